@@ -1,0 +1,72 @@
+#include "art/atlas_writer.h"
+
+#include "art/atlas_packer.h"
+#include "support/xml.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+std::string MaterialPath(const std::string& atlas, size_t page) {
+    return fmt::format("{}_Material{}", atlas, page);
+}
+
+std::string MaterialAsset(const std::string& texture) {
+    pugi::xml_document document;
+    pugi::xml_node material = document.append_child("Material");
+    material.append_attribute("shader") = "Shaders/Sprite";
+    material.append_attribute("texture") = texture.c_str();
+    return ToText(document);
+}
+
+/// The corners run bottom left, bottom right, top left, top right; in the game both y and v point up.
+void AppendQuad(pugi::xml_node record, const Picture& picture, const PixelBox& placed, const Image& page) {
+    const pugi::xml_node vertices = record.append_child("vertices");
+    const pugi::xml_node uvs = record.append_child("uvs");
+    for (const int down : {placed.height, 0}) {
+        for (const int across : {0, placed.width}) {
+            AppendItem(vertices, fmt::format("{:g},{:g},0", (picture.box.x + across) / picture.pixelsPerUnit,
+                                             -(picture.box.y + down) / picture.pixelsPerUnit));
+            AppendItem(uvs, fmt::format("{:g},{:g}", static_cast<double>(placed.x + across) / page.Width(),
+                                        1 - static_cast<double>(placed.y + down) / page.Height()));
+        }
+    }
+}
+
+std::string AtlasAsset(const std::string& atlas, const std::vector<Picture>& pictures, const PackedAtlas& packed) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("OrvikSpriteAtlasData");
+    root.append_attribute("m_AtlasName") = Path(atlas).filename().c_str();
+    const pugi::xml_node names = root.append_child("m_Sprites");
+    pugi::xml_node resolution = root.append_child("m_Resolutions").append_child("item");
+    resolution.append_attribute("m_Scale") = pictures.front().pixelsPerUnit;
+    pugi::xml_node dictionary = resolution.append_child("m_SpriteDataList");
+    const pugi::xml_node keys = dictionary.append_child("m_Keys");
+    pugi::xml_node records = dictionary.append_child("m_Values");
+
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Picture& picture = pictures[index];
+        const Placement& placement = packed.placements[index];
+        AppendItem(names, picture.name);
+        AppendItem(keys, picture.name);
+        pugi::xml_node record = records.append_child("item");
+        record.append_attribute("name") = picture.name.c_str();
+        record.append_attribute("material") = MaterialPath(atlas, placement.page).c_str();
+        record.append_attribute("anchor") = "CUSTOM";
+        AppendQuad(record, picture, placement.box, packed.pages[placement.page]);
+    }
+    return ToText(document);
+}
+
+} // namespace
+
+Outputs WriteAtlas(const std::string& atlas, const std::vector<Picture>& pictures) {
+    const PackedAtlas packed = PackAtlas(pictures);
+    Outputs outputs{{atlas + ".xml", AtlasAsset(atlas, pictures, packed)}};
+    for (size_t page = 0; page < packed.pages.size(); ++page) {
+        const std::string texture = fmt::format("{}_Page{}", atlas, page);
+        outputs[texture + ".png"] = packed.pages[page].EncodePng();
+        outputs[MaterialPath(atlas, page) + ".xml"] = MaterialAsset(texture);
+    }
+    return outputs;
+}

@@ -1,0 +1,170 @@
+#include "jobs/content_build.h"
+
+#include "art/art_jobs.h"
+#include "art/atlas_packer.h"
+#include "sound/wave.h"
+
+#include <gmock/gmock.h>
+#include <sndfile.hh>
+
+#include <cmath>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::string Svg(const std::string& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg'>\n" + body + "</svg>";
+}
+
+std::string Dot(const std::string& colour) {
+    return Svg("<g id='Dot'><circle r='8' fill='" + colour + "'/></g>");
+}
+
+class ContentBuildTest : public testing::Test {
+protected:
+    void Write(const Path& file, const std::string& text) { WriteFile(m_Folder / "content" / file, text); }
+    Path Output(const Path& file) const { return m_Folder / "resources" / file; }
+
+    BuildReport Build(const Path& resources = "resources") {
+        return BuildContent(m_Folder / "content", m_Folder / resources, m_Folder / "cache");
+    }
+
+    std::vector<Picture> RenderSheet(const std::string& body) {
+        Write("sheet.svg", Svg(body));
+        return Render(ReadArtwork(m_Folder / "content/sheet.svg", m_Folder / "content/palette.svg").drawings);
+    }
+
+    std::vector<float> Samples(const Path& file) const {
+        SndfileHandle handle(Output(file));
+        std::vector<float> samples(handle.frames() * handle.channels());
+        handle.readf(samples.data(), handle.frames());
+        return samples;
+    }
+
+    ScratchFolder m_Folder;
+};
+
+TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSheet) {
+    Write("art/palette.svg", Svg("<defs><rect id='Plank' x='-10' y='-30' width='40' height='20'/></defs>"));
+    Write("art/Atlases/Yard.atlas/a.svg", Svg("<g id='Sign' transform='translate(500,70)'><use href='#Plank'/></g>"
+                                              "<g id='Twin' transform='translate(9,9)'><use href='#Sign' x='5'/></g>"));
+    Write("art/Atlases/Yard.atlas/b.svg", Svg("<g id='Boxed' data-box='-50 -50 100 100'><circle r='3'/></g>"));
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    pugi::xml_document atlas;
+    ASSERT_TRUE(atlas.load_file(Output("Atlases/Yard.xml").c_str()));
+    std::vector<std::string> corners;
+    for (const pugi::xpath_node& corner : atlas.select_nodes("//vertices/item[1]|//vertices/item[4]")) {
+        corners.emplace_back(corner.node().attribute("value").value());
+    }
+    EXPECT_THAT(corners, ElementsAre("-10,10,0", "30,30,0", "-5,10,0", "35,30,0", "-50,-50,0", "50,50,0"));
+}
+
+TEST_F(ContentBuildTest, AWideBlurIsNotCutOff) {
+    const std::vector<Picture> pictures =
+        RenderSheet("<filter id='f' x='-2' y='-2' width='5' height='5'><feGaussianBlur stdDeviation='20'/></filter>"
+                    "<g id='Glow'><circle r='30' filter='url(#f)'/></g>");
+    const Image& glow = pictures.front().image;
+    EXPECT_GT(glow.Width(), 240);
+    EXPECT_LE(glow.At(0, glow.Height() / 2).alpha, 2);
+}
+
+TEST_F(ContentBuildTest, PagesKeepStraightAlphaAndBleedColourIntoClearPixels) {
+    const PackedAtlas atlas = PackAtlas(RenderSheet("<g id='Dot'><circle r='5' fill='red' opacity='.5'/></g>"));
+    const PixelBox box = atlas.placements.front().box;
+    const Pixel centre = atlas.pages.front().At(box.x + box.width / 2, box.y + box.height / 2);
+    const Pixel corner = atlas.pages.front().At(box.x - 1, box.y);
+    EXPECT_EQ(centre.red, 255);
+    EXPECT_NEAR(centre.alpha, 128, 1);
+    EXPECT_EQ(corner.red, 255);
+    EXPECT_EQ(corner.alpha, 0);
+}
+
+TEST_F(ContentBuildTest, OnlyWhatChangedIsBuiltAndWhatIsGoneIsRemoved) {
+    Write("art/A.svg", Dot("red"));
+    Write("art/B.svg", Dot("blue"));
+    Write("shaders/Plain.glsl", "void main() {}");
+    EXPECT_EQ(Build().built, 3);
+    EXPECT_EQ(Build().built, 0);
+    EXPECT_EQ(Build("elsewhere").reused, 2);
+    const std::string redPage = ReadFile(Output("A_Page0.png"));
+
+    Write("art/A.svg", Dot("green"));
+    std::filesystem::remove(m_Folder / "content/art/B.svg");
+    EXPECT_EQ(Build().built, 1);
+    EXPECT_NE(ReadFile(Output("A_Page0.png")), redPage);
+    EXPECT_FALSE(exists(Output("B.xml")));
+
+    Write("art/A.svg", Dot("red"));
+    std::filesystem::remove(Output("Shaders/Plain.glsl"));
+    EXPECT_EQ(Build().reused, 1);
+    EXPECT_EQ(ReadFile(Output("A_Page0.png")), redPage);
+    EXPECT_TRUE(exists(Output("Shaders/Plain.glsl")));
+}
+
+TEST_F(ContentBuildTest, EveryBrokenSourceIsReportedWithItsPlaceAndTheRestIsBuilt) {
+    struct Case {
+        std::string file, text, place, reason;
+    };
+    const std::vector<Case> cases = {
+        {"art/Torn.svg", Svg("<g id='A'>"), "Torn.svg:2", "mismatch"},
+        {"art/Blank.svg", Svg("<g id='A'><path d='oops'/></g>"), "Blank.svg:2", "draws nothing"},
+        {"art/Lost.svg", Svg("<g id='A'>\n<circle r='4' fill='url(#gone)'/></g>"), "Lost.svg:3", "\"gone\""},
+        {"audio/Rests.abc", "X:1\nK:C\nz8|", "Rests.abc", "silent"},
+        {"audio/a.sounds", "[Audio/A]\nsox warble 1", "a.sounds:2", "sox failed"},
+        {"audio/b.sounds", "[Audio/B] gian=2\nsox synth 0.1 sine 440", "b.sounds:1", "\"gian\""},
+        {"audio/c.voice", "# Greetings\nHi speaker=Nobody: Hello", "c.voice:2", "\"Nobody\""},
+        {"resources/Twice.xml", "<Other/>", "Twice.xml", "also made by"},
+    };
+    for (const Case& broken : cases) {
+        Write(broken.file, broken.text);
+    }
+    Write("art/Twice.svg", Dot("red"));
+    Write("art/Sound.svg", Dot("red"));
+
+    for (int run = 0; run < 2; ++run) {
+        const std::vector<std::string> errors = Build().errors;
+        EXPECT_EQ(errors.size(), cases.size());
+        for (const Case& broken : cases) {
+            EXPECT_THAT(errors, testing::Contains(AllOf(HasSubstr(broken.place + ": error"), HasSubstr(broken.reason))));
+        }
+    }
+    EXPECT_TRUE(exists(Output("Sound.xml")));
+    EXPECT_FALSE(exists(Output("Blank.xml")));
+}
+
+TEST_F(ContentBuildTest, LoopsHaveTheirExactLengthAndNoJumpAtTheSeam) {
+    Write("audio/Music/Air.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%sound loop\nCDEF|\nQ:1/4=240\nGAz2|");
+    Write("audio/hum.sounds", "[Audio/Hum] loop=0.5\nsox synth 0.7 sine 100.5");
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    EXPECT_EQ(Samples("Audio/Music/Air.flac").size(), 3 * SAMPLE_RATE * 2);
+    const std::vector<float> hum = Samples("Audio/Hum.flac");
+    ASSERT_EQ(hum.size(), SAMPLE_RATE / 2);
+    EXPECT_GT(std::abs(hum.back()), 0.05F);
+    EXPECT_NEAR(hum.back(), hum.front(), 0.005F);
+}
+
+TEST_F(ContentBuildTest, LayersOfAnEffectStartAtTheirTimes) {
+    Write("audio/ui.sounds", "[Audio/Ding Audio/Dong]\nabc program=9 tempo=400 c=f\nsox at=4 synth 0.5 sine 440\nthen gain -1");
+    ASSERT_THAT(Build().errors, IsEmpty());
+    EXPECT_NEAR(Wave::Read(Output("Audio/Dong.flac")).Seconds(), 4.5, 0.01);
+}
+
+TEST_F(ContentBuildTest, SpokenLinesGiveClipsAndVoiceoverAssets) {
+    Write("audio/a.voice", "@defaults m_IsQueueable=true\nHi speaker=Pim m_Priority=HIGH: Say \"cake\"!\nYay: Good! | Great!");
+    Write("audio/cast.voice", "@speaker Pim pitch=500");
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    EXPECT_NEAR(Wave::Read(Output("Audio/VO/Hi.flac")).Seconds(), 0.9, 0.5);
+    EXPECT_THAT(ReadFile(Output("Voiceovers/Hi.xml")),
+                HasSubstr(R"(<Voiceover m_AudioClipName="Hi" m_IsQueueable="true" m_Priority="HIGH")"));
+    EXPECT_THAT(ReadFile(Output("Voiceovers/Yay.xml")), AllOf(HasSubstr("<RandomVoiceover"), HasSubstr("Yay_Take2")));
+    EXPECT_NE(Samples("Audio/VO/Yay_Take1.flac"), Samples("Audio/VO/Yay_Take2.flac"));
+}
+
+} // namespace
