@@ -27,8 +27,9 @@ stbrp_rect CellFor(const Picture& picture, size_t index) {
     cell.w = RoundUpToBlock(picture.box.width + 2 * ATLAS_PADDING);
     cell.h = RoundUpToBlock(picture.box.height + 2 * ATLAS_PADDING);
     if (std::max(cell.w, cell.h) > LARGEST_PAGE) {
-        throw SourceError(picture.place, fmt::format("\"{}\" is {} x {} pixels, too large for a page of {}", picture.name,
-                                                     picture.box.width, picture.box.height, LARGEST_PAGE));
+        throw SourceError(picture.place,
+                          fmt::format("\"{}\" is {} x {} pixels, too large for a page of {}", picture.name,
+                                      picture.box.width, picture.box.height, LARGEST_PAGE));
     }
     return cell;
 }
@@ -84,8 +85,8 @@ PackedAtlas PackAtlas(const std::vector<Picture>& pictures) {
             Image padded = image.Region({-ATLAS_PADDING, -ATLAS_PADDING, cell.w, cell.h});
             padded.BleedColour(2 * ATLAS_PADDING);
             page.Paste(padded, cell.x, cell.y);
-            atlas.placements[cell.id] = {atlas.pages.size(),
-                                         {cell.x + ATLAS_PADDING, cell.y + ATLAS_PADDING, image.Width(), image.Height()}};
+            atlas.placements[cell.id] = {
+                atlas.pages.size(), {cell.x + ATLAS_PADDING, cell.y + ATLAS_PADDING, image.Width(), image.Height()}};
         }
         atlas.pages.push_back(std::move(page));
         std::erase_if(waiting, [](const stbrp_rect& cell) { return cell.was_packed; });

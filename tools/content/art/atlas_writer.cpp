@@ -14,8 +14,8 @@ std::string MaterialPath(const std::string& atlas, size_t page) {
 std::string MaterialAsset(const std::string& texture) {
     pugi::xml_document document;
     pugi::xml_node material = document.append_child("Material");
-    material.append_attribute("shader") = "Shaders/Sprite";
-    material.append_attribute("texture") = texture.c_str();
+    material.append_attribute("shader") = "Orvik Studios/Unlit Transparent";
+    material.append_attribute("_MainTex") = texture.c_str();
     return ToText(document);
 }
 

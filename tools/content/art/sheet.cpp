@@ -59,7 +59,8 @@ std::vector<std::string> IdsNamedBy(const pugi::xml_node& element) {
 }
 
 std::string InheritedAttributes(const pugi::xml_node& root) {
-    const std::set<std::string_view> own = {"xmlns", "xmlns:xlink", "width", "height", "viewBox", "preserveAspectRatio"};
+    const std::set<std::string_view> own = {"xmlns",  "xmlns:xlink", "width",
+                                            "height", "viewBox",     "preserveAspectRatio"};
     std::string text;
     for (const pugi::xml_attribute& attribute : root.attributes()) {
         if (!own.contains(attribute.name())) {
@@ -92,7 +93,8 @@ Sheet::Sheet(Path file) : m_File(std::move(file)), m_Text(ReadFile(m_File)) {
 }
 
 void Sheet::Index(const pugi::xml_node& element) {
-    if (const pugi::xml_attribute id = element.attribute("id"); id && !m_ElementsById.emplace(id.value(), element).second) {
+    if (const pugi::xml_attribute id = element.attribute("id");
+        id && !m_ElementsById.emplace(id.value(), element).second) {
         throw SourceError(PlaceOf(element.offset_debug()), fmt::format("the id \"{}\" is used twice", id.value()));
     }
     if (IsNamed(element, "style")) {
@@ -121,7 +123,8 @@ Drawing Sheet::Texture() const {
         throw SourceError(m_File, "a texture needs a width and a height");
     }
     if (const pugi::xml_attribute view = m_Root.attribute("viewBox")) {
-        texture.body = fmt::format(R"(<svg viewBox="{}" preserveAspectRatio="none">{}</svg>)", view.value(), texture.body);
+        texture.body =
+            fmt::format(R"(<svg viewBox="{}" preserveAspectRatio="none">{}</svg>)", view.value(), texture.body);
     }
     texture.fixedBox = size;
     return texture;

@@ -25,8 +25,8 @@ Wave PlayNotes(const std::vector<std::string>& notes, Options& options) {
     const std::string program = options.TakeText("program", MARIMBA);
     const std::string instrument = program == "drums" ? "channel 10" : fmt::format("program {}", ParseNumber(program));
     const double tempo = options.TakeNumber("tempo", DEFAULT_TEMPO);
-    const std::string tune = fmt::format("X:1\nM:none\nL:1/8\nQ:1/4={:.0f}\nK:C\n%%MIDI {}\n{}", tempo, instrument,
-                                         fmt::join(notes, " "));
+    const std::string tune =
+        fmt::format("X:1\nM:none\nL:1/8\nQ:1/4={:.0f}\nK:C\n%%MIDI {}\n{}", tempo, instrument, fmt::join(notes, " "));
     return PerformAbc(tune).wave;
 }
 

@@ -71,7 +71,8 @@ uint32_t ReadTrack(Reader track, TempoMap& tempos) {
             const uint32_t kind = track.Number(1);
             Reader data = track.Take(track.VariableNumber());
             if (kind == SET_TEMPO) {
-                tempos[tick] = data.Number(3) / 1e6;
+                // abc2midi sends a change of tempo one tick after its beat.
+                tempos[tick - tick % 2] = data.Number(3) / 1e6;
             }
         } else if (status >= SYSTEM_EXCLUSIVE) {
             track.Take(track.VariableNumber());

@@ -4,7 +4,7 @@
 #include "sound/wave.h"
 
 /// Raise it whenever the same source is to give other outputs.
-constexpr int SOUND_RECIPE_VERSION = 1;
+constexpr int SOUND_RECIPE_VERSION = 2;
 
 /// The mix, in decibels below full scale: the voice is clearly on top.
 constexpr double VOICE_LOUDNESS = -12;

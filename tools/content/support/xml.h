@@ -13,5 +13,5 @@ inline std::string ToText(const pugi::xml_node& node, unsigned int format = pugi
 
 /// Adds one value to a list field of an asset.
 inline void AppendItem(pugi::xml_node list, const std::string& value) {
-    list.append_child("item").append_attribute("value") = value.c_str();
+    list.append_child("item").text() = value.c_str();
 }

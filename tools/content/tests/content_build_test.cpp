@@ -58,8 +58,8 @@ TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSh
     pugi::xml_document atlas;
     ASSERT_TRUE(atlas.load_file(Output("Atlases/Yard.xml").c_str()));
     std::vector<std::string> corners;
-    for (const pugi::xpath_node& corner : atlas.select_nodes("//vertices/item[1]|//vertices/item[4]")) {
-        corners.emplace_back(corner.node().attribute("value").value());
+    for (const pugi::xpath_node& corner : atlas.select_nodes("//vertices/item[position() = 1 or position() = 4]")) {
+        corners.emplace_back(corner.node().text().get());
     }
     EXPECT_THAT(corners, ElementsAre("-10,10,0", "30,30,0", "-5,10,0", "35,30,0", "-50,-50,0", "50,50,0"));
 }
@@ -130,7 +130,8 @@ TEST_F(ContentBuildTest, EveryBrokenSourceIsReportedWithItsPlaceAndTheRestIsBuil
         const std::vector<std::string> errors = Build().errors;
         EXPECT_EQ(errors.size(), cases.size());
         for (const Case& broken : cases) {
-            EXPECT_THAT(errors, testing::Contains(AllOf(HasSubstr(broken.place + ": error"), HasSubstr(broken.reason))));
+            EXPECT_THAT(errors,
+                        testing::Contains(AllOf(HasSubstr(broken.place + ": error"), HasSubstr(broken.reason))));
         }
     }
     EXPECT_TRUE(exists(Output("Sound.xml")));
@@ -150,13 +151,15 @@ TEST_F(ContentBuildTest, LoopsHaveTheirExactLengthAndNoJumpAtTheSeam) {
 }
 
 TEST_F(ContentBuildTest, LayersOfAnEffectStartAtTheirTimes) {
-    Write("audio/ui.sounds", "[Audio/Ding Audio/Dong]\nabc program=9 tempo=400 c=f\nsox at=4 synth 0.5 sine 440\nthen gain -1");
+    Write("audio/ui.sounds",
+          "[Audio/Ding Audio/Dong]\nabc program=9 tempo=400 c=f\nsox at=4 synth 0.5 sine 440\nthen gain -1");
     ASSERT_THAT(Build().errors, IsEmpty());
     EXPECT_NEAR(Wave::Read(Output("Audio/Dong.flac")).Seconds(), 4.5, 0.01);
 }
 
 TEST_F(ContentBuildTest, SpokenLinesGiveClipsAndVoiceoverAssets) {
-    Write("audio/a.voice", "@defaults m_IsQueueable=true\nHi speaker=Pim m_Priority=HIGH: Say \"cake\"!\nYay: Good! | Great!");
+    Write("audio/a.voice",
+          "@defaults m_IsQueueable=true\nHi speaker=Pim m_Priority=HIGH: Say \"cake\"!\nYay: Good! | Great!");
     Write("audio/cast.voice", "@speaker Pim pitch=500");
     ASSERT_THAT(Build().errors, IsEmpty());
 
