@@ -1,0 +1,104 @@
+#include "engine/platform/encoding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include <openssl/evp.h>
+
+namespace Encoding {
+namespace {
+
+constexpr std::string_view BASE64_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view WHITE_SPACE = " \t\r\n";
+constexpr std::string_view UNRESERVED_MARKS = "-._~";
+
+unsigned char* Raw(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+const unsigned char* Raw(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+std::string ToHex(std::string_view bytes, std::string_view digits) {
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += digits[byte / 16];
+        text += digits[byte % 16];
+    }
+    return text;
+}
+
+bool IsUnreserved(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || UNRESERVED_MARKS.find(character) != std::string_view::npos;
+}
+
+std::optional<char> LeadingEscape(std::string_view text) {
+    if (text.size() < 3 || text.front() != '%') {
+        return std::nullopt;
+    }
+    std::uint8_t byte = 0;
+    const char* end = text.data() + 3;
+    if (std::from_chars(text.data() + 1, end, byte, 16).ptr != end) {
+        return std::nullopt;
+    }
+    return static_cast<char>(byte);
+}
+
+} // namespace
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(Raw(text), Raw(bytes), static_cast<int>(bytes.size()));
+    return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+    std::string packed(text);
+    std::erase_if(packed, [](char character) { return WHITE_SPACE.find(character) != std::string_view::npos; });
+
+    // The library's decoder takes padding anywhere and counts it as data, so the shape is checked here.
+    const std::size_t digitCount = std::min(packed.find_first_not_of(BASE64_ALPHABET), packed.size());
+    const std::size_t padding = packed.size() - digitCount;
+    if (packed.size() % 4 != 0 || padding > 2 || packed.find_first_not_of('=', digitCount) != std::string::npos) {
+        return std::nullopt;
+    }
+    std::string bytes(packed.size() / 4 * 3, '\0');
+    EVP_DecodeBlock(Raw(bytes), Raw(packed), static_cast<int>(packed.size()));
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+std::string ToLowerHex(std::string_view bytes) {
+    return ToHex(bytes, "0123456789abcdef");
+}
+
+std::string ToUpperHex(std::string_view bytes) {
+    return ToHex(bytes, "0123456789ABCDEF");
+}
+
+std::string PercentEncode(std::string_view text) {
+    std::string encoded;
+    for (const char character : text) {
+        if (IsUnreserved(character)) {
+            encoded += character;
+        } else {
+            encoded += '%' + ToUpperHex({&character, 1});
+        }
+    }
+    return encoded;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        const std::optional<char> escaped = LeadingEscape(text);
+        decoded += escaped.value_or(text.front());
+        text.remove_prefix(escaped ? 3 : 1);
+    }
+    return decoded;
+}
+
+} // namespace Encoding

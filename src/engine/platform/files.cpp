@@ -1,0 +1,176 @@
+#include "engine/platform/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/platform/encoding.h"
+
+namespace Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::size_t READ_CHUNK_BYTES = 16'384;
+
+using Stream = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+void Check(std::error_code error, std::string_view verb, const Path& path) {
+    if (error) {
+        throw FileError(fmt::format("Could not {} \"{}\": {}", verb, path.string(), error.message()));
+    }
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteToDisk(const Path& file, std::string_view bytes) {
+    const Stream stream(std::fopen(file.c_str(), "wbe"), &std::fclose);
+    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;
+    return written ? std::error_code() : LastError();
+}
+
+template <class Iterator>
+std::vector<Path> ListOfType(const Path& folder, fs::file_type type) {
+    std::vector<Path> paths;
+    if (!FolderExists(folder)) {
+        return paths;
+    }
+    std::error_code error;
+    for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->status(ignored).type() == type) {
+            paths.push_back(entry->path());
+        }
+    }
+    Check(error, "list", folder);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace
+
+bool Exists(const Path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const Path& folder) {
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored);
+}
+
+std::string ReadBytes(const Path& file) {
+    const Stream stream(std::fopen(file.c_str(), "rbe"), &std::fclose);
+    if (!stream) {
+        Check(LastError(), "read", file);
+    }
+    std::string bytes;
+    std::array<char, READ_CHUNK_BYTES> chunk{};
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), stream.get())) {
+        bytes.append(chunk.data(), count);
+    }
+    if (std::ferror(stream.get()) != 0) {
+        Check(LastError(), "read", file);
+    }
+    return bytes;
+}
+
+std::string ReadText(const Path& file) {
+    std::string text = ReadBytes(file);
+    if (text.starts_with(BYTE_ORDER_MARK)) {
+        text.erase(0, BYTE_ORDER_MARK.size());
+    }
+    return text;
+}
+
+void Write(const Path& file, std::string_view bytes) {
+    if (file.has_parent_path()) {
+        CreateFolder(file.parent_path());
+    }
+    const Path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    std::error_code error = WriteToDisk(draft, bytes);
+    if (!error) {
+        fs::rename(draft, file, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
+    Check(error, "write", file);
+}
+
+void Copy(const Path& from, const Path& to) {
+    Write(to, ReadBytes(from));
+}
+
+void Move(const Path& from, const Path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    Check(error, "move", from);
+}
+
+void Delete(const Path& file) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        Check(LastError(), "delete", file);
+    }
+}
+
+void CreateFolder(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    Check(error, "create", folder);
+}
+
+void DeleteFolder(const Path& folder) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+    Check(error, "delete", folder);
+}
+
+std::vector<Path> List(const Path& folder) {
+    return ListOfType<fs::directory_iterator>(folder, fs::file_type::regular);
+}
+
+std::vector<Path> ListDeep(const Path& folder) {
+    return ListOfType<fs::recursive_directory_iterator>(folder, fs::file_type::regular);
+}
+
+std::vector<Path> ListFolders(const Path& folder) {
+    return ListOfType<fs::directory_iterator>(folder, fs::file_type::directory);
+}
+
+std::optional<Path> Inside(const Path& folder, const Path& relative) {
+    const Path joined = (folder / relative).lexically_normal();
+    const Path steps = joined.lexically_relative(folder.lexically_normal());
+    if (steps.empty() || *steps.begin() == ".." || joined.native().find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return joined;
+}
+
+std::string SafeName(std::string_view text) {
+    const bool namesAnotherFolder = text == "." || text == "..";
+    std::string name;
+    for (const char character : text) {
+        const bool isControl = static_cast<unsigned char>(character) < ' ';
+        // The escape character is escaped too, so that two texts never share a name.
+        if (namesAnotherFolder || isControl || character == '/' || character == '\\' || character == '%') {
+            name += '%' + Encoding::ToUpperHex({&character, 1});
+        } else {
+            name += character;
+        }
+    }
+    return name;
+}
+
+} // namespace Files

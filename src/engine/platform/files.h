@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole-file access. What cannot be done throws `FileError`; the tests for existence never throw.
+namespace Files {
+
+using Path = std::filesystem::path;
+
+bool Exists(const Path& file);
+bool FolderExists(const Path& folder);
+
+std::string ReadBytes(const Path& file);
+/// As `ReadBytes`, less a leading byte-order mark.
+std::string ReadText(const Path& file);
+
+/// Creates the folder, and replaces the file in one step: a killed game leaves the old content or the new.
+void Write(const Path& file, std::string_view bytes);
+void Copy(const Path& from, const Path& to);
+/// Moves a file or a folder.
+void Move(const Path& from, const Path& to);
+/// A missing file is no error.
+void Delete(const Path& file);
+
+void CreateFolder(const Path& folder);
+/// With everything in it. A missing folder is no error.
+void DeleteFolder(const Path& folder);
+
+/// The listings are sorted, and empty for a missing folder.
+std::vector<Path> List(const Path& folder);
+std::vector<Path> ListDeep(const Path& folder);
+std::vector<Path> ListFolders(const Path& folder);
+
+/// `folder / relative`, or none when that would lie outside `folder`.
+std::optional<Path> Inside(const Path& folder, const Path& relative);
+/// Turns outside text into a single file or folder name. Ordinary names stay as they are.
+std::string SafeName(std::string_view text);
+
+} // namespace Files

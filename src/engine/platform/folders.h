@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+/// Where the game keeps things. All but `StreamingAssets` lie in the data folder and are created on demand.
+namespace Folders {
+
+std::filesystem::path Data();
+/// Pictures, recordings and caches that outlive a run.
+std::filesystem::path PersistentData();
+/// Private files, such as the save file.
+std::filesystem::path InternalFiles();
+/// Stands for the storage that a device shares between its apps.
+std::filesystem::path SharedStorage();
+std::filesystem::path Temporary();
+/// Read-only files that ship beside the resources and are opened by path.
+std::filesystem::path StreamingAssets();
+
+} // namespace Folders

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include <glm/vec2.hpp>
+
+/// The game's one stream of chance. It gives the same numbers for the same seed on every machine.
+namespace Random {
+
+struct State {
+    std::uint64_t Value = 0;
+
+    bool operator==(const State&) const = default;
+};
+
+void Seed(std::uint64_t seed);
+State SaveState();
+void RestoreState(State state);
+
+/// From `min` up to but not including `max`; `min` when the two are equal. The bounds may come in either order.
+int Range(int min, int max);
+/// From `min` to `max`, both included.
+float Range(float min, float max);
+/// From 0 to 1, both included.
+float Value();
+/// A valid position in a collection of `count` elements; 0 for an empty one.
+std::size_t Index(std::size_t count);
+glm::vec2 InUnitCircle();
+
+/// Throws for an empty collection.
+template <class Collection>
+decltype(auto) Pick(Collection& items) {
+    return items.at(Index(items.size()));
+}
+
+template <class Collection>
+void Shuffle(Collection& items) {
+    for (std::size_t count = std::size(items); count > 1; --count) {
+        std::iter_swap(std::begin(items) + (count - 1), std::begin(items) + Index(count));
+    }
+}
+
+} // namespace Random

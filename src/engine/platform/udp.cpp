@@ -1,0 +1,101 @@
+#include "engine/platform/udp.h"
+
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t LARGEST_DATAGRAM = 65'535;
+
+struct AddressList {
+    std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> First{nullptr, &freeaddrinfo};
+    int Status = 0;
+};
+
+AddressList FindAddresses(const std::string& host, const char* port, int flags) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_DGRAM;
+    hints.ai_flags = flags;
+    addrinfo* first = nullptr;
+    AddressList list;
+    list.Status = getaddrinfo(host.c_str(), port, &hints, &first);
+    list.First.reset(first);
+    return list;
+}
+
+HostLookup::Result LookUp(const std::string& hostName) {
+    HostLookup::Result result;
+    const AddressList list = FindAddresses(hostName, nullptr, 0);
+    if (list.Status != 0) {
+        result.Error = gai_strerror(list.Status);
+    }
+    for (const addrinfo* entry = list.First.get(); entry != nullptr; entry = entry->ai_next) {
+        std::array<char, NI_MAXHOST> text{};
+        if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) == 0) {
+            result.Addresses.emplace_back(text.data());
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+HostLookup::HostLookup(std::string hostName) {
+    // The system call cannot be cancelled, so the thread is let go rather than joined.
+    std::packaged_task<Result(const std::string&)> task(LookUp);
+    m_Result = task.get_future().share();
+    std::thread(std::move(task), std::move(hostName)).detach();
+}
+
+std::optional<HostLookup::Result> HostLookup::Poll() const {
+    if (m_Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return std::nullopt;
+    }
+    return m_Result.get();
+}
+
+UdpSocket::UdpSocket(const std::string& address, std::uint16_t port) {
+    const AddressList list = FindAddresses(address, std::to_string(port).c_str(), AI_NUMERICHOST | AI_NUMERICSERV);
+    if (!list.First) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument), "Not an address: " + address);
+    }
+    m_Socket = socket(list.First->ai_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_Socket < 0) {
+        throw std::system_error(errno, std::generic_category(), "Could not open a socket");
+    }
+    if (connect(m_Socket, list.First->ai_addr, list.First->ai_addrlen) != 0) {
+        const int error = errno;
+        close(m_Socket);
+        throw std::system_error(error, std::generic_category(), "Could not connect to " + address);
+    }
+}
+
+UdpSocket::~UdpSocket() {
+    close(m_Socket);
+}
+
+void UdpSocket::Send(std::string_view datagram) const {
+    if (send(m_Socket, datagram.data(), datagram.size(), 0) < 0) {
+        throw std::system_error(errno, std::generic_category(), "Could not send a datagram");
+    }
+}
+
+std::optional<std::string> UdpSocket::Receive() const {
+    std::string datagram(LARGEST_DATAGRAM, '\0');
+    const ssize_t count = recv(m_Socket, datagram.data(), datagram.size(), 0);
+    if (count >= 0) {
+        datagram.resize(count);
+        return datagram;
+    }
+    if (errno == EAGAIN || errno == EINTR) {
+        return std::nullopt;
+    }
+    throw std::system_error(errno, std::generic_category(), "Could not receive a datagram");
+}
