@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t RC2_BLOCK_BYTES = 8;
 constexpr std::size_t UUID_BYTES = 16;
 
-enum class Direction { Decrypt = 0, Encrypt = 1 };
+enum class eDirection { Decrypt = 0, Encrypt = 1 };
 
 template <class T, class Result>
 std::unique_ptr<T, Result (*)(T*)> Own(T* object, Result (*release)(T*)) {
@@ -48,8 +48,8 @@ auto ToNumber(std::string_view bigEndian) {
 }
 
 auto ImportKey(const RsaPublicKey& key) {
-    const auto modulus = ToNumber(key.Modulus);
-    const auto exponent = ToNumber(key.Exponent);
+    const auto modulus = ToNumber(key.modulus);
+    const auto exponent = ToNumber(key.exponent);
     const auto builder = Own(OSSL_PARAM_BLD_new(), OSSL_PARAM_BLD_free);
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get());
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get());
@@ -63,7 +63,7 @@ auto ImportKey(const RsaPublicKey& key) {
     return Own(imported, EVP_PKEY_free);
 }
 
-std::optional<std::string> RunRc2(Direction direction, std::string_view key, std::string_view vector,
+std::optional<std::string> RunRc2(eDirection direction, std::string_view key, std::string_view vector,
                                   std::string_view input) {
     if (key.empty() || vector.size() != RC2_BLOCK_BYTES) {
         throw std::invalid_argument("RC2 needs a key and an 8-byte vector");
@@ -116,7 +116,7 @@ std::string Sha512(std::string_view bytes) {
 }
 
 bool VerifyRsaSha256(const RsaPublicKey& key, std::string_view message, std::string_view signature) {
-    if (key.Modulus.empty() || key.Exponent.empty()) {
+    if (key.modulus.empty() || key.exponent.empty()) {
         return false;
     }
     const auto imported = ImportKey(key);
@@ -141,11 +141,11 @@ std::string CertificatePublicKey(std::string_view certificate) {
 }
 
 std::string Rc2Encrypt(std::string_view key, std::string_view vector, std::string_view plain) {
-    return RunRc2(Direction::Encrypt, key, vector, plain).value();
+    return RunRc2(eDirection::Encrypt, key, vector, plain).value();
 }
 
 std::optional<std::string> Rc2Decrypt(std::string_view key, std::string_view vector, std::string_view cipher) {
-    return RunRc2(Direction::Decrypt, key, vector, cipher);
+    return RunRc2(eDirection::Decrypt, key, vector, cipher);
 }
 
 std::string NewUuid() {

@@ -14,8 +14,8 @@ std::string Sha512(std::string_view bytes);
 
 /// Both numbers are big-endian.
 struct RsaPublicKey {
-    std::string Modulus;
-    std::string Exponent;
+    std::string modulus;
+    std::string exponent;
 };
 
 /// RSASSA-PKCS1-v1_5 with SHA-256. False also for an unusable key.

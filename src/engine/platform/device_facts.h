@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-enum class Reachability { None, MobileData, LocalNetwork };
+enum class eReachability { None, MobileData, LocalNetwork };
 
-enum class SystemLanguage {
+enum class eSystemLanguage {
     Unknown,
     Arabic,
     Chinese,
@@ -33,10 +33,10 @@ enum class SystemLanguage {
 
 /// Pixels along each edge of the screen that a notch or a rounded corner may hide.
 struct ScreenInsets {
-    float Left = 0.0f;
-    float Bottom = 0.0f;
-    float Right = 0.0f;
-    float Top = 0.0f;
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
 };
 
 /// What is known of the machine. A window run measures it; a headless run gets the defaults below, an offline tablet,
@@ -45,30 +45,30 @@ struct DeviceFacts {
     static DeviceFacts& Current();
 
     /// Stable across runs: it signs the save file. 32 hexadecimal digits.
-    std::string Identifier;
-    std::string Name = "Headless";
-    std::string Model = "Desktop";
-    std::string OperatingSystem = "Linux";
-    std::string Architecture = "x86_64";
-    std::string ProcessorType = "Generic";
-    int ProcessorCount = 4;
-    int MemoryMegabytes = 4096;
-    float Dpi = 132.0f;
-    ScreenInsets Insets;
+    std::string identifier;
+    std::string name = "Headless";
+    std::string model = "Desktop";
+    std::string operatingSystem = "Linux";
+    std::string architecture = "x86_64";
+    std::string processorType = "Generic";
+    int processorCount = 4;
+    int memoryMegabytes = 4096;
+    float dpi = 132.0f;
+    ScreenInsets insets;
     /// Language, then region and script where known: "en_US", "zh_TW_#Hant".
-    std::string Locale = "en_US";
+    std::string locale = "en_US";
     /// When set, these stand in for what the machine would answer.
-    std::optional<Reachability> ForcedReachability = Reachability::None;
-    std::optional<std::int64_t> ForcedFreeBytes;
+    std::optional<eReachability> forcedReachability = eReachability::None;
+    std::optional<std::int64_t> forcedFreeBytes;
 
     /// "en" of "en_US".
     std::string LanguageCode() const;
     /// "US" of "en_US"; empty when the locale names no region.
     std::string RegionCode() const;
-    SystemLanguage Language() const;
+    eSystemLanguage Language() const;
 
     /// Judged from the machine's own network interfaces: nothing is sent.
-    Reachability NetworkReachability() const;
+    eReachability NetworkReachability() const;
     std::int64_t FreeBytes() const;
     std::int64_t TotalBytes() const;
 };

@@ -5,6 +5,9 @@
 /// Where the game keeps things. All but `StreamingAssets` lie in the data folder and are created on demand.
 namespace Folders {
 
+/// $XDG_DATA_HOME/lumagala, for a run that names no other.
+std::filesystem::path DefaultData();
+
 std::filesystem::path Data();
 /// Pictures, recordings and caches that outlive a run.
 std::filesystem::path PersistentData();

@@ -12,8 +12,8 @@
 /// Handed to a plug-in that calls back by method name, with one text.
 using PluginProxy = std::function<void(const std::string& method, const std::string& argument)>;
 
-using PluginValue =
-    std::variant<std::monostate, bool, int, std::int64_t, float, std::string, std::vector<std::string>, PluginProxy>;
+using PluginValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string,
+                                 std::vector<std::string>, PluginProxy>;
 using PluginArguments = std::vector<PluginValue>;
 
 /// A call that no plug-in answers, or an answer of the wrong kind.

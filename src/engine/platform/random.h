@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <iterator>
 
-#include <glm/vec2.hpp>
+#include "engine/math/vectors.h"
 
 /// The game's one stream of chance. It gives the same numbers for the same seed on every machine.
 namespace Random {
 
 struct State {
-    std::uint64_t Value = 0;
+    std::uint64_t value = 0;
 
     bool operator==(const State&) const = default;
 };
@@ -27,7 +27,7 @@ float Range(float min, float max);
 float Value();
 /// A valid position in a collection of `count` elements; 0 for an empty one.
 std::size_t Index(std::size_t count);
-glm::vec2 InUnitCircle();
+Vector2 InUnitCircle();
 
 /// Throws for an empty collection.
 template <class Collection>

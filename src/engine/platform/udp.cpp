@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t LARGEST_DATAGRAM = 65'535;
 
 struct AddressList {
-    std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> First{nullptr, &freeaddrinfo};
-    int Status = 0;
+    std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> first{nullptr, &freeaddrinfo};
+    int status = 0;
 };
 
 AddressList FindAddresses(const std::string& host, const char* port, int flags) {
@@ -25,21 +25,21 @@ AddressList FindAddresses(const std::string& host, const char* port, int flags) 
     hints.ai_flags = flags;
     addrinfo* first = nullptr;
     AddressList list;
-    list.Status = getaddrinfo(host.c_str(), port, &hints, &first);
-    list.First.reset(first);
+    list.status = getaddrinfo(host.c_str(), port, &hints, &first);
+    list.first.reset(first);
     return list;
 }
 
 HostLookup::Result LookUp(const std::string& hostName) {
     HostLookup::Result result;
     const AddressList list = FindAddresses(hostName, nullptr, 0);
-    if (list.Status != 0) {
-        result.Error = gai_strerror(list.Status);
+    if (list.status != 0) {
+        result.error = gai_strerror(list.status);
     }
-    for (const addrinfo* entry = list.First.get(); entry != nullptr; entry = entry->ai_next) {
+    for (const addrinfo* entry = list.first.get(); entry != nullptr; entry = entry->ai_next) {
         std::array<char, NI_MAXHOST> text{};
         if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) == 0) {
-            result.Addresses.emplace_back(text.data());
+            result.addresses.emplace_back(text.data());
         }
     }
     return result;
@@ -63,14 +63,14 @@ std::optional<HostLookup::Result> HostLookup::Poll() const {
 
 UdpSocket::UdpSocket(const std::string& address, std::uint16_t port) {
     const AddressList list = FindAddresses(address, std::to_string(port).c_str(), AI_NUMERICHOST | AI_NUMERICSERV);
-    if (!list.First) {
+    if (!list.first) {
         throw std::system_error(std::make_error_code(std::errc::invalid_argument), "Not an address: " + address);
     }
-    m_Socket = socket(list.First->ai_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    m_Socket = socket(list.first->ai_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_Socket < 0) {
         throw std::system_error(errno, std::generic_category(), "Could not open a socket");
     }
-    if (connect(m_Socket, list.First->ai_addr, list.First->ai_addrlen) != 0) {
+    if (connect(m_Socket, list.first->ai_addr, list.first->ai_addrlen) != 0) {
         const int error = errno;
         close(m_Socket);
         throw std::system_error(error, std::generic_category(), "Could not connect to " + address);

@@ -12,8 +12,8 @@ class HostLookup {
 public:
     struct Result {
         /// Numeric, IPv4 or IPv6; empty when the look-up failed.
-        std::vector<std::string> Addresses;
-        std::string Error;
+        std::vector<std::string> addresses;
+        std::string error;
     };
 
     explicit HostLookup(std::string hostName);

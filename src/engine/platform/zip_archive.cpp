@@ -23,38 +23,38 @@ struct ZipError : zip_error_t {
 } // namespace
 
 struct ZipArchive::Reader {
-    std::string Label;
-    std::string Bytes;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> Archive{nullptr, &zip_discard};
-    std::vector<Entry> Entries;
-    std::size_t NextIndex = 0;
-    EntryStream Current{nullptr, &zip_fclose};
+    std::string label;
+    std::string bytes;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive{nullptr, &zip_discard};
+    std::vector<Entry> entries;
+    std::size_t nextIndex = 0;
+    EntryStream current{nullptr, &zip_fclose};
 
     [[noreturn]] void Fail(const char* reason) const {
-        throw FileError(fmt::format("Could not read the archive \"{}\": {}", Label, reason));
+        throw FileError(fmt::format("Could not read the archive \"{}\": {}", label, reason));
     }
 
     void Open(zip_source_t* source, ZipError& error) {
         if (source != nullptr) {
-            Archive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+            archive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
         }
-        if (!Archive) {
+        if (!archive) {
             zip_source_free(source);
             Fail(zip_error_strerror(&error));
         }
-        for (zip_int64_t index = 0; index < zip_get_num_entries(Archive.get(), 0); ++index) {
-            const char* name = zip_get_name(Archive.get(), index, 0);
+        for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+            const char* name = zip_get_name(archive.get(), index, 0);
             if (name == nullptr) {
-                Fail(zip_strerror(Archive.get()));
+                Fail(zip_strerror(archive.get()));
             }
-            Entries.push_back({name, std::string_view(name).ends_with('/')});
+            entries.push_back({name, std::string_view(name).ends_with('/')});
         }
     }
 
     EntryStream OpenEntry(zip_uint64_t index) const {
-        EntryStream stream(zip_fopen_index(Archive.get(), index, 0), &zip_fclose);
+        EntryStream stream(zip_fopen_index(archive.get(), index, 0), &zip_fclose);
         if (!stream) {
-            Fail(zip_strerror(Archive.get()));
+            Fail(zip_strerror(archive.get()));
         }
         return stream;
     }
@@ -75,7 +75,7 @@ ZipArchive::~ZipArchive() = default;
 
 ZipArchive ZipArchive::Open(const std::filesystem::path& file) {
     auto reader = std::make_unique<Reader>();
-    reader->Label = file.string();
+    reader->label = file.string();
     ZipError error;
     reader->Open(zip_source_file_create(file.c_str(), 0, -1, &error), error);
     return ZipArchive(std::move(reader));
@@ -83,23 +83,23 @@ ZipArchive ZipArchive::Open(const std::filesystem::path& file) {
 
 ZipArchive ZipArchive::FromBytes(std::string bytes) {
     auto reader = std::make_unique<Reader>();
-    reader->Label = "(in memory)";
-    reader->Bytes = std::move(bytes);
+    reader->label = "(in memory)";
+    reader->bytes = std::move(bytes);
     ZipError error;
-    reader->Open(zip_source_buffer_create(reader->Bytes.data(), reader->Bytes.size(), 0, &error), error);
+    reader->Open(zip_source_buffer_create(reader->bytes.data(), reader->bytes.size(), 0, &error), error);
     return ZipArchive(std::move(reader));
 }
 
 const std::vector<ZipArchive::Entry>& ZipArchive::Entries() const {
-    return m_Reader->Entries;
+    return m_Reader->entries;
 }
 
 bool ZipArchive::Contains(const std::string& name) const {
-    return zip_name_locate(m_Reader->Archive.get(), name.c_str(), 0) >= 0;
+    return zip_name_locate(m_Reader->archive.get(), name.c_str(), 0) >= 0;
 }
 
 std::optional<std::string> ZipArchive::ReadAll(const std::string& name) const {
-    const zip_int64_t index = zip_name_locate(m_Reader->Archive.get(), name.c_str(), 0);
+    const zip_int64_t index = zip_name_locate(m_Reader->archive.get(), name.c_str(), 0);
     if (index < 0) {
         return std::nullopt;
     }
@@ -114,15 +114,15 @@ std::optional<std::string> ZipArchive::ReadAll(const std::string& name) const {
 }
 
 const ZipArchive::Entry* ZipArchive::NextEntry() {
-    m_Reader->Current.reset();
-    if (m_Reader->NextIndex == m_Reader->Entries.size()) {
+    m_Reader->current.reset();
+    if (m_Reader->nextIndex == m_Reader->entries.size()) {
         return nullptr;
     }
-    const std::size_t index = m_Reader->NextIndex++;
-    m_Reader->Current = m_Reader->OpenEntry(index);
-    return &m_Reader->Entries[index];
+    const std::size_t index = m_Reader->nextIndex++;
+    m_Reader->current = m_Reader->OpenEntry(index);
+    return &m_Reader->entries[index];
 }
 
 std::size_t ZipArchive::Read(std::span<char> buffer) {
-    return m_Reader->Current ? m_Reader->Read(*m_Reader->Current, buffer) : 0;
+    return m_Reader->current ? m_Reader->Read(*m_Reader->current, buffer) : 0;
 }

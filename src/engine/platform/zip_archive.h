@@ -12,8 +12,8 @@ class ZipArchive {
 public:
     struct Entry {
         /// As the archive gives it, so not to be trusted as a path: see `Files::Inside`.
-        std::string Name;
-        bool IsFolder = false;
+        std::string name;
+        bool isFolder = false;
     };
 
     static ZipArchive Open(const std::filesystem::path& file);

@@ -1,0 +1,190 @@
+#include "engine/platform/device_facts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include "engine/base/log.h"
+#include "engine/base/per_app.h"
+#include "engine/base/strings.h"
+#include "engine/platform/app_info.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/encoding.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/scene/application.h"
+
+namespace {
+
+constexpr std::size_t IDENTIFIER_BYTES = 16;
+constexpr float USUAL_DESKTOP_DPI = 96.0f;
+
+constexpr std::pair<std::string_view, eSystemLanguage> LANGUAGES[] = {
+    {"ar", eSystemLanguage::Arabic},     {"da", eSystemLanguage::Danish},     {"de", eSystemLanguage::German},
+    {"en", eSystemLanguage::English},    {"es", eSystemLanguage::Spanish},    {"fi", eSystemLanguage::Finnish},
+    {"fr", eSystemLanguage::French},     {"id", eSystemLanguage::Indonesian}, {"it", eSystemLanguage::Italian},
+    {"ja", eSystemLanguage::Japanese},   {"ko", eSystemLanguage::Korean},     {"nb", eSystemLanguage::Norwegian},
+    {"nl", eSystemLanguage::Dutch},      {"no", eSystemLanguage::Norwegian},  {"pl", eSystemLanguage::Polish},
+    {"pt", eSystemLanguage::Portuguese}, {"ru", eSystemLanguage::Russian},    {"sv", eSystemLanguage::Swedish},
+    {"tr", eSystemLanguage::Turkish},
+};
+
+std::string ReadOrEmpty(const Files::Path& file) {
+    try {
+        return std::string(Strings::Trim(Files::ReadText(file)));
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+/// The machine's id is private to it, so only a digest bound to this game is used. Where there is no such id, as in
+/// many containers, one is made up and kept with the data that it signs.
+std::string FindIdentifier() {
+    const Files::Path madeUp = Folders::Data() / "device-id";
+    std::string source = ReadOrEmpty(madeUp);
+    if (source.empty()) {
+        source = ReadOrEmpty("/etc/machine-id");
+    }
+    if (source.empty()) {
+        source = Crypto::NewUuid();
+        Guarded("Keeping the device id", [&] { Files::Write(madeUp, source); });
+    }
+    return Encoding::ToLowerHex(Crypto::Sha256(AppInfo::IDENTIFIER + source).substr(0, IDENTIFIER_BYTES));
+}
+
+std::string FindProcessorType() {
+    for (const std::string& line : Strings::Split(ReadOrEmpty("/proc/cpuinfo"), '\n')) {
+        if (line.starts_with("model name")) {
+            return std::string(Strings::Trim(line.substr(line.find(':') + 1)));
+        }
+    }
+    return {};
+}
+
+/// "pt_BR.UTF-8" gives "pt_BR"; empty for the C locale.
+std::string FindLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            const std::string_view setting = value;
+            const std::string name(setting.substr(0, setting.find_first_of(".@")));
+            return name == "C" || name == "POSIX" ? "" : name;
+        }
+    }
+    return {};
+}
+
+float FindDpi() {
+    float dpi = 0.0f;
+    const bool isKnown = SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0;
+    return isKnown && dpi > 0.0f ? dpi : USUAL_DESKTOP_DPI;
+}
+
+void KeepIfKnown(std::string& fact, const std::string& found) {
+    if (!found.empty()) {
+        fact = found;
+    }
+}
+
+void Measure(DeviceFacts& facts) {
+    if (utsname system{}; uname(&system) == 0) {
+        facts.name = system.nodename;
+        facts.operatingSystem = std::string(system.sysname) + " " + system.release;
+        facts.architecture = system.machine;
+    }
+    KeepIfKnown(facts.model, ReadOrEmpty("/sys/class/dmi/id/product_name"));
+    KeepIfKnown(facts.processorType, FindProcessorType());
+    KeepIfKnown(facts.locale, FindLocale());
+    facts.processorCount = SDL_GetCPUCount();
+    facts.memoryMegabytes = SDL_GetSystemRAM();
+    facts.dpi = FindDpi();
+    facts.forcedReachability.reset();
+}
+
+struct MeasuredFacts {
+    MeasuredFacts() {
+        facts.identifier = FindIdentifier();
+        if (!Application::Current().Options().isHeadless) {
+            Measure(facts);
+        }
+    }
+
+    DeviceFacts facts;
+};
+
+eSystemLanguage ChineseVariant(const std::string& locale, const std::string& region) {
+    if (locale.ends_with("Hans")) {
+        return eSystemLanguage::ChineseSimplified;
+    }
+    if (locale.ends_with("Hant") || region == "TW" || region == "HK" || region == "MO") {
+        return eSystemLanguage::ChineseTraditional;
+    }
+    return region.empty() ? eSystemLanguage::Chinese : eSystemLanguage::ChineseSimplified;
+}
+
+bool LeadsOutside(const ifaddrs& link) {
+    const unsigned working = IFF_UP | IFF_RUNNING;
+    const int family = link.ifa_addr != nullptr ? link.ifa_addr->sa_family : AF_UNSPEC;
+    return (link.ifa_flags & (working | IFF_LOOPBACK)) == working && (family == AF_INET || family == AF_INET6);
+}
+
+std::filesystem::space_info DataSpace() {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(Folders::Data(), error);
+    return error ? std::filesystem::space_info{} : space;
+}
+
+} // namespace
+
+DeviceFacts& DeviceFacts::Current() {
+    return PerApp<MeasuredFacts>::Get().facts;
+}
+
+std::string DeviceFacts::LanguageCode() const {
+    return locale.substr(0, locale.find('_'));
+}
+
+std::string DeviceFacts::RegionCode() const {
+    const std::vector<std::string> parts = Strings::Split(locale, '_');
+    return parts.size() > 1 && !parts[1].starts_with('#') ? parts[1] : "";
+}
+
+eSystemLanguage DeviceFacts::Language() const {
+    const std::string code = LanguageCode();
+    if (code == "zh") {
+        return ChineseVariant(locale, RegionCode());
+    }
+    const auto* known = std::ranges::find(LANGUAGES, code, [](const auto& entry) { return entry.first; });
+    return known != std::end(LANGUAGES) ? known->second : eSystemLanguage::Unknown;
+}
+
+eReachability DeviceFacts::NetworkReachability() const {
+    if (forcedReachability) {
+        return *forcedReachability;
+    }
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) {
+        return eReachability::None;
+    }
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> links(first, &freeifaddrs);
+    for (const ifaddrs* link = first; link != nullptr; link = link->ifa_next) {
+        if (LeadsOutside(*link)) {
+            return eReachability::LocalNetwork;
+        }
+    }
+    return eReachability::None;
+}
+
+std::int64_t DeviceFacts::FreeBytes() const {
+    return forcedFreeBytes.value_or(static_cast<std::int64_t>(DataSpace().available));
+}
+
+std::int64_t DeviceFacts::TotalBytes() const {
+    return static_cast<std::int64_t>(DataSpace().capacity);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/callback.h"
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string url;
+    std::string method = "GET";
+    HttpHeaders headers = {};
+    std::optional<std::string> body = {};
+    /// In real seconds; 0 waits for as long as the connection lasts.
+    float timeoutSeconds = 0.0f;
+    /// When set, it alone judges the server's DER certificate, in place of the normal validation, and only HTTPS is
+    /// spoken.
+    std::function<bool(std::string_view certificate)> acceptCertificate = {};
+};
+
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    HttpHeaders headers;
+    std::string body;
+    /// Empty unless the request failed.
+    std::string error;
+    /// No whole answer came: no connection, a time-out, a refused certificate, an abort.
+    bool isNetworkError = false;
+
+    bool IsHttpError() const { return !isNetworkError && status >= 400; }
+    bool Failed() const { return isNetworkError || IsHttpError(); }
+    /// The last header of that name, whatever its case.
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+/// One request under way. It runs to its end whether or not the caller keeps it.
+class HttpTransfer {
+public:
+    const std::string& Url() const { return m_Request.url; }
+    bool IsDone() const { return m_IsDone; }
+    /// Whole once `IsDone`.
+    const HttpResponse& Response() const { return m_Response; }
+    std::size_t DownloadedBytes() const { return m_Response.body.size(); }
+    float DownloadProgress() const { return m_DownloadProgress; }
+    float UploadProgress() const { return m_UploadProgress; }
+
+    /// Ends it at once as a network error; the completion callback is not called.
+    void Abort();
+
+private:
+    friend class HttpClient;
+
+    HttpRequest m_Request;
+    HttpResponse m_Response;
+    float m_DownloadProgress = 0.0f;
+    float m_UploadProgress = 0.0f;
+    bool m_IsDone = false;
+};
+
+namespace Http {
+
+/// `completed` runs on the main thread on a later frame, also when the request cannot even start.
+std::shared_ptr<HttpTransfer> Send(HttpRequest request, Callback<const HttpResponse&> completed = {});
+std::size_t PendingCount();
+
+} // namespace Http
