@@ -1,0 +1,15 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+# What any code may use.
+pkg_check_modules(TEXT_LIBRARIES REQUIRED IMPORTED_TARGET re2)
+add_library(vocabulary_libraries INTERFACE)
+target_link_libraries(vocabulary_libraries INTERFACE fmt::fmt Threads::Threads ${TEXT_LIBRARIES_LINK_LIBRARIES})
+target_compile_definitions(vocabulary_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
+
+# What only the engine, the desktop layer and the tools may use.
+pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
+    sdl2 glesv2 egl freetype2 harfbuzz icu-uc icu-i18n pugixml libpng stb sndfile libcurl openssl libzip imgui)
+add_library(system_libraries INTERFACE)
+target_link_libraries(system_libraries INTERFACE PkgConfig::SYSTEM_LIBRARIES)

@@ -1,0 +1,40 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR
+        "LumaGala needs clang 19 or later; ./run installs it. GCC 12 is not usable: it destroys the temporaries of a "
+        "co_await expression twice, which makes `co_await Until([shared] {...})` a use-after-free.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Thin archives only list their objects, so that a change to one file relinks in a moment.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # These settings let several checkouts share one cache, precompiled headers included.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-overloaded-virtual -Wno-missing-field-initializers
+    -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+
+option(LUMAGALA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(LUMAGALA_SANITIZE)
+    set(SANITIZER_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(${SANITIZER_OPTIONS})
+    add_link_options(${SANITIZER_OPTIONS})
+endif()
+
+set(PRECOMPILED_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <mutex> <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map>
+    <unordered_set> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <tsl/ordered_map.h>)

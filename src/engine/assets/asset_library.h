@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+
+#include <map>
+#include <vector>
+
+class FieldSource;
+class SceneObject;
+struct XmlElement;
+
+/// A set of resource files and what has been loaded from them. Paths have no extension unless it says so. What is
+/// missing gives null and no error; what is malformed gives null and an error.
+class AssetLibrary {
+public:
+    AssetLibrary();
+    AssetLibrary(const AssetLibrary&) = delete;
+    AssetLibrary& operator=(const AssetLibrary&) = delete;
+    ~AssetLibrary();
+
+    /// Its files hide those of the same path that are already there.
+    void Mount(const std::shared_ptr<const AssetSource>& source);
+
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(Load(path, AssetKind::Of<T>()));
+    }
+
+    std::shared_ptr<Asset> Load(std::string_view path, const AssetKind& kind);
+    SceneObject* LoadTemplate(std::string_view path);
+    /// The parsed ".xml" file.
+    std::shared_ptr<const XmlElement> LoadXml(std::string_view path);
+
+    [[nodiscard]] bool Exists(std::string_view path) const;
+    /// By its path with the extension.
+    [[nodiscard]] const AssetFile* FindFile(std::string_view file) const;
+    /// The sorted paths of all that lies in the folder, at any depth.
+    [[nodiscard]] std::vector<std::string> List(std::string_view folder) const;
+
+    [[nodiscard]] bool IsEverythingReady() const;
+    /// Unloads the assets that nothing else holds, and trims the others. Templates stay.
+    void UnloadUnused();
+    void DisableAll();
+
+    /// A data asset written inside another file, as an element with its class name for a tag.
+    static std::shared_ptr<Asset> ReadInline(const FieldSource& source);
+    static void Enable(Asset& asset);
+    static std::shared_ptr<Asset> Copy(Asset& original);
+
+private:
+    template <class T>
+    using ByPath = std::map<std::string, T, std::less<>>;
+
+    std::shared_ptr<Asset> LoadDecoded(std::string_view path, const AssetFile& file, const AssetKind& kind);
+    std::shared_ptr<Asset> LoadData(std::string_view path);
+    static void ReadData(Asset& asset, const FieldSource& source);
+    static void Label(Asset& asset, std::string_view path);
+
+    ByPath<AssetFile> m_Files;
+    ByPath<std::shared_ptr<const XmlElement>> m_Documents;
+    ByPath<std::shared_ptr<Asset>> m_Assets;
+    ByPath<std::unique_ptr<SceneObject>> m_Templates;
+};

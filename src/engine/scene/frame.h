@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/event.h"
+
+#include <cstdint>
+
+/// The parts of a frame, in their order.
+enum class eFramePhase {
+    Input,
+    Messages,
+    Loads,
+    Start,
+    FixedUpdate,
+    Update,
+    Routines,
+    Tweens,
+    Clips,
+    LateUpdate,
+    Particles,
+    Layout,
+    Draw,
+    Audio,
+    EndOfFrame,
+    Destruction,
+};
+
+/// How a part of the engine joins the frame: `FramePhase(eFramePhase::Tweens).Add(this, &TweenRunner::Advance)`.
+/// FixedUpdate is raised once for each fixed step.
+Event<>& FramePhase(eFramePhase phase);
+
+/// The frame's time, in seconds. It stands still within a frame, and goes on during the game's own pause.
+namespace Time {
+
+inline constexpr float FIXED_STEP = 0.02f;
+/// A longer frame counts as this long, so that nothing leaps after a stall.
+inline constexpr float LONGEST_FRAME = 1.0f / 3.0f;
+
+[[nodiscard]] float Delta();
+[[nodiscard]] float UnscaledDelta();
+/// Since the Application began.
+[[nodiscard]] float Now();
+[[nodiscard]] float UnscaledNow();
+/// As UnscaledNow, but long frames count in full.
+[[nodiscard]] double RealNow();
+[[nodiscard]] int64_t FrameCount();
+[[nodiscard]] float Scale();
+void SetScale(float scale);
+
+} // namespace Time
