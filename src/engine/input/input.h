@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/input/touch_queue.h"
+
+enum class eKey { Back, Left, Right, Up, Down, Submit };
+
+/// What the player is doing. It stands still within a frame.
+namespace Input {
+
+/// The left mouse button is a finger too.
+[[nodiscard]] const std::vector<Touch>& Touches();
+[[nodiscard]] bool IsMultiTouchEnabled();
+void SetMultiTouchEnabled(bool isEnabled);
+
+/// In this frame.
+[[nodiscard]] bool WasPressed(eKey key);
+[[nodiscard]] bool WasReleased(eKey key);
+[[nodiscard]] bool IsHeld(eKey key);
+
+/// In multiples of gravity; zero on a machine that cannot tell.
+[[nodiscard]] Vector3 Acceleration();
+
+} // namespace Input
+
+/// The way in for the window's events and for whatever stands in for them. They show in Input from the next frame on.
+namespace InputFeed {
+
+TouchQueue& Fingers();
+void PressKey(eKey key);
+void ReleaseKey(eKey key);
+void TurnWheel(float notches, Vector2 cursor);
+void SetAcceleration(Vector3 acceleration);
+
+} // namespace InputFeed
