@@ -1,7 +1,9 @@
 #include "app/game_types.h"
 
+#include "core/core_types.h"
 #include "engine/engine_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
+    RegisterCoreTypes(types);
 }

@@ -100,14 +100,6 @@ public:
 
 private:
     template <class T>
-    static constexpr FieldType FIELD_TYPE{
-        typeid(T), [](void* value, const FieldSource& source) { FieldCodec<T>::Read(*static_cast<T*>(value), source); },
-        [](void* to, const void* from, const CopyMap& map) {
-            FieldCodec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), map);
-        },
-        [](const void* value) { return IsSet(*static_cast<const T*>(value)); }};
-
-    template <class T>
     static bool IsSet(const T& value) {
         if constexpr (requires { value.empty(); }) {
             return !value.empty();
@@ -117,6 +109,14 @@ private:
             return true;
         }
     }
+
+    template <class T>
+    static constexpr FieldType FIELD_TYPE{
+        typeid(T), [](void* value, const FieldSource& source) { FieldCodec<T>::Read(*static_cast<T*>(value), source); },
+        [](void* to, const void* from, const CopyMap& map) {
+            FieldCodec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), map);
+        },
+        [](const void* value) { return IsSet(*static_cast<const T*>(value)); }};
 
     template <class T>
     static T FromText(std::string_view text) {

@@ -1,0 +1,34 @@
+#include "core/core_types.h"
+
+#include "core/interpolation/interpolation_animation.h"
+#include "core/interpolation/interpolation_animation_pause_handler.h"
+#include "core/interpolation/named_tween_path.h"
+#include "core/logging/display_debug_buttons.h"
+#include "core/metadata/unique_project_identifier.h"
+#include "core/observer/observer.h"
+#include "core/startup/app_initializer.h"
+#include "core/startup/initialization_initializer.h"
+#include "core/startup/initialization_screen.h"
+#include "core/state/context.h"
+#include "core/state/game_events.h"
+#include "core/state/type_safe_enum.h"
+#include "core/timing/update_runner.h"
+#include "engine/scene/type_registry.h"
+
+namespace {
+
+void OnLaunch() {
+    TypeSafeEnum::Register<GameEvent>();
+    UpdateRunner::Instance();
+}
+
+} // namespace
+
+void RegisterCoreTypes(TypeRegistry& types) {
+    types.Add<AppInitializer, FrameworkSettings, ModuleSettings>();
+    types.Add<InitializationInitializer, InitializationScreen, InitializationSettings>();
+    types.Add<Observer, Subject, SubjectObserver, Context, State, UpdateRunner, DisplayDebugButtons>();
+    types.Add<InterpolationAnimation, InterpolationAnimationPauseHandler, NamedTweenPath>();
+    types.Add<UniqueProjectIdentifier>();
+    types.AddLaunchHook(&OnLaunch);
+}

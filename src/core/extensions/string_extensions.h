@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/extensions/enum_extensions.h"
+
+#include <span>
+
+/// The culture modes treat equivalent spellings of a character as equal; the ordinal ones compare bytes.
+enum class StringComparison {
+    CurrentCulture,
+    CurrentCultureIgnoreCase,
+    InvariantCulture,
+    InvariantCultureIgnoreCase,
+    Ordinal,
+    OrdinalIgnoreCase,
+};
+
+namespace StringExtensions {
+
+inline constexpr StringComparison DEFAULT_COMPARISON = StringComparison::InvariantCulture;
+
+bool StartsWithAnyOf(std::string_view text, std::span<const std::string> prefixes,
+                     StringComparison comparison = DEFAULT_COMPARISON);
+bool EndsWithAnyOf(std::string_view text, std::span<const std::string> suffixes,
+                   StringComparison comparison = DEFAULT_COMPARISON);
+bool ContainsAnyOf(std::string_view text, std::span<const std::string> parts,
+                   StringComparison comparison = DEFAULT_COMPARISON);
+bool Contains(std::string_view text, std::string_view substring, StringComparison comparison = DEFAULT_COMPARISON);
+
+/// "hELLO wORLD" gives "Hello World".
+std::string ToTitleCaseInvariant(std::string_view text, char32_t delimiter = U' ');
+
+using EnumExtensions::TryParse;
+
+} // namespace StringExtensions
