@@ -36,10 +36,6 @@ fs::path Data() {
 }
 
 fs::path PersistentData() {
-    return Created(Data() / "persistent");
-}
-
-fs::path InternalFiles() {
     return Created(Data() / "files");
 }
 

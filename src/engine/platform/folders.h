@@ -9,10 +9,8 @@ namespace Folders {
 std::filesystem::path DefaultData();
 
 std::filesystem::path Data();
-/// Pictures, recordings and caches that outlive a run.
+/// The save file, pictures, recordings and caches: all that outlives a run.
 std::filesystem::path PersistentData();
-/// Private files, such as the save file.
-std::filesystem::path InternalFiles();
 /// Stands for the storage that a device shares between its apps.
 std::filesystem::path SharedStorage();
 std::filesystem::path Temporary();
