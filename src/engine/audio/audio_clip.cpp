@@ -1,0 +1,47 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/audio/sound.h"
+
+AudioClipPtr AudioClip::Decode(const AssetFile& file) {
+    return std::make_shared<AudioClip>(std::make_shared<Sound>(file.Read()));
+}
+
+AudioClipPtr AudioClip::FromFileData(std::string name, std::string fileData) {
+    auto clip = std::make_shared<AudioClip>(std::make_shared<Sound>(std::move(fileData)));
+    clip->SetName(std::move(name));
+    return clip;
+}
+
+AudioClipPtr AudioClip::CreateSilent(std::string name, int samples, int channels, int rate) {
+    auto clip = std::make_shared<AudioClip>(std::make_shared<Sound>(SoundFormat{samples, channels, rate}));
+    clip->SetName(std::move(name));
+    return clip;
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(m_Sound->Seconds());
+}
+
+int AudioClip::SampleCount() const {
+    return static_cast<int>(m_Sound->Format().frames);
+}
+
+int AudioClip::Channels() const {
+    return m_Sound->Format().channels;
+}
+
+int AudioClip::Rate() const {
+    return m_Sound->Format().rate;
+}
+
+void AudioClip::ReadSamples(int firstSample, std::span<float> samples) const {
+    m_Sound->Read(firstSample, samples);
+}
+
+void AudioClip::WriteSamples(int firstSample, std::span<const float> samples) {
+    m_Sound->Write(firstSample, samples);
+}
+
+void AudioClip::ReleaseSamples() {
+    m_Sound->Release();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+
+class AudioClip;
+class Sound;
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+/// A named sound. Its samples are counted per channel, and read and written interleaved.
+class AudioClip : public Asset {
+public:
+    static constexpr std::string_view EXTENSIONS[] = {".flac", ".ogg", ".wav", ".mp3"};
+    static AudioClipPtr Decode(const AssetFile& file);
+
+    /// Throws when the bytes are not a sound file.
+    static AudioClipPtr FromFileData(std::string name, std::string fileData);
+    static AudioClipPtr CreateSilent(std::string name, int samples, int channels, int rate);
+
+    explicit AudioClip(std::shared_ptr<Sound> sound) : m_Sound(std::move(sound)) {}
+
+    /// In seconds.
+    [[nodiscard]] float Length() const;
+    [[nodiscard]] int SampleCount() const;
+    [[nodiscard]] int Channels() const;
+    [[nodiscard]] int Rate() const;
+
+    /// Past the end, reading gives silence and writing is dropped.
+    void ReadSamples(int firstSample, std::span<float> samples) const;
+    void WriteSamples(int firstSample, std::span<const float> samples);
+    /// Gives back the memory of the decoded samples; they are decoded again when next wanted.
+    void ReleaseSamples();
+
+    [[nodiscard]] const std::shared_ptr<Sound>& GetSound() const { return m_Sound; }
+
+protected:
+    void OnTrim() override { ReleaseSamples(); }
+
+private:
+    std::shared_ptr<Sound> m_Sound;
+};

@@ -1,0 +1,68 @@
+#include "engine/audio/sound.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+Sound::Sound(std::string fileData) : m_FileData(std::make_shared<const std::string>(std::move(fileData))) {
+    m_Format = SoundDecoder(m_FileData).Format();
+}
+
+Sound::Sound(const SoundFormat& format) : m_Format(format) {
+    if (format.frames < 0 || format.channels < 1 || format.rate < 1) {
+        throw std::invalid_argument("a sound needs a length, a rate and at least one channel");
+    }
+    Decode();
+}
+
+double Sound::Seconds() const {
+    return static_cast<double>(m_Format.frames) / m_Format.rate;
+}
+
+void Sound::Read(int64_t firstFrame, std::span<float> samples) {
+    if (IsStreamed()) {
+        SoundDecoder(m_FileData).Read(firstFrame, samples);
+        return;
+    }
+    Decode();
+    std::ranges::fill(samples, 0.0f);
+    std::ranges::copy(From(firstFrame, samples.size()), samples.begin());
+}
+
+void Sound::Write(int64_t firstFrame, std::span<const float> samples) {
+    Decode();
+    m_FileData = nullptr;
+    // A reader on the audio thread keeps the samples it started with.
+    if (m_Samples.use_count() > 1) {
+        m_Samples = std::make_shared<std::vector<float>>(*m_Samples);
+    }
+    const std::span<float> target = From(firstFrame, samples.size());
+    std::ranges::copy(samples.first(target.size()), target.begin());
+}
+
+void Sound::Release() {
+    if (m_FileData) {
+        m_Samples = nullptr;
+    }
+}
+
+bool Sound::IsStreamed() const {
+    return !IsDecoded() && Seconds() > STREAMING_SECONDS;
+}
+
+void Sound::Decode() {
+    if (IsDecoded()) {
+        return;
+    }
+    m_Samples = std::make_shared<std::vector<float>>(m_Format.frames * m_Format.channels);
+    if (m_FileData) {
+        SoundDecoder(m_FileData).Read(0, *m_Samples);
+    }
+}
+
+std::span<float> Sound::From(int64_t firstFrame, size_t maxSamples) {
+    if (firstFrame < 0 || firstFrame >= m_Format.frames) {
+        return {};
+    }
+    const std::span<float> rest = std::span(*m_Samples).subspan(firstFrame * m_Format.channels);
+    return rest.first(std::min(rest.size(), maxSamples));
+}
