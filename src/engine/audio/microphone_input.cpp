@@ -30,7 +30,8 @@ public:
         format.format = AUDIO_F32SYS;
         format.channels = 1;
         format.samples = BLOCK_FRAMES;
-        m_Device = SDL_OpenAudioDevice(deviceName.empty() ? nullptr : deviceName.c_str(), SDL_TRUE, &format, nullptr, 0);
+        m_Device =
+            SDL_OpenAudioDevice(deviceName.empty() ? nullptr : deviceName.c_str(), SDL_TRUE, &format, nullptr, 0);
         if (m_Device == 0) {
             return false;
         }

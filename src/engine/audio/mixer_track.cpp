@@ -14,7 +14,8 @@ namespace {
 constexpr float MAX_PITCH = 8.0f;
 
 /// Unlike `std::clamp`, turns a value that is not a number into 0.
-template <class Number> Number Bounded(Number value, Number highest) {
+template <class Number>
+Number Bounded(Number value, Number highest) {
     return value > 0 ? std::min(value, highest) : 0;
 }
 
@@ -145,7 +146,8 @@ void MixerTrack::Advance(double seconds, std::span<float> block) {
     if (m_Playhead) {
         const double untilStop = std::clamp(m_StopTime - m_Mixer->m_Clock, 0.0, seconds);
         const auto samples = static_cast<size_t>(std::lround(untilStop * Mixer::RATE)) * Mixer::CHANNELS;
-        m_Playhead->Advance(untilStop, m_Settings.pitch, m_Settings.loops, block.first(std::min(samples, block.size())));
+        m_Playhead->Advance(untilStop, m_Settings.pitch, m_Settings.loops,
+                            block.first(std::min(samples, block.size())));
         if (m_Playhead->HasEnded() || untilStop < seconds) {
             Rewind();
         }
