@@ -1,11 +1,14 @@
 #include "core/core_types.h"
 
+#include "core/geometry/bezier_path.h"
 #include "core/interpolation/interpolation_animation.h"
 #include "core/interpolation/interpolation_animation_pause_handler.h"
 #include "core/interpolation/named_tween_path.h"
 #include "core/logging/display_debug_buttons.h"
+#include "core/metadata/project_metadata.h"
 #include "core/metadata/unique_project_identifier.h"
 #include "core/observer/observer.h"
+#include "core/pools/scene_object_pool_test.h"
 #include "core/startup/app_initializer.h"
 #include "core/startup/initialization_initializer.h"
 #include "core/startup/initialization_screen.h"
@@ -29,6 +32,8 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<InitializationInitializer, InitializationScreen, InitializationSettings>();
     types.Add<Observer, Subject, SubjectObserver, Context, State, UpdateRunner, DisplayDebugButtons>();
     types.Add<InterpolationAnimation, InterpolationAnimationPauseHandler, NamedTweenPath>();
-    types.Add<UniqueProjectIdentifier>();
+    types.Add<ProjectMetadata, UniqueProjectIdentifier>();
+    types.Add<SceneObjectPool, SceneObjectPoolTag, SceneObjectPoolTest>();
+    types.Add<BezierPath>();
     types.AddLaunchHook(&OnLaunch);
 }
