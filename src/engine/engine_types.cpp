@@ -2,9 +2,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/low_pass_filter.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/type_registry.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     // One line for each folder of the engine that has components or assets.
     types.Add<AudioSource, LowPassFilter>();
+    RegisterRenderTypes(types);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class AssetLibrary;
 class AssetSource;
 
 /// One file of the resources. It can be kept, and read later or on another thread.
@@ -17,6 +18,8 @@ struct AssetFile {
     /// With its extension.
     std::string path;
     std::shared_ptr<const AssetSource> source;
+    /// Where the assets that it names are looked for; null for the main library.
+    AssetLibrary* library = nullptr;
 };
 
 /// Something loaded by path and shared. It is a data asset, read through Describe from an XML file whose root tag is

@@ -1,0 +1,8 @@
+# A picture, tinted.
+shader Orvik Studios/Unlit Transparent
+texture _MainTex
+color _Color
+---
+vec4 Shade() {
+    return Tinted(MainTexel(), _Color);
+}

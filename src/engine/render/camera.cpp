@@ -1,0 +1,151 @@
+#include "engine/render/camera.h"
+
+#include "engine/base/log.h"
+#include "engine/base/per_app.h"
+#include "engine/render/debug/debug_lines.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/fields.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+namespace {
+
+struct EnabledCameras {
+    std::vector<Ref<Camera>> list;
+};
+
+} // namespace
+
+std::vector<Camera*> Camera::All() {
+    const std::vector<Ref<Camera>>& enabled = PerApp<EnabledCameras>::Get().list;
+    std::vector<Camera*> cameras(enabled.begin(), enabled.end());
+    std::ranges::stable_sort(cameras, {}, &Camera::Order);
+    return cameras;
+}
+
+Camera* Camera::Main() {
+    for (Camera* camera : All()) {
+        if (camera->Owner().Tag() == "MainCamera") {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+void Camera::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("order", m_Order);
+    fields.Add("layers", m_CullingMask);
+    fields.Add("clear", m_ClearMode);
+    fields.Add("background", m_Background);
+    fields.Add("target", m_Target);
+    fields.Add("size", m_OrthographicSize);
+    fields.Add("aspect", m_Aspect);
+    fields.Add("viewport", m_Viewport);
+    fields.Add("near", m_NearDistance);
+    fields.Add("far", m_FarDistance);
+}
+
+void Camera::OnEnable() {
+    PerApp<EnabledCameras>::Get().list.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(PerApp<EnabledCameras>::Get().list, Ref(this));
+}
+
+float Camera::Aspect() const {
+    if (m_Aspect) {
+        return *m_Aspect;
+    }
+    const Rect pixels = PixelRect();
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
+}
+
+Rect Camera::PixelRect() const {
+    const Vector2 size = m_Target ? m_Target->Size() : Screen::Size();
+    return Rect::FromCorners(m_Viewport.Min() * size, m_Viewport.Max() * size);
+}
+
+Rect Camera::VisibleArea() const {
+    const Vector2 half = HalfView();
+    const Vector2 reach =
+        glm::abs(Vector2(GetTransform().Right() * half.x)) + glm::abs(Vector2(GetTransform().Up() * half.y));
+    const Vector2 center = GetTransform().Position();
+    return Rect::FromCorners(center - reach, center + reach);
+}
+
+Vector3 Camera::ViewportToWorld(Vector3 position) const {
+    const Vector2 fromCenter = (Vector2(position) * 2.0f - 1.0f) * HalfView();
+    return GetTransform().Position() + GetTransform().Rotation() * Vector3(fromCenter, position.z);
+}
+
+Vector3 Camera::WorldToViewport(Vector3 position) const {
+    const Vector3 seen = glm::inverse(GetTransform().Rotation()) * (position - GetTransform().Position());
+    return {(Vector2(seen) / HalfView() + 1.0f) * 0.5f, seen.z};
+}
+
+Vector3 Camera::ScreenToViewport(Vector3 position) const {
+    const Rect pixels = PixelRect();
+    return {(Vector2(position) - pixels.Min()) / pixels.Size(), position.z};
+}
+
+Vector3 Camera::ViewportToScreen(Vector3 position) const {
+    const Rect pixels = PixelRect();
+    return {pixels.Min() + Vector2(position) * pixels.Size(), position.z};
+}
+
+Ray Camera::ScreenRay(Vector2 position) const {
+    return {ScreenToWorld(Vector3(position, m_NearDistance)), GetTransform().Forward()};
+}
+
+Matrix4 Camera::WorldToClip() const {
+    return glm::scale(Matrix4(1.0f), Vector3(1.0f / HalfView(), 1.0f)) *
+           glm::mat4_cast(glm::inverse(GetTransform().Rotation())) *
+           glm::translate(Matrix4(1.0f), -GetTransform().Position());
+}
+
+void Camera::Render() {
+    // A hook may give the camera another target.
+    const std::shared_ptr<RenderTexture> target = m_Target ? m_Target : Screen::Surface();
+    DrawScene(*target);
+    if (Rendered.HasHandlers()) {
+        Painter painter(*target);
+        Rendered.RaiseGuarded(&painter);
+    }
+    ApplyImageEffects(*target);
+}
+
+void Camera::DrawScene(RenderTexture& target) const {
+    Painter painter(target, PixelRect(), WorldToClip());
+    if (m_ClearMode == eClearMode::Color) {
+        painter.Clear(m_Target ? m_Background : m_Background.WithAlpha(1.0f));
+    }
+    const Rect area = VisibleArea();
+    const float z = GetTransform().Position().z;
+    for (Renderer* renderer : Renderer::InDrawOrder(m_CullingMask, area, z + m_NearDistance, z + m_FarDistance)) {
+        renderer->Draw(painter);
+    }
+    if (!m_Target) {
+        DebugLines::Draw(painter, m_CullingMask, area.height / PixelRect().height);
+    }
+}
+
+void Camera::ApplyImageEffects(RenderTexture& target) {
+    for (ImageEffect* effect : Owner().GetComponents<ImageEffect>()) {
+        if (!effect->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (!m_EffectSource || m_EffectSource->Size() != target.Size()) {
+            m_EffectSource = std::make_shared<RenderTexture>(target.Width(), target.Height());
+        }
+        Painter::Copy(target, *m_EffectSource);
+        Guarded(Owner().Path(), [&] { effect->ProcessImage(*m_EffectSource, target); });
+    }
+}

@@ -1,0 +1,92 @@
+#include "engine/render/gl/gl_context.h"
+
+#include "engine/base/per_app.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+constexpr const char* OFFSCREEN_DRIVER = "offscreen";
+constexpr int GLES_VERSION = 3;
+
+/// SDL falls back to drivers that show nothing, which must not pass for a display unless they were asked for.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == OFFSCREEN_DRIVER || driver == "dummy");
+}
+
+} // namespace
+
+GlContext::~GlContext() {
+    Close();
+}
+
+GlContext& GlContext::Instance() {
+    return PerApp<GlContext>::Get();
+}
+
+GlContext& GlContext::Require() {
+    GlContext& context = Instance();
+    if (!context.m_Context) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER, SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        context.Create("", 1, 1, SDL_WINDOW_HIDDEN);
+    }
+    return context;
+}
+
+void GlContext::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
+    Close();
+    m_IsVisible = true;
+    Create(title, width, height,
+           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_GL_SetSwapInterval(1);
+}
+
+void GlContext::Create(const std::string& title, int width, int height, unsigned windowFlags) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("There is no display");
+    }
+    m_HasVideo = true;
+    if (m_IsVisible && FellBackToNoDisplay()) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        Fail("There is no display");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GLES_VERSION);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                windowFlags | SDL_WINDOW_OPENGL);
+    if (m_Window == nullptr) {
+        Fail("Cannot open a window");
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(m_Window);
+    if (context == nullptr) {
+        Fail("OpenGL ES 3 is not available");
+    }
+    m_Context = std::shared_ptr<void>(context, &SDL_GL_DeleteContext);
+}
+
+void GlContext::Close() {
+    m_Context.reset();
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
+    if (m_HasVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_HasVideo = false;
+    }
+    m_IsVisible = false;
+}
+
+void GlContext::Fail(const char* what) {
+    const std::string message = fmt::format("{}: {}", what, SDL_GetError());
+    Close();
+    throw std::runtime_error(message);
+}

@@ -1,0 +1,41 @@
+#include "engine/render/gl/gl_object.h"
+
+#include "engine/render/gl/gl_context.h"
+
+#include <GLES3/gl3.h>
+
+void GlObject::Create(eKind kind) {
+    Reset();
+    m_Context = GlContext::Require().Lifetime();
+    m_Kind = kind;
+    switch (kind) {
+    case eKind::Texture:
+        glGenTextures(1, &m_Name);
+        break;
+    case eKind::Framebuffer:
+        glGenFramebuffers(1, &m_Name);
+        break;
+    case eKind::Program:
+        m_Name = glCreateProgram();
+        break;
+    }
+}
+
+void GlObject::Reset() {
+    if (!*this) {
+        return;
+    }
+    switch (m_Kind) {
+    case eKind::Texture:
+        glDeleteTextures(1, &m_Name);
+        break;
+    case eKind::Framebuffer:
+        glDeleteFramebuffers(1, &m_Name);
+        break;
+    case eKind::Program:
+        glDeleteProgram(m_Name);
+        break;
+    }
+    m_Name = 0;
+    m_Context.reset();
+}

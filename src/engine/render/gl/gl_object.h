@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+/// Owns one OpenGL name. Assets may outlive the context; the object is then simply empty again.
+class GlObject {
+public:
+    enum class eKind { Texture, Framebuffer, Program };
+
+    GlObject() = default;
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
+    ~GlObject() { Reset(); }
+
+    void Create(eKind kind);
+    void Reset();
+
+    unsigned Name() const { return m_Name; }
+    explicit operator bool() const { return !m_Context.expired(); }
+
+private:
+    eKind m_Kind = eKind::Texture;
+    unsigned m_Name = 0;
+    std::weak_ptr<void> m_Context;
+};

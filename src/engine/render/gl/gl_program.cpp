@@ -1,0 +1,133 @@
+#include "engine/render/gl/gl_program.h"
+
+#include "engine/base/log.h"
+#include "engine/render/material_state.h"
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+using eKind = ShaderProperty::eKind;
+
+constexpr size_t LOG_CAPACITY = 1024;
+
+GLenum GlFactor(BlendMode mode) {
+    static constexpr std::array<GLenum, 11> FACTORS = {GL_ZERO,
+                                                       GL_ONE,
+                                                       GL_DST_COLOR,
+                                                       GL_SRC_COLOR,
+                                                       GL_ONE_MINUS_DST_COLOR,
+                                                       GL_SRC_ALPHA,
+                                                       GL_ONE_MINUS_SRC_COLOR,
+                                                       GL_DST_ALPHA,
+                                                       GL_ONE_MINUS_DST_ALPHA,
+                                                       GL_SRC_ALPHA_SATURATE,
+                                                       GL_ONE_MINUS_SRC_ALPHA};
+    return FACTORS.at(static_cast<size_t>(mode));
+}
+
+void SetBlending(BlendMode source, BlendMode destination) {
+    if (source == BlendMode::One && destination == BlendMode::Zero) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GlFactor(source), GlFactor(destination));
+}
+
+void AttachStage(GLuint program, GLenum stage, std::string_view glsl) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = glsl.data();
+    const auto length = static_cast<GLint>(glsl.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    // Deleting an attached stage only marks it, so that it goes with its program.
+    glDeleteShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_FALSE) {
+        std::array<char, LOG_CAPACITY> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw std::runtime_error(log.data());
+    }
+}
+
+bool LeavesTexture(Vector4 tiling) {
+    return tiling.z < 0.0f || tiling.w < 0.0f || tiling.x + tiling.z > 1.0f || tiling.y + tiling.w > 1.0f;
+}
+
+glm::mat3 Flattened(const Matrix4& matrix) {
+    return {matrix[0].x, matrix[0].y, 0.0f, matrix[1].x, matrix[1].y, 0.0f, matrix[3].x, matrix[3].y, 1.0f};
+}
+
+} // namespace
+
+GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask) {
+    m_Program.Create(GlObject::eKind::Program);
+    try {
+        Link(source, keywordMask);
+        FindSlots(source);
+    } catch (const std::runtime_error& error) {
+        m_Program.Reset();
+        Log::Error("{} does not compile: {}", source.file, error.what());
+    }
+}
+
+void GlProgram::Link(const ShaderSource& source, uint32_t keywordMask) {
+    const GLuint program = m_Program.Name();
+    AttachStage(program, GL_VERTEX_SHADER, ShaderSource::VertexGlsl());
+    AttachStage(program, GL_FRAGMENT_SHADER, source.FragmentGlsl(keywordMask));
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, LOG_CAPACITY> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(log.data());
+    }
+}
+
+void GlProgram::FindSlots(const ShaderSource& source) {
+    const auto locate = [this](const std::string& name) {
+        return glGetUniformLocation(m_Program.Name(), name.c_str());
+    };
+    m_WorldToClip = locate("u_WorldToClip");
+    for (const ShaderProperty& property : source.properties) {
+        m_Slots.push_back({property.kind, property.blank, property.name == "_MainTex", locate(property.name),
+                           locate(property.name + "_Tiling")});
+    }
+}
+
+void GlProgram::Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip) const {
+    glUseProgram(m_Program.Name());
+    glUniformMatrix3fv(m_WorldToClip, 1, GL_FALSE, glm::value_ptr(Flattened(worldToClip)));
+    SetBlending(state.sourceBlend, state.destinationBlend);
+
+    size_t next = 0;
+    int unit = 0;
+    for (const Slot& slot : m_Slots) {
+        const float* values = glm::value_ptr(state.values[next]);
+        next += slot.kind == eKind::Matrix ? Matrix4::length() : 1;
+        if (slot.kind == eKind::Float) {
+            glUniform1f(slot.location, *values);
+        } else if (slot.kind == eKind::Matrix) {
+            glUniformMatrix4fv(slot.location, 1, GL_FALSE, values);
+        } else if (slot.kind == eKind::Texture) {
+            const Vector4 tiling = glm::make_vec4(values);
+            Texture* texture = slot.isMainTexture && mainTexture != nullptr ? mainTexture : state.textures[unit].get();
+            (texture != nullptr ? *texture : Texture::Blank(slot.blank)).Bind(unit, LeavesTexture(tiling));
+            glUniform1i(slot.location, unit++);
+            glUniform4fv(slot.tilingLocation, 1, values);
+        } else {
+            glUniform4fv(slot.location, 1, values);
+        }
+    }
+}

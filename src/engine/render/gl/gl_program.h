@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/shader_source.h"
+
+#include <vector>
+
+struct MaterialState;
+class Texture;
+
+/// One shader compiled for one choice of keywords.
+class GlProgram {
+public:
+    /// A shader that does not compile logs why, once, and is not usable.
+    GlProgram(const ShaderSource& source, uint32_t keywordMask);
+
+    bool IsUsable() const { return static_cast<bool>(m_Program); }
+    /// Sets up everything a draw call needs but its vertices and target.
+    void Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip) const;
+
+private:
+    struct Slot {
+        ShaderProperty::eKind kind = ShaderProperty::eKind::Float;
+        eBlankTexture blank = eBlankTexture::White;
+        bool isMainTexture = false;
+        int location = -1;
+        int tilingLocation = -1;
+    };
+
+    void Link(const ShaderSource& source, uint32_t keywordMask);
+    void FindSlots(const ShaderSource& source);
+
+    GlObject m_Program;
+    int m_WorldToClip = -1;
+    std::vector<Slot> m_Slots;
+};

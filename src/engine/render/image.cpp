@@ -1,0 +1,216 @@
+#include "engine/render/image.h"
+
+#include "engine/math/math.h"
+
+#include <fmt/format.h>
+#include <png.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int CHANNELS = 4;
+constexpr int OPAQUE = 255;
+static_assert(sizeof(Color32) == CHANNELS);
+
+void CheckSize(int64_t width, int64_t height) {
+    if (width < 0 || height < 0 || width > Image::MAX_SIDE || height > Image::MAX_SIDE) {
+        throw std::runtime_error(fmt::format("A picture cannot be {} x {} pixels", width, height));
+    }
+}
+
+/// A PNG file whose header has been read.
+class PngReader {
+public:
+    explicit PngReader(std::string_view file) {
+        m_Png.version = PNG_IMAGE_VERSION;
+        Check(png_image_begin_read_from_memory(&m_Png, file.data(), file.size()));
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&m_Png); }
+
+    Image::Size Size() const {
+        CheckSize(m_Png.width, m_Png.height);
+        return {static_cast<int>(m_Png.width), static_cast<int>(m_Png.height)};
+    }
+
+    Image Read() {
+        Image image(Size().width, Size().height);
+        m_Png.format = PNG_FORMAT_RGBA;
+        const int bottomUpStride = -image.Width() * CHANNELS;
+        Check(png_image_finish_read(&m_Png, nullptr, image.Pixels().data(), bottomUpStride, nullptr));
+        return image;
+    }
+
+private:
+    void Check(int succeeded) const {
+        if (succeeded == 0) {
+            throw std::runtime_error(fmt::format("Damaged PNG picture: {}", m_Png.message));
+        }
+    }
+
+    png_image m_Png{};
+};
+
+bool IsPng(std::string_view file) {
+    return file.starts_with("\x89PNG");
+}
+
+const stbi_uc* BytesOf(std::string_view file) {
+    return reinterpret_cast<const stbi_uc*>(file.data());
+}
+
+Image::Size MeasureJpeg(std::string_view file) {
+    Image::Size size;
+    if (!file.starts_with("\xff\xd8") ||
+        stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.width, &size.height, nullptr) == 0) {
+        throw std::runtime_error("Not a PNG or JPEG picture");
+    }
+    CheckSize(size.width, size.height);
+    return size;
+}
+
+Image DecodeJpeg(std::string_view file) {
+    auto [width, height] = MeasureJpeg(file);
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> topDown(
+        stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, CHANNELS),
+        &stbi_image_free);
+    if (!topDown) {
+        throw std::runtime_error("Damaged JPEG picture");
+    }
+    Image image(width, height);
+    const size_t rowLength = width;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&image.Pixels()[(height - 1 - row) * rowLength], topDown.get() + row * rowLength * CHANNELS,
+                    rowLength * CHANNELS);
+    }
+    return image;
+}
+
+int Wrapped(int value, int count) {
+    return ((value % count) + count) % count;
+}
+
+} // namespace
+
+Image::Image(int width, int height, Color32 fill) : m_Width(width), m_Height(height) {
+    CheckSize(width, height);
+    m_Pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+Image Image::Decode(std::string_view file) {
+    return IsPng(file) ? PngReader(file).Read() : DecodeJpeg(file);
+}
+
+Image::Size Image::Measure(std::string_view file) {
+    return IsPng(file) ? PngReader(file).Size() : MeasureJpeg(file);
+}
+
+std::string Image::EncodePng() const {
+    if (IsEmpty()) {
+        throw std::runtime_error("An empty picture cannot be written as PNG");
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = m_Width;
+    png.height = m_Height;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string file(size, '\0');
+    if (png_image_write_to_memory(&png, file.data(), &size, 0, m_Pixels.data(), -m_Width * CHANNELS, nullptr) == 0) {
+        throw std::runtime_error(fmt::format("Cannot write a PNG picture: {}", png.message));
+    }
+    file.resize(size);
+    return file;
+}
+
+void Image::SavePng(const std::filesystem::path& path) const {
+    const std::string bytes = EncodePng();
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << bytes << std::flush)) {
+        throw std::runtime_error(fmt::format("Cannot write {}", path.string()));
+    }
+}
+
+Color32 Image::Pixel(int x, int y) const {
+    if (IsEmpty()) {
+        return {0, 0, 0, 0};
+    }
+    return m_Pixels[IndexOf(std::clamp(x, 0, m_Width - 1), std::clamp(y, 0, m_Height - 1))];
+}
+
+void Image::SetPixel(int x, int y, Color32 color) {
+    if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) {
+        m_Pixels[IndexOf(x, y)] = color;
+    }
+}
+
+Color Image::Sample(float u, float v, bool repeat) const {
+    if (IsEmpty() || !std::isfinite(u) || !std::isfinite(v)) {
+        return {0, 0, 0, 0};
+    }
+    const auto inRange = [repeat](float value) {
+        return repeat ? value - std::floor(value) : std::clamp(value, 0.0f, 1.0f);
+    };
+    const auto at = [&](int x, int y) {
+        return (repeat ? Pixel(Wrapped(x, m_Width), Wrapped(y, m_Height)) : Pixel(x, y)).ToColor();
+    };
+    const float x = inRange(u) * static_cast<float>(m_Width) - 0.5f;
+    const float y = inRange(v) * static_cast<float>(m_Height) - 0.5f;
+    const int left = static_cast<int>(std::floor(x));
+    const int bottom = static_cast<int>(std::floor(y));
+    const float across = x - std::floor(x);
+    return Math::Lerp(Math::Lerp(at(left, bottom), at(left + 1, bottom), across),
+                      Math::Lerp(at(left, bottom + 1), at(left + 1, bottom + 1), across), y - std::floor(y));
+}
+
+Image Image::Cropped(int x, int y, int width, int height) const {
+    Image part(width, height);
+    part.Paste(*this, -x, -y);
+    return part;
+}
+
+void Image::Paste(const Image& source, int x, int y) {
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source.m_Width, m_Width);
+    const int top = std::min(y + source.m_Height, m_Height);
+    for (int row = std::max(y, 0); row < top && left < right; ++row) {
+        std::copy_n(&source.m_Pixels[source.IndexOf(left - x, row - y)], right - left, &m_Pixels[IndexOf(left, row)]);
+    }
+}
+
+void Image::MakeOpaque() {
+    for (Color32& pixel : m_Pixels) {
+        pixel.a = OPAQUE;
+    }
+}
+
+void Image::Premultiply() {
+    for (Color32& pixel : m_Pixels) {
+        if (pixel.a == OPAQUE) {
+            continue;
+        }
+        pixel.r = static_cast<uint8_t>((pixel.r * pixel.a + OPAQUE / 2) / OPAQUE);
+        pixel.g = static_cast<uint8_t>((pixel.g * pixel.a + OPAQUE / 2) / OPAQUE);
+        pixel.b = static_cast<uint8_t>((pixel.b * pixel.a + OPAQUE / 2) / OPAQUE);
+    }
+}
+
+void Image::Unpremultiply() {
+    const auto divided = [](int channel, int alpha) {
+        return static_cast<uint8_t>(std::min((channel * OPAQUE + alpha / 2) / alpha, OPAQUE));
+    };
+    for (Color32& pixel : m_Pixels) {
+        if (pixel.a != 0 && pixel.a != OPAQUE) {
+            pixel = {divided(pixel.r, pixel.a), divided(pixel.g, pixel.a), divided(pixel.b, pixel.a), pixel.a};
+        }
+    }
+}

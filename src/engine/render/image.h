@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Pixels in main memory: 8-bit RGBA in straight alpha, row by row from the bottom left.
+class Image {
+public:
+    static constexpr int MAX_SIDE = 8192;
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    Image() = default;
+    Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// Reads the bytes of a PNG or JPEG file. Throws when they are neither, or are damaged.
+    static Image Decode(std::string_view file);
+    /// As `Decode`, but reads only the header.
+    static Size Measure(std::string_view file);
+    std::string EncodePng() const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    bool IsEmpty() const { return m_Pixels.empty(); }
+    std::span<Color32> Pixels() { return m_Pixels; }
+    std::span<const Color32> Pixels() const { return m_Pixels; }
+
+    /// A position outside reads the nearest edge.
+    Color32 Pixel(int x, int y) const;
+    /// A position outside is ignored.
+    void SetPixel(int x, int y, Color32 color);
+    /// Blends the four pixels around a position given in 0..1.
+    Color Sample(float u, float v, bool repeat = false) const;
+
+    /// What lies outside this image comes out transparent.
+    Image Cropped(int x, int y, int width, int height) const;
+    void Paste(const Image& source, int x, int y);
+    void MakeOpaque();
+    void Premultiply();
+    void Unpremultiply();
+
+private:
+    size_t IndexOf(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }
+
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<Color32> m_Pixels;
+};

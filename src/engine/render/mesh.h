@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vectors.h"
+
+#include <cstdint>
+#include <vector>
+
+/// Triangles in local space. Vertices without a texture coordinate read 0,0, and those without a colour are white.
+class Mesh {
+public:
+    /// A rectangle that shows the part `uvs` of its texture.
+    static Mesh Quad(const Rect& area, const Rect& uvs = {0, 0, 1, 1});
+
+    const std::vector<Vector3>& Vertices() const { return m_Vertices; }
+    const std::vector<Vector2>& Uvs() const { return m_Uvs; }
+    const std::vector<Color>& Colors() const { return m_Colors; }
+    const std::vector<int>& Indices() const { return m_Indices; }
+    const Bounds& LocalBounds() const { return m_Bounds; }
+
+    void SetVertices(std::vector<Vector3> vertices);
+    void SetUvs(std::vector<Vector2> uvs) { m_Uvs = std::move(uvs); }
+    void SetColors(std::vector<Color> colors) { m_Colors = std::move(colors); }
+    /// Gives every vertex the same colour.
+    void SetColor(const Color& color) { m_Colors.assign(m_Vertices.size(), color); }
+    /// Three for each triangle. A mesh whose indices point past its vertices is not drawn.
+    void SetIndices(std::vector<int> indices);
+    void Clear() { *this = Mesh(); }
+
+    bool IsDrawable() const { return !m_Indices.empty() && m_HighestIndex < m_Vertices.size(); }
+
+private:
+    std::vector<Vector3> m_Vertices;
+    std::vector<Vector2> m_Uvs;
+    std::vector<Color> m_Colors;
+    std::vector<int> m_Indices;
+    size_t m_HighestIndex = 0;
+    Bounds m_Bounds;
+};

@@ -1,0 +1,76 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
+
+namespace {
+
+/// A centred quad with a row of vertices for each key, the gradient running from its top to its bottom.
+Mesh GradientQuad(Vector2 size, const Gradient& gradient) {
+    std::vector<Gradient::Key> rows = gradient.Keys();
+    if (rows.empty() || rows.front().position > 0.0f) {
+        rows.insert(rows.begin(), {0.0f, gradient.Evaluate(0.0f)});
+    }
+    if (rows.back().position < 1.0f) {
+        rows.push_back({1.0f, rows.back().value});
+    }
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<int> indices;
+    for (const Gradient::Key& row : rows) {
+        if (const auto left = static_cast<int>(vertices.size()); left > 0) {
+            indices.insert(indices.end(), {left - 2, left - 1, left, left - 1, left + 1, left});
+        }
+        for (const float u : {0.0f, 1.0f}) {
+            uvs.emplace_back(u, 1.0f - row.position);
+            vertices.emplace_back((uvs.back() - 0.5f) * size, 0.0f);
+            colors.push_back(row.value);
+        }
+    }
+    Mesh mesh;
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetUvs(std::move(uvs));
+    mesh.SetColors(std::move(colors));
+    mesh.SetIndices(std::move(indices));
+    return mesh;
+}
+
+} // namespace
+
+void MeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Add("quad", m_QuadSize);
+    fields.Add("gradient", m_Gradient);
+    fields.Add("color", m_Tint);
+}
+
+void MeshRenderer::OnCreate() {
+    Renderer::OnCreate();
+    if (m_QuadSize && !SharedMaterial()) {
+        SetSharedMaterial(Material::Default());
+    }
+}
+
+const std::shared_ptr<Mesh>& MeshRenderer::GetMesh() const {
+    if (!m_Mesh && m_QuadSize) {
+        m_Mesh = std::make_shared<Mesh>(GradientQuad(*m_QuadSize, m_Gradient));
+    }
+    return m_Mesh;
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    m_Mesh = std::move(mesh);
+    m_QuadSize.reset();
+}
+
+Bounds MeshRenderer::LocalBounds() const {
+    return GetMesh() ? m_Mesh->LocalBounds() : Bounds();
+}
+
+void MeshRenderer::Draw(Painter& painter) {
+    if (GetMesh()) {
+        painter.Use(*SharedMaterial());
+        painter.DrawMesh(*m_Mesh, GetTransform().LocalToWorld(), m_Tint);
+    }
+}

@@ -1,0 +1,176 @@
+#include "engine/render/painter.h"
+
+#include "engine/base/log.h"
+#include "engine/math/math.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/material.h"
+#include "engine/render/material_state.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace {
+
+constexpr std::array QUAD_INDICES = {0, 1, 2, 0, 2, 3};
+constexpr int CORNERS_PER_TRIANGLE = 3;
+
+Rect WholeOf(const Texture& texture) {
+    return Rect::FromCorners(Vector2(0.0f), texture.Size());
+}
+
+/// Left, bottom, width and height in whole pixels.
+glm::ivec4 Snapped(Vector2 min, Vector2 max) {
+    const Vector2Int first = glm::round(min);
+    return {first, glm::max(Vector2Int(glm::round(max)) - first, 0)};
+}
+
+void SetVertexArrays(const PaintVertex& first) {
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(PaintVertex), &first.position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PaintVertex), &first.uv);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PaintVertex), &first.color);
+    for (const GLuint attribute : {0, 1, 2}) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+} // namespace
+
+Painter::Painter(RenderTexture& target)
+    : Painter(target, WholeOf(target), glm::ortho(0.0f, target.Size().x, 0.0f, target.Size().y)) {}
+
+Painter::Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip)
+    : m_Target(target), m_Viewport(viewport), m_WorldToClip(worldToClip), m_State(Material::Default()->State()) {}
+
+Painter::~Painter() {
+    Guarded("Drawing", [this] { Flush(); });
+}
+
+void Painter::Copy(Texture& source, RenderTexture& destination) {
+    Copy(source, destination, *Material::Default());
+}
+
+void Painter::Copy(Texture& source, RenderTexture& destination, const Material& material) {
+    Painter painter(destination);
+    painter.Clear(Color::CLEAR);
+    painter.Use(material, &source);
+    painter.DrawRect(WholeOf(destination));
+}
+
+float Painter::PixelsPerUnit() const {
+    return glm::length(Vector2(m_WorldToClip[1]) * m_Viewport.Size() * 0.5f);
+}
+
+void Painter::Use(const Material& material, Texture* mainTexture) {
+    const std::shared_ptr<const MaterialState>& state = material.State();
+    if (mainTexture == m_MainTexture && (state == m_State || *state == *m_State)) {
+        return;
+    }
+    Flush();
+    m_State = state;
+    m_MainTexture = mainTexture;
+}
+
+void Painter::SetClip(const std::optional<Rect>& area) {
+    if (area != m_Clip) {
+        Flush();
+        m_Clip = area;
+    }
+}
+
+void Painter::Clear(const Color& premultiplied) {
+    Flush();
+    BindTarget();
+    const float alpha = premultiplied.a;
+    glClearColor(std::min(premultiplied.r, alpha), std::min(premultiplied.g, alpha), std::min(premultiplied.b, alpha),
+                 alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::DrawQuad(const Quad& corners) {
+    DrawTriangles(corners, QUAD_INDICES);
+}
+
+void Painter::DrawRect(const Rect& area, const Color& color, const Rect& uvs) {
+    DrawRect(area, Matrix4(1.0f), color, uvs);
+}
+
+void Painter::DrawRect(const Rect& area, const Matrix4& localToWorld, const Color& color, const Rect& uvs) {
+    const Color32 bytes = Color32::From(color);
+    const auto corner = [&](Vector2 share) {
+        const Vector2 local = area.Min() + area.Size() * share;
+        return PaintVertex{localToWorld * Vector4(local, 0.0f, 1.0f), uvs.Min() + uvs.Size() * share, bytes};
+    };
+    DrawQuad({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+}
+
+void Painter::DrawLine(Vector2 from, Vector2 to, float width, const Color& color) {
+    const Vector2 along = Math::Normalized(to - from) * (width * 0.5f);
+    const Vector2 side(-along.y, along.x);
+    const Color32 bytes = Color32::From(color);
+    DrawQuad({{{from - side, {0, 0}, bytes},
+               {to - side, {1, 0}, bytes},
+               {to + side, {1, 1}, bytes},
+               {from + side, {0, 1}, bytes}}});
+}
+
+void Painter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    AddIndices(indices);
+    m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Color& tint) {
+    if (!mesh.IsDrawable()) {
+        return;
+    }
+    AddIndices(mesh.Indices());
+    for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+        m_Vertices.push_back({localToWorld * Vector4(mesh.Vertices()[i], 1.0f),
+                              i < mesh.Uvs().size() ? mesh.Uvs()[i] : Vector2(0.0f),
+                              Color32::From(i < mesh.Colors().size() ? mesh.Colors()[i] * tint : tint)});
+    }
+}
+
+void Painter::Flush() {
+    if (m_Indices.empty()) {
+        return;
+    }
+    const GlProgram& program = m_State->shader->Program(m_State->keywordMask);
+    if (program.IsUsable()) {
+        BindTarget();
+        program.Use(*m_State, m_MainTexture, m_WorldToClip);
+        SetVertexArrays(m_Vertices.front());
+        const auto indexCount = static_cast<int>(m_Indices.size());
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, m_Indices.data());
+        Screen::Statistics().drawCalls += 1;
+        Screen::Statistics().triangles += indexCount / CORNERS_PER_TRIANGLE;
+    }
+    m_Vertices.clear();
+    m_Indices.clear();
+}
+
+void Painter::BindTarget() {
+    m_Target.BindAsTarget();
+    const glm::ivec4 viewport = Snapped(m_Viewport.Min(), m_Viewport.Max());
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+
+    glm::ivec4 scissor = viewport;
+    if (m_Clip) {
+        const auto toPixels = [this](Vector2 point) {
+            const Vector2 clip = glm::clamp(Vector2(m_WorldToClip * Vector4(point, 0.0f, 1.0f)), -1.0f, 1.0f);
+            return m_Viewport.Center() + clip * m_Viewport.Size() * 0.5f;
+        };
+        scissor = Snapped(toPixels(m_Clip->Min()), toPixels(m_Clip->Max()));
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
+}
+
+void Painter::AddIndices(std::span<const int> indices) {
+    const auto first = static_cast<unsigned>(m_Vertices.size());
+    for (const int index : indices) {
+        m_Indices.push_back(first + index);
+    }
+}

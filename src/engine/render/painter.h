@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vectors.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class Material;
+struct MaterialState;
+class Mesh;
+class RenderTexture;
+class Texture;
+
+struct PaintVertex {
+    Vector2 position{0.0f};
+    Vector2 uv{0.0f};
+    Color32 color{255, 255, 255, 255};
+};
+
+/// Draws into a render texture, in call order, gathering neighbours of equal material state into one draw call.
+/// It lives within a call; all has been drawn when it goes.
+class Painter {
+public:
+    using Quad = std::array<PaintVertex, 4>;
+
+    /// Positions are the target's pixels, from its bottom left corner.
+    explicit Painter(RenderTexture& target);
+    /// Positions are world units, seen through `viewport` (in pixels).
+    Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter();
+
+    /// Replaces the whole of `destination` with `source`, as it is or as the material's main texture.
+    static void Copy(Texture& source, RenderTexture& destination);
+    static void Copy(Texture& source, RenderTexture& destination, const Material& material);
+
+    float PixelsPerUnit() const;
+
+    /// Chooses what the following calls draw with. `mainTexture` stands in for the material's own, and must outlive
+    /// the painter.
+    void Use(const Material& material, Texture* mainTexture = nullptr);
+    /// Limits the following calls to an area, in the same units as their positions.
+    void SetClip(const std::optional<Rect>& area);
+
+    /// Fills the viewport. Render textures hold premultiplied colours, and this one is written as it is.
+    void Clear(const Color& premultiplied);
+    /// The corners go round the quad, in either direction.
+    void DrawQuad(const Quad& corners);
+    void DrawRect(const Rect& area, const Color& color = Color::WHITE, const Rect& uvs = {0, 0, 1, 1});
+    void DrawRect(const Rect& area, const Matrix4& localToWorld, const Color& color, const Rect& uvs);
+    void DrawLine(Vector2 from, Vector2 to, float width, const Color& color);
+    void DrawTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices);
+    void DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Color& tint = Color::WHITE);
+    void Flush();
+
+private:
+    void BindTarget();
+    void AddIndices(std::span<const int> indices);
+
+    RenderTexture& m_Target;
+    Rect m_Viewport;
+    Matrix4 m_WorldToClip;
+    std::optional<Rect> m_Clip;
+    std::shared_ptr<const MaterialState> m_State;
+    Texture* m_MainTexture = nullptr;
+    std::vector<PaintVertex> m_Vertices;
+    std::vector<unsigned> m_Indices;
+};

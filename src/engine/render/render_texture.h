@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+/// A texture that cameras and painters draw into. It starts transparent and keeps what was drawn.
+/// As an asset: `<RenderTexture size="1024,768"/>`.
+class RenderTexture : public Texture {
+public:
+    static constexpr std::string_view EXTENSIONS[] = {".xml"};
+    /// Null when the file describes something else.
+    static std::shared_ptr<RenderTexture> Decode(const AssetFile& file);
+
+    /// Throws for a size that no texture can have.
+    RenderTexture(int width, int height);
+
+    const Image& Pixels() override;
+    /// In straight alpha, like every image.
+    Image ReadPixels();
+    /// As the texture holds them.
+    Image ReadPremultiplied();
+    void Clear(const Color& color = Color::CLEAR);
+    /// Gives back its memory; it is transparent when next used.
+    void Release();
+
+    void BindAsTarget();
+
+private:
+    GlObject m_Framebuffer;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/bounds.h"
+#include "engine/math/rect.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+class Material;
+class Painter;
+
+/// Something that cameras draw while it is enabled: from far to near, and in the order of creation at equal depth.
+class Renderer : public Component {
+public:
+    /// The enabled renderers on those layers that reach into the area, between those world depths.
+    static std::vector<Renderer*> InDrawOrder(LayerMask layers, const Rect& area, float nearZ, float farZ);
+
+    void Describe(Fields& fields) override;
+
+    /// Changing it changes all that share it. Without a material nothing is drawn.
+    const std::shared_ptr<Material>& SharedMaterial() const { return m_Material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// The material, made this renderer's own copy at the first call. Null when it has none.
+    Material* OwnMaterial();
+
+    virtual Bounds LocalBounds() const = 0;
+    /// Current at any time, also while inactive.
+    virtual Bounds WorldBounds() const;
+
+    /// Called only with a material. It must not change the scene.
+    virtual void Draw(Painter& painter) = 0;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Material> m_Material;
+    std::weak_ptr<Material> m_OwnCopy;
+    uint32_t m_CreationNumber = 0;
+    size_t m_ListIndex = 0;
+};

@@ -1,0 +1,110 @@
+#include "engine/render/screen.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/debug/debug_gui.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/application.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ScreenState {
+    Vector2Int size = Application::Current().Options().windowSize;
+    bool isDrawing = !Application::Current().Options().isHeadless;
+    std::shared_ptr<RenderTexture> surface;
+    DrawStatistics statistics;
+    Event<> resized;
+};
+
+ScreenState& State() {
+    return PerApp<ScreenState>::Get();
+}
+
+/// A camera with a smaller viewport leaves bars, which no camera would ever paint over.
+void ClearBars(const std::vector<Camera*>& cameras) {
+    const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
+    if (first != cameras.end() && (*first)->Viewport() != Rect{0, 0, 1, 1}) {
+        Screen::Surface()->Clear(Color::BLACK);
+    }
+}
+
+void DrawCameras(bool drawsScreen) {
+    State().statistics = {};
+    const std::vector<Camera*> cameras = Camera::All();
+    if (drawsScreen) {
+        ClearBars(cameras);
+    }
+    for (Camera* camera : cameras) {
+        if (!camera->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (drawsScreen || camera->Target()) {
+            camera->Render();
+        } else {
+            camera->Rendered.RaiseGuarded(nullptr);
+        }
+    }
+}
+
+} // namespace
+
+int Screen::Width() {
+    return State().size.x;
+}
+
+int Screen::Height() {
+    return State().size.y;
+}
+
+Vector2 Screen::Size() {
+    return State().size;
+}
+
+float Screen::Aspect() {
+    return Size().x / Size().y;
+}
+
+void Screen::SetSize(int width, int height) {
+    const Vector2Int size = glm::clamp(Vector2Int(width, height), 1, Image::MAX_SIDE);
+    if (size != State().size) {
+        State().size = size;
+        State().surface = nullptr;
+        State().resized.RaiseGuarded();
+    }
+}
+
+Event<>& Screen::Resized() {
+    return State().resized;
+}
+
+void Screen::SetDrawing(bool drawing) {
+    State().isDrawing = drawing;
+}
+
+void Screen::DrawFrame() {
+    DrawCameras(State().isDrawing);
+    DebugGui::RunPass();
+    if (State().isDrawing) {
+        DebugGui::Paint();
+    }
+}
+
+Image Screen::Capture() {
+    DrawCameras(true);
+    DebugGui::Paint();
+    Image image = Surface()->ReadPremultiplied();
+    image.MakeOpaque();
+    return image;
+}
+
+std::shared_ptr<RenderTexture> Screen::Surface() {
+    if (!State().surface) {
+        State().surface = std::make_shared<RenderTexture>(Width(), Height());
+    }
+    return State().surface;
+}
+
+DrawStatistics& Screen::Statistics() {
+    return State().statistics;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/math/vectors.h"
+#include "engine/render/image.h"
+
+#include <memory>
+
+class RenderTexture;
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// The picture the player sees, in pixels from its bottom left corner. It keeps its content between frames.
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    static Vector2 Size();
+    static float Aspect();
+    static void SetSize(int width, int height);
+    static Event<>& Resized();
+
+    /// While off, as it is by default when headless, frames still run camera hooks and fill render targets.
+    static void SetDrawing(bool drawing);
+    /// The draw phase of a frame: every enabled camera in its order, then the debug interface.
+    static void DrawFrame();
+    /// Draws the screen as the scene stands now, and reads it back.
+    static Image Capture();
+
+    static std::shared_ptr<RenderTexture> Surface();
+    /// Counted from the start of the latest draw phase or capture.
+    static DrawStatistics& Statistics();
+};

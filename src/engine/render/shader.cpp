@@ -1,0 +1,72 @@
+#include "engine/render/shader.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/per_app.h"
+#include "engine/render/gl/gl_program.h"
+
+namespace {
+
+constexpr std::string_view DEFAULT_NAME = "Unlit/Transparent";
+constexpr std::string_view DEFAULT_SOURCE = R"(shader Unlit/Transparent
+texture _MainTex
+color _Color
+---
+vec4 Shade() { return Tinted(MainTexel(), _Color); }
+)";
+
+class ShaderCatalog {
+public:
+    ShaderCatalog() {
+        Add(DEFAULT_SOURCE, "The default shader");
+        for (const std::string& path : Assets::Library().List("Shaders")) {
+            if (const AssetFile* file = Assets::Library().FindFile(path + ".shader")) {
+                Guarded("Reading a shader", [&] { Add(file->Read(), file->path); });
+            }
+        }
+    }
+
+    std::shared_ptr<Shader> Find(std::string_view name) const {
+        const auto found = m_ByName.find(name);
+        return found != m_ByName.end() ? found->second : nullptr;
+    }
+
+private:
+    void Add(std::string_view text, const std::string& file) {
+        const auto shader = std::make_shared<Shader>(ShaderSource::Parse(text, file));
+        if (!m_ByName.emplace(shader->Name(), shader).second) {
+            Log::Error("{}: there is already a shader named \"{}\"", file, shader->Name());
+        }
+    }
+
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> m_ByName;
+};
+
+} // namespace
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    return PerApp<ShaderCatalog>::Get().Find(name);
+}
+
+std::shared_ptr<Shader> Shader::Default() {
+    return Find(DEFAULT_NAME);
+}
+
+Shader::Shader(ShaderSource source) : m_Source(std::move(source)) {}
+
+Shader::~Shader() = default;
+
+const GlProgram& Shader::Program(uint32_t keywordMask) {
+    std::unique_ptr<GlProgram>& program = m_Programs[keywordMask];
+    if (!program) {
+        program = std::make_unique<GlProgram>(m_Source, keywordMask);
+    }
+    return *program;
+}
+
+void ParseValue(std::string_view text, std::shared_ptr<Shader>& shader) {
+    shader = Shader::Find(text);
+    if (!shader && !text.empty()) {
+        throw std::invalid_argument(fmt::format("there is no shader \"{}\"", text));
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/shader_source.h"
+#include "engine/scene/fields.h"
+
+#include <map>
+
+class GlProgram;
+
+/// How a material's pixels are coloured. Its `Name()` is the one its file declares.
+class Shader {
+public:
+    /// Among the files of "Shaders/". Null, with no error, when none declares that name.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    /// "Unlit/Transparent": `_MainTex` tinted by `_Color`. It is built in, so that something can always be drawn.
+    static std::shared_ptr<Shader> Default();
+
+    explicit Shader(ShaderSource source);
+    ~Shader();
+
+    const std::string& Name() const { return m_Source.name; }
+    const ShaderSource& Source() const { return m_Source; }
+    /// Compiled on first use.
+    const GlProgram& Program(uint32_t keywordMask);
+
+private:
+    ShaderSource m_Source;
+    std::map<uint32_t, std::unique_ptr<GlProgram>> m_Programs;
+};
+
+/// Content names a shader as it declares itself.
+void ParseValue(std::string_view text, std::shared_ptr<Shader>& shader);
+
+template <>
+struct FieldCodec<std::shared_ptr<Shader>> {
+    static void Read(std::shared_ptr<Shader>& shader, const FieldSource& source) { ParseValue(source.Text(), shader); }
+    static void Copy(std::shared_ptr<Shader>& to, const std::shared_ptr<Shader>& from, const CopyMap&) { to = from; }
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The numbers are what a material's blend properties hold.
+enum class BlendMode {
+    Zero,
+    One,
+    DstColor,
+    SrcColor,
+    OneMinusDstColor,
+    SrcAlpha,
+    OneMinusSrcColor,
+    DstAlpha,
+    OneMinusDstAlpha,
+    SrcAlphaSaturate,
+    OneMinusSrcAlpha,
+};
+
+/// What a texture property shows while it is given no texture.
+enum class eBlankTexture { White, Clear, Ramp };
+
+struct ShaderProperty {
+    enum class eKind { Float, Color, Vector, Matrix, Texture };
+
+    std::string name;
+    eKind kind = eKind::Float;
+    Vector4 initial{0.0f};
+    eBlankTexture blank = eBlankTexture::White;
+};
+
+/// A shader file, read: its declarations, and the GLSL below the "---" line. docs/content.md describes the form.
+struct ShaderSource {
+    /// A fixed factor, or the name of the float property that holds it.
+    struct BlendFactor {
+        BlendMode mode = BlendMode::One;
+        std::string property;
+    };
+
+    /// Throws an error that names the file and line.
+    static ShaderSource Parse(std::string_view text, std::string file);
+
+    const ShaderProperty* FindProperty(std::string_view propertyName) const;
+    static std::string_view VertexGlsl();
+    /// Bit i of the mask switches on keyword i.
+    std::string FragmentGlsl(uint32_t keywordMask) const;
+
+    std::string file;
+    std::string name;
+    std::vector<ShaderProperty> properties;
+    std::vector<std::string> keywords;
+    BlendFactor sourceBlend{BlendMode::One, {}};
+    BlendFactor destinationBlend{BlendMode::OneMinusSrcAlpha, {}};
+    std::string code;
+    int firstCodeLine = 0;
+};

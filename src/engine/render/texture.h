@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/math/vectors.h"
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/image.h"
+#include "engine/render/shader_source.h"
+
+#include <future>
+#include <optional>
+
+/// A picture that shaders can show. It reaches the graphics memory only when it is first drawn.
+class Texture : public Asset {
+public:
+    static constexpr std::string_view EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
+    /// Reads only the header; the pixels are decoded in the background, or on first use when headless.
+    static std::shared_ptr<Texture> Decode(const AssetFile& file);
+    static Texture& Blank(eBlankTexture blank);
+
+    Texture() = default;
+    explicit Texture(Image pixels) { SetPixels(std::move(pixels)); }
+
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    Vector2 Size() const { return m_Size; }
+
+    /// Valid until the next change, or the end of the frame. A render texture is read back at each call.
+    virtual const Image& Pixels();
+    /// What is changed through it shows at the next draw. The size must stay.
+    Image& EditPixels();
+    void SetPixels(Image pixels);
+    /// Takes the picture in the bytes of a PNG or JPEG file. False, with nothing changed, when they hold none.
+    bool LoadImage(std::string_view file);
+
+    /// A material whose tiling reaches outside the texture repeats it in any case.
+    bool Repeats() const { return m_Repeats; }
+    void SetRepeats(bool repeats) { m_Repeats = repeats; }
+    /// Off shows each pixel as a square.
+    void SetSmooth(bool isSmooth) { m_IsSmooth = isSmooth; }
+    /// Keeps it from shimmering when drawn much smaller than it is. On for pictures from the resources.
+    void SetMipmapped(bool isMipmapped);
+
+    bool IsReady() const override;
+    bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
+    void Bind(int unit, bool forceRepeat);
+
+protected:
+    void OnTrim() override;
+
+    Vector2Int m_Size{0};
+    GlObject m_GlTexture;
+    std::optional<Image> m_Pixels;
+
+private:
+    void Upload();
+    Image TakePremultiplied();
+    void ApplySampling(bool repeats) const;
+
+    /// Set while the picture is that of a file, and so can be dropped and had again.
+    std::optional<AssetFile> m_File;
+    std::future<Image> m_Decoding;
+    bool m_IsStale = false;
+    bool m_Repeats = false;
+    bool m_IsSmooth = true;
+    bool m_IsMipmapped = false;
+    float m_LastUsed = 0.0f;
+};
