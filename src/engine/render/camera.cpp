@@ -23,9 +23,10 @@ struct EnabledCameras {
 } // namespace
 
 std::vector<Camera*> Camera::All() {
-    const std::vector<Ref<Camera>>& enabled = PerApp<EnabledCameras>::Get().list;
-    std::vector<Camera*> cameras(enabled.begin(), enabled.end());
-    std::ranges::stable_sort(cameras, {}, &Camera::Order);
+    std::vector<Camera*> cameras;
+    for (Camera* camera : PerApp<EnabledCameras>::Get().list) {
+        cameras.insert(std::ranges::upper_bound(cameras, camera->Order(), {}, &Camera::Order), camera);
+    }
     return cameras;
 }
 

@@ -21,14 +21,16 @@ Ramp<Value> ParseRamp(std::string_view text) {
             keys.push_back({Parsed<float>(word.substr(0, colon)), Parsed<Value>(word.substr(colon + 1))});
         }
     }
-    return Ramp<Value>(std::move(keys));
+    return Ramp<Value>(keys);
 }
 
 } // namespace
 
 template <class Value>
-Ramp<Value>::Ramp(std::vector<Key> keys) : m_Keys(std::move(keys)) {
-    std::ranges::stable_sort(m_Keys, {}, &Key::position);
+Ramp<Value>::Ramp(const std::vector<Key>& keys) {
+    for (const Key& key : keys) {
+        m_Keys.insert(std::ranges::upper_bound(m_Keys, key.position, {}, &Key::position), key);
+    }
 }
 
 template <class Value>

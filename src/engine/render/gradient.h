@@ -15,7 +15,7 @@ public:
     };
 
     Ramp() = default;
-    explicit Ramp(std::vector<Key> keys);
+    explicit Ramp(const std::vector<Key>& keys);
 
     const std::vector<Key>& Keys() const { return m_Keys; }
     Value Evaluate(float position) const;

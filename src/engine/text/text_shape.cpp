@@ -45,7 +45,7 @@ public:
             color.a *= glyph.style.color.a;
         }
         const auto first = static_cast<int>(m_Vertices.size());
-        for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
             Vector2 ems = PointIn(entry.area, corner);
             ems.x += glyph.style.italic ? ems.y * ITALIC_SLANT : 0.0f;
             m_Vertices.emplace_back(glyph.position + (ems + coat.offset) * glyph.style.size, 0.0f);
