@@ -1,6 +1,18 @@
 #include "core/core_types.h"
 
+#include "core/colors/dynamic_color_ramp.h"
+#include "core/debug/editor_only.h"
+#include "core/debug/gizmo_manager.h"
+#include "core/debug/show_fps.h"
+#include "core/display/orientation_setup.h"
+#include "core/display/renderer_ratio_to_uv.h"
+#include "core/display/scale_to_ratio.h"
+#include "core/display/scale_to_resolution.h"
+#include "core/display/shader_switcher.h"
 #include "core/geometry/bezier_path.h"
+#include "core/loader/auto_loader.h"
+#include "core/loader/loader.h"
+#include "core/web/orvik_unzipper.h"
 #include "core/interpolation/interpolation_animation.h"
 #include "core/interpolation/interpolation_animation_pause_handler.h"
 #include "core/interpolation/named_tween_path.h"
@@ -34,6 +46,9 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<InterpolationAnimation, InterpolationAnimationPauseHandler, NamedTweenPath>();
     types.Add<ProjectMetadata, UniqueProjectIdentifier>();
     types.Add<SceneObjectPool, SceneObjectPoolTag, SceneObjectPoolTest>();
-    types.Add<BezierPath>();
+    types.Add<BezierPath, ColorRampResource, DynamicColorRamp>();
+    types.Add<ResourceAssetLoader::Loader, ResourceAssetLoader::AutoLoader, OrvikUnzipper>();
+    types.Add<OrientationSetup, RendererRatioToUV, ScaleToRatio, ScaleToResolution, ShaderSwitcher>();
+    types.Add<EditorOnly, FPSDisplay, ShowFPS, GizmoManager>();
     types.AddLaunchHook(&OnLaunch);
 }

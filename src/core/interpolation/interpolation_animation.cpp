@@ -2,6 +2,7 @@
 
 #include "core/interpolation/interpolation_animation_pause_handler.h"
 #include "engine/math/math.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 
 #include <cmath>
@@ -32,6 +33,13 @@ InterpolationAnimation& InterpolationAnimation::InterpolateObject(SceneObject& a
     animation.m_InterpolationCompleteDelegate = std::move(onComplete);
     animation.m_CanPause = canPause;
     animation.m_IsUsingUnscaledTime = useUnscaleTime;
+    return animation;
+}
+
+InterpolationAnimation& InterpolationAnimation::InterpolateCamera(Camera& animatedCamera, Vector3 newPosition,
+    Vector3 newAngle, float newSize, float duration, EaseInOutType easeInOutType, InterpolationCompleteDelegate onComplete, bool canPause) {
+    InterpolationAnimation& animation = InterpolateObject(animatedCamera.Owner(), newPosition, newAngle, Vector3(newSize), duration, easeInOutType, std::move(onComplete), canPause);
+    animation.m_AnimatedCamera = animatedCamera;
     return animation;
 }
 
@@ -130,7 +138,7 @@ InterpolationAnimation::Pose InterpolationAnimation::CapturePose() const {
     const Transform& transform = m_AnimatedObj->GetTransform();
     const Vector3 angles = m_IsLocal ? transform.LocalEulerAngles() : transform.EulerAngles();
     return {m_IsLocal ? transform.LocalPosition() : transform.Position(), GetUniversalAngles(angles, m_Target.angles),
-            transform.LocalScale()};
+            m_AnimatedCamera ? Vector3(m_AnimatedCamera->OrthographicSize()) : transform.LocalScale()};
 }
 
 void InterpolationAnimation::ApplyPose(const Pose& pose) {
@@ -142,7 +150,11 @@ void InterpolationAnimation::ApplyPose(const Pose& pose) {
         transform.SetPosition(pose.position);
         transform.SetEulerAngles(pose.angles);
     }
-    transform.SetLocalScale(pose.size);
+    if (m_AnimatedCamera) {
+        m_AnimatedCamera->SetOrthographicSize(pose.size.x);
+    } else {
+        transform.SetLocalScale(pose.size);
+    }
 }
 
 void InterpolationAnimation::ApplyBlend(const Pose& start, float ratio) {

@@ -61,7 +61,7 @@ private:
     struct Pose {
         Vector3 position;
         Vector3 angles;
-        /// An object's local scale; for a camera, its size and its field of view.
+        /// An object's local scale; for a camera, its size on every axis.
         Vector3 size;
     };
 

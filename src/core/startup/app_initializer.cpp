@@ -4,6 +4,8 @@
 #include "core/startup/initialization_screen.h"
 #include "core/startup/module_initializer.h"
 #include "core/startup/scriptable_action.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/fields.h"
 
@@ -47,6 +49,7 @@ void AppInitializer::Describe(Fields& fields) {
 }
 
 void AppInitializer::OnCreate() {
+    Screen::Surface()->Clear(Color::BLACK);
     m_QueuedInitializers.assign(m_ModuleInitializers.begin(), m_ModuleInitializers.end());
 }
 

@@ -122,6 +122,15 @@ bool DebugGui::Button(const Rect& area, const std::string& label) {
     return ImGui::Button(label.c_str(), {area.width, area.height});
 }
 
+void DebugGui::Caption(const Rect& area, const std::string& text, const Color& color, float fontPixels) {
+    ImGui::SetWindowFontScale(fontPixels / FONT_PIXELS);
+    ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    Label({area.Center().x - size.x * 0.5f, area.y + area.height - size.y, size.x, size.y}, text);
+    ImGui::PopStyleColor();
+    ImGui::SetWindowFontScale(1.0f);
+}
+
 void DebugGui::BeginWindow(const std::string& title, Rect& area) {
     ImGui::SetNextWindowPos({area.x, area.y}, ImGuiCond_Appearing);
     ImGui::SetNextWindowSize({area.width, area.height});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/math/color.h"
 #include "engine/math/rect.h"
 
 #include <string>
@@ -19,6 +20,8 @@ void Toggle(const std::string& label, bool& isOn);
 
 void Label(const Rect& area, const std::string& text);
 bool Button(const Rect& area, const std::string& label);
+/// Centred along the bottom of the area.
+void Caption(const Rect& area, const std::string& text, const Color& color, float fontPixels);
 
 /// A window that can be dragged, which changes `area`.
 void BeginWindow(const std::string& title, Rect& area);

@@ -1,0 +1,97 @@
+#include "core/display/image_manager.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+
+namespace ImageManager {
+namespace {
+
+Files::Path PathOf(const std::string& directory, const std::string& filename) {
+    return directory + '/' + filename;
+}
+
+std::shared_ptr<RenderTexture> LoadNamedTarget(const std::string& name) {
+    return name.empty() ? nullptr : Assets::Load<RenderTexture>("Textures/" + name);
+}
+
+Image TakePicture(std::span<Camera* const> cameras, int width, int height, const PictureOptions& options) {
+    const std::shared_ptr<RenderTexture> namedTarget = LoadNamedTarget(options.renderTexturePath);
+    const auto target = namedTarget ? namedTarget : std::make_shared<RenderTexture>(width, height);
+    if (options.clearColourBuffer) {
+        target->Clear();
+    }
+    for (Camera* camera : cameras) {
+        if (options.respectAspect) {
+            camera->SetAspect(static_cast<float>(width) / static_cast<float>(height));
+        }
+        camera->SetTarget(target);
+        camera->Render();
+        camera->SetTarget(namedTarget);
+    }
+    Image picture = target->ReadPixels().Cropped(0, 0, width, height);
+    if (options.textureFormat == eTextureFormat::RGB24) {
+        picture.MakeOpaque();
+    }
+    return picture;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> RenderToTexture(Camera* camera, int width, int height, const PictureOptions& options) {
+    return RenderToTexture(std::span(&camera, camera ? 1 : 0), width, height, options);
+}
+
+std::shared_ptr<Texture> RenderToTexture(std::span<Camera* const> cameras, int width, int height,
+                                         const PictureOptions& options) {
+    if (cameras.empty()) {
+        return options.destination;
+    }
+    Image picture = TakePicture(cameras, width, height, options);
+    if (options.clearAssets) {
+        Assets::UnloadUnused();
+    }
+    if (!options.destination) {
+        return std::make_shared<Texture>(std::move(picture));
+    }
+    options.destination->EditPixels().Paste(picture, 0, 0);
+    return options.destination;
+}
+
+void SaveTextureToDisk(const std::string& directory, const std::string& filename, Texture& texture) {
+    Files::Write(PathOf(directory, filename), texture.Pixels().EncodePng());
+}
+
+std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename) {
+    const Files::Path file = PathOf(directory, filename);
+    if (!Files::Exists(file)) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    if (!texture->LoadImage(Files::ReadBytes(file))) {
+        Log::Warning("{} holds no picture.", file.string());
+        return nullptr;
+    }
+    return texture;
+}
+
+void DeleteFileFromDisk(const std::string& directory, const std::string& filename) {
+    Files::Delete(PathOf(directory, filename));
+}
+
+void RenameFileFromDisk(const std::string& oldDirectory, const std::string& oldFilename,
+                        const std::string& newDirectory, const std::string& newFilename) {
+    const Files::Path from = PathOf(oldDirectory, oldFilename);
+    const Files::Path to = PathOf(newDirectory, newFilename);
+    if (!Files::Exists(from)) {
+        return;
+    }
+    if (Files::Exists(to)) {
+        throw FileError(to.string() + " already exists.");
+    }
+    Files::Move(from, to);
+}
+
+} // namespace ImageManager
