@@ -10,12 +10,11 @@
 #include "core/display/scale_to_resolution.h"
 #include "core/display/shader_switcher.h"
 #include "core/geometry/bezier_path.h"
-#include "core/loader/auto_loader.h"
-#include "core/loader/loader.h"
-#include "core/web/orvik_unzipper.h"
 #include "core/interpolation/interpolation_animation.h"
 #include "core/interpolation/interpolation_animation_pause_handler.h"
 #include "core/interpolation/named_tween_path.h"
+#include "core/loader/auto_loader.h"
+#include "core/loader/loader.h"
 #include "core/logging/display_debug_buttons.h"
 #include "core/metadata/project_metadata.h"
 #include "core/metadata/unique_project_identifier.h"
@@ -28,6 +27,7 @@
 #include "core/state/game_events.h"
 #include "core/state/type_safe_enum.h"
 #include "core/timing/update_runner.h"
+#include "core/web/orvik_unzipper.h"
 #include "engine/scene/type_registry.h"
 
 namespace {

@@ -59,7 +59,8 @@ DateTime ValidatedTime::LocalTime() {
 bool ValidatedTime::IsTrusted() {
     ClockState& state = Shared();
     return IsClientTimeTrusted(UtcTime(), state.record.UtcServerTime(),
-                               static_cast<float>(state.record.SecondsSinceServerResponse()), state.configuration.get());
+                               static_cast<float>(state.record.SecondsSinceServerResponse()),
+                               state.configuration.get());
 }
 
 Event<bool>& ValidatedTime::TrustChanged() {
@@ -137,7 +138,8 @@ void ValidatedTime::OnApplicationPause(bool isPaused) {
 
 bool ValidatedTime::IsPassDue(int refreshInterval) {
     const auto second = static_cast<int64_t>(Time::RealNow());
-    return refreshInterval == 0 || (second % refreshInterval == 0 && std::exchange(m_SecondOfLastPass, second) != second);
+    return refreshInterval == 0 ||
+           (second % refreshInterval == 0 && std::exchange(m_SecondOfLastPass, second) != second);
 }
 
 void ValidatedTime::OnInternetStatusChanged(bool isReachable) {

@@ -37,8 +37,13 @@ InterpolationAnimation& InterpolationAnimation::InterpolateObject(SceneObject& a
 }
 
 InterpolationAnimation& InterpolationAnimation::InterpolateCamera(Camera& animatedCamera, Vector3 newPosition,
-    Vector3 newAngle, float newSize, float duration, EaseInOutType easeInOutType, InterpolationCompleteDelegate onComplete, bool canPause) {
-    InterpolationAnimation& animation = InterpolateObject(animatedCamera.Owner(), newPosition, newAngle, Vector3(newSize), duration, easeInOutType, std::move(onComplete), canPause);
+                                                                  Vector3 newAngle, float newSize, float duration,
+                                                                  EaseInOutType easeInOutType,
+                                                                  InterpolationCompleteDelegate onComplete,
+                                                                  bool canPause) {
+    InterpolationAnimation& animation =
+        InterpolateObject(animatedCamera.Owner(), newPosition, newAngle, Vector3(newSize), duration, easeInOutType,
+                          std::move(onComplete), canPause);
     animation.m_AnimatedCamera = animatedCamera;
     return animation;
 }

@@ -6,7 +6,7 @@ namespace {
 
 using PathTable = OrderedMap<std::string, std::string>;
 
-PathTable ByKey(const std::vector<sAssetKeyValuePair>& entries, std::string sAssetKeyValuePair::*path) {
+PathTable ByKey(const std::vector<sAssetKeyValuePair>& entries, std::string sAssetKeyValuePair::* path) {
     PathTable table;
     for (const sAssetKeyValuePair& entry : entries) {
         if (!entry.key.empty()) {
