@@ -1,0 +1,148 @@
+#include "engine/render/debug/debug_gui.h"
+#include "engine/render/debug/debug_lines.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_texture.h"
+#include "support/drawing_test.h"
+
+namespace {
+
+class CameraTest : public DrawingTest {
+public:
+    MeshRenderer& Square(std::string_view position, std::string_view color) {
+        return Spawn<MeshRenderer>(fmt::format(
+            R"(<object name="Square" position="{}"><MeshRenderer quad="20,20" color="{}"/></object>)", position, color));
+    }
+};
+
+class GreyEffect : public ImageEffect {
+public:
+    void ProcessImage(RenderTexture& source, RenderTexture& destination) override {
+        Painter::Copy(source, destination, Material(Shader::Find("Orvik Studios/Value Contrast")));
+    }
+};
+
+TEST_F(CameraTest, DrawsFarToNearAndTiesInCreationOrder) {
+    MeshRenderer& nearer = Square("0,30,-100.0001", "#ff0000");
+    MeshRenderer& first = Square("0,30,-100", "#00ff00");
+    Square("0,30,-100", "#0000ff");
+    Square("0,30,-600", "#ffffff");
+    EXPECT_THAT(PixelAt(0, 30), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(0, -30), Looks("#000000"));
+
+    nearer.SetEnabled(false);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_THAT(PixelAt(0, 30), Looks("#0000ff"));
+}
+
+TEST_F(CameraTest, BatchesEqualMaterialsAndCullsWhatItCannotSee) {
+    Square("0,0,3", "#ff0000").OwnMaterial();
+    MeshRenderer& middle = Square("0,0,2", "#ff0000");
+    Square("0,0,1", "#00ff00").GetTransform().SetLocalScale({-1, 1, 1});
+    Square("500,0,0", "#ffffff");
+    Square("0,0,0", "#ffffff").Owner().SetLayer(5);
+    MainCamera().SetCullingMask(LayerMask::Only(0));
+
+    EXPECT_THAT(PixelAt(0, 0), Looks("#00ff00"));
+    EXPECT_EQ(Screen::Statistics().drawCalls, 1);
+    EXPECT_EQ(Screen::Statistics().triangles, 6);
+
+    middle.OwnMaterial()->SetMainColor(Color::BLACK);
+    Screen::Capture();
+    EXPECT_EQ(Screen::Statistics().drawCalls, 3);
+    EXPECT_EQ(Material::Default()->MainColor(), Color::WHITE);
+}
+
+TEST_F(CameraTest, ViewportLeavesBarsAndMapsPositionsBothWays) {
+    MainCamera().SetBackground({0, 0, 1, 1});
+    Screen::Capture();
+    MainCamera().SetViewport({0.25f, 0, 0.5f, 1});
+    MainCamera().SetAspect(2.0f);
+    EXPECT_THAT(PixelAt(-40, 0), Looks("#000000"));
+    EXPECT_THAT(PixelAt(-20, 0), Looks("#0000ff"));
+    EXPECT_EQ(MainCamera().ScreenToWorld(Vector2(75, 100)), Vector3(100, 50, -500));
+    EXPECT_EQ(MainCamera().WorldToScreen({-100, 0, 0}), Vector3(25, 50, 500));
+}
+
+TEST_F(CameraTest, LaterCamerasDrawOverEarlierOnesAndTheLastFrameStays) {
+    auto& overlay = Spawn<Camera>(R"(<object name="Top" position="1000,0,-10">
+        <Camera size="50" order="-1" clear="Nothing"/></object>)");
+    Square("1000,0,0", "#ffffff80");
+    Square("0,0,0", "#ff0000");
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
+    overlay.SetOrder(1);
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ff8080"));
+
+    overlay.SetEnabled(false);
+    MainCamera().SetEnabled(false);
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ff8080"));
+}
+
+TEST_F(CameraTest, AnUndrawnFrameStillFillsTargetsInStraightAlpha) {
+    Square("0,0,0", "#ff000080");
+    RunFrames();
+    EXPECT_EQ(Screen::Statistics().drawCalls, 0);
+
+    const auto photo = std::make_shared<RenderTexture>(SIDE, SIDE);
+    MainCamera().SetTarget(photo);
+    MainCamera().SetBackground(Color::CLEAR);
+    MainCamera().Rendered.Add(&MainCamera(), [](Painter* painter) { painter->DrawRect({0, 0, 4, 4}); });
+    RunFrames();
+    const Image pixels = photo->ReadPixels();
+    EXPECT_THAT(pixels.Pixel(50, 50), Looks("#ff000080"));
+    EXPECT_THAT(pixels.Pixel(3, 3), Looks("#ffffff"));
+    EXPECT_THAT(pixels.Pixel(4, 4), Looks("#00000000"));
+}
+
+TEST_F(CameraTest, AnImageEffectReplacesThePictureWhileEnabled) {
+    Square("0,30,0", "#00ff00");
+    auto& effect = MainCamera().Owner().AddComponent<GreyEffect>();
+    EXPECT_THAT(PixelAt(0, 30), Looks("#969696"));
+    effect.SetEnabled(false);
+    EXPECT_THAT(PixelAt(0, 30), Looks("#00ff00"));
+}
+
+TEST_F(CameraTest, BoundsFollowAMoveWhileInactive) {
+    MeshRenderer& square = Square("0,0,0", "#ffffff");
+    square.Owner().SetActive(false);
+    square.GetTransform().SetPosition({5, 0, 0});
+    square.GetTransform().SetLocalScale({-2, 1, 1});
+    EXPECT_EQ(square.WorldBounds(), (Bounds{{5, 0, 0}, {40, 20, 0}}));
+}
+
+TEST_F(CameraTest, DrawsGradientsAndLinesAndSkipsABrokenMesh) {
+    Spawn(R"(<object name="Sky" position="0,0,9"><MeshRenderer quad="100,100" gradient="#ff0000 #0000ff"/></object>)");
+    Spawn(R"(<object name="Line"><LineRenderer points="-40,0; 0,0; 0,20" startWidth="6" endWidth="6"/></object>)");
+    Square("30,0,0", "#00ff00").GetMesh()->SetIndices({0, 1, 4});
+    EXPECT_THAT(PixelAt(0, 49), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(30, 0), Looks("#800080"));
+    EXPECT_THAT(PixelAt(-20, 2), Looks("#ffffff"));
+    EXPECT_THAT(PixelAt(2, -3), Looks("#ffffff"));
+    EXPECT_EQ(PixelAt(-20, 4).g, 0);
+}
+
+TEST_F(CameraTest, DebugLinesLastTheirTime) {
+    DebugLines::SetShown(true);
+    DebugLines::Add({-20, 0}, {20, 0}, Color::WHITE, 0.1f);
+    RunFrames(2);
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ffffff"));
+    RunSeconds(0.2f);
+    EXPECT_THAT(PixelAt(0, 0), Looks("#000000"));
+}
+
+TEST_F(CameraTest, ADebugButtonShowsAndTakesAClick) {
+    int clicks = 0;
+    DebugGui::Pass().Add(&MainCamera(), [&clicks] { clicks += DebugGui::Button({10, 10, 60, 30}, "Go") ? 1 : 0; });
+    for (const bool isDown : {false, false, true, false}) {
+        DebugGui::SetPointer({20, 80}, isDown);
+        RunFrames();
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(PixelAt(-36, 30).b, 50);
+    EXPECT_THAT(PixelAt(-36, -30), Looks("#000000"));
+}
+
+} // namespace

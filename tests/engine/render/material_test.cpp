@@ -1,0 +1,99 @@
+#include "engine/assets/assets.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_texture.h"
+#include "support/drawing_test.h"
+
+namespace {
+
+using MaterialTest = DrawingTest;
+
+TEST_F(MaterialTest, EveryShaderCompiles) {
+    const std::vector<std::string> paths = Assets::Library().List("Shaders");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        const auto source = ShaderSource::Parse(Assets::Library().FindFile(path + ".shader")->Read(), path);
+        EXPECT_TRUE(Shader::Find(source.name)->Program(0).IsUsable()) << path;
+        EXPECT_TRUE(Shader::Find(source.name)->Program(~0U).IsUsable()) << path;
+    }
+}
+
+TEST_F(MaterialTest, ShadersColourAndClip) {
+    Provide("Grey.png", Image(1, 1, {128, 128, 128, 255}).EncodePng());
+    Image stripes(2, 1, {255, 0, 0, 255});
+    stripes.SetPixel(1, 0, {0, 0, 255, 255});
+    Provide("Stripes.png", stripes.EncodePng());
+    const struct {
+        const char* material;
+        const char* lowerLeft;
+        const char* upperRight;
+    } cases[] = {
+        {R"(shader="Orvik Studios/Clip Height Alpha" _PositionTop="0")", "#ffffff", "#000000"},
+        {R"(shader="Orvik Studios/Generic Clip Width Color" _PositionMin="0" _Color="#ff0000")", "#000000", "#ff0000"},
+        {R"(shader="Orvik Studios/Generic Clip Height Fade" _PositionMin="0" _FadeDistance="25")", "#000000", "#808080"},
+        {R"(shader="Orvik Studios/Icing" _MainTex="Grey" _BaseColor="#22aeb0")", "#22aeb0", "#22aeb0"},
+        {R"(shader="Orvik Studios/Color Ramp" _MainTex="Grey" _RampTex="Stripes")", "#7f0080", "#7f0080"},
+        {R"(shader="Orvik Studios/World Space Mask" _MaskCenter="12,12,0,0" _MaskSize="8,8,0,0")", "#000000", "#ffffff"},
+        {R"(shader="Orvik Studios/Grayscale" _GrayscaleHighlightColor="#ff0000")", "#ffffff", "#ffffff"},
+        {R"(shader="Orvik Studios/Grayscale" _GrayscaleHighlightColor="#ff0000" keywords="USE_GRAYSCALE_COLORING")", "#ff0000", "#ff0000"},
+        {R"(_MainTex="Stripes" _MainTex_Tiling="2,1")", "#0000ff", "#ff0000"},
+    };
+    for (const auto& [material, lowerLeft, upperRight] : cases) {
+        SceneObject& quad = Spawn(fmt::format(
+            R"(<object name="Quad"><MeshRenderer quad="100,100"><material {}/></MeshRenderer></object>)", material));
+        EXPECT_THAT(PixelAt(-13, -13), Looks(lowerLeft)) << material;
+        EXPECT_THAT(PixelAt(12, 12), Looks(upperRight)) << material;
+        DestroyNow(&quad);
+    }
+}
+
+TEST_F(MaterialTest, PropertiesAreTheShadersAndValuesSurviveASwap) {
+    Provide("Tinted.xml", R"(<Material _Color="#ff0000"/>)");
+    const auto material = Assets::Load<Material>("Tinted");
+    material->SetFloat("_PositionTop", 7.0f);
+    EXPECT_FALSE(material->HasProperty("_PositionTop"));
+
+    material->SetShader(Shader::Find("Orvik Studios/Clip Height Alpha"));
+    EXPECT_TRUE(material->HasProperty("_PositionTop"));
+    EXPECT_EQ(material->GetFloat("_PositionTop"), 7.0f);
+    EXPECT_LT(material->GetFloat("_PositionBottom"), -1000.0f);
+    EXPECT_EQ(material->MainColor(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(MaterialTest, ABrushPaintsAndErasesByItsBlendProperties) {
+    RenderTexture canvas(8, 8);
+    canvas.Clear({0, 0, 1, 1});
+    Material brush(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
+    brush.SetMainColor({1, 0, 0, 1});
+    {
+        Painter painter(canvas);
+        painter.Use(brush);
+        painter.DrawRect({0, 0, 4, 4});
+        brush.SetFloat("_SrcBlend", static_cast<float>(BlendMode::Zero));
+        painter.Use(brush);
+        painter.DrawRect({0, 0, 2, 2});
+    }
+    const Image pixels = canvas.ReadPixels();
+    EXPECT_THAT(pixels.Pixel(1, 1), Looks("#00000000"));
+    EXPECT_THAT(pixels.Pixel(3, 3), Looks("#ff0000"));
+    EXPECT_THAT(pixels.Pixel(6, 6), Looks("#0000ff"));
+}
+
+TEST_F(MaterialTest, BadShadersAndMaterialsAreErrorsThatNameTheFile) {
+    Provide("Shaders/typo.shader", "shader Typo\nflaot _Amount 1\n---\nvec4 Shade() { return vec4(1); }");
+    Provide("Shaders/broken.shader", "shader Broken\n---\nvec4 Shade() { return nothing; }");
+    Provide("Odd.xml", R"(<Material _Shine="1"/>)");
+    Restart();
+    EXPECT_EQ(Shader::Find("Typo"), nullptr);
+    EXPECT_TRUE(TakeError("typo.shader:2"));
+    EXPECT_EQ(Assets::Load<Material>("Odd"), nullptr);
+    EXPECT_TRUE(TakeError("Odd.xml"));
+
+    RenderTexture target(2, 2);
+    Painter::Copy(Texture::Blank(eBlankTexture::White), target, Material(Shader::Find("Broken")));
+    EXPECT_TRUE(TakeError("broken.shader does not compile: 0:3"));
+    EXPECT_THAT(target.ReadPixels().Pixel(0, 0), Looks("#00000000"));
+}
+
+} // namespace
