@@ -9,8 +9,9 @@ testing::Matcher<Color32> Looks(std::string_view color) {
                                  testing::AllOf(testing::Ge(channel - ROUNDING), testing::Le(channel + ROUNDING)));
     };
     const auto wanted = Parsed<Color32>(color);
-    return testing::AllOf(testing::Field("r", &Color32::r, near(wanted.r)), testing::Field("g", &Color32::g, near(wanted.g)),
-                          testing::Field("b", &Color32::b, near(wanted.b)), testing::Field("a", &Color32::a, near(wanted.a)));
+    return testing::AllOf(
+        testing::Field("r", &Color32::r, near(wanted.r)), testing::Field("g", &Color32::g, near(wanted.g)),
+        testing::Field("b", &Color32::b, near(wanted.b)), testing::Field("a", &Color32::a, near(wanted.a)));
 }
 
 DrawingTest::DrawingTest() {

@@ -12,8 +12,9 @@ namespace {
 class CameraTest : public DrawingTest {
 public:
     MeshRenderer& Square(std::string_view position, std::string_view color) {
-        return Spawn<MeshRenderer>(fmt::format(
-            R"(<object name="Square" position="{}"><MeshRenderer quad="20,20" color="{}"/></object>)", position, color));
+        return Spawn<MeshRenderer>(
+            fmt::format(R"(<object name="Square" position="{}"><MeshRenderer quad="20,20" color="{}"/></object>)",
+                        position, color));
     }
 };
 

@@ -31,12 +31,15 @@ TEST_F(MaterialTest, ShadersColourAndClip) {
     } cases[] = {
         {R"(shader="Orvik Studios/Clip Height Alpha" _PositionTop="0")", "#ffffff", "#000000"},
         {R"(shader="Orvik Studios/Generic Clip Width Color" _PositionMin="0" _Color="#ff0000")", "#000000", "#ff0000"},
-        {R"(shader="Orvik Studios/Generic Clip Height Fade" _PositionMin="0" _FadeDistance="25")", "#000000", "#808080"},
+        {R"(shader="Orvik Studios/Generic Clip Height Fade" _PositionMin="0" _FadeDistance="25")", "#000000",
+         "#808080"},
         {R"(shader="Orvik Studios/Icing" _MainTex="Grey" _BaseColor="#22aeb0")", "#22aeb0", "#22aeb0"},
         {R"(shader="Orvik Studios/Color Ramp" _MainTex="Grey" _RampTex="Stripes")", "#7f0080", "#7f0080"},
-        {R"(shader="Orvik Studios/World Space Mask" _MaskCenter="12,12,0,0" _MaskSize="8,8,0,0")", "#000000", "#ffffff"},
+        {R"(shader="Orvik Studios/World Space Mask" _MaskCenter="12,12,0,0" _MaskSize="8,8,0,0")", "#000000",
+         "#ffffff"},
         {R"(shader="Orvik Studios/Grayscale" _GrayscaleHighlightColor="#ff0000")", "#ffffff", "#ffffff"},
-        {R"(shader="Orvik Studios/Grayscale" _GrayscaleHighlightColor="#ff0000" keywords="USE_GRAYSCALE_COLORING")", "#ff0000", "#ff0000"},
+        {R"(shader="Orvik Studios/Grayscale" _GrayscaleHighlightColor="#ff0000" keywords="USE_GRAYSCALE_COLORING")",
+         "#ff0000", "#ff0000"},
         {R"(_MainTex="Stripes" _MainTex_Tiling="2,1")", "#0000ff", "#ff0000"},
     };
     for (const auto& [material, lowerLeft, upperRight] : cases) {

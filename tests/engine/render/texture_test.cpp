@@ -17,7 +17,8 @@ Image Flag() {
 TEST(ImageTest, PngKeepsEveryPixelAndDamagedFilesThrow) {
     const std::string png = Flag().EncodePng();
     EXPECT_TRUE(std::ranges::equal(Image::Decode(png).Pixels(), Flag().Pixels()));
-    for (const std::string& bad : {std::string(), std::string("text"), std::string("\xff\xd8\xff"), png.substr(0, 50)}) {
+    for (const std::string& bad :
+         {std::string(), std::string("text"), std::string("\xff\xd8\xff"), png.substr(0, 50)}) {
         EXPECT_THROW(Image::Decode(bad), std::runtime_error);
     }
 }
@@ -31,7 +32,8 @@ TEST_F(TextureTest, AJpegIsReadUpright) {
 
 TEST_F(TextureTest, AFileTextureIsUploadedWhenDrawnAndTrimmedWhenLongUnseen) {
     Provide("Flag.png", Flag().EncodePng());
-    const auto texture = Spawn<SpriteRenderer>(R"(<object name="Flag"><SpriteRenderer sprite="Flag"/></object>)").GetSprite().texture;
+    const auto texture =
+        Spawn<SpriteRenderer>(R"(<object name="Flag"><SpriteRenderer sprite="Flag"/></object>)").GetSprite().texture;
     EXPECT_FALSE(texture->IsUploaded());
     EXPECT_THAT(PixelAt(0, -10), Looks("#000080"));
     Assets::UnloadUnused();

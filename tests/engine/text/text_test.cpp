@@ -15,7 +15,8 @@ public:
     static int CountPixels(std::string_view color) {
         const testing::Matcher<Color32> matcher = Looks(color);
         const Image screen = Screen::Capture();
-        return static_cast<int>(std::ranges::count_if(screen.Pixels(), [&](Color32 pixel) { return matcher.Matches(pixel); }));
+        return static_cast<int>(
+            std::ranges::count_if(screen.Pixels(), [&](Color32 pixel) { return matcher.Matches(pixel); }));
     }
 };
 
