@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/observer/subject_observer.h"
+#include "core/scripts/named_methods.h"
 #include "engine/audio/audio_clip.h"
 
 class AudioSource;
@@ -10,10 +11,8 @@ class UIToggleButton;
 
 /// Records the microphone and tells its meter and its observers the smoothed level, as a float, every frame.
 /// It can also trim the recording, play it back and keep it in a file.
-class GenericMicrophone : public SubjectObserver {
+class GenericMicrophone : public SubjectObserver, public INamedMethods {
 public:
-    enum class ButtonID { Record, Play, Stop, PlayDefault, Pause, PlayStop, RecordStop };
-
     static constexpr float LOW_PASS_KERNEL_WIDTH_IN_SECONDS = 0.3f;
 
     static bool DeviceHasMicrophone();
@@ -42,6 +41,7 @@ public:
     [[nodiscard]] float LowPassFilteredVolume() const { return m_LowPassFilteredVolume; }
 
     void Describe(Fields& fields) override;
+    void DescribeMethods(MethodTable& methods) override;
     void CheckFields() const override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
@@ -53,8 +53,8 @@ protected:
     void OnApplicationPause(bool isApplicationPaused) override { Pause(isApplicationPaused); }
 
 private:
-    void BindButtons();
-    void OnButtonFired(ButtonID id);
+    void LocateFile();
+    void WriteFile();
     void ResetRecordButtons();
     void ResetPlayButtons();
     void HoldGameSounds(bool isHeld) const;

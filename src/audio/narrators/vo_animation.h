@@ -59,5 +59,4 @@ private:
     bool m_WindowIsMoving = false;
     std::string m_CurrentAnimationName;
     std::string m_ToAnimationName;
-    std::string m_CurrentAssetAnimationName;
 };
