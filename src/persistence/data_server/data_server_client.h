@@ -66,7 +66,9 @@ private:
     void OnReachabilityChanged(bool isReachable);
 
     void QueueRequest(const RequestPtr& request);
+    void ScheduleDispatch();
     bool HasUnsentRequests() const;
+    bool CanReachServer() const { return m_IsInternetReachable && !m_ServerUrl.empty(); }
     void RemoveCanceledRequests();
     void DispatchQueuedRequests();
     void StopSending();

@@ -1,0 +1,131 @@
+#include "persistence/cloud/persistent_data.h"
+
+#include "core/json/orvik_json.h"
+#include "core/logging/deorvik.h"
+#include "engine/base/log.h"
+#include "engine/base/per_app.h"
+#include "engine/platform/crypto.h"
+#include "persistence/save/save_manager.h"
+
+namespace PersistentData {
+namespace {
+
+constexpr std::string_view DEBUG_TAG = "CloudSaving";
+constexpr std::string_view NETWORK_RECORD_KEY = "OrvikNetwork";
+
+enum class eStage { NotLoaded, Loading, Loaded };
+
+struct Identity {
+    std::string privateId;
+    std::string publicId;
+    bool isPrivateIdNew = false;
+    eStage stage = eStage::NotLoaded;
+    std::vector<Callback<>> waiting;
+};
+
+Identity& Current() {
+    return PerApp<Identity>::Get();
+}
+
+/// Earlier versions kept the id in the signed save file.
+std::string TakeIdFromSignedFile(SaveManager& saves) {
+    if (!saves.ContainsEncryptedKey(PRIVATE_ID_KEY)) {
+        return {};
+    }
+    saves.AddEncryptedKey(PRIVATE_ID_KEY);
+    std::string id = saves.Load(PRIVATE_ID_KEY, "");
+    saves.Remove(PRIVATE_ID_KEY);
+    if (!id.empty()) {
+        Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Private ID from old source (encrypted save file)");
+        SaveString(PRIVATE_ID_KEY, id);
+    }
+    return id;
+}
+
+/// Still earlier ones kept it only in the network's tracking record.
+std::string TakeIdFromNetworkRecord(const SaveManager& saves) {
+    const Boxed id = OrvikJsonExtensions::hashtableFromJson(saves.Load(NETWORK_RECORD_KEY, "{}"))->Get("OrvikID");
+    if (!id.Is<std::string>() || id == "") {
+        return {};
+    }
+    Deorvik::Log(DEBUG_TAG, "-CloudSaving- Detected Orvik Network persistent data hashtable. Moving the private ID to "
+                            "current saved location as part of an update.");
+    SaveString(PRIVATE_ID_KEY, id.As<std::string>());
+    return id.As<std::string>();
+}
+
+void LoadIds(Identity& identity) {
+    SaveManager& saves = SaveManager::Instance();
+    std::string& id = identity.privateId;
+    id = TakeIdFromSignedFile(saves);
+    if (id.empty()) {
+        id = saves.Load(PRIVATE_ID_KEY, "");
+    }
+    if (id.empty()) {
+        id = TakeIdFromNetworkRecord(saves);
+    }
+    if (id.empty()) {
+        id = Crypto::NewUuid();
+        identity.isPrivateIdNew = true;
+        SaveString(PRIVATE_ID_KEY, id);
+    }
+    Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Private ID");
+
+    identity.publicId = saves.Load(PUBLIC_ID_KEY, "");
+    if (!identity.publicId.empty()) {
+        Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Public ID is: " + identity.publicId);
+    }
+}
+
+} // namespace
+
+void LoadData(const Callback<>& loadComplete) {
+    Identity& identity = Current();
+    identity.waiting.push_back(loadComplete);
+    if (identity.stage == eStage::Loading) {
+        return;
+    }
+    if (identity.stage == eStage::NotLoaded) {
+        identity.stage = eStage::Loading;
+        Guarded("Loading the player's ids", [&] { LoadIds(identity); });
+        identity.stage = eStage::Loaded;
+    }
+    for (const Callback<>& callback : std::exchange(identity.waiting, {})) {
+        callback();
+    }
+}
+
+bool IsLoadInProgress() {
+    return Current().stage == eStage::Loading;
+}
+
+const std::string& PrivateId() {
+    return Current().privateId;
+}
+
+bool NewPrivateId() {
+    return Current().isPrivateIdNew;
+}
+
+const std::string& PublicId() {
+    return Current().publicId;
+}
+
+void SavePublicId(std::string_view value) {
+    Current().publicId = value;
+    SaveString(PUBLIC_ID_KEY, value);
+}
+
+void LoadString(std::string_view key, const Callback<const std::string&>& stringLoaded) {
+    stringLoaded(SaveManager::Instance().Load(key, ""));
+}
+
+void SaveString(std::string_view key, std::string_view value) {
+    SaveManager::Instance().Save(key, value);
+}
+
+void Remove(std::string_view key) {
+    SaveManager::Instance().Remove(key);
+}
+
+} // namespace PersistentData

@@ -1,0 +1,145 @@
+#include "persistence/save/secure_storage.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/platform/device_facts.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "persistence/save/android_file_storage.h"
+#include "persistence/save/encrypted_save_file.h"
+#include "persistence/save/invalid_signature_exception.h"
+#include "persistence/save/save_manager_telemetry.h"
+#include "persistence/save/signed_save_file.h"
+
+namespace SecureStorage {
+namespace {
+
+using SaveManagerTelemetry::eEventType;
+using SaveManagerTelemetry::SendEvent;
+using SaveManagerTelemetry::SendException;
+
+constexpr std::string_view SIGNED_SAVE_FILE_DEBUG_TAG = "SignedSaveFile";
+constexpr const char* SAVE_FILE_DIRECTORY_NAME = "SaveManager";
+constexpr const char* ENCRYPTED_SAVE_FILE_NAME = "appSaveFile";
+constexpr const char* SIGNED_SAVE_FILE_EXTENSION = ".ssf";
+constexpr const char* SIGNED_SAVE_FILE_BACKUP_EXTENSION = ".ssfbackup";
+constexpr std::string_view MIGRATED_KEY = "SaveManager.LegacyFileMigrated";
+
+/// Empty when the folder is unknown.
+Files::Path SaveFileIn(const Files::Path& folder, const char* extension) {
+    return folder.empty() ? folder : (folder / SAVE_FILE_DIRECTORY_NAME / ENCRYPTED_SAVE_FILE_NAME).concat(extension);
+}
+
+Files::Path BackupOf(Files::Path file) {
+    return file.replace_extension(SIGNED_SAVE_FILE_BACKUP_EXTENSION);
+}
+
+std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const Files::Path& path) {
+    try {
+        if (path.empty()) {
+            throw FileError("The folder of the save file is unknown.");
+        }
+        auto file = std::make_unique<SignedSaveFile>(path, std::vector{DeviceFacts::Current().identifier});
+        file->Load();
+        return file;
+    } catch (const InvalidSignatureException& error) {
+        SendException(SIGNED_SAVE_FILE_DEBUG_TAG, error);
+    } catch (const std::exception& error) {
+        SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_READ_EXCEPTION, error);
+    }
+    return nullptr;
+}
+
+bool RestoreBackup(const Files::Path& path) {
+    if (path.empty() || !Files::Exists(BackupOf(path))) {
+        return false;
+    }
+    try {
+        Files::Copy(BackupOf(path), path);
+        return true;
+    } catch (const FileError& error) {
+        SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_READ_EXCEPTION, error);
+        return false;
+    }
+}
+
+bool HasLegacyFile() {
+    const auto holdsIt = [](const Files::Path& folder) {
+        return AndroidFileStorage::FileExists(SaveFileIn(folder, EncryptedSaveFile::FILE_EXTENSION));
+    };
+    return holdsIt(AndroidFileStorage::InternalFilesPath()) || holdsIt(AndroidFileStorage::ExternalFilesPath());
+}
+
+bool CopyLegacyData(const LooseTable& data, SignedSaveFile& destination) {
+    if (data.empty()) {
+        // There is nothing to carry over, so nothing to give up the signed data for.
+        return true;
+    }
+    try {
+        destination.SetSignedData(data);
+        destination.Save();
+        destination.Load();
+        return std::ranges::all_of(data.Keys(), [&](const std::string& key) { return destination.ContainsKey(key); });
+    } catch (const std::exception& error) {
+        SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::MODULE_UPDATE_FAILURE, error);
+        return false;
+    }
+}
+
+void AttemptFileFormatUpgrade(EncryptedSaveFile& source, SignedSaveFile* destination) {
+    const TablePtr data = source.CopyData();
+    if (destination == nullptr || !data || !CopyLegacyData(*data, *destination)) {
+        SendEvent(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::MODULE_UPDATE_FAILURE);
+        return;
+    }
+    SendEvent(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::MODULE_UPDATE_SUCCESS);
+
+    // Should the legacy file survive, it must not replace newer progress at the next start.
+    Preferences::SetInt(MIGRATED_KEY, 1);
+    Preferences::Flush();
+    try {
+        source.Delete();
+    } catch (const FileError& error) {
+        Log::Warning("The legacy save file stays: {}", error.what());
+    }
+}
+
+void MigrateLegacyFile(SignedSaveFile* destination) {
+    EncryptedSaveFile legacy(SAVE_FILE_DIRECTORY_NAME, ENCRYPTED_SAVE_FILE_NAME);
+    try {
+        legacy.Load();
+    } catch (const std::exception& error) {
+        SendException(EncryptedSaveFile::LOG_TYPE, eEventType::SAVE_FILE_READ_EXCEPTION, error);
+    }
+    AttemptFileFormatUpgrade(legacy, destination);
+}
+
+} // namespace
+
+std::unique_ptr<ISaveFile> LoadFile() {
+    const Files::Path path = SaveFileIn(AndroidFileStorage::InternalFilesPath(), SIGNED_SAVE_FILE_EXTENSION);
+    std::unique_ptr<SignedSaveFile> file = LoadSignedSaveFile(path);
+    if ((!file || !file->IsTrusted()) && RestoreBackup(path)) {
+        file = LoadSignedSaveFile(path);
+    }
+    if (!Preferences::HasKey(MIGRATED_KEY) && HasLegacyFile()) {
+        MigrateLegacyFile(file.get());
+    }
+    return file;
+}
+
+void WriteFile(ISaveFile* file) {
+    try {
+        if (file == nullptr) {
+            throw FileError("No signed save file is open.");
+        }
+        if (file->Save()) {
+            Files::Copy(file->FilePath(), BackupOf(file->FilePath()));
+        }
+    } catch (const std::exception& error) {
+        SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
+    }
+}
+
+} // namespace SecureStorage
