@@ -1,6 +1,5 @@
 #include "core/extensions/date_time_extensions.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {

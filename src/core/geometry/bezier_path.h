@@ -27,6 +27,10 @@ public:
     using CalculationMethod = void (BezierPath::*)(const PointAction&);
 
     static constexpr float RATIO_INCREMENT = 0.01f;
+    static constexpr int SEGMENT_COUNT = 50;
+    static constexpr int LENGTH_CALCULATION_SEGMENTS = 100;
+    static constexpr float DEFAULT_DISTANCE = 1.0f;
+    static constexpr float EXTEND_OFFSET = 1.0f;
 
     /// The two segments that together follow the given one, meeting at ratio `t`.
     static std::pair<Segment, Segment> SplitBezier(const Segment& segment, float t);
@@ -79,11 +83,11 @@ public:
     Callback<> m_OnBezierUpdated;
     eCurveType m_CurveType = eCurveType::SMOOTH;
     eCurveDefinition m_CurveDefinition = eCurveDefinition::LEGACY;
-    int m_SegmentCount = 50;
-    float m_PointDistance = 1.0f;
-    float m_ExtendOffset = 1.0f;
+    int m_SegmentCount = SEGMENT_COUNT;
+    float m_PointDistance = DEFAULT_DISTANCE;
+    float m_ExtendOffset = EXTEND_OFFSET;
     /// Samples for each segment when measuring.
-    int m_Precision = 100;
+    int m_Precision = LENGTH_CALCULATION_SEGMENTS;
 
 protected:
     void OnCreate() override;

@@ -17,7 +17,8 @@ void SetIsEnabled(bool isEnabled) {
 }
 
 void EnsureLoaded(std::string_view startScene) {
-    if (IsEnabled() && Scenes::FindLoaded(startScene) != &Scenes::Active()) {
+    const std::string_view sceneName = startScene.substr(startScene.rfind('/') + 1);
+    if (IsEnabled() && !Scenes::FindLoaded(sceneName)) {
         Scenes::Load(startScene, eSceneLoadMode::Additive);
     }
 }

@@ -8,7 +8,7 @@ namespace InitializationSceneLoader {
 bool IsEnabled();
 void SetIsEnabled(bool isEnabled);
 
-/// Loads the start scene beside the active one, unless that is the start scene.
+/// Loads the start scene beside the others, unless it is among them.
 void EnsureLoaded(std::string_view startScene);
 
 } // namespace InitializationSceneLoader

@@ -35,6 +35,11 @@ void RemoveGarbageFolders(const Files::Path& folder) {
     Files::DeleteFolder(folder / "__MACOSX");
 }
 
+void OnUnzipComplete(const std::string& filePath, const std::string& id) {
+    Files::Delete(filePath);
+    Shared().completed.Raise(filePath, id);
+}
+
 } // namespace
 
 OrvikUnzipper& OrvikUnzipper::Instance() {
@@ -88,8 +93,7 @@ Routine OrvikUnzipper::UnzipRoutine(std::string filePath, std::string id) {
     Files::CreateFolder(targetFolder);
     co_await ExtractAll(archivePath, targetFolder);
     RemoveGarbageFolders(targetFolder);
-    Files::Delete(archivePath);
-    onUnzipComplete().Raise(filePath, id);
+    OnUnzipComplete(filePath, id);
 }
 
 Routine OrvikUnzipper::ExtractAll(std::filesystem::path archivePath, std::filesystem::path targetFolder) {

@@ -8,34 +8,35 @@
 namespace WWWHeaders {
 namespace {
 
-constexpr std::string_view FORBIDDEN_KEYS[] = {
-    "accept-charset",
-    "accept-encoding",
-    "access-control-request-headers",
-    "access-control-request-method",
-    "connection",
-    "content-length",
-    "cookie",
-    "cookie2",
-    "date",
-    "dnt",
-    "expect",
-    "host",
-    "keep-alive",
-    "origin",
-    "referer",
-    "te",
-    "trailer",
-    "transfer-encoding",
-    "upgrade",
-    "user-agent",
-    "via",
-};
+constexpr std::string_view FORBIDDEN_KEYS[] = {"Accept-Charset",
+                                               "Accept-Encoding",
+                                               "Access-Control-Request-Headers",
+                                               "Access-Control-Request-Method",
+                                               "Connection",
+                                               "Content-Length",
+                                               "Cookie",
+                                               "Cookie2",
+                                               "Date",
+                                               "DNT",
+                                               "Expect",
+                                               "Host",
+                                               "Keep-Alive",
+                                               "Origin",
+                                               "Referer",
+                                               "TE",
+                                               "Trailer",
+                                               "Transfer-Encoding",
+                                               "Upgrade",
+                                               "User-Agent",
+                                               "Via"};
+constexpr std::string_view FORBIDDEN_PREFIXES[] = {"Sec-", "Proxy-"};
 
 bool IsForbidden(std::string_view key) {
-    const std::string name = Strings::ToLower(key);
-    return std::ranges::find(FORBIDDEN_KEYS, name) != std::end(FORBIDDEN_KEYS) || name.starts_with("sec-") ||
-           name.starts_with("proxy-");
+    const auto isKey = [key](std::string_view name) { return Strings::EqualsIgnoringCase(key, name); };
+    const auto opensKey = [key](std::string_view prefix) {
+        return Strings::EqualsIgnoringCase(key.substr(0, prefix.size()), prefix);
+    };
+    return std::ranges::any_of(FORBIDDEN_KEYS, isKey) || std::ranges::any_of(FORBIDDEN_PREFIXES, opensKey);
 }
 
 bool IsControl(char character) {
