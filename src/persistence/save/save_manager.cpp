@@ -305,6 +305,12 @@ void SaveManager::SetWorldMapIntroCameraCount(int count) {
     Save(WORLD_MAP_INTRO_COUNT_KEY, count);
 }
 
+void SaveManager::RegisterCloudSync() {
+    if (!m_CloudSyncListener) {
+        m_CloudSyncListener = Owner().AddComponent<CloudSyncListener>();
+    }
+}
+
 void SaveManager::SetAllowPushCloudValues(bool isAllowed) {
     if (m_CloudSyncListener) {
         m_CloudSyncListener->SetAllowPushCloudValues(isAllowed);
