@@ -8,6 +8,7 @@
 #include "persistence/configuration/configuration_initializer.h"
 #include "persistence/data_server/data_server_client.h"
 #include "persistence/data_server/data_server_client_initializer.h"
+#include "persistence/platform_cloud/cloud_storage_debug_buttons.h"
 #include "persistence/save/save_manager.h"
 #include "persistence/save/save_manager_initializer.h"
 
@@ -17,4 +18,5 @@ void RegisterPersistenceTypes(TypeRegistry& types) {
     types.Add<ConfigurationInitializer, ConfigurationSettings, ActiveItemInitializer, ActiveItemSettings>();
     types.Add<ABTestInitializer, ABTestSettings>();
     types.Add<CloudInitializer, CloudSettings, CloudKeys>();
+    types.Add<CloudStorageDebugButtons, OVCloudStorageDebugButtons>();
 }

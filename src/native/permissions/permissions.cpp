@@ -8,6 +8,8 @@ namespace Permissions {
 namespace {
 
 constexpr PluginClass PLUGIN("com.Permissions.Permissions");
+constexpr Bounds IPAD_WINDOW_BOUNDS = {.center = {0.55f, 0.2f, 0.0f}, .size = {269.99f, 126.3f, 1.0f}};
+constexpr Bounds IPAD_BUTTON_BOUNDS = {.center = {68.2f, -40.4f, 0.0f}, .size = {135.4f, 44.6f, 1.0f}};
 
 std::string StatusKey(eMediaType mediaType) {
     return EnumName(mediaType).append(ORVIK_STATUS_SAVE_KEY_SUFFIX);
@@ -39,11 +41,11 @@ void SetOrvikStatus(eMediaType mediaType, eStatusType statusType) {
 }
 
 Bounds NativePopupBounds() {
-    return {.center = {0.55f, 0.2f, 0.0f}, .size = {269.99f, 126.3f, 1.0f}};
+    return IPAD_WINDOW_BOUNDS;
 }
 
 Bounds NativeOkButtonBounds() {
-    return {.center = {68.2f, -40.4f, 0.0f}, .size = {135.4f, 44.6f, 1.0f}};
+    return IPAD_BUTTON_BOUNDS;
 }
 
 } // namespace Permissions

@@ -1,0 +1,31 @@
+#include "persistence/platform_cloud/cloud_storage_debug_buttons.h"
+
+#include "core/logging/display_debug_buttons.h"
+#include "engine/render/debug/debug_gui.h"
+#include "engine/render/screen.h"
+#include "engine/scene/fields.h"
+#include "persistence/save/save_manager.h"
+
+void OVCloudStorageDebugButtons::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_ShowOnProdBuild", m_ShowOnProdBuild);
+}
+
+void OVCloudStorageDebugButtons::OnCreate() {
+    m_ButtonRect.y = Screen::Size().y - BUTTON_HEIGHT;
+}
+
+void OVCloudStorageDebugButtons::OnEnable() {
+    DebugGui::Pass().Add(this, &OVCloudStorageDebugButtons::DrawButton);
+}
+
+void OVCloudStorageDebugButtons::OnDisable() {
+    DebugGui::Pass().RemoveAll(this);
+}
+
+void OVCloudStorageDebugButtons::DrawButton() {
+    const bool isShown = m_ShowOnProdBuild && DisplayDebugButtons::DisplayDebugButton();
+    if (isShown && DebugGui::Button(m_ButtonRect, "Reset Cloud Account")) {
+        SaveManager::Instance().DebugClearCloudStorage();
+    }
+}

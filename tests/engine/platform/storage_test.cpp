@@ -1,0 +1,106 @@
+#include <zip.h>
+
+#include "engine/assets/text_asset.h"
+#include "engine/platform/asset_bundle.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/zip_archive.h"
+#include "support/engine_test.h"
+
+using namespace std::string_literals;
+
+class StorageTest : public EngineTest {
+protected:
+    Files::Path PreferencesFile() const { return DataFolder() / "preferences.txt"; }
+
+    Files::Path MakeArchive(const std::map<std::string, std::string>& entries) const {
+        const Files::Path path = DataFolder() / "voices.bundle";
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+        for (const auto& [name, bytes] : entries) {
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        }
+        zip_close(archive);
+        return path;
+    }
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirKindsAndBytesAcrossRuns) {
+    const std::string awkward = "a\tb\n%0A \r\0é"s;
+    Preferences::SetInt("Hearts", -7);
+    Preferences::SetFloat("Zoom", 0.1f);
+    Preferences::SetString(awkward, awkward);
+    Preferences::SetString("Gone", "soon");
+    Preferences::DeleteKey("Gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("Hearts"), -7);
+    EXPECT_EQ(Preferences::GetFloat("Zoom"), 0.1f);
+    EXPECT_EQ(Preferences::GetString(awkward), awkward);
+    EXPECT_FALSE(Preferences::HasKey("Gone"));
+    EXPECT_EQ(Preferences::GetFloat("Hearts", 2.5f), 2.5f);
+    EXPECT_EQ(Preferences::GetString("Zoom", "none"), "none");
+}
+
+TEST_F(StorageTest, PreferencesReachTheDiskSoonEvenWhileChangingAndAtOnceOnPause) {
+    for (int frame = 0; frame < 60; ++frame) {
+        Preferences::SetInt("Frame", frame);
+        RunFrames();
+    }
+    EXPECT_TRUE(Files::Exists(PreferencesFile()));
+
+    Preferences::SetInt("Paused", 1);
+    App().SetPaused(true);
+    EXPECT_NE(Files::ReadText(PreferencesFile()).find("Paused"), std::string::npos);
+}
+
+TEST_F(StorageTest, ADamagedPreferenceLosesOnlyItself) {
+    Quit();
+    Files::Write(PreferencesFile(), "Before\tint\t1\nBad\tint\t1x\n\xFF\xFE\nAfter\ttext\tcake\n");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Before"), 1);
+    EXPECT_FALSE(Preferences::HasKey("Bad"));
+    EXPECT_EQ(Preferences::GetString("After"), "cake");
+}
+
+TEST_F(StorageTest, AFailedWriteThrowsAndLeavesNothingBehind) {
+    const Files::Path folder = DataFolder() / "pictures";
+    Files::Write(folder / "cake" / "1.png", "picture");
+    EXPECT_THROW(Files::Write(folder / "cake", "in place of a folder"), FileError);
+    EXPECT_THROW(Files::ReadBytes(folder / "cake"), FileError);
+    EXPECT_EQ(Files::ListDeep(folder), std::vector{folder / "cake" / "1.png"});
+}
+
+TEST_F(StorageTest, OutsideNamesCannotLeaveTheirFolder) {
+    EXPECT_EQ(Files::Inside("/game", "a/../b"), "/game/b");
+    for (const std::string& name : {"../game2"s, "a/../../b"s, "/etc/passwd"s, "a\0b"s}) {
+        EXPECT_FALSE(Files::Inside("/game", name)) << name;
+    }
+    EXPECT_EQ(Files::SafeName("Île-de-France St. Paul"), "Île-de-France St. Paul");
+    EXPECT_EQ(Files::SafeName(".."), "%2E%2E");
+    EXPECT_EQ(Files::SafeName("../a\\\0%"s), "..%2Fa%5C%00%25");
+}
+
+TEST_F(StorageTest, AnArchiveIsReadEntryByEntryInPieces) {
+    ZipArchive archive = ZipArchive::Open(MakeArchive({{"a.txt", "sprinkles"}, {"b.txt", ""}}));
+    std::array<char, 5> buffer{};
+    EXPECT_EQ(archive.NextEntry()->name, "a.txt");
+    EXPECT_EQ(archive.Read(buffer), 5);
+    EXPECT_EQ(std::string_view(buffer.data(), archive.Read(buffer)), "kles");
+    EXPECT_EQ(archive.NextEntry()->name, "b.txt");
+    EXPECT_EQ(archive.Read(buffer), 0);
+    EXPECT_EQ(archive.NextEntry(), nullptr);
+}
+
+TEST_F(StorageTest, ABundleGivesItsAssetsUntilUnloaded) {
+    const auto bundle = AssetBundle::Open(MakeArchive({{"Lines/Hello.txt", "hello"}}));
+    EXPECT_EQ(bundle->Load<TextAsset>("Lines/Hello")->Text(), "hello");
+    EXPECT_EQ(bundle->Load<TextAsset>("Hello"), bundle->Load<TextAsset>("Lines/Hello"));
+    EXPECT_EQ(AssetBundle::Loaded(), std::vector{bundle});
+
+    bundle->Unload();
+    EXPECT_EQ(bundle->Load<TextAsset>("Hello"), nullptr);
+    EXPECT_TRUE(AssetBundle::Loaded().empty());
+
+    EXPECT_EQ(AssetBundle::FromBytes("PK but no archive"), nullptr);
+    EXPECT_TRUE(TakeError("Could not read the archive"));
+}
