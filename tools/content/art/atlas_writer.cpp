@@ -7,6 +7,10 @@
 
 namespace {
 
+std::string PagePath(const std::string& atlas, size_t page) {
+    return fmt::format("{}_Page{}", atlas, page);
+}
+
 std::string MaterialPath(const std::string& atlas, size_t page) {
     return fmt::format("{}_Material{}", atlas, page);
 }
@@ -14,7 +18,7 @@ std::string MaterialPath(const std::string& atlas, size_t page) {
 std::string MaterialAsset(const std::string& texture) {
     pugi::xml_document document;
     pugi::xml_node material = document.append_child("Material");
-    material.append_attribute("shader") = "Orvik Studios/Unlit Transparent";
+    material.append_attribute("shader") = "Unlit/Transparent";
     material.append_attribute("_MainTex") = texture.c_str();
     return ToText(document);
 }
@@ -58,13 +62,27 @@ std::string AtlasAsset(const std::string& atlas, const std::vector<Picture>& pic
     return ToText(document);
 }
 
+/// For the engine, which knows nothing of the game's atlas class. Its pixels count from the bottom left.
+std::string RegionList(const std::string& atlas, const std::vector<Picture>& pictures, const PackedAtlas& packed) {
+    std::string lines;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Picture& picture = pictures[index];
+        const auto& [page, box] = packed.placements[index];
+        lines += fmt::format("{} {} {} {} {} {} {} {} {}\n", picture.name, PagePath(atlas, page), box.x,
+                             packed.pages[page].Height() - box.Bottom(), box.width, box.height, -picture.box.x,
+                             picture.box.Bottom(), picture.pixelsPerUnit);
+    }
+    return lines;
+}
+
 } // namespace
 
 Outputs WriteAtlas(const std::string& atlas, const std::vector<Picture>& pictures) {
     const PackedAtlas packed = PackAtlas(pictures);
-    Outputs outputs{{atlas + ".xml", AtlasAsset(atlas, pictures, packed)}};
+    Outputs outputs{{atlas + ".xml", AtlasAsset(atlas, pictures, packed)},
+                    {atlas + ".regions", RegionList(atlas, pictures, packed)}};
     for (size_t page = 0; page < packed.pages.size(); ++page) {
-        const std::string texture = fmt::format("{}_Page{}", atlas, page);
+        const std::string texture = PagePath(atlas, page);
         outputs[texture + ".png"] = packed.pages[page].EncodePng();
         outputs[MaterialPath(atlas, page) + ".xml"] = MaterialAsset(texture);
     }

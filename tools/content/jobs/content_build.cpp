@@ -1,6 +1,7 @@
 #include "jobs/content_build.h"
 
 #include "art/art_jobs.h"
+#include "jobs/code_list_jobs.h"
 #include "jobs/copy_jobs.h"
 #include "jobs/manifest.h"
 #include "sound/sound_jobs.h"
@@ -109,5 +110,6 @@ BuildReport BuildContent(const Path& content, const Path& resources, const Path&
     PlanArt(content / "art", plan);
     PlanSound(content / "audio", plan);
     PlanCopies(content, plan);
+    PlanCodeLists(content / "code_lists", plan);
     return ContentBuild(resources, cacheFolder).Run(plan);
 }
