@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/singletons/singleton_component.h"
+#include "engine/scene/scene.h"
+#include "flow/navigation/flow_file.h"
+#include "flow/navigation/view_stack.h"
+
+class LoadingScreen;
+class View;
+
+/// The only way screens change. It looks an action up in the flow file, lets the views that must go run their closing
+/// sequences, loads and opens the target, and then notifies its observers with the display's parameters.
+class FlowManager : public SingletonComponent<FlowManager> {
+public:
+    using OnViewDisplayed = Callback<>;
+    enum class eOrientation { Portrait, LandscapeLeft };
+
+    static constexpr const char* FLOW_ACTION_CLOSE = "CLOSE";
+    static constexpr const char* DEFAULT_FLOW_RESOURCE_PATH = "XML/Flow";
+    static constexpr float EXIT_DELAY = 0.5f;
+
+    static sFlowManagerXMLData Load(std::string_view path) { return FlowFile::Load(path); }
+    static Boxed GetParameterValue(const XmlElement& element);
+
+    /// False when the action was refused, or arrived while busy and was queued or dropped.
+    bool TriggerAction(const std::string& actionKey, const TablePtr& parameters = nullptr,
+                       const OnViewDisplayed& onViewDisplayed = {},
+                       eSceneLoadMode loadingMode = eSceneLoadMode::Additive);
+
+    [[nodiscard]] bool IsBusy() const;
+    [[nodiscard]] View* CurrentView() const { return m_ViewStack.Peek(); }
+    [[nodiscard]] ViewNodePtr CurrentViewNode() const;
+    [[nodiscard]] bool IsViewOnTheStack(std::string_view viewKey) const { return m_ViewStack.IndexOf(viewKey) >= 0; }
+    [[nodiscard]] const std::string& LastActiveViewKey() const { return m_LastActiveViewKey; }
+    [[nodiscard]] const std::string& LastUsedActionKey() const { return m_LastUsedActionKey; }
+
+    /// Whether touch is switched off while an action is carried out.
+    [[nodiscard]] bool IsIgnoringTouches() const { return m_IsIgnoringTouches; }
+    void SetIsIgnoringTouches(bool isIgnoring) { m_IsIgnoringTouches = isIgnoring; }
+
+    [[nodiscard]] LoadingScreen* GetLoadingScreen() const { return m_LoadingScreen; }
+    void SetLoadingScreen(LoadingScreen* screen);
+    void SetLoadingScreenTemplate(LoadingScreen* screenTemplate);
+    void SetOverlayTemplate(SceneObject* overlayTemplate) { m_OverlayTemplate = overlayTemplate; }
+
+    void PopView(bool destroyNow = true);
+    void DestroyViewToPop();
+    static void SetActiveScene(const View& view);
+    static void ResetActiveScene();
+
+    // Views report the ends of their sequences here.
+    void OnViewClosedOrFocusLost(const TablePtr& parameters);
+    void OnViewOpenedOrFocusGained();
+
+    void Initialize(std::string_view path, std::string_view initialViewKey = {});
+    void Launch();
+    void Launch(std::string_view path, const std::string& initialViewKey);
+    void LaunchFromScene(Scene& scene);
+    void LaunchWithAction(std::string_view path, const std::string& initialViewKey, bool clearViews = false,
+                          const OnViewDisplayed& onViewDisplayed = {}, std::string actionOnLoaded = {},
+                          TablePtr actionParameters = nullptr);
+
+    [[nodiscard]] bool IsAndroidBackButtonEnabled() const { return m_IsAndroidBackButtonEnabled; }
+    void SetIsAndroidBackButtonEnabled(bool isEnabled) { m_IsAndroidBackButtonEnabled = isEnabled; }
+    void OnAppleTVBackButton();
+    void OnOrientationChange(std::string_view message);
+    void SendAppToBackground();
+
+    void Describe(Fields& fields) override;
+
+    /// While set, it is all that the back key does.
+    Callback<> OnBackButtonPressed;
+    Callback<eOrientation> OnOrientationChanged;
+    Callback<> OnLoadingScreenShown;
+    Callback<> OnLoadingScreenHidden;
+
+protected:
+    using SingletonComponent::Initialize;
+    void OnUpdate() override;
+
+private:
+    /// One triggered action. Displays nest, so each works on its own copy.
+    struct Request {
+        ActionNodePtr action;
+        TablePtr parameters;
+        OnViewDisplayed onViewDisplayed;
+        eSceneLoadMode loadingMode = eSceneLoadMode::Additive;
+    };
+
+    struct QueuedAction {
+        Request request;
+        /// The view that it waits for, if it is that view's own action.
+        ViewNodePtr viewNode;
+    };
+
+    enum class eArrival { Loaded, Uncovered, AlreadyOnTop };
+
+    static void AddParameters(LooseTable& table, const LooseTable& added);
+    static void Unload(View* view);
+    [[nodiscard]] ViewNodePtr FindViewNode(const std::string& key) const;
+    [[nodiscard]] bool IsOnTop(const std::string& viewKey) const;
+
+    void QueueIfMarked(const std::string& actionKey, Request request);
+    bool Accept(const std::string& actionKey, Request& request);
+    bool StartDepartures(const Request& request);
+    [[nodiscard]] bool IsViewWillUnload(int stackIndex, const ActionNode& action) const;
+    void CheckForQueuedActions();
+    void OnLoadingSequenceCompleted(OnViewDisplayed onViewDisplayed);
+    void SetHandlingTouches(bool isHandling);
+
+    Routine DisplayView(Request request);
+    void RemoveViewsFor(const ActionNode& action, const ViewNodePtr& target);
+    Routine LoadView(Request request, ViewNodePtr node);
+    Routine Present(Request request, eArrival arrival);
+    Routine ShowLoadingScreen(TablePtr parameters);
+    Routine HideLoadingScreen();
+    [[nodiscard]] bool IsLoadingScreenIdle() const;
+    [[nodiscard]] float OverlayDepth(const ViewNodePtr& viewNode) const;
+    void RefreshOverlay(const ActionNode& action, const ViewNodePtr& viewNode);
+
+    void ShowFirstView(const std::string& viewKey, const OnViewDisplayed& onViewDisplayed = {});
+    Routine RelaunchScene(Ref<Scene> scene, std::string viewKey);
+    void OnFinishLaunching();
+    void OnAndroidBackButton();
+    void TriggerDefaultAction();
+    Routine ExitAfterDelay();
+
+    ViewTable m_Views;
+    ActionTable m_FlowActions;
+    ViewStack m_ViewStack;
+    ViewStack m_ViewToPopStack;
+    /// For each stacked view, whether it wants the overlay behind it.
+    std::vector<bool> m_OverlayStack;
+
+    Request m_CurrentRequest;
+    ViewNodePtr m_ViewNodeOnActionTriggered;
+    std::vector<QueuedAction> m_QueuedActions;
+    bool m_IsTriggeringAction = false;
+    bool m_IsLoading = false;
+    int m_NbClosingViews = 0;
+    int m_NbOpeningViews = 0;
+    bool m_IsIgnoringTouches = true;
+    bool m_IsHandlingTouches = true;
+    std::string m_LastActiveViewKey;
+    std::string m_LastUsedActionKey;
+
+    Ref<LoadingScreen> m_LoadingTemplate;
+    Ref<LoadingScreen> m_LoadingScreen;
+    Ref<SceneObject> m_OverlayTemplate;
+    Ref<SceneObject> m_OverlayInstance;
+
+    std::string m_InitialViewKey;
+    OnViewDisplayed m_OnFinishLauching;
+    std::string m_ActionOnLaunch;
+    TablePtr m_ActionParamOnLaunch;
+    bool m_IsAndroidBackButtonEnabled = true;
+};

@@ -1,0 +1,253 @@
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "flow/loading/loading_screen.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/presentation/cameras/camera_manager.h"
+#include "flow/presentation/cameras/scene_camera_setup.h"
+#include "flow/views/view.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Only the scene just loaded is searched: during a reload, the old one of the same name is still there.
+View* FindView(const Scene* scene, const std::string& name) {
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    View* found = nullptr;
+    for (const SceneObject* root : scene->Roots()) {
+        for (View* view : root->GetComponentsInChildren<View>()) {
+            if (view->Owner().Name() == name) {
+                found = view;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+Routine FlowManager::DisplayView(Request request) {
+    if (m_IsLoading) {
+        co_return;
+    }
+    m_IsLoading = true;
+    const ActionNode& action = *request.action;
+    const ViewNodePtr target = action.HasTarget() ? FindViewNode(action.View()) : nullptr;
+    if (const ViewNodePtr current = CurrentViewNode()) {
+        m_LastActiveViewKey = current->Key();
+    }
+    if (action.Loading()) {
+        co_await ShowLoadingScreen(request.parameters);
+    }
+
+    const int countBefore = m_ViewStack.Count();
+    RemoveViewsFor(action, target);
+    eArrival arrival = m_ViewStack.Count() < countBefore ? eArrival::Uncovered : eArrival::AlreadyOnTop;
+    if (target && action.Loading() && countBefore > 0) {
+        // The popped scenes go first, so that the two screens never hold their pictures at once.
+        co_await NextFrame();
+        Assets::UnloadUnused();
+    }
+    if (target && (!IsOnTop(target->Key()) || action.Reload())) {
+        arrival = eArrival::Loaded;
+        co_await LoadView(request, target);
+    }
+
+    DestroyViewToPop();
+    RefreshOverlay(action, target);
+    if (!action.Loading()) {
+        Assets::UnloadUnused();
+    }
+    m_IsTriggeringAction = false;
+    m_IsLoading = false;
+
+    if (CurrentView() != nullptr && (!target || IsOnTop(target->Key()))) {
+        co_await Present(request, arrival);
+    } else {
+        if (action.Loading()) {
+            co_await HideLoadingScreen();
+        }
+        SetHandlingTouches(true);
+    }
+    CheckForQueuedActions();
+}
+
+void FlowManager::RemoveViewsFor(const ActionNode& action, const ViewNodePtr& target) {
+    if (!target) {
+        PopView(false);
+        RefreshOverlay(action, nullptr);
+        return;
+    }
+    const int countBefore = m_ViewStack.Count();
+    int kept = countBefore;
+    if (const int index = m_ViewStack.IndexOf(target->Key()); index >= 0) {
+        kept = action.Reload() ? index : index + 1;
+    } else if (!action.Popup()) {
+        kept = 0;
+    } else if (action.UnstackAllPopup()) {
+        kept = 1;
+    } else if (action.UnstackPreviousPopup()) {
+        kept = std::max(countBefore - 1, 1);
+    }
+    while (m_ViewStack.Count() > kept) {
+        PopView(action.Loading());
+    }
+    if (kept < countBefore && (action.Loading() || action.Popup())) {
+        RefreshOverlay(action, target);
+    }
+}
+
+Routine FlowManager::LoadView(Request request, ViewNodePtr node) {
+    const ActionNode& action = *request.action;
+    const SceneTask loading = Scenes::Load(node->Name(), request.loadingMode);
+    co_await loading;
+
+    const Ref<View> view = FindView(loading.LoadedScene(), node->Name());
+    if (!view) {
+        Log::Info("Could not find the scene object {}: the view's name must match that object's name", node->Name());
+        co_return;
+    }
+    view->SetKey(node->Key());
+    Guarded(node->Key(), [&] { view->OnViewLoading(request.parameters); });
+    co_await Until([view] { return !view || !view->IsLoading(); });
+    if (!view) {
+        co_return;
+    }
+
+    if (action.Reposition()) {
+        const FlowWideSettings& settings = FlowWideSettings::Current();
+        const float popupDepth =
+            settings.m_PopupDepth + settings.m_PopupDepthOffset * static_cast<float>(m_ViewStack.Count());
+        view->GetTransform().SetLocalPosition({0, 0, action.Popup() ? popupDepth : 0.0f});
+    }
+    m_ViewStack.Push(view);
+    m_OverlayStack.push_back(action.WantsOverlay());
+}
+
+Routine FlowManager::Present(Request request, eArrival arrival) {
+    const Ref<View> view = CurrentView();
+    if (const auto& cameraSetup = CameraManager::Instance().GetCameraSetup()) {
+        cameraSetup->RefreshCamerasForScene(view->Key());
+    }
+    const TablePtr parameters = MakeTable({{ActionNode::FROM_PARAM, m_LastActiveViewKey}});
+    if (request.parameters) {
+        AddParameters(*parameters, *request.parameters);
+    }
+    if (const ViewNodePtr node = CurrentViewNode()) {
+        AddParameters(*parameters, node->Parameters());
+    }
+
+    if (arrival == eArrival::Loaded) {
+        Guarded(view->Key(), [&] { view->OnViewLoaded(parameters); });
+    }
+    if (request.action->Loading()) {
+        co_await HideLoadingScreen();
+    }
+    if (!view) {
+        co_return;
+    }
+    if (arrival == eArrival::AlreadyOnTop) {
+        view->HandleAction(request.action->Key(), parameters);
+        OnLoadingSequenceCompleted(request.onViewDisplayed);
+    } else if (arrival == eArrival::Loaded) {
+        ++m_NbOpeningViews;
+        view->OpenView(parameters);
+    } else {
+        ++m_NbOpeningViews;
+        view->GainFocus(parameters);
+    }
+    NotifyObservers(parameters);
+}
+
+void FlowManager::PopView(bool destroyNow) {
+    if (m_ViewStack.Count() == 0) {
+        return;
+    }
+    View* view = m_ViewStack.Pop();
+    m_OverlayStack.pop_back();
+    if (destroyNow) {
+        Unload(view);
+    } else {
+        m_ViewToPopStack.Push(view);
+    }
+}
+
+void FlowManager::DestroyViewToPop() {
+    while (m_ViewToPopStack.Count() > 0) {
+        Unload(m_ViewToPopStack.Pop());
+    }
+}
+
+void FlowManager::Unload(View* view) {
+    if (view != nullptr) {
+        view->Owner().SetActive(false);
+        Scenes::Unload(view->Owner().GetScene());
+    }
+}
+
+void FlowManager::SetLoadingScreenTemplate(LoadingScreen* screenTemplate) {
+    m_LoadingTemplate = screenTemplate;
+}
+
+void FlowManager::SetLoadingScreen(LoadingScreen* screen) {
+    if (m_LoadingScreen && m_LoadingScreen.Get() != screen) {
+        Log::Warning("Tried to set a new loading screen while the previous was not destroyed");
+        Destroy(&m_LoadingScreen->Owner());
+    }
+    m_LoadingScreen = screen;
+}
+
+Routine FlowManager::ShowLoadingScreen(TablePtr parameters) {
+    if (!m_LoadingScreen && m_LoadingTemplate) {
+        m_LoadingScreen = Instantiate(*m_LoadingTemplate);
+    }
+    if (!m_LoadingScreen) {
+        co_return;
+    }
+    m_LoadingScreen->Owner().SetParent(&Owner());
+    m_LoadingScreen->GetTransform().SetLocalPosition({0, 0, FlowWideSettings::Current().m_LoadingDepth});
+    m_LoadingScreen->Show(OnLoadingScreenShown, parameters);
+    co_await Until([this] { return IsLoadingScreenIdle(); });
+}
+
+Routine FlowManager::HideLoadingScreen() {
+    if (!m_LoadingScreen) {
+        co_return;
+    }
+    const bool destroysItself = m_LoadingScreen->DestroyOnHidden();
+    m_LoadingScreen->Hide(OnLoadingScreenHidden);
+    co_await Until([this] { return IsLoadingScreenIdle(); });
+    if (destroysItself) {
+        m_LoadingScreen = nullptr;
+        Assets::UnloadUnused();
+    }
+}
+
+bool FlowManager::IsLoadingScreenIdle() const {
+    return !m_LoadingScreen || !m_LoadingScreen->IsBusy();
+}
+
+float FlowManager::OverlayDepth(const ViewNodePtr& viewNode) const {
+    const FlowWideSettings& settings = FlowWideSettings::Current();
+    std::optional<float> offset = viewNode ? viewNode->OverlayOffset() : std::nullopt;
+    if (!offset && settings.m_HasOverlayOffset) {
+        offset = settings.m_OverlayOffset;
+    }
+    if (!offset || CurrentView() == nullptr) {
+        return settings.m_OverlayDepth;
+    }
+    return std::min(CurrentView()->GetTransform().LocalPosition().z + *offset, settings.m_OverlayDepth);
+}
+
+void FlowManager::RefreshOverlay(const ActionNode& action, const ViewNodePtr& viewNode) {
+    const bool isWanted = action.WantsOverlay() || std::ranges::any_of(m_OverlayStack, std::identity());
+    if (isWanted && !m_OverlayInstance && m_OverlayTemplate) {
+        m_OverlayInstance = Instantiate(*m_OverlayTemplate, &Owner());
+    }
+    if (m_OverlayInstance) {
+        m_OverlayInstance->GetTransform().SetLocalPosition({0, 0, OverlayDepth(viewNode)});
+        m_OverlayInstance->SetActive(isWanted);
+    }
+}

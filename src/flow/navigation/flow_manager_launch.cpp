@@ -1,0 +1,144 @@
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/scene/application.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view START_SCENE = "AppLauncher";
+
+} // namespace
+
+void FlowManager::Initialize(std::string_view path, std::string_view initialViewKey) {
+    if (!path.empty()) {
+        sFlowManagerXMLData data = Load(path);
+        m_Views = std::move(data.views);
+        m_FlowActions = std::move(data.flowActions);
+        m_IsTriggeringAction = false;
+        m_IsLoading = false;
+    }
+    if (!initialViewKey.empty()) {
+        m_InitialViewKey = initialViewKey;
+    }
+}
+
+void FlowManager::Launch() {
+    if (m_InitialViewKey.empty()) {
+        Log::Error("Cannot launch flow. m_InitialViewKey is null/empty. Was Initialize() called?");
+        return;
+    }
+    ShowFirstView(m_InitialViewKey);
+}
+
+void FlowManager::Launch(std::string_view path, const std::string& initialViewKey) {
+    Initialize(path, initialViewKey);
+    ShowFirstView(initialViewKey);
+}
+
+void FlowManager::LaunchFromScene(Scene& scene) {
+    if (scene.Name() == START_SCENE) {
+        Launch();
+        return;
+    }
+    const auto found =
+        std::ranges::find_if(m_Views, [&scene](const auto& entry) { return entry.second->Name() == scene.Name(); });
+    StartRoutine(RelaunchScene(scene, found == m_Views.end() ? std::string() : found->first));
+}
+
+/// The game was started in a view's own scene, which has to be loaded again through the flow.
+Routine FlowManager::RelaunchScene(Ref<Scene> scene, std::string viewKey) {
+    co_await Scenes::Unload(scene);
+    ShowFirstView(viewKey);
+    Assets::UnloadUnused();
+}
+
+void FlowManager::LaunchWithAction(std::string_view path, const std::string& initialViewKey, bool clearViews,
+                                   const OnViewDisplayed& onViewDisplayed, std::string actionOnLoaded,
+                                   TablePtr actionParameters) {
+    Initialize(path);
+    m_OnFinishLauching = onViewDisplayed;
+    m_ActionOnLaunch = std::move(actionOnLoaded);
+    m_ActionParamOnLaunch = std::move(actionParameters);
+    if (clearViews) {
+        while (m_ViewStack.Count() > 0) {
+            PopView();
+        }
+        if (m_OverlayInstance) {
+            m_OverlayInstance->SetActive(false);
+        }
+    }
+    ShowFirstView(initialViewKey, {this, &FlowManager::OnFinishLaunching});
+}
+
+void FlowManager::ShowFirstView(const std::string& viewKey, const OnViewDisplayed& onViewDisplayed) {
+    if (!FindViewNode(viewKey)) {
+        return;
+    }
+    m_CurrentRequest = {std::make_shared<ActionNode>("", viewKey), nullptr, onViewDisplayed};
+    StartRoutine(DisplayView(m_CurrentRequest));
+}
+
+void FlowManager::OnFinishLaunching() {
+    std::exchange(m_OnFinishLauching, {})();
+    const TablePtr parameters = std::exchange(m_ActionParamOnLaunch, nullptr);
+    if (const std::string action = std::exchange(m_ActionOnLaunch, {}); !action.empty()) {
+        TriggerAction(action, parameters);
+    }
+}
+
+void FlowManager::SetActiveScene(const View& view) {
+    Scenes::SetActive(*view.Owner().GetScene());
+}
+
+void FlowManager::ResetActiveScene() {
+    if (Scene* scene = Scenes::FindLoaded(START_SCENE)) {
+        Scenes::SetActive(*scene);
+    }
+}
+
+void FlowManager::OnUpdate() {
+    if (m_IsAndroidBackButtonEnabled && Input::WasReleased(eKey::Back)) {
+        OnAndroidBackButton();
+    }
+}
+
+void FlowManager::OnAndroidBackButton() {
+    const ViewNodePtr node = CurrentViewNode();
+    if (!node || !m_IsHandlingTouches) {
+        return;
+    }
+    if (OnBackButtonPressed) {
+        OnBackButtonPressed();
+    } else if (!node->ExitsOnBack()) {
+        TriggerDefaultAction();
+    }
+}
+
+void FlowManager::OnAppleTVBackButton() {
+    TriggerDefaultAction();
+}
+
+void FlowManager::TriggerDefaultAction() {
+    if (const ViewNodePtr node = CurrentViewNode(); node && !node->DefaultAction().empty()) {
+        TriggerAction(node->DefaultAction());
+    }
+}
+
+void FlowManager::OnOrientationChange(std::string_view message) {
+    OnOrientationChanged(message == "PORTRAIT" ? eOrientation::Portrait : eOrientation::LandscapeLeft);
+}
+
+void FlowManager::SendAppToBackground() {
+    TriggerAction(FLOW_ACTION_CLOSE);
+    StartRoutine(ExitAfterDelay());
+}
+
+/// A desktop has no home screen to go to, so leaving the app ends it.
+Routine FlowManager::ExitAfterDelay() {
+    co_await Seconds(EXIT_DELAY);
+    Application::Current().RequestQuit();
+}
