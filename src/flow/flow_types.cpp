@@ -1,11 +1,32 @@
 #include "flow/flow_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "flow/animation/components/animation_controller.h"
+#include "flow/animation/components/animation_event_adder.h"
+#include "flow/animation/components/animation_group.h"
+#include "flow/animation/components/base_animation.h"
+#include "flow/animation/components/cycle_animation.h"
+#include "flow/animation/components/orvik_animation_curve_sprite.h"
+#include "flow/animation/components/property_drivers.h"
+#include "flow/animation/components/simple_animations.h"
+#include "flow/animation/components/tween_path.h"
+#include "flow/animation/hints/curve_hint.h"
+#include "flow/animation/hints/fading_hint.h"
+#include "flow/animation/hints/gesture_hints.h"
+#include "flow/animation/hints/hint_animation.h"
+#include "flow/animation/hints/pulse_alpha_hint.h"
+#include "flow/animation/hints/pulse_hint.h"
+#include "flow/animation/hints/pulse_next_button_animation.h"
+#include "flow/animation/hints/pulsing_hint_animation.h"
+#include "flow/animation/hints/tilt_hint.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite_pause_handler.h"
 #include "flow/animation/sprite_sheet/orvik_sprite_animation_data.h"
 #include "flow/loading/animated_loading_screen.h"
+#include "flow/loading/custom_loading_screen.h"
 #include "flow/loading/loading_screen.h"
+#include "flow/minigames/luma_gala_game_initializer.h"
+#include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/navigation/flow_manager_initializer.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -22,10 +43,20 @@
 #include "flow/views/view_component.h"
 
 void RegisterFlowTypes(TypeRegistry& types) {
-    types.Add<OrvikAnimatedSprite, Orvik::Sprites::Animations::OrvikAnimatedSpritePauseHandler, OrvikSpriteAnimationData>();
-    types.Add<AnimatedLoadingScreen, LoadingScreen>();
+    types.Add<AnimationController, AnimationEventAdder, AnimationGroup, BaseAnimation, CycleAnimation,
+              OrvikCycleAnimation, ClipCycleAnimation, OrvikAnimationCurveSprite, ColorAnimation, SinBounce,
+              OrvikAnimation, ClipAnimation, TweenPath>();
+    types.Add<CurveHint, StepCurveHint, FadingHint, CircularHintAnimation, LineHintAnimation, MultiHintAnimation,
+              HintAnimation, BaseHintAnimation, PulseAlphaHint, DressButtonHint, PulseHint, BakingPulseHint,
+              PulseNextButtonAnimation, BakingPulseNextButtonAnimation, PulsingHintAnimation, StepPulsingHintAnimation,
+              MainMenuPlayHintAnimation, TiltHint>();
+    types.Add<OrvikAnimatedSprite, Orvik::Sprites::Animations::OrvikAnimatedSpritePauseHandler,
+              OrvikSpriteAnimationData>();
+    types.Add<AnimatedLoadingScreen, CustomLoadingScreen, LoadingScreen>();
+    types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
-    types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, ManagedCamera, RepositionToResizeCam, SceneCameraSetup>();
+    types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, ManagedCamera,
+              RepositionToResizeCam, SceneCameraSetup>();
     types.Add<OrvikSprite, OrvikSpriteAtlasData>();
     types.Add<DialogView, SplashView, View, ViewComponent>();
 }

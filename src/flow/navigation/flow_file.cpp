@@ -13,8 +13,7 @@ void ReadSettings(const XmlElement& root, FlowWideSettings& settings) {
     const auto readDepth = [&root](std::string_view name, float& depth) {
         depth = FlowFile::ReadNumber(root, name, depth);
     };
-    settings.m_ClearActionQueue =
-        FlowFile::ReadFlag(root, "clearActionQueue", settings.m_ClearActionQueue);
+    settings.m_ClearActionQueue = FlowFile::ReadFlag(root, "clearActionQueue", settings.m_ClearActionQueue);
     readDepth("loadingDepth", settings.m_LoadingDepth);
     readDepth("overlayDepth", settings.m_OverlayDepth);
     readDepth("popupDepth", settings.m_PopupDepth);
@@ -42,8 +41,8 @@ bool TryAddView(const XmlElement& element, ViewTable& views) {
     if (!baseKey.empty() && !views.contains(baseKey)) {
         return false;
     }
-    const auto view = baseKey.empty() ? std::make_shared<ViewNode>(element)
-                                      : std::make_shared<ViewNode>(element, *views.at(baseKey));
+    const auto view =
+        baseKey.empty() ? std::make_shared<ViewNode>(element) : std::make_shared<ViewNode>(element, *views.at(baseKey));
     if (!views.emplace(view->Key(), view).second) {
         Log::Warning("A view with the key {} already exists", view->Key());
         return false;

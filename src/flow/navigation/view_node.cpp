@@ -5,7 +5,8 @@
 #include "flow/navigation/flow_file.h"
 
 ViewNode::ViewNode(const XmlElement& element)
-    : m_Key(element.AttributeOr("key")), m_Name(element.AttributeOr("name")),
+    : m_Key(element.AttributeOr("key")),
+      m_Name(element.AttributeOr("name")),
       m_OverlayOffset(FlowFile::ReadNumber(element, "overlayOffset", OVERLAY_OFFSET)),
       m_DefaultAction(element.AttributeOr("defaultAction")),
       m_ExitsOnBack(element.AttributeOr("exitsOnBack") == "true"),
@@ -44,8 +45,12 @@ ViewNode::ViewNode(const XmlElement& element, const ViewNode& baseView) : ViewNo
 
 ViewNode::ViewNode(std::string key, std::string name, std::optional<float> overlayOffset, bool exitOnBack,
                    std::string contextName, bool trackTelemetry)
-    : m_Key(std::move(key)), m_Name(std::move(name)), m_OverlayOffset(overlayOffset), m_ExitsOnBack(exitOnBack),
-      m_TrackTelemetry(trackTelemetry), m_ContextName(std::move(contextName)) {}
+    : m_Key(std::move(key)),
+      m_Name(std::move(name)),
+      m_OverlayOffset(overlayOffset),
+      m_ExitsOnBack(exitOnBack),
+      m_TrackTelemetry(trackTelemetry),
+      m_ContextName(std::move(contextName)) {}
 
 void ViewNode::AddParameter(const std::string& key, Boxed value) {
     if (!m_Parameters.emplace(key, std::move(value)).second) {

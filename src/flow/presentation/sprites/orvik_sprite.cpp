@@ -298,7 +298,8 @@ void OrvikSprite::UpdateMaterial() {
     const std::shared_ptr<Material> page = GetMaterial(m_CurrentSpriteData->material);
     const std::shared_ptr<Material> current = renderer.SharedMaterial();
     // A fade makes the renderer's own copy of the page's material; a new sprite on the same page must not undo it.
-    if (!page || current == page || (current && page == previousPage && current->MainTexture() == page->MainTexture())) {
+    if (!page || current == page ||
+        (current && page == previousPage && current->MainTexture() == page->MainTexture())) {
         return;
     }
     if (!current || m_UsingOriginalMaterial) {

@@ -1,0 +1,28 @@
+#include "flow/minigames/luma_gala_game_initializer.h"
+
+#include "engine/assets/assets.h"
+#include "engine/scene/frame.h"
+#include "flow/minigames/game_tables.h"
+#include "persistence/records/data_manager.h"
+
+void LumaGalaGameInitializer::InitializeGame() {
+    InitMinigameManager();
+    InitCleaningTimer();
+}
+
+void LumaGalaGameInitializer::InitMinigameManager() {
+    MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+    DataManager::Instance().Initialize();
+}
+
+void LumaGalaGameInitializer::InitCleaningTimer() {
+    m_CleaningTimer.m_OnDone = {this, &LumaGalaGameInitializer::OnCleaning};
+    m_CleaningTimer.Start();
+    // The handler holds this asset, or the first cleaning would unload the cleaner.
+    FramePhase(eFramePhase::Update).Add(this, [this, kept = shared_from_this()] { m_CleaningTimer.Update(); });
+}
+
+void LumaGalaGameInitializer::OnCleaning() {
+    Assets::UnloadUnused();
+    m_CleaningTimer.Start();
+}

@@ -1,0 +1,81 @@
+#include "flow/minigames/minigame_behaviour.h"
+
+#include "audio/audio_manager.h"
+#include "audio/narrators/vo_controller.h"
+#include "engine/base/enum_names.h"
+#include "flow/loading/custom_loading_screen.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "native/device/hardware_manager.h"
+#include "telemetry/orvik_telemetry.h"
+
+using eEndFlowEvents = MinigameManager::eEndFlowEvents;
+
+namespace {
+
+constexpr int LOW_MEMORY_MEGABYTES = 512;
+
+/// A module reports its end by name, or as an enumeration, which reads as its number.
+struct EndValue {
+    [[nodiscard]] bool Matches(std::string_view text) const { return text == name || text == number; }
+
+    std::string_view name;
+    std::string_view number;
+};
+
+void ReplaceEndKey(LooseTable& parameters, std::string_view key, EndValue success, EndValue failure) {
+    if (!parameters.Contains(key)) {
+        return;
+    }
+    const std::string text = parameters.Get(key).ToString();
+    eEndFlowEvents event = eEndFlowEvents::NONE;
+    if (success.Matches(text)) {
+        event = eEndFlowEvents::SUCCESS;
+    } else if (failure.Matches(text)) {
+        event = eEndFlowEvents::FAIL;
+    }
+    parameters.Remove(key);
+    parameters.Set(MinigameManager::END_FLOW_EVENT_KEY, event);
+}
+
+} // namespace
+
+void MinigameBehaviour::LoadMinigame(const std::string& minigameName, const TablePtr&) {
+    AudioManager::Instance().StopAllLoopingSFX();
+    OrvikTelemetry::LogEvent("MiniGame.Started", {{"result", minigameName}});
+}
+
+void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
+    MinigameManager& manager = MinigameManager::Instance();
+    ReplaceEndFlowEventKey(*parameters);
+    manager.SetLastMiniGameSucceded(parameters->Get(MinigameManager::END_FLOW_EVENT_KEY) == eEndFlowEvents::SUCCESS);
+    StopVoiceovers();
+    if (manager.LastMiniGameSucceded()) {
+        OrvikTelemetry::LogEvent("MiniGame.Completed", {{"result", EnumName(manager.CurrentMiniGameId())}});
+    }
+    FlowManager::Instance().TriggerAction(WORLD_MAP_ACTION, parameters);
+}
+
+void MinigameBehaviour::ForceMinigameEnd() {
+    FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE,
+                                          MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
+}
+
+void MinigameBehaviour::OnMinigameStepStarted() {
+    if (HardwareManager::Instance().IsWorstOrEqualInMemoryThen(LOW_MEMORY_MEGABYTES)) {
+        MinigameManager::Instance().GetLoadingScreen().SetActive(false);
+    }
+}
+
+void MinigameBehaviour::StopVoiceovers() {
+    VOController::Instance().StopVO(true);
+    VOController::Instance().ClearVOQueue(true);
+}
+
+void BakingMinigameBehaviour::ReplaceEndFlowEventKey(LooseTable& parameters) const {
+    ReplaceEndKey(parameters, "END_EVENT", {"FINISHED", "1"}, {"STOPPED", "0"});
+}
+
+void StepActivitiesMinigameBehaviour::ReplaceEndFlowEventKey(LooseTable& parameters) const {
+    ReplaceEndKey(parameters, "StepActivitiesEndFlowSuccessStatus", {"SUCCESS", "0"}, {"FAIL", "1"});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/values/loose_table.h"
+
+/// The bridge between one run of an activity and the module that plays it.
+class MinigameBehaviour : public Referable {
+public:
+    static constexpr const char* WORLD_MAP_ACTION = "GO_TO_WORLD_MAP";
+
+    virtual void LoadMinigame(const std::string& minigameName, const TablePtr& parameters);
+    virtual void OnMinigameEnded(const TablePtr& parameters);
+    virtual void ForceMinigameEnd();
+    [[nodiscard]] virtual bool IsLastStep() const { return false; }
+    virtual void OnMinigameStepStarted();
+
+protected:
+    /// Turns the module's own end key into the one that the map reads.
+    virtual void ReplaceEndFlowEventKey(LooseTable& parameters) const = 0;
+    virtual void StopVoiceovers();
+};
+
+class BakingMinigameBehaviour : public MinigameBehaviour {
+protected:
+    void ReplaceEndFlowEventKey(LooseTable& parameters) const override;
+};
+
+class StepActivitiesMinigameBehaviour : public MinigameBehaviour {
+protected:
+    void ReplaceEndFlowEventKey(LooseTable& parameters) const override;
+};
