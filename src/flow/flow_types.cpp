@@ -22,6 +22,10 @@
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite_pause_handler.h"
 #include "flow/animation/sprite_sheet/orvik_sprite_animation_data.h"
+#include "flow/feedback/baking_flash.h"
+#include "flow/feedback/checkmark.h"
+#include "flow/feedback/faders.h"
+#include "flow/feedback/step_inactivity_object.h"
 #include "flow/loading/animated_loading_screen.h"
 #include "flow/loading/custom_loading_screen.h"
 #include "flow/loading/loading_screen.h"
@@ -35,6 +39,8 @@
 #include "flow/presentation/cameras/managed_camera.h"
 #include "flow/presentation/cameras/reposition_to_resize_cam.h"
 #include "flow/presentation/cameras/scene_camera_setup.h"
+#include "flow/presentation/effects/confetti_maker.h"
+#include "flow/presentation/effects/shadow.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "flow/views/dialog_view.h"
@@ -52,11 +58,13 @@ void RegisterFlowTypes(TypeRegistry& types) {
               MainMenuPlayHintAnimation, TiltHint>();
     types.Add<OrvikAnimatedSprite, Orvik::Sprites::Animations::OrvikAnimatedSpritePauseHandler,
               OrvikSpriteAnimationData>();
+    types.Add<BakingFlash, Checkmark, FestivitiesCommonFunctions, SpriteFader, RendererFader, StepInactivityObject>();
     types.Add<AnimatedLoadingScreen, CustomLoadingScreen, LoadingScreen>();
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, ManagedCamera,
               RepositionToResizeCam, SceneCameraSetup>();
+    types.Add<Confetti, ConfettiMaker, Shadow>();
     types.Add<OrvikSprite, OrvikSpriteAtlasData>();
     types.Add<DialogView, SplashView, View, ViewComponent>();
 }

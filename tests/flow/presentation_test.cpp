@@ -1,0 +1,62 @@
+#include "core/pause/pause_manager.h"
+#include "engine/render/screen.h"
+#include "flow/animation/hints/pulse_hint.h"
+#include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
+#include "flow/loading/animated_loading_screen.h"
+#include "flow/presentation/cameras/camera_manager.h"
+#include "support/engine_test.h"
+
+using PresentationTest = EngineTest;
+
+TEST_F(PresentationTest, ThePictureKeepsItsHeightWithBarsOutsideTheSupportedShapes) {
+    const Camera& camera = *CameraManager::Instance().MainCamera();
+    Screen::SetSize(1000, 1000);
+    EXPECT_NEAR(camera.Viewport().y, 0.125f, 1e-4f);
+    EXPECT_NEAR(camera.OrthographicSize(), 384.0f, 1e-2f);
+    Screen::SetSize(3148, 768);
+    EXPECT_NEAR(camera.Viewport().x, 0.25f, 1e-4f);
+}
+
+TEST_F(PresentationTest, AMissingSpriteNameIsAContentError) {
+    Spawn(R"(<object><OrvikSprite m_AtlasData="SpriteAtlases/Effects" m_CurrentSprite="Teapot"/></object>)");
+    EXPECT_TRUE(TakeError("Teapot"));
+}
+
+TEST_F(PresentationTest, PingPongOnceGoesThereAndBackAndWaitsForThePause) {
+    auto& sprite = Spawn<OrvikAnimatedSprite>(R"(<object>
+        <OrvikSpriteAnimationData><m_AnimationClips><item m_FPS="7" m_WrapMode="PING_PONG_ONCE"><m_ClipFrames>
+          <item m_SpriteAtlas="SpriteAtlases/Effects" m_SpriteName="Star"/>
+          <item m_SpriteAtlas="SpriteAtlases/Effects" m_SpriteName="Heart" m_TriggerEvent="true"/>
+          <item m_SpriteAtlas="SpriteAtlases/Effects" m_SpriteName="Puff"/>
+        </m_ClipFrames></item></m_AnimationClips></OrvikSpriteAnimationData>
+        <OrvikAnimatedSprite m_AnimationData="."/></object>)");
+    int eventCount = 0;
+    sprite.m_AnimationEventDelegate.Add(&sprite, [&eventCount](auto&, auto&, auto&, int) { ++eventCount; });
+    sprite.Play(0);
+    PauseManager::Instance().Pause();
+    RunSeconds(1);
+    EXPECT_EQ(eventCount, 0);
+    PauseManager::Instance().Resume();
+    RunSeconds(1);
+    EXPECT_EQ(eventCount, 2);
+    EXPECT_FALSE(sprite.IsPlaying());
+    EXPECT_EQ(sprite.CurrentSprite(), "Star");
+}
+
+TEST_F(PresentationTest, StartingAPulseAgainKeepsTheRestScale) {
+    auto& hint = SpawnWith<PulseHint>();
+    hint.StartPulsing();
+    RunSeconds(0.45f);
+    EXPECT_GT(hint.GetTransform().LocalScale().x, 1.05f);
+    hint.StartPulsing();
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(hint.GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(PresentationTest, ALoadingScreenWithoutClipsStillEnds) {
+    auto& screen = SpawnWith<AnimatedLoadingScreen>();
+    screen.Show();
+    EXPECT_TRUE(RunUntil([&] { return !screen.IsBusy(); }));
+    screen.Hide();
+    EXPECT_TRUE(RunUntil([&] { return !screen.IsBusy(); }));
+}
