@@ -38,6 +38,8 @@
 #include "flow/presentation/cameras/camera_size_calculator.h"
 #include "flow/presentation/cameras/managed_camera.h"
 #include "flow/presentation/cameras/reposition_to_resize_cam.h"
+#include "flow/presentation/cameras/scale_to_aspect_ratio.h"
+#include "flow/presentation/cameras/scale_to_device.h"
 #include "flow/presentation/cameras/scene_camera_setup.h"
 #include "flow/presentation/effects/confetti_maker.h"
 #include "flow/presentation/effects/shadow.h"
@@ -63,7 +65,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, ManagedCamera,
-              RepositionToResizeCam, SceneCameraSetup>();
+              RepositionToResizeCam, ScaleToAspectRatio, ScaleToDevice, SceneCameraSetup>();
     types.Add<Confetti, ConfettiMaker, Shadow>();
     types.Add<OrvikSprite, OrvikSpriteAtlasData>();
     types.Add<DialogView, SplashView, View, ViewComponent>();

@@ -1,0 +1,76 @@
+#include "flow/minigames/generic_functions.h"
+
+#include "engine/base/strings.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/random.h"
+#include "flow/presentation/cameras/camera_manager.h"
+#include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
+#include "native/device/hardware_manager.h"
+
+#include <algorithm>
+
+namespace GenericFunctions {
+
+Vector3 GetAvailablePositionInSpawningZone(const Collider& zone, std::span<const Vector3> characterPositions) {
+    constexpr int MAX_DRAWS = 100;
+    const Bounds area = zone.WorldBounds();
+    Vector3 position(Random::Range(area.Min().x, area.Max().x), 0, zone.GetTransform().Position().z - 1);
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        position.y = Random::Range(area.Min().y, area.Max().y);
+        if (!IsNearOtherCharactersInZone(position.y, characterPositions, zone)) {
+            break;
+        }
+    }
+    return position;
+}
+
+bool IsNearOtherCharactersInZone(float y, std::span<const Vector3> characterPositions, const Collider& zone) {
+    return std::ranges::any_of(characterPositions, [&](Vector3 position) {
+        return IsPointInZone(position, zone) && std::abs(position.y - y) < CHARACTER_DEPTH;
+    });
+}
+
+bool IsPointInZone(Vector3 point, const Collider& zone) {
+    const Bounds area = zone.WorldBounds();
+    return area.Contains(WithZ(point, area.center.z));
+}
+
+bool IsCharacterInViewport(Vector3 position) {
+    const Ref<Camera> camera = CameraManager::Instance().Item("WorldMap");
+    const Vector3 point = camera->WorldToViewport(position);
+    return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
+}
+
+std::string ConvertStringArrayToString(std::span<const std::string> stringArray) {
+    return stringArray.empty() ? std::string() : Strings::Join(stringArray, ",") + ",";
+}
+
+std::vector<std::string> ConvertStringToStringArray(std::string_view stringValue) {
+    std::vector<std::string> parts = Strings::Split(stringValue, ',');
+    std::erase(parts, "");
+    return parts;
+}
+
+void FindChildByName(SceneObject& parent, std::vector<SceneObject*>& result, std::string_view name) {
+    for (SceneObject* object : parent.Subtree()) {
+        if (Strings::Contains(object->Name(), name) && Strings::Contains(object->Name(), "_child")) {
+            result.push_back(object);
+        }
+    }
+}
+
+std::string FindSpriteContainingName(const OrvikSpriteAtlasData& atlasData, std::string_view entityID) {
+    for (const SpriteData& sprite : atlasData.SpriteDataList()) {
+        if (Strings::Contains(sprite.name, entityID)) {
+            return sprite.name;
+        }
+    }
+    return {};
+}
+
+bool IsCustomLowEndDevice() {
+    const HardwareManager& hardware = HardwareManager::Instance();
+    return hardware.IsLowEndDevice() || hardware.HardwareDeviceType() == DeviceType::iPhone4;
+}
+
+} // namespace GenericFunctions

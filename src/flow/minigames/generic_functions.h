@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Collider;
+class OrvikSpriteAtlasData;
+class SceneObject;
+
+/// Small helpers that several parts of the game share.
+namespace GenericFunctions {
+
+inline constexpr float CHARACTER_DEPTH = 3.0f;
+
+/// A place in the zone at a height that no character in it has; in a full zone, any place.
+Vector3 GetAvailablePositionInSpawningZone(const Collider& zone, std::span<const Vector3> characterPositions);
+bool IsNearOtherCharactersInZone(float y, std::span<const Vector3> characterPositions, const Collider& zone);
+bool IsPointInZone(Vector3 point, const Collider& zone);
+/// Of the map's camera.
+bool IsCharacterInViewport(Vector3 position);
+
+/// Each element is followed by a comma.
+std::string ConvertStringArrayToString(std::span<const std::string> stringArray);
+std::vector<std::string> ConvertStringToStringArray(std::string_view stringValue);
+
+/// Appends every object, from the parent down, whose name holds both `name` and "_child".
+void FindChildByName(SceneObject& parent, std::vector<SceneObject*>& result, std::string_view name);
+/// Empty when there is none.
+std::string FindSpriteContainingName(const OrvikSpriteAtlasData& atlasData, std::string_view entityID);
+bool IsCustomLowEndDevice();
+
+} // namespace GenericFunctions

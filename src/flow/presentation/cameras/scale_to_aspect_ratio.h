@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Camera;
+
+/// Applies, once, the preset of the widest listed screen that is still narrower than the camera.
+class ScaleToAspectRatio : public Component {
+public:
+    enum class eScaleTiming { START, AWAKE, NONE };
+
+    struct ScaleInfo {
+        void Describe(Fields& fields);
+        [[nodiscard]] float Ratio() const { return ScreenSize.x / ScreenSize.y; }
+
+        Vector2 ScreenSize{1, 1};
+        Vector3 PositionOffset;
+        float ScaleX = 1.0f;
+        float ScaleY = 1.0f;
+    };
+
+    void Refresh();
+    [[nodiscard]] Vector2 SelectedScreenSize() const { return m_SelectedScreenSize; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    /// By increasing ratio.
+    std::vector<ScaleInfo> m_ScaleInfo;
+    Ref<Camera> m_Camera;
+    eScaleTiming m_RefreshTiming = eScaleTiming::START;
+    Vector2 m_SelectedScreenSize;
+};
