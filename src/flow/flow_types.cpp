@@ -41,7 +41,9 @@
 #include "flow/presentation/cameras/scale_to_aspect_ratio.h"
 #include "flow/presentation/cameras/scale_to_device.h"
 #include "flow/presentation/cameras/scene_camera_setup.h"
+#include "flow/presentation/effects/blur_effect_cone_tap.h"
 #include "flow/presentation/effects/confetti_maker.h"
+#include "flow/presentation/effects/grayscale_contrast.h"
 #include "flow/presentation/effects/shadow.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
@@ -66,7 +68,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, ManagedCamera,
               RepositionToResizeCam, ScaleToAspectRatio, ScaleToDevice, SceneCameraSetup>();
-    types.Add<Confetti, ConfettiMaker, Shadow>();
+    types.Add<BlurEffectConeTap, Confetti, ConfettiMaker,
+              OrvikStudios::Cameras::DebugTools::GrayscaleContrast::GrayscaleContrastEffect, Shadow>();
     types.Add<OrvikSprite, OrvikSpriteAtlasData>();
     types.Add<DialogView, SplashView, View, ViewComponent>();
 }
