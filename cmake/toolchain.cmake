@@ -23,6 +23,7 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-overloaded-virtual -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # The standard library trips this in its own stable_sort.
     -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
