@@ -29,6 +29,7 @@
 #include "flow/loading/animated_loading_screen.h"
 #include "flow/loading/custom_loading_screen.h"
 #include "flow/loading/loading_screen.h"
+#include "flow/loading/screen_buffer_loading_screen.h"
 #include "flow/minigames/luma_gala_game_initializer.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
@@ -63,7 +64,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<OrvikAnimatedSprite, Orvik::Sprites::Animations::OrvikAnimatedSpritePauseHandler,
               OrvikSpriteAnimationData>();
     types.Add<BakingFlash, Checkmark, FestivitiesCommonFunctions, SpriteFader, RendererFader, StepInactivityObject>();
-    types.Add<AnimatedLoadingScreen, CustomLoadingScreen, LoadingScreen>();
+    types.Add<AnimatedLoadingScreen, CustomLoadingScreen, LoadingScreen,
+              Orvik::FlowManagerModule::LoadingScreens::ScreenBufferLoadingScreen>();
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, ManagedCamera,
