@@ -2,6 +2,7 @@
 
 #include "desktop/desktop_plugin.h"
 #include "engine/base/per_app.h"
+#include "engine/platform/device_facts.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/system_opener.h"
 #include "engine/scene/application.h"
@@ -13,6 +14,7 @@ constexpr const char* DOWNLOAD_FAILED_UNKNOWN = "1";
 /// Who asked to hear from the store's services.
 struct Listeners {
     PluginProxy installReferrer;
+    bool isReferrerConnected = false;
     std::string expansionDownloader;
 };
 
@@ -23,7 +25,8 @@ Listeners& Current() {
 void ConnectToReferrer() {
     Application::Current().Post(+[] {
         if (const PluginProxy proxy = Current().installReferrer) {
-            proxy("OnFeatureUnsupported", "");
+            Current().isReferrerConnected = !DeviceFacts::Current().installReferrerJson.empty();
+            proxy(Current().isReferrerConnected ? "OnServiceConnected" : "OnFeatureUnsupported", "");
         }
     });
 }
@@ -53,9 +56,9 @@ void InstallStorePlugins() {
     DesktopPlugin("com.orvik.telemetry.GooglePlayInstallReferrerClient")
         .On(Plugins::CONSTRUCTOR, [](const PluginProxy& proxy) { Current().installReferrer = proxy; })
         .On("connect", ConnectToReferrer)
-        .Fixed("isConnected", false)
-        .Fixed("disconnect")
-        .Fixed("getReferrerDetailsJSON", "");
+        .On("isConnected", [] { return Current().isReferrerConnected; })
+        .On("disconnect", [] { Current().isReferrerConnected = false; })
+        .On("getReferrerDetailsJSON", [] { return DeviceFacts::Current().installReferrerJson; });
 
     DesktopPlugin("com.orvik.expansion.DownloaderActivity")
         .On("InitializeCallBackObject", [](const std::string& name) { Current().expansionDownloader = name; })

@@ -57,6 +57,8 @@ struct DeviceFacts {
     ScreenInsets insets;
     /// Language, then region and script where known: "en_US", "zh_TW_#Hant".
     std::string locale = "en_US";
+    /// What the store says of the link that led to the install; empty where there is no store.
+    std::string installReferrerJson;
     /// When set, these stand in for what the machine would answer.
     std::optional<eReachability> forcedReachability = eReachability::None;
     std::optional<std::int64_t> forcedFreeBytes;
