@@ -50,6 +50,8 @@ public:
     [[nodiscard]] bool IsMainThread() const { return std::this_thread::get_id() == m_MainThread; }
     /// Runs the work on the main thread at the start of the next frame. From any thread.
     void Post(Callback<> work);
+    /// False when the options name none. From any thread.
+    bool WriteToLogSink(eLogLevel level, std::string_view message);
 
     [[nodiscard]] bool HasFocus() const { return m_HasFocus; }
     void SetFocus(bool hasFocus);
@@ -68,11 +70,13 @@ public:
     Event<> Quitting;
 
 private:
+    friend class FrameLoop;
+
     void RunPostedWork();
-    void RunPhase(int phase);
 
     AppOptions m_Options;
     std::thread::id m_MainThread = std::this_thread::get_id();
+    std::mutex m_LogMutex;
     std::mutex m_PostedMutex;
     std::vector<Callback<>> m_Posted;
     bool m_HasFocus = true;

@@ -58,6 +58,7 @@ protected:
 private:
     friend class Lifecycle;
     friend class SceneObject;
+    friend class TreeBuilder;
     friend class TypeRegistry;
 
     /// What the engine knows of a class: how to make another, and which frame hooks are worth calling.

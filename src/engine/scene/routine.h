@@ -26,7 +26,7 @@ Wait NextFixedStep();
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
 
-/// Does not suspend when the condition already holds. The lambda may capture `this`: it dies with the routine.
+/// Goes straight on when the condition already holds. The lambda may capture `this`: it dies with the routine.
 template <class F>
 Wait Until(F condition) {
     return {Wait::ePhase::AfterUpdate, Delegate<bool()>::Unowned(std::move(condition)), true};
@@ -62,11 +62,9 @@ private:
 
 struct Routine::promise_type {
     struct WaitAwaiter {
-        [[nodiscard]] bool await_ready() const { return isReady; }
+        [[nodiscard]] bool await_ready() const { return false; }
         void await_suspend(Frame) const {}
         void await_resume() const {}
-
-        bool isReady;
     };
 
     struct InnerAwaiter {

@@ -114,6 +114,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class SceneStack;
     friend class Transform;
     friend class TreeBuilder;
 
@@ -131,6 +132,9 @@ private:
     template <class Visitor>
     bool VisitComponents(eSearch search, bool includeInactive, const Visitor& visit) const;
     [[nodiscard]] std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
+    std::unique_ptr<SceneObject> Detach();
+    /// Under the parent, or with none at the top of the scene. No hook runs.
+    static SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene& scene);
     void MarkTreeDestroyed();
 
     std::string m_Name;

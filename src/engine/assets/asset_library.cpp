@@ -1,0 +1,207 @@
+#include "engine/assets/asset_library.h"
+
+#include "engine/assets/asset_source.h"
+#include "engine/base/log.h"
+#include "engine/base/type_name.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/tree_builder.h"
+#include "engine/scene/type_registry.h"
+
+namespace {
+
+constexpr std::string_view XML = ".xml";
+
+std::string_view WithoutExtension(std::string_view file) {
+    const size_t dot = file.find_last_of("./");
+    return dot != std::string_view::npos && file[dot] == '.' ? file.substr(0, dot) : file;
+}
+
+} // namespace
+
+AssetLibrary::AssetLibrary() = default;
+AssetLibrary::~AssetLibrary() = default;
+
+void AssetLibrary::Mount(const std::shared_ptr<const AssetSource>& source) {
+    for (const std::string& file : source->ListFiles()) {
+        if (m_Files.insert_or_assign(file, AssetFile{file, source}).second) {
+            continue;
+        }
+        const std::string path(WithoutExtension(file));
+        m_Documents.erase(path);
+        m_Templates.erase(path);
+        m_Assets.erase(path);
+        m_Assets.erase(file);
+    }
+}
+
+std::shared_ptr<Asset> AssetLibrary::Load(std::string_view path, const AssetKind& kind) {
+    for (const std::string_view extension : kind.extensions) {
+        if (const AssetFile* file = FindFile(std::string(path).append(extension))) {
+            return LoadDecoded(path, *file, kind);
+        }
+    }
+    return LoadData(path);
+}
+
+SceneObject* AssetLibrary::LoadTemplate(std::string_view path) {
+    if (const auto loaded = m_Templates.find(path); loaded != m_Templates.end()) {
+        return loaded->second.get();
+    }
+    const std::shared_ptr<const XmlElement> root = LoadXml(path);
+    if (!root || root->tag != "object") {
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject>& place = m_Templates[std::string(path)];
+    TreeBuilder::ReadTemplate(*this, path, place);
+    return place.get();
+}
+
+std::shared_ptr<const XmlElement> AssetLibrary::LoadXml(std::string_view path) {
+    if (const auto parsed = m_Documents.find(path); parsed != m_Documents.end()) {
+        return parsed->second;
+    }
+    const AssetFile* file = FindFile(std::string(path).append(XML));
+    if (file == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<const XmlElement>& document = m_Documents[std::string(path)];
+    Guarded(fmt::format("Cannot read {}", file->path),
+            [&] { document = std::make_shared<XmlElement>(XmlElement::Parse(file->Read(), file->path)); });
+    return document;
+}
+
+bool AssetLibrary::Exists(std::string_view path) const {
+    const std::string start = std::string(path) + ".";
+    for (auto file = m_Files.lower_bound(start); file != m_Files.end() && file->first.starts_with(start); ++file) {
+        if (WithoutExtension(file->first) == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const AssetFile* AssetLibrary::FindFile(std::string_view file) const {
+    const auto found = m_Files.find(file);
+    return found != m_Files.end() ? &found->second : nullptr;
+}
+
+std::vector<std::string> AssetLibrary::List(std::string_view folder) const {
+    const std::string start = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
+    std::vector<std::string> paths;
+    for (auto file = m_Files.lower_bound(start); file != m_Files.end() && file->first.starts_with(start); ++file) {
+        paths.emplace_back(WithoutExtension(file->first));
+    }
+    std::ranges::sort(paths);
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+bool AssetLibrary::IsEverythingReady() const {
+    return std::ranges::all_of(m_Assets, [](const auto& entry) { return entry.second->IsReady(); });
+}
+
+void AssetLibrary::UnloadUnused() {
+    m_Documents.clear();
+    // Unloading one asset may leave those that it held unused in turn.
+    for (size_t before = 0; std::exchange(before, m_Assets.size()) != m_Assets.size();) {
+        std::erase_if(m_Assets, [](const auto& entry) {
+            const bool isUnused = entry.second.use_count() == 1;
+            if (isUnused) {
+                Guarded(entry.first, [&] { entry.second->OnDisable(); });
+            }
+            return isUnused;
+        });
+    }
+    for (const auto& [key, asset] : m_Assets) {
+        asset->OnTrim();
+    }
+}
+
+void AssetLibrary::DisableAll() {
+    for (const auto& [key, asset] : m_Assets) {
+        Guarded(key, [&] { asset->OnDisable(); });
+    }
+}
+
+std::shared_ptr<Asset> AssetLibrary::ReadInline(const FieldSource& source) {
+    const XmlElement& element = *source.Element();
+    if (const std::shared_ptr<Asset> asset = TypeRegistry::Current().Create<Asset>(element.tag)) {
+        ReadData(*asset, source);
+        return asset;
+    }
+    if (element.children.size() != 1 || !element.attributes.empty()) {
+        throw std::invalid_argument(fmt::format("there is no asset class <{}>", element.tag));
+    }
+    return ReadInline(FieldSource(element.children.front(), source.Context()));
+}
+
+void AssetLibrary::Enable(Asset& asset) { asset.OnEnable(); }
+
+std::shared_ptr<Asset> AssetLibrary::Copy(Asset& original) {
+    const std::shared_ptr<Asset> copy = TypeRegistry::Current().Create<Asset>(TypeName(typeid(original)));
+    if (!copy) {
+        throw std::logic_error(original.ClassName() + " is not registered, and cannot be copied");
+    }
+    original.OnBeforeStore();
+    Fields::Of(*copy).CopyFrom(Fields::Of(original), {});
+    copy->m_Name = original.m_Name + "(Clone)";
+    copy->OnAfterLoad();
+    copy->OnEnable();
+    return copy;
+}
+
+std::shared_ptr<Asset> AssetLibrary::LoadDecoded(std::string_view path, const AssetFile& file, const AssetKind& kind) {
+    if (const auto loaded = m_Assets.find(file.path); loaded != m_Assets.end()) {
+        return loaded->second;
+    }
+    std::shared_ptr<Asset> asset;
+    Guarded(file.path, [&] { asset = kind.decode(file); });
+    if (asset) {
+        Label(*asset, path);
+        m_Assets.emplace(file.path, asset);
+    }
+    return asset;
+}
+
+std::shared_ptr<Asset> AssetLibrary::LoadData(std::string_view path) {
+    if (const auto loaded = m_Assets.find(path); loaded != m_Assets.end()) {
+        return loaded->second;
+    }
+    const std::shared_ptr<const XmlElement> root = LoadXml(path);
+    if (!root || root->tag == "object" || root->tag == "scene") {
+        return nullptr;
+    }
+    const std::string file = std::string(path).append(XML);
+    const ReadContext context{file, this};
+    const FieldSource source(*root, &context);
+    const std::shared_ptr<Asset> asset = TypeRegistry::Current().Create<Asset>(root->tag);
+    if (!asset) {
+        source.Report(fmt::format("there is no asset class <{}>", root->tag));
+        return nullptr;
+    }
+    Label(*asset, path);
+    // Listed before it is read, so that assets may refer to one another.
+    m_Assets.emplace(path, asset);
+    ReadData(*asset, source);
+    return asset;
+}
+
+void AssetLibrary::ReadData(Asset& asset, const FieldSource& source) {
+    const Fields fields = Fields::Of(asset);
+    fields.Read(source);
+    fields.CheckRequired(source);
+    try {
+        asset.OnAfterLoad();
+        asset.CheckFields();
+        asset.OnEnable();
+    } catch (const std::exception& error) {
+        source.Report(error.what());
+    }
+}
+
+void AssetLibrary::Label(Asset& asset, std::string_view path) {
+    asset.m_ResourcePath = path;
+    if (asset.m_Name.empty()) {
+        asset.m_Name = path.substr(path.rfind('/') + 1);
+    }
+}

@@ -1,0 +1,8 @@
+#include "engine/assets/assets.h"
+
+#include "engine/base/per_app.h"
+
+AssetLibrary& Assets::Library() { return PerApp<AssetLibrary>::Get(); }
+SceneObject* Assets::LoadTemplate(std::string_view path) { return Library().LoadTemplate(path); }
+bool Assets::Exists(std::string_view path) { return Library().Exists(path); }
+void Assets::UnloadUnused() { Library().UnloadUnused(); }

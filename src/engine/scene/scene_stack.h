@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+#include <deque>
+#include <optional>
+
+/// Owns the loaded scenes, and works through the loads and unloads that were asked for.
+class SceneStack {
+public:
+    using Trees = std::vector<std::unique_ptr<SceneObject>>;
+
+    SceneStack();
+    static SceneStack& Current();
+
+    /// The resource path that a scene's name stands for.
+    static std::optional<std::string> Locate(std::string_view name);
+
+    SceneTask QueueLoad(std::string_view name, eSceneLoadMode mode);
+    SceneTask QueueUnload(Scene* scene);
+    Scene* LoadNow(std::string_view name, eSceneLoadMode mode);
+    void RunQueue();
+    void DestroyEverything();
+    /// Only between frames.
+    void FreeUnloaded() { m_Unloaded.clear(); }
+
+    [[nodiscard]] std::vector<Scene*> Loaded() const;
+    /// Holds the objects that are kept across loads.
+    [[nodiscard]] Scene& Kept() { return m_Kept; }
+    [[nodiscard]] Scene& Active();
+    void SetActive(Scene& scene) { m_Active = scene; }
+
+    Event<Scene&, eSceneLoadMode> SceneLoaded;
+    Event<Scene&> SceneUnloaded;
+
+private:
+    struct Request {
+        /// Empty for an unload.
+        std::string name;
+        eSceneLoadMode mode = eSceneLoadMode::Additive;
+        Ref<Scene> toUnload;
+        std::shared_ptr<SceneTask::State> state = std::make_shared<SceneTask::State>();
+        std::optional<Trees> trees;
+    };
+
+    static std::optional<Trees> Read(std::string_view name);
+    bool Advance(Request& request);
+    Scene& Open(std::string_view name, Trees trees, eSceneLoadMode mode);
+    void Close(const std::vector<Scene*>& scenes);
+
+    Scene m_Kept;
+    std::vector<std::unique_ptr<Scene>> m_Loaded;
+    std::vector<std::unique_ptr<Scene>> m_Unloaded;
+    Ref<Scene> m_Active;
+    std::deque<Request> m_Queue;
+};
