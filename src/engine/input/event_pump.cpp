@@ -68,9 +68,13 @@ void HandleMotion(const SDL_MouseMotionEvent& event) {
     }
 }
 
+/// A laptop's touchpad reports its fingers too, but they are not on the picture.
+bool IsTouchpad(SDL_TouchID device) {
+    return SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(device) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 void HandleFinger(const SDL_TouchFingerEvent& event) {
-    // A laptop's touchpad reports its fingers too, but they are not on the picture.
-    if (event.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) {
+    if (event.touchId == SDL_MOUSE_TOUCHID || IsTouchpad(event.touchId)) {
         return;
     }
     const Vector2 position = Vector2(event.x, 1.0f - event.y) * Screen::Size();

@@ -38,6 +38,7 @@ struct Field {
     void (*append)(void* list, const FieldSource& source) = nullptr;
     /// Only for an enumeration.
     const EnumTable& (*enumTable)() = nullptr;
+    int (*enumValue)(const void* value) = nullptr;
 };
 
 template <class T>
@@ -60,6 +61,7 @@ public:
         Field& field = Add(name, &value, FIELD_TYPE<T>, rule);
         if constexpr (std::is_enum_v<T>) {
             field.enumTable = &EnumTableOf<T>;
+            field.enumValue = [](const void* address) { return static_cast<int>(*static_cast<const T*>(address)); };
         }
     }
 

@@ -1,0 +1,72 @@
+#include "app/game_types.h"
+#include "engine/input/event_pump.h"
+#include "engine/render/window.h"
+#include "engine/scene/application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Keeps the loop from spinning where presenting does not wait for the display.
+constexpr auto SHORTEST_FRAME = 4ms;
+constexpr auto NAP_WHILE_MINIMISED = 50ms;
+
+std::filesystem::path DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "lumagala";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local/share/lumagala";
+}
+
+void RunUntilQuit(Application& app) {
+    Clock::time_point lastFrame = Clock::now();
+    while (!app.IsQuitRequested()) {
+        EventPump::Pump(app);
+        if (app.IsPaused()) {
+            std::this_thread::sleep_for(NAP_WHILE_MINIMISED);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        app.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        Window::Present();
+        std::this_thread::sleep_until(now + SHORTEST_FRAME);
+    }
+}
+
+void Play(const AppOptions& options) {
+    Application app(options, &RegisterGameTypes);
+    Window::Open("LumaGala", options.windowSize.x, options.windowSize.y, options.isFullscreen);
+    app.Launch(FIRST_SCENE);
+    RunUntilQuit(app);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    AppOptions options;
+    options.resourceFolders = {AppOptions::DefaultResourceFolder()};
+    std::string dataFolder = DefaultDataFolder();
+
+    CLI::App commandLine("LumaGala, a cooking and party game for children.", "lumagala");
+    commandLine.add_option("--data", dataFolder, "Where progress and pictures are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    commandLine.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    options.dataFolder = std::filesystem::absolute(dataFolder);
+    Play(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "lumagala: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,146 @@
+#include "drive/player.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Drive {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* YARD = R"(<scene>
+  <object name="Camera" position="0,0,-10"><Camera/></object>
+  <object name="Cart" position="100,50,0">
+    <BoxCollider size="80,80,1"/>
+    <ClipPlayer autoplay="true"><clip name="Roll"><track field="x" keys="0: 100; 1: 100; 2: 200"/></clip></ClipPlayer>
+    <object name="Wheel 1"/><object name="Wheel 2" position="5,0,0"/>
+  </object>
+  <object name="Moon" position="0,900,0"/>
+</scene>)";
+
+class PlayerTest : public testing::Test {
+protected:
+    PlayerTest() { Write("Yard.xml", YARD); }
+
+    void Write(const std::string& file, const std::string& text) { std::ofstream(m_Folder.Path() / file) << text; }
+
+    Script Parse(const std::string& text) {
+        std::istringstream source(text);
+        return ParseScript(source, "test", m_Folder.Path());
+    }
+
+    /// The player's output. The game stands in the yard when the script begins.
+    std::string Play(const std::string& text, uint32_t seed = 1) {
+        PlayerOptions options{.size = {512, 384}, .seed = seed, .failureShot = m_Folder.Path() / "failure.png"};
+        options.resourceFolders.push_back(m_Folder.Path());
+        std::ostringstream output;
+        Player player(options, output);
+        player.Launch("Yard");
+        m_Touches.clear();
+        FramePhase(eFramePhase::Update).Add(Callback<>::Unowned([this] { NoteTouches(); }));
+        m_HasPassed = player.Play(Parse(text));
+        m_Stats = nlohmann::json::parse(player.Stats().ToJson());
+        return output.str();
+    }
+
+    void NoteTouches() {
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == eTouchPhase::Began || touch.IsOver()) {
+                m_Touches +=
+                    fmt::format("{}{:.0f},{:.0f} ", touch.IsOver() ? '-' : '+', touch.position.x, touch.position.y);
+            }
+        }
+    }
+
+    ScratchFolder m_Folder;
+    std::string m_Touches;
+    nlohmann::json m_Stats;
+    bool m_HasPassed = false;
+};
+
+TEST_F(PlayerTest, IncludesTakeArgumentsAndCannotGoRoundInCircles) {
+    Write("part.play", "\ntap \"$1/Big Lid\" # A comment.");
+    const Script script = Parse("# Another.\ninclude part.play Pot");
+    ASSERT_EQ(script.size(), 1U);
+    EXPECT_THAT(script[0].words, testing::ElementsAre("tap", "Pot/Big Lid"));
+    EXPECT_THAT(script[0].origin, HasSubstr("part.play:2, from test:2"));
+
+    Write("loop.play", "include loop.play");
+    EXPECT_THROW(Parse("include loop.play"), Failure);
+    EXPECT_THROW(Parse("include missing.play"), Failure);
+}
+
+TEST_F(PlayerTest, GesturesBeginAndEndWhereTheyAreAimed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap Cart", "+306,217 -306,217 "},
+        {"hold Cart@20,-10 0.2", "+316,212 -316,212 "},
+        {"drag -100,0 world:0,100 0.1 px:10,20", "+206,192 -10,364 "},
+        {"circle 0,0 100 0.25", "+306,192 -256,242 "},
+        {"pinch 0,0 40 200", "+246,192 +266,192 -206,192 -306,192 "},
+        {"down 0,0\ntap 20,0 finger 2\nmove 0,20\nup", "+256,192 +266,192 -266,192 -256,202 "},
+        {"repeat 2 if object Moon then tap 0,0\nif object Sun then tap 8,8", "+256,192 -256,192 +256,192 -256,192 "},
+    };
+    for (const auto& [script, touches] : cases) {
+        EXPECT_EQ(Play(script), "");
+        EXPECT_EQ(m_Touches, touches) << script;
+    }
+}
+
+TEST_F(PlayerTest, ConditionsFollowTheGameAcrossARestart) {
+    EXPECT_EQ(Play(R"(expect scene Yard
+                      expect count Cart/Wheel* = 2
+                      expect field .BoxCollider/*[2] x = 105
+                      expect field Camera Camera.clear = Color
+                      expect clip Cart Roll
+                      until field Cart x >= 150
+                      repeat key back until not clip Cart Roll within 1
+                      background
+                      foreground
+                      restart
+                      expect field Cart x < 101)"),
+              "");
+    EXPECT_TRUE(m_HasPassed);
+    EXPECT_NEAR(m_Stats["frames"].get<int>(), 120, 3);
+    EXPECT_GT(m_Stats["logic_ms"]["max"].get<double>(), 0.0);
+    EXPECT_LE(m_Stats["logic_ms"]["max"], m_Stats["frame_ms"]["max"]);
+}
+
+TEST_F(PlayerTest, AFailureNamesItsLineAndSavesTheScreen) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"dance", "no command"},
+        {"wait soon", "must be a number"},
+        {"tap Cart twice", "a word too many"},
+        {"tap Sun", "no active object Sun"},
+        {"tap Moon", "off the screen"},
+        {"expect field Cart y > 50", "it is \"50\""},
+        {"until view MAP within 1", "not within 1 s; no view is open"},
+        {"scene Nowhere", "the game logged an error"},
+    };
+    for (const auto& [line, reason] : cases) {
+        const std::string output = Play("wait 0.1\n" + line);
+        EXPECT_FALSE(m_HasPassed) << line;
+        EXPECT_THAT(output, testing::AllOf(HasSubstr("test:2: " + line), HasSubstr(reason)));
+        EXPECT_TRUE(std::filesystem::remove(m_Folder.Path() / "failure.png"));
+    }
+    EXPECT_EQ(Play("allow-error Nowhere\nscene Nowhere additive\nexpect log Nowhere"), "");
+}
+
+TEST_F(PlayerTest, TheMonkeyAimsAtCollidersAndRepeatsItselfForASeed) {
+    Play("monkey 20");
+    const std::string first = m_Touches;
+    EXPECT_THAT(first, HasSubstr("+356,217"));
+    Play("monkey 20");
+    EXPECT_EQ(m_Touches, first);
+    Play("monkey 20", 2);
+    EXPECT_NE(m_Touches, first);
+}
+
+} // namespace
+} // namespace Drive

@@ -1,0 +1,101 @@
+#include "core/values/loose_table.h"
+#include "drive/commands/commands.h"
+#include "drive/readings.h"
+#include "drive/targets.h"
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/field_values.h"
+#include "flow/navigation/flow_manager.h"
+
+#include <ostream>
+
+namespace Drive {
+namespace {
+
+Boxed ParameterValue(const std::string& text) {
+    if (text == "true" || text == "false") {
+        return text == "true";
+    }
+    if (const std::optional<int> whole = Strings::ToInt(text)) {
+        return *whole;
+    }
+    if (const std::optional<float> number = Strings::ToFloat(text)) {
+        return *number;
+    }
+    return text;
+}
+
+void Shot(Player&, Arguments& words) {
+    const std::filesystem::path file = std::filesystem::absolute(words.Word("the file"));
+    std::filesystem::create_directories(file.parent_path());
+    Screen::Capture().SavePng(file);
+}
+
+void Tree(Player& player, Arguments& words) {
+    for (const SceneObject* root : words.IsEmpty() ? Scenes::AllRoots() : FindObjects(words.Word("a path"))) {
+        PrintTree(*root, player.Output());
+    }
+}
+
+void ShowFields(Player& player, Arguments& words) {
+    PrintFields(RequireObject(words.Word("the object's path")), player.Output());
+}
+
+void Launch(Player& player, Arguments& words) {
+    player.Launch(words.Take("nothing") ? "" : words.Word("the first scene"));
+}
+
+void OpenScene(Player& player, Arguments& words) {
+    const std::string& name = words.Word("the scene");
+    Scenes::LoadNow(name, words.Take("additive") ? eSceneLoadMode::Additive : eSceneLoadMode::Single);
+    player.RunFrame();
+}
+
+void Spawn(Player& player, Arguments& words) {
+    const std::string& path = words.Word("the template");
+    const SceneObject* original = Assets::LoadTemplate(path);
+    if (original == nullptr) {
+        throw Failure("there is no template " + path);
+    }
+    if (words.IsEmpty()) {
+        Instantiate(*original);
+    } else {
+        Instantiate(*original, Parsed<Vector3>(words.Word("the position")));
+    }
+    player.RunFrame();
+}
+
+void Action(Player& player, Arguments& words) {
+    const std::string& key = words.Word("the action's key");
+    const TablePtr parameters = MakeTable();
+    while (!words.IsEmpty()) {
+        const std::string& pair = words.Word("a parameter");
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos) {
+            throw Failure(fmt::format("the parameter \"{}\" is not KEY=VALUE", pair));
+        }
+        parameters->Set(pair.substr(0, equals), ParameterValue(pair.substr(equals + 1)));
+    }
+    FlowManager* flow = FlowManager::Find();
+    if (flow == nullptr || flow->IsBusy()) {
+        throw Failure("the flow is not ready; wait with \"until view\" first");
+    }
+    if (!flow->TriggerAction(key, parameters)) {
+        throw Failure("the flow refused the action");
+    }
+    player.RunFrame();
+}
+
+constexpr Command COMMANDS[] = {
+    {"shot", Shot},       {"tree", Tree},   {"fields", ShowFields}, {"launch", Launch, false},
+    {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action},
+};
+
+} // namespace
+
+std::span<const Command> AuthorCommands() {
+    return COMMANDS;
+}
+
+} // namespace Drive

@@ -1,0 +1,80 @@
+#include "drive/commands/commands.h"
+#include "drive/conditions.h"
+
+namespace Drive {
+namespace {
+
+constexpr float DEFAULT_PATIENCE_SECONDS = 30.0f;
+
+/// Repeats the step, which must run a frame at least, until the condition holds.
+void Persist(Player& player, Arguments condition, const std::function<void()>& step) {
+    float patience = DEFAULT_PATIENCE_SECONDS;
+    if (std::optional<Arguments> limit = condition.SplitAt("within")) {
+        patience = limit->Number("the time limit");
+        limit->RequireEnd();
+    }
+    const float deadline = player.SecondsPlayed() + patience;
+    for (Verdict verdict = Judge(player, condition); !verdict.holds; verdict = Judge(player, condition)) {
+        if (player.SecondsPlayed() >= deadline) {
+            throw Failure(fmt::format("not within {} s; {}", patience, verdict.observed));
+        }
+        step();
+    }
+}
+
+void WaitSeconds(Player& player, Arguments& words) {
+    player.RunSeconds(words.Number("the number of seconds"));
+}
+
+void WaitUntil(Player& player, Arguments& words) {
+    Persist(player, words.Rest(), [&] { player.RunFrame(); });
+}
+
+void Expect(Player& player, Arguments& words) {
+    if (const Verdict verdict = Judge(player, words.Rest()); !verdict.holds) {
+        throw Failure(verdict.observed);
+    }
+}
+
+void Repeat(Player& player, Arguments& words) {
+    if (const std::optional<Arguments> condition = words.SplitAt("until")) {
+        const Arguments command = words.Rest();
+        Persist(player, *condition, [&] {
+            player.Execute(command);
+            player.RunFrame();
+        });
+        return;
+    }
+    const int count = static_cast<int>(words.Number("the count"));
+    const Arguments command = words.Rest();
+    for (int round = 0; round < count; ++round) {
+        player.Execute(command);
+    }
+}
+
+void If(Player& player, Arguments& words) {
+    const std::optional<Arguments> command = words.SplitAt("then");
+    if (!command) {
+        throw Failure("\"then\" is missing");
+    }
+    if (Judge(player, words.Rest()).holds) {
+        player.Execute(*command);
+    }
+}
+
+void AllowError(Player& player, Arguments& words) {
+    player.GetLog().AllowErrors(words.Word("a part of the error's text"));
+}
+
+constexpr Command COMMANDS[] = {
+    {"wait", WaitSeconds}, {"until", WaitUntil}, {"expect", Expect},
+    {"repeat", Repeat},    {"if", If},           {"allow-error", AllowError, false},
+};
+
+} // namespace
+
+std::span<const Command> CheckCommands() {
+    return COMMANDS;
+}
+
+} // namespace Drive

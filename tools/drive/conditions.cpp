@@ -1,0 +1,131 @@
+#include "drive/conditions.h"
+
+#include "drive/player.h"
+#include "drive/readings.h"
+#include "drive/targets.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/strings.h"
+#include "flow/navigation/flow_manager.h"
+
+namespace Drive {
+namespace {
+
+constexpr float NUMBER_TOLERANCE = 0.001f;
+
+bool Compare(const std::string& actual, const std::string& relation, const std::string& wanted) {
+    const std::optional<float> left = Strings::ToFloat(actual);
+    const std::optional<float> right = Strings::ToFloat(wanted);
+    const bool isEqual = left && right ? std::abs(*left - *right) <= NUMBER_TOLERANCE : actual == wanted;
+    if (relation == "=" || relation == "!=") {
+        return isEqual == (relation == "=");
+    }
+    if (relation == "contains") {
+        return Strings::Contains(actual, wanted);
+    }
+    if (relation != "<" && relation != "<=" && relation != ">" && relation != ">=") {
+        throw Failure(fmt::format("\"{}\" is none of = != < <= > >= contains", relation));
+    }
+    if (!left || !right) {
+        throw Failure(fmt::format("\"{}\" and \"{}\" are not both numbers", actual, wanted));
+    }
+    return isEqual ? relation.ends_with('=') : (*left < *right) == relation.starts_with('<');
+}
+
+Verdict JudgeView(Player&, Arguments& words) {
+    const std::string& key = words.Word("the view's key");
+    const FlowManager* flow = FlowManager::Find();
+    const ViewNodePtr node = flow != nullptr ? flow->CurrentViewNode() : nullptr;
+    if (!node) {
+        return {false, "no view is open"};
+    }
+    return {node->Key() == key && !flow->IsBusy(),
+            fmt::format("the view is {}{}", node->Key(), flow->IsBusy() ? ", and the flow is busy" : "")};
+}
+
+Verdict JudgeScene(Player&, Arguments& words) {
+    std::vector<std::string> names;
+    for (const Scene* scene : Scenes::Loaded()) {
+        names.push_back(scene->Name());
+    }
+    return {std::ranges::count(names, words.Word("the scene's name")) > 0, "loaded are: " + Strings::Join(names, ", ")};
+}
+
+Verdict JudgeObject(Player&, Arguments& words) {
+    const std::vector<SceneObject*> objects = FindObjects(words.Word("the object's path"));
+    return {!objects.empty(), objects.empty() ? "no such object is active" : objects.front()->Path() + " is active"};
+}
+
+Verdict JudgeCount(Player&, Arguments& words) {
+    const std::string count = std::to_string(FindObjects(words.Word("the objects' path")).size());
+    const std::string& relation = words.Word("a relation");
+    return {Compare(count, relation, words.Word("a count")), "there are " + count};
+}
+
+Verdict JudgeField(Player&, Arguments& words) {
+    const std::vector<SceneObject*> objects = FindObjects(words.Word("the object's path"));
+    const std::string& field = words.Word("the field");
+    const std::string& relation = words.Word("a relation");
+    const std::string& wanted = words.Word("a value");
+    if (objects.empty()) {
+        return {false, "no such object is active"};
+    }
+    const std::string actual = ReadField(*objects.front(), field);
+    return {Compare(actual, relation, wanted), fmt::format("it is \"{}\"", actual)};
+}
+
+Verdict JudgeClip(Player&, Arguments& words) {
+    const std::vector<SceneObject*> objects = FindObjects(words.Word("the object's path"));
+    const std::string& name = words.Word("the clip's name");
+    ClipPlayer* clips = objects.empty() ? nullptr : objects.front()->GetComponentInChildren<ClipPlayer>();
+    if (clips == nullptr) {
+        return {false, "no such object with a clip player is active"};
+    }
+    std::vector<std::string> playing;
+    for (const ClipState* state : clips->States()) {
+        if (state->IsPlaying()) {
+            playing.push_back(state->Name());
+        }
+    }
+    return {clips->IsPlaying(name), "playing are: " + Strings::Join(playing, ", ")};
+}
+
+Verdict JudgeLog(Player& player, Arguments& words) {
+    const bool wasLogged = player.GetLog().Contains(words.Word("the text"));
+    return {wasLogged, wasLogged ? "it was logged" : "it was not logged"};
+}
+
+Verdict JudgeFile(Player& player, Arguments& words) {
+    const bool exists = std::filesystem::exists(player.Options().dataFolder / words.Word("the file"));
+    return {exists, exists ? "it exists" : "it does not exist"};
+}
+
+Verdict JudgeNot(Player& player, Arguments& words) {
+    Verdict verdict = Judge(player, words.Rest());
+    verdict.holds = !verdict.holds;
+    return verdict;
+}
+
+struct Condition {
+    std::string_view name;
+    Verdict (*judge)(Player&, Arguments&);
+};
+
+constexpr Condition CONDITIONS[] = {
+    {"view", JudgeView}, {"scene", JudgeScene}, {"object", JudgeObject}, {"count", JudgeCount}, {"field", JudgeField},
+    {"clip", JudgeClip}, {"log", JudgeLog},     {"file", JudgeFile},     {"not", JudgeNot},
+};
+
+} // namespace
+
+Verdict Judge(Player& player, Arguments words) {
+    const std::string& name = words.Word("a condition");
+    const auto* condition = std::ranges::find(CONDITIONS, name, &Condition::name);
+    if (condition == std::end(CONDITIONS)) {
+        throw Failure(fmt::format("there is no condition \"{}\"", name));
+    }
+    Verdict verdict = condition->judge(player, words);
+    words.RequireEnd();
+    return verdict;
+}
+
+} // namespace Drive

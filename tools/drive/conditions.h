@@ -1,0 +1,18 @@
+#pragma once
+
+#include "drive/arguments.h"
+
+namespace Drive {
+
+class Player;
+
+struct Verdict {
+    bool holds = false;
+    /// What is so instead, or as well; for the report of a failure.
+    std::string observed;
+};
+
+/// Judges all the words as one condition, such as `view MAIN_MENU` or `not object Lid`, as the game stands now.
+Verdict Judge(Player& player, Arguments words);
+
+} // namespace Drive

@@ -1,0 +1,128 @@
+#include "drive/finger.h"
+
+#include "engine/input/input.h"
+#include "engine/math/math.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+
+#include <stdexcept>
+
+namespace Drive {
+namespace {
+
+constexpr PointerId PINCH_PARTNER = 1000;
+constexpr float FULL_TURN = 360.0f;
+
+} // namespace
+
+int FramesIn(float seconds) {
+    return std::max(1, Math::RoundToInt(seconds / FRAME_SECONDS));
+}
+
+Camera& CameraOf(const SceneObject& object) {
+    Camera* last = nullptr;
+    for (Camera* camera : Camera::All()) {
+        if (!camera->Target() && camera->CullingMask().Has(object.Layer())) {
+            last = camera;
+        }
+    }
+    if (last == nullptr) {
+        throw std::runtime_error("no camera shows " + object.Path());
+    }
+    return *last;
+}
+
+Vector2 ScreenPointOf(const SceneObject& object, Vector2 offset) {
+    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        if (collider->IsActiveAndEnabled()) {
+            return CameraOf(collider->Owner()).WorldToScreen(collider->WorldBounds().center + WithZ(offset, 0.0f));
+        }
+    }
+    return CameraOf(object).WorldToScreen(object.GetTransform().Position() + WithZ(offset, 0.0f));
+}
+
+Vector2 ScreenPointOfWorld(Vector2 position) {
+    std::vector<Camera*> cameras = Camera::All();
+    cameras.insert(cameras.begin(), Camera::Main());
+    for (const Camera* camera : cameras) {
+        if (camera != nullptr && !camera->Target()) {
+            return camera->WorldToScreen(WithZ(position, 0.0f));
+        }
+    }
+    throw std::runtime_error("no camera draws on the screen");
+}
+
+Finger::Finger(std::function<void()> runFrame, PointerId pointer)
+    : m_RunFrame(std::move(runFrame)), m_Pointer(pointer) {}
+
+void Finger::Down(Vector2 point) {
+    if (m_IsDown) {
+        throw std::runtime_error("the finger is already down");
+    }
+    m_IsDown = true;
+    m_Point = point;
+    InputFeed::Fingers().Press(m_Pointer, point);
+    m_RunFrame();
+}
+
+void Finger::MoveTo(Vector2 point, float seconds) {
+    const Vector2 from = m_Point;
+    Trace(seconds, [&](float progress) { return glm::mix(from, point, progress); });
+}
+
+void Finger::MoveAround(Vector2 center, float turns, float seconds) {
+    const Vector2 arm = m_Point - center;
+    Trace(seconds, [&](float progress) { return center + Math::Rotated(arm, FULL_TURN * turns * progress); });
+}
+
+void Finger::Rest(float seconds) {
+    Trace(seconds, [this](float) { return m_Point; });
+}
+
+void Finger::Up() {
+    if (!m_IsDown) {
+        throw std::runtime_error("the finger is not down");
+    }
+    m_IsDown = false;
+    InputFeed::Fingers().Release(m_Pointer);
+    m_RunFrame();
+}
+
+void Finger::Hold(Vector2 point, float seconds) {
+    Down(point);
+    Rest(seconds);
+    Up();
+}
+
+void Finger::Drag(Vector2 from, Vector2 to, float seconds) {
+    Down(from);
+    MoveTo(to, seconds);
+    Up();
+}
+
+void Finger::Pinch(Vector2 center, float fromSpan, float toSpan, float seconds) {
+    const auto reachAt = [&](float progress) { return Vector2(Math::Lerp(fromSpan, toSpan, progress) / 2.0f, 0.0f); };
+    Down(center - reachAt(0.0f));
+    InputFeed::Fingers().Press(PINCH_PARTNER, center + reachAt(0.0f));
+    m_RunFrame();
+    Trace(seconds, [&](float progress) {
+        InputFeed::Fingers().Move(PINCH_PARTNER, center + reachAt(progress));
+        return center - reachAt(progress);
+    });
+    InputFeed::Fingers().Release(PINCH_PARTNER);
+    Up();
+}
+
+void Finger::Trace(float seconds, const std::function<Vector2(float)>& pointAt) {
+    if (!m_IsDown) {
+        throw std::runtime_error("the finger is not down");
+    }
+    const int frames = FramesIn(seconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        m_Point = pointAt(static_cast<float>(frame) / static_cast<float>(frames));
+        InputFeed::Fingers().Move(m_Pointer, m_Point);
+        m_RunFrame();
+    }
+}
+
+} // namespace Drive

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/input/touch_queue.h"
+
+#include <functional>
+
+class Camera;
+class SceneObject;
+
+namespace Drive {
+
+inline constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+/// At least one.
+int FramesIn(float seconds);
+
+/// The camera that draws the object on the screen last. Throws when none does.
+Camera& CameraOf(const SceneObject& object);
+/// The pixel of its first live collider's centre, else of its position. The offset is in world units.
+Vector2 ScreenPointOf(const SceneObject& object, Vector2 offset = {});
+/// As the main camera sees it, or else the first that draws on the screen.
+Vector2 ScreenPointOfWorld(Vector2 position);
+
+/// A finger that goes through the same queue as a real one, running the frames that each gesture takes. Points are
+/// screen pixels.
+class Finger {
+public:
+    static constexpr float TAP_SECONDS = 0.05f;
+    static constexpr float DRAG_SECONDS = 0.5f;
+
+    /// Fingers that are down together need different pointers.
+    explicit Finger(std::function<void()> runFrame, PointerId pointer = 0);
+
+    [[nodiscard]] bool IsDown() const { return m_IsDown; }
+
+    void Down(Vector2 point);
+    void MoveTo(Vector2 point, float seconds = DRAG_SECONDS);
+    /// From where it is; positive turns go counter-clockwise.
+    void MoveAround(Vector2 center, float turns, float seconds);
+    void Rest(float seconds);
+    void Up();
+
+    void Tap(Vector2 point) { Hold(point, TAP_SECONDS); }
+    void Hold(Vector2 point, float seconds);
+    /// It lifts while still moving, so a quick drag is a flick.
+    void Drag(Vector2 from, Vector2 to, float seconds = DRAG_SECONDS);
+    /// With a second finger, level with it. The spans are the distances between the two.
+    void Pinch(Vector2 center, float fromSpan, float toSpan, float seconds = DRAG_SECONDS);
+
+private:
+    void Trace(float seconds, const std::function<Vector2(float progress)>& pointAt);
+
+    std::function<void()> m_RunFrame;
+    PointerId m_Pointer;
+    Vector2 m_Point;
+    bool m_IsDown = false;
+};
+
+} // namespace Drive

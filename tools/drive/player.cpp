@@ -1,0 +1,118 @@
+#include "drive/player.h"
+
+#include "app/game_types.h"
+#include "drive/commands/commands.h"
+#include "engine/render/screen.h"
+
+#include <iostream>
+
+namespace Drive {
+
+Player::Player(PlayerOptions options, std::ostream& output)
+    : m_Options(std::move(options)), m_Output(output), m_FirstScene(FIRST_SCENE) {
+    if (m_Options.dataFolder.empty()) {
+        m_Options.dataFolder = m_ScratchData.emplace().Path();
+    }
+}
+
+Player::~Player() = default;
+
+bool Player::Play(const Script& script) {
+    std::string where;
+    try {
+        for (const Line& line : script) {
+            where = fmt::format("{}: {}", line.origin, line.Text());
+            Execute(Arguments(line.words));
+        }
+        where = "at quitting";
+        m_App = nullptr;
+        CheckLog();
+        return true;
+    } catch (const std::exception& error) {
+        Report(where, error.what());
+        return false;
+    }
+}
+
+void Player::Execute(Arguments words) {
+    const Command& command = FindCommand(words.Word("a command"));
+    if (command.needsGame) {
+        App();
+    }
+    command.run(*this, words);
+    words.RequireEnd();
+    CheckLog();
+}
+
+void Player::Launch(std::string firstScene) {
+    m_App = nullptr;
+    m_Fingers.clear();
+    m_FirstScene = std::move(firstScene);
+
+    const auto logSink = [this](eLogLevel level, std::string_view text) {
+        m_Log.Add(level, text);
+        if (m_Options.echoesLog || level == eLogLevel::Error) {
+            fmt::print(stderr, "{}: {}\n", EnumName(level), text);
+        }
+    };
+    m_App = std::make_unique<Application>(AppOptions{.resourceFolders = m_Options.resourceFolders,
+                                                     .dataFolder = m_Options.dataFolder,
+                                                     .windowSize = m_Options.size,
+                                                     .isHeadless = true,
+                                                     .seed = m_Options.seed,
+                                                     .logSink = logSink},
+                                          &RegisterGameTypes);
+    Screen::SetDrawing(m_Options.drawsEveryFrame);
+    for (const auto& setting : m_Settings) {
+        setting();
+    }
+    m_App->Launch(m_FirstScene);
+}
+
+Application& Player::App() {
+    if (!m_App) {
+        Restart();
+    }
+    return *m_App;
+}
+
+void Player::AddSetting(std::function<void()> setting) {
+    if (m_App) {
+        setting();
+    }
+    m_Settings.push_back(std::move(setting));
+}
+
+void Player::RunFrame() {
+    if (App().IsPaused()) {
+        throw Failure("the game is in the background, where no frames run");
+    }
+    m_Stats.RunFrame(App());
+    CheckLog();
+}
+
+void Player::RunSeconds(float seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) {
+        RunFrame();
+    }
+}
+
+Finger& Player::GetFinger(int number) {
+    return m_Fingers.try_emplace(number, [this] { RunFrame(); }, number).first->second;
+}
+
+void Player::CheckLog() const {
+    if (const std::optional<std::string> fault = m_Log.Fault()) {
+        throw Failure("the game logged an error: " + *fault);
+    }
+}
+
+void Player::Report(std::string_view where, std::string_view reason) {
+    m_Output << fmt::format("{}\n  failed after {:.2f} s: {}\n", where, SecondsPlayed(), reason);
+    if (m_App && !m_Options.failureShot.empty() &&
+        Guarded("Saving the screen", [this] { Screen::Capture().SavePng(m_Options.failureShot); })) {
+        m_Output << "  the screen is in " << std::filesystem::absolute(m_Options.failureShot).string() << '\n';
+    }
+}
+
+} // namespace Drive

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "drive/arguments.h"
+#include "drive/finger.h"
+#include "drive/frame_stats.h"
+#include "drive/game_log.h"
+#include "drive/scratch_folder.h"
+#include "engine/scene/application.h"
+
+#include <map>
+
+namespace Drive {
+
+struct PlayerOptions {
+    std::vector<std::filesystem::path> resourceFolders = {AppOptions::DefaultResourceFolder()};
+    /// Empty for a fresh one that is deleted afterwards.
+    std::filesystem::path dataFolder;
+    Vector2Int size{1024, 768};
+    uint32_t seed = 1;
+    bool drawsEveryFrame = false;
+    /// Otherwise only errors are echoed.
+    bool echoesLog = false;
+    /// Where the screen is saved when a line fails; empty for nowhere.
+    std::filesystem::path failureShot;
+};
+
+/// Plays the game headless by a script. The game is launched by the first command that needs it.
+class Player {
+public:
+    Player(PlayerOptions options, std::ostream& output);
+    ~Player();
+
+    /// Plays the script and quits the game. False, with the reason in the output, when a line failed.
+    bool Play(const Script& script);
+    void Execute(Arguments words);
+
+    /// Quits the game if it runs, and starts it on that scene; an empty name is no scene.
+    void Launch(std::string firstScene);
+    void Restart() { Launch(m_FirstScene); }
+    Application& App();
+    /// Done before every launch, and at once if the game runs.
+    void AddSetting(std::function<void()> setting);
+
+    /// Throws when the game has logged an error that was not allowed.
+    void RunFrame();
+    void RunSeconds(float seconds);
+    [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(m_Stats.FrameCount()) * FRAME_SECONDS; }
+    Finger& GetFinger(int number = 1);
+
+    [[nodiscard]] const PlayerOptions& Options() const { return m_Options; }
+    [[nodiscard]] const FrameStats& Stats() const { return m_Stats; }
+    GameLog& GetLog() { return m_Log; }
+    std::ostream& Output() { return m_Output; }
+
+private:
+    void CheckLog() const;
+    void Report(std::string_view where, std::string_view reason);
+
+    PlayerOptions m_Options;
+    std::ostream& m_Output;
+    std::optional<ScratchFolder> m_ScratchData;
+    std::string m_FirstScene;
+    std::vector<std::function<void()>> m_Settings;
+    std::map<int, Finger> m_Fingers;
+    GameLog m_Log;
+    FrameStats m_Stats;
+    std::unique_ptr<Application> m_App;
+};
+
+} // namespace Drive

@@ -1,0 +1,104 @@
+#include "drive/script.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+namespace Drive {
+namespace {
+
+constexpr int MAX_INCLUDE_DEPTH = 16;
+
+/// One file being read, with what the line that included it passed along.
+struct Source {
+    std::string name;
+    std::filesystem::path folder;
+    std::vector<std::string> arguments;
+    std::string includedFrom;
+    int depth = 0;
+};
+
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    std::string word;
+    while (stream >> std::ws && stream.peek() != '#' && stream >> std::quoted(word)) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+void FillInArguments(std::string& word, const std::vector<std::string>& arguments) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string mark = fmt::format("${}", index + 1);
+        const std::string& value = arguments[index];
+        for (auto at = word.find(mark); at != std::string::npos; at = word.find(mark, at + value.size())) {
+            word.replace(at, mark.size(), value);
+        }
+    }
+}
+
+void Parse(std::istream& stream, const Source& source, Script& script);
+
+void Include(const Line& line, const Source& parent, Script& script) {
+    if (line.words.size() < 2) {
+        throw Failure(fmt::format("{}: include needs a file", line.origin));
+    }
+    if (parent.depth == MAX_INCLUDE_DEPTH) {
+        throw Failure(fmt::format("{}: the includes go round in a circle", line.origin));
+    }
+    const std::filesystem::path file = parent.folder / line.words[1];
+    std::ifstream stream(file);
+    if (!stream) {
+        throw Failure(fmt::format("{}: cannot read {}", line.origin, file.string()));
+    }
+    const Source source{.name = file.string(),
+                        .folder = file.parent_path(),
+                        .arguments = {line.words.begin() + 2, line.words.end()},
+                        .includedFrom = ", from " + line.origin,
+                        .depth = parent.depth + 1};
+    Parse(stream, source, script);
+}
+
+void Parse(std::istream& stream, const Source& source, Script& script) {
+    std::string text;
+    for (int number = 1; std::getline(stream, text); ++number) {
+        Line line{fmt::format("{}:{}{}", source.name, number, source.includedFrom), SplitWords(text)};
+        if (line.words.empty()) {
+            continue;
+        }
+        for (std::string& word : line.words) {
+            FillInArguments(word, source.arguments);
+        }
+        if (line.words.front() == "include") {
+            Include(line, source, script);
+        } else {
+            script.push_back(std::move(line));
+        }
+    }
+}
+
+} // namespace
+
+std::string Line::Text() const {
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
+Script ParseScript(std::istream& source, const std::string& name, const std::filesystem::path& folder) {
+    Script script;
+    Parse(source, {.name = name, .folder = folder, .arguments = {}, .includedFrom = {}}, script);
+    return script;
+}
+
+Script ReadScript(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        throw Failure(fmt::format("cannot read {}", file.string()));
+    }
+    return ParseScript(stream, file.string(), file.parent_path());
+}
+
+} // namespace Drive

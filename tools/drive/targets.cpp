@@ -1,0 +1,96 @@
+#include "drive/targets.h"
+
+#include "drive/finger.h"
+#include "drive/script.h"
+#include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/field_values.h"
+#include "engine/scene/scene.h"
+
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+
+namespace Drive {
+namespace {
+
+bool MatchesName(const SceneObject& object, const std::string& name) {
+    if (!name.starts_with('.')) {
+        return fnmatch(name.c_str(), object.Name().c_str(), 0) == 0;
+    }
+    return std::ranges::any_of(object.GetComponents(),
+                               [&](const Component* component) { return "." + component->ClassName() == name; });
+}
+
+bool MatchesPath(const SceneObject* object, const std::vector<std::string>& names) {
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (object == nullptr || !MatchesName(*object, *name)) {
+            return false;
+        }
+        object = object->Parent();
+    }
+    return true;
+}
+
+bool IsCoordinates(std::string_view text) {
+    const size_t comma = text.find(',');
+    return comma != std::string_view::npos && Strings::ToFloat(text.substr(0, comma));
+}
+
+} // namespace
+
+std::vector<SceneObject*> FindObjects(std::string_view path) {
+    if (const size_t bracket = path.rfind('['); bracket != std::string_view::npos && path.ends_with(']')) {
+        const int number = Parsed<int>(path.substr(bracket + 1, path.size() - bracket - 2));
+        const std::vector<SceneObject*> all = FindObjects(path.substr(0, bracket));
+        return number >= 1 && number <= std::ssize(all) ? std::vector{all[number - 1]} : std::vector<SceneObject*>();
+    }
+
+    const std::vector<std::string> names = Strings::Split(path, '/');
+    std::vector<SceneObject*> matches;
+    for (SceneObject* root : Scenes::AllRoots()) {
+        for (SceneObject* object : root->Subtree()) {
+            if (object->IsActiveInHierarchy() && MatchesPath(object, names)) {
+                matches.push_back(object);
+            }
+        }
+    }
+    return matches;
+}
+
+SceneObject& RequireObject(std::string_view path) {
+    const std::vector<SceneObject*> matches = FindObjects(path);
+    if (matches.empty()) {
+        throw Failure(fmt::format("there is no active object {}", path));
+    }
+    return *matches.front();
+}
+
+Vector2 PointOf(std::string_view target) {
+    const std::string_view afterColon = target.substr(target.find(':') + 1);
+    if (target.starts_with("world:")) {
+        return ScreenPointOfWorld(Parsed<Vector2>(afterColon));
+    }
+    if (target.starts_with("px:")) {
+        const auto fromTopLeft = Parsed<Vector2>(afterColon);
+        return {fromTopLeft.x, Screen::Size().y - fromTopLeft.y};
+    }
+    if (IsCoordinates(target)) {
+        return Screen::Size() / 2.0f + Parsed<Vector2>(target) * ViewUnitsToPixels(1.0f);
+    }
+    const size_t at = target.find('@');
+    const Vector2 offset = at == std::string_view::npos ? Vector2() : Parsed<Vector2>(target.substr(at + 1));
+    return ScreenPointOf(RequireObject(target.substr(0, at)), offset);
+}
+
+float ViewUnitsToPixels(float units) {
+    return units * Screen::Size().y / (2.0f * Camera::REFERENCE_SIZE);
+}
+
+bool IsOnScreen(Vector2 point) {
+    return Rect::FromCorners({}, Screen::Size()).Contains(point);
+}
+
+} // namespace Drive
