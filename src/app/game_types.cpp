@@ -1,11 +1,15 @@
 #include "app/game_types.h"
 
+#include "audio/audio_types.h"
 #include "core/core_types.h"
 #include "desktop/desktop_types.h"
 #include "engine/engine_types.h"
+#include "settings/settings_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     RegisterDesktopTypes(types);
     RegisterCoreTypes(types);
+    RegisterAudioTypes(types);
+    RegisterSettingsTypes(types);
 }
