@@ -5,6 +5,8 @@
 #include "desktop/desktop_types.h"
 #include "engine/engine_types.h"
 #include "settings/settings_types.h"
+#include "native/native_types.h"
+#include "persistence/persistence_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
@@ -12,4 +14,6 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterAudioTypes(types);
     RegisterSettingsTypes(types);
+    RegisterNativeTypes(types);
+    RegisterPersistenceTypes(types);
 }

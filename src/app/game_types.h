@@ -4,7 +4,7 @@
 
 class TypeRegistry;
 
-inline constexpr std::string_view FIRST_SCENE = "Scenes/AppLauncher";
+inline constexpr std::string_view FIRST_SCENE = "Scenes/Launch";
 
 /// Registers the classes and launch hooks of the engine and of every subsystem.
 void RegisterGameTypes(TypeRegistry& types);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Alerts, the spinner and web pages.
+void InstallDialogPlugins();

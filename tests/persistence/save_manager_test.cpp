@@ -1,0 +1,226 @@
+#include "persistence/save/save_manager.h"
+
+#include <thread>
+
+#include "engine/base/strings.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/device_facts.h"
+#include "engine/platform/encoding.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "persistence/cloud/persistent_data.h"
+#include "persistence/save/encrypted_preferences.h"
+#include "persistence/save/invalid_signature_exception.h"
+#include "persistence/save/save_manager_settings.h"
+#include "persistence/save/signed_save_file.h"
+#include "support/engine_test.h"
+
+class SaveManagerTest : public EngineTest {
+protected:
+    static SaveManager& Saves() { return SaveManager::Instance(); }
+
+    static SaveManager& WithSecureCoins() {
+        Saves().AddEncryptedKey("Coins");
+        return Saves();
+    }
+
+    Files::Path SaveFile(const std::string& extension, const std::string& folder = "files") const {
+        return DataFolder() / folder / "SaveManager" / ("appSaveFile" + extension);
+    }
+
+    void Cheat(const std::string& extension) const {
+        Files::Write(SaveFile(extension), Strings::Replace(Files::ReadBytes(SaveFile(extension)), ":42", ":99"));
+    }
+
+    void QuitWith42Coins() {
+        WithSecureCoins().Save("Coins", 42);
+        Quit();
+    }
+};
+
+TEST_F(SaveManagerTest, EveryKindOfValueSurvivesARestart) {
+    EXPECT_TRUE(Saves().IsFirstLaunch());
+    for (const char* key : {"Secure.Real", "Secure.Text", "Secure.Infinite"}) {
+        Saves().AddEncryptedKey(key);
+    }
+    for (const std::string prefix : {"Plain.", "Secure."}) {
+        Saves().Save(prefix + "Real", 0.1f);
+        Saves().Save(prefix + "Text", "crème \"brûlée\" 🎂");
+    }
+    Saves().Save("Secure.Infinite", INFINITY);
+    Saves().Save("Negative", -1);
+    Saves().SetIsFTUX(false);
+    Restart();
+
+    for (const std::string prefix : {"Plain.", "Secure."}) {
+        EXPECT_EQ(Saves().Load(prefix + "Real", 0.0f), 0.1f);
+        EXPECT_EQ(Saves().Load(prefix + "Text", ""), "crème \"brûlée\" 🎂");
+    }
+    EXPECT_FALSE(Preferences::HasKey("Secure.Text"));
+    EXPECT_EQ(Saves().Load("Secure.Infinite", 3.0f), 3.0f);
+    EXPECT_FALSE(Saves().Load("Negative", true));
+    EXPECT_FALSE(Saves().IsFTUX());
+    EXPECT_FALSE(Saves().IsFirstLaunch());
+}
+
+TEST_F(SaveManagerTest, OverridesWinUnlessTheyDoNotConvert) {
+    Provide("Configs/SaveManager.json", R"({"SaveManagerOverrides": {"Half": 2.5, "Word": "abc"}})");
+    Saves().Save("Half", 7);
+    Saves().Save("Word", 7);
+    EXPECT_EQ(Saves().Load("Half", 0), 2);
+    EXPECT_EQ(Saves().Load("Half", 0.0f), 2.5f);
+    EXPECT_EQ(Saves().Load("Word", 0), 7);
+    EXPECT_TRUE(WasLogged("Override Word is invalid!"));
+}
+
+TEST_F(SaveManagerTest, AKeyMovesIntoTheSignedFileAndBackOut) {
+    Saves().Save("Coins", 42);
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+    EXPECT_FALSE(Preferences::HasKey("Coins"));
+    EXPECT_TRUE(Strings::Contains(Files::ReadText(SaveFile(".ssf")), R"("Coins":42)"));
+
+    Saves().Remove("Coins");
+    EXPECT_FALSE(Saves().ContainsKey("Coins"));
+    Saves().Save("Coins", 1);
+    EXPECT_EQ(Preferences::GetInt("Coins"), 1);
+}
+
+TEST_F(SaveManagerTest, AnUndeclaredKeyOfTheSignedFileIsSavedWhereItIsRead) {
+    QuitWith42Coins();
+    Restart();
+    EXPECT_FALSE(Saves().ContainsKey("Coins"));
+    Saves().Save("Coins", 43);
+    EXPECT_EQ(Saves().Load("Coins", 0), 43);
+    Saves().Remove("Coins");
+    EXPECT_EQ(Saves().Load("Coins", 0), 0);
+}
+
+TEST_F(SaveManagerTest, QueuedSavesAreAppliedOneAFrameAndAllAtQuit) {
+    std::thread([&saves = Saves()] {
+        for (const int count : {1, 2, 3}) {
+            saves.SaveThreadSafe("Count", count);
+        }
+    }).join();
+    RunFrames();
+    EXPECT_EQ(Saves().Load("Count", 0), 1);
+    Restart();
+    EXPECT_EQ(Saves().Load("Count", 0), 3);
+}
+
+TEST_F(SaveManagerTest, TheBackupReplacesAnEditedDamagedOrMissingFile) {
+    const std::function<void()> mishaps[] = {[&] { Cheat(".ssf"); }, [&] { Files::Write(SaveFile(".ssf"), "{\"Sig"); },
+                                             [&] { Files::Write(SaveFile(".ssf"), R"({"Signed": 5})"); },
+                                             [&] { Files::Delete(SaveFile(".ssf")); }};
+    for (const auto& mishap : mishaps) {
+        QuitWith42Coins();
+        mishap();
+        Restart();
+        EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+    }
+}
+
+TEST_F(SaveManagerTest, WithBothFilesEditedSecureKeysUseEncryptedPreferences) {
+    QuitWith42Coins();
+    Cheat(".ssf");
+    Cheat(".ssfbackup");
+    Restart();
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 0);
+    Saves().Save("Coins", 5);
+    Restart();
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 5);
+    EXPECT_EQ(EncryptedPreferences::GetValue("Coins"), "5");
+}
+
+TEST_F(SaveManagerTest, EncryptedPreferencesHideNameAndValue) {
+    EncryptedPreferences::SetValue("FavouriteCake", "gâteau");
+    const std::string name = EncryptedPreferences::GetHashString("FavouriteCake");
+    EXPECT_EQ(EncryptedPreferences::GetValue("FavouriteCake"), "gâteau");
+    EXPECT_EQ(EncryptedPreferences::Decrypt(Preferences::GetString(name)),
+              "13gâteau" + DeviceFacts::Current().identifier);
+
+    for (const std::string& stored : {std::string("not Base64"), EncryptedPreferences::Encrypt("short")}) {
+        Preferences::SetString(name, stored);
+        EXPECT_FALSE(EncryptedPreferences::GetValue("FavouriteCake"));
+    }
+}
+
+TEST_F(SaveManagerTest, ALegacyFileIsMigratedOnlyOnce) {
+    const Files::Path legacy = SaveFile(".osesf", "shared/files");
+    Files::Write(legacy, R"({"FTUX_COMPLETION": 0, "Coins": 7})");
+    Files::Write(SaveFile(".sfh", "shared/files"), "hash");
+    EXPECT_FALSE(Saves().IsFTUX());
+    EXPECT_EQ(Saves().Load("Coins", 0), 7);
+    EXPECT_TRUE(Files::List(legacy.parent_path()).empty());
+
+    QuitWith42Coins();
+    Files::Write(legacy, R"({"Coins": 7})");
+    Restart();
+    EXPECT_EQ(Saves().Load("Coins", 0), 42);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableLegacyFileChangesNothing) {
+    QuitWith42Coins();
+    Files::Write(SaveFile(".osesf"), "{\"Coins\": ");
+    Restart();
+    EXPECT_EQ(Saves().Load("Coins", 0), 42);
+    EXPECT_TRUE(Files::Exists(SaveFile(".osesf")));
+}
+
+TEST_F(SaveManagerTest, TheSignatureCoversSortedKeysAndTheOwnersSalt) {
+    SignedSaveFile file(SaveFile(".ssf"), {"device"});
+    file.SetSignedData({{"b", true}, {"A", 0.5f}, {"a", 2}});
+    file.Save();
+
+    const SaveManagerSettings::Salts salts = SaveManagerSettings::Current()->SignedFileSalts();
+    const std::string digest = Crypto::Sha256(salts.prefix + "2a2A0.5bTruedevice" + salts.suffix);
+    try {
+        SignedSaveFile(SaveFile(".ssf"), {"another device"}).Load();
+        FAIL();
+    } catch (const InvalidSignatureException& error) {
+        EXPECT_EQ(error.ExpectedSignature(), digest);
+    }
+
+    file.Save("Odd", Vector2());
+    EXPECT_THROW(file.Save(), FileError);
+    EXPECT_FALSE(file.IsTrusted());
+}
+
+TEST_F(SaveManagerTest, OnlyAVersionOneFileWithNumbersIsSignedAnew) {
+    SignedSaveFile file(SaveFile(".ssf"), {});
+    Files::Write(file.FilePath(), R"({"Signed": {"Version": 1, "Data": {"A": "text"}}, "Signature": "?"})");
+    EXPECT_THROW(file.Load(), InvalidSignatureException);
+
+    Files::Write(file.FilePath(), R"({"Signed": {"Version": 1, "Data": {"A": 5}}, "Signature": "?"})");
+    file.Load();
+    SignedSaveFile rewritten(file.FilePath(), {});
+    rewritten.Load();
+    EXPECT_EQ(rewritten.Version(), 2);
+    EXPECT_EQ(rewritten.Load("A", 0), 5);
+}
+
+TEST_F(SaveManagerTest, ThePrivateIdIsMadeOnceAndNeverLogged) {
+    PersistentData::LoadData({});
+    const std::string id = PersistentData::PrivateId();
+    EXPECT_EQ(id.size(), 36);
+    EXPECT_TRUE(PersistentData::NewPrivateId());
+
+    Restart();
+    PersistentData::LoadData({});
+    EXPECT_EQ(PersistentData::PrivateId(), id);
+    EXPECT_FALSE(PersistentData::NewPrivateId());
+    EXPECT_FALSE(WasLogged(id));
+}
+
+TEST_F(SaveManagerTest, ThePrivateIdIsTakenOverFromItsOlderPlaces) {
+    Saves().Save("OrvikNetwork", R"({"OrvikID": "from-network"})");
+    PersistentData::LoadData({});
+    EXPECT_EQ(Preferences::GetString("ORVIK_UNIQUE_USER_ID"), "from-network");
+
+    Saves().AddEncryptedKey("ORVIK_UNIQUE_USER_ID");
+    Saves().Save("ORVIK_UNIQUE_USER_ID", "from-signed-file");
+    Restart();
+    PersistentData::LoadData({});
+    EXPECT_EQ(PersistentData::PrivateId(), "from-signed-file");
+    EXPECT_EQ(Preferences::GetString("ORVIK_UNIQUE_USER_ID"), "from-signed-file");
+    EXPECT_FALSE(Saves().ContainsEncryptedKey("ORVIK_UNIQUE_USER_ID"));
+}
