@@ -7,6 +7,7 @@
 #include "settings/settings_types.h"
 #include "native/native_types.h"
 #include "persistence/persistence_types.h"
+#include "flow/flow_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
@@ -16,4 +17,5 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterSettingsTypes(types);
     RegisterNativeTypes(types);
     RegisterPersistenceTypes(types);
+    RegisterFlowTypes(types);
 }

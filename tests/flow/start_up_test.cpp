@@ -1,0 +1,13 @@
+#include "app/game_types.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
+#include "support/engine_test.h"
+
+using FlowStartUpTest = EngineTest;
+
+TEST_F(FlowStartUpTest, TheSplashLeadsToTheMap) {
+    Provide("Scenes/WorldMap.xml", R"(<scene><object name="WorldMap"><View/></object></scene>)");
+    App().Launch(FIRST_SCENE);
+    ASSERT_TRUE(RunUntil([] { return FlowManager::Instance().IsViewOnTheStack("WORLD_MAP_VIEW"); }));
+    EXPECT_EQ(FlowManager::Instance().CurrentView()->FromViewKey(), "SPLASH");
+}
