@@ -1,0 +1,150 @@
+#include "telemetry/telemetry.h"
+
+#include "engine/platform/device_facts.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/wall_clock.h"
+#include "persistence/save/save_manager.h"
+#include "support/engine_test.h"
+#include "telemetry/orvik_telemetry.h"
+#include "telemetry/services/telemetry_service_manager.h"
+#include "telemetry/timed_events/timed_events_manager.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class RecordingTelemetryService : public TelemetryService {
+public:
+    std::string Name() const override { return "Recording"; }
+    bool CanLogEvent(const std::string& eventName) override { return eventName != "FirstLaunch"; }
+    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
+        events.push_back(eventName + "(" + TimedEventsManager::GetParametersString(parameters) + ")");
+    }
+    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
+    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
+    void SetUserProperty(const std::string& key, const UserPropertyValue& value) override { properties[key] = value; }
+    void RemoveUserProperty(const std::string& key) override { properties.erase(key); }
+    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
+    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
+    void UpdateUserProperties() override {}
+
+    std::vector<std::string> events;
+    UserPropertyTable properties;
+};
+
+class TelemetryTest : public EngineTest {
+protected:
+    static RecordingTelemetryService& Service() {
+        return TelemetryServiceManager::CreateService<RecordingTelemetryService>();
+    }
+};
+
+TEST_F(TelemetryTest, AContextLogsItsEventsWhenItCloses) {
+    RecordingTelemetryService& service = Service();
+    OrvikTelemetry::StartContext(std::make_shared<TelemetryContext>("Map", true));
+    OrvikTelemetry::StartContext(std::make_shared<TelemetryContext>("Cake", true));
+    for (const TelemetryEvent& event :
+         {TelemetryEvent("Lost"), TelemetryEvent("Unique", true), TelemetryEvent("Tap")}) {
+        OrvikTelemetry::GetCurrentContext()->AddEvent(event);
+    }
+    EXPECT_EQ(OrvikTelemetry::GetFullContext(), "Map.Cake.");
+    EXPECT_THAT(service.events, IsEmpty());
+
+    for (int count = 0; count < 3; ++count) {
+        OrvikTelemetry::EndContext();
+    }
+    EXPECT_THAT(service.events, ElementsAre("Unique()", "Tap()"));
+    EXPECT_FALSE(OrvikTelemetry::GetCurrentContext());
+    EXPECT_TRUE(TakeError("There is no context on the stack"));
+}
+
+TEST_F(TelemetryTest, TheConfiguredListChoosesTheActiveServices) {
+    for (const auto& [list, expected] : {std::pair{R"(["Recording"])", 1}, {"[]", 0}}) {
+        Provide("Configs/Telemetry.json", fmt::format(R"({{"ListOfServices": {}}})", list));
+        Restart();
+        OrvikTelemetry::Initialize();
+        RecordingTelemetryService& service = Service();
+        Telemetry::WishServed_Character("CAKE_Tilly", "Tilly");
+        EXPECT_EQ(std::ranges::count(service.events, "Wish.Served_Tilly(result: CAKE_Tilly)"), expected) << list;
+    }
+}
+
+TEST_F(TelemetryTest, AFixedPropertyHidesADynamicOneUntilBothAreRemoved) {
+    EXPECT_EQ(Service().properties.at("LANGUAGE"), "Unknown");
+    OrvikTelemetry::SetUserProperty("language", std::nullopt);
+    EXPECT_EQ(Service().properties.at("LANGUAGE"), "null");
+    TelemetryServiceManager::RemoveUserProperty("language");
+    OrvikTelemetry::UpdateUserProperties();
+    EXPECT_FALSE(Service().properties.contains("LANGUAGE"));
+}
+
+TEST_F(TelemetryTest, TheDaysSinceTheLastRunAreWhole) {
+    const DateTime firstRun = WallClock::UtcNow();
+    EXPECT_EQ(Service().properties.at("NB_DAYS_SINCE_LAST_LOGIN"), "0");
+    Restart();
+    WallClock::SetUtcNow(firstRun.AddDays(2.9));
+    EXPECT_EQ(Service().properties.at("NB_DAYS_SINCE_LAST_LOGIN"), "2");
+    EXPECT_EQ(TelemetryServiceManager::GetUserProperty("NB_DAYS_SINCE_LAST_LOGIN"), "2");
+}
+
+TEST_F(TelemetryTest, TheInstallReferrerIsFetchedOnceAndLoggedAtEveryStart) {
+    Preferences::SetString("ReferrerDetailsJson", "{torn");
+    Files::Write(OrvikTelemetry::GetTelemetryEventsFilePath(), "[1]");
+    DeviceFacts::Current().installReferrerJson =
+        R"({"InstallReferrer": "fair", "InstallBeginTimestampSeconds": 5000000000})";
+    for (int run = 0; run < 2; ++run) {
+        RecordingTelemetryService& service = Service();
+        OrvikTelemetry::Initialize();
+        RunFrames(3);
+        EXPECT_THAT(service.events, ElementsAre("InstallReferral(InstallBeginTimestampSeconds: 5000000000, "
+                                                "InstallReferrer: fair, ReferrerClickTimestampSeconds: 0)"));
+        Restart();
+    }
+}
+
+TEST_F(TelemetryTest, ATimerOfAnInterruptedRunReachesTheLogInTheNext) {
+    {
+        App().Launch("");
+        const auto timers = TimedEventsManager::Create();
+        timers->StartTimedEvent("Bake", {{"size", "6\""}, {"flavour", "lemon"}});
+        RunSeconds(5.5f);
+    }
+    Restart();
+    WallClock::SetUtcNow(DateTime(2030, 1, 2, 15, 4, 5));
+    const auto log = TimedEventsManager::Create()->Logger().LogFilePath();
+    TimedEventsManager::Create();
+    EXPECT_THAT(Files::ReadText(log),
+                testing::MatchesRegex(R"re("2030/01/02","03:04:05","Bake","(4\.9|5)[.0-9]*","[0-9A-F]{32}_0",)re"
+                                      R"re("flavour: lemon; size: 6""".)re"));
+}
+
+TEST_F(TelemetryTest, AlteredTimersAreRefused) {
+    RecordingTelemetryService& service = Service();
+    SaveManager::Instance().Save("Timers", R"({"Bake": {"ACCUMULATED_TIME": 99}})");
+    EXPECT_FALSE(Files::Exists(TimedEventsManager::Create("Timers")->Logger().LogFilePath()));
+    EXPECT_THAT(service.events, ElementsAre("DEBUG(TYPE: Failed to load timed events. Invalid hash.)"));
+}
+
+TEST_F(TelemetryTest, AShortEventResumesAndAStallIsNotCounted) {
+    App().Launch("");
+    const auto timers = TimedEventsManager::Create();
+    std::vector<float> ended;
+    timers->OnEventEnded.Add(Callback<const TelemetryTimer&>::Unowned(
+        [&](const TelemetryTimer& timer) { ended.push_back(timer.AccumulatedTime()); }));
+    timers->SetFlushThreshold(3.0f);
+    for (int round = 0; round < 2; ++round) {
+        timers->StartTimedEvent("Mix");
+        RunSeconds(1.0f);
+        App().RunFrame(60.0f);
+        timers->EndTimedEvent("Mix");
+    }
+    EXPECT_THAT(ended, IsEmpty());
+    timers->FlushTimedEvent("Mix");
+    EXPECT_THAT(ended, ElementsAre(testing::FloatNear(2.0f, 0.05f)));
+}
+
+} // namespace
