@@ -4,10 +4,12 @@
 #include "core/core_types.h"
 #include "desktop/desktop_types.h"
 #include "engine/engine_types.h"
-#include "settings/settings_types.h"
+#include "flow/flow_types.h"
+#include "localization/localization_types.h"
 #include "native/native_types.h"
 #include "persistence/persistence_types.h"
-#include "flow/flow_types.h"
+#include "settings/settings_types.h"
+#include "telemetry/telemetry_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
@@ -18,4 +20,6 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterNativeTypes(types);
     RegisterPersistenceTypes(types);
     RegisterFlowTypes(types);
+    RegisterLocalizationTypes(types);
+    RegisterTelemetryTypes(types);
 }

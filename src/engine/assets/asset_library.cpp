@@ -23,7 +23,7 @@ AssetLibrary::~AssetLibrary() = default;
 
 void AssetLibrary::Mount(const std::shared_ptr<const AssetSource>& source) {
     for (const std::string& file : source->ListFiles()) {
-        if (m_Files.insert_or_assign(file, AssetFile{file, source}).second) {
+        if (m_Files.insert_or_assign(file, AssetFile{file, source, this}).second) {
             continue;
         }
         const std::string path(WithoutExtension(file));

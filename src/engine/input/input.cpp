@@ -29,6 +29,19 @@ struct InputState : Referable {
         for (const KeyEvent& event : std::exchange(pendingKeys, {})) {
             Apply(event);
         }
+        isCaptured = static_cast<bool>(captor);
+        if (isCaptured) {
+            CancelGameTouches();
+        } else {
+            gameTouches = fingers.Touches();
+        }
+    }
+
+    void CancelGameTouches() {
+        std::erase_if(gameTouches, [](const Touch& touch) { return touch.IsOver(); });
+        for (Touch& touch : gameTouches) {
+            touch.phase = eTouchPhase::Canceled;
+        }
     }
 
     /// Like a finger, a key changes once a frame at most.
@@ -46,6 +59,10 @@ struct InputState : Referable {
     std::map<eKey, bool> isHeld;
     std::set<eKey> changedKeys;
     Vector3 acceleration;
+    /// The fingers' touches, unless input is captured.
+    std::vector<Touch> gameTouches;
+    Ref<const Referable> captor;
+    bool isCaptured = false;
 };
 
 InputState& State() {
@@ -57,7 +74,7 @@ InputState& State() {
 namespace Input {
 
 const std::vector<Touch>& Touches() {
-    return State().fingers.Touches();
+    return State().gameTouches;
 }
 
 bool IsMultiTouchEnabled() {
@@ -73,11 +90,11 @@ bool WasPressed(eKey key) {
 }
 
 bool WasReleased(eKey key) {
-    return State().changedKeys.contains(key) && !IsHeld(key);
+    return !State().isCaptured && State().changedKeys.contains(key) && !IsHeld(key);
 }
 
 bool IsHeld(eKey key) {
-    return State().isHeld[key];
+    return !State().isCaptured && State().isHeld[key];
 }
 
 Vector3 Acceleration() {
@@ -85,6 +102,22 @@ Vector3 Acceleration() {
 }
 
 } // namespace Input
+
+namespace InputCapture {
+
+void Begin(const Referable& captor) {
+    State().captor = &captor;
+}
+
+const std::vector<Touch>& Touches() {
+    return State().fingers.Touches();
+}
+
+bool WasPressed(eKey key) {
+    return State().changedKeys.contains(key) && State().isHeld[key];
+}
+
+} // namespace InputCapture
 
 namespace InputFeed {
 

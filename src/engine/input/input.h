@@ -2,6 +2,8 @@
 
 #include "engine/input/touch_queue.h"
 
+class Referable;
+
 enum class eKey { Back, Left, Right, Up, Down, Submit };
 
 /// What the player is doing. It stands still within a frame.
@@ -21,6 +23,16 @@ void SetMultiTouchEnabled(bool isEnabled);
 [[nodiscard]] Vector3 Acceleration();
 
 } // namespace Input
+
+/// Lets something modal take all input away from the game, for as long as it lives.
+namespace InputCapture {
+
+/// The game sees its touches in progress cancelled, and then none.
+void Begin(const Referable& captor);
+[[nodiscard]] const std::vector<Touch>& Touches();
+[[nodiscard]] bool WasPressed(eKey key);
+
+} // namespace InputCapture
 
 /// The way in for the window's events and for whatever stands in for them. They show in Input from the next frame on.
 namespace InputFeed {
