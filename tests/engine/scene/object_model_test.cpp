@@ -1,0 +1,216 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
+#include "support/engine_test.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> TakeJournal() {
+    return std::exchange(PerApp<Journal>::Get().lines, {});
+}
+
+enum class eMood { CALM, MERRY };
+
+class Witness : public Component {
+public:
+    void Describe(Fields& fields) override {
+        Component::Describe(fields);
+        fields.Add("friend", m_Friend);
+        fields.Add("mood", m_Mood);
+        fields.Add("steps", m_Steps);
+        fields.AddMethod("Count", this, &Witness::Count);
+    }
+
+    void Count(int amount) { m_Total += amount; }
+
+    Ref<Witness> m_Friend;
+    eMood m_Mood = eMood::CALM;
+    std::vector<Vector2> m_Steps;
+    int m_Total = 0;
+    Callback<> m_OnUpdate;
+
+protected:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { m_OnUpdate(); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note(m_Friend ? "destroy beside " + m_Friend->Owner().Name() : "destroy"); }
+
+private:
+    void Note(const std::string& what) { PerApp<Journal>::Get().lines.push_back(Owner().Name() + " " + what); }
+};
+
+class LoudWitness : public Witness {};
+
+Routine CountEachFrame(Ref<Witness> witness, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        witness->Count(1);
+        co_await NextFrame();
+    }
+}
+
+Routine StopSelf(Ref<Witness> witness) {
+    witness->StopAllRoutines();
+    co_return;
+}
+
+Routine Fail() {
+    co_await EndOfFrame();
+    throw std::runtime_error("burnt");
+}
+
+Routine AwaitThenCount(Ref<Witness> witness, Routine inner) {
+    co_await std::move(inner);
+    witness->Count(100);
+}
+
+class ObjectModelTest : public EngineTest {
+protected:
+    ObjectModelTest() { TypeRegistry::Current().Add<Witness, LoudWitness>(); }
+};
+
+constexpr const char* PAIR = R"(
+    <object name="A"><Witness friend="B"/>
+      <object name="B"><Witness friend=".."/></object>
+    </object>)";
+
+} // namespace
+
+TEST_F(ObjectModelTest, HooksRunInOrderAndTheDyingStillSeeEachOther) {
+    const Ref<SceneObject> root = Spawn(PAIR);
+    EXPECT_THAT(TakeJournal(), ElementsAre("A create", "A enable", "B create", "B enable"));
+    Destroy(root);
+    EXPECT_TRUE(root);
+    RunFrames();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A start", "B start", "A disable", "A destroy beside B", "B disable",
+                                           "B destroy beside A"));
+    EXPECT_FALSE(root);
+    EXPECT_THROW(static_cast<void>(root->Name()), std::logic_error);
+}
+
+TEST_F(ObjectModelTest, AHookMayDestroyItsOwnObjectOrThrow) {
+    const Ref<Witness> doomed = SpawnWith<Witness>();
+    doomed->m_OnUpdate = Callback<>::Unowned([doomed] {
+        DestroyNow(&doomed->Owner());
+        EXPECT_FALSE(doomed);
+        doomed->Count(1);
+    });
+    SpawnWith<Witness>("Thrower").m_OnUpdate = [] { throw std::runtime_error("spilt"); };
+    Witness& last = SpawnWith<Witness>();
+    last.m_OnUpdate = {&last, [&last] { last.Count(1); }};
+    RunFrames(2);
+    EXPECT_EQ(last.m_Total, 2);
+    EXPECT_TRUE(TakeError("Thrower: Witness::OnUpdate failed: spilt"));
+}
+
+TEST_F(ObjectModelTest, EventsCallASnapshotOnceEachAndPassOverTheDead) {
+    Witness& kept = SpawnWith<Witness>();
+    Witness& destroyed = SpawnWith<Witness>();
+    auto event = std::make_unique<Event<int>>();
+    event->Add(&kept, [&](int) {
+        DestroyNow(&destroyed);
+        event = nullptr;
+    });
+    event->Add(&kept, &Witness::Count);
+    event->Add(&kept, &Witness::Count);
+    event->Add(&destroyed, &Witness::Count);
+    event->Raise(5);
+    EXPECT_EQ(kept.m_Total, 5);
+    EXPECT_EQ(destroyed.m_Total, 0);
+}
+
+TEST_F(ObjectModelTest, RoutinesNestAndEndWithDeactivationSelfStopOrFailure) {
+    Witness& witness = SpawnWith<Witness>();
+    const RoutineHandle nested = witness.StartRoutine(AwaitThenCount(witness, CountEachFrame(witness, 2)));
+    EXPECT_EQ(witness.m_Total, 1);
+    RunFrames(2);
+    EXPECT_EQ(std::exchange(witness.m_Total, 0), 102);
+    EXPECT_TRUE(nested.IsDone());
+
+    witness.StartRoutine(AwaitThenCount(witness, StopSelf(witness)));
+    witness.StartRoutine(AwaitThenCount(witness, Fail()));
+    RunFrames(2);
+    EXPECT_EQ(witness.m_Total, 0);
+    EXPECT_TRUE(TakeError("burnt"));
+
+    witness.StartRoutine(CountEachFrame(witness, 10));
+    witness.Owner().SetActive(false);
+    witness.Owner().SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(witness.m_Total, 1);
+}
+
+TEST_F(ObjectModelTest, ACopyTakesDescribedFieldsAndPointsIntoItself) {
+    Witness& original = Spawn<Witness>(PAIR);
+    original.m_Mood = eMood::MERRY;
+    EXPECT_TRUE(original.Owner().SendMessage("Count", "7"));
+    const Witness& copy = Instantiate(original);
+    EXPECT_EQ(copy.Owner().Name(), "A(Clone)");
+    EXPECT_EQ(copy.m_Mood, eMood::MERRY);
+    EXPECT_EQ(original.m_Total, 7);
+    EXPECT_EQ(copy.m_Total, 0);
+    EXPECT_EQ(copy.m_Friend->Owner().Parent(), &copy.Owner());
+}
+
+TEST_F(ObjectModelTest, TemplatesTakeVariablesOverridesAndReplacements) {
+    Provide("Base.xml", R"xml(<object let.Mood="CALM"><Witness mood="$(Mood)" friend="#Inner" steps="1,2; 3,4"/>
+        <object name="Inner"><Witness/></object></object>)xml");
+    const Witness& witness = Spawn<LoudWitness>(R"(<object template="Base" let.Mood="MERRY" layer="GUI">
+        <LoudWitness replaces="Witness"/><override path="Inner" position="5,6"><Witness mood="MERRY"/></override>
+        </object>)");
+    EXPECT_EQ(witness.m_Mood, eMood::MERRY);
+    EXPECT_THAT(witness.m_Steps, ElementsAre(Vector2(1, 2), Vector2(3, 4)));
+    EXPECT_EQ(witness.m_Friend->m_Mood, eMood::MERRY);
+    EXPECT_EQ(witness.m_Friend->GetTransform().Position(), Vector3(5, 6, 0));
+    EXPECT_EQ(witness.m_Friend->Owner().Layer(), Layers::Named("GUI"));
+}
+
+TEST_F(ObjectModelTest, ContentFaultsNameFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {{"<Nothing/>", "no component <Nothing>"},
+                                                         {R"(<Witness colour="1"/>)", "no field \"colour\""},
+                                                         {R"(<Witness mood="SAD"/>)", "none of CALM"},
+                                                         {R"(<Witness friend="Gone"/>)", "no object \"Gone\""},
+                                                         {R"(<object position="1,x"/>)", "not a number"},
+                                                         {R"(<object template="Faulty"/>)", "contains itself"},
+                                                         {"<object>", "mismatch"}};
+    for (const auto& [element, reason] : cases) {
+        Provide("Faulty.xml", "<object>\n" + element + "</object>");
+        Assets::LoadTemplate("Faulty");
+        EXPECT_TRUE(WasLogged(reason)) << element;
+        EXPECT_TRUE(TakeError("Faulty.xml:2:")) << element;
+    }
+}
+
+TEST_F(ObjectModelTest, ScenesOfOneNameCoexistAndKeptObjectsSurviveASingleLoad) {
+    Provide("Scenes/Steps/Stall.xml", R"(<scene><object name="Stall"><Witness/></object></scene>)");
+    const SceneTask first = Scenes::Load("Stall", eSceneLoadMode::Additive);
+    const SceneTask second = Scenes::Load("Stall", eSceneLoadMode::Additive);
+    EXPECT_FALSE(first.IsDone());
+    RunFrames();
+    const Ref<SceneObject> kept = first.LoadedScene()->Find("Stall");
+    const Ref<SceneObject> dropped = second.LoadedScene()->Find("Stall");
+    kept->KeepAcrossLoads();
+    Scenes::Load("Stall", eSceneLoadMode::Single);
+    RunFrames();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(Scenes::Loaded().size(), 1U);
+}
+
+TEST_F(ObjectModelTest, ReparentingUnderAMirrorKeepsTheWorldPose) {
+    SceneObject& parent = Spawn(R"(<object position="10,20,3" rotation="90" scale="-2,2"/>)");
+    SceneObject& child = Spawn(R"(<object position="4,5,6" rotation="-30"/>)");
+    const Vector3 corner = child.GetTransform().PointToWorld({1, 2, 0});
+    child.SetParent(&parent);
+    EXPECT_LT(glm::distance(child.GetTransform().PointToWorld({1, 2, 0}), corner), 1e-4f);
+    EXPECT_NEAR(child.GetTransform().Angle(), 330.0f, 1e-3f);
+}
