@@ -5,6 +5,7 @@
 #include "desktop/desktop_types.h"
 #include "engine/engine_types.h"
 #include "flow/flow_types.h"
+#include "input_ui/input_ui_types.h"
 #include "localization/localization_types.h"
 #include "native/native_types.h"
 #include "persistence/persistence_types.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterNativeTypes(types);
     RegisterPersistenceTypes(types);
     RegisterFlowTypes(types);
+    RegisterInputUITypes(types);
     RegisterLocalizationTypes(types);
     RegisterTelemetryTypes(types);
 }

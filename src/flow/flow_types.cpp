@@ -36,6 +36,7 @@
 #include "flow/navigation/flow_manager_initializer.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "flow/presentation/cameras/camera_manager_initializer.h"
+#include "flow/presentation/cameras/camera_setup.h"
 #include "flow/presentation/cameras/camera_size_calculator.h"
 #include "flow/presentation/cameras/managed_camera.h"
 #include "flow/presentation/cameras/reposition_to_resize_cam.h"
@@ -68,7 +69,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
               Orvik::FlowManagerModule::LoadingScreens::ScreenBufferLoadingScreen>();
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
-    types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, ManagedCamera,
+    types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, CameraSetup, ManagedCamera,
               RepositionToResizeCam, ScaleToAspectRatio, ScaleToDevice, SceneCameraSetup>();
     types.Add<BlurEffectConeTap, Confetti, ConfettiMaker,
               OrvikStudios::Cameras::DebugTools::GrayscaleContrast::GrayscaleContrastEffect, Shadow>();

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "flow/views/view.h"
+#include "input_ui/touch/touch_manager.h"
 
 void FlowManager::Describe(Fields& fields) {
     SingletonComponent::Describe(fields);
@@ -175,7 +176,7 @@ void FlowManager::OnLoadingSequenceCompleted(OnViewDisplayed onViewDisplayed) {
 
 void FlowManager::SetHandlingTouches(bool isHandling) {
     if (m_IsIgnoringTouches) {
-        m_IsHandlingTouches = isHandling;
+        TouchManager::Instance().SetIsHandlingTouches(isHandling);
     }
 }
 

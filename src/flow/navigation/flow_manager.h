@@ -140,7 +140,6 @@ private:
     int m_NbClosingViews = 0;
     int m_NbOpeningViews = 0;
     bool m_IsIgnoringTouches = true;
-    bool m_IsHandlingTouches = true;
     std::string m_LastActiveViewKey;
     std::string m_LastUsedActionKey;
 

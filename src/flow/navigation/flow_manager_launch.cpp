@@ -4,6 +4,7 @@
 #include "engine/scene/application.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "input_ui/touch/touch_manager.h"
 
 #include <algorithm>
 
@@ -108,7 +109,7 @@ void FlowManager::OnUpdate() {
 
 void FlowManager::OnAndroidBackButton() {
     const ViewNodePtr node = CurrentViewNode();
-    if (!node || !m_IsHandlingTouches) {
+    if (!node || !TouchManager::Instance().IsHandlingTouches()) {
         return;
     }
     if (OnBackButtonPressed) {

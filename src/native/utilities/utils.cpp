@@ -7,6 +7,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/plugins.h"
 #include "engine/platform/system_opener.h"
+#include "input_ui/touch/touch_manager.h"
 #include "native/device/device.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "native/utilities/native_popup_proxy.h"
@@ -231,6 +232,7 @@ void ShowNativePopup(const std::string& title, const std::string& message, const
 }
 
 void ShowSpinner(bool show, bool useOverlay, const std::string& callbackObjectName) {
+    TouchManager::Instance().SetIsHandlingTouches(!show);
     PLUGIN.Call("ShowSpinner", show, useOverlay, callbackObjectName);
 }
 
