@@ -32,6 +32,9 @@ if(LUMAGALA_SANITIZE)
     set(SANITIZER_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${SANITIZER_OPTIONS})
     add_link_options(${SANITIZER_OPTIONS})
+    add_library(sanitizer_settings OBJECT tools/sanitizer_settings.cpp)
+    target_compile_options(sanitizer_settings PRIVATE -fno-sanitize=all)
+    link_libraries(sanitizer_settings)
 endif()
 
 set(PRECOMPILED_HEADERS

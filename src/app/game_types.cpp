@@ -9,7 +9,6 @@
 #include "localization/localization_types.h"
 #include "native/native_types.h"
 #include "persistence/persistence_types.h"
-#include "settings/settings_types.h"
 #include "telemetry/telemetry_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -17,7 +16,6 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDesktopTypes(types);
     RegisterCoreTypes(types);
     RegisterAudioTypes(types);
-    RegisterSettingsTypes(types);
     RegisterNativeTypes(types);
     RegisterPersistenceTypes(types);
     RegisterFlowTypes(types);

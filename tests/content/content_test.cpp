@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/xml_element.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/tree_builder.h"
 #include "support/engine_test.h"
 
@@ -20,6 +22,10 @@ TEST_F(ContentTest, EverySceneTemplateAndAssetLoads) {
             ++sceneCount;
         } else if (root->tag == "object") {
             EXPECT_NE(library.LoadTemplate(path), nullptr) << path;
+        } else if (root->tag == "Material") {
+            EXPECT_NE(library.Load<Material>(path), nullptr) << path;
+        } else if (root->tag == "RenderTexture") {
+            EXPECT_NE(library.Load<RenderTexture>(path), nullptr) << path;
         } else {
             EXPECT_NE(library.Load<Asset>(path), nullptr) << path;
         }

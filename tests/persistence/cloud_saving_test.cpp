@@ -220,8 +220,11 @@ TEST_F(CloudSavingTest, ValidationIsRetriedEverMoreSlowlyAndThenGivenUp) {
         }
         Settle();
         ASSERT_EQ(Operations().size(), attempts);
-        RunSeconds(0.75f);
-        Settle();
+        // Each frame waits for its answers, so that the next delay starts at the same moment however fast they come.
+        for (int frame = 0; frame < 60 && Operations().size() == attempts; ++frame) {
+            RunFrames();
+            Settle();
+        }
     }
     EXPECT_EQ(Operations().size(), 13);
 }

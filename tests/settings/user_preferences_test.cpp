@@ -1,5 +1,6 @@
 #include "settings/user_preferences.h"
 
+#include "app/game_types.h"
 #include "audio/audio_manager.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "engine/platform/preferences.h"
@@ -23,7 +24,8 @@ TEST_F(UserPreferencesTest, TheSoundSwitchesActAtOnceAndThoseSavedSurviveARestar
     EXPECT_EQ(WhatIsSwitchedOn(), (std::array{false, false, false, false}));
 
     Restart();
-    App().Launch("");
+    App().Launch(FIRST_SCENE);
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindLoaded("Splash") != nullptr; }));
     EXPECT_EQ(WhatIsSwitchedOn(), (std::array{false, true, false, false}));
 }
 

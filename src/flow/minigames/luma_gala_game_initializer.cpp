@@ -4,10 +4,12 @@
 #include "engine/scene/frame.h"
 #include "flow/minigames/game_tables.h"
 #include "persistence/records/data_manager.h"
+#include "settings/user_preferences.h"
 
 void LumaGalaGameInitializer::InitializeGame() {
     InitMinigameManager();
     InitCleaningTimer();
+    OrvikStudios::Settings::Configurations::UserPreferences::Load();
 }
 
 void LumaGalaGameInitializer::InitMinigameManager() {

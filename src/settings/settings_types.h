@@ -1,5 +1,0 @@
-#pragma once
-
-class TypeRegistry;
-
-void RegisterSettingsTypes(TypeRegistry& types);
