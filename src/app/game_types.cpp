@@ -10,6 +10,7 @@
 #include "native/native_types.h"
 #include "persistence/persistence_types.h"
 #include "telemetry/telemetry_types.h"
+#include "worldmap/worldmap_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
@@ -22,4 +23,5 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterInputUITypes(types);
     RegisterLocalizationTypes(types);
     RegisterTelemetryTypes(types);
+    RegisterWorldMapTypes(types);
 }

@@ -63,6 +63,7 @@ public:
     /// It sees what lies between these distances in front of it.
     float NearDistance() const { return m_NearDistance; }
     float FarDistance() const { return m_FarDistance; }
+    void SetFarDistance(float distance) { m_FarDistance = distance; }
     /// The smallest rectangle along the world's axes that holds the view.
     Rect VisibleArea() const;
 

@@ -1,0 +1,52 @@
+#include "worldmap/camera/memory/custom_session_persistent_camera.h"
+
+#include "engine/base/enum_names.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
+
+namespace {
+
+using Key = eSessionPersistentCameraKey;
+using eEndFlowEvents = MinigameManager::eEndFlowEvents;
+
+Boxed EndFlowEvent() {
+    const FlowManager* flow = FlowManager::Find();
+    if (flow == nullptr || flow->CurrentView() == nullptr || MinigameManager::IsInstanceNull()) {
+        return {};
+    }
+    return flow->CurrentView()->GetParameter(MinigameManager::END_FLOW_EVENT_KEY);
+}
+
+Key KeyForSuccess(WorldMap::eMiniGameId miniGame) {
+    switch (miniGame) {
+    case WorldMap::eMiniGameId::BALLOON:
+        return Key::BalloonBouquet0;
+    case WorldMap::eMiniGameId::FLOWER:
+        return Key::FlowerBouquet0;
+    case WorldMap::eMiniGameId::CAKE:
+        return Key::Cake0;
+    case WorldMap::eMiniGameId::RAINBOW_SLUSH:
+        return Key::Slush0;
+    default:
+        return Key::Activity_Complete;
+    }
+}
+
+} // namespace
+
+void CustomSessionPersistentCamera::UpdateCamera() {
+    ChooseCurrentKey();
+    Apply(TakeFraming());
+}
+
+void CustomSessionPersistentCamera::ChooseCurrentKey() {
+    const Boxed ending = EndFlowEvent();
+    if (ending.IsNull()) {
+        SetCurrentKey(EnumName(Key::Activity_Complete));
+    } else if (ending == eEndFlowEvents::FAIL) {
+        SetCurrentKey(EnumName(Key::Activity_Quit));
+    } else if (ending == eEndFlowEvents::SUCCESS) {
+        SetCurrentKey(EnumName(KeyForSuccess(MinigameManager::Instance().CurrentMiniGameId())));
+    }
+}

@@ -1,0 +1,28 @@
+#include "worldmap/screen/world_map_manager.h"
+
+#include "engine/base/per_app.h"
+#include "engine/scene/fields.h"
+#include "worldmap/camera/camera_manager.h"
+
+WorldMapManager* WorldMapManager::Instance() {
+    return PerApp<Ref<WorldMapManager>>::Get();
+}
+
+void WorldMapManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_WorldMapSize", m_WorldMapSize);
+    fields.Add("m_CameraZoomSpeed", m_CameraZoomSpeed);
+    fields.Add("m_CameraMoveSpeed", m_CameraMoveSpeed);
+}
+
+void WorldMapManager::Initialize() {
+    WorldMap::Camera::CameraManager::Instance()->Initialize();
+}
+
+bool WorldMapManager::IsPositionInMap(Vector3 position) const {
+    return std::abs(position.x) < m_WorldMapSize.width / 2 && std::abs(position.y) < m_WorldMapSize.height / 2;
+}
+
+void WorldMapManager::OnCreate() {
+    PerApp<Ref<WorldMapManager>>::Get() = this;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "flow/views/view.h"
+
+class ParticleEmitter;
+class WorldMapAudioPlayer;
+
+/// The festival map as a screen: it starts the map's managers, and owns its buttons, filters, pollen and ambience.
+class WorldMapView : public View {
+public:
+    static constexpr const char* AMBIENT_SFX_LOOP_TAG = "Ambiance";
+
+    /// Set by a booth while it launches its activity, so that no second one does.
+    static bool TriggeredMiniGame();
+    static void SetTriggeredMiniGame(bool isTriggered);
+
+    void Describe(Fields& fields) override;
+    void OnViewLoaded(const TablePtr& parameters) override;
+
+    [[nodiscard]] SceneObject* InfoMenuBackground() const { return m_InfoMenuBackground; }
+    [[nodiscard]] SceneObject* FilterObject() const { return m_FilterObject; }
+    void ActivateFilters(bool isActive);
+    /// Silences the map and hands the screen back to the main camera.
+    virtual void CloseWorldMapView();
+    /// All the way in, or from there all the way out.
+    virtual void Zoom();
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void StartOpeningSequence() override;
+    void OnViewOpened() override;
+    void StartClosingSequence() override;
+    void OnViewClosed() override;
+    void OnFocusGain() override;
+    void OnFocusLost() override;
+
+    virtual void ActivateMainCamera(bool active);
+
+private:
+    void OnReturnedToWorldMap();
+    void OnLoadingScreenCaptured();
+    void PlayAmbiantSFXs();
+
+    std::vector<Ref<SceneObject>> CharacterSpawnPoints;
+    std::vector<Ref<WorldMapAudioPlayer>> m_AmbientSounds;
+    AudioClipPtr m_AmbiancePartySFX;
+    Ref<SceneObject> m_InfoMenuBackground;
+    Ref<SceneObject> m_FilterObject;
+    Ref<ParticleEmitter> m_PollenSystem1;
+    Ref<ParticleEmitter> m_PollenSystem2;
+    bool m_AmbiantSoundsStarted = false;
+};

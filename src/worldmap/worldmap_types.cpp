@@ -1,0 +1,29 @@
+#include "worldmap/worldmap_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "worldmap/camera/custom_camera_context.h"
+#include "worldmap/camera/memory/custom_session_persistent_camera.h"
+#include "worldmap/camera/states/animation_state.h"
+#include "worldmap/camera/states/follow_object_state.h"
+#include "worldmap/camera/states/loading_state.h"
+#include "worldmap/camera/states/move_to_position_state.h"
+#include "worldmap/camera/states/snap_to_position_state.h"
+#include "worldmap/scenery/edge_planes_mover.h"
+#include "worldmap/scenery/hot_spot_icon.h"
+#include "worldmap/scenery/parallax_fx.h"
+#include "worldmap/screen/luma_gala_world_map_manager.h"
+#include "worldmap/screen/world_map_view.h"
+#include "worldmap/sound/ambiant_world_map_audio_player.h"
+#include "worldmap/sound/looping_world_map_audio_player.h"
+
+void RegisterWorldMapTypes(TypeRegistry& types) {
+    types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager>();
+
+    types.Add<WorldMap::Camera::CameraManager, CameraContext, CustomCameraContext>();
+    types.Add<WorldMap::Camera::LoadingState, WorldMap::Camera::CustomLoadingState, WorldMap::Camera::AnimationState>();
+    types.Add<SnapToPositionState, MoveToPositionState, FollowObjectState>();
+    types.Add<SessionPersistentCamera, CustomSessionPersistentCamera>();
+
+    types.Add<ParallaxFX, EdgePlanesMover, HotSpotIcon>();
+    types.Add<WorldMapAudioPlayer, LoopingWorldMapAudioPlayer, AmbiantWorldMapAudioPlayer>();
+}
