@@ -4,6 +4,7 @@
 #include "worldmap/camera/custom_camera_context.h"
 #include "worldmap/camera/memory/custom_session_persistent_camera.h"
 #include "worldmap/camera/states/animation_state.h"
+#include "worldmap/camera/states/camera_sequence_state.h"
 #include "worldmap/camera/states/follow_object_state.h"
 #include "worldmap/camera/states/loading_state.h"
 #include "worldmap/camera/states/move_to_position_state.h"
@@ -15,14 +16,23 @@
 #include "worldmap/screen/world_map_view.h"
 #include "worldmap/sound/ambiant_world_map_audio_player.h"
 #include "worldmap/sound/looping_world_map_audio_player.h"
+#include "worldmap/touch/camera_drag_state.h"
+#include "worldmap/touch/pinch_zoom_state.h"
+#include "worldmap/touch/selection_state.h"
+#include "worldmap/touch/touch_manager.h"
+#include "worldmap/touch/waiting_states.h"
 
 void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager>();
 
     types.Add<WorldMap::Camera::CameraManager, CameraContext, CustomCameraContext>();
     types.Add<WorldMap::Camera::LoadingState, WorldMap::Camera::CustomLoadingState, WorldMap::Camera::AnimationState>();
-    types.Add<SnapToPositionState, MoveToPositionState, FollowObjectState>();
+    types.Add<SnapToPositionState, MoveToPositionState, CameraSequenceState, FollowObjectState>();
     types.Add<SessionPersistentCamera, CustomSessionPersistentCamera>();
+
+    types.Add<WorldMap::Touch::TouchManager, TouchContext, TouchableCollider>();
+    types.Add<WorldMap::Touch::LoadingState, WorldMap::Touch::CustomLoadingState, WorldMap::Touch::BlockState>();
+    types.Add<SelectionState, CameraDragState, PinchZoomState>();
 
     types.Add<ParallaxFX, EdgePlanesMover, HotSpotIcon>();
     types.Add<WorldMapAudioPlayer, LoopingWorldMapAudioPlayer, AmbiantWorldMapAudioPlayer>();

@@ -3,6 +3,7 @@
 #include "engine/base/per_app.h"
 #include "engine/scene/fields.h"
 #include "worldmap/camera/camera_manager.h"
+#include "worldmap/touch/touch_manager.h"
 
 WorldMapManager* WorldMapManager::Instance() {
     return PerApp<Ref<WorldMapManager>>::Get();
@@ -16,6 +17,7 @@ void WorldMapManager::Describe(Fields& fields) {
 }
 
 void WorldMapManager::Initialize() {
+    WorldMap::Touch::TouchManager::Instance()->Initialize();
     WorldMap::Camera::CameraManager::Instance()->Initialize();
 }
 

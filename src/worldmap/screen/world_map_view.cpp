@@ -10,6 +10,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
@@ -55,6 +56,7 @@ void WorldMapView::SetTriggeredMiniGame(bool isTriggered) {
 void WorldMapView::Describe(Fields& fields) {
     View::Describe(fields);
     fields.Add("CharacterSpawnPoints", CharacterSpawnPoints);
+    fields.Add("m_MagnifyingGlassButton", m_MagnifyingGlassButton);
     fields.Add("m_AmbientSounds", m_AmbientSounds);
     fields.Add("m_AmbiancePartySFX", m_AmbiancePartySFX, Required);
     fields.Add("m_InfoMenuBackground", m_InfoMenuBackground);
@@ -65,6 +67,9 @@ void WorldMapView::Describe(Fields& fields) {
 
 void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
+    if (m_MagnifyingGlassButton) {
+        m_MagnifyingGlassButton->RegisterObserver(this);
+    }
     ActivateMainCamera(false);
     if (FlowManager::Instance().LastActiveViewKey() != SETTINGS_VIEW_KEY) {
         PauseManager::Instance().Resume();
@@ -74,6 +79,13 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     ActivateFilters(true);
     m_PollenSystem1->Play();
     m_PollenSystem2->Play();
+}
+
+void WorldMapView::OnNotify(ISubject& sender, const Boxed& args) {
+    View::OnNotify(sender, args);
+    if (UIButtonExtensions::IsFired(m_MagnifyingGlassButton, sender, args)) {
+        Zoom();
+    }
 }
 
 void WorldMapView::ActivateFilters(bool isActive) {

@@ -4,6 +4,7 @@
 #include "flow/views/view.h"
 
 class ParticleEmitter;
+class UIButton;
 class WorldMapAudioPlayer;
 
 /// The festival map as a screen: it starts the map's managers, and owns its buttons, filters, pollen and ambience.
@@ -17,6 +18,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnViewLoaded(const TablePtr& parameters) override;
+    void OnNotify(ISubject& sender, const Boxed& args) override;
 
     [[nodiscard]] SceneObject* InfoMenuBackground() const { return m_InfoMenuBackground; }
     [[nodiscard]] SceneObject* FilterObject() const { return m_FilterObject; }
@@ -45,6 +47,7 @@ private:
     void PlayAmbiantSFXs();
 
     std::vector<Ref<SceneObject>> CharacterSpawnPoints;
+    Ref<UIButton> m_MagnifyingGlassButton;
     std::vector<Ref<WorldMapAudioPlayer>> m_AmbientSounds;
     AudioClipPtr m_AmbiancePartySFX;
     Ref<SceneObject> m_InfoMenuBackground;

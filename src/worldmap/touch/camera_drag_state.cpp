@@ -1,0 +1,73 @@
+#include "worldmap/touch/camera_drag_state.h"
+
+#include "engine/math/math.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
+#include "worldmap/camera/camera_manager.h"
+
+using WorldMap::Touch::eStateId;
+
+void CameraDragState::Describe(Fields& fields) {
+    TouchState::Describe(fields);
+    fields.Add("m_MomentumEnabled", m_MomentumEnabled);
+    fields.Add("m_CameraDeceleration", m_CameraDeceleration);
+    fields.Add("m_MaxMomentumVelocity", m_MaxMomentumVelocity);
+}
+
+void CameraDragState::OnBegin() {
+    TouchState::OnBegin();
+    TakeOverCamera();
+    Reset();
+}
+
+void CameraDragState::UpdateState() {
+    if (!m_MomentumActive) {
+        return;
+    }
+    if (m_CurrentVelocity <= 0.0f) {
+        m_MomentumActive = false;
+        FinishWith(eStateId::SELECTION_STATE);
+        return;
+    }
+    MapCameraContext().m_WorldLookAtPosition += WithZ(m_CurrentDirection * m_CurrentVelocity, 0.0f);
+    const float slowed = m_CurrentVelocity - m_CameraDeceleration * Time::Delta();
+    m_CurrentVelocity = Math::Clamp(slowed, 0.0f, m_MaxMomentumVelocity);
+}
+
+void CameraDragState::OnTouchMove(const TouchEvent& touchEvent) {
+    m_MomentumActive = false;
+    CameraContext& camera = MapCameraContext();
+    const Vector3 finger = ViewportPositionOf(touchEvent);
+    if (m_LastViewportPosition) {
+        const Vector3 newCenter = CameraContext::VIEWPORT_CENTER + *m_LastViewportPosition - finger;
+        camera.m_WorldLookAtPosition = MapCamera().ViewportToWorld(newCenter);
+        camera.m_ViewportLookFromPosition = CameraContext::VIEWPORT_CENTER;
+    }
+    m_LastViewportPosition = finger;
+
+    m_LastCameraPosition = std::exchange(m_CurrentCameraPosition, Vector2(camera.m_WorldLookAtPosition));
+    const Vector2 step = m_CurrentCameraPosition - m_LastCameraPosition;
+    m_CurrentVelocity = glm::length(step) / (camera.ZoomRatio() + 1.0f);
+    m_CurrentDirection = Math::Normalized(step);
+}
+
+void CameraDragState::OnTouchEnded(const TouchEvent& /*touchEvent*/) {
+    if (m_MomentumEnabled && glm::distance(m_LastCameraPosition, m_CurrentCameraPosition) > SWIPE_THRESHOLD) {
+        m_MomentumActive = true;
+    } else {
+        FinishWith(eStateId::SELECTION_STATE);
+    }
+}
+
+void CameraDragState::OnStart() {
+    TouchState::OnStart();
+    MapCameraContext().m_OnZoomStart.Add(this, &CameraDragState::OnCameraZoom);
+}
+
+void CameraDragState::Reset() {
+    m_LastViewportPosition.reset();
+    m_CurrentCameraPosition = MapCameraContext().m_WorldLookAtPosition;
+    m_MomentumActive = false;
+    m_CurrentVelocity = 0.0f;
+    m_CurrentDirection = {};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "worldmap/touch/touch_state.h"
+
+#include <optional>
+
+/// Moves the map with one finger, and lets it glide on after a quick swipe.
+class CameraDragState : public TouchState {
+public:
+    static constexpr float CAMERA_MOMENTUM_DECELERATION = 65.0f;
+    static constexpr float MAX_MOMENTUM_VELOCITY = 5.0f;
+    static constexpr float SWIPE_THRESHOLD = 15.0f;
+
+    void Describe(Fields& fields) override;
+
+    void OnBegin() override;
+    void UpdateState() override;
+    void OnTouchBegan(const TouchEvent& touchEvent) override { Reset(); }
+    void OnTouchMove(const TouchEvent& touchEvent) override;
+    void OnTouchEnded(const TouchEvent& touchEvent) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void Reset();
+    void OnCameraZoom(float zoomRatio, float zoomSpeed) { m_MomentumActive = false; }
+
+    bool m_MomentumEnabled = true;
+    float m_CameraDeceleration = CAMERA_MOMENTUM_DECELERATION;
+    float m_MaxMomentumVelocity = MAX_MOMENTUM_VELOCITY;
+
+    std::optional<Vector3> m_LastViewportPosition;
+    Vector2 m_LastCameraPosition;
+    Vector2 m_CurrentCameraPosition;
+    bool m_MomentumActive = false;
+    /// In world units a frame.
+    float m_CurrentVelocity = 0.0f;
+    Vector2 m_CurrentDirection;
+};

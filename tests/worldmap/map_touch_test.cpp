@@ -1,0 +1,40 @@
+#include "map_view_test.h"
+#include "support/finger.h"
+#include "worldmap/camera/states/camera_sequence_state.h"
+#include "worldmap/touch/touch_manager.h"
+
+using WorldMap::Touch::eStateId;
+
+class MapTouchTest : public MapViewTest {
+protected:
+    static TouchContext& Touches() { return WorldMap::Touch::TouchManager::Instance()->Context(); }
+
+    Finger m_Finger{*this};
+};
+
+TEST_F(MapTouchTest, OnlyASwipeGlidesOnAfterTheFingerIsLifted) {
+    m_Finger.Drag({700, 400}, {500, 400}, 1.0f);
+    RunFrames(2);
+    EXPECT_GT(ViewCenter().x, 300.0f);
+    EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+
+    m_Finger.Drag({700, 400}, {400, 400}, 0.15f);
+    const float releasedAt = ViewCenter().x;
+    RunSeconds(0.5f);
+    EXPECT_GT(ViewCenter().x, releasedAt + 5.0f);
+    EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+}
+
+TEST_F(MapTouchTest, ACameraSequenceBlocksTheMapUntilItsLastLegEnds) {
+    constexpr auto SEQUENCE = WorldMap::Camera::eStateId::CAMERASEQUENCE_STATE;
+    auto& sequence = MapCamera().Context().StateAs<CameraSequenceState>(SEQUENCE);
+    sequence.AddCameraMovement({-600, 0, 0}, 0.0f, 2.0f);
+    sequence.AddCameraMovement({900, 0, 0}, 1.0f, 2.0f);
+    MapCamera().Context().SetCurrentState(SEQUENCE);
+
+    m_Finger.Drag({300, 400}, {800, 400}, 0.7f);
+    EXPECT_TRUE(Touches().IsIn(eStateId::BLOCK_STATE));
+    RunSeconds(1.0f);
+    EXPECT_NEAR(ViewCenter().x, 900.0f, 0.1f);
+    EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+}
