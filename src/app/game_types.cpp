@@ -8,6 +8,7 @@
 #include "input_ui/input_ui_types.h"
 #include "localization/localization_types.h"
 #include "native/native_types.h"
+#include "network/network_types.h"
 #include "persistence/persistence_types.h"
 #include "telemetry/telemetry_types.h"
 #include "worldmap/worldmap_types.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterAudioTypes(types);
     RegisterNativeTypes(types);
+    RegisterNetworkTypes(types);
     RegisterPersistenceTypes(types);
     RegisterFlowTypes(types);
     RegisterInputUITypes(types);

@@ -30,6 +30,9 @@
 #include "flow/loading/custom_loading_screen.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/loading/screen_buffer_loading_screen.h"
+#include "flow/menus/main_menu_view.h"
+#include "flow/menus/pause_panel.h"
+#include "flow/menus/pause_view.h"
 #include "flow/minigames/luma_gala_game_initializer.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
@@ -67,6 +70,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<BakingFlash, Checkmark, FestivitiesCommonFunctions, SpriteFader, RendererFader, StepInactivityObject>();
     types.Add<AnimatedLoadingScreen, CustomLoadingScreen, LoadingScreen,
               Orvik::FlowManagerModule::LoadingScreens::ScreenBufferLoadingScreen>();
+    types.Add<CrossPromoView, MainMenuView, PausePanel, CustomPausePanel, PauseView, WorldMapPauseView,
+              MiniGamePauseView>();
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, CameraSetup, ManagedCamera,

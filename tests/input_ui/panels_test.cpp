@@ -39,7 +39,8 @@ TEST_F(PanelsTest, APanelJumpsSilentlyAndReportsAnInterruptedSlideAtOnce) {
 
 TEST_F(PanelsTest, ASidePanelIgnoresTogglesWhileSlidingAndDropsAnInterruptedSlide) {
     using enum SidePanel::eState;
-    auto& panel = Spawn<SidePanel>(R"(<object><SidePanel m_OpenedPosition="300,0" m_HiddenPosition="-90,0,0"/></object>)");
+    auto& panel =
+        Spawn<SidePanel>(R"(<object><SidePanel m_OpenedPosition="300,0" m_HiddenPosition="-90,0,0"/></object>)");
     auto& listener = SpawnWith<PanelListener>();
     panel.RegisterObserver(&listener);
 

@@ -8,7 +8,8 @@ namespace {
 class SceneTextTest : public EngineTest {
 protected:
     TextRenderer& SpawnLabel(const std::string& component) {
-        auto& text = Spawn<TextRenderer>(R"(<object><TextRenderer/><BoxCollider size="200,80,1"/>)" + component + "</object>");
+        auto& text =
+            Spawn<TextRenderer>(R"(<object><TextRenderer/><BoxCollider size="200,80,1"/>)" + component + "</object>");
         RunFrames();
         return text;
     }

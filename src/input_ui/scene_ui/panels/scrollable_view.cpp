@@ -169,7 +169,8 @@ float ScrollableView::GetScrollingObjectBottomOrRight() const {
 }
 
 float ScrollableView::ViewportEdge(float side) const {
-    return (GetTransform().Position() + m_BoxCollider->Center() + side * m_BoxCollider->WorldBounds().Extents())[Axis()];
+    return (GetTransform().Position() + m_BoxCollider->Center() +
+            side * m_BoxCollider->WorldBounds().Extents())[Axis()];
 }
 
 float ScrollableView::ContentEdge(float side) const {

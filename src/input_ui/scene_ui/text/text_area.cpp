@@ -194,7 +194,8 @@ void LocalizedTextArea::LoadDefaultText() {
     m_Text = LocalizedTextUtility::GetLocalizedText(m_LocalizedKey, m_LocalizedKey);
     if (m_Text.empty()) {
         TextArea::LoadDefaultText();
-        Log::Info("LocalizedTextArea, LoadDefaultText: \"{0}\", invalid key \"{1}\", using default text string: \"{2}\"",
-                  Owner().Name(), m_LocalizedKey, m_DefaultText);
+        Log::Info(
+            "LocalizedTextArea, LoadDefaultText: \"{0}\", invalid key \"{1}\", using default text string: \"{2}\"",
+            Owner().Name(), m_LocalizedKey, m_DefaultText);
     }
 }

@@ -1,0 +1,191 @@
+#include "flow/menus/main_menu_view.h"
+
+#include "audio/audio_manager.h"
+#include "audio/narrators/vo_constants.h"
+#include "core/pause/pause_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
+#include "engine/render/particles/particle_emitter.h"
+#include "engine/scene/fields.h"
+#include "flow/animation/hints/hint_animation.h"
+#include "flow/feedback/faders.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/presentation/effects/renderer_color.h"
+#include "input_ui/scene_ui/panels/ui_panel.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "worldmap/screen/world_map_view.h"
+
+void MainMenuView::Describe(Fields& fields) {
+    CrossPromoView::Describe(fields);
+    fields.Add("m_PlayHint", m_PlayHint);
+    fields.Add("m_UIPanels", m_UIPanels);
+    fields.Add("m_PlayButtonRenderer", m_PlayButtonRenderer, Required);
+    fields.Add("m_Background", m_Background);
+    fields.Add("m_PlayButton", m_PlayButton, Required);
+    fields.Add("m_IsAdvertismentHubDisplayed", m_IsAdvertismentHubDisplayed);
+    fields.AddMethod("ForceEnablePlayButtonAnimation", this, &MainMenuView::ForceEnablePlayButtonAnimation);
+}
+
+void MainMenuView::OnStart() {
+    CrossPromoView::OnStart();
+    SetPlayButtonAlpha(MIN_ALPHA);
+}
+
+// The menu does without the landing page's fade from white.
+void MainMenuView::OnUpdate() {
+    m_InactivityTimer.Update();
+    m_IntroVoiceoverDelayTimer.Update();
+}
+
+void MainMenuView::OnViewLoaded(const TablePtr& parameters) {
+    CrossPromoView::OnViewLoaded(parameters);
+    m_InactivityTimer.m_OnDone = {this, &MainMenuView::PlayInactivityVO};
+    m_PlayButton->RegisterObserver(this);
+    ChooseParticles();
+    m_WorldmapView = parameters ? parameters->Get(WORLD_MAP_FROM_KEY).Object<WorldMapView>() : nullptr;
+    if (m_WorldmapView) {
+        m_WorldmapView->ActivateFilters(false);
+    }
+}
+
+void MainMenuView::ChooseParticles() {
+    for (const ParticleEmitter* particles : Owner().GetComponentsInChildren<ParticleEmitter>(true)) {
+        SceneObject& object = particles->Owner();
+        if (object.Name() == "BalloonParticles") {
+            object.SetActive(true);
+        } else if (object.Name() == "SnowflakeParticles") {
+            object.SetActive(false);
+        }
+    }
+}
+
+void MainMenuView::StartOpeningSequence() {
+    AudioManager::Instance().PauseWorldMapSFX();
+    if (m_Background) {
+        m_Background->Show({this, &MainMenuView::Show});
+    } else {
+        Show();
+    }
+}
+
+void MainMenuView::Show() {
+    for (const Ref<UIPanel>& panel : m_UIPanels) {
+        panel->Show(true, false, false);
+    }
+    ShowPlayButton();
+}
+
+void MainMenuView::ShowPlayButton() {
+    FadePlayButton(MAX_ALPHA, {this, &MainMenuView::OnPlayButtonShown});
+}
+
+void MainMenuView::OnPlayButtonShown() {
+    StartPlayHint();
+    CrossPromoView::StartOpeningSequence();
+}
+
+void MainMenuView::OnViewOpened() {
+    CrossPromoView::OnViewOpened();
+    m_IntroVoiceoverDelayTimer.m_OnDone = {this, &MainMenuView::PlayIntroVO};
+    m_IntroVoiceoverDelayTimer.Start();
+}
+
+void MainMenuView::PlayIntroVO() {
+    VOController& narrator = VOController::Instance();
+    if (!m_IsAdvertismentHubDisplayed && !narrator.IsVOPlaying()) {
+        narrator.PlayVO(VOConstants::MainMenu_Intro, {this, &MainMenuView::RestartInactivityTimer});
+    }
+}
+
+void MainMenuView::PlayInactivityVO() {
+    VOController::Instance().PlayVO(VOConstants::MainMenu_Inactivity, {this, &MainMenuView::RestartInactivityTimer});
+}
+
+void MainMenuView::OnNotify(ISubject& sender, const Boxed& args) {
+    CrossPromoView::OnNotify(sender, args);
+    if (m_PlayButton->IsFired(sender, args)) {
+        m_InactivityTimer.Stop();
+        m_NextScene = eNextScene::WorldMap;
+        CloseView();
+    }
+}
+
+void MainMenuView::CloseView() {
+    StopPlayHint();
+    if (m_WorldmapView && m_WorldmapView->InfoMenuBackground() != nullptr) {
+        m_WorldmapView->InfoMenuBackground()->SetActive(false);
+    }
+    FlowManager::Instance().TriggerAction(CLOSE_VIEW_KEY);
+}
+
+void MainMenuView::StartClosingSequence() {
+    Hide();
+}
+
+void MainMenuView::Hide() {
+    for (const Ref<UIPanel>& panel : m_UIPanels) {
+        panel->Hide(true, false, false);
+    }
+    HidePlayButton();
+}
+
+void MainMenuView::HidePlayButton() {
+    StopPlayHint();
+    FadePlayButton(MIN_ALPHA, {this, &MainMenuView::OnPlayButtonHidden});
+}
+
+void MainMenuView::OnPlayButtonHidden() {
+    CrossPromoView::StartClosingSequence();
+}
+
+void MainMenuView::OnViewClosed() {
+    CrossPromoView::OnViewClosed();
+    if (m_NextScene == eNextScene::ParentNews || m_NextScene == eNextScene::WorldMap) {
+        AudioManager::Instance().StopMusic(true);
+    }
+}
+
+void MainMenuView::OnFocusLost() {
+    CrossPromoView::OnFocusLost();
+    if (m_InactivityTimer.IsStarted()) {
+        m_InactivityTimer.Pause();
+    }
+    PauseManager::Instance().Pause();
+}
+
+void MainMenuView::OnFocusGain() {
+    CrossPromoView::OnFocusGain();
+    if (m_InactivityTimer.IsPaused()) {
+        m_InactivityTimer.Resume();
+    }
+    StartPlayHint();
+}
+
+void MainMenuView::FadePlayButton(float alpha, const Callback<>& onFaded) {
+    Tween::Value(*this, RendererColor::Alpha(m_PlayButtonRenderer), alpha, SMOOTH_APPEARANCE_TIME,
+                 {this, &MainMenuView::SetPlayButtonAlpha})
+        .Eased(eEase::Linear)
+        .OnComplete(onFaded);
+}
+
+void MainMenuView::SetPlayButtonAlpha(float alpha) {
+    RendererColor::SetAlpha(m_PlayButtonRenderer, alpha);
+}
+
+void MainMenuView::StartPlayHint() {
+    if (m_PlayHint) {
+        m_PlayHint->StartAnimation();
+    }
+}
+
+void MainMenuView::StopPlayHint() {
+    if (m_PlayHint) {
+        m_PlayHint->StopAnimation();
+    }
+}
+
+void MainMenuView::ForceEnablePlayButtonAnimation() {
+    if (auto* player = m_PlayHint ? m_PlayHint->Owner().GetComponentInChildren<ClipPlayer>(true) : nullptr) {
+        player->SetEnabled(true);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/timing/timer.h"
+#include "flow/menus/cross_promo_view.h"
+
+class HintAnimation;
+class RendererFader;
+class UIButton;
+class UIPanel;
+class WorldMapView;
+
+/// The title screen, shown over the paused map. The narrator says the title, then invites an idle child to play.
+class MainMenuView : public CrossPromoView {
+public:
+    enum class eNextScene { ParentNews, WorldMap, Settings, None };
+
+    static constexpr const char* WORLD_MAP_FROM_KEY = "WORLD_MAP_VIEW";
+    static constexpr const char* CLOSE_VIEW_KEY = "CLOSE";
+    static constexpr float INTRO_VO_DELAY = 1.0f;
+    static constexpr float INACTIVITY_DELAY = 15.0f;
+    static constexpr float SMOOTH_APPEARANCE_TIME = 0.5f;
+    static constexpr float MAX_ALPHA = 1.0f;
+    static constexpr float MIN_ALPHA = 0.0f;
+
+    void OnViewLoaded(const TablePtr& parameters) override;
+    void OnNotify(ISubject& sender, const Boxed& args) override;
+    void ForceEnablePlayButtonAnimation();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void StartOpeningSequence() override;
+    void StartClosingSequence() override;
+    void OnViewOpened() override;
+    void OnViewClosed() override;
+    void OnFocusLost() override;
+    void OnFocusGain() override;
+
+    virtual void Show();
+    virtual void Hide();
+    virtual void ShowPlayButton();
+    virtual void HidePlayButton();
+    virtual void OnPlayButtonShown();
+    virtual void OnPlayButtonHidden();
+    using CrossPromoView::CloseView;
+    /// Asks the flow manager to close the menu.
+    virtual void CloseView();
+
+private:
+    void ChooseParticles();
+    void FadePlayButton(float alpha, const Callback<>& onFaded);
+    void SetPlayButtonAlpha(float alpha);
+    void StartPlayHint();
+    void StopPlayHint();
+    void PlayIntroVO();
+    void PlayInactivityVO();
+    void RestartInactivityTimer() { m_InactivityTimer.Restart(); }
+
+    Ref<HintAnimation> m_PlayHint;
+    std::vector<Ref<UIPanel>> m_UIPanels;
+    Ref<Renderer> m_PlayButtonRenderer;
+    Ref<RendererFader> m_Background;
+    Ref<UIButton> m_PlayButton;
+    bool m_IsAdvertismentHubDisplayed = false;
+
+    Timer m_InactivityTimer{INACTIVITY_DELAY};
+    Timer m_IntroVoiceoverDelayTimer{INTRO_VO_DELAY};
+    eNextScene m_NextScene = eNextScene::None;
+    Ref<WorldMapView> m_WorldmapView;
+};
