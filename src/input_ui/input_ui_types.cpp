@@ -3,14 +3,23 @@
 #include "engine/scene/type_registry.h"
 #include "input_ui/scene_ui/action_ui_button.h"
 #include "input_ui/scene_ui/scene_ui_types.h"
+#include "input_ui/scene_ui/colored_text_ui_button.h"
+#include "input_ui/scene_ui/toggle_button_group.h"
 #include "input_ui/scene_ui/ui_button_effects.h"
+#include "input_ui/scene_ui/ui_directional_button.h"
+#include "input_ui/scene_ui/ui_slider.h"
+#include "input_ui/scene_ui/ui_toggle_button.h"
 #include "input_ui/touch/touch_blocker.h"
 #include "input_ui/touch/touch_manager.h"
+#include "input_ui/touch/transformable_controller.h"
 
 void RegisterInputUITypes(TypeRegistry& types) {
     using namespace Orvik::UIComponents::Effects;
 
     RegisterSceneUITypes(types);
     types.Add<TouchManager, TouchBlocker>();
+    types.Add<TouchManager, TouchBlocker, TransformableController>();
+    types.Add<UIToggleButton, CustomUIToggleButton, ToggleButtonGroup, UIDirectionalButton, UISlider>();
+    types.Add<ColoredTextUIButton, ColoredTextActionUIButton>();
     types.Add<UIButton, ActionUIButton, UIButtonScaleEffect, UIButtonScaleAndOffsetEffect>();
 }

@@ -13,6 +13,8 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "input_ui/scene_ui/ui_toggle_button.h"
 
 #include <numeric>
 
@@ -34,6 +36,12 @@ float RootMeanSquare(const std::vector<float>& samples) {
 
 void GenericMicrophone::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
+    fields.Add("playUIButton", playUIButton);
+    fields.Add("recUIButton", recUIButton);
+    fields.Add("stopUIButton", stopUIButton);
+    fields.Add("playDefaultUIButton", playDefaultUIButton);
+    fields.Add("playPauseUIButton", playPauseUIButton);
+    fields.Add("recStopUIButton", recStopUIButton);
     fields.Add("volumeMeter", volumeMeter);
     fields.Add("defaultAudioClip", defaultAudioClip);
     fields.Add("m_IsUsingAudioManager", m_IsUsingAudioManager);
@@ -101,6 +109,9 @@ void GenericMicrophone::Play() {
         ResetPlayButtons();
     } else {
         StartPlayback(audioClip);
+        if (playPauseUIButton) {
+            playPauseUIButton->SetButtonOn(false);
+        }
     }
 }
 
@@ -178,11 +189,29 @@ void GenericMicrophone::DeleteAudioClip() {
     }
 }
 
-void GenericMicrophone::OnNotify(ISubject& sender, const Boxed& args) {}
+void GenericMicrophone::OnNotify(ISubject& sender, const Boxed& args) {
+    if (args != ButtonComponent::ButtonState::ButtonFire) {
+        return;
+    }
+    if (playPauseUIButton == &sender) {
+        playPauseUIButton->IsOn() ? Stop() : Play();
+    } else if (recStopUIButton == &sender) {
+        recStopUIButton->IsOn() ? Stop() : Record();
+    } else if (recUIButton == &sender) {
+        Record();
+    } else if (playUIButton == &sender) {
+        Play();
+    } else if (stopUIButton == &sender) {
+        Stop();
+    } else if (playDefaultUIButton == &sender) {
+        PlayDefault();
+    }
+}
 
 void GenericMicrophone::OnCreate() {
     audioSource = Owner().GetOrAddComponent<AudioSource>();
     audioSource->SetPlaysOnEnable(false);
+    m_SubjectsList = {playUIButton, playPauseUIButton, recStopUIButton, recUIButton, stopUIButton, playDefaultUIButton};
 }
 
 void GenericMicrophone::OnStart() {
@@ -230,9 +259,23 @@ void GenericMicrophone::OnDestroy() {
     }
 }
 
-void GenericMicrophone::ResetRecordButtons() {}
+void GenericMicrophone::ResetRecordButtons() {
+    if (recUIButton) {
+        recUIButton->CancelButton();
+    }
+    if (recStopUIButton) {
+        recStopUIButton->SetButtonOn(true);
+    }
+}
 
-void GenericMicrophone::ResetPlayButtons() {}
+void GenericMicrophone::ResetPlayButtons() {
+    if (playUIButton) {
+        playUIButton->CancelButton();
+    }
+    if (playPauseUIButton) {
+        playPauseUIButton->SetButtonOn(true);
+    }
+}
 
 void GenericMicrophone::HoldGameSounds(bool isHeld) const {
     if (!m_IsUsingAudioManager || AudioManager::IsInstanceNull()) {

@@ -6,6 +6,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layers.h"
+#include "input_ui/scene_ui/ui_button.h"
 
 void VOAnimation::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
@@ -15,11 +16,15 @@ void VOAnimation::Describe(Fields& fields) {
     fields.Add("m_AssetAnimationOffset", m_AssetAnimationOffset);
     fields.Add("m_LayerMaskName", m_LayerMaskName);
     fields.Add("m_IsPausable", m_IsPausable);
+    fields.Add("m_RepeatButton", m_RepeatButton);
     fields.AddMethod("TransitionEnded", this, &VOAnimation::TransitionEnded);
 }
 
 void VOAnimation::Display() {
     BeginMove();
+    if (m_RepeatButton) {
+        m_RepeatButton->SetEnabled(false);
+    }
     if (!m_AssetAnimation) {
         DisplayEnded(Owner());
         return;
@@ -67,7 +72,11 @@ void VOAnimation::PlayRepeatableVO() {
     }
 }
 
-void VOAnimation::OnNotify(ISubject& sender, const Boxed& args) {}
+void VOAnimation::OnNotify(ISubject& sender, const Boxed& args) {
+    if (m_RepeatButton && m_RepeatButton->IsFired(sender, args)) {
+        PlayRepeatableVO();
+    }
+}
 
 void VOAnimation::OnCreate() {
     if (m_AssetAnimationTemplate) {
@@ -76,6 +85,14 @@ void VOAnimation::OnCreate() {
     }
     Owner().SetLayerRecursively(Layers::Named(m_LayerMaskName));
     StopAnimation();
+
+    // A button that is part of the figure comes and goes with it.
+    if (!m_RepeatButton) {
+        m_RepeatButton = Owner().GetComponentInChildren<UIButton>(true);
+    }
+    if (m_RepeatButton) {
+        m_RepeatButton->RegisterObserver(this);
+    }
 }
 
 void VOAnimation::OnUpdate() {
@@ -112,6 +129,9 @@ void VOAnimation::SlideTo(const Transform& anchor, SlideEnded onEnded) {
 void VOAnimation::DisplayEnded(SceneObject& /*figure*/) {
     m_WindowIsMoving = false;
     m_OnDisplayingEnded.Raise();
+    if (m_RepeatButton) {
+        m_RepeatButton->SetEnabled(true);
+    }
 }
 
 void VOAnimation::HideEnded(SceneObject& /*figure*/) {
