@@ -12,6 +12,7 @@
 #include "worldmap/scenery/edge_planes_mover.h"
 #include "worldmap/scenery/hot_spot_icon.h"
 #include "worldmap/scenery/parallax_fx.h"
+#include "worldmap/screen/back_to_world_map.h"
 #include "worldmap/screen/luma_gala_world_map_manager.h"
 #include "worldmap/screen/world_map_view.h"
 #include "worldmap/sound/ambiant_world_map_audio_player.h"
@@ -23,7 +24,7 @@
 #include "worldmap/touch/waiting_states.h"
 
 void RegisterWorldMapTypes(TypeRegistry& types) {
-    types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager>();
+    types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager, BackToWorldMap>();
 
     types.Add<WorldMap::Camera::CameraManager, CameraContext, CustomCameraContext>();
     types.Add<WorldMap::Camera::LoadingState, WorldMap::Camera::CustomLoadingState, WorldMap::Camera::AnimationState>();

@@ -1,0 +1,26 @@
+#include "worldmap/screen/back_to_world_map.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/fields.h"
+#include "flow/minigames/minigame_manager.h"
+#include "input_ui/scene_ui/ui_button.h"
+
+void BackToWorldMap::Describe(Fields& fields) {
+    SubjectObserver::Describe(fields);
+    fields.Add("m_BackButton", m_BackButton, Required);
+}
+
+void BackToWorldMap::OnBackButtonClicked() {
+    m_BackButton->ButtonFiredResponse.Remove(this, &BackToWorldMap::OnBackButtonClicked);
+    MinigameManager::Instance().EndMinigame(MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
+}
+
+void BackToWorldMap::OnCreate() {
+    m_BackButton->ButtonFiredResponse.Add(this, &BackToWorldMap::OnBackButtonClicked);
+}
+
+void BackToWorldMap::OnUpdate() {
+    if (Input::WasPressed(eKey::Back)) {
+        OnBackButtonClicked();
+    }
+}
