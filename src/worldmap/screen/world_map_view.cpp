@@ -10,6 +10,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
 #include "worldmap/camera/camera_manager.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr const char* SETTINGS_VIEW_KEY = "SETTINGS";
+constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
 constexpr const char* MAIN_MENU_VIEW_NAME = "MainMenu";
 constexpr float CAMERA_SPEED = 2.5f;
 constexpr int LOW_MEMORY_MEGABYTES = 512;
@@ -33,6 +35,10 @@ struct MapVisits {
 
 WorldMap::Camera::CameraManager& MapCameraManager() {
     return *WorldMap::Camera::CameraManager::Instance();
+}
+
+bool LeadsToMainMenu(std::string_view fromViewKey) {
+    return fromViewKey == "SPLASH" || fromViewKey == "ADVERTISEMENT_INTRO_VIDEO" || fromViewKey == SETTINGS_VIEW_KEY;
 }
 
 /// A running move with a callback is a link in some sequence, which would never go on if it were replaced.
@@ -56,7 +62,9 @@ void WorldMapView::SetTriggeredMiniGame(bool isTriggered) {
 void WorldMapView::Describe(Fields& fields) {
     View::Describe(fields);
     fields.Add("CharacterSpawnPoints", CharacterSpawnPoints);
+    fields.Add("m_HomeButton", m_HomeButton, Required);
     fields.Add("m_MagnifyingGlassButton", m_MagnifyingGlassButton);
+    fields.Add("m_UIPanels", m_UIPanels);
     fields.Add("m_AmbientSounds", m_AmbientSounds);
     fields.Add("m_AmbiancePartySFX", m_AmbiancePartySFX, Required);
     fields.Add("m_InfoMenuBackground", m_InfoMenuBackground);
@@ -67,6 +75,7 @@ void WorldMapView::Describe(Fields& fields) {
 
 void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
+    m_HomeButton->RegisterObserver(this);
     if (m_MagnifyingGlassButton) {
         m_MagnifyingGlassButton->RegisterObserver(this);
     }
@@ -83,7 +92,9 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
 
 void WorldMapView::OnNotify(ISubject& sender, const Boxed& args) {
     View::OnNotify(sender, args);
-    if (UIButtonExtensions::IsFired(m_MagnifyingGlassButton, sender, args)) {
+    if (m_HomeButton->IsFired(sender, args)) {
+        ShowMainMenu();
+    } else if (UIButtonExtensions::IsFired(m_MagnifyingGlassButton, sender, args)) {
         Zoom();
     }
 }
@@ -94,6 +105,28 @@ void WorldMapView::ActivateFilters(bool isActive) {
             filter->SetActive(isActive);
         }
     }
+}
+
+void WorldMapView::ShowUIPanels() {
+    for (const Ref<UIPanel>& panel : m_UIPanels) {
+        panel->Show();
+    }
+}
+
+void WorldMapView::HideUIPanels() {
+    for (const Ref<UIPanel>& panel : m_UIPanels) {
+        // The menu pauses the game first, which would leave the buttons in reach under it.
+        panel->Hide(true, false);
+    }
+}
+
+void WorldMapView::ShowMainMenu() {
+    PauseManager::Instance().Pause();
+    HideUIPanels();
+    AudioManager::Instance().ResumeVOSFX();
+    VOController::Instance().StopVO(true);
+    StopAmbiantSFXs();
+    FlowManager::Instance().TriggerAction(MAIN_MENU_ACTION, MakeTable({{WORLD_MAP_KEY, this}}));
 }
 
 void WorldMapView::CloseWorldMapView() {
@@ -128,7 +161,12 @@ void WorldMapView::StartOpeningSequence() {
 
 void WorldMapView::OnViewOpened() {
     View::OnViewOpened();
+    if (LeadsToMainMenu(FromViewKey())) {
+        ShowMainMenu();
+        return;
+    }
     ActivateFilters(false);
+    ShowUIPanels();
     OnReturnedToWorldMap();
 }
 
@@ -149,6 +187,7 @@ void WorldMapView::OnViewClosed() {
 
 void WorldMapView::OnFocusGain() {
     View::OnFocusGain();
+    ShowUIPanels();
     ActivateFilters(false);
     OnReturnedToWorldMap();
 }
@@ -185,5 +224,12 @@ void WorldMapView::PlayAmbiantSFXs() {
     }
     for (const Ref<WorldMapAudioPlayer>& player : m_AmbientSounds) {
         player->PlaySFX();
+    }
+}
+
+void WorldMapView::StopAmbiantSFXs() {
+    m_AmbiantSoundsStarted = false;
+    for (const Ref<WorldMapAudioPlayer>& player : m_AmbientSounds) {
+        player->StopSFX(false);
     }
 }

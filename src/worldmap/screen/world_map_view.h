@@ -5,12 +5,14 @@
 
 class ParticleEmitter;
 class UIButton;
+class UIPanel;
 class WorldMapAudioPlayer;
 
 /// The festival map as a screen: it starts the map's managers, and owns its buttons, filters, pollen and ambience.
 class WorldMapView : public View {
 public:
     static constexpr const char* AMBIENT_SFX_LOOP_TAG = "Ambiance";
+    static constexpr const char* WORLD_MAP_KEY = "WORLD_MAP_VIEW";
 
     /// Set by a booth while it launches its activity, so that no second one does.
     static bool TriggeredMiniGame();
@@ -23,6 +25,10 @@ public:
     [[nodiscard]] SceneObject* InfoMenuBackground() const { return m_InfoMenuBackground; }
     [[nodiscard]] SceneObject* FilterObject() const { return m_FilterObject; }
     void ActivateFilters(bool isActive);
+    virtual void ShowUIPanels();
+    virtual void HideUIPanels();
+    /// The map stays loaded under the menu, paused.
+    virtual void ShowMainMenu();
     /// Silences the map and hands the screen back to the main camera.
     virtual void CloseWorldMapView();
     /// All the way in, or from there all the way out.
@@ -45,9 +51,12 @@ private:
     void OnReturnedToWorldMap();
     void OnLoadingScreenCaptured();
     void PlayAmbiantSFXs();
+    void StopAmbiantSFXs();
 
     std::vector<Ref<SceneObject>> CharacterSpawnPoints;
+    Ref<UIButton> m_HomeButton;
     Ref<UIButton> m_MagnifyingGlassButton;
+    std::vector<Ref<UIPanel>> m_UIPanels;
     std::vector<Ref<WorldMapAudioPlayer>> m_AmbientSounds;
     AudioClipPtr m_AmbiancePartySFX;
     Ref<SceneObject> m_InfoMenuBackground;
