@@ -11,6 +11,7 @@
 #include "network/network_types.h"
 #include "persistence/persistence_types.h"
 #include "telemetry/telemetry_types.h"
+#include "trays/trays_types.h"
 #include "worldmap/worldmap_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterNetworkTypes(types);
     RegisterPersistenceTypes(types);
     RegisterFlowTypes(types);
+    RegisterTraysTypes(types);
     RegisterInputUITypes(types);
     RegisterLocalizationTypes(types);
     RegisterTelemetryTypes(types);
