@@ -13,11 +13,13 @@ using Texts = std::vector<std::string>;
 class Listener : public ItemManager {
 public:
     Texts taps;
+    int fireCount = 0;
     int snapCount = 0;
     int finishCount = 0;
 
 protected:
     void OnItemTouchTap(ItemContainer& container) override { taps.push_back(container.m_ItemId); }
+    void OnButtonFire(UIButton&) override { ++fireCount; }
     void OnItemSnap(ScrollDataItem*) override { ++snapCount; }
     void OnScrollFinished() override { ++finishCount; }
 };
@@ -131,6 +133,19 @@ TEST_F(ScrollerTest, TapNamesTheItemAndAScrollIsNoTap) {
     EXPECT_NEAR(PositionOf(2).x, -100, 2);
 }
 
+TEST_F(ScrollerTest, ButtonInAnItemFiresOnATapButNotOnAScroll) {
+    Build(20, R"(m_DetectsButtonsInItemContainer="true")");
+    SceneObject& button =
+        Spawn(R"(<object name="Button" layer="GUI"><BoxCollider size="80,80,1"/><UIButton/></object>)");
+    button.SetParent(m_Scroller->GetScrollData()->ItemAt(1)->m_ToBeDisplayed, false);
+    m_Scroller->ResetScrollController();
+    RunFrames(2);
+    m_Finger.Tap(At(button));
+    EXPECT_EQ(m_Listener->fireCount, 1);
+    m_Finger.Drag(At(button), At(button, {-120, 0}));
+    EXPECT_EQ(m_Listener->fireCount, 1);
+}
+
 TEST_F(ScrollerTest, VerticalListStopsOneGapInsideEachEnd) {
     Build(12, R"(m_NbItemContainer="6")", true);
     for (int drag = 0; drag < 4; ++drag) {
@@ -167,7 +182,8 @@ TEST_F(ScrollerTest, FlickCoastsOnAndSpinGoesOnceRound) {
     EXPECT_TRUE(m_Scroller->IsScrollingMomentum());
     ASSERT_TRUE(ComesToRest());
     const float rest = PositionOf(4).x;
-    EXPECT_NEAR(rest, 400 - 200 - 100, 25);
+    // The finger brought it to 200, and lifted a frame after its last move: 500 units a second coast for 25 more.
+    EXPECT_NEAR(rest, 175, 10);
     EXPECT_TRUE(m_Listener->taps.empty());
 
     m_Scroller->Scroll360Momentum();

@@ -109,7 +109,8 @@ void CircularScrollBehaviour::SwitchItemContainers(Vector3 positionOffset, bool 
         return;
     }
     // Containers and items both count counter-clockwise.
-    const bool joinsCounterClockwise = upwards == (wheel.CircleScreenSide() == TOP || wheel.CircleScreenSide() == RIGHT);
+    const bool joinsCounterClockwise =
+        upwards == (wheel.CircleScreenSide() == TOP || wheel.CircleScreenSide() == RIGHT);
     const int neighbourItem = wheel.DataIndexOf(trailing);
     const float degrees = wheel.AngleOf(*neighbour) + wheel.m_AngleBetweenItems;
     wheel.ShowInContainer(leading, joinsCounterClockwise ? wheel.GetNextDataIndex(neighbourItem)

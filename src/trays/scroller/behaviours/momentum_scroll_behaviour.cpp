@@ -8,7 +8,8 @@
 #include <cmath>
 
 MomentumScrollBehaviour::MomentumScrollBehaviour(ScrollItemController& scroller)
-    : ScrollBehaviour(scroller), m_Decceleration(scroller.Decceleration()),
+    : ScrollBehaviour(scroller),
+      m_Decceleration(scroller.Decceleration()),
       m_IgnoreTapOnScrollingMomentum(scroller.IgnoreTapOnScrollingMomentum()) {}
 
 void MomentumScrollBehaviour::ResetScrollState() {

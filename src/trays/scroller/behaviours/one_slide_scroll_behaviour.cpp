@@ -8,7 +8,8 @@
 #include <cmath>
 
 OneSlideScrollBehaviour::OneSlideScrollBehaviour(ScrollItemController& scroller)
-    : ScrollBehaviour(scroller), m_AreLimitItemsCentered(scroller.AreLimitItemsCentered()),
+    : ScrollBehaviour(scroller),
+      m_AreLimitItemsCentered(scroller.AreLimitItemsCentered()),
       m_VelocityThreshold(scroller.VelocityThreshold()) {
     SetScrollThreshold(scroller.ScrollThreshold());
 }

@@ -11,8 +11,10 @@
 using enum BaseItemController::eNotifyState;
 
 ScrollBehaviour::ScrollBehaviour(ScrollItemController& scroller)
-    : m_ScrollItemController(scroller), m_ScrollVelocity(scroller.ScrollVelocity()),
-      m_SnapSpeed(std::max(scroller.SnapSpeed(), 0.0f)), m_CurrentVelocity(scroller.ScrollVelocity()) {}
+    : m_ScrollItemController(scroller),
+      m_ScrollVelocity(scroller.ScrollVelocity()),
+      m_SnapSpeed(std::max(scroller.SnapSpeed(), 0.0f)),
+      m_CurrentVelocity(scroller.ScrollVelocity()) {}
 
 void ScrollBehaviour::Initialize(ScrollItemController& scroller) {
     if (m_IsInitialized) {
@@ -236,7 +238,8 @@ bool ScrollBehaviour::CanMove(Vector3 positionOffset, bool upwards) {
     if (!m_ScrollItemController) {
         return false;
     }
-    if (Scroller().IsLoopable() || Scroller().DataIndexOf(m_TopIndex) < 0 || Scroller().DataIndexOf(m_BottomIndex) < 0) {
+    if (Scroller().IsLoopable() || Scroller().DataIndexOf(m_TopIndex) < 0 ||
+        Scroller().DataIndexOf(m_BottomIndex) < 0) {
         return Scroller().IsLoopable();
     }
     const SceneObject* limit = LimitContainer(upwards);
