@@ -2,8 +2,8 @@
 
 #include "engine/scene/type_registry.h"
 #include "input_ui/scene_ui/action_ui_button.h"
-#include "input_ui/scene_ui/scene_ui_types.h"
 #include "input_ui/scene_ui/colored_text_ui_button.h"
+#include "input_ui/scene_ui/scene_ui_types.h"
 #include "input_ui/scene_ui/toggle_button_group.h"
 #include "input_ui/scene_ui/ui_button_effects.h"
 #include "input_ui/scene_ui/ui_directional_button.h"
@@ -17,7 +17,6 @@ void RegisterInputUITypes(TypeRegistry& types) {
     using namespace Orvik::UIComponents::Effects;
 
     RegisterSceneUITypes(types);
-    types.Add<TouchManager, TouchBlocker>();
     types.Add<TouchManager, TouchBlocker, TransformableController>();
     types.Add<UIToggleButton, CustomUIToggleButton, ToggleButtonGroup, UIDirectionalButton, UISlider>();
     types.Add<ColoredTextUIButton, ColoredTextActionUIButton>();

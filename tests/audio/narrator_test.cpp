@@ -5,6 +5,7 @@
 #include "audio_test.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "input_ui/scene_ui/ui_button.h"
 #include "settings/user_preferences.h"
 
 namespace {
@@ -257,6 +258,15 @@ TEST_F(BakingVOControllerTest, RepeatingSpeaksOneLineOfEachGroupButOnlyWhenIdle)
     Narrator().GetVOAnimation()->PlayRepeatableVO();
     RunSeconds(5);
     EXPECT_THAT(m_Diary, ElementsAre("A", "B"));
+}
+
+TEST_F(BakingVOControllerTest, TheFiguresButtonRepeats) {
+    Narrator().SetRepeatableVOSource([] { return BakingVOController::VOGroups{{Queued("A")}}; });
+    Narrator().CreateWindow(true);
+    RunSeconds(1);
+    Ref(Narrator().GetVOAnimation()->Owner().GetComponentInChildren<UIButton>(true))->OnButtonFire();
+    RunSeconds(5);
+    EXPECT_THAT(m_Diary, ElementsAre("A"));
 }
 
 TEST_F(BakingVOControllerTest, WithVoicesOffThereIsNoWindowAndLinesPassSilently) {

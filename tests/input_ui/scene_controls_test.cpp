@@ -1,4 +1,5 @@
 #include "engine/text/text_renderer.h"
+#include "flow/navigation/flow_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/toggle_button_group.h"
 #include "input_ui/scene_ui/ui_button.h"
@@ -48,6 +49,22 @@ TEST_F(SceneControlsTest, AButtonHeldByTwoFingersFiresOnceWithTheLast) {
     Finger(*this, 1).Tap(AtWorld(20, 0));
     m_Finger.Up();
     EXPECT_EQ(log.Take<UIButton::ButtonState>(), (States{ButtonDown, ButtonDown, ButtonFire}));
+}
+
+TEST_F(SceneControlsTest, AnActionButtonChangesTheScreenAndTouchesWaitMeanwhile) {
+    Provide("XML/TestFlow.xml", R"(<flow><action key="NEXT" view="STEP"/>
+        <view key="HOME" name="Home"/><view key="STEP" name="Step"/></flow>)");
+    Provide("Scenes/Step.xml", "<scene><object name='Step'><View/></object></scene>");
+    Provide("Scenes/Home.xml", R"(<scene><object name="Home"><View/><object template="Prefabs/Common/RoundButton">
+        <ActionUIButton replaces="UIButton" m_ActionKey="NEXT"/></object></object></scene>)");
+    FlowManager& flow = FlowManager::Instance();
+    flow.Launch("XML/TestFlow", "HOME");
+    RunSeconds(0.5f);
+
+    m_Finger.Tap(AtWorld(0, 0));
+    EXPECT_FALSE(TouchManager::Instance().IsHandlingTouches());
+    EXPECT_TRUE(RunUntil([] { return TouchManager::Instance().IsHandlingTouches(); }));
+    EXPECT_TRUE(flow.IsViewOnTheStack("STEP"));
 }
 
 TEST_F(SceneControlsTest, ALabelTakesThePressedColour) {
