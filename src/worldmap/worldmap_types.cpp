@@ -9,6 +9,7 @@
 #include "worldmap/camera/states/loading_state.h"
 #include "worldmap/camera/states/move_to_position_state.h"
 #include "worldmap/camera/states/snap_to_position_state.h"
+#include "worldmap/entities/entity_types.h"
 #include "worldmap/scenery/edge_planes_mover.h"
 #include "worldmap/scenery/hot_spot_icon.h"
 #include "worldmap/scenery/parallax_fx.h"
@@ -25,6 +26,8 @@
 
 void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager, BackToWorldMap>();
+    RegisterEntityTypes(types);
+    types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager>();
 
     types.Add<WorldMap::Camera::CameraManager, CameraContext, CustomCameraContext>();
     types.Add<WorldMap::Camera::LoadingState, WorldMap::Camera::CustomLoadingState, WorldMap::Camera::AnimationState>();

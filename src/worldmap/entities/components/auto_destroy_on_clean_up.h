@@ -1,0 +1,11 @@
+#pragma once
+
+#include "worldmap/entities/entity_component.h"
+
+class Point;
+
+/// Lets an object go away with the path point whose clean-up event it listens to.
+class AutoDestroyOnCleanUp : public EntityComponent {
+public:
+    virtual void OnCleanUp(Point& sender) { Destroy(&Owner()); }
+};
