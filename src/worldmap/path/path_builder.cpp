@@ -1,18 +1,13 @@
 #include "worldmap/path/path_builder.h"
 
 #include "engine/base/log.h"
+#include "worldmap/touch/touch_manager.h"
 
 namespace PathBuilder {
 namespace {
 
-constexpr float DEFAULT_STEP = 30.0f;
-
-float StepLength() {
-    return DEFAULT_STEP;
-}
-
 void FillStretch(Vector2 from, Vector3 end, Path& stretch, const TryAddPointHandler& onTryAddPoint) {
-    const float step = StepLength();
+    const float step = WorldMap::Touch::TouchManager::Instance()->EntityDragThreshold();
     while (step > 0.0f && glm::distance(from, Vector2(end)) > step) {
         from += glm::normalize(Vector2(end) - from) * step;
         if (!TryAddPoint(WithZ(from, 0.0f), stretch, onTryAddPoint)) {

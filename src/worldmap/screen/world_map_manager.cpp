@@ -3,6 +3,9 @@
 #include "engine/base/per_app.h"
 #include "engine/scene/fields.h"
 #include "worldmap/camera/camera_manager.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap/grid/grid_manager.h"
+#include "worldmap/path/factory_manager.h"
 #include "worldmap/touch/touch_manager.h"
 
 WorldMapManager* WorldMapManager::Instance() {
@@ -17,8 +20,19 @@ void WorldMapManager::Describe(Fields& fields) {
 }
 
 void WorldMapManager::Initialize() {
+    EntityManager::Instance()->Initialize();
     WorldMap::Touch::TouchManager::Instance()->Initialize();
     WorldMap::Camera::CameraManager::Instance()->Initialize();
+
+    GridManager& grid = GridManager::Instance();
+    if (!grid.IsBaked()) {
+        grid.InitializeFromEditor(m_WorldMapSize.width, m_WorldMapSize.height, -m_WorldMapSize.Size() / 2.0f);
+    }
+    grid.Initialize(m_WorldMapSize);
+}
+
+void WorldMapManager::CleanAllFactoryObjects() {
+    FactoryManager::Instance().CleanAll();
 }
 
 bool WorldMapManager::IsPositionInMap(Vector3 position) const {

@@ -11,7 +11,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// A scene that stores no baked walk grid has it baked here, from its solid objects.
     virtual void Initialize();
+    virtual void CleanAllFactoryObjects();
     /// The map is centred on the origin, and its border is not part of it.
     [[nodiscard]] virtual bool IsPositionInMap(Vector3 position) const;
 

@@ -15,6 +15,7 @@
 #include "native/device/hardware_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
+#include "worldmap/entities/entity_manager.h"
 #include "worldmap/screen/world_map_manager.h"
 #include "worldmap/sound/world_map_audio_player.h"
 #include "worldmap/sound/world_map_vo_controller.h"
@@ -129,8 +130,13 @@ void WorldMapView::ShowMainMenu() {
     FlowManager::Instance().TriggerAction(MAIN_MENU_ACTION, MakeTable({{WORLD_MAP_KEY, this}}));
 }
 
+void WorldMapView::ReloadDirtyEntity() {
+    EntityManager::Instance()->ReloadDirtyEntity();
+}
+
 void WorldMapView::CloseWorldMapView() {
     OrvikStudios::Voiceovers::VoiceoverManager::Instance().Stop();
+    EntityManager::Instance()->Save();
     ActivateMainCamera(true);
     AudioManager::Instance().StopLoopingSFX(AMBIENT_SFX_LOOP_TAG, true);
 }
@@ -216,6 +222,7 @@ void WorldMapView::OnReturnedToWorldMap() {
 void WorldMapView::OnLoadingScreenCaptured() {
     View::OnViewClosed();
     CloseWorldMapView();
+    WorldMapManager::Instance()->CleanAllFactoryObjects();
 }
 
 void WorldMapView::PlayAmbiantSFXs() {

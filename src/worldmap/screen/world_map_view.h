@@ -31,6 +31,7 @@ public:
     virtual void ShowMainMenu();
     /// Silences the map and hands the screen back to the main camera.
     virtual void CloseWorldMapView();
+    void ReloadDirtyEntity();
     /// All the way in, or from there all the way out.
     virtual void Zoom();
 

@@ -22,8 +22,9 @@ ClipPlayer& PuppetAnimation::Animation() const {
 }
 
 bool PuppetAnimation::IsAnimationGoodForAngle(float angle) const {
-    return std::ranges::any_of(
-        m_Angles, [=](const AngleSegment& segment) { return segment.m_MinAngle <= angle && angle < segment.m_MaxAngle; });
+    return std::ranges::any_of(m_Angles, [=](const AngleSegment& segment) {
+        return segment.m_MinAngle <= angle && angle < segment.m_MaxAngle;
+    });
 }
 
 void PuppetAnimation::AddNewAngle(float minAngle, float maxAngle) {
