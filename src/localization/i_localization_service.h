@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/log.h"
 #include "localization/locales/locale.h"
 
 #include <vector>
@@ -37,8 +38,15 @@ public:
     /// Builds that locale's whole table unless it is the current one, so it is for rare use.
     virtual std::optional<std::string> FindText(std::string_view key, const Locale& locale) const = 0;
 
+    /// Starts the warning for a missing text whose default is empty or the key itself, and so nothing to show.
+    static constexpr std::string_view MISSING_TEXT = "There is no text for the key";
+
     std::string GetText(std::string_view key, std::string_view defaultValue) const {
-        return FindText(key).value_or(std::string(defaultValue));
+        const std::optional<std::string> text = FindText(key);
+        if (!text && !key.empty() && (defaultValue.empty() || defaultValue == key)) {
+            Log::Warning("{} \"{}\"", MISSING_TEXT, key);
+        }
+        return text.value_or(std::string(defaultValue));
     }
 
     std::string GetText(std::string_view key, const Locale& locale, std::string_view defaultValue) const {

@@ -1,6 +1,7 @@
 #include "drive/game_log.h"
 
 #include "engine/base/strings.h"
+#include "localization/i_localization_service.h"
 
 #include <algorithm>
 
@@ -10,7 +11,8 @@ void GameLog::Add(eLogLevel level, std::string_view text) {
     const std::scoped_lock lock(m_Mutex);
     m_Lines.emplace_back(text);
     const auto allows = [text](const std::string& part) { return Strings::Contains(text, part); };
-    if (level == eLogLevel::Error && !m_Fault && std::ranges::none_of(m_AllowedErrors, allows)) {
+    const bool isFault = level == eLogLevel::Error || text.starts_with(ILocalizationService::MISSING_TEXT);
+    if (isFault && !m_Fault && std::ranges::none_of(m_AllowedErrors, allows)) {
         m_Fault = text;
     }
 }
