@@ -25,6 +25,17 @@ TEST_F(MapTouchTest, OnlyASwipeGlidesOnAfterTheFingerIsLifted) {
     EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
 }
 
+TEST_F(MapTouchTest, APinchZoomsRoundThePointBetweenTheFingers) {
+    const Vector2 midpoint(700, 450);
+    const Vector2 pinched = MapCamera().Camera().ScreenToWorld(midpoint);
+    m_Finger.Pinch(midpoint, 100.0f, 400.0f);
+    RunFrames(2);
+
+    EXPECT_LT(ViewSize(), ZOOMED_OUT - 100.0f);
+    EXPECT_LT(glm::distance(Vector2(MapCamera().Camera().ScreenToWorld(midpoint)), pinched), 1.0f);
+    EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+}
+
 TEST_F(MapTouchTest, ACameraSequenceBlocksTheMapUntilItsLastLegEnds) {
     constexpr auto SEQUENCE = WorldMap::Camera::eStateId::CAMERASEQUENCE_STATE;
     auto& sequence = MapCamera().Context().StateAs<CameraSequenceState>(SEQUENCE);
