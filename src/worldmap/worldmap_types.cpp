@@ -3,14 +3,17 @@
 #include "engine/scene/type_registry.h"
 #include "worldmap/camera/custom_camera_context.h"
 #include "worldmap/camera/memory/custom_session_persistent_camera.h"
+#include "worldmap/camera/memory/session_persistent_camera_component.h"
 #include "worldmap/camera/states/animation_state.h"
 #include "worldmap/camera/states/camera_sequence_state.h"
 #include "worldmap/camera/states/follow_object_state.h"
+#include "worldmap/camera/states/follow_path_state.h"
 #include "worldmap/camera/states/loading_state.h"
 #include "worldmap/camera/states/move_to_position_state.h"
 #include "worldmap/camera/states/snap_to_position_state.h"
 #include "worldmap/entities/entity_types.h"
 #include "worldmap/scenery/edge_planes_mover.h"
+#include "worldmap/scenery/hot_spot.h"
 #include "worldmap/scenery/hot_spot_icon.h"
 #include "worldmap/scenery/parallax_fx.h"
 #include "worldmap/screen/back_to_world_map.h"
@@ -27,17 +30,16 @@
 void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager, BackToWorldMap>();
     RegisterEntityTypes(types);
-    types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager>();
 
     types.Add<WorldMap::Camera::CameraManager, CameraContext, CustomCameraContext>();
     types.Add<WorldMap::Camera::LoadingState, WorldMap::Camera::CustomLoadingState, WorldMap::Camera::AnimationState>();
-    types.Add<SnapToPositionState, MoveToPositionState, CameraSequenceState, FollowObjectState>();
-    types.Add<SessionPersistentCamera, CustomSessionPersistentCamera>();
+    types.Add<SnapToPositionState, MoveToPositionState, CameraSequenceState, FollowObjectState, FollowPathState>();
+    types.Add<SessionPersistentCamera, CustomSessionPersistentCamera, SessionPersistentCameraComponent>();
 
     types.Add<WorldMap::Touch::TouchManager, TouchContext, TouchableCollider>();
     types.Add<WorldMap::Touch::LoadingState, WorldMap::Touch::CustomLoadingState, WorldMap::Touch::BlockState>();
     types.Add<SelectionState, CameraDragState, PinchZoomState>();
 
-    types.Add<ParallaxFX, EdgePlanesMover, HotSpotIcon>();
+    types.Add<ParallaxFX, EdgePlanesMover, HotSpot, HotSpotIcon>();
     types.Add<WorldMapAudioPlayer, LoopingWorldMapAudioPlayer, AmbiantWorldMapAudioPlayer>();
 }

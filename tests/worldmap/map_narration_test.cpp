@@ -1,3 +1,4 @@
+#include "audio/audio_manager.h"
 #include "support/engine_test.h"
 #include "worldmap/sound/world_map_vo_controller.h"
 #include "worldmap/tutorial/ftux_controller.h"
@@ -5,6 +6,7 @@
 using MapNarrationTest = EngineTest;
 
 TEST_F(MapNarrationTest, PromptsWaitForTheTutorialAndThenComeRoundInTurn) {
+    AudioManager::Instance().EnableVO(true);
     std::vector<std::string> spoken;
     VOController::Instance().m_OnPlayVO.Add(
         Callback<const std::string&>::Unowned([&](const std::string& line) { spoken.push_back(line); }));
