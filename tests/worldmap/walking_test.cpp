@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "input_ui/touch/touch_manager.h"
 #include "persistence/records/data_manager.h"
 #include "support/engine_test.h"
@@ -9,8 +10,10 @@
 #include "worldmap/entities/entity_data.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/entities/movement/custom_move_to_point.h"
+#include "worldmap/entities/movement/move_on_tween_path.h"
 #include "worldmap/entities/walking/dynamic_entity.h"
 #include "worldmap/entities/walking/dynamic_entity_states.h"
+#include "worldmap/entities/walking/puppet_animation.h"
 #include "worldmap/grid/grid_manager.h"
 #include "worldmap/path/path_builder.h"
 #include "worldmap/screen/world_map_manager.h"
@@ -35,7 +38,11 @@ constexpr const char* FAIRGROUND = R"(<object name="Fairground">
     <DynamicEntityWalkState m_CharacterStateId="WALK_STATE"/>
     <object name="Puppets">
       <object name="Front">
-        <ClipPlayer/><PuppetAnimation><AngleSegment m_MinAngle="-180" m_MaxAngle="45"/></PuppetAnimation>
+        <ClipPlayer>
+          <clip name="Idle" wrap="Loop" length="1"/><clip name="Walk" wrap="Loop" length="1"/>
+          <clip name="Cheer" length="0.5"/>
+        </ClipPlayer>
+        <PuppetAnimation><AngleSegment m_MinAngle="-180" m_MaxAngle="45"/></PuppetAnimation>
         <object name="Root"/>
       </object>
       <object name="Back">
@@ -225,6 +232,64 @@ TEST_F(WalkingTest, ADirtyRecordMovesItsEntityAndMayHaveDecimalCommas) {
     EXPECT_EQ(m_Booth->GetTransform().Position(), Vector3(300, 512.25f, 0));
     EXPECT_FALSE(record->IsDirty());
     EXPECT_EQ(record->GetHashtable()->Get("EntityPosition_Y").ToString(), "512.25");
+}
+
+TEST_F(WalkingTest, AnAnimationWaitsForOneThatDoesNotLoopUnlessForced) {
+    m_Walker->SetDirection(0);
+    const ClipPlayer& player = Machine().CurrentPuppetAnimation()->Animation();
+    EXPECT_FALSE(Machine().PlayAnimation("Somersault", true));
+    EXPECT_TRUE(Machine().PlayAnimation("Cheer", false));
+    EXPECT_TRUE(Machine().PlayAnimation("Walk", false));
+    EXPECT_FALSE(player.IsPlaying("Walk"));
+    RunSeconds(0.6f);
+    EXPECT_TRUE(player.IsPlaying("Walk"));
+
+    Machine().PlayAnimation("Cheer", false);
+    Machine().PlayAnimation("Idle", true);
+    EXPECT_TRUE(player.IsPlaying("Idle"));
+}
+
+TEST_F(WalkingTest, StrollingIsSlowerAndSkippingReturnsWithTheStop) {
+    auto& mover = dynamic_cast<CustomMoveToPoint&>(Mover());
+    mover.FollowPath(PathBuilder::BuildPath({{0, 0, 0}, {-900, 0, 0}}, false), false, {});
+    RunSeconds(1);
+    EXPECT_NEAR(m_Walker->GetTransform().Position().x, -200, 10);
+
+    mover.Stop();
+    const PathPtr drawn = PathBuilder::BuildPath({{-900, 0, 0}, {-1000, 0, 0}}, false);
+    mover.SetTargetPoint(drawn->FirstPoint());
+    RunSeconds(1);
+    EXPECT_NEAR(m_Walker->GetTransform().Position().x, -600, 20);
+}
+
+TEST_F(WalkingTest, ATweenPathIsTravelledThereAndBack) {
+    auto& mover = Spawn<MoveOnTweenPath>(R"(<object name="Kite">
+      <Entity/><MoveOnTweenPath m_StaticPath="."/>
+      <StaticTweenPath m_TweenForwardPath="There" m_TweenBackwardPath="Back"/>
+      <object name="There"><TweenPath m_PathPoints="150,0,0; 150,150,0"/></object>
+      <object name="Back"><TweenPath m_PathPoints="75,150,0; 0,150,0"/></object>
+    </object>)");
+    int stops = 0;
+    mover.OnEntityStop.Add(&mover, [&](Entity&) { ++stops; });
+    mover.StartMoving();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(mover.GetTransform().Position().y, 75, 5);
+    ASSERT_TRUE(RunUntil([&] { return stops == 1; }));
+
+    mover.SwitchDirection();
+    mover.StartMoving();
+    ASSERT_TRUE(RunUntil([&] { return stops == 2; }));
+    EXPECT_EQ(mover.GetTransform().Position(), Vector3(0, 150, 0));
+}
+
+TEST_F(WalkingTest, SavedPositionsComeBackAfterARestart) {
+    m_Booth->GetTransform().SetPosition({-40, 12.5f, 0});
+    m_Entities->Save();
+    Restart();
+    DataManager::Instance().Initialize();
+    auto& booth = Spawn<Entity>(R"(<object name="Booth"><Entity m_EntityID="Booth"/></object>)");
+    booth.Load();
+    EXPECT_EQ(booth.GetTransform().Position(), Vector3(-40, 12.5f, 0));
 }
 
 } // namespace

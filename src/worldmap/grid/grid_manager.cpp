@@ -73,7 +73,8 @@ void GridManager::InitializeFromEditor(float width, float height, Vector2 offset
         if (!solid->DetectCollisionForGrid()) {
             continue;
         }
-        for (const Ref<GridNode>& node : DisconnectNodesForSolidObject(*solid)) {
+        for (GridNode* node : RetreiveTouchedNodes(*solid)) {
+            node->SetIsNodeAvailable(false);
             m_NodeAvailabilities[node->Cell().x][node->Cell().y] = false;
         }
     }
@@ -197,24 +198,12 @@ Vector3 GridManager::GetLocationPosition(const std::string& locationName) const 
 }
 
 std::vector<Ref<GridNode>> GridManager::DisconnectNodesForSolidObject(const SolidObject& entity) {
-    const auto* shape = entity.GetComponent<Collider2D>();
-    if (shape == nullptr) {
-        return {};
+    const std::vector<GridNode*> covered = RetreiveTouchedNodes(entity);
+    for (GridNode* node : covered) {
+        node->SetIsNodeAvailable(false);
+        RemoveNodeConnection(*node);
     }
-    // A node stands one step further out than its cell's number says.
-    const Rect bounds = shape->WorldRect();
-    const Vector2Int first = Floor((bounds.Min() - m_FirstNodePosition) / m_GridDist) - 1;
-    const Vector2Int last = Floor((bounds.Max() - m_FirstNodePosition) / m_GridDist);
-
-    std::vector<Ref<GridNode>> blocked;
-    for (GridNode* node : NodesBetween(first, last)) {
-        if (shape->Contains(node->Position())) {
-            node->SetIsNodeAvailable(false);
-            RemoveNodeConnection(*node);
-            blocked.emplace_back(node);
-        }
-    }
-    return blocked;
+    return {covered.begin(), covered.end()};
 }
 
 void GridManager::ReconnectNodes(const std::vector<Ref<GridNode>>& nodes) {
@@ -222,8 +211,7 @@ void GridManager::ReconnectNodes(const std::vector<Ref<GridNode>>& nodes) {
         node->SetIsNodeAvailable(true);
     }
     for (const Ref<GridNode>& node : nodes) {
-        LinkToNeighbours(*node, STEPS_AHEAD);
-        LinkToNeighbours(*node, STEPS_BEHIND);
+        ReconnectNodeConnections(*node);
     }
 }
 
@@ -234,7 +222,7 @@ void GridManager::OnCreate() {
 void GridManager::MakeConnections() {
     for (std::vector<GridNode>& column : m_Grid) {
         for (GridNode& node : column) {
-            LinkToNeighbours(node, STEPS_AHEAD);
+            RetrieveSiblings(node);
         }
     }
 }
@@ -278,12 +266,36 @@ void GridManager::CreateNodes() {
     }
 }
 
-void GridManager::LinkToNeighbours(GridNode& node, std::span<const Vector2Int> steps) {
-    for (const Vector2Int& step : steps) {
-        GridNode* neighbour = NodeAt(node.Cell() + step);
-        if (neighbour != nullptr && node.IsNodeAvailable() && neighbour->IsNodeAvailable()) {
-            Link(node, *neighbour);
-        }
+std::vector<GridNode*> GridManager::RetreiveTouchedNodes(const SolidObject& solid) {
+    const auto* shape = solid.GetComponent<Collider2D>();
+    if (shape == nullptr) {
+        return {};
+    }
+    // A node stands one step further out than its cell's number says.
+    const Rect bounds = shape->WorldRect();
+    std::vector<GridNode*> nodes = NodesBetween(Floor((bounds.Min() - m_FirstNodePosition) / m_GridDist) - 1,
+                                                Floor((bounds.Max() - m_FirstNodePosition) / m_GridDist));
+    std::erase_if(nodes, [=](const GridNode* node) { return !shape->Contains(node->Position()); });
+    return nodes;
+}
+
+void GridManager::RetrieveConnection(GridNode& node, Vector2Int step) {
+    GridNode* neighbour = NodeAt(node.Cell() + step);
+    if (neighbour != nullptr && node.IsNodeAvailable() && neighbour->IsNodeAvailable()) {
+        Link(node, *neighbour);
+    }
+}
+
+void GridManager::RetrieveSiblings(GridNode& node) {
+    for (const Vector2Int& step : STEPS_AHEAD) {
+        RetrieveConnection(node, step);
+    }
+}
+
+void GridManager::ReconnectNodeConnections(GridNode& node) {
+    RetrieveSiblings(node);
+    for (const Vector2Int& step : STEPS_BEHIND) {
+        RetrieveConnection(node, step);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <map>
 #include <optional>
-#include <span>
 
 class SolidObject;
 class WorldMapLocation;
@@ -81,7 +80,10 @@ private:
     GridNode* NodeAt(Vector2Int cell);
     std::vector<GridNode*> NodesBetween(Vector2Int first, Vector2Int last);
     void CreateNodes();
-    void LinkToNeighbours(GridNode& node, std::span<const Vector2Int> steps);
+    std::vector<GridNode*> RetreiveTouchedNodes(const SolidObject& solid);
+    void RetrieveConnection(GridNode& node, Vector2Int step);
+    void RetrieveSiblings(GridNode& node);
+    void ReconnectNodeConnections(GridNode& node);
     void RemoveNodeConnection(GridNode& node);
 
     void FindAllLocations();
