@@ -10,6 +10,7 @@
 #include "native/native_types.h"
 #include "network/network_types.h"
 #include "persistence/persistence_types.h"
+#include "steps_finishing/steps_finishing_types.h"
 #include "telemetry/telemetry_types.h"
 #include "trays/trays_types.h"
 #include "worldmap/worldmap_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDesktopTypes(types);
     RegisterCoreTypes(types);
     RegisterAudioTypes(types);
+    RegisterStepsFinishingTypes(types);
     RegisterNativeTypes(types);
     RegisterNetworkTypes(types);
     RegisterPersistenceTypes(types);

@@ -22,8 +22,11 @@
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite_pause_handler.h"
 #include "flow/animation/sprite_sheet/orvik_sprite_animation_data.h"
+#include "flow/feedback/apply_tag.h"
 #include "flow/feedback/baking_flash.h"
 #include "flow/feedback/checkmark.h"
+#include "flow/feedback/end_step_button.h"
+#include "flow/feedback/fade_controller.h"
 #include "flow/feedback/faders.h"
 #include "flow/feedback/step_inactivity_object.h"
 #include "flow/loading/animated_loading_screen.h"
@@ -37,6 +40,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/navigation/flow_manager_initializer.h"
+#include "flow/presentation/atlas_builder/orvik_sprite_atlas_builder.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "flow/presentation/cameras/camera_manager_initializer.h"
 #include "flow/presentation/cameras/camera_setup.h"
@@ -50,6 +54,7 @@
 #include "flow/presentation/effects/confetti_maker.h"
 #include "flow/presentation/effects/grayscale_contrast.h"
 #include "flow/presentation/effects/shadow.h"
+#include "flow/presentation/sprites/hd_dynamic_font.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "flow/views/dialog_view.h"
@@ -68,6 +73,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<OrvikAnimatedSprite, Orvik::Sprites::Animations::OrvikAnimatedSpritePauseHandler,
               OrvikSpriteAnimationData>();
     types.Add<BakingFlash, Checkmark, FestivitiesCommonFunctions, SpriteFader, RendererFader, StepInactivityObject>();
+    types.Add<ApplyTag, EndStepButton, FadeController>();
     types.Add<AnimatedLoadingScreen, CustomLoadingScreen, LoadingScreen,
               Orvik::FlowManagerModule::LoadingScreens::ScreenBufferLoadingScreen>();
     types.Add<CrossPromoView, MainMenuView, PausePanel, CustomPausePanel, PauseView, WorldMapPauseView,
@@ -78,6 +84,6 @@ void RegisterFlowTypes(TypeRegistry& types) {
               RepositionToResizeCam, ScaleToAspectRatio, ScaleToDevice, SceneCameraSetup>();
     types.Add<BlurEffectConeTap, Confetti, ConfettiMaker,
               OrvikStudios::Cameras::DebugTools::GrayscaleContrast::GrayscaleContrastEffect, Shadow>();
-    types.Add<OrvikSprite, OrvikSpriteAtlasData>();
+    types.Add<OrvikSprite, OrvikSpriteAtlasData, OrvikSpriteAtlasBuilder, HDDynamicFont>();
     types.Add<DialogView, SplashView, View, ViewComponent>();
 }

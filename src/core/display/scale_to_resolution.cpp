@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
+#include "flow/presentation/cameras/camera_manager.h"
 
 void ScaleToResolution::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -13,6 +14,9 @@ void ScaleToResolution::Describe(Fields& fields) {
 }
 
 void ScaleToResolution::OnCreate() {
+    if (!m_CameraToUse) {
+        m_CameraToUse = CameraManager::Instance().GUICamera();
+    }
     const Vector2 fit = m_DefaultSize / Screen::Size();
     m_ScaleRatio = std::max(fit.x, fit.y) / std::min(fit.x, fit.y);
 

@@ -3,10 +3,12 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/frame.h"
 #include "flow/minigames/game_tables.h"
+#include "localization/locale_update_initializer.h"
 #include "persistence/records/data_manager.h"
 #include "settings/user_preferences.h"
 
 void LumaGalaGameInitializer::InitializeGame() {
+    LocaleUpdateInitializer::SetLocaleUponVersionUpdate();
     InitMinigameManager();
     InitCleaningTimer();
     OrvikStudios::Settings::Configurations::UserPreferences::Load();

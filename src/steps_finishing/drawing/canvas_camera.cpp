@@ -133,7 +133,7 @@ void CanvasCamera::OnRendered(Painter* painter) {
     }
     painter->Use(*m_BrushMaterial);
     const Vector2 size = Size();
-    for (const Vector2 position : m_VertexData) {
+    for (const Vector2& position : m_VertexData) {
         DrawQuad(*painter, position, size, m_RotateBrush);
     }
 }

@@ -82,7 +82,7 @@ void CanvasEvaluation::SetForcedEvaluationCheckpointPointID(const Boxed& pointID
 void CanvasEvaluation::GenerateCheckpoints() {
     m_Checkpoints.clear();
     for (const BoxCollider* box : Owner().GetComponentsInChildren<BoxCollider>()) {
-        for (const Vector2 point : GridOver(box->WorldBounds(), m_Interval)) {
+        for (const Vector2& point : GridOver(box->WorldBounds(), m_Interval)) {
             AddCheckpoint(point);
         }
     }
@@ -109,7 +109,7 @@ void CanvasEvaluation::GenerateReadableTextureCheckpoints(Renderer& objectRender
     const Camera* camera = CameraManager::Instance().MainCamera();
     const Image& pixels = texture->Pixels();
     size_t used = 0;
-    for (const Vector2 point : GridOver(objectRenderer.WorldBounds(), m_Interval)) {
+    for (const Vector2& point : GridOver(objectRenderer.WorldBounds(), m_Interval)) {
         bool isInside = false;
         const Vector2Int pixel = DrawingHelper::WorldPositionToTexturePosition(
             WithZ(point, 0), camera, isInside, texture->Width(), texture->Height(), tiling, &objectRenderer);
@@ -132,7 +132,7 @@ void CanvasEvaluation::GenerateDynamicCheckpoints(SceneObject& source, int layer
         if (layer != ANY_LAYER && renderer->Owner().Layer() != layer) {
             continue;
         }
-        for (const Vector2 point : GridOver(renderer->WorldBounds(), m_Interval)) {
+        for (const Vector2& point : GridOver(renderer->WorldBounds(), m_Interval)) {
             const auto isTooNear = [point](const CheckpointPtr& checkpoint) {
                 return checkpoint->IsWithin(point, MIN_DISTANCE_BETWEEN_CHECKPOINTS_SQR_MAG);
             };
@@ -160,7 +160,7 @@ bool CanvasEvaluation::TestHits(Vector2 start, Vector2 end, const Boxed& pointID
     }
     const float squareRadius = SquareBrushRadius();
     bool hasHit = false;
-    for (const Vector2 sample : DrawingHelper::PointsAlong(start, end, m_HitPixelStep)) {
+    for (const Vector2& sample : DrawingHelper::PointsAlong(start, end, m_HitPixelStep)) {
         for (const CheckpointPtr& checkpoint : m_Checkpoints) {
             const bool wasHit = checkpoint->IsHit();
             if ((wasHit && pointID.IsNull()) || !IsCheckpointHit(*checkpoint, sample, squareRadius, pointID)) {
@@ -177,7 +177,7 @@ bool CanvasEvaluation::TestHits(Vector2 start, Vector2 end, const Boxed& pointID
 bool CanvasEvaluation::ReverseHits(Vector2 start, Vector2 end, const Boxed& pointID) {
     const float squareRadius = SquareBrushRadius();
     bool hasHit = false;
-    for (const Vector2 sample : DrawingHelper::PointsAlong(start, end, m_HitPixelStep)) {
+    for (const Vector2& sample : DrawingHelper::PointsAlong(start, end, m_HitPixelStep)) {
         for (const CheckpointPtr& checkpoint : m_Checkpoints) {
             const bool wasHit = checkpoint->IsHit();
             if ((!wasHit && pointID.IsNull()) || !IsCheckpointInBrush(*checkpoint, sample, squareRadius)) {

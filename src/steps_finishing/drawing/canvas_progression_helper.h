@@ -6,7 +6,8 @@ namespace OrvikStudios::Drawing {
 
 class ZoneCanvasEvaluation;
 
-/// Sets up the evaluation beside it, and can finish the picture: it sweeps a brush over a twin canvas and fades that in.
+/// Sets up the evaluation beside it, and can finish the picture: it sweeps a brush over a twin canvas and fades that
+/// in.
 class CanvasProgressionHelper : public Component {
 public:
     static constexpr float AUTOFILL_INCREMENT_OVERLAP = 0.6f;
