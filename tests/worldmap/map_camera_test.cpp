@@ -73,3 +73,13 @@ TEST_F(MapCameraTest, ASoundFadesAndDullsWithDistanceAndZoom) {
         EXPECT_NEAR(player.GetComponent<LowPassFilter>()->Cutoff(), 11729.0f * share, 1.0f);
     }
 }
+
+TEST_F(MapCameraTest, AnOverlayGrowsAndShiftsWithTheZoom) {
+    const Transform& overlay =
+        Spawn(R"(<object name="Bubble"><ScaleToCameraZoom m_OffsetWhenFullZoomOut="0,100,0"/></object>)")
+            .GetTransform();
+    MapCamera().Context().SetCameraZoomRatio(0.5f, false);
+    RunFrames(2);
+    EXPECT_EQ(overlay.LocalPosition(), Vector3(0, 50, 0));
+    EXPECT_EQ(overlay.LocalScale(), Vector3(1.5f, 1.5f, 1));
+}
