@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "activities_creative/activities_creative_types.h"
 #include "audio/audio_types.h"
 #include "core/core_types.h"
 #include "desktop/desktop_types.h"
@@ -11,6 +12,7 @@
 #include "network/network_types.h"
 #include "persistence/persistence_types.h"
 #include "steps_finishing/steps_finishing_types.h"
+#include "recipe_engine/recipe_engine_types.h"
 #include "telemetry/telemetry_types.h"
 #include "trays/trays_types.h"
 #include "worldmap/worldmap_types.h"
@@ -27,6 +29,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterTraysTypes(types);
     RegisterInputUITypes(types);
+    RegisterRecipeEngineTypes(types);
+    RegisterActivitiesCreativeTypes(types);
     RegisterLocalizationTypes(types);
     RegisterTelemetryTypes(types);
     RegisterWorldMapTypes(types);

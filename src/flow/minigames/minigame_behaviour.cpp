@@ -4,9 +4,12 @@
 #include "audio/narrators/vo_controller.h"
 #include "engine/base/enum_names.h"
 #include "flow/loading/custom_loading_screen.h"
+#include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "native/device/hardware_manager.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "recipe_engine/step_flows/step_manager.h"
 #include "telemetry/orvik_telemetry.h"
 
 using eEndFlowEvents = MinigameManager::eEndFlowEvents;
@@ -72,8 +75,47 @@ void MinigameBehaviour::StopVoiceovers() {
     VOController::Instance().ClearVOQueue(true);
 }
 
+void BakingMinigameBehaviour::LoadMinigame(const std::string& minigameName, const TablePtr& parameters) {
+    MinigameBehaviour::LoadMinigame(minigameName, parameters);
+    RecipeManager::SetInGameMusic(GameConstants::IN_GAME_MUSIC.at(MinigameManager::Instance().CurrentMiniGameId()));
+    RecipeManager& recipes = RecipeManager::Instance();
+    recipes.LoadRecipe(minigameName, parameters);
+    recipes.OnRecipeStepStarted.Add(this, [this](RecipeStep*) { OnMinigameStepStarted(); });
+}
+
+void BakingMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
+    RecipeManager::Instance().OnRecipeStepStarted.RemoveAll(this);
+    MinigameBehaviour::OnMinigameEnded(parameters);
+}
+
+bool BakingMinigameBehaviour::IsLastStep() const {
+    // The last step is the payoff, so for the child the one before it ends the cooking.
+    const RecipeManager& recipes = RecipeManager::Instance();
+    return recipes.IsLastStep() || recipes.GetNextRecipeStep()->StepIndex() >= recipes.GetRecipe()->NbRecipeSteps() - 1;
+}
+
 void BakingMinigameBehaviour::ReplaceEndFlowEventKey(LooseTable& parameters) const {
     ReplaceEndKey(parameters, "END_EVENT", {"FINISHED", "1"}, {"STOPPED", "0"});
+}
+
+void StepActivitiesMinigameBehaviour::LoadMinigame(const std::string& minigameName, const TablePtr& parameters) {
+    MinigameBehaviour::LoadMinigame(minigameName, parameters);
+    const auto music = GameConstants::IN_GAME_MUSIC.find(MinigameManager::Instance().CurrentMiniGameId());
+    if (music != GameConstants::IN_GAME_MUSIC.end()) {
+        StepManager::SetInGameMusic(music->second);
+    }
+    StepManager& steps = StepManager::Instance();
+    steps.LoadGameFlow(minigameName, parameters);
+    steps.OnStepStartedEvent.Add(this, [this](Step*) { OnMinigameStepStarted(); });
+}
+
+void StepActivitiesMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
+    StepManager::Instance().OnStepStartedEvent.RemoveAll(this);
+    MinigameBehaviour::OnMinigameEnded(parameters);
+}
+
+bool StepActivitiesMinigameBehaviour::IsLastStep() const {
+    return StepManager::Instance().IsLastStep();
 }
 
 void StepActivitiesMinigameBehaviour::ReplaceEndFlowEventKey(LooseTable& parameters) const {

@@ -20,11 +20,21 @@ protected:
 };
 
 class BakingMinigameBehaviour : public MinigameBehaviour {
+public:
+    void LoadMinigame(const std::string& minigameName, const TablePtr& parameters) override;
+    void OnMinigameEnded(const TablePtr& parameters) override;
+    [[nodiscard]] bool IsLastStep() const override;
+
 protected:
     void ReplaceEndFlowEventKey(LooseTable& parameters) const override;
 };
 
 class StepActivitiesMinigameBehaviour : public MinigameBehaviour {
+public:
+    void LoadMinigame(const std::string& minigameName, const TablePtr& parameters) override;
+    void OnMinigameEnded(const TablePtr& parameters) override;
+    [[nodiscard]] bool IsLastStep() const override;
+
 protected:
     void ReplaceEndFlowEventKey(LooseTable& parameters) const override;
 };

@@ -8,6 +8,8 @@ class Shadow : public Component {
 public:
     static constexpr float SHADOW_EXPANSION_SPEED = 4.0f;
 
+    [[nodiscard]] Vector3 ShadowOffSet() const { return m_ShadowOffSet; }
+
     void Describe(Fields& fields) override;
 
     /// True fades it in, false out.

@@ -1,0 +1,17 @@
+#include "recipe_engine/recipe_engine_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "recipe_engine/hints/inactivity_object.h"
+#include "recipe_engine/items/colorable_selection.h"
+#include "recipe_engine/items/recipe_item.h"
+#include "recipe_engine/items/step_item.h"
+#include "recipe_engine/items/step_item_positionner.h"
+#include "recipe_engine/recipes/recipe_step_listener.h"
+#include "recipe_engine/recipes/scene_setup.h"
+#include "recipe_engine/step_flows/game_reward_item.h"
+#include "recipe_engine/step_flows/step_target.h"
+
+void RegisterRecipeEngineTypes(TypeRegistry& types) {
+    types.Add<RecipeItem, StepItemPositionner, InactivityObject, SceneSetup, RecipeStepListener>();
+    types.Add<StepItem, StepComponent, StepTarget, ColorableSelection, GameRewardItem>();
+}

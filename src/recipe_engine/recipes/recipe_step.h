@@ -1,0 +1,165 @@
+#pragma once
+
+#include "audio/narrators/baking_vo_controller.h"
+#include "core/values/loose_table.h"
+#include "recipe_engine/recipes/recipe_action.h"
+#include "recipe_engine/units/recipe_ingredient.h"
+#include "trays/recipe_tray/baking_tray_data.h"
+
+class IObjectDataContainer;
+class RecipeItem;
+
+/// What the recipe file says of one step, and what the child has added in it. A kind of step is a registered class
+/// named after its element: <Mixing> makes a MixingRecipeStep, whose scene GO_TO_MIXING_RECIPE_STEP opens.
+class RecipeStep : public Object {
+public:
+    struct sStepComponent {
+        std::string m_Id;
+        std::string m_Tag;
+    };
+    /// Alternative lines, of which one is spoken.
+    using VOGroup = std::vector<BakingVOController::sVOInfo>;
+    using VOGroups = BakingVOController::VOGroups;
+    using VOGroupTable = OrderedMap<std::string, VOGroup>;
+    using TelemetryTable = OrderedMap<std::string, std::vector<std::string>>;
+
+    /// An override calls its base first.
+    virtual void LoadStep(const XmlElement& element);
+    static VOGroup LoadVoiceOvers(const XmlElement& groupElement);
+    /// A number as it stands, or the configuration's value of that key for a first-time or a practised cook.
+    static void GetUserValuesFromConfig(const std::string& configKey, int& value);
+
+    // The walk through the recipe.
+    [[nodiscard]] const std::string& StepName() const { return m_StepName; }
+    [[nodiscard]] const std::string& StepSceneName() const { return m_StepSceneName; }
+    [[nodiscard]] const std::string& StepNickName() const { return m_StepNickName; }
+    [[nodiscard]] int StepIndex() const { return m_StepIndex; }
+    void SetStepIndex(int index) { m_StepIndex = index; }
+    /// May be null.
+    [[nodiscard]] const TablePtr& StepParameters() const { return m_StepParameters; }
+    void SetStepParameters(TablePtr parameters) { m_StepParameters = std::move(parameters); }
+    [[nodiscard]] virtual bool AreRequirementsMet() const { return true; }
+    [[nodiscard]] virtual bool ShouldSkipStepOnPrevious() const { return false; }
+    /// What an adding step asks for; the recipe's totals start as the sum of these.
+    [[nodiscard]] virtual std::vector<RecipeIngredient> IngredientsToAdd() const { return {}; }
+
+    // How the view plays it.
+    [[nodiscard]] virtual bool ShowPausePanel() const { return true; }
+    [[nodiscard]] virtual bool CanShowMoreApps() const { return m_CanShowMoreApps; }
+    [[nodiscard]] int SceneSetupIndex() const { return m_SceneSetupIndex; }
+    [[nodiscard]] const std::string& DessertType() const { return m_DessertType; }
+    [[nodiscard]] const std::string& SpecialOrderType() const { return m_SpecialOrderType; }
+    [[nodiscard]] const std::vector<std::string>& Appliances() const { return m_Appliances; }
+    [[nodiscard]] const std::string& ApplianceType() const { return m_ApplianceType; }
+    [[nodiscard]] bool SelectAppliance() const { return m_SelectAppliance; }
+    [[nodiscard]] const std::vector<RecipeAction>& Actions() const { return m_Actions; }
+    /// Null for a step without a tray.
+    [[nodiscard]] const std::shared_ptr<const BakingTrayData>& GetBakingTrayData() const { return m_TrayData; }
+    [[nodiscard]] bool RemoveUsedFromScrollData() const { return m_RemoveUsedItemsFromScrollData; }
+    [[nodiscard]] const std::vector<std::string>& CategoryTypes() const { return m_CategoryTypes; }
+    [[nodiscard]] bool PlayConfettiOnSuccess() const { return m_PlayConfettiOnSuccess; }
+    [[nodiscard]] bool MuteMusicForConfetti() const { return m_MuteMusicForConfetti; }
+    [[nodiscard]] bool ShowCheckmarkOnSuccess() const { return m_ShowCheckmarkOnSuccess; }
+    [[nodiscard]] bool TakeRecipePhoto() const { return m_TakeRecipePhoto; }
+    [[nodiscard]] bool TelemetryEnabled() const { return m_TelemetryEnabled; }
+    [[nodiscard]] TelemetryTable& StepTelemetry() { return m_StepTelemetry; }
+
+    // The narrator's lines.
+    [[nodiscard]] const VOGroups& FTUXIntroVOs() const { return m_FTUXIntroVOs; }
+    [[nodiscard]] const VOGroups& IntroVOs() const { return m_IntroVOs; }
+    [[nodiscard]] const VOGroups& OutroVOs() const { return m_OutroVOs; }
+    [[nodiscard]] const VOGroups& RepeatableVOs() const { return m_RepeatableVOs; }
+    [[nodiscard]] const VOGroupTable& CustomVOs() const { return m_CustomVOs; }
+    /// The view counts in these how often each line has played.
+    [[nodiscard]] VOGroupTable& PromptVOs() { return m_PromptVOs; }
+    [[nodiscard]] const std::string& CurrentPromptKey() const { return m_CurrentPromptKey; }
+    /// An unknown key is ignored; a known one brings the group's first wait back.
+    void SetCurrentPromptKey(const std::string& key);
+    [[nodiscard]] float CurrentPromptTime() const;
+
+    // The recipe card.
+    [[nodiscard]] int InstructionSectionIndex() const { return m_InstructionSectionIndex; }
+    [[nodiscard]] int IngredientSectionIndex() const { return m_IngredientSectionIndex; }
+    [[nodiscard]] virtual std::string GetInstruction() const;
+    [[nodiscard]] virtual std::string GetIngredientText() const { return {}; }
+    static std::string SetTextToBold(std::string_view text);
+
+    // Its components. A lookup gives the id, or empty text; an empty tag stands for any.
+    [[nodiscard]] const OrderedMap<std::string, sStepComponent>& StepComponents() const { return m_StepComponents; }
+    [[nodiscard]] bool IsUsingComponent(const std::string& componentName) const {
+        return m_StepComponents.contains(componentName);
+    }
+    [[nodiscard]] std::string RetrieveComponentIDByTag(std::string_view componentTag) const;
+    [[nodiscard]] std::vector<std::string> RetrieveComponentsIDByTag(std::string_view componentTag) const;
+    [[nodiscard]] std::string RecipeComponentID(BakingEnums::eComponentTypes componentType,
+                                                std::string_view tag = {}) const;
+    [[nodiscard]] std::string RecipeStepBowl(std::string_view tag = {}) const;
+    [[nodiscard]] std::string RecipeStepDessert(std::string_view tag = {}) const;
+    [[nodiscard]] std::string RecipeStepTool(std::string_view tag = {}) const;
+    [[nodiscard]] std::string RecipeStepRecipeItem(std::string_view tag = {}) const;
+    [[nodiscard]] std::vector<RecipeItem*> GetToolsInStep() const;
+
+    // What the child adds, and what is kept of it.
+    virtual void AddItem(const std::string& item, float quantity);
+    virtual void RemoveItem(const std::string& item, float quantity);
+    virtual void ClearAddedItems() { m_AddedItems.clear(); }
+    [[nodiscard]] const QuantityTable& AddedItems() const { return m_AddedItems; }
+    void SetAddedItems(QuantityTable items) { m_AddedItems = std::move(items); }
+    [[nodiscard]] bool SaveItems() const { return m_SaveItems; }
+    [[nodiscard]] bool SaveItemsToDisk() const { return m_SaveToDisk; }
+    void SaveEntityData() const;
+    void LoadEntityData() const;
+
+protected:
+    // Each is given the step's own element.
+    virtual void LoadComponents(const XmlElement& element);
+    virtual void LoadAppliances(const XmlElement& element);
+    virtual void LoadStepVOs(const XmlElement& element);
+    virtual void LoadTelemetry(const XmlElement& element);
+    virtual void LoadTrayData(const XmlElement& element);
+    virtual void LoadActions(const XmlElement& element);
+
+private:
+    void LoadAttributes(const XmlElement& element);
+    void LoadPromptVoiceOvers(const XmlElement& element);
+    static IObjectDataContainer* FindDataContainer(const std::string& itemId);
+
+    std::string m_StepName;
+    std::string m_StepSceneName;
+    std::string m_StepNickName;
+    std::string m_DessertType;
+    std::string m_InstructionSectionKey;
+    int m_InstructionSectionIndex = -1;
+    int m_IngredientSectionIndex = -1;
+    std::vector<std::string> m_Appliances;
+    OrderedMap<std::string, sStepComponent> m_StepComponents;
+    TablePtr m_StepParameters = MakeTable();
+    TelemetryTable m_StepTelemetry;
+    std::vector<RecipeAction> m_Actions;
+    std::shared_ptr<const BakingTrayData> m_TrayData;
+    QuantityTable m_AddedItems;
+    std::string m_SpecialOrderType;
+    VOGroups m_FTUXIntroVOs;
+    VOGroups m_IntroVOs;
+    VOGroups m_OutroVOs;
+    VOGroups m_RepeatableVOs;
+    VOGroupTable m_PromptVOs;
+    VOGroupTable m_CustomVOs;
+    bool m_PlayConfettiOnSuccess = false;
+    bool m_SelectAppliance = true;
+    std::string m_ApplianceType;
+    int m_SceneSetupIndex = 0;
+    bool m_TakeRecipePhoto = false;
+    std::string m_CurrentPromptKey;
+    bool m_ShowCheckmarkOnSuccess = false;
+    bool m_MuteMusicForConfetti = false;
+    bool m_TelemetryEnabled = true;
+    bool m_SaveItems = false;
+    bool m_SaveToDisk = false;
+    bool m_CanShowMoreApps = true;
+    std::vector<std::string> m_CategoryTypes;
+    bool m_RemoveUsedItemsFromScrollData = false;
+    int m_StepIndex = -1;
+    std::string m_SaveEntityDataID;
+    std::string m_LoadEntityDataID;
+};
