@@ -59,6 +59,7 @@
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "flow/views/dialog_view.h"
+#include "flow/views/message_box_view.h"
 #include "flow/views/splash_view.h"
 #include "flow/views/view.h"
 #include "flow/views/view_component.h"
@@ -86,5 +87,5 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<BlurEffectConeTap, Confetti, ConfettiMaker,
               OrvikStudios::Cameras::DebugTools::GrayscaleContrast::GrayscaleContrastEffect, Shadow>();
     types.Add<OrvikSprite, OrvikSpriteAtlasData, OrvikSpriteAtlasBuilder, HDDynamicFont>();
-    types.Add<DialogView, SplashView, View, ViewComponent>();
+    types.Add<DialogView, MessageBoxView, SplashView, View, ViewComponent>();
 }
