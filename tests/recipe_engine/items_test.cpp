@@ -2,6 +2,7 @@
 #include "recipe_engine/hints/inactivity_manager.h"
 #include "recipe_engine/hints/inactivity_object.h"
 #include "recipe_engine/items/step_item_positionner.h"
+#include "recipe_engine/step_flows/step_manager.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -55,6 +56,26 @@ TEST_F(ItemsTest, StoppingAHintRestoresThePoseAndSparesOtherTweens) {
     RunSeconds(2);
     EXPECT_EQ(transform.LocalScale(), Vector3(1));
     EXPECT_EQ(transform.Position().x, 50.0f);
+}
+
+TEST_F(ItemsTest, AStepItemCopiesFromAnotherWhoseLastComponentServesForTheRest) {
+    Provide("XML/InGameFlow/Hats.xml", R"(<flow><Steps/>
+      <PersistentObjects><PersistentObject name="Rack" prefabPath="Rack"/></PersistentObjects></flow>)");
+    Provide("Prefabs/GameScene/StepItem/Rack.xml", R"(<object name="Rack"><StepItem m_ItemID="Rack"/>
+      <object name="Hat"><StepComponent m_ID="Hat"/></object></object>)");
+    StepManager::Instance().LoadGameFlow("Hats");
+    StepManager::Instance().LoadPersistentObject("Rack")->RefreshComponentList();
+    auto& doll = Spawn<StepItem>(R"(<object name="Doll"><StepItem/>
+      <object name="Brim"><StepComponent m_ID="Hat"/></object>
+      <object name="Top"><StepComponent m_ID="Hat"/></object></object>)");
+    doll.RefreshComponentList();
+    const SceneObject& top = *doll.Owner().FindChild("Top");
+    EXPECT_FALSE(top.IsActiveSelf());
+
+    doll.CopyFrom("Rack", "Hat");
+    EXPECT_TRUE(top.IsActiveSelf());
+    doll.CopyFrom("Rack", "Shoes");
+    EXPECT_TRUE(TakeError("Could not retrieve the characterPart named : Shoes"));
 }
 
 } // namespace

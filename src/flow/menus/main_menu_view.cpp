@@ -1,4 +1,5 @@
 #include "flow/menus/main_menu_view.h"
+#include "recipe_engine/step_flows/step_manager.h"
 
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_constants.h"
@@ -42,6 +43,7 @@ void MainMenuView::OnViewLoaded(const TablePtr& parameters) {
     m_InactivityTimer.m_OnDone = {this, &MainMenuView::PlayInactivityVO};
     m_PlayButton->RegisterObserver(this);
     ChooseParticles();
+    StepManager::Instance().EndCustomization();
     m_WorldmapView = parameters ? parameters->Get(WORLD_MAP_FROM_KEY).Object<WorldMapView>() : nullptr;
     if (m_WorldmapView) {
         m_WorldmapView->ActivateFilters(false);

@@ -31,6 +31,8 @@ public:
     static void Init();
     static std::string InGameMusic();
     static void SetInGameMusic(std::string_view musicName);
+    /// Whether the step views bring the in-game music back by themselves.
+    static constexpr bool IsUsingDefaultAudioRules() { return true; }
 
     [[nodiscard]] const IngredientCatalogue& Ingredients() const { return m_Ingredients; }
     [[nodiscard]] float GetIngredientUnitToMillimeter(const std::string& id) const;
@@ -42,6 +44,9 @@ public:
     void ExitRecipe(bool playerAbandonned);
     static void EndRecipe();
     void Dispose();
+    static std::string GetEndViewAction() { return PROJECT_DEFAULT_END_ACTION; }
+    /// The mini-game manager opens the map, so the last view does not.
+    static constexpr bool ShouldTriggerFlowEndAction() { return false; }
     [[nodiscard]] Recipe* GetRecipe() const { return m_Recipe.get(); }
     [[nodiscard]] const std::string& LastRecipeName() const {
         return m_Recipe ? m_Recipe->RecipeName() : m_LastRecipeName;

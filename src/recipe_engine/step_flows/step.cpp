@@ -88,6 +88,9 @@ void Step::LoadStepVOs(const XmlElement& child) {
     m_CustomVOPromptOnceOnly =
         section->FindAttribute("promptOnce") == nullptr || StepXml::LenientBool(*section, "promptOnce");
     Read(*section, "promptTime", m_CustomVOPromptTime);
+    if (m_IsFirstCycle) {
+        m_FirstCycleIntroVOS = LoadGroups(child, "firstcycleintrovoiceover");
+    }
     m_IntroVOs = LoadGroups(child, "introvoiceover");
     m_OutroVOs = LoadGroups(child, "outrovoiceover");
     for (const XmlElement* group : Entries(child, VOICE_OVERS_TAG, "customvoiceover")) {

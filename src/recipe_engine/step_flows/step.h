@@ -45,6 +45,7 @@ public:
     [[nodiscard]] const std::vector<StepAction>& Actions() const { return m_Actions; }
     [[nodiscard]] const std::vector<MultipleChoice>& MultipleChoices() const { return m_MultipleChoices; }
 
+    [[nodiscard]] const std::vector<VOGroup>& FirstCycleIntroVOs() const { return m_FirstCycleIntroVOS; }
     [[nodiscard]] const std::vector<VOGroup>& IntroVOs() const { return m_IntroVOs; }
     [[nodiscard]] const std::vector<VOGroup>& OutroVOs() const { return m_OutroVOs; }
     [[nodiscard]] const OrderedMap<std::string, VOGroup>& CustomVOs() const { return m_CustomVOs; }
@@ -68,12 +69,16 @@ protected:
     virtual void LoadStepActions(const XmlElement& child);
     virtual void LoadMultipleChoices(const XmlElement& child);
 
+    /// Set before loading by a kind that has an intro of its own for the first time round.
+    bool m_IsFirstCycle = false;
+
 private:
     std::string m_StepName;
     std::string m_StepSceneName;
     TrayTable m_TrayDatas;
     AddedItemTable m_AddedItems;
     OrderedMap<std::string, StepItemData> m_StepItemDatas;
+    std::vector<VOGroup> m_FirstCycleIntroVOS;
     std::vector<VOGroup> m_IntroVOs;
     std::vector<VOGroup> m_OutroVOs;
     OrderedMap<std::string, VOGroup> m_CustomVOs;

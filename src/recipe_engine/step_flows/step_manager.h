@@ -25,6 +25,8 @@ public:
     static void Init();
     static std::string InGameMusic();
     static void SetInGameMusic(std::string_view musicName);
+    /// Whether the step views bring the in-game music back by themselves.
+    static constexpr bool IsUsingDefaultAudioRules() { return true; }
 
     // A flow's life. It stays loaded after its end, until the next replaces it.
     void LoadGameFlow(const std::string& flowName, const TablePtr& gameFlowParameters = nullptr);

@@ -13,6 +13,7 @@
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
+#include "recipe_engine/step_flows/step_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
 #include "worldmap/entities/entity_manager.h"
@@ -89,6 +90,9 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     ActivateFilters(true);
     m_PollenSystem1->Play();
     m_PollenSystem2->Play();
+    if (!StepManager::IsInstanceNull()) {
+        StepManager::Instance().EndCustomization();
+    }
 }
 
 void WorldMapView::OnNotify(ISubject& sender, const Boxed& args) {
