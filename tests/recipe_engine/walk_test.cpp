@@ -8,6 +8,7 @@
 
 class StirRecipeStep : public RecipeStep {
 public:
+    [[nodiscard]] bool ShouldSkipStepOnPrevious() const override { return true; }
     [[nodiscard]] bool AreRequirementsMet() const override { return StepNickName() != "Unmet"; }
     [[nodiscard]] std::vector<RecipeIngredient> IngredientsToAdd() const override {
         return {{"Milk", 1.0f, BakingEnums::eIngredientUnit::CUP}};
@@ -103,6 +104,16 @@ TEST_F(WalkTest, ARecipeKeepsItsBowlUntilItsLastStepAndFinishingEndsFirstTimeMod
     EXPECT_FALSE(bowl);
     EXPECT_TRUE(MinigameManager::Instance().LastMiniGameSucceded());
     EXPECT_FALSE(RecipeManager::LoadRecipeFTUXValue("Cake", true));
+}
+
+TEST_F(WalkTest, GoingBackSkipsStepsButNeverTheFirst) {
+    Start(WorldMap::eMiniGameId::CAKE);
+    RecipeManager::Instance().GoToNextStep();
+    Settle();
+    RecipeManager::Instance().GoToPreviousStep();
+    Settle();
+    EXPECT_EQ(ViewParameter("STEP").Object<RecipeStep>()->StepIndex(), 0);
+    EXPECT_EQ(ViewParameter("STEP_NAVIGATION_KEY").ToString(), "PREVIOUS_STEP");
 }
 
 TEST_F(WalkTest, QuittingFailsAndKeepsOnlyWhatWasWritten) {
