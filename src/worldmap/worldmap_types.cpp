@@ -22,6 +22,8 @@
 #include "worldmap/sound/ambiant_world_map_audio_player.h"
 #include "worldmap/sound/looping_world_map_audio_player.h"
 #include "worldmap/touch/camera_drag_state.h"
+#include "worldmap/touch/custom_selection_state.h"
+#include "worldmap/touch/path_state.h"
 #include "worldmap/touch/pinch_zoom_state.h"
 #include "worldmap/touch/selection_state.h"
 #include "worldmap/touch/touch_manager.h"
@@ -38,7 +40,7 @@ void RegisterWorldMapTypes(TypeRegistry& types) {
 
     types.Add<WorldMap::Touch::TouchManager, TouchContext, TouchableCollider>();
     types.Add<WorldMap::Touch::LoadingState, WorldMap::Touch::CustomLoadingState, WorldMap::Touch::BlockState>();
-    types.Add<SelectionState, CameraDragState, PinchZoomState>();
+    types.Add<SelectionState, CustomSelectionState, PathState, CameraDragState, PinchZoomState>();
 
     types.Add<ParallaxFX, EdgePlanesMover, HotSpot, HotSpotIcon>();
     types.Add<WorldMapAudioPlayer, LoopingWorldMapAudioPlayer, AmbiantWorldMapAudioPlayer>();

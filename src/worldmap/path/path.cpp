@@ -156,6 +156,7 @@ void Path::CleanUp() {
     for (PointPtr& point : std::exchange(m_Points, {})) {
         FactoryManager::Instance().Recycle(std::move(point));
     }
+    std::exchange(m_OnCleanUp, nullptr)();
 }
 
 float Path::StretchLength(size_t index) const {

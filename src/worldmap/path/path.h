@@ -9,6 +9,9 @@ enum class ePathDirection { FORWARD, BACKWARD };
 /// The chain of points that a walking entity follows; PathBuilder makes them. Distances are in the plane.
 class Path : public IRecyclable, public Referable, public std::enable_shared_from_this<Path> {
 public:
+    /// Called once, when the path is next cleaned up or recycled.
+    Callback<> m_OnCleanUp;
+
     /// On the map and on no solid object.
     [[nodiscard]] static bool IsPositionWalkable(Vector3 position);
     /// Tests p1 and `precision` further, evenly spaced positions, but not p2.

@@ -1,5 +1,6 @@
 #include "worldmap/touch/touch_context.h"
 
+#include "worldmap/entities/components/touchable.h"
 #include "worldmap/touch/touch_state.h"
 
 void TouchContext::SetCurrentState(const StateKey& stateId) {
@@ -35,4 +36,20 @@ void TouchContext::OnTouchEnded(const TouchEvent& touchEvent) {
     if (auto* state = m_CurrentState.As<TouchState>()) {
         state->OnTouchEnded(touchEvent);
     }
+}
+
+Touchable* TouchContext::CurrentTouchable() const {
+    return m_CurrentTouchable;
+}
+
+void TouchContext::SetCurrentTouchable(Touchable* touchable) {
+    m_CurrentTouchable = touchable;
+}
+
+Touchable* TouchContext::LastTouchable() const {
+    return m_LastTouchable;
+}
+
+void TouchContext::SetLastTouchable(Touchable* touchable) {
+    m_LastTouchable = touchable;
 }

@@ -3,6 +3,7 @@
 #include "core/state/context.h"
 #include "engine/math/vectors.h"
 
+class Touchable;
 struct TouchEvent;
 
 namespace WorldMap::Touch {
@@ -28,7 +29,15 @@ public:
     [[nodiscard]] bool SendThresholdEvent() const { return m_SendThresholdEvent; }
     void SetSendThresholdEvent(bool isSent) { m_SendThresholdEvent = isSent; }
 
+    /// What the finger came down on; null on empty ground.
+    [[nodiscard]] Touchable* CurrentTouchable() const;
+    void SetCurrentTouchable(Touchable* touchable);
+    [[nodiscard]] Touchable* LastTouchable() const;
+    void SetLastTouchable(Touchable* touchable);
+
 private:
+    Ref<Touchable> m_CurrentTouchable;
+    Ref<Touchable> m_LastTouchable;
     float m_TouchThreshold = 0.0f;
     bool m_SendThresholdEvent = true;
 };

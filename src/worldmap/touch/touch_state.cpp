@@ -3,6 +3,8 @@
 #include "engine/scene/fields.h"
 #include "input_ui/touch/touch_event.h"
 #include "worldmap/camera/camera_manager.h"
+#include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/movement/move_to_point.h"
 
 void TouchState::Describe(Fields& fields) {
     State::Describe(fields);
@@ -25,6 +27,16 @@ Camera& TouchState::MapCamera() {
 
 CameraContext& TouchState::MapCameraContext() {
     return WorldMap::Camera::CameraManager::Instance()->Context();
+}
+
+Entity* TouchState::TouchedEntity() const {
+    const Touchable* touchable = m_TouchContext->CurrentTouchable();
+    return touchable != nullptr ? touchable->TargetEntity().Get() : nullptr;
+}
+
+MoveToPoint* TouchState::TouchedMover() const {
+    const Entity* entity = TouchedEntity();
+    return entity != nullptr ? entity->GetFirstEntityComponent<MoveToPoint>() : nullptr;
 }
 
 void TouchState::TakeOverCamera() {

@@ -4,6 +4,8 @@
 
 class Camera;
 class CameraContext;
+class Entity;
+class MoveToPoint;
 
 /// What the fingers on the map mean for the time being.
 class TouchState : public State {
@@ -21,6 +23,10 @@ public:
 protected:
     static Camera& MapCamera();
     static CameraContext& MapCameraContext();
+
+    // Of what the finger came down on; either may be null.
+    [[nodiscard]] Entity* TouchedEntity() const;
+    [[nodiscard]] MoveToPoint* TouchedMover() const;
 
     /// Ends the camera's scripted motion, so that the fingers lead it.
     void TakeOverCamera();

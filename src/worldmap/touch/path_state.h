@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "worldmap/path/point.h"
+#include "worldmap/touch/touch_state.h"
+
+#include <deque>
+
+/// Grows a walk path behind the finger, round whatever is solid, and lays footprints along it.
+class PathState : public TouchState {
+public:
+    PathState() { m_NextStateID = WorldMap::Touch::eStateId::SELECTION_STATE; }
+
+    static PathState& Of(const TouchContext& context);
+
+    void Describe(Fields& fields) override;
+
+    void OnBegin() override;
+    void OnEnd() override;
+    void UpdateState() override;
+    void OnTouchMove(const TouchEvent& touchEvent) override;
+    void OnMoveThresholdExceeded(Vector3 lastWorldPosition, Vector3 newWorldPosition) override;
+    void OnTouchEnded(const TouchEvent& touchEvent) override;
+
+    /// Where the finger was when drawing began.
+    [[nodiscard]] Vector3 FirstPointPosition() const { return m_FirstPointPosition; }
+    void SetFirstPointPosition(Vector3 position) { m_FirstPointPosition = position; }
+    [[nodiscard]] Color FootStepColor() const { return m_FootStepColor; }
+    void SetFootStepColor(Color color) { m_FootStepColor = color; }
+
+protected:
+    virtual void FinalizeAutoDeletePathState();
+    /// The footprint lies on the point before, and goes when this one does.
+    virtual bool AddFootstep(Point& point);
+    virtual void RepositionFootPrintDepth(SceneObject& stepObject);
+    virtual void PositionFootSteps();
+
+private:
+    void AddDetourTo(Vector2 position);
+    void TidyTail();
+    void AddClosingPoint();
+    void ScrollAtScreenEdges();
+    SceneObject& GetFootStep();
+    void RecycleFootprint(SceneObject& footprint);
+
+    Ref<SceneObject> m_FootStepPrefab;
+    Color m_FootStepColor = Color::WHITE;
+    float m_FootStepInterval = 50.0f;
+    float m_MoveCameraZoneSizePercent = 0.2f;
+    float m_MoveCameraSpeed = 100.0f;
+    int m_IgnorePathAfter = 20;
+    int m_PointsToSmooth = 7;
+
+    /// Null between drawings, and as soon as someone recycles the path under the finger.
+    PathPtr m_CurrentPath;
+    Vector3 m_FirstPointPosition;
+    Ref<MoveToPoint> m_MoveToPoint;
+    Vector2 m_CurrentTouchPos;
+    bool m_IsTouched = false;
+    Ref<SceneObject> m_LastFootStepObject;
+    /// Those of the path being drawn.
+    std::vector<Ref<SceneObject>> m_FootSteps;
+    std::deque<Ref<SceneObject>> m_FootStepPool;
+};
