@@ -206,7 +206,7 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(std::vector<T>& list, const FieldSource& source) {
         // In an attribute, values that have commas of their own are parted by semicolons.
-        constexpr bool hasCommas = std::is_class_v<T> && std::is_trivially_copyable_v<T>;
+        constexpr bool hasCommas = std::is_class_v<T> && std::is_trivially_destructible_v<T>;
         list.clear();
         for (const FieldSource& itemSource : source.Items(hasCommas ? ';' : ',')) {
             T item{};

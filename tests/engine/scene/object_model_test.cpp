@@ -165,10 +165,11 @@ TEST_F(ObjectModelTest, TemplatesTakeVariablesOverridesAndReplacements) {
     Provide("Base.xml", R"xml(<object let.Mood="CALM"><Witness mood="$(Mood)" friend="#Inner" steps="1,2; 3,4"/>
         <object name="Inner"><Witness/></object></object>)xml");
     const Witness& witness = Spawn<LoudWitness>(R"(<object template="Base" let.Mood="MERRY" layer="GUI">
-        <LoudWitness replaces="Witness"/><override path="Inner" position="5,6"><Witness mood="MERRY"/></override>
+        <LoudWitness replaces="Witness"/><override path="Inner" position="5,6"><Witness mood="MERRY" steps="7,8"/></override>
         </object>)");
     EXPECT_EQ(witness.m_Mood, eMood::MERRY);
     EXPECT_THAT(witness.m_Steps, ElementsAre(Vector2(1, 2), Vector2(3, 4)));
+    EXPECT_THAT(witness.m_Friend->m_Steps, ElementsAre(Vector2(7, 8)));
     EXPECT_EQ(witness.m_Friend->m_Mood, eMood::MERRY);
     EXPECT_EQ(witness.m_Friend->GetTransform().Position(), Vector3(5, 6, 0));
     EXPECT_EQ(witness.m_Friend->Owner().Layer(), Layers::Named("GUI"));
