@@ -2,6 +2,7 @@
 
 #include "activities_creative/activities_creative_types.h"
 #include "audio/audio_types.h"
+#include "cooking/gestures/gesture_types.h"
 #include "core/core_types.h"
 #include "desktop/desktop_types.h"
 #include "engine/engine_types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDesktopTypes(types);
     RegisterCoreTypes(types);
     RegisterAudioTypes(types);
+    RegisterGestureTypes(types);
     RegisterStepsFinishingTypes(types);
     RegisterNativeTypes(types);
     RegisterNetworkTypes(types);

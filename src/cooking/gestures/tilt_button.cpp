@@ -1,0 +1,17 @@
+#include "cooking/gestures/tilt_button.h"
+
+void TiltButton::OnButtonFire() {
+    ActionUIButton::OnButtonFire();
+    if (!m_PouringTilt || !m_PouringTilt->IsActive()) {
+        return;
+    }
+    IPouring* item = m_PouringTilt->PouringItem();
+    if (item == nullptr || item->IsPouring()) {
+        return;
+    }
+    m_ButtonFired = true;
+    item->BeginPouring();
+    if (m_PouringTilt->OneTimePour()) {
+        Owner().SetActive(false);
+    }
+}
