@@ -112,7 +112,8 @@ void MovementController::Glide(Vector3 target, InterpolationAnimation::Interpola
     const Transform& dragged = m_TouchController->GetTransform();
     const float seconds = glm::distance(dragged.Position(), target) * m_AnimationTime / ANIMATION_DISTANCE;
     m_CurrentAnimation = InterpolationAnimation::InterpolateObject(m_TouchController->Owner(), target,
-        dragged.EulerAngles(), dragged.LocalScale(), seconds, InterpolationAnimation::Quad, std::move(onArrival));
+                                                                   dragged.EulerAngles(), dragged.LocalScale(), seconds,
+                                                                   InterpolationAnimation::Quad, std::move(onArrival));
     m_CurrentAnimation->SetIsLocal(false);
     m_CurrentAnimation->StartAnimation();
 }
@@ -121,5 +122,8 @@ void MovementController::Rotate(Vector3 angles, Callback<> onComplete, eEase eas
     if (!onComplete) {
         onComplete = Callback<>(this, &MovementController::OnRotationCompleted);
     }
-    Tween::Rotate(m_TouchController->GetTransform(), angles, ROTATION_VELOCITY).BySpeed().Eased(eEase::InOutQuad).OnComplete(std::move(onComplete));
+    Tween::Rotate(m_TouchController->GetTransform(), angles, ROTATION_VELOCITY)
+        .BySpeed()
+        .Eased(eEase::InOutQuad)
+        .OnComplete(std::move(onComplete));
 }

@@ -70,7 +70,8 @@ float DragLimitedBehaviour::AngleOffCourse(Vector2 point) const {
 void DragLimitedBehaviour::Advance(const TouchEvent& event, Vector2 pulledTo, float distanceToBeat) {
     const Vector3 position = Touched().Position();
     const Vector2 course = Math::Normalized(m_TargetPosition - position);
-    const float reach = glm::distance(Vector2(position), pulledTo) * std::cos(AngleOffCourse(pulledTo) * Math::DEG_TO_RAD);
+    const float reach =
+        glm::distance(Vector2(position), pulledTo) * std::cos(AngleOffCourse(pulledTo) * Math::DEG_TO_RAD);
     const Vector2 candidate = Vector2(position) + course * reach;
     if (glm::distance(candidate, Vector2(m_TargetPosition)) >= distanceToBeat) {
         return;
