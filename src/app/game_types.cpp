@@ -7,6 +7,7 @@
 #include "desktop/desktop_types.h"
 #include "engine/engine_types.h"
 #include "flow/flow_types.h"
+#include "goals/goals_types.h"
 #include "input_ui/input_ui_types.h"
 #include "localization/localization_types.h"
 #include "native/native_types.h"
@@ -36,4 +37,5 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterLocalizationTypes(types);
     RegisterTelemetryTypes(types);
     RegisterWorldMapTypes(types);
+    RegisterGoalsTypes(types);
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/frame.h"
 #include "flow/minigames/game_tables.h"
+#include "goals/requests/request_manager.h"
 #include "localization/locale_update_initializer.h"
 #include "persistence/records/data_manager.h"
 #include "settings/user_preferences.h"
@@ -17,6 +18,7 @@ void LumaGalaGameInitializer::InitializeGame() {
 void LumaGalaGameInitializer::InitMinigameManager() {
     MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
     DataManager::Instance().Initialize();
+    RequestManager::Instance().Initialize();
 }
 
 void LumaGalaGameInitializer::InitCleaningTimer() {

@@ -7,6 +7,7 @@
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "goals/requests/request_manager.h"
 #include "native/device/hardware_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
@@ -41,6 +42,10 @@ void ReplaceEndKey(LooseTable& parameters, std::string_view key, EndValue succes
     parameters.Set(MinigameManager::END_FLOW_EVENT_KEY, event);
 }
 
+RequestPtr CurrentRequest() {
+    return RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+}
+
 } // namespace
 
 void MinigameBehaviour::LoadMinigame(const std::string& minigameName, const TablePtr&) {
@@ -50,6 +55,9 @@ void MinigameBehaviour::LoadMinigame(const std::string& minigameName, const Tabl
 
 void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
     MinigameManager& manager = MinigameManager::Instance();
+    if (const RequestPtr request = CurrentRequest()) {
+        request->SetIsCompleted(request->AreAllRequestItemsAccomplished());
+    }
     ReplaceEndFlowEventKey(*parameters);
     manager.SetLastMiniGameSucceded(parameters->Get(MinigameManager::END_FLOW_EVENT_KEY) == eEndFlowEvents::SUCCESS);
     StopVoiceovers();
@@ -60,6 +68,7 @@ void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
 }
 
 void MinigameBehaviour::ForceMinigameEnd() {
+    RequestManager::Instance().SetRequestItemsUnaccomplished(CurrentRequest());
     FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE,
                                           MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
 }
@@ -68,6 +77,10 @@ void MinigameBehaviour::OnMinigameStepStarted() {
     if (HardwareManager::Instance().IsWorstOrEqualInMemoryThen(LOW_MEMORY_MEGABYTES)) {
         MinigameManager::Instance().GetLoadingScreen().SetActive(false);
     }
+}
+
+void MinigameBehaviour::OnMinigameItemsChanged() {
+    RequestManager::Instance().UpdateAccomplishmentStatusOfRequest(MinigameManager::Instance().CurrentRequestID());
 }
 
 void MinigameBehaviour::StopVoiceovers() {
@@ -81,10 +94,12 @@ void BakingMinigameBehaviour::LoadMinigame(const std::string& minigameName, cons
     RecipeManager& recipes = RecipeManager::Instance();
     recipes.LoadRecipe(minigameName, parameters);
     recipes.OnRecipeStepStarted.Add(this, [this](RecipeStep*) { OnMinigameStepStarted(); });
+    recipes.OnAddedItemsChanged.Add(this, [this](RecipeStep*) { OnMinigameItemsChanged(); });
 }
 
 void BakingMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
     RecipeManager::Instance().OnRecipeStepStarted.RemoveAll(this);
+    RecipeManager::Instance().OnAddedItemsChanged.RemoveAll(this);
     MinigameBehaviour::OnMinigameEnded(parameters);
 }
 
@@ -107,10 +122,12 @@ void StepActivitiesMinigameBehaviour::LoadMinigame(const std::string& minigameNa
     StepManager& steps = StepManager::Instance();
     steps.LoadGameFlow(minigameName, parameters);
     steps.OnStepStartedEvent.Add(this, [this](Step*) { OnMinigameStepStarted(); });
+    steps.OnAddedItemsChangedEvent.Add(this, [this](Step*) { OnMinigameItemsChanged(); });
 }
 
 void StepActivitiesMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
     StepManager::Instance().OnStepStartedEvent.RemoveAll(this);
+    StepManager::Instance().OnAddedItemsChangedEvent.RemoveAll(this);
     MinigameBehaviour::OnMinigameEnded(parameters);
 }
 

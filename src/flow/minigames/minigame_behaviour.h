@@ -12,6 +12,7 @@ public:
     virtual void ForceMinigameEnd();
     [[nodiscard]] virtual bool IsLastStep() const { return false; }
     virtual void OnMinigameStepStarted();
+    virtual void OnMinigameItemsChanged();
 
 protected:
     /// Turns the module's own end key into the one that the map reads.

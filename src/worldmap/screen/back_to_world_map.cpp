@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "flow/minigames/minigame_manager.h"
+#include "goals/requests/request_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 
 void BackToWorldMap::Describe(Fields& fields) {
@@ -12,6 +13,8 @@ void BackToWorldMap::Describe(Fields& fields) {
 
 void BackToWorldMap::OnBackButtonClicked() {
     m_BackButton->ButtonFiredResponse.Remove(this, &BackToWorldMap::OnBackButtonClicked);
+    RequestManager& requests = RequestManager::Instance();
+    requests.SetRequestItemsUnaccomplished(requests.GetRequest(MinigameManager::Instance().CurrentRequestID()));
     MinigameManager::Instance().EndMinigame(MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
 }
 

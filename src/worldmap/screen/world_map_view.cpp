@@ -10,6 +10,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "goals/requests/request_manager.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
@@ -141,6 +142,7 @@ void WorldMapView::ReloadDirtyEntity() {
 void WorldMapView::CloseWorldMapView() {
     OrvikStudios::Voiceovers::VoiceoverManager::Instance().Stop();
     EntityManager::Instance()->Save();
+    RequestManager::Instance().SaveRequests();
     ActivateMainCamera(true);
     AudioManager::Instance().StopLoopingSFX(AMBIENT_SFX_LOOP_TAG, true);
 }

@@ -4,6 +4,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "goals/requests/request_manager.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ Boxed EndFlowEvent() {
     return flow->CurrentView()->GetParameter(MinigameManager::END_FLOW_EVENT_KEY);
 }
 
+bool IsWishGranted() {
+    const RequestPtr request = RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+    return request && request->IsCompleted();
+}
+
 Key KeyForSuccess(WorldMap::eMiniGameId miniGame) {
     switch (miniGame) {
     case WorldMap::eMiniGameId::BALLOON:
@@ -29,7 +35,7 @@ Key KeyForSuccess(WorldMap::eMiniGameId miniGame) {
     case WorldMap::eMiniGameId::RAINBOW_SLUSH:
         return Key::Slush0;
     default:
-        return Key::Activity_Complete;
+        return IsWishGranted() ? Key::Wish_Complete : Key::Activity_Complete;
     }
 }
 
