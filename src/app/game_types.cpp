@@ -1,6 +1,7 @@
 #include "app/game_types.h"
 
 #include "activities_creative/activities_creative_types.h"
+#include "activities_party/activities_party_types.h"
 #include "audio/audio_types.h"
 #include "cooking/gestures/gesture_types.h"
 #include "core/core_types.h"
@@ -18,6 +19,7 @@
 #include "telemetry/telemetry_types.h"
 #include "trays/trays_types.h"
 #include "worldmap/worldmap_types.h"
+#include "worldmap_inhabitants/worldmap_inhabitants_types.h"
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
@@ -34,6 +36,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterInputUITypes(types);
     RegisterRecipeEngineTypes(types);
     RegisterActivitiesCreativeTypes(types);
+    RegisterActivitiesPartyTypes(types);
+    RegisterWorldMapInhabitantsTypes(types);
     RegisterLocalizationTypes(types);
     RegisterTelemetryTypes(types);
     RegisterWorldMapTypes(types);

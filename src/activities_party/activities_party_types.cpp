@@ -1,0 +1,14 @@
+#include "activities_party/activities_party_types.h"
+
+#include "activities_party/customization/character_customization_component.h"
+#include "activities_party/customization/character_customizer.h"
+#include "activities_party/customization/character_step_item.h"
+#include "activities_party/dragging/draggable_item.h"
+#include "engine/scene/type_registry.h"
+
+void RegisterActivitiesPartyTypes(TypeRegistry& types) {
+    using namespace CharacterCustomization;
+    types.Add<CustomizableCharacterData, CustomCustomizableCharacter, Customizer>();
+    types.Add<CharacterCustomizer, MapCharacterCustomizer, CharacterCustomizationComponent, CharacterStepItem>();
+    types.Add<DraggableItem, DraggableItemZone>();
+}

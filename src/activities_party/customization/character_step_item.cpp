@@ -1,0 +1,116 @@
+#include "activities_party/customization/character_step_item.h"
+
+#include "activities_party/customization/character_customization_component.h"
+#include "activities_party/customization/character_customizer.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/strings.h"
+#include "engine/scene/fields.h"
+#include "flow/minigames/minigame_manager.h"
+#include "persistence/records/data_manager.h"
+#include "worldmap_inhabitants/character_entity_data.h"
+
+namespace {
+
+std::shared_ptr<CharacterEntityData> CurrentRecord() {
+    const std::string& entityId = MinigameManager::Instance().CurrentCharacterEntityId();
+    return DataManager::Instance().GetPersistentData<CharacterEntityData>(entityId);
+}
+
+/// The IDs of hair and dress components also name the child: "KirsaHair", "DressesKirsa".
+std::string OutfitKeyOf(const std::string& componentId) {
+    for (const char* key :
+         {CharacterEntityData::ENTITY_DRESS_CATEGORY_KEY, CharacterEntityData::ENTITY_HAIR_CATEGORY_KEY}) {
+        if (Strings::Contains(componentId, key)) {
+            return key;
+        }
+    }
+    return componentId;
+}
+
+} // namespace
+
+void CharacterStepItem::Describe(Fields& fields) {
+    StepItem::Describe(fields);
+    fields.Add("m_CharacterCustomizer", m_CharacterCustomizer, Required);
+    fields.Add("m_Animation", m_Animation);
+}
+
+void CharacterStepItem::Save() {
+    const auto record = CurrentRecord();
+    if (!record) {
+        return;
+    }
+    CharacterEntityData::Outfit outfit = record->ComponentCategories();
+    for (const CharacterCustomizationComponent* component : CustomizationComponents()) {
+        if (!component->CurrentTheme().empty()) {
+            outfit[OutfitKeyOf(component->ID())] = component->CurrentTheme();
+        }
+    }
+    record->SetComponentCategories(std::move(outfit));
+    record->SetIsDirty(true);
+}
+
+void CharacterStepItem::Load() {
+    m_CharacterCustomizer->Initialize();
+    m_CharacterCustomizer->EnableAllAccessories();
+    m_CharacterCustomizer->SetupCharacter(MinigameManager::Instance().CurrentCharacterEntityId());
+    SetComponentsTheme();
+}
+
+void CharacterStepItem::PlayAnimation(std::string_view name) {
+    if (HasClip(name) && !m_Animation->IsPlaying(name)) {
+        m_Animation->Play(name);
+    }
+}
+
+void CharacterStepItem::PlayIdleAnimation() {
+    PlayAnimation(IDLE_ANIMATION_NAME);
+}
+
+void CharacterStepItem::PlayCheerfulAnimation() {
+    PlayThenIdle(CHEERFUL_ANIMATION_NAME);
+}
+
+void CharacterStepItem::PlayVeryCheerfulAnimation() {
+    PlayThenIdle(VERY_CHEERFUL_ANIMATION_NAME);
+}
+
+void CharacterStepItem::SetComponentsTheme() {
+    const auto record = CurrentRecord();
+    if (!record) {
+        return;
+    }
+    const CharacterEntityData::Outfit& outfit = record->ComponentCategories();
+    for (CharacterCustomizationComponent* component : CustomizationComponents()) {
+        if (const auto entry = outfit.find(OutfitKeyOf(component->ID())); entry != outfit.end()) {
+            component->SetCurrentTheme(entry->second);
+        }
+    }
+}
+
+void CharacterStepItem::OnCreate() {
+    StepItem::OnCreate();
+    RefreshComponentList();
+    Load();
+}
+
+std::vector<CharacterCustomizationComponent*> CharacterStepItem::CustomizationComponents() const {
+    std::vector<Component*> firsts;
+    for (const auto& [id, components] : Components()) {
+        if (!components.empty()) {
+            firsts.push_back(components.front().Get());
+        }
+    }
+    return SceneObject::OfType<CharacterCustomizationComponent>(firsts);
+}
+
+bool CharacterStepItem::HasClip(std::string_view name) const {
+    return m_Animation && m_Animation->Find(name) != nullptr;
+}
+
+void CharacterStepItem::PlayThenIdle(std::string_view name) {
+    PlayAnimation(name);
+    if (HasClip(IDLE_ANIMATION_NAME)) {
+        m_Animation->Queue(IDLE_ANIMATION_NAME);
+    }
+}
