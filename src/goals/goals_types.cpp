@@ -1,8 +1,11 @@
 #include "goals/goals_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "goals/achievements/achievement.h"
+#include "goals/achievements/achievements_initializer.h"
 #include "goals/challenges/party_activity_requests.h"
 
 void RegisterGoalsTypes(TypeRegistry& types) {
     types.Add<ActivityRequest, HairSalonActivityRequest, DressUpActivityRequest, MusicStageActivityRequest>();
+    types.Add<Achievement, AchievementRequirement, AchievementsSettings, AchievementsInitializer>();
 }
