@@ -50,7 +50,9 @@ void EngineTest::RunFrames(int count) {
     }
 }
 
-void EngineTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / FRAME_SECONDS))); }
+void EngineTest::RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float timeoutSeconds) {
     for (float waited = 0.0f; waited < timeoutSeconds; waited += FRAME_SECONDS) {

@@ -135,7 +135,9 @@ std::shared_ptr<Asset> AssetLibrary::ReadInline(const FieldSource& source) {
     return ReadInline(FieldSource(element.children.front(), source.Context()));
 }
 
-void AssetLibrary::Enable(Asset& asset) { asset.OnEnable(); }
+void AssetLibrary::Enable(Asset& asset) {
+    asset.OnEnable();
+}
 
 std::shared_ptr<Asset> AssetLibrary::Copy(Asset& original) {
     const std::shared_ptr<Asset> copy = TypeRegistry::Current().Create<Asset>(TypeName(typeid(original)));

@@ -2,7 +2,15 @@
 
 #include "engine/base/per_app.h"
 
-AssetLibrary& Assets::Library() { return PerApp<AssetLibrary>::Get(); }
-SceneObject* Assets::LoadTemplate(std::string_view path) { return Library().LoadTemplate(path); }
-bool Assets::Exists(std::string_view path) { return Library().Exists(path); }
-void Assets::UnloadUnused() { Library().UnloadUnused(); }
+AssetLibrary& Assets::Library() {
+    return PerApp<AssetLibrary>::Get();
+}
+SceneObject* Assets::LoadTemplate(std::string_view path) {
+    return Library().LoadTemplate(path);
+}
+bool Assets::Exists(std::string_view path) {
+    return Library().Exists(path);
+}
+void Assets::UnloadUnused() {
+    Library().UnloadUnused();
+}

@@ -39,6 +39,8 @@ std::vector<HandlerList::Handler> HandlerList::LivingExcept(const Handler& handl
     return living;
 }
 
-void LogHandlerFailure(const std::exception& error) { Log::Error("An event handler failed: {}", error.what()); }
+void LogHandlerFailure(const std::exception& error) {
+    Log::Error("An event handler failed: {}", error.what());
+}
 
 } // namespace Detail

@@ -38,4 +38,6 @@ void Log::WriteFormatted(eLogLevel level, fmt::string_view format, fmt::format_a
     Write(level, fmt::vformat(format, args));
 }
 
-Event<eLogLevel, std::string_view>& Log::Written() { return PerApp<LogListeners>::Get().written; }
+Event<eLogLevel, std::string_view>& Log::Written() {
+    return PerApp<LogListeners>::Get().written;
+}

@@ -34,9 +34,13 @@ void AppSlots::Clear() {
     }
 }
 
-size_t AppSlots::NewIndex() { return s_IndexCount++; }
+size_t AppSlots::NewIndex() {
+    return s_IndexCount++;
+}
 
-void* AppSlots::Find(size_t index) { return s_Current != nullptr ? s_Current->m_Slots[index].value : nullptr; }
+void* AppSlots::Find(size_t index) {
+    return s_Current != nullptr ? s_Current->m_Slots[index].value : nullptr;
+}
 
 void* AppSlots::Create(size_t index, const Kind& kind) {
     if (s_Current == nullptr) {

@@ -6,8 +6,12 @@
 namespace Strings {
 namespace {
 
-char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char UpperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 template <class Number>
 std::optional<Number> ToNumber(std::string_view text) {
@@ -44,7 +48,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, LowerLetter, LowerLetter);
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
@@ -83,7 +89,11 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
     return result;
 }
 
-std::optional<int> ToInt(std::string_view text) { return ToNumber<int>(text); }
-std::optional<float> ToFloat(std::string_view text) { return ToNumber<float>(text); }
+std::optional<int> ToInt(std::string_view text) {
+    return ToNumber<int>(text);
+}
+std::optional<float> ToFloat(std::string_view text) {
+    return ToNumber<float>(text);
+}
 
 } // namespace Strings

@@ -40,44 +40,64 @@ float WithinTurn(float degrees) {
 
 } // namespace
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0.0f : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0.0f : Clamp01((value - from) / (to - from));
+}
 
-float SmoothStep(float from, float to, float t) { return LerpUnclamped(from, to, glm::smoothstep(0.0f, 1.0f, t)); }
+float SmoothStep(float from, float to, float t) {
+    return LerpUnclamped(from, to, glm::smoothstep(0.0f, 1.0f, t));
+}
 
 bool Approximately(float a, float b) {
     return std::abs(b - a) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }
 
-bool Approximately(Vector3 a, Vector3 b) { return glm::distance(a, b) < SHORTEST_DIRECTION; }
+bool Approximately(Vector3 a, Vector3 b) {
+    return glm::distance(a, b) < SHORTEST_DIRECTION;
+}
 
 int TruncateToInt(float value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-int RoundToInt(float value) { return TruncateToInt(std::nearbyint(value)); }
-int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
-int CeilToInt(float value) { return TruncateToInt(std::ceil(value)); }
+int RoundToInt(float value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+int FloorToInt(float value) {
+    return TruncateToInt(std::floor(value));
+}
+int CeilToInt(float value) {
+    return TruncateToInt(std::ceil(value));
+}
 
 float Repeat(float value, float length) {
     return length == 0.0f ? 0.0f : Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2.0f) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2.0f) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, FULL_TURN);
     return turn > HALF_TURN ? turn - FULL_TURN : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
 
-Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep) { return MoveVectorTowards(from, to, maxStep); }
-Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) { return MoveVectorTowards(from, to, maxStep); }
+Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep) {
+    return MoveVectorTowards(from, to, maxStep);
+}
+Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
+    return MoveVectorTowards(from, to, maxStep);
+}
 
 float SmoothDamp(float from, float to, float& velocity, float smoothSeconds, float deltaSeconds) {
     return Spring(from, to, velocity, smoothSeconds, deltaSeconds);
@@ -87,17 +107,25 @@ Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothSeco
     return Spring(from, to, velocity, smoothSeconds, deltaSeconds);
 }
 
-Vector2 Normalized(Vector2 v) { return Normalized(Vector3(v, 0)); }
+Vector2 Normalized(Vector2 v) {
+    return Normalized(Vector3(v, 0));
+}
 
 Vector3 Normalized(Vector3 v) {
     const float length = glm::length(v);
     return length > SHORTEST_DIRECTION ? v / length : Vector3();
 }
 
-Vector2 ClampLength(Vector2 v, float maxLength) { return ClampLength(Vector3(v, 0), maxLength); }
-Vector3 ClampLength(Vector3 v, float maxLength) { return glm::length(v) > maxLength ? Normalized(v) * maxLength : v; }
+Vector2 ClampLength(Vector2 v, float maxLength) {
+    return ClampLength(Vector3(v, 0), maxLength);
+}
+Vector3 ClampLength(Vector3 v, float maxLength) {
+    return glm::length(v) > maxLength ? Normalized(v) * maxLength : v;
+}
 
-float Angle(Vector2 a, Vector2 b) { return Angle(Vector3(a, 0), Vector3(b, 0)); }
+float Angle(Vector2 a, Vector2 b) {
+    return Angle(Vector3(a, 0), Vector3(b, 0));
+}
 
 float Angle(Vector3 a, Vector3 b) {
     if (a == Vector3() || b == Vector3()) {
@@ -106,7 +134,9 @@ float Angle(Vector3 a, Vector3 b) {
     return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * RAD_TO_DEG;
 }
 
-float SignedAngle(Vector2 from, Vector2 to) { return Angle(from, to) * Sign(from.x * to.y - from.y * to.x); }
+float SignedAngle(Vector2 from, Vector2 to) {
+    return Angle(from, to) * Sign(from.x * to.y - from.y * to.x);
+}
 
 Vector2 Rotated(Vector2 v, float degrees) {
     const float sine = std::sin(degrees * DEG_TO_RAD);

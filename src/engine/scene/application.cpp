@@ -64,7 +64,9 @@ void Application::Launch(std::string_view firstScene) {
     }
 }
 
-void Application::RunFrame(float elapsedSeconds) { FrameLoop::Current().Run(elapsedSeconds); }
+void Application::RunFrame(float elapsedSeconds) {
+    FrameLoop::Current().Run(elapsedSeconds);
+}
 
 void Application::Post(Callback<> work) {
     const std::scoped_lock lock(m_PostedMutex);

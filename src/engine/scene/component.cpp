@@ -34,9 +34,13 @@ void Component::StopAllRoutines() {
     }
 }
 
-void Component::Describe(Fields& fields) { fields.Add("enabled", m_IsEnabled); }
+void Component::Describe(Fields& fields) {
+    fields.Add("enabled", m_IsEnabled);
+}
 
-void Destroy(Component* component) { Lifecycle::Current().DestroyAtFrameEnd(component); }
+void Destroy(Component* component) {
+    Lifecycle::Current().DestroyAtFrameEnd(component);
+}
 
 void DestroyNow(Component* component) {
     if (component != nullptr) {

@@ -61,12 +61,24 @@ void ParseValue(std::string_view text, bool& value) {
     value = text == "true";
 }
 
-void ParseValue(std::string_view text, int& value) { value = ParseNumber<int>(text); }
-void ParseValue(std::string_view text, unsigned& value) { value = ParseNumber<unsigned>(text); }
-void ParseValue(std::string_view text, int64_t& value) { value = ParseNumber<int64_t>(text); }
-void ParseValue(std::string_view text, float& value) { value = ParseNumber<float>(text); }
-void ParseValue(std::string_view text, double& value) { value = ParseNumber<double>(text); }
-void ParseValue(std::string_view text, std::string& value) { value = text; }
+void ParseValue(std::string_view text, int& value) {
+    value = ParseNumber<int>(text);
+}
+void ParseValue(std::string_view text, unsigned& value) {
+    value = ParseNumber<unsigned>(text);
+}
+void ParseValue(std::string_view text, int64_t& value) {
+    value = ParseNumber<int64_t>(text);
+}
+void ParseValue(std::string_view text, float& value) {
+    value = ParseNumber<float>(text);
+}
+void ParseValue(std::string_view text, double& value) {
+    value = ParseNumber<double>(text);
+}
+void ParseValue(std::string_view text, std::string& value) {
+    value = text;
+}
 
 void ParseValue(std::string_view text, Vector2& value) {
     const auto [v, count] = ParseNumbers(text, {2}, "x,y");
@@ -102,7 +114,9 @@ void ParseValue(std::string_view text, Color& value) {
     value = {v[0], v[1], v[2], count == 4 ? v[3] : 1.0f};
 }
 
-void ParseValue(std::string_view text, Color32& value) { value = Color32::From(Parsed<Color>(text)); }
+void ParseValue(std::string_view text, Color32& value) {
+    value = Color32::From(Parsed<Color>(text));
+}
 
 void ParseValue(std::string_view text, Rect& value) {
     const auto [v, count] = ParseNumbers(text, {4}, "x,y,width,height");

@@ -12,7 +12,8 @@ void ReadField(const Field* field, std::string_view name, const XmlElement& owne
         return;
     }
     try {
-        (field->append != nullptr && value.Element() != nullptr ? field->append : field->type->read)(field->address, value);
+        (field->append != nullptr && value.Element() != nullptr ? field->append : field->type->read)(field->address,
+                                                                                                     value);
     } catch (const std::exception& error) {
         value.Report(fmt::format("{} of <{}>: {}", name, owner.tag, error.what()));
     }
@@ -20,7 +21,9 @@ void ReadField(const Field* field, std::string_view name, const XmlElement& owne
 
 } // namespace
 
-void Field::SetFromText(std::string_view text) const { type->read(address, FieldSource(text)); }
+void Field::SetFromText(std::string_view text) const {
+    type->read(address, FieldSource(text));
+}
 
 const Field* Fields::Find(std::string_view name) const {
     const auto field = std::ranges::find(m_Fields, name, &Field::name);

@@ -4,7 +4,9 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_stack.h"
 
-FrameLoop& FrameLoop::Current() { return PerApp<FrameLoop>::Get(); }
+FrameLoop& FrameLoop::Current() {
+    return PerApp<FrameLoop>::Get();
+}
 
 void FrameLoop::Run(float elapsedSeconds) {
     Lifecycle& lifecycle = Lifecycle::Current();

@@ -39,4 +39,6 @@ int Layers::Named(std::string_view name) {
     return *layer;
 }
 
-std::string Layers::NameOf(int layer) { return PerApp<LayerNames>::Get().names.at(layer); }
+std::string Layers::NameOf(int layer) {
+    return PerApp<LayerNames>::Get().names.at(layer);
+}

@@ -16,7 +16,9 @@ void MoveOut(std::vector<std::unique_ptr<T>>& from, const T& item, std::vector<s
 
 } // namespace
 
-Lifecycle& Lifecycle::Current() { return PerApp<Lifecycle>::Get(); }
+Lifecycle& Lifecycle::Current() {
+    return PerApp<Lifecycle>::Get();
+}
 
 template <class... Args>
 void Lifecycle::CallHook(Component& component, const char* name, void (Component::*hook)(Args...), Args... args) {
@@ -115,9 +117,15 @@ void Lifecycle::RunStarts() {
     m_NextToStart = 0;
 }
 
-void Lifecycle::RunFixedUpdates() { RunList(m_FixedUpdated, "OnFixedUpdate", &Component::OnFixedUpdate); }
-void Lifecycle::RunUpdates() { RunList(m_Updated, "OnUpdate", &Component::OnUpdate); }
-void Lifecycle::RunLateUpdates() { RunList(m_LateUpdated, "OnLateUpdate", &Component::OnLateUpdate); }
+void Lifecycle::RunFixedUpdates() {
+    RunList(m_FixedUpdated, "OnFixedUpdate", &Component::OnFixedUpdate);
+}
+void Lifecycle::RunUpdates() {
+    RunList(m_Updated, "OnUpdate", &Component::OnUpdate);
+}
+void Lifecycle::RunLateUpdates() {
+    RunList(m_LateUpdated, "OnLateUpdate", &Component::OnLateUpdate);
+}
 
 void Lifecycle::RunList(const std::vector<Listed>& list, const char* name, void (Component::*hook)()) {
     RunStarts();
@@ -130,15 +138,23 @@ void Lifecycle::RunList(const std::vector<Listed>& list, const char* name, void 
     }
 }
 
-void Lifecycle::TellFocus(bool hasFocus) { TellAll("OnApplicationFocus", &Component::OnApplicationFocus, hasFocus); }
-void Lifecycle::TellPause(bool isPaused) { TellAll("OnApplicationPause", &Component::OnApplicationPause, isPaused); }
-void Lifecycle::TellQuit() { TellAll("OnApplicationQuit", &Component::OnApplicationQuit); }
+void Lifecycle::TellFocus(bool hasFocus) {
+    TellAll("OnApplicationFocus", &Component::OnApplicationFocus, hasFocus);
+}
+void Lifecycle::TellPause(bool isPaused) {
+    TellAll("OnApplicationPause", &Component::OnApplicationPause, isPaused);
+}
+void Lifecycle::TellQuit() {
+    TellAll("OnApplicationQuit", &Component::OnApplicationQuit);
+}
 
 void Lifecycle::DestroyAtFrameEnd(SceneObject* object, float delaySeconds) {
     m_DoomedObjects.push_back({object, Time::Now() + delaySeconds});
 }
 
-void Lifecycle::DestroyAtFrameEnd(Component* component) { m_DoomedComponents.emplace_back(component); }
+void Lifecycle::DestroyAtFrameEnd(Component* component) {
+    m_DoomedComponents.emplace_back(component);
+}
 
 void Lifecycle::RunDestructions() {
     const auto isDue = [](const Doomed& doomed) { return !doomed.object || doomed.time <= Time::Now(); };

@@ -3,16 +3,23 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/routine_runner.h"
 
-Wait NextFrame() { return {}; }
-Wait EndOfFrame() { return {Wait::ePhase::EndOfFrame}; }
-Wait NextFixedStep() { return {Wait::ePhase::AfterFixedStep}; }
+Wait NextFrame() {
+    return {};
+}
+Wait EndOfFrame() {
+    return {Wait::ePhase::EndOfFrame};
+}
+Wait NextFixedStep() {
+    return {Wait::ePhase::AfterFixedStep};
+}
 
 Wait Seconds(float seconds) {
     return {.condition = Delegate<bool()>::Unowned([end = Time::Now() + seconds] { return Time::Now() >= end; })};
 }
 
 Wait RealSeconds(float seconds) {
-    return {.condition = Delegate<bool()>::Unowned([end = Time::RealNow() + seconds] { return Time::RealNow() >= end; })};
+    return {.condition =
+                Delegate<bool()>::Unowned([end = Time::RealNow() + seconds] { return Time::RealNow() >= end; })};
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

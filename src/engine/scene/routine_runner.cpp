@@ -10,7 +10,8 @@ void RoutineHandle::Run::Stop() {
 }
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine, std::string name) {
-    const auto run = std::make_shared<RoutineHandle::Run>(RoutineHandle::Run{std::move(routine), &owner, std::move(name)});
+    const auto run =
+        std::make_shared<RoutineHandle::Run>(RoutineHandle::Run{std::move(routine), &owner, std::move(name)});
     m_Runs.push_back(run);
     Step(*run, true);
     return RoutineHandle(run);

@@ -54,11 +54,21 @@ SceneObject* Scene::Find(std::string_view path, bool includeInactive) const {
 
 namespace Scenes {
 
-bool Exists(std::string_view name) { return SceneStack::Locate(name).has_value(); }
-SceneTask Load(std::string_view name, eSceneLoadMode mode) { return SceneStack::Current().QueueLoad(name, mode); }
-Scene* LoadNow(std::string_view name, eSceneLoadMode mode) { return SceneStack::Current().LoadNow(name, mode); }
-SceneTask Unload(Scene* scene) { return SceneStack::Current().QueueUnload(scene); }
-std::vector<Scene*> Loaded() { return SceneStack::Current().Loaded(); }
+bool Exists(std::string_view name) {
+    return SceneStack::Locate(name).has_value();
+}
+SceneTask Load(std::string_view name, eSceneLoadMode mode) {
+    return SceneStack::Current().QueueLoad(name, mode);
+}
+Scene* LoadNow(std::string_view name, eSceneLoadMode mode) {
+    return SceneStack::Current().LoadNow(name, mode);
+}
+SceneTask Unload(Scene* scene) {
+    return SceneStack::Current().QueueUnload(scene);
+}
+std::vector<Scene*> Loaded() {
+    return SceneStack::Current().Loaded();
+}
 
 Scene* FindLoaded(std::string_view name) {
     const std::vector<Scene*> scenes = Loaded();
@@ -66,10 +76,18 @@ Scene* FindLoaded(std::string_view name) {
     return scene != scenes.end() ? *scene : nullptr;
 }
 
-Scene& Active() { return SceneStack::Current().Active(); }
-void SetActive(Scene& scene) { SceneStack::Current().SetActive(scene); }
-Event<Scene&, eSceneLoadMode>& SceneLoaded() { return SceneStack::Current().SceneLoaded; }
-Event<Scene&>& SceneUnloaded() { return SceneStack::Current().SceneUnloaded; }
+Scene& Active() {
+    return SceneStack::Current().Active();
+}
+void SetActive(Scene& scene) {
+    SceneStack::Current().SetActive(scene);
+}
+Event<Scene&, eSceneLoadMode>& SceneLoaded() {
+    return SceneStack::Current().SceneLoaded;
+}
+Event<Scene&>& SceneUnloaded() {
+    return SceneStack::Current().SceneUnloaded;
+}
 
 std::vector<SceneObject*> AllRoots() {
     std::vector<Scene*> scenes = Loaded();

@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
-    SceneObject& object = Place(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent, Scenes::Active());
+    SceneObject& object =
+        Place(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent, Scenes::Active());
     Lifecycle::Current().RefreshActivity({&object});
     return object;
 }
@@ -17,7 +18,9 @@ SceneObject::SceneObject(std::string name) : m_Name(std::move(name)), m_Transfor
 
 SceneObject::~SceneObject() = default;
 
-std::string SceneObject::Path() const { return m_Parent != nullptr ? m_Parent->Path() + "/" + m_Name : m_Name; }
+std::string SceneObject::Path() const {
+    return m_Parent != nullptr ? m_Parent->Path() + "/" + m_Name : m_Name;
+}
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::COUNT) {
@@ -38,9 +41,13 @@ void SceneObject::SetActive(bool isActive) {
     }
 }
 
-Scene* SceneObject::GetScene() const { return m_Parent != nullptr ? m_Parent->GetScene() : m_Scene; }
+Scene* SceneObject::GetScene() const {
+    return m_Parent != nullptr ? m_Parent->GetScene() : m_Scene;
+}
 
-SceneObject& SceneObject::Root() { return m_Parent != nullptr ? m_Parent->Root() : *this; }
+SceneObject& SceneObject::Root() {
+    return m_Parent != nullptr ? m_Parent->Root() : *this;
+}
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (m_Parent != nullptr && m_Parent->IsWithin(ancestor));
@@ -117,7 +124,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
         next = &m_Transform.Owner();
     } else if (name == "..") {
         next = m_Parent;
-    } else if (const auto child = std::ranges::find(m_Children, name, &SceneObject::m_Name); child != m_Children.end()) {
+    } else if (const auto child = std::ranges::find(m_Children, name, &SceneObject::m_Name);
+               child != m_Children.end()) {
         next = child->get();
     }
     return next != nullptr && slash != std::string_view::npos ? next->FindChild(path.substr(slash + 1)) : next;
@@ -134,7 +142,8 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) const {
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component || !IsAlive()) {
-        throw std::logic_error(Path() + (component ? " is destroyed and takes no component" : " was given no component"));
+        throw std::logic_error(Path() +
+                               (component ? " is destroyed and takes no component" : " was given no component"));
     }
     component->m_Owner = this;
     Component& added = *m_Components.emplace_back(std::move(component));
@@ -248,9 +257,13 @@ SceneObject& Instantiate(const SceneObject& original, Vector3 position, const Qu
     return copy;
 }
 
-void Destroy(SceneObject* object) { Lifecycle::Current().DestroyAtFrameEnd(object); }
+void Destroy(SceneObject* object) {
+    Lifecycle::Current().DestroyAtFrameEnd(object);
+}
 
-void DestroyAfter(SceneObject* object, float seconds) { Lifecycle::Current().DestroyAtFrameEnd(object, seconds); }
+void DestroyAfter(SceneObject* object, float seconds) {
+    Lifecycle::Current().DestroyAtFrameEnd(object, seconds);
+}
 
 void DestroyNow(SceneObject* object) {
     if (object != nullptr) {

@@ -7,7 +7,9 @@
 
 SceneStack::SceneStack() : m_Kept("Kept") {}
 
-SceneStack& SceneStack::Current() { return PerApp<SceneStack>::Get(); }
+SceneStack& SceneStack::Current() {
+    return PerApp<SceneStack>::Get();
+}
 
 std::optional<std::string> SceneStack::Locate(std::string_view name) {
     if (Assets::Library().FindFile(std::string(name) + ".xml") != nullptr) {

@@ -56,7 +56,9 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     }
 }
 
-void Transform::SetLocalAngle(float degrees) { SetLocalEulerAngles(WithZ(m_LocalEulerAngles, degrees)); }
+void Transform::SetLocalAngle(float degrees) {
+    SetLocalEulerAngles(WithZ(m_LocalEulerAngles, degrees));
+}
 
 Vector3 Transform::WorldScale() const {
     const Transform* parent = ParentTransform();
@@ -92,9 +94,13 @@ void Transform::SetEulerAngles(Vector3 degrees) {
     }
 }
 
-void Transform::SetAngle(float degrees) { SetEulerAngles(WithZ(EulerAngles(), degrees)); }
+void Transform::SetAngle(float degrees) {
+    SetEulerAngles(WithZ(EulerAngles(), degrees));
+}
 
-void Transform::Rotate(Vector3 degrees) { SetLocalRotation(m_LocalRotation * Math::FromEuler(degrees)); }
+void Transform::Rotate(Vector3 degrees) {
+    SetLocalRotation(m_LocalRotation * Math::FromEuler(degrees));
+}
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
     const Quaternion turn = glm::angleAxis(degrees * Math::DEG_TO_RAD, Math::Normalized(axis));

@@ -84,8 +84,10 @@ TreeBuilder::Document& TreeBuilder::Open(std::string_view path, const XmlElement
     if (!document.root) {
         throw std::invalid_argument(fmt::format("\"{}\" is missing or cannot be read", path));
     }
-    if (TemplateVariables::AreDefinedIn(*document.root) || (user != nullptr && TemplateVariables::AreDefinedIn(*user))) {
-        document.root = std::make_shared<XmlElement>(TemplateVariables::Substitute(*document.root, user, document.file));
+    if (TemplateVariables::AreDefinedIn(*document.root) ||
+        (user != nullptr && TemplateVariables::AreDefinedIn(*user))) {
+        document.root =
+            std::make_shared<XmlElement>(TemplateVariables::Substitute(*document.root, user, document.file));
     }
     return m_Documents.emplace_back(std::move(document));
 }
@@ -145,7 +147,8 @@ void TreeBuilder::ApplyAttribute(SceneObject& object, const XmlElement::Attribut
     } else if (name == "layer") {
         object.m_Layer = Layers::Named(value);
         m_HasOwnLayer.insert(&object);
-    } else if (name != "template" && name != "path" && name != "abstract" && !TemplateVariables::IsDefinition(attribute)) {
+    } else if (name != "template" && name != "path" && name != "abstract" &&
+               !TemplateVariables::IsDefinition(attribute)) {
         throw std::invalid_argument(fmt::format("an object has no attribute \"{}\"", name));
     }
 }
@@ -173,7 +176,8 @@ Component& TreeBuilder::ComponentFor(SceneObject& object, const XmlElement& elem
     const TypeRegistry& types = TypeRegistry::Current();
     const std::string* replaced = element.FindAttribute("replaces");
     const auto inherited = std::span(object.m_Components).first(inheritedCount);
-    const std::type_info* type = inherited.empty() ? nullptr : types.Find(replaced != nullptr ? *replaced : element.tag);
+    const std::type_info* type =
+        inherited.empty() ? nullptr : types.Find(replaced != nullptr ? *replaced : element.tag);
     const auto existing = std::ranges::find_if(inherited, [&](const std::unique_ptr<Component>& candidate) {
         const Component& component = *candidate;
         return type != nullptr && typeid(component) == *type;

@@ -4,7 +4,9 @@
 #include "engine/base/strings.h"
 #include "engine/base/type_name.h"
 
-TypeRegistry& TypeRegistry::Current() { return PerApp<TypeRegistry>::Get(); }
+TypeRegistry& TypeRegistry::Current() {
+    return PerApp<TypeRegistry>::Get();
+}
 
 const std::type_info* TypeRegistry::Find(std::string_view name) const {
     const Entry* entry = FindEntry(name);
