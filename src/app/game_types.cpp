@@ -3,7 +3,7 @@
 #include "activities_creative/activities_creative_types.h"
 #include "activities_party/activities_party_types.h"
 #include "audio/audio_types.h"
-#include "cooking/gestures/gesture_types.h"
+#include "cooking/cooking_types.h"
 #include "core/core_types.h"
 #include "desktop/desktop_types.h"
 #include "engine/engine_types.h"
@@ -16,6 +16,7 @@
 #include "persistence/persistence_types.h"
 #include "recipe_engine/recipe_engine_types.h"
 #include "steps_finishing/steps_finishing_types.h"
+#include "steps_preparation/steps_preparation_types.h"
 #include "telemetry/telemetry_types.h"
 #include "trays/trays_types.h"
 #include "worldmap/worldmap_types.h"
@@ -26,8 +27,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDesktopTypes(types);
     RegisterCoreTypes(types);
     RegisterAudioTypes(types);
-    RegisterGestureTypes(types);
+    RegisterCookingTypes(types);
     RegisterStepsFinishingTypes(types);
+    RegisterStepsPreparationTypes(types);
     RegisterNativeTypes(types);
     RegisterNetworkTypes(types);
     RegisterPersistenceTypes(types);

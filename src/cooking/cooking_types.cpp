@@ -1,0 +1,13 @@
+#include "cooking/cooking_types.h"
+
+#include "cooking/appliances/appliance_types.h"
+#include "cooking/bowls/bowl_types.h"
+#include "cooking/gestures/gesture_types.h"
+#include "cooking/ingredients/ingredient_types.h"
+
+void RegisterCookingTypes(TypeRegistry& types) {
+    RegisterGestureTypes(types);
+    RegisterIngredientTypes(types);
+    RegisterBowlTypes(types);
+    RegisterApplianceTypes(types);
+}

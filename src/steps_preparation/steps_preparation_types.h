@@ -1,0 +1,5 @@
+#pragma once
+
+class TypeRegistry;
+
+void RegisterStepsPreparationTypes(TypeRegistry& types);
