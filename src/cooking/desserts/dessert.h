@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "recipe_engine/items/recipe_item.h"
+
+class OrvikSprite;
+
+/// The recipe item that becomes the finished treat. It takes its colour from the bowl it is copied from, or keeps a
+/// fixed one when the recipe has no food colouring, and keeps it for the later steps.
+class Dessert : public RecipeItem {
+public:
+    void Describe(Fields& fields) override;
+    void Copy() override;
+
+    [[nodiscard]] virtual Color DessertMainColor() const;
+    [[nodiscard]] virtual const std::vector<Color>& DessertColors() const { return m_DessertColors; }
+    virtual void UpdateDessertColor(Color averageColor);
+
+    [[nodiscard]] Color DefaultColor() const { return m_DefaultColor; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Color m_DefaultColor = Color::WHITE;
+    bool m_UseDefaultColor = false;
+    float m_LightenAmount = 0.1f;
+    float m_DarkenAmount = 0.1f;
+    std::vector<Ref<OrvikSprite>> m_AssetsAffectedByAverageColor;
+    std::vector<Color> m_DessertColors;
+};
