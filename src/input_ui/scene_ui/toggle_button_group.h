@@ -10,14 +10,15 @@ public:
     void Describe(Fields& fields) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
-    void SetActiveButton(int id);
+    virtual void SetActiveButton(int id);
     [[nodiscard]] int Priority() const { return m_Priority; }
     void SetPriority(int priority) { m_Priority = priority; }
 
 protected:
     void OnStart() override;
 
-private:
     std::vector<Ref<UIToggleButton>> m_ToggleBtnList;
+
+private:
     int m_Priority = 0;
 };
