@@ -4,6 +4,7 @@
 #include "activities_party/customization/character_customizer.h"
 #include "activities_party/customization/character_step_item.h"
 #include "activities_party/dragging/draggable_item.h"
+#include "activities_party/payoff/minigame_payoff_sequence.h"
 #include "engine/scene/type_registry.h"
 
 void RegisterActivitiesPartyTypes(TypeRegistry& types) {
@@ -11,4 +12,5 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<CustomizableCharacterData, CustomCustomizableCharacter, Customizer>();
     types.Add<CharacterCustomizer, MapCharacterCustomizer, CharacterCustomizationComponent, CharacterStepItem>();
     types.Add<DraggableItem, DraggableItemZone>();
+    types.Add<MinigamePayoffSequence>();
 }

@@ -1,13 +1,21 @@
 #include "steps_finishing/steps_finishing_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "steps_finishing/cake/cake_entity_data.h"
+#include "steps_finishing/cake/cake_selection_recipe_step.h"
 #include "steps_finishing/drawing/canvas_camera.h"
 #include "steps_finishing/drawing/canvas_progression_helper.h"
 #include "steps_finishing/drawing/zone_canvas.h"
 #include "steps_finishing/drawing/zone_canvas_evaluation.h"
+#include "steps_finishing/payoff/payoff_recipe_step.h"
+#include "steps_finishing/revealing/grease_recipe_step.h"
 
 void RegisterStepsFinishingTypes(TypeRegistry& types) {
     using namespace OrvikStudios::Drawing;
     types.Add<Canvas, CanvasCamera, TouchableCanvas, ZoneCanvas>();
     types.Add<CanvasEvaluation, ZoneCanvasEvaluation, CanvasProgressionHelper, ZoneCanvasProgressionHelper>();
+
+    types.Add<RevealingRecipeStep, GreaseRecipeStep, CakeSelectionRecipeStep>();
+    types.Add<PayoffRecipeStep, CustomPayoffRecipeStep, EmptyRecipeStep>();
+    RecordTypes::Add<CakeEntityData>("CakeEntityData");
 }

@@ -1,6 +1,9 @@
 #include "steps_preparation/cutting/cutting_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "steps_preparation/cutting/ingredient_cutting_recipe_step.h"
+#include "steps_preparation/cutting/slicing_recipe_step.h"
 
 void RegisterCuttingStepTypes(TypeRegistry& types) {
+    types.Add<IngredientCuttingRecipeStep, SlicingRecipeStep>();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "worldmap/entities/entity_data.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+/// The saved cake of one cake place on the map. A record that was never written counts as eaten, so the map shows
+/// nothing for it.
+class CakeEntityData : public EntityData {
+public:
+    static constexpr int NB_CANDLES_ON_CAKE = 3;
+    static constexpr const char* CAKE_TYPE_KEY = "CakeType";
+    static constexpr const char* ICING_COLORS_KEY = "CakeIcingColors";
+    static constexpr const char* SPRINKLES_KEY = "CakeSprinkles";
+    static constexpr const char* CANDLE_KEY_PREFIX = "CakeCandle_";
+    static constexpr const char* EATED_KEY_PREFIX = "Eated";
+
+    [[nodiscard]] const std::string& CakeType() const { return m_CakeType; }
+    void SetCakeType(std::string cakeType) { m_CakeType = std::move(cakeType); }
+    /// None until set.
+    [[nodiscard]] const std::optional<std::vector<std::string>>& IcingColors() const { return m_IcingColors; }
+    void SetIcingColors(std::vector<std::string> colors) { m_IcingColors = std::move(colors); }
+    [[nodiscard]] const std::optional<std::vector<std::string>>& Sprinkles() const { return m_Sprinkles; }
+    void SetSprinkles(std::vector<std::string> sprinkles) { m_Sprinkles = std::move(sprinkles); }
+    [[nodiscard]] bool Eated() const { return m_Eated; }
+    void SetEated(bool isEaten) { m_Eated = isEaten; }
+    /// The first three candle anchors, from 0; none where no candle was recorded.
+    [[nodiscard]] const std::optional<std::string>& Candle(int index) const { return m_Candles.at(index); }
+    void SetCandle(int index, std::optional<std::string> candleId) { m_Candles.at(index) = std::move(candleId); }
+
+    void SaveAttributes(LooseTable& attributes) const override;
+    void LoadAttributes(const LooseTable& attributes) override;
+
+    /// Each id followed by ",", and back; empty pieces are dropped.
+    static std::string JoinIds(const std::optional<std::vector<std::string>>& ids);
+    static std::vector<std::string> SplitIds(std::string_view text);
+
+private:
+    std::string m_CakeType;
+    std::optional<std::vector<std::string>> m_IcingColors;
+    std::optional<std::vector<std::string>> m_Sprinkles;
+    bool m_Eated = true;
+    std::array<std::optional<std::string>, NB_CANDLES_ON_CAKE> m_Candles;
+};

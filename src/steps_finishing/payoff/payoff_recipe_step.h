@@ -1,0 +1,33 @@
+#pragma once
+
+#include "recipe_engine/recipes/recipe_step.h"
+
+/// The step that shows the finished item. Going back passes over it.
+class PayoffRecipeStep : public RecipeStep {
+public:
+    static constexpr const char* TAKE_RECIPE_PHOTO_IN_PAYOFF_ATTRIBUTE = "takeRecipePhotoInPayoff";
+
+    void LoadStep(const XmlElement& element) override;
+    [[nodiscard]] bool ShouldSkipStepOnPrevious() const override { return true; }
+
+    [[nodiscard]] bool TakeRecipePhotoInPayoff() const { return m_TakeRecipePhotoInPayoff; }
+
+private:
+    bool m_TakeRecipePhotoInPayoff = true;
+};
+
+/// The step that celebrates the finished item with the activity payoff, and ends by itself.
+class CustomPayoffRecipeStep : public RecipeStep {};
+
+/// A step that shows one line of the recipe file, and the Next button.
+class EmptyRecipeStep : public RecipeStep {
+public:
+    static constexpr const char* SCENE_TEXT_TAG = "text";
+
+    void LoadStep(const XmlElement& element) override;
+
+    [[nodiscard]] const std::string& SceneText() const { return m_SceneText; }
+
+private:
+    std::string m_SceneText;
+};

@@ -1,0 +1,11 @@
+#include "steps_preparation/cutting/slicing_recipe_step.h"
+
+#include "engine/base/xml_element.h"
+#include "core/text/invariant.h"
+
+void SlicingRecipeStep::LoadStep(const XmlElement& element) {
+    RecipeStep::LoadStep(element);
+    if (const std::string* flipped = element.FindAttribute("useFlippedKnifes")) {
+        m_UseFlippedKnifes = Invariant::TryParseBool(*flipped).value_or(false);
+    }
+}
