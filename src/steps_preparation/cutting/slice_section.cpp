@@ -77,7 +77,7 @@ void SliceSection::OnStart() {
 
 void SliceSection::OnDestroy() {
     if (Ref<SceneObject>& arrow = PerApp<SharedHintArrow>::Get().arrow) {
-        DestroyNow(arrow.get());
+        DestroyNow(arrow.Get());
         arrow = nullptr;
     }
     ForgetTool();
@@ -141,7 +141,7 @@ void SliceSection::ForgetTool() {
 void SliceSection::OnNotify(ISubject& sender, const Boxed& args) {
     SubjectObserver::OnNotify(sender, args);
     const auto* cuttingEvent = args.TryAs<eCuttingEvents>();
-    if (cuttingEvent == nullptr || !m_CuttingTool || &sender != static_cast<ISubject*>(m_CuttingTool.get())) {
+    if (cuttingEvent == nullptr || !m_CuttingTool || &sender != static_cast<ISubject*>(m_CuttingTool.Get())) {
         return;
     }
     switch (*cuttingEvent) {

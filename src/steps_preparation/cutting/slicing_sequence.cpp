@@ -30,7 +30,7 @@ void SlicingSequence::OnDestroy() {
 }
 
 SliceSection* SlicingSequence::CurrentSliceSection() const {
-    return IsSequenceDone() || m_CurrentIndex < 0 ? nullptr : m_SliceSections.at(m_CurrentIndex).get();
+    return IsSequenceDone() || m_CurrentIndex < 0 ? nullptr : m_SliceSections.at(m_CurrentIndex).Get();
 }
 
 SliceSection* SlicingSequence::PreviousSliceSection() const {
@@ -38,7 +38,7 @@ SliceSection* SlicingSequence::PreviousSliceSection() const {
         return nullptr;
     }
     const int previous = std::clamp(m_CurrentIndex - 1, 0, static_cast<int>(m_SliceSections.size()) - 1);
-    return m_SliceSections.at(previous).get();
+    return m_SliceSections.at(previous).Get();
 }
 
 void SlicingSequence::SetTool(CuttingTool& tool) {
