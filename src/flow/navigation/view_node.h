@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool TrackTelemetry() const { return m_TrackTelemetry; }
     [[nodiscard]] bool ClearActionQueue() const { return m_ClearActionQueue; }
     [[nodiscard]] const std::string& ContextName() const { return m_ContextName; }
+    /// A step's view names its context after the recipe and the step it plays.
+    void SetContextName(std::string name) { m_ContextName = std::move(name); }
 
     [[nodiscard]] const LooseTable& Parameters() const { return m_Parameters; }
     [[nodiscard]] Boxed GetParameter(std::string_view key) const { return m_Parameters.Get(key); }

@@ -53,6 +53,8 @@ public:
     }
     [[nodiscard]] const std::string& RecipeLang() const { return m_RecipeLang; }
     [[nodiscard]] const TablePtr& PersistentParameters() const { return m_PersistentParameters; }
+    /// Set from the recipe's end until the next recipe is loaded.
+    [[nodiscard]] bool HasExitedRecipe() const { return m_HasExitedRecipe; }
     [[nodiscard]] bool CompletedSpecialOrder() const { return m_CompletedSpecialOrder; }
     void SetCompletedSpecialOrder(bool isCompleted) { m_CompletedSpecialOrder = isCompleted; }
 
@@ -83,6 +85,8 @@ public:
     [[nodiscard]] const ItemTable* ToolsInRecipe() const { return ItemsOf(eComponentTypes::APPLIANCE_TOOL); }
     [[nodiscard]] const ItemTable* CustomRecipeItemsInRecipe() const { return ItemsOf(eComponentTypes::RECIPE_ITEM); }
     [[nodiscard]] const ItemTable* PersistantIngredients() const { return ItemsOf(eComponentTypes::INGREDIENT); }
+    /// Takes the entry out of the kept ingredients; the object is left alone.
+    void ForgetPersistantIngredient(const std::string& ingredientType);
     [[nodiscard]] const RecipeComponent* GetRecipeComponent(const std::string& componentName) const;
     /// Loads a declared component on demand.
     RecipeItem* GetRecipeItem(const std::string& itemID);
@@ -143,5 +147,6 @@ private:
     bool m_IsLoadingRecipe = false;
     std::string m_LastRecipeName;
     bool m_CompletedSpecialOrder = false;
+    bool m_HasExitedRecipe = false;
     std::string m_RecipeLang = "EN";
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Renderer;
+class Texture;
+
+/// Feeds the masking shader of its renderer: the mask's texture, centre, turn and size in the world.
+class WorldSpaceMask : public Component {
+public:
+    static constexpr const char* MASK_TEXTURE = "_MaskTex";
+    static constexpr const char* MASK_CENTER = "_MaskCenter";
+    static constexpr const char* MASK_ROTATION_MATRIX = "_MaskRotationMatrix";
+    static constexpr const char* MASK_SIZE = "_MaskSize";
+
+    void SetMask(Transform* anchor, std::shared_ptr<Texture> mask);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+    [[nodiscard]] virtual Renderer* MaskedRenderer() const { return m_Renderer; }
+
+    Ref<Transform> m_MaskAnchor;
+    std::shared_ptr<Texture> m_MaskTexture;
+
+private:
+    Ref<Renderer> m_Renderer;
+};
+
+/// The same for the menu's icons, which look their renderer up each time.
+class WorldSpaceMaskApplianceIcons : public WorldSpaceMask {
+protected:
+    [[nodiscard]] Renderer* MaskedRenderer() const override;
+};
