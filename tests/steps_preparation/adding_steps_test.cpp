@@ -1,5 +1,8 @@
+#include "core/startup/module_initializer.h"
+#include "engine/assets/assets.h"
 #include "engine/base/xml_element.h"
 #include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_preparation/adding/add_food_coloring_recipe_step.h"
 #include "steps_preparation/adding/add_ingredients_recipe_step.h"
 #include "steps_preparation/adding/recipe_text.h"
 #include "support/engine_test.h"
@@ -7,7 +10,14 @@
 namespace {
 
 using BakingEnums::eIngredientUnit;
-using AddingStepsTest = EngineTest;
+class AddingStepsTest : public EngineTest {
+protected:
+    static void StartLocalization() {
+        for (const char* module : {"SaveManager", "Localization"}) {
+            Assets::Load<ModuleInitializer>(std::string("Initialization/") + module + "Initializer")->Initialize();
+        }
+    }
+};
 
 template <class T>
 std::unique_ptr<T> LoadStep(const std::string& xml) {
@@ -47,6 +57,45 @@ TEST_F(AddingStepsTest, PouredAmountsAreRecordedInTheirFirstUnit) {
     EXPECT_TRUE(TakeError("Trying to add a different unit to an already added ingredient"));
     EXPECT_EQ(step->AddedIngredientsForInstruction().at("Milk").Quantity(), 0.75f);
     EXPECT_EQ(step->AddedItems().at("Milk"), 2.75f);
+}
+
+TEST_F(AddingStepsTest, TheCardNamesWhatWasAddedInTheOrderItWasAdded) {
+    auto step = LoadStep<AddIngredientsRecipeStep>(R"(<AddIngredients setInstructionBold="TRUE"/>)");
+    step->AddIngredientsForStep("Milk", 1, eIngredientUnit::CUP);
+    step->AddIngredientsForStep("Egg", 1, eIngredientUnit::UNIT);
+    EXPECT_EQ(step->GetInstruction(), "@, @") << "without texts the names are left out";
+    step->AddedIngredientsForInstruction().clear();
+    StartLocalization();
+    EXPECT_EQ(step->GetInstruction(), "");
+    step->AddIngredientsForStep("Milk", 1, eIngredientUnit::CUP);
+    EXPECT_EQ(step->GetInstruction(), "@milk");
+    step->AddIngredientsForStep("ChocolateChips", 3, eIngredientUnit::UNIT);
+    step->AddIngredientsForStep("Egg", 1, eIngredientUnit::UNIT);
+    EXPECT_EQ(step->GetInstruction(), "@milk, @chocolate @chips, @eggs");
+    EXPECT_EQ(step->GetIngredientText(), step->GetInstruction());
+    EXPECT_EQ(LoadStep<AddIngredientsRecipeStep>("<AddIngredients/>")->GetIngredientText(), "");
+
+    const RecipeIngredientTable added{{"Egg", RecipeIngredient("Egg", "1", eIngredientUnit::UNIT)},
+                                      {"Milk", RecipeIngredient("Milk", "1 1/2", eIngredientUnit::CUP)},
+                                      {"Sugar", RecipeIngredient("Sugar", "1", eIngredientUnit::CUP)}};
+    EXPECT_EQ(step->GetNonIngredient(added, true), "- 1 egg\n/\n- 1 1/2 cups of milk\n/\n- 1 cup of sugar\n/\n");
+    EXPECT_EQ(step->GetNonIngredient(added, false), "- eggs\n/\n- milk\n/\n- sugar\n/\n");
+    EXPECT_EQ(step->GetUnitIngredientDescription("INGREDIENT_{0}", "INGREDIENT_{0}_SINGULAR", "INGREDIENT_{0}_PLURIAL",
+                                                 "Egg", 2, "2", true, true),
+              "2 @eggs");
+}
+
+TEST_F(AddingStepsTest, TheColouringLinesNameTheFirstColourOrEveryColour) {
+    StartLocalization();
+    auto step = LoadStep<AddFoodColoringRecipeStep>(R"(<AddFoodColoring requiredDrops="3"
+        foodColoringInstruction="RECIPE_CAKE_COLORING_INSTRUCTION" foodColoringIngredient="RECIPE_CAKE_COLORING_INGREDIENT"/>)");
+    EXPECT_EQ(step->NumberOfRequiredDrops(), 3);
+    EXPECT_EQ(step->GetInstruction(), "");
+    EXPECT_EQ(step->GetIngredientText(), "");
+    step->AddItem("FoodColoringRed", 2);
+    step->AddItem("FoodColoringBlue", 1);
+    EXPECT_EQ(step->GetInstruction(), "Colour the batter @red.");
+    EXPECT_EQ(step->GetIngredientText(), "• @red, @blue food colouring");
 }
 
 TEST_F(AddingStepsTest, PlaceholdersAreFilledByNumber) {

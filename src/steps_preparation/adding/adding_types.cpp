@@ -6,6 +6,7 @@
 #include "steps_preparation/adding/add_ingredients_scene_setup.h"
 #include "steps_preparation/adding/add_to_anchors_recipe_step.h"
 #include "steps_preparation/adding/add_to_anchors_scene_setup.h"
+#include "steps_preparation/adding/assemble_controller.h"
 #include "steps_preparation/adding/assemble_scene_setup.h"
 #include "steps_preparation/adding/assembling_recipe_step.h"
 #include "steps_preparation/adding/recipe_item_anchor.h"
@@ -14,5 +15,5 @@ void RegisterAddingStepTypes(TypeRegistry& types) {
     types.Add<AddIngredientsRecipeStep, AddIngredientsSceneSetup>();
     types.Add<AddFoodColoringRecipeStep>();
     types.Add<AddToAnchorsRecipeStep, AddToAnchorsSceneSetup, RecipeItemAnchor>();
-    types.Add<AssemblingRecipeStep, AssembleSceneSetup>();
+    types.Add<AssemblingRecipeStep, AssembleSceneSetup, AssembleController>();
 }
