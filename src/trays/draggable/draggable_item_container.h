@@ -55,5 +55,4 @@ private:
     Ref<SceneObject> m_OriginalContainer;
     Vector3 m_LastValidPosition;
     bool m_HasBeenCloned = false;
-    Vector3 m_TouchBeganWorldPosition;
 };

@@ -22,7 +22,7 @@ public:
     void DestroyDraggableItemContainer(SceneObject* object = nullptr);
 
     [[nodiscard]] ScrollItemController* ScrollController() const { return m_ScrollController; }
-    void SetScrollController(ScrollItemController* controller) { m_ScrollController = controller; }
+    void SetScrollController(ScrollItemController* controller);
     [[nodiscard]] int ManagedCount() const { return static_cast<int>(m_CurrentDraggableItemContainers.size()); }
 
 protected:

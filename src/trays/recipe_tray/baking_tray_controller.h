@@ -67,7 +67,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 

@@ -14,7 +14,7 @@ constexpr float WHEEL_LENGTH_FACTOR = 1.4f;
 } // namespace
 
 void CircularScrollItemController::Describe(Fields& fields) {
-    ScrollItemController::Describe(fields);
+    DraggableScrollItemController::Describe(fields);
     fields.Add("m_PivotPoint", m_PivotPoint, Required);
     fields.Add("m_HiddenZoneAngle", m_HiddenZoneAngle);
     fields.Add("m_AngleBetweenItems", m_AngleBetweenItems);
@@ -23,7 +23,7 @@ void CircularScrollItemController::Describe(Fields& fields) {
 }
 
 void CircularScrollItemController::OnCreate() {
-    ScrollItemController::OnCreate();
+    DraggableScrollItemController::OnCreate();
     SetScrollBehaviour(std::make_unique<CircularScrollBehaviour>(*this));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "trays/scroller/scroll_item_controller.h"
+#include "trays/draggable/draggable_scroll_item_controller.h"
 
-/// A scroller whose containers lie on a wheel round a pivot beyond the screen's edge. Its speeds are per frame.
-class CircularScrollItemController : public ScrollItemController {
+/// A scroller whose containers lie on a wheel round a pivot beyond the screen's edge. Its speeds are per frame, and
+/// its items can be pulled off the wheel.
+class CircularScrollItemController : public DraggableScrollItemController {
 public:
     enum class eScreenSide { TOP, BOTTOM, LEFT, RIGHT };
 

@@ -86,13 +86,13 @@ protected:
     float m_MoveThreshold = 0.0f;
     Vector2 m_TouchBeginPosition;
     Vector2 m_MoveThresholdOffset;
+    /// The scroller may hear of the release first and be at rest by the time this container does.
+    bool m_WasScrolledDuringTouch = false;
+
+    [[nodiscard]] bool IsScrollerMoving() const;
 
 private:
-    [[nodiscard]] bool IsScrollerMoving() const;
     [[nodiscard]] bool IsUnderFinger(int fingerId) const;
     void FollowFinger(const TouchEvent& event);
     void ObserveButtons();
-
-    /// The scroller may hear of the release first and be at rest by the time this container does.
-    bool m_WasScrolledDuringTouch = false;
 };

@@ -26,6 +26,7 @@ public:
 
     /// Changes when a slide starts, not when it ends.
     [[nodiscard]] bool IsHidden() const { return m_IsHidden; }
+    [[nodiscard]] bool HideOnStart() const { return m_HideOnStart; }
 
     void Describe(Fields& fields) override;
 

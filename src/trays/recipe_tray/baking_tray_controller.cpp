@@ -1,0 +1,380 @@
+#include "trays/recipe_tray/baking_tray_controller.h"
+
+#include "audio/audio_manager.h"
+#include "core/pause/pause_manager.h"
+#include "engine/physics/colliders_3d.h"
+#include "engine/platform/random.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/fields.h"
+#include "flow/animation/hints/pulse_hint.h"
+#include "input_ui/scene_ui/panels/ui_panel.h"
+#include "input_ui/touch/touch_blocker.h"
+#include "recipe_engine/recipes/recipe_assets_loader.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "trays/recipe_tray/baking_tray_data_controller.h"
+#include "trays/scroller/scroll_item_controller.h"
+#include "trays/step_tray/tab_button_groups.h"
+
+#include <algorithm>
+#include <cmath>
+
+void BakingTrayController::Describe(Fields& fields) {
+    ItemManager::Describe(fields);
+    fields.Add("m_UIPanel", m_UIPanel);
+    fields.Add("m_TabAnchor", m_TabAnchor);
+    fields.Add("m_TouchBlocker", m_TouchBlocker);
+    fields.Add("m_DropSFX", m_DropSFX);
+    fields.Add("m_ScrollSounds", m_ScrollSounds);
+    fields.Add("m_TrayDataController", m_TrayDataController);
+    fields.Add("m_TimeBetweenPulse", m_TimeBetweenPulse);
+    fields.Add("m_TrayPulse", m_TrayPulse);
+    fields.Add("m_ShouldRandomPulse", m_ShouldRandomPulse);
+    fields.Add("m_ShouldPulseTray", m_ShouldPulseTray);
+    fields.Add("m_MinScrollFactorOnStart", m_MinScrollFactorOnStart);
+    fields.Add("m_MaxScrollFactorOnStart", m_MaxScrollFactorOnStart);
+    fields.Add("m_AutoScrollOnStart", m_AutoScrollOnStart);
+    fields.Add("m_MinimumAutoScrollOnStart", m_MinimumAutoScrollOnStart);
+    fields.Add("m_MaximumAutoScrollOnStart", m_MaximumAutoScrollOnStart);
+}
+
+void BakingTrayController::OnCreate() {
+    ItemManager::OnCreate();
+    if (m_UIPanel) {
+        m_CurrentState = m_UIPanel->HideOnStart() ? eState::CLOSED : eState::OPENED;
+        m_UIPanel->PanelAnimationComplete = UIPanel::PanelAnimationCompleteDelegate(
+            this, &BakingTrayController::OnPanelAnimationCompleted);
+    }
+    InitTray();
+    LoadTabButtonGroup();
+}
+
+void BakingTrayController::OnDestroy() {
+    ItemManager::OnDestroy();
+    m_TrayButtonGroup = nullptr;
+    m_TrayDataController = nullptr;
+    m_TabAnchor = nullptr;
+    m_OnTrayOpenEvent.Clear();
+    m_OnTrayCloseEvent.Clear();
+    if (m_UIPanel) {
+        m_UIPanel->PanelAnimationComplete = {};
+    }
+    m_UIPanel = nullptr;
+    m_TouchBlocker = nullptr;
+}
+
+void BakingTrayController::OnUpdate() {
+    if (PauseManager::IsPaused() || !m_ShouldPulse) {
+        return;
+    }
+    m_PulseTimer += Time::Delta();
+    if (m_PulseTimer < m_TimeBetweenPulse) {
+        return;
+    }
+    m_PulseTimer -= m_TimeBetweenPulse;
+    PulseRequests(static_cast<int>(m_Requests.size()));
+}
+
+void BakingTrayController::PulseRequests(int stopOthersCount) {
+    if (!m_Requests.empty()) {
+        for (const RequestItemPtr& request : m_Requests) {
+            if (request && !request->IsAccomplished()) {
+                PulseItem(request->RequestValue(), stopOthersCount == 1);
+            }
+        }
+    } else if (m_ShouldRandomPulse) {
+        PulseRandomItem();
+    } else if (m_ShouldPulseTray) {
+        PulseTray();
+    }
+}
+
+void BakingTrayController::OnNotify(ISubject& sender, const Boxed& args) {
+    ItemManager::OnNotify(sender, args);
+    if (dynamic_cast<ToggleButtonGroup*>(&sender) != nullptr) {
+        if (const int* tabIndex = args.TryAs<int>()) {
+            OnTabSelected(*tabIndex);
+        }
+    }
+}
+
+void BakingTrayController::InitTray() {
+    if (m_TrayDataController) {
+        m_TrayDataController->InitTrayData();
+    }
+    if (m_UIPanel && m_UIPanel->HideOnStart()) {
+        m_UIPanel->Hide(true, true, false);
+    }
+}
+
+void BakingTrayController::ToggleTray() {
+    if (m_CurrentState == eState::CLOSED) {
+        OpenTray();
+    } else {
+        CloseTray();
+    }
+}
+
+void BakingTrayController::CloseTray() {
+    if (m_CurrentState == eState::CLOSED) {
+        return;
+    }
+    StopGenericPulsing();
+    if (!m_UIPanel || m_UIPanel->IsHidden()) {
+        m_OnTrayCloseEvent.Raise();
+    } else {
+        m_UIPanel->Hide(true, true, false);
+    }
+    m_CurrentState = eState::CLOSED;
+    BlockTouch();
+}
+
+void BakingTrayController::OpenTray() {
+    if (m_CurrentState != eState::OPENED) {
+        StopGenericPulsing();
+        if (m_UIPanel && m_UIPanel->IsHidden()) {
+            m_UIPanel->Show(true, true, false);
+        } else {
+            m_OnTrayOpenEvent.Raise();
+        }
+        m_CurrentState = eState::OPENED;
+        UnblockTouch();
+    }
+    StartScrolling();
+}
+
+void BakingTrayController::BlockTouch() {
+    if (m_TouchBlocker) {
+        if (auto* collider = m_TouchBlocker->GetComponent<BoxCollider>()) {
+            collider->SetEnabled(true);
+        }
+    }
+}
+
+void BakingTrayController::UnblockTouch() {
+    if (m_TouchBlocker) {
+        if (auto* collider = m_TouchBlocker->GetComponent<BoxCollider>()) {
+            collider->SetEnabled(false);
+        }
+    }
+}
+
+void BakingTrayController::SetTopItem(const std::string& itemID) {
+    if (m_TrayDataController) {
+        m_TrayDataController->StopPulsingItems(true);
+        m_TrayDataController->SetTopItem(itemID);
+    }
+}
+
+void BakingTrayController::PulseRandomItem() {
+    if (m_TrayDataController) {
+        m_TrayDataController->PulseRandomItem();
+    }
+}
+
+void BakingTrayController::PulseItem(const std::string& itemID, bool stopOthers) {
+    if (m_TrayDataController) {
+        m_TrayDataController->PulseItem(itemID, stopOthers);
+    }
+}
+
+void BakingTrayController::StopPulsingItems(bool forceStop, bool tapInput, const ItemContainer* itemContainer) {
+    if (m_TrayDataController) {
+        m_TrayDataController->StopPulsingItems(forceStop, tapInput,
+                                               itemContainer != nullptr ? itemContainer->Item() : nullptr);
+    }
+    m_ShouldPulse = false;
+}
+
+void BakingTrayController::StopGenericPulsing() {
+    m_ShouldRandomPulse = false;
+    if (m_ShouldPulseTray && m_TrayPulse) {
+        m_TrayPulse->StopPulsing(true);
+    }
+}
+
+void BakingTrayController::PulseTray() {
+    if (m_TrayPulse) {
+        m_TrayPulse->StartPulsing(false, false);
+    }
+}
+
+void BakingTrayController::HighlightItem(const std::string& itemID) {
+    if (m_TrayDataController) {
+        m_TrayDataController->HighlightItem(itemID);
+    }
+}
+
+int BakingTrayController::ItemCount() const {
+    const ScrollItemController* scroller =
+        m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
+    return scroller != nullptr ? scroller->DataCount() : 0;
+}
+
+void BakingTrayController::StartScrolling() {
+    if (!m_AutoScrollOnStart) {
+        return;
+    }
+    const int count = ItemCount();
+    const int limit = m_MaximumAutoScrollOnStart != 0 ? m_MaximumAutoScrollOnStart : count - 1;
+    int target = 0;
+    if (!m_Requests.empty() && m_Requests.front()) {
+        const ScrollData* list = m_TrayDataController ? m_TrayDataController->CurrentScrollData() : nullptr;
+        target = list != nullptr ? list->GetIndex(m_Requests.front()->RequestValue()) : -1;
+    }
+    ScrollToIndexFromOffset(target, target - std::min(m_MinimumAutoScrollOnStart, limit));
+}
+
+void BakingTrayController::ScrollToIndexFromOffset(int itemIndex, int offset) {
+    ScrollItemController* scroller =
+        m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
+    if (scroller == nullptr) {
+        return;
+    }
+    const int count = scroller->DataCount();
+    // The remainder takes the sign of the dividend, as the roll's arithmetic expects.
+    const int start = count == 0 ? std::abs(offset) : std::abs((offset + count) % count);
+    // The scroller refuses an index outside the list, an item the list lacks included.
+    if (start < count) {
+        scroller->SnapToItem(start);
+    }
+    if (itemIndex >= 0 && itemIndex < count) {
+        scroller->ScrollTo(CalculateScrollVelocity(start, itemIndex), itemIndex, false, false);
+    }
+}
+
+float BakingTrayController::CalculateScrollVelocity(int currentIndex, int indexToReach) const {
+    const ScrollItemController* scroller =
+        m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
+    const int count = ItemCount();
+    if (scroller == nullptr || count == 0) {
+        return 0.0f;
+    }
+    const float ratio =
+        std::clamp(static_cast<float>(std::abs(indexToReach - currentIndex)) / static_cast<float>(count), 0.0f, 1.0f);
+    return scroller->ScrollVelocity() * std::lerp(m_MinScrollFactorOnStart, m_MaxScrollFactorOnStart, ratio);
+}
+
+void BakingTrayController::StartRandomPulse() {
+    m_PulseTimer = 0.0f;
+    m_ShouldPulse = true;
+}
+
+void BakingTrayController::SelectTab(int tabIndex) {
+    if (m_TrayButtonGroup) {
+        m_TrayButtonGroup->SetActiveButton(tabIndex);
+    }
+    if (m_TrayDataController) {
+        m_TrayDataController->SetScrollData(tabIndex);
+    }
+    OpenTray();
+    m_SelectedTabIndex = tabIndex;
+}
+
+void BakingTrayController::OnTabSelected(int tabIndex) {
+    if (tabIndex != m_SelectedTabIndex) {
+        SelectTab(tabIndex);
+    }
+}
+
+void BakingTrayController::UnloadTabs() {
+    if (m_TrayButtonGroup) {
+        Destroy(&m_TrayButtonGroup->Owner());
+    }
+    m_TrayButtonGroup = nullptr;
+    m_SelectedTabIndex = 0;
+}
+
+void BakingTrayController::LoadTabButtonGroup() {
+    if (RecipeManager::IsInstanceNull()) {
+        return;
+    }
+    const RecipeStep* step = RecipeManager::Instance().GetCurrentRecipeStep();
+    const auto& trayData = step != nullptr ? step->GetBakingTrayData() : nullptr;
+    if (!trayData || trayData->TrayTabsTemplateName().empty()) {
+        return;
+    }
+    auto* tabs = RecipeAssetsLoader::LoadAsset<TabButtonGroup>(trayData->TrayTabsTemplateName(), TABS_PATH_PREFIX);
+    if (tabs == nullptr) {
+        return;
+    }
+    tabs->Owner().SetParent(m_TabAnchor ? &m_TabAnchor->Owner() : &Owner(), false);
+    tabs->GetTransform().SetLocalPosition({});
+    tabs->RegisterObserver(this);
+    tabs->SetActiveButton(0);
+    m_TrayButtonGroup = tabs;
+}
+
+void BakingTrayController::OnPanelAnimationCompleted(bool isHidden) {
+    m_CurrentState = isHidden ? eState::CLOSED : eState::OPENED;
+    if (isHidden) {
+        OnTrayClosed();
+    } else {
+        OnTrayOpened();
+    }
+}
+
+void BakingTrayController::OnTrayOpened() {
+    m_OnTrayOpenEvent.Raise();
+    if (HasOpenSpecialOrder() || m_Requests.empty()) {
+        StartRandomPulse();
+    }
+}
+
+void BakingTrayController::OnTrayClosed() {
+    m_OnTrayCloseEvent.Raise();
+    m_ShouldPulse = false;
+}
+
+bool BakingTrayController::HasOpenSpecialOrder() {
+    // The game has no special orders yet, so no requirement is ever tracked in m_Requests.
+    return false;
+}
+
+void BakingTrayController::PlayDropSFX() const {
+    if (m_DropSFX) {
+        AudioManager::Instance().PlaySFX(m_DropSFX, 0.0f);
+    }
+}
+
+void BakingTrayController::OnItemTouchTap(ItemContainer& container) {
+    ItemManager::OnItemTouchTap(container);
+    if (m_Requests.empty() && (m_ShouldRandomPulse || m_ShouldPulseTray)) {
+        StopPulsingItems();
+    }
+    if (m_TrayListener) {
+        PlayDropSFX();
+        HighlightItem(container.m_ItemId);
+        m_TrayListener->OnItemTouchTap(container);
+        StopPulsingItems(false, true, &container);
+    }
+    StopGenericPulsing();
+}
+
+void BakingTrayController::OnItemTouchDrag(ItemContainer& container) {
+    ItemManager::OnItemTouchDrag(container);
+    if (m_TrayDataController) {
+        m_TrayDataController->RefreshAssetClipping(&container.Owner(), false);
+    }
+    if (m_TrayListener) {
+        m_TrayListener->OnItemTouchDrag(container);
+        StopPulsingItems(false, false, &container);
+    }
+    StopGenericPulsing();
+}
+
+void BakingTrayController::OnItemTouchDrop(ItemContainer& container) {
+    ItemManager::OnItemTouchDrop(container);
+    if (m_TrayListener) {
+        PlayDropSFX();
+        HighlightItem(container.m_ItemId);
+        m_TrayListener->OnItemTouchDrop(container);
+        StopPulsingItems(false, false, &container);
+    }
+    StopGenericPulsing();
+}
+
+void BakingTrayController::OnScrollSelectItem(ScrollDataItem* selected) {
+    if (!m_ScrollSounds.empty()) {
+        AudioManager::Instance().PlaySFX(Random::Pick(m_ScrollSounds), 0.0f);
+    }
+}
