@@ -1,6 +1,15 @@
 #include "cooking/appliances/appliance_types.h"
 
+#include "cooking/appliances/automatic_blender.h"
+#include "cooking/appliances/blender_content_controller.h"
+#include "cooking/appliances/blender_layer.h"
+#include "cooking/appliances/blender_layer_controller.h"
+#include "cooking/appliances/manual_blender.h"
 #include "engine/scene/type_registry.h"
 
 void RegisterApplianceTypes(TypeRegistry& types) {
+    types.Add<ApplianceTool>();
+    types.Add<BlenderBase, ManualBlender, AutomaticBlender>();
+    types.Add<BlenderContentController, BlenderLayerController, BlenderLayer, BlenderMixtureLayer,
+              AnimatedBlenderLayer>();
 }

@@ -136,6 +136,7 @@ protected:
 
 private:
     void PlayCompletionSounds(bool isRising);
+    void StopCompletionSounds();
     void RegisterOnActivationButton();
     void UnregisterFromActivationButton();
 };

@@ -1,0 +1,154 @@
+#include "cooking/appliances/automatic_blender.h"
+#include "cooking/appliances/blender_layer.h"
+#include "cooking/appliances/blender_layer_controller.h"
+#include "cooking/appliances/manual_blender.h"
+#include "core/observer/observer.h"
+#include "core/pause/pause_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/physics/colliders_3d.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using BlenderState = BlenderBase::eState;
+
+class Listener : public Observer {
+public:
+    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
+    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
+
+private:
+    std::vector<Boxed> m_Heard;
+};
+
+class BlenderFixture : public EngineTest {
+protected:
+    Listener& Hear(Subject& subject) {
+        auto& listener = SpawnWith<Listener>();
+        subject.RegisterObserver(listener);
+        return listener;
+    }
+};
+
+class BlenderTest : public BlenderFixture {
+protected:
+    AutomaticBlender& SpawnBlender() {
+        auto& blender = Spawn<AutomaticBlender>(
+            R"(<object name="Blender">)"
+            R"(<object name="Flash"><MeshRenderer/><BakingFlash m_FlashAsset="." /></object>)"
+            R"(<object name="Boom" active="false"><ClipPlayer><clip name="explosion" length="0.4">)"
+            R"(<track field="scale" keys="0: 1; 0.4: 2"/></clip></ClipPlayer></object>)"
+            R"(<AutomaticBlender m_FlashAnimation="Flash" m_ExplosionAnimation="Boom"/></object>)");
+        RunFrames();
+        blender.Reset();
+        return blender;
+    }
+};
+
+TEST_F(BlenderTest, BlendingTimeSurvivesBreaksAndStoppingInTheShakeWins) {
+    AutomaticBlender& blender = SpawnBlender();
+    Listener& heard = Hear(blender);
+    blender.OnBlend();
+    RunSeconds(2.0f);
+    blender.OnStopBlend();
+    EXPECT_EQ(blender.CurrentState(), BlenderState::IDLE);
+    EXPECT_EQ(heard.Count(BlenderState::IDLE), 0);
+    const float kept = blender.BlendTimer();
+    EXPECT_NEAR(kept, 2.0f, 0.05f);
+
+    blender.OnBlend();
+    RunSeconds(2.7f);
+    EXPECT_EQ(blender.CurrentState(), BlenderState::BLENDING_ENOUGH);
+    EXPECT_GT(blender.BlendingSpeed(), 0.5f);
+    blender.OnStopBlend();
+    EXPECT_EQ(blender.CurrentState(), BlenderState::SUCCESS);
+    EXPECT_EQ(heard.Count(BlenderState::BLENDING), 2);
+    EXPECT_EQ(heard.Count(BlenderState::SUCCESS), 1);
+}
+
+TEST_F(BlenderTest, OverBlendingExplodesAndResetsBehindTheFlashOnce) {
+    AutomaticBlender& blender = SpawnBlender();
+    Listener& heard = Hear(blender);
+    blender.OnBlend();
+    RunSeconds(8.1f);
+    EXPECT_EQ(blender.CurrentState(), BlenderState::FAILED);
+    EXPECT_EQ(heard.Count(BlenderState::FAILED), 1);
+    EXPECT_FLOAT_EQ(blender.BlendTimer(), 0.0f);
+    EXPECT_TRUE(blender.Owner().FindChild("Boom")->IsActiveSelf());
+    // The clip's 0.4 s, the wait of 0.5 s and the flash's fade-in of 0.5 s.
+    RunSeconds(1.2f);
+    EXPECT_EQ(heard.Count(BlenderState::IDLE), 0);
+    EXPECT_TRUE(RunUntil([&] { return heard.Count(BlenderState::IDLE) == 1; }, 0.5f));
+    RunSeconds(1.0f);
+    EXPECT_EQ(heard.Count(BlenderState::IDLE), 1);
+    // Outside a recipe the blender finds no jug to colour.
+    EXPECT_TRUE(TakeError("Bowl ID is invalid."));
+}
+
+TEST_F(BlenderTest, APauseStopsBlendingButNeverWedgesTheExplosion) {
+    AutomaticBlender& blender = SpawnBlender();
+    Listener& heard = Hear(blender);
+    blender.OnBlend();
+    RunSeconds(1.0f);
+    PauseManager::Instance().Pause();
+    RunFrames(2);
+    EXPECT_EQ(blender.CurrentState(), BlenderState::IDLE);
+    EXPECT_FLOAT_EQ(blender.BlendingSpeed(), 0.0f);
+    PauseManager::Instance().Resume();
+
+    blender.OnBlend();
+    RunUntil([&] { return blender.CurrentState() == BlenderState::FAILED; }, 9.0f);
+    PauseManager::Instance().Pause();
+    RunSeconds(2.0f);
+    EXPECT_EQ(blender.CurrentState(), BlenderState::FAILED);
+    PauseManager::Instance().Resume();
+    EXPECT_TRUE(RunUntil([&] { return heard.Count(BlenderState::IDLE) == 1; }, 3.0f));
+    EXPECT_TRUE(TakeError("Bowl ID is invalid."));
+}
+
+TEST_F(BlenderTest, EachKindReadsItsTimesOrFallsBackToItsOwn) {
+    AutomaticBlender& automatic = SpawnBlender();
+    EXPECT_FLOAT_EQ(automatic.BlendDuration(), 4.5f);
+    EXPECT_FLOAT_EQ(automatic.BlendTimeOut(), 8.0f);
+    auto& manual = Spawn<ManualBlender>(R"(<object name="Manual"><ManualBlender/></object>)");
+    manual.Reset();
+    EXPECT_FLOAT_EQ(manual.BlendDuration(), 7.0f);
+    EXPECT_FLOAT_EQ(manual.BlendTimeOut(), 12.0f);
+}
+
+class LayerTest : public EngineTest {
+protected:
+    BlenderLayerController& SpawnJug() {
+        return Spawn<BlenderLayerController>(
+            R"(<object name="Jug"><object name="Bottom" position="0,-100,0"/><object name="Top" position="0,60,0"/>)"
+            R"(<BlenderLayerController m_MinLayer="Bottom" m_MaxLayer="Top"/></object>)");
+    }
+
+    BlenderLayer& AddLayer(BlenderLayerController& jug, float height) {
+        auto& layer = Spawn<BlenderLayer>(R"(<object name="Layer"><BoxCollider size="80,)" + std::to_string(height) +
+                                          R"(,1"/><object name="Sprite"/><BlenderLayer/></object>)");
+        jug.AddLayer(layer);
+        return layer;
+    }
+};
+
+TEST_F(LayerTest, LayersStackIntoEachOtherUntilTheJugIsFull) {
+    BlenderLayerController& jug = SpawnJug();
+    BlenderLayer& first = AddLayer(jug, 50.0f);
+    EXPECT_FLOAT_EQ(first.Box()->WorldBounds().Min().y, -100.0f);
+    BlenderLayer& second = AddLayer(jug, 50.0f);
+    // It sinks a fifth of the first one's height into it, and comes nearer the camera.
+    EXPECT_FLOAT_EQ(second.Box()->WorldBounds().Min().y, -60.0f);
+    EXPECT_FLOAT_EQ(second.Owner().GetTransform().Position().z, -0.5f);
+    EXPECT_FALSE(jug.IsTopReached());
+    EXPECT_TRUE(jug.IsExceedingOnAdd(100.0f));
+
+    AddLayer(jug, 50.0f);
+    AddLayer(jug, 50.0f);
+    EXPECT_TRUE(jug.IsTopReached());
+    jug.RemoveLayer(second);
+    EXPECT_TRUE(jug.IsTopReached());
+    EXPECT_EQ(jug.Layers().size(), 3u);
+}
+
+} // namespace
