@@ -9,6 +9,9 @@
 #include "steps_finishing/drawing/zone_canvas_evaluation.h"
 #include "steps_finishing/payoff/payoff_recipe_step.h"
 #include "steps_finishing/revealing/grease_recipe_step.h"
+#include "steps_finishing/revealing/reveal_canvas_hint.h"
+#include "steps_finishing/revealing/revealing_canvas.h"
+#include "steps_finishing/revealing/revealing_tool.h"
 
 void RegisterStepsFinishingTypes(TypeRegistry& types) {
     using namespace OrvikStudios::Drawing;
@@ -16,6 +19,7 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<CanvasEvaluation, ZoneCanvasEvaluation, CanvasProgressionHelper, ZoneCanvasProgressionHelper>();
 
     types.Add<RevealingRecipeStep, GreaseRecipeStep, CakeSelectionRecipeStep>();
+    types.Add<RevealingCanvas, GreaseCanvas, RevealCanvasHint, RevealingTool, GreaseTool, GreaseButter>();
     types.Add<PayoffRecipeStep, CustomPayoffRecipeStep, EmptyRecipeStep>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
 }
