@@ -346,6 +346,16 @@ void RecipeManager::UnregisterRecipeItem(const std::string& itemName, const Reci
     }
 }
 
+void RecipeManager::AddPersistentItem(eComponentTypes itemType, const std::string& itemId, RecipeItem& item) {
+    m_PersistentItems[itemType][itemId] = &item;
+}
+
+void RecipeManager::RemovePersistentItem(eComponentTypes itemType, const std::string& itemId) {
+    if (m_PersistentItems.contains(itemType)) {
+        m_PersistentItems.at(itemType).erase(itemId);
+    }
+}
+
 void RecipeManager::DestroyItem(RecipeItem& recipeItem, eComponentTypes itemType) {
     if (m_PersistentItems.contains(itemType)) {
         m_PersistentItems.at(itemType).erase(recipeItem.ItemID());

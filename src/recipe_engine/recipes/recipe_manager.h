@@ -111,6 +111,9 @@ public:
     void RegisterRecipeItem(const std::string& itemName, RecipeItem& item);
     void UnregisterRecipeItem(const std::string& itemName, const RecipeItem& item);
     void DestroyItem(RecipeItem& recipeItem, eComponentTypes itemType);
+    /// Keeps an item that a step made itself, under that id, in place of what was kept there.
+    void AddPersistentItem(eComponentTypes itemType, const std::string& itemId, RecipeItem& item);
+    void RemovePersistentItem(eComponentTypes itemType, const std::string& itemId);
     void DestroyItem(RecipeItem& recipeItem);
 
     // Items counted for later, by the nickname of their step.

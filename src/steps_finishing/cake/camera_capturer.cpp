@@ -1,0 +1,43 @@
+#include "steps_finishing/cake/camera_capturer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "flow/minigames/minigame_manager.h"
+
+void CameraCapturer::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_IsCake", m_IsCake);
+}
+
+void CameraCapturer::OnCreate() {
+    if (Camera* camera = GetComponent<Camera>()) {
+        camera->Rendered.Add(this, &CameraCapturer::OnRendered);
+    }
+}
+
+void CameraCapturer::OnDestroy() {
+    if (Camera* camera = GetComponent<Camera>()) {
+        camera->Rendered.Remove(this, &CameraCapturer::OnRendered);
+    }
+}
+
+void CameraCapturer::OnRendered(Painter*) {
+    const Camera* camera = GetComponent<Camera>();
+    if (!m_CanTakePicture || camera == nullptr || !camera->Target()) {
+        return;
+    }
+    Image square = camera->Target()->ReadPixels().Cropped(0, 0, PICTURE_SIZE, PICTURE_SIZE);
+    if (!m_RenderTargetTexture) {
+        m_RenderTargetTexture = std::make_shared<Texture>(std::move(square));
+    } else {
+        m_RenderTargetTexture->EditPixels() = std::move(square);
+    }
+    if (m_IsCake) {
+        MinigameManager::Instance().SetDecorationTexture(m_RenderTargetTexture);
+    } else {
+        MinigameManager::Instance().SetSlushTexture(m_RenderTargetTexture);
+    }
+    m_CanTakePicture = false;
+}
