@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "recipe_engine/items/recipe_item.h"
 
+class AssembleController;
 class OrvikSprite;
 
 /// The recipe item that becomes the finished treat. It takes its colour from the bowl it is copied from, or keeps a
@@ -17,6 +18,8 @@ public:
     virtual void UpdateDessertColor(Color averageColor);
 
     [[nodiscard]] Color DefaultColor() const { return m_DefaultColor; }
+    [[nodiscard]] AssembleController* GetAssembleController() const;
+    void SetAssembleController(AssembleController* controller);
 
 protected:
     void OnDestroy() override;
@@ -27,5 +30,6 @@ private:
     float m_LightenAmount = 0.1f;
     float m_DarkenAmount = 0.1f;
     std::vector<Ref<OrvikSprite>> m_AssetsAffectedByAverageColor;
+    Ref<AssembleController> m_AssembleController;
     std::vector<Color> m_DessertColors;
 };

@@ -54,7 +54,7 @@ public:
     void OnStepChange() override;
     [[nodiscard]] bool IsReadyToExit() const override;
 
-    virtual void MoveToAnchorPosition(SceneObject* anchor);
+    virtual void MoveToAnchorPosition(Transform* anchor);
     virtual void InitIngredient(const RecipeIngredient& recipeIngredient);
     virtual void SetIngredientParameters(Bowl* bowl, AddIngredientsRecipeStep* step, bool isDynamicIngredient);
     virtual void StopAnimation();
@@ -101,6 +101,15 @@ protected:
 
     /// What the step has recorded of this ingredient for its instruction, if anything.
     [[nodiscard]] std::optional<float> RecordedQuantity() const;
+    /// Into the bowl, the step's record and out of the recipe ingredient.
+    void BookQuantity(float amount, bool isTransfer);
+    /// All that is left, as far as the step's record allows.
+    void AddRemainingQuantity();
+    /// Whether an adding phase that the animation ends by itself ends the add: not for a pour that pauses, nor between
+    /// taps.
+    [[nodiscard]] virtual bool CompletesWhenAddingEnds() const { return true; }
+    /// The x of the bowl's current content.
+    [[nodiscard]] float BowlContentX(float fallback) const;
     void AttachAnimationCallbacks();
     void DetachAnimationCallbacks();
     /// The shadow follows a drag, unless the container carries a tool or a plate.
@@ -122,7 +131,7 @@ protected:
     float m_AnimationTime = ANIMATION_TIME;
     Ref<HintAnimation> m_HintAnimation;
     std::optional<eIngredientObjectState> m_CurrentState = eIngredientObjectState::NONE;
-    Ref<SceneObject> m_BowlAnchor;
+    Ref<Transform> m_BowlAnchor;
     Vector3 m_InitialIngredientPosition;
     Vector3 m_InitialIngredientAngles;
     Vector3 m_TargetPosition;

@@ -26,7 +26,8 @@ protected:
     [[nodiscard]] bool IsPieceFalling(int index, const std::string& clipName) const;
     [[nodiscard]] bool IsAnyPieceFalling() const;
     [[nodiscard]] ClipPlayer* Piece(int index) const;
-    void AddRemainingQuantity();
+    /// What is left counts into the recipe's totals.
+    void AddRemainingToRecipe();
 
     std::vector<Ref<ClipPlayer>> m_FallingAnimations;
     std::string m_FallingAnimationName;

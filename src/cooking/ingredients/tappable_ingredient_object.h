@@ -33,12 +33,16 @@ protected:
     void OnDraggedInsideZone() override;
     void OnMovedToContainerAnchor(SceneObject& object) override;
 
+    /// Taps, not the animation, end the add.
+    [[nodiscard]] bool CompletesWhenAddingEnds() const override { return false; }
+
     virtual void OnIngredientTapped();
     virtual void OnTap();
     virtual void OnAllIngredientTapped();
 
     /// Leaves through EXIT, or straight to NONE while the item is being hidden.
     void Exit();
+    void ShowPart(const Component* part, bool isShown) const;
 
     int m_NumberOfTap = 1;
     Ref<ClipPlayer> m_PulseAnimation;

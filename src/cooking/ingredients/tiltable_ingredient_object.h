@@ -30,6 +30,8 @@ protected:
     void OfferTilt();
     void DeactivateTilt();
     void StopPourSound();
+    /// A paused pour waits for the next tilt; it does not end the add.
+    [[nodiscard]] bool CompletesWhenAddingEnds() const override { return !m_IsPausing; }
 
     Ref<PouringTilt> m_Tilt;
     float m_PouringAddIngredientDuration = POURING_ADD_INGREDIENT_DURATION;
@@ -44,6 +46,8 @@ protected:
 
 private:
     Routine PlayPourSound();
+
+    bool m_IsPausing = false;
 };
 
 /// A tilted container whose whole quantity goes in at the start of each adding clip.

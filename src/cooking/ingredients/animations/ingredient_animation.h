@@ -4,6 +4,7 @@
 
 class Bowl;
 class ClipPlayer;
+class OrvikSprite;
 
 /// How a container shows its adding: it tips over the bowl, pours or shakes while its owner fills the bowl, and tips
 /// back. It knows nothing of quantities; the owner hears its phases through the three events and says when all is in.
@@ -49,6 +50,11 @@ protected:
     [[nodiscard]] float ClipLength(const std::string& name);
     void SetClipTime(const std::string& name, float seconds);
     [[nodiscard]] bool HasClip(const std::string& name);
+
+    // The falling kinds' fade.
+    [[nodiscard]] static std::vector<Ref<OrvikSprite>> SpritesUnder(const SceneObject& piece);
+    /// Past `fadeFrom` of the fall, each frame takes its share of the alpha the last one left, down to 0 at the end.
+    static void FadeSprites(const std::vector<Ref<OrvikSprite>>& sprites, float ratio, float fadeFrom);
 
     std::string m_IdleAnimationName = "Idle";
     std::string m_PrepareAnimationName = "IngredientTool_IntoRotate";

@@ -25,6 +25,9 @@ protected:
     void OnAddAnimationStarted() override;
 
 private:
+    /// The bowl's current content, where the drops land.
+    [[nodiscard]] Vector3 TargetOfDrops() const;
+
     Ref<SceneObject> m_DropsContainer;
     std::vector<AudioClipPtr> m_DropsSFX;
     int m_DropNb = 3;

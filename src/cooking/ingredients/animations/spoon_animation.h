@@ -27,8 +27,7 @@ protected:
     void OnAddAnimationStarted() override;
     void OnAddAnimationEnded() override;
 
-    /// Multiplies each living sprite's alpha by a factor that falls from 1 to 0 over the end of the fall.
-    void FadeSprites(float ratio);
+    void FadeDrop(float ratio);
     void PlayDropSounds();
 
     std::vector<AudioClipPtr> m_RandomDropSFX;

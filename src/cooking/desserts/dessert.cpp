@@ -1,0 +1,73 @@
+#include "cooking/desserts/dessert.h"
+
+#include "cooking/bowls/bowl.h"
+#include "core/colors/color_extensions.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/fields.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_preparation/adding/assemble_controller.h"
+
+void Dessert::Describe(Fields& fields) {
+    RecipeItem::Describe(fields);
+    fields.Add("m_DefaultColor", m_DefaultColor);
+    fields.Add("m_UseDefaultColor", m_UseDefaultColor);
+    fields.Add("m_LightenAmount", m_LightenAmount);
+    fields.Add("m_DarkenAmount", m_DarkenAmount);
+    fields.Add("m_AssetsAffectedByAverageColor", m_AssetsAffectedByAverageColor);
+    fields.Add("m_AssembleController", m_AssembleController);
+}
+
+AssembleController* Dessert::GetAssembleController() const {
+    return m_AssembleController.Get();
+}
+
+void Dessert::SetAssembleController(AssembleController* controller) {
+    m_AssembleController = controller;
+}
+
+Color Dessert::DessertMainColor() const {
+    return m_DessertColors.empty() ? Color::WHITE : m_DessertColors.front();
+}
+
+void Dessert::Copy() {
+    if (CopyFromID().empty() || RecipeManager::IsInstanceNull()) {
+        return;
+    }
+    const RecipeManager::ItemTable* bowls = RecipeManager::Instance().BowlsInRecipe();
+    if (bowls == nullptr) {
+        return;
+    }
+    const auto found = bowls->find(CopyFromID());
+    if (found == bowls->end()) {
+        return;
+    }
+    if (const Bowl* bowl = found->second.As<Bowl>()) {
+        UpdateDessertColor(bowl->GetAverageTint());
+    }
+}
+
+void Dessert::UpdateDessertColor(Color averageColor) {
+    const bool hasFoodColoring = !RecipeManager::IsInstanceNull() && RecipeManager::Instance().ContainsFoodColoring();
+    const Color color = !m_UseDefaultColor || hasFoodColoring ? averageColor : m_DefaultColor;
+    m_DessertColors = {color};
+    for (const Ref<OrvikSprite>& sprite : m_AssetsAffectedByAverageColor) {
+        Material* material = sprite ? sprite->GetMeshRenderer().OwnMaterial() : nullptr;
+        if (material == nullptr) {
+            continue;
+        }
+        if (material->HasProperty("_BaseColor")) {
+            material->SetColor("_BaseColor", color);
+            material->SetColor("_HighlightColor", ColorExtensions::Lighten(color, m_LightenAmount));
+            material->SetColor("_OutlineColor", ColorExtensions::Darken(color, m_DarkenAmount));
+        } else if (material->HasProperty("_Color")) {
+            material->SetColor("_Color", color);
+        }
+    }
+}
+
+void Dessert::OnDestroy() {
+    RecipeItem::OnDestroy();
+    m_AssetsAffectedByAverageColor.clear();
+}
