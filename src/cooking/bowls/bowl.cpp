@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
+#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 #include <algorithm>
 
@@ -238,11 +239,15 @@ void Bowl::Reset() {
 }
 
 void Bowl::OnStepChange() {
+    if (BowlTransferController* transfer = GetBowlTransferController()) {
+        transfer->GetReadyToExit();
+    }
     SetIsTransfering(false);
 }
 
 bool Bowl::IsReadyToExit() const {
-    return !IsTransfering();
+    const BowlTransferController* transfer = GetBowlTransferController();
+    return !IsTransfering() && (transfer == nullptr || transfer->IsReadyToExit());
 }
 
 void Bowl::SetIsTransfering(bool isTransfering) {

@@ -2,6 +2,7 @@
 
 #include "cooking/bowls/contents/bowl_content_controller.h"
 #include "engine/scene/fields.h"
+#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 void GenericBowl::Describe(Fields& fields) {
     RecipeItem::Describe(fields);
@@ -21,6 +22,9 @@ BowlContentController* GenericBowl::GetBowlContentController() const {
 }
 
 BowlTransferController* GenericBowl::GetBowlTransferController() const {
+    if (!m_BowlTransferController) {
+        m_BowlTransferController = GetComponent<BowlTransferController>();
+    }
     return m_BowlTransferController.Get();
 }
 

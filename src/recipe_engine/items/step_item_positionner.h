@@ -28,6 +28,8 @@ public:
     virtual void HideSingleItem(RecipeItem& recipeItem, const RecipeItem::StateEventDelegate& onCompleteCallback = {});
 
     [[nodiscard]] eStates CurrentState() const { return m_CurrentState; }
+    /// In units a second.
+    void SetMovementSpeed(float velocity) { m_ItemMovementVelocity = velocity; }
     static float GetScreenEdge(bool isLeft);
     /// How far the item reaches from its own x towards the screen; none when it draws nothing solid.
     static std::optional<float> GetItemOffset(const RecipeItem& item, bool isToOrFromLeft);

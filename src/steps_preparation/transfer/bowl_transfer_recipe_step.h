@@ -35,6 +35,8 @@ public:
     /// Stored negative.
     [[nodiscard]] QuantityTable& RemovedIngredientsFromBowl() { return m_RemovedIngredientsFromBowl; }
     [[nodiscard]] QuantityTable& AddedFoodColoringToBowl() { return m_AddedFoodColoringToBowl; }
+    /// Pieces by kind, so that going back takes them out as pieces.
+    [[nodiscard]] QuantityTable& AddedSpecialIngredientsToBowl() { return m_AddedSpecialIngredientsToBowl; }
 
 private:
     float m_TransferPercentage = 1.0f;
@@ -49,4 +51,5 @@ private:
     QuantityTable m_AddedIngredientsToBowl;
     QuantityTable m_RemovedIngredientsFromBowl;
     QuantityTable m_AddedFoodColoringToBowl;
+    QuantityTable m_AddedSpecialIngredientsToBowl;
 };

@@ -1,9 +1,10 @@
 #include "steps_preparation/transfer/transfer_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "steps_preparation/transfer/bowl_transfer_controller.h"
 #include "steps_preparation/transfer/bowl_transfer_recipe_step.h"
 #include "steps_preparation/transfer/bowl_transfer_scene_setup.h"
 
 void RegisterTransferStepTypes(TypeRegistry& types) {
-    types.Add<BowlTransferRecipeStep, BowlTransferSceneSetup>();
+    types.Add<BowlTransferRecipeStep, BowlTransferSceneSetup, BowlTransferController>();
 }

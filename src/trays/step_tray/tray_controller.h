@@ -6,7 +6,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
-#include "engine/math/color.h"
 
 class TouchBlocker;
 class TrayButtonGroup;

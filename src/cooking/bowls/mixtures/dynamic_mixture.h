@@ -38,11 +38,15 @@ public:
 
     [[nodiscard]] float CurrentMixtureRatio() const { return m_CurrentMixRatio; }
     [[nodiscard]] float MinimumMixtureRatio() const { return m_MinimumMixtureRatio; }
+    /// How far up the bowl a full level reaches.
+    [[nodiscard]] float LiquidFullRatio() const { return m_LiquidFullRatio; }
+    void SetLiquidFullRatio(float ratio) { m_LiquidFullRatio = ratio; }
     void SetMinimumMixtureRatio(float ratio) { m_MinimumMixtureRatio = ratio; }
     [[nodiscard]] ePouringState PouringState() const { return m_PouringState; }
     [[nodiscard]] bool IsContentPouringOut() const { return m_IsContentPouringOut; }
     [[nodiscard]] float BowlSideAngle() const { return m_BowlSideAngle; }
     [[nodiscard]] PouringTilt* GetPouringTilt() const { return m_PouringTilt.Get(); }
+    [[nodiscard]] ParticleEmitter* TransferParticleSystem() const { return m_TransferParticleSystem.Get(); }
     [[nodiscard]] const std::vector<Line>& UniqueSegmentsOnRef() const { return m_UniqueSegmentsOnRef; }
     [[nodiscard]] const std::vector<Line>& UniqueSegmentsOnFacingPath() const { return m_UniqueSegmentsOnFacingPath; }
     /// The last reference segment's bottom, in world space; (0, 0) with no segments.

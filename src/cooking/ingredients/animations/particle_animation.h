@@ -64,7 +64,6 @@ public:
     void UpdateToNextState(eAddIngredientState next) override;
 
 protected:
-    void OnStart() override;
     void OnAnimationClipEnd(std::string name) override;
 
 private:
