@@ -224,7 +224,10 @@ void CuttingTool::SetTargetRatio(Vector3 touch) {
     const float remaining = glm::length(alongCut);
     const float advance = remaining > 0.0f ? glm::dot(moved, alongCut / remaining) : 0.0f;
     if (m_DistanceToTarget >= SHORTEST_CUT) {
-        const float ratio = std::clamp((advance + m_CurrentRatio * m_DistanceToTarget) / m_DistanceToTarget, 0.0f, 1.0f);
+        // Counted from where the last motion took the target: a knife that lags behind the finger would otherwise
+        // lose what the finger did while it caught up.
+        const float reached = std::max(m_CurrentRatio, m_CurrentTargetRatio);
+        const float ratio = std::clamp((advance + reached * m_DistanceToTarget) / m_DistanceToTarget, 0.0f, 1.0f);
         m_CurrentTargetRatio = std::max(m_CurrentTargetRatio, ratio);
     }
     const float fraction = remaining > 0.0f ? advance / remaining : 1.0f;

@@ -1,0 +1,72 @@
+#include "activities_party/payoff/minigame_payoff_sequence.h"
+#include "engine/platform/device_facts.h"
+#include "persistence/records/data_manager.h"
+#include "steps_finishing/cake/cake_entity_data.h"
+#include "support/engine_test.h"
+#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+
+namespace {
+
+class CakeRecordTest : public EngineTest {};
+
+TEST_F(CakeRecordTest, ARecordKeepsItsCakeAcrossARestart) {
+    {
+        auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject1");
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->Eated());
+        record->SetCakeType("CakeHeart");
+        record->SetIcingColors({"VanillaIcing", "PinkIcing"});
+        record->SetSprinkles({});
+        record->SetCandle(0, "CandleCoral");
+        record->SetCandle(2, "CandleTeal");
+        record->SetEated(false);
+        const TablePtr saved = record->GetHashtable();
+        EXPECT_EQ(saved->Get(CakeEntityData::ICING_COLORS_KEY).ToString(), "VanillaIcing,PinkIcing,");
+        EXPECT_EQ(saved->Get(CakeEntityData::SPRINKLES_KEY).ToString(), "");
+        EXPECT_TRUE(saved->Contains("Eated" + record->ID()));
+        DataManager::Instance().SaveDataToDisk();
+    }
+    Restart();
+    DataManager::Instance().Initialize();
+    auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject1");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->CakeType(), "CakeHeart");
+    EXPECT_EQ(record->IcingColors(), (std::vector<std::string>{"VanillaIcing", "PinkIcing"}));
+    EXPECT_EQ(record->Sprinkles(), std::vector<std::string>());
+    EXPECT_EQ(record->Candle(0), "CandleCoral");
+    EXPECT_EQ(record->Candle(1), std::nullopt);
+    EXPECT_EQ(record->Candle(2), "CandleTeal");
+    EXPECT_FALSE(record->Eated());
+}
+
+TEST_F(CakeRecordTest, TheNextCakePlaceIsAlwaysTheFirstOnASmallDevice) {
+    auto counter =
+        DataManager::Instance().GetPersistentData<EatableCakeEntitiesData>(EatableCakeEntitiesData::RECORD_KEY);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->NextEatableCakeIndex(), 0);
+    counter->SetNextEatableCakeIndex(2);
+    EXPECT_EQ(counter->NextEatableCakeIndex(), 2);
+    EatableCakeEntitiesData loaded;
+    loaded.LoadAttributes(*counter->GetHashtable());
+    EXPECT_EQ(loaded.NextEatableCakeIndex(), 2);
+
+    Restart();
+    DeviceFacts::Current().memoryMegabytes = 512;
+    EXPECT_EQ(loaded.NextEatableCakeIndex(), 0);
+}
+
+TEST_F(CakeRecordTest, ThePayoffWaitsForTheCenterpieceAndEndsWithoutAnimations) {
+    auto& payoff = Spawn<MinigamePayoffSequence>(R"(<object name="Payoff">
+        <MinigamePayoffSequence m_MoveToAnchor="Anchor" m_MovementDuration="1"/>
+        <object name="Anchor" position="0,50,-5"/></object>)");
+    SceneObject& cake = Spawn(R"(<object name="Cake" position="0,50,0"/>)");
+    payoff.SetCenterpiece(cake.GetTransform());
+    int ended = 0;
+    payoff.Play(Callback<>::Unowned([&ended] { ++ended; }));
+    RunSeconds(0.8f);
+    EXPECT_EQ(ended, 0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace
