@@ -1,6 +1,9 @@
 #include "trays/trays_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "trays/colors/color_scroll_data_item.h"
+#include "trays/colors/color_wheel.h"
+#include "trays/colors/wheel_tray_controller.h"
 #include "trays/draggable/draggable_item_container.h"
 #include "trays/draggable/draggable_item_container_manager.h"
 #include "trays/draggable/draggable_scroll_data_item.h"
@@ -18,7 +21,10 @@
 #include "trays/scroller/scroll_data.h"
 #include "trays/scroller/scroll_item_asset_manager.h"
 #include "trays/scroller/scroll_touch_controller.h"
+#include "trays/step_tray/dress_scroll_data.h"
+#include "trays/step_tray/request_tray_controller.h"
 #include "trays/step_tray/tab_button_groups.h"
+#include "trays/step_tray/tray_data_controller.h"
 
 void RegisterTraysTypes(TypeRegistry& types) {
     types.Add<HighlightComponent, ItemContainer, ItemManager, ScrollData, ScrollDataItem, ScrollItemAssetManager>();
@@ -27,4 +33,7 @@ void RegisterTraysTypes(TypeRegistry& types) {
               DraggableScrollItemController, DroppedItem>();
     types.Add<BakingHighlightComponent, BakingInGameScrollData, BakingTrayController, BakingTrayDataController,
               CustomBakingTrayController, CustomDraggableItemContainerManager, TabButtonGroup, TrayButtonGroup>();
+    types.Add<CustomTrayController, DressScrollData, InGameScrollData, RequestTrayController, TrayController,
+              TrayDataController>();
+    types.Add<ColorScrollDataItem, ColoringStepScrollDataItem, ColorWheel, WheelDataItem, WheelTrayController>();
 }

@@ -36,6 +36,10 @@ void IngredientObject::Describe(Fields& fields) {
 void IngredientObject::OnStart() {
     RecipeItem::OnStart();
     m_IngredientAnimation = Owner().GetComponentInChildren<IngredientAnimation>(true);
+    // Some animations report to their container, as a burst that has poured.
+    if (m_IngredientAnimation) {
+        m_IngredientAnimation->RegisterObserver(*this);
+    }
     InitSpecialIngredient(m_Bowl.Get());
     if (!m_TouchableObject) {
         m_TouchableObject = Owner().GetComponentInChildren<BakingTouchableObject>(true);

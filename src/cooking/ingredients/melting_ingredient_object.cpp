@@ -65,7 +65,8 @@ void MeltingIngredientObject::OnUpdate() {
 
 bool MeltingIngredientObject::IsPieceFalling(int index, const std::string& clipName) const {
     // Untapped pieces wait frozen on their first frame: they are not falling, and must not hold the exit.
-    const ClipPlayer* piece = index < m_TapCount ? Piece(index) : nullptr;
+    const bool isTapped = index < std::min(m_TapCount, m_NumberOfTap);
+    const ClipPlayer* piece = isTapped ? Piece(index) : nullptr;
     if (piece == nullptr) {
         return false;
     }

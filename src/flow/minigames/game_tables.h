@@ -6,6 +6,9 @@
 
 namespace GameEnums {
 
+/// The six children, by the names that their clothes and ramps carry.
+enum class eCharacters { TDW, Quen, Ambro, Citro, Kirsa, Pim };
+
 /// Which module runs each activity.
 MinigameManager::ModuleTable MinigameData();
 std::vector<WorldMap::eMiniGameId> RetrieveWishableActivities();

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
+#include "engine/math/color.h"
 
 class TouchBlocker;
 class TrayButtonGroup;

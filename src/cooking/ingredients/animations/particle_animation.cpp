@@ -161,6 +161,16 @@ void TappableIngredientParticleAnimation::Describe(Fields& fields) {
     ParticleAnimation::Describe(fields);
 }
 
+void TappableIngredientParticleAnimation::OnStart() {
+    ParticleAnimation::OnStart();
+    // Its taps come from the container it pours from, unless the content names another.
+    if (m_SubjectsList.empty()) {
+        if (auto* container = Owner().GetComponentInParent<TappableIngredientObject>(true)) {
+            container->RegisterObserver(*this);
+        }
+    }
+}
+
 void TappableIngredientParticleAnimation::OnNotify(ISubject& sender, const Boxed& args) {
     using enum TappableIngredientObject::eTappableIngredientAction;
     const auto* action = args.TryAs<TappableIngredientObject::eTappableIngredientAction>();

@@ -64,6 +64,7 @@ public:
     void UpdateToNextState(eAddIngredientState next) override;
 
 protected:
+    void OnStart() override;
     void OnAnimationClipEnd(std::string name) override;
 
 private:

@@ -1,0 +1,359 @@
+#include "trays/step_tray/tray_data_controller.h"
+
+#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/logging/deorvik.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/random.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/scene/fields.h"
+#include "flow/animation/hints/pulse_hint.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
+#include "recipe_engine/step_flows/game_reward_item.h"
+#include "trays/colors/color_scroll_data_item.h"
+#include "trays/scroller/scroll_item_controller.h"
+#include "trays/scroller/scroll_touch_controller.h"
+#include "trays/step_tray/in_game_scroll_data.h"
+
+namespace {
+
+constexpr const char* POSITION_TOP = "_PositionTop";
+constexpr const char* POSITION_BOTTOM = "_PositionBottom";
+
+PulseHint* HintOf(const ScrollDataItem& item) {
+    return item.m_ToBeDisplayed ? item.m_ToBeDisplayed->GetComponentInChildren<PulseHint>() : nullptr;
+}
+
+GameRewardItem* RewardOf(const ScrollDataItem& item) {
+    return item.m_ToBeDisplayed ? item.m_ToBeDisplayed->GetComponentInChildren<GameRewardItem>(true) : nullptr;
+}
+
+} // namespace
+
+void TrayDataController::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_ScrollItemController", m_ScrollItemController);
+    fields.Add("m_ScrollTouchController", m_ScrollTouchController);
+    fields.Add("m_ClippingShader", m_ClippingShader);
+}
+
+void TrayDataController::OnStart() {
+    if (m_ScrollData) {
+        RefreshAssetClipping(&m_ScrollData->Owner(), true);
+    }
+}
+
+void TrayDataController::OnDestroy() {
+    m_ScrollData = nullptr;
+    m_ScrollItemController = nullptr;
+    m_ScrollTouchController = nullptr;
+    m_ClippingShader = nullptr;
+}
+
+void TrayDataController::InitTrayData(TrayData::ScrollDataTable& scrollDatas) {
+    m_StepScrollDatas = scrollDatas;
+    if (m_ScrollItemController) {
+        m_DefaultTraySpacing = m_ScrollItemController->FixedPadding();
+    }
+    LoadScrollData(0);
+}
+
+StepScrollData* TrayDataController::GetCurrentScrollData() {
+    if (m_ScrollDataIndex < 0 || m_ScrollDataIndex >= std::ssize(m_StepScrollDatas)) {
+        return nullptr;
+    }
+    return &std::next(m_StepScrollDatas.begin(), m_ScrollDataIndex)->second;
+}
+
+void TrayDataController::SetScrollData(const std::string& id) {
+    const auto found = m_StepScrollDatas.find(id);
+    if (found != m_StepScrollDatas.end()) {
+        LoadScrollData(static_cast<int>(std::distance(m_StepScrollDatas.begin(), found)));
+    }
+}
+
+void TrayDataController::LoadScrollData(int index) {
+    UnloadScrollData();
+    m_ScrollDataIndex = index;
+    StepScrollData* definition = GetCurrentScrollData();
+    if (definition == nullptr) {
+        return;
+    }
+    if (m_ScrollItemController) {
+        m_ScrollItemController->SetFixedPadding(definition->Spacing() > 0.0f ? definition->Spacing()
+                                                                             : m_DefaultTraySpacing);
+    }
+    auto* list = GameAssetLoader::LoadAsset<ScrollData>(definition->ScrollDataTemplate(), SCROLLDATA_PATH_PREFIX);
+    if (list == nullptr) {
+        Deorvik::LogError("Could not load ScrollData named : " + definition->ScrollDataTemplate());
+        return;
+    }
+    m_ScrollData = list;
+    LoadScrollItems();
+    RefreshAssetClipping(&list->Owner(), true);
+    if (m_ScrollItemController) {
+        m_ScrollItemController->Owner().SetActive(true);
+    }
+    if (m_ScrollTouchController) {
+        m_ScrollTouchController->Owner().SetActive(true);
+    }
+    list->Owner().SetParent(&Owner(), false);
+    list->Initialization(true);
+    if (m_ScrollItemController) {
+        m_ScrollItemController->SetScrollData(list);
+    }
+    if (auto* inGame = dynamic_cast<InGameScrollData*>(list)) {
+        inGame->SetHighlightSelectedItem(definition->HightlightSelectedItem());
+    }
+    if (!definition->CurrentSelectedItem().empty()) {
+        list->HighlightItem(definition->CurrentSelectedItem());
+    } else if (definition->SelectFirstElement() && list->Count() > 0) {
+        list->HighlightItem(list->ItemAt(0)->ItemId());
+    }
+}
+
+void TrayDataController::UnloadScrollData() {
+    if (!m_ScrollItemController) {
+        return;
+    }
+    m_ScrollItemController->ClearScrollController();
+    if (m_ScrollData) {
+        for (ScrollDataItem* item : m_ScrollData->ComponentList()) {
+            if (item != nullptr) {
+                Destroy(&item->Owner());
+            }
+        }
+        Destroy(&m_ScrollData->Owner());
+    }
+    m_ScrollData = nullptr;
+}
+
+void TrayDataController::LoadScrollItems() {
+    LoadClearItem();
+    const StepScrollData* definition = GetCurrentScrollData();
+    if (definition == nullptr || definition->ScrollItems().empty() || !m_ScrollData) {
+        return;
+    }
+    const AtlasPtr atlas = LoadIconAtlas(definition->IconAtlasPath());
+    for (const StepScrollData::sScrollItem& scrollItem : definition->ScrollItems()) {
+        auto* item =
+            GameAssetLoader::LoadAsset<ScrollDataItem>(definition->ScrollItemTemplate(), SCROLLDATA_ITEM_PATH_PREFIX);
+        if (item == nullptr) {
+            continue;
+        }
+        item->Owner().SetParent(&m_ScrollData->Owner(), false);
+        item->SetItemId(scrollItem.m_ItemId);
+        item->Owner().SetName(scrollItem.m_ItemId);
+        UpdateItem(*item, atlas);
+        if (auto* colorItem = dynamic_cast<ColorScrollDataItem*>(item)) {
+            constexpr float CHANNEL = StepScrollData::sScrollItem::FULL_CHANNEL;
+            colorItem->SetColor({scrollItem.m_R / CHANNEL, scrollItem.m_G / CHANNEL, scrollItem.m_B / CHANNEL, 1.0f},
+                                true);
+        }
+    }
+}
+
+void TrayDataController::LoadClearItem() {
+    const StepScrollData* definition = GetCurrentScrollData();
+    if (definition == nullptr || !definition->UseClearItem() || !m_ScrollData) {
+        return;
+    }
+    if (auto* clear =
+            GameAssetLoader::LoadAsset<ScrollDataItem>(definition->ClearItemTemplate(), SCROLLDATA_ITEM_PATH_PREFIX)) {
+        clear->SetItemId(CLEAR_ID);
+        clear->Owner().SetParent(&m_ScrollData->Owner(), false);
+    }
+}
+
+void TrayDataController::UpdateItem(ScrollDataItem& item, const AtlasPtr& atlas) {
+    if (!atlas) {
+        return;
+    }
+    if (auto* sprite = item.Owner().GetComponentInChildren<OrvikSprite>()) {
+        sprite->SwitchCollectionAndSprite(atlas, item.ItemId());
+    }
+}
+
+TrayDataController::AtlasPtr TrayDataController::LoadIconAtlas(const std::string& name) const {
+    return name.empty() ? nullptr : Assets::Load<OrvikSpriteAtlasData>(SPRITE_DATA_PATH_PREFIX + name);
+}
+
+void TrayDataController::RefreshAssetClipping(SceneObject* parentObject, bool active) {
+    if (parentObject == nullptr || !m_ClippingShader) {
+        return;
+    }
+    std::vector<SceneObject*> pictures;
+    // A container pulled out of the list holds its picture, but no longer the entry it came from.
+    if (const auto* container = parentObject->GetComponent<ItemContainer>(); container && container->Item()) {
+        pictures.push_back(container->Item());
+    }
+    for (const ScrollDataItem* item : parentObject->GetComponentsInChildren<ScrollDataItem>(true)) {
+        if (item->m_ToBeDisplayed) {
+            pictures.push_back(item->m_ToBeDisplayed);
+        }
+    }
+    for (SceneObject* picture : pictures) {
+        auto* renderer = picture->GetComponent<Renderer>();
+        Material* material = renderer != nullptr && renderer->SharedMaterial() ? renderer->OwnMaterial() : nullptr;
+        if (material == nullptr) {
+            continue;
+        }
+        if (material->GetShader() != m_ClippingShader) {
+            material->SetShader(m_ClippingShader);
+        }
+        if (!material->HasProperty(POSITION_TOP) || !material->HasProperty(POSITION_BOTTOM)) {
+            continue;
+        }
+        float top = UNCLIPPED_TOP;
+        float bottom = UNCLIPPED_BOTTOM;
+        const bool hasWindow = m_ScrollItemController && m_ScrollItemController->BeginClippingPoint() &&
+                               m_ScrollItemController->EndClippingPoint();
+        if (active && hasWindow) {
+            const Vector3 begin = m_ScrollItemController->BeginClippingPoint()->Position();
+            const Vector3 end = m_ScrollItemController->EndClippingPoint()->Position();
+            const bool isVertical = m_ScrollItemController->IsVertical();
+            top = isVertical ? begin.y : end.x;
+            bottom = isVertical ? end.y : begin.x;
+        }
+        material->SetFloat(POSITION_TOP, top);
+        material->SetFloat(POSITION_BOTTOM, bottom);
+    }
+}
+
+void TrayDataController::AutoScroll360() {
+    if (m_ScrollItemController) {
+        m_ScrollItemController->Scroll360Momentum();
+    }
+}
+
+bool TrayDataController::IsScrollDataVisible(const ScrollDataItem& item) const {
+    if (!item.m_ToBeDisplayed || !m_ScrollItemController || !m_ScrollItemController->BeginClippingPoint() ||
+        !m_ScrollItemController->EndClippingPoint()) {
+        return false;
+    }
+    const Vector3 position = item.m_ToBeDisplayed->GetTransform().Position();
+    const Vector3 begin = m_ScrollItemController->BeginClippingPoint()->Position();
+    const Vector3 end = m_ScrollItemController->EndClippingPoint()->Position();
+    if (m_ScrollItemController->IsVertical()) {
+        return end.y <= position.y && position.y <= begin.y;
+    }
+    return begin.x <= position.x && position.x <= end.x;
+}
+
+void TrayDataController::PulseItem(const std::string& itemId, bool withDelay, bool stopOthers) {
+    if (!m_ScrollData) {
+        return;
+    }
+    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
+        PulseHint* hint = item != nullptr ? HintOf(*item) : nullptr;
+        if (hint == nullptr) {
+            continue;
+        }
+        if (!itemId.empty() && item->ItemId() == itemId) {
+            hint->StartPulsing(true, withDelay);
+        } else if (stopOthers) {
+            hint->StopPulsing(false);
+        }
+    }
+}
+
+void TrayDataController::PulseRandomItem() {
+    if (!m_ScrollData || m_ScrollData->Count() == 0 || !m_ScrollData->HighlightedItemId().empty()) {
+        return;
+    }
+    std::vector<const ScrollDataItem*> visible;
+    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
+        if (item != nullptr && IsScrollDataVisible(*item)) {
+            visible.push_back(item);
+        }
+    }
+    if (!visible.empty()) {
+        PulseItem(Random::Pick(visible)->ItemId(), true, true);
+    }
+}
+
+void TrayDataController::StopPulsingItems(bool forceStop) {
+    if (!m_ScrollData) {
+        return;
+    }
+    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
+        if (PulseHint* hint = item != nullptr ? HintOf(*item) : nullptr) {
+            hint->StopPulsing(forceStop);
+        }
+    }
+}
+
+void TrayDataController::StopPulsingItem(const std::string& itemId, bool forceStop) {
+    if (!m_ScrollData || itemId.empty()) {
+        return;
+    }
+    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
+        PulseHint* hint = item != nullptr ? HintOf(*item) : nullptr;
+        if (hint != nullptr && item->ItemId() == itemId) {
+            hint->StopPulsing(forceStop);
+        }
+    }
+}
+
+void TrayDataController::HighlightItem(const std::string& itemId) {
+    auto* list = m_ScrollData.As<InGameScrollData>();
+    if (list == nullptr || !list->HighlightSelectedItem()) {
+        return;
+    }
+    list->HighlightItem(itemId);
+    if (StepScrollData* definition = GetCurrentScrollData()) {
+        definition->SetCurrentSelectedItem(itemId);
+    }
+}
+
+void TrayDataController::UnhighlightItem() {
+    if (auto* list = m_ScrollData.As<InGameScrollData>()) {
+        list->UnHighlightItem();
+    }
+}
+
+void TrayDataController::SetTopItem(const std::string& itemId) {
+    if (!m_ScrollData || !m_ScrollItemController) {
+        return;
+    }
+    for (int index = 0; index < m_ScrollData->Count(); ++index) {
+        const ScrollDataItem* item = m_ScrollData->ItemAt(index);
+        if (item != nullptr && item->m_ToBeDisplayed && item->ItemId() == itemId) {
+            m_ScrollItemController->SnapToItem(index);
+            return;
+        }
+    }
+}
+
+void TrayDataController::OnItemSelected(const std::string& itemID) {
+    if (!m_ScrollData) {
+        return;
+    }
+    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
+        GameRewardItem* reward = item != nullptr && item->ItemId() != itemID ? RewardOf(*item) : nullptr;
+        if (reward != nullptr) {
+            reward->OnItemUnclicked();
+        }
+    }
+}
+
+bool TrayDataController::HasRewardItem() const {
+    if (!m_ScrollData) {
+        return false;
+    }
+    return std::ranges::any_of(m_ScrollData->ComponentList(), [](const Ref<ScrollDataItem>& item) {
+        return item && RewardOf(*item) != nullptr;
+    });
+}
+
+void TrayDataController::ChangeItemColors(const Color& color, bool affectAlpha) {
+    if (!m_ScrollData) {
+        return;
+    }
+    for (ScrollDataItem* item : m_ScrollData->ComponentList()) {
+        if (auto* colorItem = dynamic_cast<ColorScrollDataItem*>(item)) {
+            colorItem->SetColor(color, affectAlpha);
+        }
+    }
+}
