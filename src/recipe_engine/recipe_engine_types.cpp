@@ -6,12 +6,22 @@
 #include "recipe_engine/items/recipe_item.h"
 #include "recipe_engine/items/step_item.h"
 #include "recipe_engine/items/step_item_positionner.h"
+#include "recipe_engine/pause/pause_popup_view.h"
 #include "recipe_engine/recipes/recipe_step_listener.h"
+#include "recipe_engine/recipes/recipe_step_view.h"
 #include "recipe_engine/recipes/scene_setup.h"
+#include "recipe_engine/scene_helpers/adjust_content_clipping.h"
+#include "recipe_engine/scene_helpers/animation_event_listener.h"
+#include "recipe_engine/scene_helpers/ingredient_positioner.h"
+#include "recipe_engine/scene_helpers/sparkle_manager.h"
 #include "recipe_engine/step_flows/game_reward_item.h"
+#include "recipe_engine/step_flows/multiple_choice_popup.h"
 #include "recipe_engine/step_flows/step_target.h"
+#include "recipe_engine/step_flows/step_view.h"
 
 void RegisterRecipeEngineTypes(TypeRegistry& types) {
     types.Add<RecipeItem, StepItemPositionner, InactivityObject, SceneSetup, RecipeStepListener>();
     types.Add<StepItem, StepComponent, StepTarget, ColorableSelection, GameRewardItem>();
+    types.Add<RecipeStepView, PausePopupView, MultipleChoicePopup, MultipleChoiceUIButton>();
+    types.Add<AnimationEventListener, SparkleManager, AdjustContentClipping, IngredientPositioner>();
 }

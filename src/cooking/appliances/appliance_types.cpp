@@ -1,5 +1,8 @@
 #include "cooking/appliances/appliance_types.h"
 
+#include "cooking/appliances/appliance_menu.h"
+#include "cooking/appliances/appliance_menu_buttons.h"
+#include "cooking/appliances/appliance_menu_masks.h"
 #include "cooking/appliances/automatic_blender.h"
 #include "cooking/appliances/blender_content_controller.h"
 #include "cooking/appliances/blender_layer.h"
@@ -12,4 +15,6 @@ void RegisterApplianceTypes(TypeRegistry& types) {
     types.Add<BlenderBase, ManualBlender, AutomaticBlender>();
     types.Add<BlenderContentController, BlenderLayerController, BlenderLayer, BlenderMixtureLayer,
               AnimatedBlenderLayer>();
+    types.Add<ApplianceMenu, ApplianceButton, ApplianceButtonEnhanced, ApplianceToolSelectionButton>();
+    types.Add<WorldSpaceMask, WorldSpaceMaskApplianceIcons>();
 }

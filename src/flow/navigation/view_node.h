@@ -25,8 +25,8 @@ public:
     [[nodiscard]] bool TrackTelemetry() const { return m_TrackTelemetry; }
     [[nodiscard]] bool ClearActionQueue() const { return m_ClearActionQueue; }
     [[nodiscard]] const std::string& ContextName() const { return m_ContextName; }
-    /// A step's view names its context after the recipe and the step it plays.
-    void SetContextName(std::string name) { m_ContextName = std::move(name); }
+    /// A step's view names its context after the recipe and the step it plays, each time it opens.
+    void SetContextName(std::string name) const { m_ContextName = std::move(name); }
 
     [[nodiscard]] const LooseTable& Parameters() const { return m_Parameters; }
     [[nodiscard]] Boxed GetParameter(std::string_view key) const { return m_Parameters.Get(key); }
@@ -45,7 +45,7 @@ private:
     bool m_ExitsOnBack = false;
     bool m_TrackTelemetry = true;
     bool m_ClearActionQueue = false;
-    std::string m_ContextName;
+    mutable std::string m_ContextName;
     LooseTable m_Parameters;
     ActionTable m_Actions;
 };

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-class SpecialOrder;
-
-/// The card of a finished recipe: its title, ingredients and numbered instructions, and the friend it was made for.
+/// The card of a finished recipe: its title, ingredients and numbered instructions, and the friend it was made for,
+/// when it was a special order.
 class CompletedRecipeData {
 public:
     CompletedRecipeData() = default;
     CompletedRecipeData(std::string recipeTitle, std::string ingredientsTitle, std::string ingredients,
-                        std::string instructionsTitle, std::string instructions, const SpecialOrder* specialOrder,
-                        std::string key);
+                        std::string instructionsTitle, std::string instructions,
+                        std::optional<std::string> specialOrderFriend, std::string key);
     explicit CompletedRecipeData(const std::string& path) { Load(path); }
 
     /// Replaces the file whole.

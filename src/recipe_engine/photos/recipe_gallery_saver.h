@@ -7,7 +7,8 @@
 #include <optional>
 
 class Component;
-class Recipe;
+class RecipeStep;
+class Routine;
 
 /// Takes the recipe photo at the end of a frame and writes the recipe card, for the step that asks for it.
 class RecipeGallerySaver : public Singleton<RecipeGallerySaver> {
@@ -31,6 +32,10 @@ public:
     static std::vector<std::string> SectionLines(std::string text);
 
 private:
+    static Routine TakePictureAndSaveRecipe();
+    [[nodiscard]] std::string SectionText(const std::string& key, int (RecipeStep::*sectionIndex)() const,
+                                          std::string (RecipeStep::*sectionText)() const) const;
+
     std::optional<CompletedRecipeData> m_CompletedRecipeData;
     OnRecipeSavedDelegate m_OnRecipeSaved;
 };

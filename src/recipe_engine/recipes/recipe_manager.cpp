@@ -11,6 +11,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "localization/i_localization_service.h"
 #include "persistence/save/save_manager.h"
+#include "recipe_engine/pause/baking_pause_panel_controller.h"
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 #include "recipe_engine/step_navigation.h"
 #include "recipe_engine/units/baking_utils.h"
@@ -87,6 +88,7 @@ float RecipeManager::GetIngredientUnitToMillimeter(const std::string& id) const 
 }
 
 void RecipeManager::LoadRecipe(const std::string& recipeName, const TablePtr& recipeParameters) {
+    m_HasExitedRecipe = false;
     const auto* localization = CoreServices::Get<ILocalizationService>();
     if (localization != nullptr && localization->GetLocale()) {
         m_RecipeLang = Strings::ToUpper(localization->GetLocale()->ToString());
@@ -127,6 +129,7 @@ void RecipeManager::ExitRecipe(bool playerAbandonned) {
                    {SPECIAL_ORDER_STATUS, m_CompletedSpecialOrder}});
     m_SavedItems.clear();
     m_CompletedSpecialOrder = false;
+    m_HasExitedRecipe = true;
     MinigameManager::Instance().EndMinigame(result);
 }
 
@@ -134,12 +137,24 @@ void RecipeManager::EndRecipe() {
     if (!IsInstanceNull()) {
         Instance().Dispose();
     }
+    if (!BakingPausePanelController::IsInstanceNull()) {
+        BakingPausePanelController::Instance().HideImmediately();
+    }
 }
 
 void RecipeManager::Dispose() {
     UnloadRecipe();
     if (!BakingVOController::IsInstanceNull()) {
         BakingVOController::Instance().UnloadVOWindow();
+    }
+    if (!BakingPausePanelController::IsInstanceNull()) {
+        BakingPausePanelController::Instance().UnloadPausePanel();
+    }
+}
+
+void RecipeManager::ForgetPersistantIngredient(const std::string& ingredientType) {
+    if (auto found = m_PersistentItems.find(eComponentTypes::INGREDIENT); found != m_PersistentItems.end()) {
+        found.value().erase(ingredientType);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
-class ParticleBurst;
+class ParticleEmitter;
 
 /// A burst of sparkles, played at each drop of a powder.
 class SparkleManager : public Component {
@@ -22,5 +22,5 @@ protected:
     Color m_ParticleColor = Color::WHITE;
     float m_ParticleSize = 9.0f;
     Vector3 m_ParticleAngle;
-    Ref<ParticleBurst> m_ParticleSystem;
+    Ref<ParticleEmitter> m_ParticleSystem;
 };

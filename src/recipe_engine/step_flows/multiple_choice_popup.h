@@ -32,6 +32,7 @@ public:
     [[nodiscard]] const std::vector<Ref<MultipleChoiceUIButton>>& Buttons() const { return m_Buttons; }
 
 protected:
+    void OnViewOpened() override;
     virtual void CreateButtons();
     virtual void OnItemAvailableClicked(const std::string& buttonId, MultipleChoice::eActionType buttonAction);
 

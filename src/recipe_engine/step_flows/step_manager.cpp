@@ -8,6 +8,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "native/device/hardware_manager.h"
+#include "recipe_engine/pause/pause_panel_controller.h"
 #include "recipe_engine/step_navigation.h"
 
 #include <utility>
@@ -91,6 +92,9 @@ void StepManager::EndCustomization() {
         if (item) {
             DestroyNow(&item->Owner());
         }
+    }
+    if (!PausePanelController::IsInstanceNull()) {
+        Destroy(&PausePanelController::Instance().Owner());
     }
 }
 

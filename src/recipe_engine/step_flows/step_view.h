@@ -4,9 +4,8 @@
 #include "flow/views/view.h"
 #include "recipe_engine/step_flows/multiple_choice.h"
 #include "recipe_engine/step_flows/step_action.h"
+#include "trays/step_tray/tray_listener.h"
 
-class ItemContainer;
-class ScrollDataItem;
 class Step;
 class StepComponent;
 class StepListener;
@@ -17,7 +16,7 @@ class UIButton;
 /// The view of every step scene of a party or creative activity. It plays the step it is handed under "STEP": shows
 /// the step's persistent objects and components, makes its trays, speaks its lines, and when the step is done asks the
 /// step manager for the next. A kind derives from it, narrows `GetStep()` and answers the trays and its components.
-class StepView : public View {
+class StepView : public View, public ITrayListener {
 public:
     enum class eStepState { LOADING, PLAYING, GOING_TO_PREVIOUS, GOING_TO_NEXT, EXITING };
     using PanelAnimationCompleteDelegate = Callback<bool>;
@@ -45,10 +44,10 @@ public:
     [[nodiscard]] const std::vector<Ref<StepComponent>>& StepComponents() const { return m_StepComponents; }
 
     // What the trays report.
-    virtual void OnItemTouchTap(const std::string& trayName, ItemContainer& itemContainer);
-    virtual void OnItemTouchDrag(const std::string& trayName, ItemContainer& itemContainer);
-    virtual void OnItemTouchDrop(const std::string& trayName, ItemContainer& itemContainer);
-    virtual void OnTrayItemSelected(const std::string& trayName, ScrollDataItem* dataItem);
+    void OnItemTouchTap(const std::string& trayName, ItemContainer& itemContainer) override;
+    void OnItemTouchDrag(const std::string& trayName, ItemContainer& itemContainer) override;
+    void OnItemTouchDrop(const std::string& trayName, ItemContainer& itemContainer) override;
+    void OnTrayItemSelected(const std::string& trayName, ScrollDataItem* dataItem) override;
 
     void Describe(Fields& fields) override;
 
@@ -122,8 +121,6 @@ protected:
 
 private:
     void JoinClosing();
-    void OnOutroLineEnded();
 
     bool m_IsClosingJoined = false;
-    bool m_HasAskedForNextStep = false;
 };

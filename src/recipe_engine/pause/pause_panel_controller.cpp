@@ -1,0 +1,133 @@
+#include "recipe_engine/pause/pause_panel_controller.h"
+
+#include "core/interpolation/interpolation_animation.h"
+#include "engine/assets/assets.h"
+#include "engine/base/per_app.h"
+#include "engine/base/type_name.h"
+#include "engine/scene/scene.h"
+#include "input_ui/scene_ui/text/localized_text.h"
+#include "recipe_engine/step_flows/step_manager.h"
+
+namespace {
+
+Ref<PausePanelController>& Stored() {
+    return PerApp<Ref<PausePanelController>>::Get();
+}
+
+} // namespace
+
+PausePanelController& PausePanelController::Instance() {
+    if (Stored()) {
+        return *Stored();
+    }
+    SceneObject* object = Scenes::FindObject(ShortTypeName<PausePanelController>());
+    if (object == nullptr) {
+        object = &SceneObject::Create(std::string(ShortTypeName<PausePanelController>()));
+    }
+    PausePanelController& instance = object->GetOrAddComponent<PausePanelController>();
+    Stored() = instance;
+    return instance;
+}
+
+bool PausePanelController::IsInstanceNull() {
+    const Ref<PausePanelController>* stored = PerApp<Ref<PausePanelController>>::Find();
+    return stored == nullptr || !*stored;
+}
+
+void PausePanelController::OnCreate() {
+    Stored() = this;
+    InitPauseMenu();
+    HideImmediately();
+}
+
+void PausePanelController::OnDestroy() {
+    if (Stored() == this) {
+        Stored() = nullptr;
+    }
+    if (m_PausePanelContainer) {
+        Destroy(m_PausePanelContainer.Get());
+    }
+}
+
+bool PausePanelController::InitPauseMenu() {
+    SceneObject* container = Scenes::FindObject(CONTAINER_NAME);
+    if (container == nullptr) {
+        if (const SceneObject* original = Assets::LoadTemplate(CONTAINER_TEMPLATE)) {
+            container = &Instantiate(*original, &StepManager::Instance().Owner());
+            container->SetName(CONTAINER_NAME);
+        }
+    }
+    m_PausePanelContainer = container;
+    if (container == nullptr) {
+        return false;
+    }
+    m_DefaultPosition = container->GetTransform().LocalPosition();
+    m_LocalizedText.clear();
+    for (LocalizedText* text : container->GetComponentsInChildren<LocalizedText>(true)) {
+        m_LocalizedText.emplace_back(text);
+    }
+    return true;
+}
+
+void PausePanelController::HideImmediately() {
+    if (!m_PausePanelContainer) {
+        return;
+    }
+    StopSlide();
+    m_PausePanelContainer->GetTransform().SetLocalPosition(m_DefaultPosition + SLIDE_OFFSET);
+}
+
+bool PausePanelController::Show() {
+    m_IsClosing = false;
+    if (!m_PausePanelContainer && !InitPauseMenu()) {
+        return false;
+    }
+    StopSlide();
+    SlideTo(m_DefaultPosition, m_SlideDurationShow);
+    return true;
+}
+
+void PausePanelController::Hide() {
+    if (!m_PausePanelContainer || m_IsClosing) {
+        return;
+    }
+    StopSlide();
+    SlideTo(m_DefaultPosition + SLIDE_OFFSET, m_SlideDurationHide);
+    m_IsClosing = true;
+}
+
+bool PausePanelController::IsHidden() const {
+    return !m_PausePanelContainer || m_PausePanelContainer->GetTransform().LocalPosition() != m_DefaultPosition;
+}
+
+void PausePanelController::UnloadPausePanel() {
+    m_LocalizedText.clear();
+    StopSlide();
+    if (m_PausePanelContainer) {
+        Destroy(m_PausePanelContainer.Get());
+    }
+    m_PausePanelContainer = nullptr;
+}
+
+void PausePanelController::StopSlide() {
+    if (m_Animation) {
+        // Reports the interrupted slide, with where the container has got to.
+        std::exchange(m_Animation, nullptr)->StopAnimation(true);
+    }
+}
+
+void PausePanelController::SlideTo(Vector3 position, float duration) {
+    const Transform& own = GetTransform();
+    m_Animation = &InterpolationAnimation::InterpolateObject(*m_PausePanelContainer, position, own.LocalEulerAngles(),
+                                                             own.LocalScale(), duration, InterpolationAnimation::Quad,
+                                                             {this, &PausePanelController::AnimationComplete});
+    m_Animation->StartAnimation();
+}
+
+void PausePanelController::AnimationComplete(SceneObject&) {
+    m_Animation = nullptr;
+    if (m_PanelAnimationCompleteDelegate) {
+        m_PanelAnimationCompleteDelegate(IsHidden());
+    }
+    m_IsClosing = false;
+}
