@@ -12,6 +12,14 @@
 #include "worldmap/camera/states/move_to_position_state.h"
 #include "worldmap/camera/states/snap_to_position_state.h"
 #include "worldmap/entities/entity_types.h"
+#include "worldmap/gameflow/game_flow_manager.h"
+#include "worldmap/gameflow/states/block_state.h"
+#include "worldmap/gameflow/states/intro_state.h"
+#include "worldmap/gameflow/states/loading_state.h"
+#include "worldmap/gameflow/states/main_menu_state.h"
+#include "worldmap/gameflow/states/new_wish_state.h"
+#include "worldmap/gameflow/states/payoff_state.h"
+#include "worldmap/gameflow/states/running_state.h"
 #include "worldmap/scenery/edge_planes_mover.h"
 #include "worldmap/scenery/hot_spot.h"
 #include "worldmap/scenery/hot_spot_icon.h"
@@ -28,6 +36,7 @@
 #include "worldmap/touch/selection_state.h"
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap/touch/waiting_states.h"
+#include "worldmap/tutorial/ftux_skip_component.h"
 
 void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager, BackToWorldMap>();
@@ -41,6 +50,11 @@ void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMap::Touch::TouchManager, TouchContext, TouchableCollider>();
     types.Add<WorldMap::Touch::LoadingState, WorldMap::Touch::CustomLoadingState, WorldMap::Touch::BlockState>();
     types.Add<SelectionState, CustomSelectionState, PathState, CameraDragState, PinchZoomState>();
+
+    types
+        .Add<GameFlowManager, GameFlowContext, WorldMap::GameFlow::LoadingState, WorldMap::GameFlow::CustomLoadingState,
+             MainMenuState, IntroState, CustomIntroState, RunningState, CustomRunningState, PayoffState,
+             CustomPayoffState, NewWishState, WorldMap::GameFlow::BlockState, FTUXSkipComponent>();
 
     types.Add<ParallaxFX, EdgePlanesMover, HotSpot, HotSpotIcon>();
     types.Add<WorldMapAudioPlayer, LoopingWorldMapAudioPlayer, AmbiantWorldMapAudioPlayer>();

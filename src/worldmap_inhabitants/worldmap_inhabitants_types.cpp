@@ -1,9 +1,33 @@
 #include "worldmap_inhabitants/worldmap_inhabitants_types.h"
 
+#include "engine/scene/type_registry.h"
+#include "worldmap_inhabitants/booths/beam.h"
+#include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/character_entity_data.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
+#include "worldmap_inhabitants/characters/character_rebuilder.h"
+#include "worldmap_inhabitants/characters/humanoid_character_context.h"
+#include "worldmap_inhabitants/characters/states/character_idle_states.h"
+#include "worldmap_inhabitants/characters/states/character_other_states.h"
+#include "worldmap_inhabitants/characters/states/character_reaction_states.h"
+#include "worldmap_inhabitants/characters/states/character_walk_states.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+#include "worldmap_inhabitants/progression/progression_component.h"
+#include "worldmap_inhabitants/wishes/character_entity_drag_hint.h"
+#include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
+#include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
 
-void RegisterWorldMapInhabitantsTypes(TypeRegistry&) {
+void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<CharacterEntityData>("CharacterEntityData");
     RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
+
+    types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
+    types.Add<FestivitiesCharacterLoadingState, WorldMapCharacterIdleState, CharacterDancingState,
+              WorldMapCharacterIdleDisabledState, DynamicCharacterSelectedState, CharacterSelectedState,
+              CharacterWalkState, CustomDynamicEntityDisabledState, CharacterIntroJoyfulReactionState,
+              CharacterJoyfullReactionState, WorldMapCharacterActivityState>();
+    types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CharacterEntityDragHint>();
+    types.Add<MiniGameEntity, Beam>();
+    types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward>();
 }

@@ -2,10 +2,11 @@
 #include "support/finger.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/entities/walking/dynamic_entity_context.h"
-#include "worldmap/entities/walking/walker.h"
+#include "worldmap/entities/walking/dynamic_entity_states.h"
 #include "worldmap/path/path.h"
 #include "worldmap/touch/path_state.h"
 #include "worldmap/touch/touch_manager.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
 
 #include <algorithm>
 
@@ -17,8 +18,10 @@ protected:
     void SetUp() override {
         TouchManager::PrewarmInstance();
         Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="300,0" let.Size="160,300"/>)");
-        m_Child = &Spawn<Walker>(R"(<object template="Prefabs/WorldMap/SpawnPoint"/>)");
+        m_Child = &Spawn<CharacterEntity>(R"(<object template="Prefabs/Characters/Character"/>)");
         OpenMap();
+        m_Child->Load();
+        RunFrames(2);
     }
 
     static Vector2 Over(float x, float y) { return MapCamera().Camera().WorldToScreen({x, y, 0}); }
@@ -32,7 +35,7 @@ protected:
     }
 
     Finger m_Finger{*this};
-    Ref<Walker> m_Child;
+    Ref<CharacterEntity> m_Child;
 };
 
 TEST_F(PathDrawingTest, ALineThroughAWallIsWalkedRoundItAndItsFootprintsGo) {

@@ -7,6 +7,9 @@
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "native/device/hardware_manager.h"
 
+#include "persistence/records/data_manager.h"
+#include "worldmap_inhabitants/character_entity_data.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
 #include <algorithm>
 
 namespace GenericFunctions {
@@ -39,6 +42,20 @@ bool IsCharacterInViewport(Vector3 position) {
     const Ref<Camera> camera = CameraManager::Instance().Item("WorldMap");
     const Vector3 point = camera->WorldToViewport(position);
     return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
+}
+
+std::optional<std::string> GetCharacterWish(Entity& entity) {
+    auto* character = dynamic_cast<CharacterEntity*>(&entity);
+    if (character == nullptr) {
+        return GetCharacterWish(entity.EntityID());
+    }
+    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(*character);
+    return record ? record->CurrentWish() : std::nullopt;
+}
+
+std::optional<std::string> GetCharacterWish(const std::string& entityId) {
+    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(entityId);
+    return record ? record->CurrentWish() : std::nullopt;
 }
 
 std::string ConvertStringArrayToString(std::span<const std::string> stringArray) {

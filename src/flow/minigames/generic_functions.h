@@ -2,12 +2,14 @@
 
 #include "engine/math/vectors.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Collider;
+class Entity;
 class OrvikSpriteAtlasData;
 class SceneObject;
 
@@ -22,6 +24,10 @@ bool IsNearOtherCharactersInZone(float y, std::span<const Vector3> characterPosi
 bool IsPointInZone(Vector3 point, const Collider& zone);
 /// Of the map's camera.
 bool IsCharacterInViewport(Vector3 position);
+
+/// The `eMiniGameId` name that the character's saved record wishes for; none without a wish.
+std::optional<std::string> GetCharacterWish(Entity& entity);
+std::optional<std::string> GetCharacterWish(const std::string& entityId);
 
 /// Each element is followed by a comma.
 std::string ConvertStringArrayToString(std::span<const std::string> stringArray);

@@ -1,18 +1,33 @@
 #include "flow/minigames/luma_gala_game_initializer.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/scene/frame.h"
 #include "flow/minigames/game_tables.h"
 #include "goals/requests/request_manager.h"
 #include "localization/locale_update_initializer.h"
 #include "persistence/records/data_manager.h"
 #include "settings/user_preferences.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
 
 void LumaGalaGameInitializer::InitializeGame() {
     LocaleUpdateInitializer::SetLocaleUponVersionUpdate();
     InitMinigameManager();
     InitCleaningTimer();
     OrvikStudios::Settings::Configurations::UserPreferences::Load();
+    LoadCharacterManager();
+}
+
+void LumaGalaGameInitializer::LoadCharacterManager() {
+    if (!CharacterManager::IsInstanceNull()) {
+        return;
+    }
+    const SceneObject* cast = Assets::LoadTemplate(CharacterManager::TEMPLATE_PATH);
+    if (cast == nullptr) {
+        Log::Error("There is no cast \"{}\".", CharacterManager::TEMPLATE_PATH);
+        return;
+    }
+    Instantiate(*cast).KeepAcrossLoads();
 }
 
 void LumaGalaGameInitializer::InitMinigameManager() {

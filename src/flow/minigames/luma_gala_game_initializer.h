@@ -12,6 +12,8 @@ private:
     static constexpr float CLEANING_SECONDS = 30.0f;
 
     static void InitMinigameManager();
+    /// The cast outlives the map's scene, so it is made once, here.
+    static void LoadCharacterManager();
     void InitCleaningTimer();
     void OnCleaning();
 

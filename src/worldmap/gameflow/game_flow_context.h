@@ -5,7 +5,15 @@
 namespace WorldMap::GameFlow {
 
 /// What the map is doing as a whole. The new-wish id has no final E: the scenes spell it so.
-enum class eStateId { LOADING_STATE, INTRO_STATE, RUNNING_STATE, PAYOFF_STATE, NEW_WISH_STAT, MAIN_MENU_STATE, BLOCK_STATE };
+enum class eStateId {
+    LOADING_STATE,
+    INTRO_STATE,
+    RUNNING_STATE,
+    PAYOFF_STATE,
+    NEW_WISH_STAT,
+    MAIN_MENU_STATE,
+    BLOCK_STATE
+};
 
 } // namespace WorldMap::GameFlow
 

@@ -1,5 +1,8 @@
 #include "worldmap/grid/grid_manager.h"
 
+#include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
+
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/math/math.h"
@@ -315,6 +318,19 @@ void GridManager::FindAllLocations() {
     for (const SceneObject* object : Scenes::FindAllWithTag(LOCATION_TAG)) {
         if (const auto* marker = object->GetComponent<WorldMapLocation>()) {
             AddLocation(*marker);
+        }
+    }
+    OnLocationsInitialized();
+}
+
+void GridManager::OnLocationsInitialized() {
+    if (CharacterManager::IsInstanceNull()) {
+        return;
+    }
+    for (CharacterEntity* character : CharacterManager::Instance().Characters()) {
+        std::string location = character->LastSavedLocation();
+        if (!location.empty()) {
+            character->GetDynamicEntityContext().SetCurrentLocation(std::move(location));
         }
     }
 }

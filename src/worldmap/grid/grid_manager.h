@@ -87,6 +87,8 @@ private:
     void RemoveNodeConnection(GridNode& node);
 
     void FindAllLocations();
+    /// Each character takes back the place it held when it was saved.
+    void OnLocationsInitialized();
     void AddLocation(const WorldMapLocation& marker);
     LocationNode* FindLocation(const std::string& id);
     [[nodiscard]] std::vector<std::string> RetrieveListAvailableDanceFloorSpots(const std::string& entityId) const;

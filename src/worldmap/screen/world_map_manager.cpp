@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/entity_manager.h"
+#include "worldmap/gameflow/game_flow_manager.h"
 #include "worldmap/grid/grid_manager.h"
 #include "worldmap/path/factory_manager.h"
 #include "worldmap/touch/touch_manager.h"
@@ -21,6 +22,9 @@ void WorldMapManager::Describe(Fields& fields) {
 
 void WorldMapManager::Initialize() {
     EntityManager::Instance()->Initialize();
+    if (const Ref<GameFlowManager> flow = GameFlowManager::Instance()) {
+        flow->Initialize();
+    }
     WorldMap::Touch::TouchManager::Instance()->Initialize();
     WorldMap::Camera::CameraManager::Instance()->Initialize();
 

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "core/pause/pause_manager.h"
+#include "core/timing/delay_call.h"
 #include "engine/assets/assets.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
@@ -14,17 +15,23 @@
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
+#include "persistence/configuration/configuration_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
 #include "worldmap/entities/entity_manager.h"
+#include "worldmap/gameflow/game_flow_manager.h"
+#include "worldmap/gameflow/states/main_menu_state.h"
+#include "worldmap/gameflow/states/payoff_state.h"
 #include "worldmap/screen/world_map_manager.h"
 #include "worldmap/sound/world_map_audio_player.h"
 #include "worldmap/sound/world_map_vo_controller.h"
+#include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
 
 namespace {
 
-constexpr const char* SETTINGS_VIEW_KEY = "SETTINGS";
 constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
 constexpr const char* MAIN_MENU_VIEW_NAME = "MainMenu";
 constexpr float CAMERA_SPEED = 2.5f;
@@ -41,7 +48,33 @@ WorldMap::Camera::CameraManager& MapCameraManager() {
 }
 
 bool LeadsToMainMenu(std::string_view fromViewKey) {
-    return fromViewKey == "SPLASH" || fromViewKey == "ADVERTISEMENT_INTRO_VIDEO" || fromViewKey == SETTINGS_VIEW_KEY;
+    return fromViewKey == "SPLASH" || fromViewKey == "ADVERTISEMENT_INTRO_VIDEO" ||
+           fromViewKey == WorldMapView::SETTINGS_VIEW_KEY;
+}
+
+constexpr const char* OVERRIDE_FTUX_KEY = "OverrideFTUX";
+
+using FlowId = WorldMap::GameFlow::eStateId;
+
+GameFlowContext* FlowContext() {
+    const Ref<GameFlowManager> flow = GameFlowManager::Instance();
+    return flow ? &flow->Context() : nullptr;
+}
+
+template <class T>
+T* FlowState(FlowId id) {
+    GameFlowContext* context = FlowContext();
+    return context != nullptr ? dynamic_cast<T*>(context->GetState(id)) : nullptr;
+}
+
+void LetMainMenuStatePass(bool dontWait) {
+    if (auto* menu = FlowState<MainMenuState>(FlowId::MAIN_MENU_STATE)) {
+        menu->m_DontWait = dontWait;
+    }
+}
+
+bool IsTutorialHoldingTheMap() {
+    return FTUXController::IsActive() && !FTUXController::IsInteractive();
 }
 
 /// A running move with a callback is a link in some sequence, which would never go on if it were replaced.
@@ -78,6 +111,8 @@ void WorldMapView::Describe(Fields& fields) {
 
 void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
+    m_OverrideFTUX = !ConfigurationManager::IsInstanceNull() &&
+                     ConfigurationManager::Instance().GetBoolValue(OVERRIDE_FTUX_KEY, false);
     m_HomeButton->RegisterObserver(this);
     if (m_MagnifyingGlassButton) {
         m_MagnifyingGlassButton->RegisterObserver(this);
@@ -86,7 +121,7 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     if (FlowManager::Instance().LastActiveViewKey() != SETTINGS_VIEW_KEY) {
         PauseManager::Instance().Resume();
     }
-    Ref(WorldMapManager::Instance())->Initialize();
+    InitializeWorld();
     AudioManager::Instance().PlayLoopingSFX(AMBIENT_SFX_LOOP_TAG, m_AmbiancePartySFX, 1.0f, true);
     ActivateFilters(true);
     m_PollenSystem1->Play();
@@ -139,10 +174,33 @@ void WorldMapView::ReloadDirtyEntity() {
     EntityManager::Instance()->ReloadDirtyEntity();
 }
 
+void WorldMapView::StopAllCharacterActivities() {
+    // The rides, which are the only ones to seat characters, are not on the map yet.
+}
+
+void WorldMapView::DesactivatePersistantObject() {
+    if (!CharacterManager::IsInstanceNull()) {
+        CharacterManager::Instance().SetActivateCharacter(false);
+    }
+}
+
+void WorldMapView::InitializeWorld() {
+    if (!CharacterManager::IsInstanceNull()) {
+        CharacterManager::Instance().Initialize(CharacterSpawnPoints);
+    }
+    Ref(WorldMapManager::Instance())->Initialize();
+    if (!CharacterManager::IsInstanceNull()) {
+        CharacterManager::Instance().PositionCharacters();
+    }
+}
+
 void WorldMapView::CloseWorldMapView() {
     OrvikStudios::Voiceovers::VoiceoverManager::Instance().Stop();
     EntityManager::Instance()->Save();
     RequestManager::Instance().SaveRequests();
+    if (!CharacterManager::IsInstanceNull()) {
+        CharacterManager::Instance().StopAllCharacters();
+    }
     ActivateMainCamera(true);
     AudioManager::Instance().StopLoopingSFX(AMBIENT_SFX_LOOP_TAG, true);
 }
@@ -155,10 +213,30 @@ void WorldMapView::Zoom() {
 void WorldMapView::OnStart() {
     View::OnStart();
     WorldMapVOController::Initialize();
+    if (FTUXController::IsActive()) {
+        FTUXController::OnBecameInteractive().Add(this, &WorldMapView::OnFTUXBecameInteractive);
+        FTUXController::OnStoppedInteractive().Add(this, &WorldMapView::OnFTUXStoppedInteractive);
+    }
 }
 
 void WorldMapView::OnUpdate() {
     WorldMapVOController::InactivityTimer().Update();
+    m_PayOffendedDeledTimer.Update();
+}
+
+void WorldMapView::OnDestroy() {
+    FTUXController::OnBecameInteractive().Remove(this, &WorldMapView::OnFTUXBecameInteractive);
+    FTUXController::OnStoppedInteractive().Remove(this, &WorldMapView::OnFTUXStoppedInteractive);
+    DesactivatePersistantObject();
+    View::OnDestroy();
+}
+
+void WorldMapView::OnFTUXBecameInteractive() {
+    ShowUIPanels();
+}
+
+void WorldMapView::OnFTUXStoppedInteractive() {
+    HideUIPanels();
 }
 
 void WorldMapView::StartOpeningSequence() {
@@ -175,14 +253,90 @@ void WorldMapView::OnViewOpened() {
     View::OnViewOpened();
     if (LeadsToMainMenu(FromViewKey())) {
         ShowMainMenu();
+    } else {
+        RouteOpening();
+    }
+    if (auto* loading = FlowState<::State>(FlowId::LOADING_STATE)) {
+        loading->SetIsDone(true);
+    }
+}
+
+void WorldMapView::RouteOpening() {
+    ActivateFilters(false);
+    PlayAmbiantSFXs();
+    AudioManager::Instance().ResumeWorldMapSFX();
+    LetMainMenuStatePass(true);
+
+    const Boxed ending = GetParameter(MinigameManager::END_FLOW_EVENT_KEY);
+    const WorldMap::eMiniGameId played = MinigameManager::Instance().CurrentMiniGameId();
+    if (ending.IsNull()) {
+        if (!FTUXController::IsActive()) {
+            ShowUIPanels();
+            OnReturnedToWorldMap();
+        }
         return;
     }
-    ActivateFilters(false);
-    ShowUIPanels();
-    OnReturnedToWorldMap();
+    if (ending == MinigameManager::eEndFlowEvents::SUCCESS) {
+        if (played == WorldMap::eMiniGameId::STEP_EAT || played == WorldMap::eMiniGameId::STEP_DRINK) {
+            ShowUIPanels();
+            OnReturnedToWorldMap();
+        } else {
+            HandOverToPayoff();
+        }
+        return;
+    }
+    if (!FTUXController::IsActive()) {
+        ShowUIPanels();
+        OnReturnedToWorldMap();
+    }
+}
+
+void WorldMapView::HandOverToPayoff() {
+    auto* intro = FlowState<::State>(FlowId::INTRO_STATE);
+    auto* payoff = FlowState<CustomPayoffState>(FlowId::PAYOFF_STATE);
+    if (intro == nullptr || payoff == nullptr) {
+        ShowUIPanels();
+        OnReturnedToWorldMap();
+        return;
+    }
+    intro->SetNextStateID(FlowId::PAYOFF_STATE);
+    payoff->SetMiniGameId(MinigameManager::Instance().CurrentMiniGameId());
+    if (!FTUXController::IsActive()) {
+        payoff->OnPayoffComplete.Add(this, &WorldMapView::ShowUIPanels);
+    }
+    payoff->OnPayoffComplete.Add(this, &WorldMapView::OnPayoffComplete);
+    payoff->OnPayoffComplete.Add(this, &WorldMapView::OnReturnedToWorldMap);
+    payoff->OnPayoffComplete.Add(this, &WorldMapView::GiveTutorialTurnBack);
+}
+
+void WorldMapView::GiveTutorialTurnBack() {
+    // A tutorial activity whose wish was not granted flies no heart, so nothing would hand the map back.
+    if (!FTUXController::IsActive()) {
+        return;
+    }
+    const RequestPtr request = RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+    if (!request || !request->IsCompleted()) {
+        DelayCall::ByOneFrame({this, [] { FTUXController::EnableInteraction(true); }});
+    }
+}
+
+void WorldMapView::OnPayoffComplete() {
+    // Only a payoff that opened no new ride is followed by the game-loop handling; the rides are not on the map yet.
+    if (m_OverrideFTUX) {
+        m_PayOffendedDeledTimer.m_OnDone = {this, &WorldMapView::OnGameLoopCompleted};
+        m_PayOffendedDeledTimer.Start(PAYOFF_DELAY);
+    }
+}
+
+void WorldMapView::OnGameLoopCompleted() {
+    if (FTUXController::IsActive() && !m_OverrideFTUX) {
+        return;
+    }
+    // The rating prompt and the "MainMenu" advertisement come with their own modules.
 }
 
 void WorldMapView::StartClosingSequence() {
+    StopAllCharacterActivities();
     WorldMapVOController::PlayOutroVOs({this, [this] { View::StartClosingSequence(); }});
 }
 
@@ -199,8 +353,11 @@ void WorldMapView::OnViewClosed() {
 
 void WorldMapView::OnFocusGain() {
     View::OnFocusGain();
-    ShowUIPanels();
+    if (!IsTutorialHoldingTheMap()) {
+        ShowUIPanels();
+    }
     ActivateFilters(false);
+    PauseManager::Instance().Resume();
     OnReturnedToWorldMap();
 }
 
@@ -218,16 +375,29 @@ void WorldMapView::ActivateMainCamera(bool active) {
 void WorldMapView::OnReturnedToWorldMap() {
     Assets::UnloadUnused();
     PauseManager::Instance().Resume();
+    LetMainMenuStatePass(true);
     PlayAmbiantSFXs();
     AudioManager::Instance().ResumeWorldMapSFX();
-    if (!IsCameraSpokenFor()) {
-        MapCameraManager().MoveToPosition({}, CAMERA_SPEED, 1.0f);
+    if (IsCameraSpokenFor()) {
+        return;
     }
+    const Entity* entity =
+        EntityManager::IsInstanceNull()
+            ? nullptr
+            : EntityManager::Instance()->GetEntityById(MinigameManager::Instance().CurrentCharacterEntityId());
+    const auto* character = dynamic_cast<const CharacterEntity*>(entity);
+    const Vector3 target = character != nullptr ? WithZ(character->GetTransform().Position(), 0.0f) : Vector3(0.0f);
+    MapCameraManager().MoveToPosition(target, CAMERA_SPEED, 1.0f);
 }
 
 void WorldMapView::OnLoadingScreenCaptured() {
     View::OnViewClosed();
+    if (!CharacterManager::IsInstanceNull()) {
+        CharacterManager::Instance().SetAllCharactersState(eDynamicEntityStateId::DISABLED_STATE);
+    }
     CloseWorldMapView();
+    m_PayOffendedDeledTimer.m_OnDone = nullptr;
+    m_PayOffendedDeledTimer.Stop();
     WorldMapManager::Instance()->CleanAllFactoryObjects();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timing/timer.h"
 #include "engine/audio/audio_clip.h"
 #include "flow/views/view.h"
 
@@ -13,6 +14,9 @@ class WorldMapView : public View {
 public:
     static constexpr const char* AMBIENT_SFX_LOOP_TAG = "Ambiance";
     static constexpr const char* WORLD_MAP_KEY = "WORLD_MAP_VIEW";
+    static constexpr const char* MAIN_MENU_VIEW_KEY = "MAIN_MENU";
+    static constexpr const char* SETTINGS_VIEW_KEY = "SETTINGS";
+    static constexpr float PAYOFF_DELAY = 5.0f;
 
     /// Set by a booth while it launches its activity, so that no second one does.
     static bool TriggeredMiniGame();
@@ -32,6 +36,10 @@ public:
     /// Silences the map and hands the screen back to the main camera.
     virtual void CloseWorldMapView();
     void ReloadDirtyEntity();
+    /// Rides drop their waiting and seated characters.
+    virtual void StopAllCharacterActivities();
+    /// The characters outlive the map's scene, and are hidden with it.
+    virtual void DesactivatePersistantObject();
     /// All the way in, or from there all the way out.
     virtual void Zoom();
 
@@ -46,9 +54,20 @@ protected:
     void OnFocusGain() override;
     void OnFocusLost() override;
 
+    void OnDestroy() override;
+
     virtual void ActivateMainCamera(bool active);
+    /// Loads the cast, starts the map's managers and places the characters.
+    virtual void InitializeWorld();
+    virtual void OnPayoffComplete();
+    virtual void OnGameLoopCompleted();
 
 private:
+    void OnFTUXBecameInteractive();
+    void OnFTUXStoppedInteractive();
+    void RouteOpening();
+    void HandOverToPayoff();
+    void GiveTutorialTurnBack();
     void OnReturnedToWorldMap();
     void OnLoadingScreenCaptured();
     void PlayAmbiantSFXs();
@@ -64,5 +83,7 @@ private:
     Ref<SceneObject> m_FilterObject;
     Ref<ParticleEmitter> m_PollenSystem1;
     Ref<ParticleEmitter> m_PollenSystem2;
+    Timer m_PayOffendedDeledTimer{0.0f};
     bool m_AmbiantSoundsStarted = false;
+    bool m_OverrideFTUX = false;
 };

@@ -1,19 +1,28 @@
 #include "worldmap/touch/custom_selection_state.h"
 
-#include "core/pause/pause_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/entities/movement/custom_move_to_point.h"
 #include "worldmap/entities/walking/dynamic_entity_context.h"
-#include "worldmap/entities/walking/walker.h"
+#include "worldmap/gameflow/game_flow_manager.h"
 #include "worldmap/touch/path_state.h"
+#include "worldmap_inhabitants/booths/beam.h"
+#include "worldmap_inhabitants/booths/mini_game_entity.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
+#include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 
 #include <algorithm>
 
 namespace {
 
-std::vector<Walker*> Characters() {
-    return EntityManager::Instance()->GetEntitiesOfType<Walker>();
+std::vector<CharacterEntity*> Characters() {
+    return EntityManager::Instance()->GetEntitiesOfType<CharacterEntity>();
+}
+
+bool IsMapRunning() {
+    const Ref<GameFlowManager> flow = GameFlowManager::Instance();
+    return flow && flow->Context().IsIn(WorldMap::GameFlow::eStateId::RUNNING_STATE);
 }
 
 } // namespace
@@ -36,23 +45,36 @@ void CustomSelectionState::OnTouchBegan(const TouchEvent& touchEvent) {
     if (state != nullptr && state->IsEntityTouchable() && mover != nullptr) {
         mover->SetIsSkipping(true);
         mover->StopMovement();
+        ShowMiniGameActivityBeam(walker->GetEntity());
     }
 }
 
 void CustomSelectionState::OnMoveThresholdExceeded(Vector3 lastWorldPosition, Vector3 newWorldPosition) {
     SelectionState::OnMoveThresholdExceeded(lastWorldPosition, newWorldPosition);
-    if (const auto* character = dynamic_cast<Walker*>(TouchedEntity())) {
+    if (const auto* character = dynamic_cast<CharacterEntity*>(TouchedEntity())) {
         PathState::Of(*m_TouchContext).SetFootStepColor(character->FootStepColor());
     }
 }
 
 void CustomSelectionState::OnTouchEnded(const TouchEvent& touchEvent) {
+    Entity* released = TouchedEntity();
     SelectionState::OnTouchEnded(touchEvent);
     m_NearestCharacterTimer.Restart();
+    if (dynamic_cast<DynamicEntity*>(released) != nullptr && !CharacterManager::IsInstanceNull()) {
+        CharacterManager::Instance().StopRelatedMiniGameBeam(*released);
+    }
+}
+
+void CustomSelectionState::ShowMiniGameActivityBeam(Entity& entity) {
+    const auto* bubble = dynamic_cast<CustomWishBubble*>(entity.GetFirstEntityComponent<WishBubble>());
+    auto* booth = bubble != nullptr ? dynamic_cast<MiniGameEntity*>(bubble->ActivityEntity()) : nullptr;
+    if (booth != nullptr && booth->GetBeam() != nullptr) {
+        booth->GetBeam()->Show();
+    }
 }
 
 bool CustomSelectionState::ShouldCameraFollowEntity(const Entity* entity) const {
-    const auto* character = dynamic_cast<const Walker*>(entity);
+    const auto* character = dynamic_cast<const CharacterEntity*>(entity);
     const State* state = character != nullptr ? character->GetDynamicEntityContext().CurrentState() : nullptr;
     return state != nullptr && state->StateId() == eDynamicEntityStateId::WALK_STATE;
 }
@@ -72,12 +94,12 @@ void CustomSelectionState::SetUnSelectedState() {
 }
 
 void CustomSelectionState::FindClosestCharacter() {
-    if (PauseManager::IsPaused() || IsCharacterInViewport()) {
+    if (!IsMapRunning() || IsCharacterInViewport()) {
         return;
     }
     const Vector2 lookAt = MapCameraContext().m_WorldLookAtPosition;
-    const std::vector<Walker*> characters = Characters();
-    const auto nearest = std::ranges::min_element(characters, {}, [&](const Walker* character) {
+    const std::vector<CharacterEntity*> characters = Characters();
+    const auto nearest = std::ranges::min_element(characters, {}, [&](const CharacterEntity* character) {
         return glm::distance(lookAt, Vector2(character->GetTransform().Position()));
     });
     m_ShouldMoveCameraToCharacter = nearest != characters.end();
@@ -87,7 +109,7 @@ void CustomSelectionState::FindClosestCharacter() {
 }
 
 bool CustomSelectionState::IsCharacterInViewport() const {
-    return std::ranges::any_of(Characters(), [](const Walker* character) {
+    return std::ranges::any_of(Characters(), [](const CharacterEntity* character) {
         const Vector3 seenAt = MapCamera().WorldToViewport(character->GetTransform().Position());
         return seenAt.x > 0.0f && seenAt.x < 1.0f && seenAt.y > 0.0f && seenAt.y < 1.0f;
     });

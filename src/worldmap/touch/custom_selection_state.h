@@ -18,6 +18,8 @@ protected:
     void SetSelectedState() override;
     void SetUnSelectedState() override;
 
+    /// The beam of the booth that the character wishes for.
+    virtual void ShowMiniGameActivityBeam(Entity& entity);
     virtual void FindClosestCharacter();
     [[nodiscard]] virtual bool IsCharacterInViewport() const;
 

@@ -9,7 +9,6 @@
 #include <optional>
 
 class CharacterCustomizer;
-class Component;
 class WishBubble;
 
 /// One child of the cast: it walks, wishes, shows its wish now and then, and keeps a saved record.
@@ -80,7 +79,6 @@ private:
 
     Ref<CharacterCustomizer> m_CharacterCustomizer;
     Color m_FootStepColor = Color::WHITE;
-    Ref<Component> m_VFXAnimator;
     CharacterEntityData::Outfit m_ComponentCategories;
     Vector3 m_SpawnPosition{0.0f, CHARACTER_LOADING_POSITION, 0.0f};
     float m_WishBubbleDuration = WISH_BUBBLE_DURATION;

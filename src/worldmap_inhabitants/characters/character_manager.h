@@ -29,9 +29,6 @@ public:
     virtual void PositionCharactersOffScreen();
     /// Keeps the beam lit while another character on its way to the same booth needs it.
     virtual void StopRelatedMiniGameBeam(Entity& entity);
-    /// A character whose meter is not yet full, at random; null when every meter is.
-    [[nodiscard]] virtual CharacterEntity* FindCharacterWithUnfinishedReward() const;
-    [[nodiscard]] virtual bool IsRelatedRewardEarned(const CharacterEntity& character) const;
     virtual void SetAllPreviousState();
     [[nodiscard]] virtual bool IsAnotherCharacterWalkWithSameWish(const Entity& entity,
                                                                   const Entity& activityEntity) const;

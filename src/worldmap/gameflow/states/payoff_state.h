@@ -28,9 +28,6 @@ protected:
 
     WorldMap::eMiniGameId m_MiniGameId = WorldMap::eMiniGameId::NONE;
     std::vector<Ref<ProgressionComponent>> m_ProgressionSequence;
-
-private:
-    [[nodiscard]] ProgressionComponent* FindStep(std::string_view kind, WorldMap::eMiniGameId miniGameId) const;
 };
 
 /// The game's payoff: it idles every character, then hands over to the map screen's handlers when it ends.
