@@ -8,10 +8,12 @@
 #include "cooking/appliances/blender_layer.h"
 #include "cooking/appliances/blender_layer_controller.h"
 #include "cooking/appliances/manual_blender.h"
+#include "cooking/appliances/push_button_appliance_tool.h"
+#include "cooking/appliances/push_button_appliance_tool_meter.h"
 #include "engine/scene/type_registry.h"
 
 void RegisterApplianceTypes(TypeRegistry& types) {
-    types.Add<ApplianceTool>();
+    types.Add<ApplianceTool, PushButtonApplianceTool, PushButtonApplianceToolMeter>();
     types.Add<BlenderBase, ManualBlender, AutomaticBlender>();
     types.Add<BlenderContentController, BlenderLayerController, BlenderLayer, BlenderMixtureLayer,
               AnimatedBlenderLayer>();
