@@ -22,6 +22,6 @@
 void RegisterRecipeEngineTypes(TypeRegistry& types) {
     types.Add<RecipeItem, StepItemPositionner, InactivityObject, SceneSetup, RecipeStepListener>();
     types.Add<StepItem, StepComponent, StepTarget, ColorableSelection, GameRewardItem>();
-    types.Add<RecipeStepView, PausePopupView, MultipleChoicePopup, MultipleChoiceUIButton>();
+    types.Add<RecipeStepView, StepView, PausePopupView, MultipleChoicePopup, MultipleChoiceUIButton>();
     types.Add<AnimationEventListener, SparkleManager, AdjustContentClipping, IngredientPositioner>();
 }

@@ -83,6 +83,10 @@ bool PausePanelController::Show() {
         return false;
     }
     StopSlide();
+    // The interrupted slide's report may have unloaded the container.
+    if (!m_PausePanelContainer && !InitPauseMenu()) {
+        return false;
+    }
     SlideTo(m_DefaultPosition, m_SlideDurationShow);
     return true;
 }
@@ -92,6 +96,10 @@ void PausePanelController::Hide() {
         return;
     }
     StopSlide();
+    // The interrupted slide's report may have unloaded the container, which then has nothing left to hide.
+    if (!m_PausePanelContainer) {
+        return;
+    }
     SlideTo(m_DefaultPosition + SLIDE_OFFSET, m_SlideDurationHide);
     m_IsClosing = true;
 }
