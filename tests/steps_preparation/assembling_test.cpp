@@ -1,5 +1,6 @@
 #include "input_ui/touch_test.h"
 #include "steps_preparation/adding/assemble_controller.h"
+#include "steps_preparation/adding/recipe_item_anchor.h"
 
 namespace {
 
@@ -54,6 +55,26 @@ TEST_F(AssemblingTest, ADraggedPartThatSnapsBeforeItsMoveEndsIsAssembledOnce) {
     EXPECT_TRUE(part.IsAssembled());
     EXPECT_EQ(part.GetTransform().Position().y, 20.0f);
     EXPECT_EQ(log.Take<eAssemblingEvent>(), (std::vector{eAssemblingEvent::ASSEMBLING, eAssemblingEvent::ASSEMBLED}));
+}
+
+TEST_F(AssemblingTest, AnAnchorHoldsOneItemAndDestroysTheOneItReplaces) {
+    auto& anchor = Spawn<RecipeItemAnchor>(R"(<object name="Slot" position="40,50,0" scale="2">
+        <RecipeItemAnchor m_AnchorType="Candle"/></object>)");
+    SceneObject& first = Spawn(R"(<object name="Pink" position="500,0,0"/>)");
+    SceneObject& second = Spawn(R"(<object name="Gold"/>)");
+    const Ref<SceneObject> firstRef = &first;
+    anchor.SetItem("Pink", first);
+    EXPECT_FALSE(anchor.IsAvailable());
+    EXPECT_EQ(first.Parent(), &anchor.Owner());
+    EXPECT_EQ(first.GetTransform().Position(), Vector3(40, 50, 0));
+
+    anchor.SetItem("Gold", second);
+    EXPECT_FALSE(firstRef);
+    EXPECT_EQ(anchor.Item(), &second);
+    anchor.RemoveItem();
+    EXPECT_TRUE(anchor.IsAvailable());
+    EXPECT_EQ(anchor.Item(), nullptr);
+    EXPECT_EQ(anchor.ItemId(), "Gold");
 }
 
 } // namespace
