@@ -1,0 +1,139 @@
+#include "cooking/bowls/bowl.h"
+#include "cooking/desserts/dessert.h"
+#include "cooking/ingredients/food_coloring_ingredient_object.h"
+#include "cooking/ingredients/ingredient_egg.h"
+#include "engine/assets/assets.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
+#include "input_ui/touch_test.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_preparation/adding/add_ingredients_recipe_step.h"
+
+namespace {
+
+using enum IngredientObject::eIngredientObjectEvent;
+using State = IngredientObject::eIngredientObjectState;
+using Unit = BakingEnums::eIngredientUnit;
+
+class Listener : public Observer {
+public:
+    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
+    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
+
+private:
+    std::vector<Boxed> m_Heard;
+};
+
+/// The shipped containers, poured into a plain bowl at (250, -150) whose anchor is 260 above it.
+class IngredientTemplateTest : public TouchTest {
+protected:
+    IngredientTemplateTest() {
+        m_Bowl = Spawn<Bowl>(R"(<object name="Bowl" position="250,-150,10">
+            <Bowl m_AddIngredientAnchor="Anchor" m_DraggingZone="Zone" m_TopEdgeDraggingZone="Rim"/>
+            <BowlContentController m_BowlContents="Content"/>
+            <object name="Content" position="0,20,0"><BowlContent/></object>
+            <object name="Anchor" position="0,260,-5"/>
+            <object name="Zone" position="0,60,0"><BoxCollider size="460,320,1" enabled="false"/></object>
+            <object name="Rim" position="0,90,0"><BoxCollider size="420,80,1" enabled="false"/></object>
+          </object>)");
+        RunFrames();
+    }
+
+    template <class T = IngredientObject>
+    T& Place(const std::string& id, float quantity, Unit unit) {
+        RecipeManager::Instance().AddIngredientToRecipe(id, quantity, unit);
+        const SceneObject* original = Assets::LoadTemplate("Prefabs/GameScene/IngredientObject/" + id);
+        SceneObject& copy = Instantiate(*original);
+        copy.GetTransform().SetPosition({-300, -100, 0});
+        auto& container = *copy.GetComponent<T>();
+        container.InitIngredient({id, quantity, unit});
+        container.SetIngredientParameters(m_Bowl.Get(), &m_Step, false);
+        RunFrames();
+        container.SetIsActive(true);
+        RunFrames();
+        return container;
+    }
+
+    Listener& Hear(Subject& subject) {
+        auto& listener = SpawnWith<Listener>();
+        subject.RegisterObserver(listener);
+        return listener;
+    }
+
+    [[nodiscard]] float Added(const std::string& id) const {
+        const RecipeIngredientTable& added = m_Step.AddedIngredientsForInstruction();
+        return added.contains(id) ? added.at(id).Quantity() : 0.0f;
+    }
+
+    Ref<Bowl> m_Bowl;
+    AddIngredientsRecipeStep m_Step;
+};
+
+TEST_F(IngredientTemplateTest, EveryPouredIngredientOfTheCakeEmptiesItsContainerIntoTheBowl) {
+    struct Case {
+        std::string id;
+        float quantity;
+        Unit unit;
+    };
+    for (const Case& ingredient :
+         {Case{"Flour", 2, Unit::CUP}, Case{"Sugar", 1, Unit::CUP}, Case{"Cocoa", 2, Unit::TEASPOON},
+          Case{"Milk", 1, Unit::CUP}, Case{"Caramel", 2, Unit::TEASPOON}, Case{"Vanilla", 1, Unit::TEASPOON},
+          Case{"ChocolateChips", 1, Unit::CUP}, Case{"Raisins", 1, Unit::CUP}, Case{"Nuts", 1, Unit::CUP}}) {
+        IngredientObject& container = Place(ingredient.id, ingredient.quantity, ingredient.unit);
+        const Listener& heard = Hear(container);
+        m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
+        EXPECT_EQ(heard.Count(DRAG_SUCCESSFUL), 1) << ingredient.id;
+        RunSeconds(4.0f);
+        EXPECT_EQ(Added(ingredient.id), ingredient.quantity) << ingredient.id;
+        EXPECT_EQ(heard.Count(SEQUENCE_FINISHED), 1) << ingredient.id;
+        EXPECT_EQ(container.CurrentState(), State::NONE) << ingredient.id;
+        Destroy(&container.Owner());
+        RunFrames(2);
+    }
+}
+
+TEST_F(IngredientTemplateTest, TheEggCracksOnTheRimAndATapOpensItIntoTheBowl) {
+    auto& egg = Place<IngredientEgg>("Egg", 1, Unit::UNIT);
+    const Listener& heard = Hear(egg);
+    m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(egg.TapEnabled());
+    EXPECT_EQ(egg.Owner().FindDescendant("Whole")->GetComponent<OrvikSprite>()->CurrentSprite(), "EggCracked");
+    m_Finger.Tap(At(egg.Owner()));
+    RunSeconds(2.0f);
+    EXPECT_EQ(heard.Count(IngredientEgg::eEggState::CRACKED), 1);
+    EXPECT_EQ(Added("Egg"), 1.0f);
+    EXPECT_EQ(heard.Count(SEQUENCE_FINISHED), 1);
+}
+
+TEST_F(IngredientTemplateTest, EachColouringBottleDropsItsOwnColour) {
+    for (const std::string colour : {"Red", "Orange", "Yellow", "Green", "Blue", "Purple"}) {
+        const std::string id = "FoodColoring" + colour;
+        const SceneObject* original = Assets::LoadTemplate("Prefabs/GameScene/FoodColoringIngredientObject/" + id);
+        ASSERT_NE(original, nullptr) << id;
+        auto& bottle = *Instantiate(*original).GetComponent<FoodColoringIngredientObject>();
+        bottle.GetTransform().SetPosition({200, 200, 0});
+        bottle.InitIngredient({id, 3, Unit::DROP});
+        bottle.SetIngredientParameters(m_Bowl.Get(), &m_Step, false);
+        RunFrames();
+        bottle.SetIsActive(true);
+        bottle.OnItemDisplayed();
+        const Listener& heard = Hear(bottle);
+        for (int tap = 0; tap < 3; ++tap) {
+            m_Finger.Tap(AtWorld(200, 200));
+        }
+        RunSeconds(0.6f);
+        EXPECT_EQ(heard.Count(FoodColoringIngredientObject::eEvents::SplashEnded), 3) << id;
+        EXPECT_EQ(heard.Count(FoodColoringIngredientObject::eEvents::AllIngredientsTapped), 1) << id;
+        const Color tint = RecipeManager::Instance().Ingredients().Find(id)->Tint();
+        const Color drop = bottle.Owner().FindChild("Drop")->GetComponent<OrvikSprite>()->GetColor();
+        EXPECT_NEAR(drop.r, tint.r, 0.02f) << id;
+        EXPECT_NEAR(drop.g, tint.g, 0.02f) << id;
+        EXPECT_NEAR(drop.b, tint.b, 0.02f) << id;
+        Destroy(&bottle.Owner());
+        RunFrames(2);
+    }
+}
+
+} // namespace
