@@ -5,6 +5,7 @@
 #include "core/pause/pause_manager.h"
 #include "core/timing/delay_call.h"
 #include "engine/assets/assets.h"
+#include "engine/base/enum_names.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
 #include "flow/loading/custom_loading_screen.h"
@@ -16,6 +17,7 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
 #include "persistence/configuration/configuration_manager.h"
+#include "persistence/records/data_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
@@ -29,6 +31,8 @@
 #include "worldmap/tutorial/ftux_controller.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
+#include "worldmap_inhabitants/progression/progression_component.h"
+#include "worldmap_inhabitants/wishes/wish_manager.h"
 
 namespace {
 
@@ -304,9 +308,43 @@ void WorldMapView::HandOverToPayoff() {
     if (!FTUXController::IsActive()) {
         payoff->OnPayoffComplete.Add(this, &WorldMapView::ShowUIPanels);
     }
+    payoff->OnPayoffComplete.Add(this, &WorldMapView::GrantWishWithoutMeter);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::OnPayoffComplete);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::OnReturnedToWorldMap);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::GiveTutorialTurnBack);
+}
+
+void WorldMapView::GrantWishWithoutMeter() {
+    // The heart meter gives the next wish as its heart lands. Without one on the map the wish is granted here, or the
+    // child would keep a finished wish, and the tutorial would never end.
+    const MinigameManager& minigames = MinigameManager::Instance();
+    const RequestPtr request = RequestManager::Instance().GetRequest(minigames.CurrentRequestID());
+    if (!request || !request->IsCompleted() || HasMeterStep(minigames.CurrentMiniGameId())) {
+        return;
+    }
+    WorldMap::Wish::WishManager::SetFirstWishSucceed(true);
+    if (FTUXController::IsActive()) {
+        FTUXController::OnWishCompleted();
+        return;
+    }
+    auto* character =
+        dynamic_cast<CharacterEntity*>(EntityManager::Instance()->GetEntityById(minigames.CurrentCharacterEntityId()));
+    if (character != nullptr) {
+        character->GetNewWish(minigames.CurrentMiniGameId(), false);
+        character->Save();
+    }
+    RequestManager::Instance().SaveRequests();
+    DataManager::Instance().SaveDataToDisk();
+}
+
+bool WorldMapView::HasMeterStep(WorldMap::eMiniGameId miniGameId) {
+    const std::string id = EnumName(miniGameId);
+    for (const ProgressionMeter* meter : EntityManager::Instance()->GetEntitiesComponentsByType<ProgressionMeter>()) {
+        if (meter->MiniGameId() == id) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void WorldMapView::GiveTutorialTurnBack() {

@@ -3,6 +3,7 @@
 #include "core/timing/timer.h"
 #include "engine/audio/audio_clip.h"
 #include "flow/views/view.h"
+#include "worldmap/mini_game_id.h"
 
 class ParticleEmitter;
 class UIButton;
@@ -68,6 +69,8 @@ private:
     void RouteOpening();
     void HandOverToPayoff();
     void GiveTutorialTurnBack();
+    void GrantWishWithoutMeter();
+    [[nodiscard]] static bool HasMeterStep(WorldMap::eMiniGameId miniGameId);
     void OnReturnedToWorldMap();
     void OnLoadingScreenCaptured();
     void PlayAmbiantSFXs();

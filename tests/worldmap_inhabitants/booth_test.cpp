@@ -1,0 +1,115 @@
+#include "audio/audio_manager.h"
+#include "audio/narrators/vo_controller.h"
+#include "cast_test.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap/screen/world_map_view.h"
+#include "worldmap_inhabitants/booths/beam.h"
+#include "worldmap_inhabitants/booths/mini_game_entity.h"
+
+namespace {
+
+using WorldMap::eMiniGameId;
+
+constexpr Vector3 BEFORE_THE_CAKE_STAND{700, 110, 0};
+constexpr Vector3 BEFORE_THE_SALON{-700, 110, 0};
+
+class BoothTest : public CastTest {
+protected:
+    void ListenToTheNarrator() {
+        AudioManager::Instance().EnableVO(true);
+        VOController::Instance().m_OnPlayVO.Add(
+            Callback<const std::string&>::Unowned([this](const std::string& line) { m_Spoken.push_back(line); }));
+    }
+
+    static MinigameManager& Minigames() { return MinigameManager::Instance(); }
+
+    std::vector<std::string> m_Spoken;
+};
+
+TEST_F(BoothTest, AChildWhoStopsInABoothStartsItsActivityWithItsRequest) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    ASSERT_TRUE(WalkTo(heroine, BEFORE_THE_CAKE_STAND));
+
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::CAKE);
+    EXPECT_EQ(Minigames().CurrentCharacterEntityId(), "TDW");
+    EXPECT_EQ(Minigames().CurrentRequestID(), "TDW_Cake");
+    EXPECT_FALSE(WorldMapView::TriggeredMiniGame());
+    for (const char* id : {"Quen", "Pim"}) {
+        EXPECT_EQ(StateOf(Child(id)), eDynamicEntityStateId::IDLE_DISABLED_STATE) << id;
+    }
+}
+
+TEST_F(BoothTest, OutsideTheTutorialAnyBoothOpensWhateverTheWish) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::HAIR_SALON);
+    ASSERT_TRUE(WalkTo(heroine, BEFORE_THE_CAKE_STAND));
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::CAKE);
+    EXPECT_EQ(Minigames().CurrentRequestID(), "TDW_HairSalon");
+}
+
+TEST_F(BoothTest, InTheTutorialAnotherBoothOnlySaysItIsTheWrongPlace) {
+    OpenMap(true);
+    ListenToTheNarrator();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    ASSERT_TRUE(WalkTo(heroine, BEFORE_THE_SALON));
+    RunSeconds(1);
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::NONE);
+    EXPECT_NE(std::ranges::find(m_Spoken, "TDWLG_WorldMap_WrongLocation2_Food"), m_Spoken.end());
+    EXPECT_EQ(heroine.GetWishActivityName(), "Cake");
+
+    ASSERT_TRUE(WalkTo(heroine, BEFORE_THE_CAKE_STAND));
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::CAKE);
+}
+
+TEST_F(BoothTest, WhatIsNotAChildStartsNothingAndTheGuardIsCleared) {
+    OpenMap();
+    auto& booth = *Ref(dynamic_cast<MiniGameEntity*>(EntityManager::Instance()->GetEntityById("Cake")));
+    Entity& bench = Spawn<Entity>(R"(<object name="Bench"><Entity m_EntityID="Bench"/></object>)");
+    booth.TriggerNextScene(bench);
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::NONE);
+    EXPECT_FALSE(WorldMapView::TriggeredMiniGame());
+
+    WorldMapView::SetTriggeredMiniGame(true);
+    booth.TriggerNextScene(Child("TDW"));
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::NONE);
+    WorldMapView::SetTriggeredMiniGame(false);
+}
+
+TEST_F(BoothTest, TheBeamStaysWhileAnotherChildWithTheSameWishIsOnItsWay) {
+    OpenMap();
+    auto& booth = *Ref(dynamic_cast<MiniGameEntity*>(EntityManager::Instance()->GetEntityById("Cake")));
+    Beam& beam = *Ref(booth.GetBeam());
+    CharacterEntity& heroine = Child("TDW");
+    CharacterEntity& friendOfHers = Child("Quen");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    friendOfHers.GetSpecificWish(eMiniGameId::CAKE);
+    beam.Show();
+    friendOfHers.GetDynamicEntityContext().SetCurrentState(eDynamicEntityStateId::SELECTED_STATE);
+
+    CharacterManager::Instance().StopRelatedMiniGameBeam(heroine);
+    EXPECT_TRUE(beam.IsShowing());
+    friendOfHers.GetDynamicEntityContext().SetCurrentState(eDynamicEntityStateId::IDLE_STATE);
+    CharacterManager::Instance().StopRelatedMiniGameBeam(heroine);
+    EXPECT_FALSE(beam.IsShowing());
+}
+
+TEST_F(BoothTest, ABeamWidensInATenthOfASecondAndCollapsesAsFast) {
+    OpenMap();
+    auto& booth = *Ref(dynamic_cast<MiniGameEntity*>(EntityManager::Instance()->GetEntityById("Cake")));
+    Beam& beam = *Ref(booth.GetBeam());
+    SceneObject& lowerFront = *Ref(beam.Owner().FindChild("LowerFront"));
+    EXPECT_FALSE(lowerFront.IsActiveSelf());
+    beam.Show();
+    RunSeconds(0.12f);
+    EXPECT_TRUE(lowerFront.IsActiveSelf());
+    EXPECT_FLOAT_EQ(lowerFront.GetTransform().LocalScale().x, 1.0f);
+    beam.Hide();
+    RunSeconds(0.12f);
+    EXPECT_FALSE(lowerFront.IsActiveSelf());
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "cast_test.h"
+#include "goals/requests/request_manager.h"
+#include "persistence/records/data_manager.h"
+#include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
+#include "worldmap_inhabitants/wishes/wish_manager.h"
+
+#include <map>
+
+namespace {
+
+using WorldMap::eMiniGameId;
+using WorldMap::Wish::WishManager;
+
+class WishTest : public CastTest {};
+
+TEST_F(WishTest, ANewWishIsNeverTheActivityJustPlayedAndTheOthersComeUpAlike) {
+    const std::vector<eMiniGameId> wishable = GameEnums::RetrieveWishableActivities();
+    ASSERT_EQ(wishable.size(), 7u);
+    std::map<std::string, int> counts;
+    for (int draw = 0; draw < 6000; ++draw) {
+        ++counts[WishManager::Instance().GetNewWish(eMiniGameId::CAKE, wishable).value_or("none")];
+    }
+    EXPECT_FALSE(counts.contains("CAKE"));
+    EXPECT_EQ(counts.size(), 6u);
+    for (const auto& [wish, count] : counts) {
+        EXPECT_NEAR(count, 1000, 150) << wish;
+    }
+}
+
+TEST_F(WishTest, WithNothingElseToWishForTheLastActivityComesBack) {
+    struct Case {
+        std::optional<eMiniGameId> last;
+        std::vector<eMiniGameId> activities;
+        std::optional<std::string> wish;
+    };
+    const std::vector<Case> cases{
+        {eMiniGameId::CAKE, {eMiniGameId::CAKE}, "CAKE"},
+        {std::nullopt, {}, std::nullopt},
+        {std::nullopt, {eMiniGameId::NONE}, std::nullopt},
+        {eMiniGameId::STEP_EAT, {eMiniGameId::NONE, eMiniGameId::BALLOON}, "BALLOON"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(WishManager::Instance().GetNewWish(test.last, test.activities), test.wish);
+    }
+}
+
+TEST_F(WishTest, OnlyTheHeroineWishesUntilTheFirstWishIsGranted) {
+    OpenMap();
+    EXPECT_TRUE(Child("TDW").GetRequestName().has_value());
+    EXPECT_FALSE(Child("Quen").GetWishActivityName().has_value());
+
+    WishManager::SetFirstWishSucceed(true);
+    EXPECT_TRUE(Child("Quen").GetWishActivityName().has_value());
+    EXPECT_TRUE(SaveManager::Instance().Load(WishManager::FIRST_WISH_SUCCEED_KEY, false));
+}
+
+TEST_F(WishTest, ANewRecordKeepsTheWishWhereTheRequestNameFindsIt) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    EXPECT_EQ(heroine.GetRequestName(), "TDW_Cake");
+    EXPECT_EQ(heroine.GetWishActivityName(), "Cake");
+    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(std::string("TDW"));
+    EXPECT_EQ(record->CurrentWish(), "CAKE");
+}
+
+TEST_F(WishTest, TheBubbleShowsTheWishedBoothsIconAndHidesItAgain) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    heroine.ShowCurrentWish();
+    auto& bubble = dynamic_cast<CustomWishBubble&>(*heroine.GetWishBubble());
+    EXPECT_TRUE(bubble.IsShown());
+    EXPECT_EQ(Ref(bubble.ActivityEntity())->EntityID(), "Cake");
+    RunSeconds(CharacterEntity::WISH_BUBBLE_DURATION + 0.1f);
+    EXPECT_FALSE(bubble.IsShown());
+}
+
+TEST_F(WishTest, AWishGivenAgainDuringABurstLeavesTheHeartToSettle) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    auto& bubble = dynamic_cast<CustomWishBubble&>(*heroine.GetWishBubble());
+    int settled = 0;
+    bubble.OnHeartAnimationComplete.Add(Callback<CustomWishBubble&>::Unowned([&](CustomWishBubble&) { ++settled; }));
+    bubble.PlayExplodingHeart({0, 0, 0});
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    RunSeconds(2);
+    EXPECT_EQ(settled, 1);
+    EXPECT_FALSE(bubble.IsPlayingExplosion());
+}
+
+} // namespace
