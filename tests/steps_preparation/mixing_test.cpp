@@ -178,3 +178,106 @@ TEST_F(MixingTest, AStepChangeTakesTheToolOutOfTheBowl) {
 }
 
 } // namespace
+
+#include "cooking/bowls/contents/bowl_content_controller.h"
+#include "flow/minigames/game_tables.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_preparation/mixing/mixing_step_view.h"
+
+namespace {
+
+constexpr const char* MIXING_FLOW = R"(<flow>
+  <action key="GO_TO_MIXING_RECIPE_STEP" view="MIXING_RECIPE_STEP" reload="true"/>
+  <action key="GO_TO_WORLD_MAP" view="HOME"/>
+  <view key="HOME" name="Home"/><view key="MIXING_RECIPE_STEP" name="MixingRecipeStep"/>
+</flow>)";
+
+constexpr const char* PROMPTS =
+    R"(<VoiceOvers><PromptVoiceOver key="HAND_MIXING"><VoiceOver path="Recipe_Mixing_HandMixing"/></PromptVoiceOver>)"
+    R"(<PromptVoiceOver key="AUTO_MIXING"><VoiceOver path="Recipe_Mixing_AutoMixing"/></PromptVoiceOver></VoiceOvers>)";
+
+/// The cake up to its batter: a bowl that is stirred twice, with a whisk and then with the mixer.
+constexpr const char* MIXING_RECIPE = R"(<recipe>
+  <Components><Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/></Components>
+  <steps>
+    <Mixing><components><component name="MixingBowl"/></components><Appliances><Appliance name="Whisk"/></Appliances>{0}</Mixing>
+    <Mixing><components><component name="MixingBowl"/></components><Appliances><Appliance name="Mixer"/></Appliances>{0}</Mixing>
+  </steps>
+</recipe>)";
+
+class MixingStepTest : public TouchTest {
+protected:
+    MixingStepTest() {
+        Provide("XML/TestFlow.xml", MIXING_FLOW);
+        Provide("XML/Recipes/Cake.xml", fmt::format(MIXING_RECIPE, PROMPTS));
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        Settle();
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+        MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::CAKE);
+        Settle();
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    static MixingStepView* View() { return dynamic_cast<MixingStepView*>(FlowManager::Instance().CurrentView()); }
+
+    /// Waits for the tool to stand in the batter, ready.
+    MixingTool& ReadyTool() {
+        EXPECT_TRUE(RunUntil([] {
+            const MixingTool* tool = View() != nullptr ? View()->GetMixingTool() : nullptr;
+            return tool != nullptr && tool->IsInsideBowl() && tool->TouchableObject()->IsActive();
+        }));
+        return *View()->GetMixingTool();
+    }
+
+    void Stir(MixingTool& tool, float turns, float seconds) {
+        const Vector3 centre = tool.Owner().Parent()->GetTransform().Position();
+        m_Finger.Down(At(tool.TouchableObject()->Owner()));
+        m_Finger.MoveTo(AtWorld(centre.x + 100, centre.y), 0.1f);
+        m_Finger.MoveAround(AtWorld(centre.x, centre.y), turns, seconds);
+        m_Finger.Up();
+    }
+};
+
+TEST_F(MixingStepTest, TenTurnsOfTheWhiskMoveTheRecipeOnToTheMixer) {
+    ASSERT_NE(View(), nullptr);
+    Bowl& bowl = *RecipeManager::Instance().GetRecipeItem<Bowl>("MixingBowl", BakingEnums::eComponentTypes::BOWL);
+    RecipeManager::Instance().AddIngredientToRecipe("Milk", 1, BakingEnums::eIngredientUnit::CUP);
+    bowl.AddIngredient("Milk", 1);
+    MixingTool& whisk = ReadyTool();
+    EXPECT_EQ(dynamic_cast<AutomaticMixingTool*>(&whisk), nullptr);
+    EXPECT_EQ(View()->GetStep()->CurrentPromptKey(), MixingStepView::HAND_MIXER);
+
+    Stir(whisk, 10.5f, 5);
+    Settle();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->GetStep()->StepIndex(), 1);
+    MixingTool& mixer = ReadyTool();
+    EXPECT_NE(dynamic_cast<AutomaticMixingTool*>(&mixer), nullptr);
+    EXPECT_EQ(View()->GetStep()->CurrentPromptKey(), MixingStepView::AUTO_MIXER);
+}
+
+TEST_F(MixingStepTest, QuittingBeforeTheToolHasArrivedClosesTheStep) {
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->GetMixingToolController()->GetMixingTool(), nullptr);
+    RecipeManager::Instance().ExitRecipe(true);
+    Settle();
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_EQ(FlowManager::Instance().CurrentView()->Owner().Name(), "Home");
+}
+
+TEST_F(MixingStepTest, QuittingWhileTheToolStandsInTheBatterTakesItOutFirst) {
+    const Ref<MixingTool> whisk = &ReadyTool();
+    RecipeManager::Instance().ExitRecipe(true);
+    Settle();
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_FALSE(whisk);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
 #include "steps_preparation/transfer/bowl_transfer_controller.h"
+#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 #include <algorithm>
 

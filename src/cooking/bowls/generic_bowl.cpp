@@ -3,6 +3,7 @@
 #include "cooking/bowls/contents/bowl_content_controller.h"
 #include "engine/scene/fields.h"
 #include "steps_preparation/transfer/bowl_transfer_controller.h"
+#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 void GenericBowl::Describe(Fields& fields) {
     RecipeItem::Describe(fields);
@@ -12,6 +13,7 @@ void GenericBowl::Describe(Fields& fields) {
 void GenericBowl::OnCreate() {
     RecipeItem::OnCreate();
     m_BowlContentController = GetComponent<BowlContentController>();
+    m_BowlTransferController = GetComponent<BowlTransferController>();
 }
 
 BowlContentController* GenericBowl::GetBowlContentController() const {

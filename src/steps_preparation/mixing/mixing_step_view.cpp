@@ -13,6 +13,7 @@
 #include "steps_preparation/mixing/mixing_tool.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -187,7 +188,8 @@ void MixingStepView::StartClosingSequence() {
 }
 
 void MixingStepView::OnToolRemoved() {
-    if (State() != eStateId::CLOSING) {
+    // The tool may leave twice, once as the step closes and once as the recipe changes step.
+    if (!std::exchange(m_HasStartedClosing, true)) {
         RecipeStepView::StartClosingSequence();
     }
     if (State() == eStateId::CLOSED) {

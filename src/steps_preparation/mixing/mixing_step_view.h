@@ -53,4 +53,5 @@ private:
     Ref<MixingTool> m_MixingTool;
     Ref<MixingToolController> m_MixingToolController;
     bool m_HasShownCheckmark = false;
+    bool m_HasStartedClosing = false;
 };

@@ -26,8 +26,15 @@ void MixtureLayer::OnCreate() {
     m_Renderer = GetComponent<Renderer>();
 }
 
+Renderer* MixtureLayer::GetRenderer() const {
+    if (!m_Renderer) {
+        m_Renderer = GetComponent<Renderer>();
+    }
+    return m_Renderer.Get();
+}
+
 Color MixtureLayer::Tint() const {
-    const Renderer* renderer = m_Renderer.Get();
+    const Renderer* renderer = GetRenderer();
     const std::shared_ptr<Material>& material = renderer != nullptr ? renderer->SharedMaterial() : nullptr;
     if (material == nullptr || !material->HasProperty(BASE_COLOR)) {
         return Color::WHITE;
@@ -36,7 +43,8 @@ Color MixtureLayer::Tint() const {
 }
 
 void MixtureLayer::SetTint(const Color& color) {
-    Material* material = m_Renderer ? m_Renderer->OwnMaterial() : nullptr;
+    Renderer* renderer = GetRenderer();
+    Material* material = renderer != nullptr ? renderer->OwnMaterial() : nullptr;
     if (material == nullptr) {
         return;
     }

@@ -13,7 +13,8 @@ public:
     /// Opaque white when there is nothing to read it from.
     [[nodiscard]] Color Tint() const;
     void SetTint(const Color& color);
-    [[nodiscard]] Renderer* GetRenderer() const { return m_Renderer.Get(); }
+    /// Looked up when first needed: a sprite may add its renderer after this layer is created.
+    [[nodiscard]] Renderer* GetRenderer() const;
 
     bool m_CanTintChange = true;
     /// Above 0 the mix colour is lightened by it, otherwise darkened by its size.
@@ -25,5 +26,5 @@ protected:
     void OnCreate() override;
 
 private:
-    Ref<Renderer> m_Renderer;
+    mutable Ref<Renderer> m_Renderer;
 };

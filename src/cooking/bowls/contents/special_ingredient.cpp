@@ -1,7 +1,7 @@
 #include "cooking/bowls/contents/special_ingredient.h"
 
+#include "cooking/ingredients/animations/egg_slide_animation.h"
 #include "engine/animation/clip_player.h"
-#include "engine/base/type_name.h"
 #include "engine/scene/fields.h"
 
 #include <algorithm>
@@ -9,21 +9,17 @@
 
 namespace {
 
-/// Found by name: the egg's content is the ingredients' business, not the bowl's.
-constexpr std::string_view EGG_SLIDE_TYPE = "EggSlideAnimation";
-
 /// The size the egg's content settles at once its slide has ended.
 std::optional<Vector3> SlideTargetScale(const SceneObject& visual) {
-    for (Component* component : visual.GetComponents()) {
-        if (ShortTypeName(typeid(*component)) != EGG_SLIDE_TYPE) {
-            continue;
-        }
-        const Fields fields = Fields::Of(*component);
-        const Field* target = fields.Find("m_TargetLocalScale");
-        const Vector3* scale = target != nullptr ? target->As<Vector3>() : nullptr;
-        return scale != nullptr ? std::optional(*scale) : std::nullopt;
+    auto* slide = visual.GetComponent<EggSlideAnimation>();
+    if (slide == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // The slide keeps its target to itself; its described fields show it.
+    const Fields fields = Fields::Of(*slide);
+    const Field* target = fields.Find("m_TargetLocalScale");
+    const Vector3* scale = target != nullptr ? target->As<Vector3>() : nullptr;
+    return scale != nullptr ? std::optional(*scale) : std::nullopt;
 }
 
 } // namespace
