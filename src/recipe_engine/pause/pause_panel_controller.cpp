@@ -62,6 +62,8 @@ bool PausePanelController::InitPauseMenu() {
         return false;
     }
     m_DefaultPosition = container->GetTransform().LocalPosition();
+    // A container is always made hidden, so that it slides in when shown.
+    container->GetTransform().SetLocalPosition(m_DefaultPosition + SLIDE_OFFSET);
     m_LocalizedText.clear();
     for (LocalizedText* text : container->GetComponentsInChildren<LocalizedText>(true)) {
         m_LocalizedText.emplace_back(text);

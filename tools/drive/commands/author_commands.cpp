@@ -3,9 +3,11 @@
 #include "drive/readings.h"
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/field_values.h"
+#include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 
 #include <ostream>
@@ -87,9 +89,24 @@ void Action(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// As a booth would start it, with no child and no wish.
+void Minigame(Player& player, Arguments& words) {
+    const std::string& name = words.Word("the activity's id");
+    const std::optional<WorldMap::eMiniGameId> id = ParseEnum<WorldMap::eMiniGameId>(name);
+    if (!id) {
+        throw Failure(fmt::format("there is no activity {}", name));
+    }
+    FlowManager* flow = FlowManager::Find();
+    if (flow == nullptr || flow->IsBusy()) {
+        throw Failure("the flow is not ready; wait with \"until view\" first");
+    }
+    MinigameManager::Instance().StartMinigame(*id);
+    player.RunFrame();
+}
+
 constexpr Command COMMANDS[] = {
     {"shot", Shot},       {"tree", Tree},   {"fields", ShowFields}, {"launch", Launch, false},
-    {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action},
+    {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action},     {"minigame", Minigame},
 };
 
 } // namespace
