@@ -1,5 +1,9 @@
 #include "worldmap_inhabitants/character_entity_data.h"
 
+#include "worldmap/entities/walking/dynamic_entity_context.h"
+#include "worldmap/entities/walking/dynamic_entity_states.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
+
 namespace {
 
 std::optional<std::string> FindText(const LooseTable& attributes, std::string_view key) {
@@ -34,4 +38,25 @@ void CharacterEntityData::LoadAttributes(const LooseTable& attributes) {
     }
     m_LastSavedState = FindText(attributes, ENTITY_STATE_KEY).value_or(m_LastSavedState);
     m_LastSavedLocation = FindText(attributes, ENTITY_LOCATION_KEY).value_or(m_LastSavedLocation);
+}
+
+void CharacterEntityData::GetAttributesFromEntity(Entity& worldEntity) {
+    EntityData::GetAttributesFromEntity(worldEntity);
+    const auto* character = dynamic_cast<CharacterEntity*>(&worldEntity);
+    if (character == nullptr) {
+        return;
+    }
+    for (const auto& [category, theme] : character->ComponentCategories()) {
+        if (!theme.empty()) {
+            m_ComponentCategories[category] = theme;
+        }
+    }
+    const DynamicEntityContext& context = character->GetDynamicEntityContext();
+    if (const State* state = context.CurrentState()) {
+        // A dancer held still by a booth still dances when it comes back.
+        const bool wasDancing = state->StateId() == eDynamicEntityStateId::IDLE_DISABLED_STATE &&
+                                context.PreviousStateId() == eDynamicEntityStateId::DANCING_STATE;
+        m_LastSavedState = wasDancing ? EnumName(eDynamicEntityStateId::DANCING_STATE) : state->StateId().Text();
+    }
+    m_LastSavedLocation = context.CurrentLocation();
 }

@@ -33,6 +33,10 @@ public:
     void SaveAttributes(LooseTable& attributes) const override;
     void LoadAttributes(const LooseTable& attributes) override;
 
+protected:
+    /// The wish is left alone: the wish operations write it.
+    void GetAttributesFromEntity(Entity& worldEntity) override;
+
 private:
     std::optional<std::string> m_CurrentWish;
     std::string m_LastSavedState;

@@ -91,3 +91,20 @@ TEST_F(WishTest, AWishGivenAgainDuringABurstLeavesTheHeartToSettle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WishTest, AChildHeldStillWhileDancingIsSavedDancingWithItsPlace) {
+    OpenMap();
+    CharacterEntity& dancer = Child("Quen");
+    dancer.GetDynamicEntityContext().SetCurrentLocation("DanceFloor_03");
+    dancer.GetDynamicEntityContext().SetCurrentState(eDynamicEntityStateId::DANCING_STATE);
+    dancer.GetDynamicEntityContext().SetCurrentState(eDynamicEntityStateId::IDLE_DISABLED_STATE);
+    dancer.Save();
+    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(std::string("Quen"));
+    EXPECT_EQ(record->LastSavedState(), "DANCING_STATE");
+    EXPECT_EQ(record->LastSavedLocation(), "DanceFloor_03");
+    EXPECT_EQ(dancer.LastSavedLocation(), "DanceFloor_03");
+}
+
+} // namespace

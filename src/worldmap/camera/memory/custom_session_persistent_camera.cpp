@@ -5,11 +5,14 @@
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "goals/requests/request_manager.h"
+#include "persistence/records/data_manager.h"
+#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 
 namespace {
 
 using Key = eSessionPersistentCameraKey;
 using eEndFlowEvents = MinigameManager::eEndFlowEvents;
+constexpr WorldMap::eMiniGameId CAKE = WorldMap::eMiniGameId::CAKE;
 
 Boxed EndFlowEvent() {
     const FlowManager* flow = FlowManager::Find();
@@ -30,8 +33,6 @@ Key KeyForSuccess(WorldMap::eMiniGameId miniGame) {
         return Key::BalloonBouquet0;
     case WorldMap::eMiniGameId::FLOWER:
         return Key::FlowerBouquet0;
-    case WorldMap::eMiniGameId::CAKE:
-        return Key::Cake0;
     case WorldMap::eMiniGameId::RAINBOW_SLUSH:
         return Key::Slush0;
     default:
@@ -52,7 +53,15 @@ void CustomSessionPersistentCamera::ChooseCurrentKey() {
         SetCurrentKey(EnumName(Key::Activity_Complete));
     } else if (ending == eEndFlowEvents::FAIL) {
         SetCurrentKey(EnumName(Key::Activity_Quit));
+    } else if (ending == eEndFlowEvents::SUCCESS && MinigameManager::Instance().CurrentMiniGameId() == CAKE) {
+        SetCurrentKeyForCake();
     } else if (ending == eEndFlowEvents::SUCCESS) {
         SetCurrentKey(EnumName(KeyForSuccess(MinigameManager::Instance().CurrentMiniGameId())));
     }
+}
+
+void CustomSessionPersistentCamera::SetCurrentKeyForCake() {
+    const auto record =
+        DataManager::Instance().GetPersistentData<EatableCakeEntitiesData>(EatableCakeEntitiesData::RECORD_KEY);
+    SetCurrentKey(CAKE_KEY_PREFIX + std::to_string(record ? record->NextEatableCakeIndex() : 0));
 }
