@@ -3,6 +3,7 @@
 #include "cooking/bowls/contents/bowl_content_controller.h"
 #include "cooking/bowls/contents/special_ingredient.h"
 #include "cooking/bowls/mold.h"
+#include "cooking/ingredients/animations/egg_slide_animation.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/type_name.h"
 #include "engine/math/math.h"
@@ -274,6 +275,18 @@ TEST_F(BowlTest, AMouldOnlyRisesAndACopyIdNamesItsSource) {
     EXPECT_EQ(mould.CurrentRatio(), 0.7f);
     mould.Reset();
     EXPECT_EQ(mould.CurrentRatio(), 0.0f);
+}
+
+TEST_F(BowlTest, AnEggShrinksFromTheSizeItsSlideEndsAt) {
+    auto& egg = Spawn<EggSpecialIngredient>(R"(<object name="Egg"><EggSpecialIngredient/></object>)");
+    SceneObject& content = Spawn(R"(<object name="Content" scale="0.2,0.2,1"><EggSlideAnimation m_TargetLocalScale="2,2,1"/></object>)");
+    SceneObject& plain = Spawn(R"(<object name="Plain" scale="0.5,0.5,1"/>)");
+    egg.AddIngredientVisual(&content);
+    egg.AddIngredientVisual(&plain);
+    egg.OnMixed(0.5f);
+    EXPECT_EQ(content.GetTransform().LocalScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(plain.GetTransform().LocalScale(), Vector3(0.25f, 0.25f, 1));
+    EXPECT_EQ(content.Parent(), &egg.Owner());
 }
 
 } // namespace
