@@ -1,0 +1,68 @@
+#include "audio/audio_manager.h"
+#include "audio/narrators/vo_controller.h"
+#include "audio/voiceovers/voiceover_manager.h"
+#include "cast_test.h"
+#include "engine/input/input.h"
+#include "worldmap/touch/touch_manager.h"
+#include "worldmap/tutorial/ftux_controller.h"
+
+namespace {
+
+using FlowId = WorldMap::GameFlow::eStateId;
+
+/// A first visit, with the tutorial begun by the map's intro.
+class TutorialTest : public CastTest {
+protected:
+    void Begin(bool withVoices) {
+        SaveManager::Instance().SetIsVOSFXOn(withVoices);
+        OpenMap(true);
+        GameFlowManager::Instance()->Context().SetCurrentState(FlowId::INTRO_STATE);
+        RunFrames(2);
+    }
+
+    static bool IsInteractive() { return FTUXController::IsInteractive(); }
+    static bool IsEveryoneWishingForMusic() {
+        for (const CharacterEntity* child : CharacterManager::Instance().Characters()) {
+            if (child->GetWishActivityName() != "MusicStage") {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(TutorialTest, WithVoicesOffItGoesStraightToTheWishAndHandsTheMapOver) {
+    Begin(false);
+    EXPECT_FALSE(FTUXController::IsSkippable());
+    ASSERT_TRUE(RunUntil(IsInteractive, 20));
+    EXPECT_TRUE(IsEveryoneWishingForMusic());
+    EXPECT_TRUE(WorldMap::Touch::TouchManager::Instance()->Context().IsIn(WorldMap::Touch::eStateId::SELECTION_STATE));
+    EXPECT_TRUE(FTUXController::IsActive());
+}
+
+TEST_F(TutorialTest, ASkipJumpsFromTheIntroductionToTheWish) {
+    Begin(true);
+    EXPECT_FALSE(IsInteractive());
+    ASSERT_TRUE(RunUntil(FTUXController::IsSkippable, 10));
+    EXPECT_EQ(StateOf(Child("TDW")), eDynamicEntityStateId::INTRO_JOYFULL_REACTION_STATE);
+
+    FTUXController::Skip();
+    EXPECT_FALSE(FTUXController::IsSkippable());
+    ASSERT_TRUE(RunUntil(IsInteractive, 20));
+    EXPECT_TRUE(IsEveryoneWishingForMusic());
+}
+
+TEST_F(TutorialTest, TheClosingSequenceGivesNewWishesAndEndsTheTutorialForGood) {
+    Begin(false);
+    ASSERT_TRUE(RunUntil(IsInteractive, 20));
+    FTUXController::OnWishCompleted();
+    EXPECT_TRUE(FTUXController::IsSkippable());
+    FTUXController::Skip();
+    EXPECT_FALSE(FTUXController::IsActive());
+    for (const CharacterEntity* child : CharacterManager::Instance().Characters()) {
+        ASSERT_TRUE(child->GetWishActivityName().has_value());
+        EXPECT_NE(*child->GetWishActivityName(), "MusicStage");
+    }
+}
+
+} // namespace
