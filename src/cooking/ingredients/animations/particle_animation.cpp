@@ -27,6 +27,7 @@ void ParticleAnimation::Describe(Fields& fields) {
     fields.Add("m_AddAnimationSFXStart", m_AddAnimationSFXStart);
     fields.Add("m_AddAnimationSFXLoop", m_AddAnimationSFXLoop);
     fields.Add("m_AddAnimationSFXEnd", m_AddAnimationSFXEnd);
+    fields.AddMethod("CalculateParticleLifeTime", this, &ParticleAnimation::CalculateParticleLifeTime);
 }
 
 void ParticleAnimation::StartAnimation() {
@@ -81,7 +82,11 @@ void ParticleAnimation::OnDestroy() {
 }
 
 Vector3 ParticleAnimation::GetLowestPointInBowl() const {
+    // Outside a recipe step, the bowl the container was given.
     const Bowl* bowl = FindCurrentStepBowl();
+    if (bowl == nullptr) {
+        bowl = m_Bowl.Get();
+    }
     const BowlContentController* controller = bowl != nullptr ? bowl->GetBowlContentController() : nullptr;
     const BowlContent* content = controller != nullptr ? controller->CurrentBowlContent() : nullptr;
     return content != nullptr ? content->GetBottomPosition() : Vector3{};

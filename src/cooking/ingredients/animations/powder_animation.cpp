@@ -4,6 +4,7 @@
 #include "core/pause/pause_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
+#include "recipe_engine/scene_helpers/sparkle_manager.h"
 
 void PowderAnimation::Describe(Fields& fields) {
     GenericDropIngredientAnimation::Describe(fields);
@@ -11,6 +12,7 @@ void PowderAnimation::Describe(Fields& fields) {
     fields.Add("m_FirstDropTime", m_FirstDropTime);
     fields.Add("m_TimeBetweenDrops", m_TimeBetweenDrops);
     fields.Add("m_NbOfDrops", m_NbOfDrops);
+    fields.Add("m_Sparkles", m_Sparkles);
 }
 
 void PowderAnimation::OnUpdate() {
@@ -38,6 +40,9 @@ void PowderAnimation::OnAddAnimationEnded() {
 void PowderAnimation::DropPowder(float wait) {
     m_Timer -= wait;
     ++m_CurrentDropIndex;
+    if (m_Sparkles) {
+        m_Sparkles->Play();
+    }
     if (m_AddPowderSFX) {
         AudioManager::Instance().PlaySFX(m_AddPowderSFX);
     }

@@ -51,6 +51,8 @@ protected:
 /// The cracked egg's content falls, growing tall and then wide, and slides and spreads in the bowl.
 class EggAnimation : public SpoonAnimation {
 public:
+    using SpoonAnimation::SetTargetPosition;
+
     void Describe(Fields& fields) override;
 
     void SetTargetPosition() override;
