@@ -28,6 +28,8 @@ void PushButtonApplianceTool::Describe(Fields& fields) {
     fields.Add("m_CompletionIncrementalSFX", m_CompletionIncrementalSFX);
     fields.Add("m_FailSFX", m_FailSFX);
     fields.Add("m_TimerLoopSFX", m_TimerLoopSFX);
+    fields.Add("m_CurrentState", m_CurrentState);
+    fields.Add("m_CompletionRatio", m_CompletionRatio);
     fields.Add("m_FailStateStartThreshold", m_FailStateStartThreshold);
     fields.Add("m_OkStateStartThreshold", m_OkStateStartThreshold);
     fields.Add("m_TapMechanicTimeToWinOrFail", m_TapMechanicTimeToWinOrFail);

@@ -9,6 +9,7 @@
 #include "engine/scene/field_values.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 
 #include <ostream>
 
@@ -104,9 +105,24 @@ void Minigame(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// Any recipe file, outside an activity: its end leads nowhere.
+void StartRecipe(Player& player, Arguments& words) {
+    const std::string& name = words.Word("the recipe");
+    FlowManager* flow = FlowManager::Find();
+    if (flow == nullptr || flow->IsBusy()) {
+        throw Failure("the flow is not ready; wait with \"until view\" first");
+    }
+    if (!Assets::Exists("XML/Recipes/" + name)) {
+        throw Failure("there is no recipe " + name);
+    }
+    RecipeManager::Instance().LoadRecipe(name);
+    player.RunFrame();
+}
+
 constexpr Command COMMANDS[] = {
     {"shot", Shot},       {"tree", Tree},   {"fields", ShowFields}, {"launch", Launch, false},
     {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action},     {"minigame", Minigame},
+    {"recipe", StartRecipe},
 };
 
 } // namespace
