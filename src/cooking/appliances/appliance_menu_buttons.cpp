@@ -46,8 +46,21 @@ void ApplianceButton::Init(const std::string& applianceType) {
     m_ApplianceName = applianceType;
     if (m_ApplianceIcon) {
         m_ApplianceIcon->SetSpriteId(m_ApplianceIcon->GetSpriteIdFromName(applianceType));
+        FitIcon();
         SetMask();
     }
+}
+
+void ApplianceButton::FitIcon() {
+    const Bounds bounds = m_ApplianceIcon->GetMeshRenderer().LocalBounds();
+    const float largest = std::max(bounds.size.x, bounds.size.y);
+    if (largest <= 0.0f) {
+        return;
+    }
+    const float scale = ICON_SIZE / largest;
+    Transform& icon = m_ApplianceIcon->GetTransform();
+    icon.SetLocalScale(Vector3(scale, scale, 1.0f));
+    icon.SetLocalPosition(Vector3(-bounds.center.x * scale, -bounds.center.y * scale, icon.LocalPosition().z));
 }
 
 void ApplianceButton::SetMask() {

@@ -9,6 +9,8 @@ class Texture;
 class ApplianceButton : public UIButton {
 public:
     static constexpr const char* DEFAULT_MASK_SHADER_NAME = "Orvik Studios/World Space Mask";
+    /// The icons of appliances of every size fill the same round window.
+    static constexpr float ICON_SIZE = 110.0f;
 
     virtual void Init(const std::string& applianceType);
     virtual void SetSelected(bool selected);
@@ -22,6 +24,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void FitIcon();
 
     std::string m_ApplianceName;
     Ref<OrvikSprite> m_ApplianceIcon;
