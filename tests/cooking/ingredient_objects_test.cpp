@@ -200,13 +200,14 @@ TEST_F(IngredientTest, AStepChangeStopsAGlideWhereItIsAndResolvesADragAsARelease
     EXPECT_EQ(cup.CurrentState(), State::NONE);
 }
 
-TEST_F(IngredientTest, ADirectlyPlacedContainerTakesTheOffsetTwice) {
-    auto& jug = SpawnContainer<IngredientObject>(R"(<IngredientObject m_AnchorPositionOffset="20,10,0"/>)",
-                                                 {"Milk", 1.0f, Unit::CUP});
+TEST_F(IngredientTest, ADirectlyPlacedContainerTakesTheOffsetTwiceAndTurnsToTheAnchorsAngle) {
+    auto& jug = SpawnContainer<IngredientObject>(
+        R"(<IngredientObject m_AnchorPositionOffset="20,10,0" m_AnchorRotation="0,0,30"/>)", {"Milk", 1.0f, Unit::CUP});
     jug.MoveToAnchorPosition(m_Bowl->m_AddIngredientAnchor.Get());
-    RunSeconds(1.0f);
+    RunSeconds(1.2f);
     EXPECT_NEAR(jug.GetTransform().Position().x, 340.0f, 1.0f);
     EXPECT_NEAR(jug.GetTransform().Position().y, 170.0f, 1.0f);
+    EXPECT_NEAR(jug.GetTransform().Angle(), 30.0f, 0.5f);
 }
 
 TEST_F(IngredientTest, TapsReleaseATappedContainerAndThePulseComesBackBetweenThem) {

@@ -25,18 +25,12 @@ private:
     std::vector<Boxed> m_Heard;
 };
 
-/// The shipped containers, poured into a plain bowl at (250, -150) whose anchor is 260 above it.
+/// The shipped containers, poured into the cake's mixing bowl at (250, -150).
 class IngredientTemplateTest : public TouchTest {
 protected:
     IngredientTemplateTest() {
-        m_Bowl = Spawn<Bowl>(R"(<object name="Bowl" position="250,-150,10">
-            <Bowl m_AddIngredientAnchor="Anchor" m_DraggingZone="Zone" m_TopEdgeDraggingZone="Rim"/>
-            <BowlContentController m_BowlContents="Content"/>
-            <object name="Content" position="0,20,0"><BowlContent/></object>
-            <object name="Anchor" position="0,260,-5"/>
-            <object name="Zone" position="0,60,0"><BoxCollider size="460,320,1" enabled="false"/></object>
-            <object name="Rim" position="0,90,0"><BoxCollider size="420,80,1" enabled="false"/></object>
-          </object>)");
+        m_Bowl =
+            Spawn<Bowl>(R"(<object template="Prefabs/GameScene/Bowl/MixingBowl" name="Bowl" position="250,-150,10"/>)");
         RunFrames();
     }
 
