@@ -1,3 +1,4 @@
+#include "audio/audio_manager.h"
 #include "cooking/bowls/bowl.h"
 #include "cooking/bowls/contents/bowl_content.h"
 #include "cooking/bowls/contents/bowl_content_controller.h"
@@ -287,6 +288,20 @@ TEST_F(BowlTest, AnEggShrinksFromTheSizeItsSlideEndsAt) {
     EXPECT_EQ(content.GetTransform().LocalScale(), Vector3(1, 1, 1));
     EXPECT_EQ(plain.GetTransform().LocalScale(), Vector3(0.25f, 0.25f, 1));
     EXPECT_EQ(content.Parent(), &egg.Owner());
+}
+
+TEST_F(BowlTest, LiquidGoingInOrOutSimmersUntilTheBowlIsStirred) {
+    auto& bowl = Spawn<Bowl>(R"(<object name="Pot"><Bowl/><BowlContentController m_BowlContents="Content"
+        m_SimmeringSFXLoop="Audio/SFX/Bowls/Simmer"/><object name="Content"><RecordingContent/></object></object>)");
+    RunFrames();
+    const std::string simmering(BowlContentController::SIMMERING_TAG);
+    bowl.AddIngredient("Flour", 1);
+    EXPECT_FALSE(AudioManager::Instance().IsLoopingSFXPlaying(simmering));
+    bowl.AddIngredient("Water", -1);
+    EXPECT_TRUE(AudioManager::Instance().IsLoopingSFXPlaying(simmering));
+    Controller(bowl).OnMixingAction(0.1f);
+    RunSeconds(2);
+    EXPECT_FALSE(AudioManager::Instance().IsLoopingSFXPlaying(simmering));
 }
 
 } // namespace

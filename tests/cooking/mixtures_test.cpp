@@ -179,4 +179,28 @@ TEST_F(DynamicMixtureTest, PouringDrainsAtTheClipsPaceAndStopsAtTheShareToKeep) 
     EXPECT_EQ(mixture.CurrentMixtureRatio(), 0.5f);
 }
 
+TEST_F(MixturesTest, TheRisingSpongeTakesTheBatterColoursRisesPastFullAndBakes) {
+    auto& mould = Spawn<ScalableMixtureInOven>(
+        R"(<object name="Mould"><ScalableMixtureInOven m_PowderVolume="Powder" m_RisingPowderVolume="Rising"/>)" +
+        VolumeXml("Powder") + VolumeXml("Rising", "RisingPowderVolume") + "</object>");
+    RunFrames();
+    MixtureLayer& batter = *mould.PowderVolume()->Owner().GetComponentInChildren<MixtureLayer>();
+    batter.SetTint({0.8f, 0.4f, 0.6f, 1});
+    mould.CopyPowderVolumeToRisingVolume();
+    Renderer& sponge = *mould.RisingVolume()->VolumeTransform()->Owner().GetComponent<Renderer>();
+    EXPECT_EQ(sponge.SharedMaterial()->GetColor("_BaseColor"), (Color{0.8f, 0.4f, 0.6f, 1}));
+    EXPECT_FALSE(batter.GetRenderer()->IsEnabled());
+
+    mould.UpdateRising(1.5f);
+    EXPECT_EQ(mould.RisingVolume()->VolumeTransform()->LocalPosition(), Vector3(0, 150, 0));
+
+    mould.SetColor({0.5f, 0.3f, 0.1f, 0.5f}, 1);
+    RunSeconds(1.1f);
+    const Color baked = sponge.SharedMaterial()->MainColor();
+    EXPECT_NEAR(baked.r, 0.5f, 0.02f);
+    EXPECT_EQ(baked.a, 1.0f);
+    mould.ResetColor();
+    EXPECT_EQ(sponge.SharedMaterial()->MainColor(), Color::WHITE);
+}
+
 } // namespace
