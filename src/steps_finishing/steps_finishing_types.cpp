@@ -1,16 +1,21 @@
 #include "steps_finishing/steps_finishing_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "steps_finishing/cake/cake.h"
 #include "steps_finishing/cake/cake_entity_data.h"
+#include "steps_finishing/cake/cake_selection_step_view.h"
+#include "steps_finishing/cake/camera_capturer.h"
 #include "steps_finishing/cake/cake_selection_recipe_step.h"
 #include "steps_finishing/drawing/canvas_camera.h"
 #include "steps_finishing/drawing/canvas_progression_helper.h"
 #include "steps_finishing/drawing/zone_canvas.h"
 #include "steps_finishing/drawing/zone_canvas_evaluation.h"
 #include "steps_finishing/payoff/payoff_recipe_step.h"
+#include "steps_finishing/payoff/payoff_step_views.h"
 #include "steps_finishing/revealing/grease_recipe_step.h"
 #include "steps_finishing/revealing/reveal_canvas_hint.h"
 #include "steps_finishing/revealing/revealing_canvas.h"
+#include "steps_finishing/revealing/revealing_step_view.h"
 #include "steps_finishing/revealing/revealing_tool.h"
 
 void RegisterStepsFinishingTypes(TypeRegistry& types) {
@@ -21,5 +26,8 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<RevealingRecipeStep, GreaseRecipeStep, CakeSelectionRecipeStep>();
     types.Add<RevealingCanvas, GreaseCanvas, RevealCanvasHint, RevealingTool, GreaseTool, GreaseButter>();
     types.Add<PayoffRecipeStep, CustomPayoffRecipeStep, EmptyRecipeStep>();
+    types.Add<RevealingSceneSetup, GreaseSceneSetup, RevealingStepView, GreaseStepView>();
+    types.Add<Cake, CameraCapturer, CakeSelectionStepView>();
+    types.Add<PayoffStepView, CustomPayoffSceneSetup, CustomPayoffStepView, EmptyStepView>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
 }

@@ -62,6 +62,18 @@ void IngredientCuttingStepView::OnDestroy() {
     RecipeStepView::OnDestroy();
 }
 
+Bowl* IngredientCuttingStepView::FindStepBowl() const {
+    const RecipeStep* step = GetStep();
+    const Recipe* recipe = RecipeManager::Instance().GetRecipe();
+    // A recipe without bowls is fine here: the fruit then leaves on its board.
+    if (step == nullptr || recipe == nullptr || recipe->Bowls() == nullptr) {
+        return nullptr;
+    }
+    const RecipeManager::ItemTable* bowls = RecipeManager::Instance().BowlsInRecipe();
+    const std::string bowlId = step->RecipeStepBowl();
+    return bowls != nullptr && bowls->contains(bowlId) ? bowls->at(bowlId).As<Bowl>() : nullptr;
+}
+
 bool IngredientCuttingStepView::DropsIntoBowl() const {
     const IngredientCuttingRecipeStep* step = Step();
     return m_Bowl && step != nullptr && step->WillDrop();
@@ -69,12 +81,7 @@ bool IngredientCuttingStepView::DropsIntoBowl() const {
 
 void IngredientCuttingStepView::LoadStep() {
     RecipeStepView::LoadStep();
-    const IngredientCuttingRecipeStep* step = Step();
-    const RecipeManager::ItemTable* bowls = RecipeManager::Instance().BowlsInRecipe();
-    const std::string bowlId = step != nullptr && bowls != nullptr ? step->RecipeStepBowl() : std::string();
-    if (bowls != nullptr && bowls->contains(bowlId)) {
-        m_Bowl = bowls->at(bowlId).As<Bowl>();
-    }
+    m_Bowl = FindStepBowl();
     if (m_Bowl) {
         m_Bowl->RegisterObserver(this);
         if (StepItemPositionner* positioner = ItemPositionner()) {
@@ -475,7 +482,10 @@ void IngredientCuttingStepView::TransitionToCutting() {
 
 void IngredientCuttingStepView::StartChooseIngredientSequence() {
     if (BakingTrayController* tray = TrayController()) {
-        UpdateHiddenScrollDataItems();
+        // Only a step that takes used fruits out of the tray has a list to rebuild.
+        if (!m_HiddenItems.empty()) {
+            UpdateHiddenScrollDataItems();
+        }
         tray->OpenTray();
     }
     const IngredientCuttingRecipeStep* step = Step();
@@ -577,11 +587,7 @@ void IngredientCuttingStepView::RemoveIngredientsFromBowl() {
         return;
     }
     if (!m_Bowl) {
-        const RecipeManager::ItemTable* bowls = RecipeManager::Instance().BowlsInRecipe();
-        const std::string bowlId = bowls != nullptr ? step->RecipeStepBowl() : std::string();
-        if (bowls != nullptr && bowls->contains(bowlId)) {
-            m_Bowl = bowls->at(bowlId).As<Bowl>();
-        }
+        m_Bowl = FindStepBowl();
     }
     if (!m_Bowl) {
         return;

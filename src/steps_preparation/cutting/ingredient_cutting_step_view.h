@@ -110,6 +110,7 @@ protected:
 private:
     [[nodiscard]] IngredientCuttingSceneSetup* CustomSceneSetup() const;
     [[nodiscard]] bool DropsIntoBowl() const;
+    [[nodiscard]] Bowl* FindStepBowl() const;
     void OnItemChosen(ItemContainer& itemContainer, bool isTap);
     void FinishCutting();
     void DestroyCuttable();

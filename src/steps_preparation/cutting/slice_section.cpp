@@ -119,6 +119,8 @@ void SliceSection::Init(CuttingTool& tool) {
         m_BladeWidth = tool.BladeWidth();
     }
     tool.RegisterObserver(this);
+    // The thing may have moved since the section started, and a new knife cuts the section from its beginning.
+    Reset();
 }
 
 void SliceSection::SetIsEnabled(bool isEnabled) {
