@@ -18,7 +18,6 @@
 #include "worldmap/entities/walking/dynamic_entity.h"
 #include "worldmap/entities/walking/dynamic_entity_states.h"
 #include "worldmap/entities/walking/puppet_animation.h"
-#include "worldmap/entities/walking/walker.h"
 #include "worldmap/grid/grid_drawer.h"
 #include "worldmap/grid/grid_manager.h"
 #include "worldmap/grid/world_map_location.h"
@@ -34,6 +33,5 @@ void RegisterEntityTypes(TypeRegistry& types) {
     types.Add<DynamicEntity, DynamicEntityContext, PuppetAnimation, DynamicEntityActivityState,
               DynamicEntityDisabledState, DynamicEntityIdleState, DynamicEntityLoadingState, DynamicEntityNewWishState,
               DynamicEntitySelectedState, DynamicEntityWalkState>();
-    types.Add<Walker, WalkerIdleState, WalkerSelectedState, WalkerSkipState>();
     types.Add<GridDrawer, GridManager, WorldMapLocation>();
 }
