@@ -4,8 +4,10 @@
 #include "goals/achievements/achievement.h"
 #include "goals/achievements/achievements_initializer.h"
 #include "goals/challenges/party_activity_requests.h"
+#include "goals/special_orders/special_order_hint.h"
 
 void RegisterGoalsTypes(TypeRegistry& types) {
     types.Add<ActivityRequest, HairSalonActivityRequest, DressUpActivityRequest, MusicStageActivityRequest>();
     types.Add<Achievement, AchievementRequirement, AchievementsSettings, AchievementsInitializer>();
+    types.Add<SpecialOrderHint>();
 }

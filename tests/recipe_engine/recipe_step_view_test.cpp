@@ -6,6 +6,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/effects/confetti_maker.h"
+#include "goals/special_orders/special_order_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "recipe_engine/items/step_item_positionner.h"
 #include "recipe_engine/pause/baking_pause_panel_controller.h"
@@ -235,6 +236,28 @@ TEST_F(RecipeStepViewTest, TheRecipePauseButtonTakesTouchesOnlyOnceItHasSlidIn) 
     EXPECT_FALSE(collider->IsEnabled());
     RunSeconds(0.4f);
     EXPECT_TRUE(collider->IsEnabled());
+}
+
+TEST_F(RecipeStepViewTest, AStepThatMeetsTheFriendsOrderCompletesItWhenItEnds) {
+    Provide("XML/Recipes/SpecialOrders.xml", R"(<orders><order name="Choco" recipe="Cake" friend="Pim">
+      <request type="MixIn" value="Chips" iconPath="MixIns"/></order></orders>)");
+    Start({Step("specialOrderType='MixIn'"), Step("")});
+    KneadRecipeStepView* view = View();
+    // Without the card's template the step starts as it would without an order.
+    EXPECT_EQ(view->StepState(), RecipeStepView::eStepState::PLAYING);
+    EXPECT_EQ(view->GetSpecialOrderRequestValues(), std::vector<std::string>{"Chips"});
+    if (RecipeManager::Instance().GetRecipe()->IsFirstTimeUserExperience()) {
+        EXPECT_FALSE(view->SatisfiesFirstTimeUserExperienceSpecialOrderRequest("Nuts"));
+    }
+    EXPECT_TRUE(view->SatisfiesFirstTimeUserExperienceSpecialOrderRequest("Chips"));
+
+    view->AddItem("Chips", 1.0f);
+    view->OnStepFinish();
+    SpecialOrder* order = SpecialOrderManager::Instance().FindFirstIncompleteSpecialOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_TRUE(order->IsCompleted());
+    EXPECT_TRUE(RecipeManager::Instance().CompletedSpecialOrder());
+    Settle();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/component.h"
+#include "goals/special_orders/special_order_manager.h"
 #include "localization/i_localization_service.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/photos/baking_photo_manager.h"
@@ -67,8 +68,14 @@ void RecipeGallerySaver::SaveRecipeToGallery() {
         return;
     }
     const ILocalizationService* localization = Localization();
-    // Special orders are not served yet, so no card is made for a friend.
-    const std::optional<std::string> specialOrderFriend;
+    std::optional<std::string> specialOrderFriend;
+    if (!manager.NewlyCompletedSpecialOrder().empty()) {
+        for (const SpecialOrder* order : SpecialOrderManager::Instance().SpecialOrders()) {
+            if (order->OrderName() == manager.NewlyCompletedSpecialOrder()) {
+                specialOrderFriend = order->Friend();
+            }
+        }
+    }
     CompletedRecipeData card(Localized(BakingEnums::AssetNameToEnum(recipe->RecipeName())),
                              Localized(LOCALIZED_KEY_INGREDIENTS_TITLE), GetIngredients(),
                              Localized(LOCALIZED_KEY_INSTRUCTIONS_TITLE), GetInstructions(), specialOrderFriend,

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
+#include "goals/special_orders/special_order_manager.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "recipe_engine/reading/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -155,4 +156,18 @@ void Recipe::KeepComponentUntil(const std::string& id, int stepIndex) {
             m_Components.at(type).at(id).SetUnloadRecipeStepIndex(stepIndex);
         }
     }
+}
+
+SpecialOrder* Recipe::CurrentSpecialOrder() {
+    SpecialOrderManager& orders = SpecialOrderManager::Instance();
+    if (!m_CurrentSpecialOrderName.empty()) {
+        for (SpecialOrder* order : orders.SpecialOrders()) {
+            if (order->OrderName() == m_CurrentSpecialOrderName) {
+                return order;
+            }
+        }
+    }
+    SpecialOrder* order = orders.FindFirstIncompleteSpecialOrder();
+    m_CurrentSpecialOrderName = order != nullptr ? order->OrderName() : std::string();
+    return order;
 }

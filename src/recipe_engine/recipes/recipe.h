@@ -4,6 +4,8 @@
 #include "recipe_engine/recipes/recipe_component.h"
 #include "recipe_engine/recipes/recipe_step.h"
 
+class SpecialOrder;
+
 /// A recipe file in memory: the things it keeps between scenes, and its steps in order.
 class Recipe : public Referable {
 public:
@@ -25,6 +27,8 @@ public:
     /// For each type of appliance, the one that the child chose.
     [[nodiscard]] OrderedMap<std::string, std::string>& SelectedAppliances() { return m_SelectedAppliances; }
     [[nodiscard]] bool IsFirstTimeUserExperience() const;
+    /// The friend's order that this recipe serves, looked up once found; null while there is none.
+    [[nodiscard]] SpecialOrder* CurrentSpecialOrder();
     /// A change is saved.
     void SetIsFirstTimeUserExperience(bool isFirstTime);
 
@@ -58,6 +62,7 @@ private:
     void KeepComponentUntil(const std::string& id, int stepIndex);
 
     std::string m_RecipeName;
+    std::string m_CurrentSpecialOrderName;
     ComponentTables m_Components;
     StepList m_RecipeSteps;
     OrderedMap<std::string, std::string> m_SelectedAppliances;

@@ -164,6 +164,7 @@ void RecipeManager::UnloadRecipe() {
     // The way back to the map does not always lead through ExitRecipe.
     m_SavedItems.clear();
     m_CompletedSpecialOrder = false;
+    m_NewlyCompletedSpecialOrder.clear();
     UnloadPersistentObjects();
     if (m_PersistentParameters) {
         m_PersistentParameters->clear();

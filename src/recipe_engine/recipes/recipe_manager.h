@@ -57,6 +57,9 @@ public:
     [[nodiscard]] bool HasExitedRecipe() const { return m_HasExitedRecipe; }
     [[nodiscard]] bool CompletedSpecialOrder() const { return m_CompletedSpecialOrder; }
     void SetCompletedSpecialOrder(bool isCompleted) { m_CompletedSpecialOrder = isCompleted; }
+    /// The name of the order that this recipe has completed, for its card; empty while none.
+    [[nodiscard]] const std::string& NewlyCompletedSpecialOrder() const { return m_NewlyCompletedSpecialOrder; }
+    void SetNewlyCompletedSpecialOrder(std::string orderName) { m_NewlyCompletedSpecialOrder = std::move(orderName); }
 
     // The walk. Stepping off either end finishes the recipe.
     void GoToStep(int index, bool isGoToNext, const TablePtr& parameters);
@@ -151,5 +154,6 @@ private:
     std::string m_LastRecipeName;
     bool m_CompletedSpecialOrder = false;
     bool m_HasExitedRecipe = false;
+    std::string m_NewlyCompletedSpecialOrder;
     std::string m_RecipeLang = "EN";
 };

@@ -472,6 +472,8 @@ void RecipeStepView::OnStepFinish() {
     m_StepState = eStepState::STEP_CLOSING;
     OnFinish();
     UpdateSpecialOrderRequests();
+    // The order is complete once a step ends with all it asked for.
+    UpdateSpecialOrderStatus();
     InactivityManager::Instance().StopAllInactivityObjects();
     InactivityManager::Instance().ClearList();
     ExecuteActions(RecipeAction::eActionTime::END);

@@ -1,11 +1,14 @@
-// The appliance of a recipe step, its tray, and its part in a special order.
+// The appliance of a recipe step, its tray, and its part in a friend's special order.
 
 #include "cooking/appliances/appliance_menu.h"
 #include "cooking/appliances/appliance_menu_buttons.h"
 #include "cooking/appliances/appliance_tool.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
+#include "goals/special_orders/special_order_hint.h"
+#include "goals/special_orders/special_order_manager.h"
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_view.h"
@@ -199,24 +202,75 @@ void RecipeStepView::StopTrayRandomPulse() {
 // Special orders.
 
 bool RecipeStepView::ShowSpecialOrderOfStep() {
-    return false;
+    SpecialOrder* order = SpecialOrderManager::Instance().FindFirstIncompleteSpecialOrder();
+    if (order == nullptr) {
+        return false;
+    }
+    order->UpdateRequestAccomplishment();
+    const std::vector<SpecialOrderRequest*> requests = order->FindRequestsAccomplishable(m_RecipeStep.get());
+    if (requests.empty() || !order->IsPastRequestsAccomplished(requests)) {
+        return false;
+    }
+    DisplaySpecialOrderHint(*order, requests);
+    return true;
 }
 
-void RecipeStepView::DisplaySpecialOrderHint(SpecialOrder&, const std::vector<SpecialOrderRequest*>&) {
-    PlayIntroVOs();
+void RecipeStepView::DisplaySpecialOrderHint(SpecialOrder& specialOrder,
+                                             const std::vector<SpecialOrderRequest*>& requests) {
+    m_SpecialOrderHint = nullptr;
+    const SceneObject* original =
+        Assets::Exists(SPECIAL_ORDER_HINT_PATH) ? Assets::LoadTemplate(SPECIAL_ORDER_HINT_PATH) : nullptr;
+    auto* hint = original != nullptr ? Instantiate(*original, &Owner()).GetComponent<SpecialOrderHint>() : nullptr;
+    if (hint == nullptr) {
+        // Without the card the step would stay silent: it starts as if there were no order.
+        PlayIntroVOs();
+        return;
+    }
+    m_SpecialOrderHint = hint;
+    hint->DisplayHint(specialOrder, requests, {this, &RecipeStepView::OnSpecialOrderHintHidden});
 }
 
 void RecipeStepView::OnSpecialOrderHintHidden(SceneObject&) {
+    if (m_SpecialOrderHint) {
+        Destroy(&m_SpecialOrderHint->Owner());
+    }
     m_SpecialOrderHint = nullptr;
     PlayIntroVOs();
 }
 
-void RecipeStepView::UpdateSpecialOrderRequests() {}
+void RecipeStepView::UpdateSpecialOrderRequests() {
+    Recipe* recipe = RecipeManager::Instance().GetRecipe();
+    if (SpecialOrder* order = recipe != nullptr ? recipe->CurrentSpecialOrder() : nullptr) {
+        order->UpdateRequestAccomplishment();
+    }
+}
 
-void RecipeStepView::UpdateSpecialOrderStatus() {}
+void RecipeStepView::UpdateSpecialOrderStatus() {
+    Recipe* recipe = RecipeManager::Instance().GetRecipe();
+    SpecialOrder* order = recipe != nullptr ? recipe->CurrentSpecialOrder() : nullptr;
+    if (order == nullptr || order->IsCompleted() || !order->IsAllRequestsAccomplished()) {
+        return;
+    }
+    order->SetIsCompleted(true);
+    RecipeManager::Instance().SetCompletedSpecialOrder(true);
+    RecipeManager::Instance().SetNewlyCompletedSpecialOrder(order->OrderName());
+}
 
 std::optional<std::vector<std::string>> RecipeStepView::GetSpecialOrderRequestValues() const {
-    return std::nullopt;
+    if (!m_RecipeStep || m_RecipeStep->SpecialOrderType().empty()) {
+        return std::nullopt;
+    }
+    const SpecialOrder* order = SpecialOrderManager::Instance().FindFirstIncompleteSpecialOrder();
+    if (order == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::string> values;
+    for (const SpecialOrderRequest* request : order->Requests()) {
+        if (request->RequestType() == m_RecipeStep->SpecialOrderType()) {
+            values.push_back(request->RequestValue());
+        }
+    }
+    return values;
 }
 
 bool RecipeStepView::SatisfiesFirstTimeUserExperienceSpecialOrderRequest(const std::string& itemID) const {
