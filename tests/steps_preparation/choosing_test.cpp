@@ -1,7 +1,16 @@
+#include "cooking/gestures/baking_touchable_object.h"
+#include "cooking/ingredients/ingredient_object.h"
 #include "engine/base/xml_element.h"
+#include "flow/minigames/game_tables.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
+#include "input_ui/touch_test.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_preparation/choosing/add_dynamic_ingredients_recipe_step.h"
 #include "steps_preparation/choosing/choose_ingredient_recipe_step.h"
-#include "support/engine_test.h"
+#include "steps_preparation/choosing/choose_ingredient_step_view.h"
 
 namespace {
 
@@ -63,6 +72,86 @@ TEST_F(ChoosingTest, PickingTheSameIngredientTwiceCountsOnce) {
     step->AddIngredientsForStep("Nuts", 2, eIngredientUnit::UNIT);
     EXPECT_EQ(step->AddedCount(), 2);
     EXPECT_EQ(step->GetInstruction(), RecipeStep::SetTextToBold(", ")) << "without texts only the separator is left";
+}
+
+constexpr const char* FLOW = R"(<flow>
+  <action key="GO_TO_CHOOSE_INGREDIENT_RECIPE_STEP" view="CHOOSE" reload="true"/>
+  <action key="GO_TO_ADD_INGREDIENTS_RECIPE_STEP" view="ADD" reload="true"/>
+  <action key="GO_TO_WORLD_MAP" view="HOME"/>
+  <view key="HOME" name="Home"/>
+  <view key="CHOOSE" name="ChooseIngredientRecipeStep"/><view key="ADD" name="AddIngredientsRecipeStep"/>
+</flow>)";
+
+constexpr const char* RECIPE = R"(<recipe>
+  <Components><Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/></Components>
+  <steps>
+    <ChooseIngredient><ingredients>
+      <ingredient name="Vanilla"><quantity value="1" type="TEASPOON"/></ingredient>
+      <ingredient name="Cocoa"><quantity value="1" type="TEASPOON"/></ingredient>
+      <ingredient name="Caramel"><quantity value="1" type="TEASPOON"/></ingredient>
+    </ingredients></ChooseIngredient>
+    <AddIngredients><components><component name="MixingBowl"/></components></AddIngredients>
+  </steps>
+</recipe>)";
+
+/// The cake's choice of flavour in its own scene, before a step that pours what was chosen.
+class ChooseIngredientViewTest : public TouchTest {
+protected:
+    ChooseIngredientViewTest() {
+        Provide("XML/TestFlow.xml", FLOW);
+        Provide("XML/Recipes/Cake.xml", RECIPE);
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        Settle();
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+        MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::CAKE);
+        EXPECT_TRUE(RunUntil([] { return View() != nullptr && !View()->IngredientObjects().empty(); }));
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    static ChooseIngredientStepView* View() {
+        return dynamic_cast<ChooseIngredientStepView*>(FlowManager::Instance().CurrentView());
+    }
+
+    static UIButton& Selector(int index) {
+        for (UIButton* button : View()->Owner().GetComponentsInChildren<UIButton>(true)) {
+            if (button->Owner().Name() == "SelectionButton" && button->m_UIButtonID == index) {
+                return *button;
+            }
+        }
+        throw std::runtime_error("no such selector");
+    }
+};
+
+TEST_F(ChooseIngredientViewTest, TheFirstTouchPicksAndTheNextStepPoursThatVeryObject) {
+    ASSERT_EQ(View()->IngredientObjects().size(), 3u);
+    const Ref<IngredientObject> cocoa = View()->IngredientObjects().at(1);
+    const RecipeManager& recipes = RecipeManager::Instance();
+    ASSERT_TRUE(RunUntil([] { return View()->StepState() == RecipeStepView::eStepState::PLAYING; }));
+    RunSeconds(1);
+    m_Finger.Down(At(Selector(1).Owner()));
+    EXPECT_EQ(View()->ChoosenIngredient(), cocoa.Get());
+    m_Finger.Up();
+    // Another touch on another flavour, before the scene changes.
+    m_Finger.Down(At(Selector(2).Owner()));
+    m_Finger.Up();
+    EXPECT_EQ(View()->ChoosenIngredient(), cocoa.Get());
+    ASSERT_TRUE(RunUntil([&] { return recipes.GetCurrentRecipeStep()->StepIndex() == 1; }, 3));
+    RunSeconds(1);
+
+    const RecipeStep* next = recipes.GetCurrentRecipeStep();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->StepIndex(), 1) << "a second touch moves the recipe no further";
+    const Boxed parameter = next->StepParameters()->Get("Ingredient");
+    const auto* handed = parameter.TryAs<RecipeIngredient>();
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->IngredientType(), "Cocoa");
+    EXPECT_TRUE(cocoa);
+    EXPECT_EQ(recipes.PersistantIngredients()->at("Cocoa").Get(), cocoa.Get());
 }
 
 } // namespace
