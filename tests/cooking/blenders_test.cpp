@@ -6,7 +6,9 @@
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/colliders_3d.h"
+#include "input_ui/touch_test.h"
 #include "support/engine_test.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -149,6 +151,27 @@ TEST_F(LayerTest, LayersStackIntoEachOtherUntilTheJugIsFull) {
     jug.RemoveLayer(second);
     EXPECT_TRUE(jug.IsTopReached());
     EXPECT_EQ(jug.Layers().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+class CrankedBlenderTest : public TouchTest {};
+
+TEST_F(CrankedBlenderTest, TurningTheWheelTheRightWayBlendsAndTheWrongWayStops) {
+    auto& blender = Spawn<ManualBlender>(R"(<object template="Prefabs/GameScene/ApplianceTool/ManualBlender"/>)");
+    RunFrames(2);
+    blender.EnableAppliance(true);
+    EXPECT_TRUE(TakeError("Bowl ID is invalid."));
+    const SceneObject& wheel = *blender.Owner().FindChild("Wheel");
+    m_Finger.Down(At(wheel, {60, 0}));
+    m_Finger.MoveAround(At(wheel), -1.0f, 1.0f);
+    EXPECT_EQ(blender.CurrentState(), BlenderState::BLENDING);
+    EXPECT_GT(blender.BlendTimer(), 0.5f);
+    m_Finger.MoveAround(At(wheel), 0.5f, 0.5f);
+    EXPECT_EQ(blender.CurrentState(), BlenderState::IDLE);
+    m_Finger.Up();
 }
 
 } // namespace
