@@ -5,8 +5,10 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "goals/achievements/achievement.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "recipe_engine/pause/pause_panel_controller.h"
+#include "recipe_engine/step_flows/game_flow.h"
 #include "recipe_engine/step_flows/multiple_choice_popup.h"
 #include "recipe_engine/step_flows/step.h"
 #include "recipe_engine/step_flows/step_listener.h"
@@ -175,6 +177,27 @@ TEST_F(StepViewTest, GoingHomeFromThePauseEndsTheActivityAsFailed) {
     Settle();
     EXPECT_FALSE(MinigameManager::Instance().LastMiniGameSucceded());
     EXPECT_FALSE(doll);
+}
+
+TEST_F(StepViewTest, AnItemAddedInAStepTicksTheCharactersAchievementUntilItIsTakenOutAgain) {
+    Provide("XML/Achievements.xml", R"(<Achievements><AchievementCategory name="Pim">
+      <Achievement name="Crowned"><Requirement type="Hat" value="Crown"/></Achievement>
+    </AchievementCategory></Achievements>)");
+    Provide("XML/InGameFlow/DressUp.xml", "<flow><Steps><Twirl achievementRequirementType='Hat'/></Steps></flow>");
+    StepManager::Instance().LoadGameFlow("DressUp", MakeTable({{"CharacterType", "PIM"}}));
+    Settle();
+    Step& step = *View()->GetStep();
+    Achievement* achievement = StepManager::Instance().GetGameFlow()->CurrentAchievement();
+    ASSERT_NE(achievement, nullptr);
+    EXPECT_TRUE(StepManager::Instance().GetGameFlow()->IsStepContainingRequirement(step));
+
+    step.AddItem("Crown", 1.0f);
+    step.AddItem("Crown", 1.0f);
+    EXPECT_TRUE(achievement->AreAllRequirementsMet());
+    step.RemoveItem("Crown", 1.0f);
+    EXPECT_TRUE(achievement->AreAllRequirementsMet());
+    step.RemoveItem("Crown", 1.0f);
+    EXPECT_FALSE(achievement->AreAllRequirementsMet());
 }
 
 } // namespace

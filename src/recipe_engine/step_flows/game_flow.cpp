@@ -1,9 +1,17 @@
 #include "recipe_engine/step_flows/game_flow.h"
 
+#include "activities_creative/utilities/step_activities_enums.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
+#include "goals/achievements/achievement_manager.h"
 #include "recipe_engine/reading/step_xml.h"
+
+namespace {
+
+constexpr const char* CHARACTER_TYPE_KEY = "CharacterType";
+
+} // namespace
 
 void GameFlow::LoadGameFlow(const std::string& path) {
     const auto file = Assets::Load<TextAsset>(path);
@@ -43,4 +51,24 @@ void GameFlow::LoadPersistentObjectsData(const XmlElement& root) {
             StepXml::LogBadAttribute(*element, "name");
         }
     }
+}
+
+Achievement* GameFlow::CurrentAchievement() {
+    return m_CurrentAchievement ? m_CurrentAchievement.Get() : FindNextAchievement();
+}
+
+Achievement* GameFlow::FindNextAchievement() {
+    const Boxed characterType = m_FlowCustomizations ? m_FlowCustomizations->Get(CHARACTER_TYPE_KEY) : Boxed();
+    if (!characterType.IsNull()) {
+        m_AchievementType = StepActivitiesEnums::EnumToAssetName(characterType.ToString());
+        m_CurrentAchievement = AchievementManager::Instance().FindNextIncompleteAchievement(m_AchievementType);
+    }
+    return m_CurrentAchievement;
+}
+
+bool GameFlow::IsStepContainingRequirement(const Step& step) {
+    const Achievement* achievement = FindNextAchievement();
+    return achievement != nullptr && std::ranges::any_of(achievement->Requirements(), [&](const auto& requirement) {
+               return requirement->Type == step.AchievementRequirementType();
+           });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goals/achievements/achievement.h"
 #include "recipe_engine/step_flows/step.h"
 
 /// A persistent object that a flow declares.
@@ -34,6 +35,12 @@ public:
     [[nodiscard]] bool MoreAppsEnabled() const { return m_IsMoreAppsEnabled; }
     [[nodiscard]] std::string MoreAppsTemplatePath() const;
 
+    /// The achievement that the child's character works towards in this flow; null while there is none.
+    [[nodiscard]] Achievement* CurrentAchievement();
+    /// From the flow's "CharacterType", when it has one.
+    Achievement* FindNextAchievement();
+    [[nodiscard]] bool IsStepContainingRequirement(const Step& step);
+
 private:
     void LoadSteps(const XmlElement& steps);
     void LoadPersistentObjectsData(const XmlElement& root);
@@ -45,4 +52,5 @@ private:
     TablePtr m_FlowCustomizations;
     bool m_IsMoreAppsEnabled = true;
     std::string m_MoreAppsTemplatePath;
+    Ref<Achievement> m_CurrentAchievement;
 };

@@ -161,6 +161,26 @@ void Step::AddItem(const std::string& item, float quantity) {
     }
     items[item] += quantity;
     StepManager::Instance().OnItemAddedToCustomization();
+    OnItemAdded(item);
+}
+
+void Step::OnItemAdded(const std::string& item) {
+    GameFlow* flow = StepManager::Instance().GetGameFlow();
+    Achievement* achievement = flow != nullptr ? flow->CurrentAchievement() : nullptr;
+    if (achievement != nullptr && achievement->ContainsRequirement(item, m_AchievementRequirementType)) {
+        achievement->SetRequirementCompleted(item, m_AchievementRequirementType, true);
+    }
+}
+
+void Step::OnItemRemoved(const std::string& item) {
+    if (!m_AddedItems.contains(m_CurrentComponentType) || m_AddedItems.at(m_CurrentComponentType).contains(item)) {
+        return;
+    }
+    GameFlow* flow = StepManager::Instance().GetGameFlow();
+    Achievement* achievement = flow != nullptr ? flow->CurrentAchievement() : nullptr;
+    if (achievement != nullptr && achievement->ContainsRequirement(item, m_AchievementRequirementType)) {
+        achievement->SetRequirementCompleted(item, m_AchievementRequirementType, false);
+    }
 }
 
 void Step::RemoveItem(const std::string& item, float quantity) {
@@ -173,6 +193,7 @@ void Step::RemoveItem(const std::string& item, float quantity) {
         items.erase(item);
     }
     StepManager::Instance().OnItemRemovedFromCustomization();
+    OnItemRemoved(item);
 }
 
 void Step::SaveEntityData() const {

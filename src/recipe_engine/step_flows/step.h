@@ -57,6 +57,9 @@ public:
     virtual void RemoveItem(const std::string& item, float quantity);
     virtual void ClearAddedItems() { m_AddedItems.clear(); }
     [[nodiscard]] const AddedItemTable& AddedItems() const { return m_AddedItems; }
+    /// Ticks the flow's achievement; a removal unticks it only once the item is gone from the step.
+    virtual void OnItemAdded(const std::string& item);
+    virtual void OnItemRemoved(const std::string& item);
     void SaveEntityData() const;
     void LoadEntityData() const;
 

@@ -83,6 +83,10 @@ void StepManager::StepLoaded() {
 }
 
 void StepManager::LoadEndView(bool activitySuccess) {
+    Achievement* achievement = m_GameFlow ? m_GameFlow->CurrentAchievement() : nullptr;
+    if (activitySuccess && achievement != nullptr && achievement->IsCompleted()) {
+        m_IsLastAchievementCompleted = true;
+    }
     const eEndFlowEvents status = activitySuccess ? eEndFlowEvents::SUCCESS : eEndFlowEvents::FAIL;
     MinigameManager::Instance().EndMinigame(MakeTable({{STEP_ACTIVITIES_END_FLOW_EVENT_KEY, EnumName(status)}}));
 }

@@ -37,6 +37,9 @@ public:
     /// Destroys the persistent objects.
     void EndCustomization();
     [[nodiscard]] GameFlow* GetGameFlow() const { return m_GameFlow.get(); }
+    /// Set when a flow ends well with its achievement completed; it stays set.
+    [[nodiscard]] bool IsLastAchievementCompleted() const { return m_IsLastAchievementCompleted; }
+    void SetIsLastAchievementCompleted(bool isCompleted) { m_IsLastAchievementCompleted = isCompleted; }
 
     // The walk. Stepping off either end is a success.
     void GoToStep(int index, bool isGoToNext, const TablePtr& parameters);
@@ -73,4 +76,5 @@ private:
     std::unique_ptr<GameFlow> m_GameFlow;
     int m_CurrentStepIndex = -1;
     ItemTable m_PersistentObjects;
+    bool m_IsLastAchievementCompleted = false;
 };

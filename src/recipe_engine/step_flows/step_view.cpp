@@ -15,13 +15,17 @@
 #include "recipe_engine/items/step_component.h"
 #include "recipe_engine/items/step_item.h"
 #include "recipe_engine/pause/pause_panel_controller.h"
+#include "recipe_engine/step_flows/game_flow.h"
 #include "recipe_engine/step_flows/step.h"
 #include "recipe_engine/step_flows/step_listener.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_navigation.h"
 #include "trays/colors/color_scroll_data_item.h"
+#include "trays/scroller/base_item_controller.h"
 #include "trays/scroller/item_container.h"
+#include "trays/scroller/scroll_data.h"
 #include "trays/step_tray/tray_controller.h"
+#include "trays/step_tray/tray_data_controller.h"
 
 namespace {
 
@@ -193,7 +197,27 @@ void StepView::OnTrayLoaded(TrayController& tray) {
 }
 
 void StepView::CenterTrayOnSelectedItem() {
-    // Trays roll to the item that the child's next achievement asks for, once achievements reach step flows.
+    GameFlow* flow = StepManager::Instance().GetGameFlow();
+    const Achievement* achievement = flow != nullptr ? flow->CurrentAchievement() : nullptr;
+    TrayController* tray = RetrieveSelectionTray();
+    const ScrollData* list = tray != nullptr ? tray->GetScrollData() : nullptr;
+    if (achievement == nullptr || list == nullptr) {
+        return;
+    }
+    const std::vector<Ref<ScrollDataItem>>& items = list->ComponentList();
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        if (!items[index] ||
+            !achievement->ContainsRequirement(items[index]->ItemId(), m_Step->AchievementRequirementType())) {
+            continue;
+        }
+        tray->StartConstantPulse(items[index]->ItemId());
+        if (TrayDataController* data = tray->GetTrayDataController()) {
+            if (BaseItemController* scroller = data->ScrollItemController()) {
+                scroller->SnapToItem(index);
+            }
+        }
+        return;
+    }
 }
 
 TrayController* StepView::RetrieveSelectionTray() const {
