@@ -1,6 +1,7 @@
 #include "audio/audio_manager.h"
 #include "audio/narrators/baking_vo_controller.h"
 #include "engine/physics/colliders_3d.h"
+#include "engine/render/texture.h"
 #include "engine/scene/type_registry.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
@@ -10,6 +11,8 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "recipe_engine/items/step_item_positionner.h"
 #include "recipe_engine/pause/baking_pause_panel_controller.h"
+#include "recipe_engine/photos/baking_photo_manager.h"
+#include "recipe_engine/photos/recipe_gallery_saver.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_view.h"
 #include "recipe_engine/scene_helpers/baking_common_functions.h"
@@ -258,6 +261,20 @@ TEST_F(RecipeStepViewTest, AStepThatMeetsTheFriendsOrderCompletesItWhenItEnds) {
     EXPECT_TRUE(order->IsCompleted());
     EXPECT_TRUE(RecipeManager::Instance().CompletedSpecialOrder());
     Settle();
+}
+
+TEST_F(RecipeStepViewTest, AStepThatTakesTheRecipePhotoMakesTheCardBeforeItMovesOn) {
+    Start({Step("takeRecipePhoto='true'"), Step("")});
+    KneadRecipeStepView* first = View();
+    first->OnStepFinish();
+    ASSERT_TRUE(RunUntil([&] { return View() != nullptr && View() != first; }));
+    const std::shared_ptr<Texture>& photo = BakingPhotoManager::Instance().RecipePhoto();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->Width(), 1024);
+    EXPECT_EQ(photo->Height(), 768);
+    ASSERT_TRUE(RecipeGallerySaver::Instance().GetCompletedRecipeData().has_value());
+    EXPECT_EQ(RecipeGallerySaver::Instance().GetCompletedRecipeData()->Key(), "Cake");
+    EXPECT_FALSE(RecipeGallerySaver::Instance().GetCompletedRecipeData()->IsSpecialOrder());
 }
 
 } // namespace
