@@ -9,6 +9,7 @@
 #include "engine/scene/field_values.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "persistence/save/save_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 
 #include <ostream>
@@ -119,9 +120,30 @@ void StartRecipe(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// The modules read the save as they start, so a script follows this with "restart".
+void Save(Player& player, Arguments& words) {
+    const std::string& key = words.Word("the key");
+    const Boxed value = ParameterValue(words.Word("the value"));
+    SaveManager& save = SaveManager::Instance();
+    if (const auto* flag = value.TryAs<bool>(); flag != nullptr && key == SaveManager::FTUX_KEY) {
+        // The save manager keeps this one itself, and writes it over the table.
+        save.SetIsFTUX(*flag);
+    } else if (flag != nullptr) {
+        save.Save(key, *flag);
+    } else if (const auto* whole = value.TryAs<int>()) {
+        save.Save(key, *whole);
+    } else if (const auto* number = value.TryAs<float>()) {
+        save.Save(key, *number);
+    } else {
+        save.Save(key, value.As<std::string>());
+    }
+    save.Save();
+    player.RunFrame();
+}
+
 constexpr Command COMMANDS[] = {
     {"shot", Shot},       {"tree", Tree},   {"fields", ShowFields}, {"launch", Launch, false},
-    {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action},     {"minigame", Minigame},
+    {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action}, {"save", Save},     {"minigame", Minigame},
     {"recipe", StartRecipe},
 };
 
