@@ -30,7 +30,10 @@ void SlicingStepView::LoadStep() {
     const SlicingRecipeStep* step = Step();
     const auto* setup = dynamic_cast<SlicingSceneSetup*>(GetSceneSetup());
     m_DessertAnchor = setup != nullptr ? setup->DessertAnchor() : nullptr;
-    m_Sliceable = step != nullptr ? RecipeManager::Instance().GetRecipeItem(step->RecipeStepDessert()) : nullptr;
+    const Recipe* recipe = RecipeManager::Instance().GetRecipe();
+    // A recipe without desserts has nothing to slice; the step then finishes as it starts.
+    const bool hasDesserts = step != nullptr && recipe != nullptr && recipe->Desserts() != nullptr;
+    m_Sliceable = hasDesserts ? RecipeManager::Instance().GetRecipeItem(step->RecipeStepDessert()) : nullptr;
     if (m_Sliceable && m_DessertAnchor) {
         RegisterRecipeItem(*m_Sliceable, m_DessertAnchor->Position(), m_DessertAnchor->LocalScale(), true, true);
     }

@@ -1,0 +1,149 @@
+#include "core/display/image_manager.h"
+#include "flow/minigames/game_tables.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "persistence/records/data_manager.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_finishing/cake/cake.h"
+#include "steps_finishing/cake/cake_entity_data.h"
+#include "steps_finishing/cake/cake_selection_step_view.h"
+#include "steps_finishing/payoff/payoff_step_views.h"
+#include "steps_preparation/cutting/slicing_step_view.h"
+#include "engine/scene/scene.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "support/engine_test.h"
+#include "trays/scroller/item_container.h"
+#include "trays/scroller/scroll_data_item.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* FLOW = R"(<flow>
+  <action key="CLOSE"/>
+  <action key="GO_TO_WORLD_MAP" view="HOME"/>
+  <action key="GO_TO_CAKE_SELECTION_RECIPE_STEP" view="CAKE_SELECTION_RECIPE_STEP" reload="true"/>
+  <action key="GO_TO_CUSTOM_PAYOFF_RECIPE_STEP" view="CUSTOM_PAYOFF_RECIPE_STEP" reload="true"/>
+  <action key="GO_TO_PAYOFF_RECIPE_STEP" view="PAYOFF_RECIPE_STEP" reload="true"/>
+  <action key="GO_TO_SLICING_RECIPE_STEP" view="SLICING_RECIPE_STEP" reload="true"/>
+  <view key="HOME" name="Home"/>
+  <view key="CAKE_SELECTION_RECIPE_STEP" name="CakeSelectionRecipeStep"/>
+  <view key="CUSTOM_PAYOFF_RECIPE_STEP" name="CustomPayoffRecipeStep"/>
+  <view key="PAYOFF_RECIPE_STEP" name="PayoffRecipeStep"/>
+  <view key="SLICING_RECIPE_STEP" name="SlicingRecipeStep"/>
+</flow>)";
+
+constexpr const char* CHOOSE_AND_CELEBRATE = R"(<recipe>
+  <Components><Component name="Cake" prefabName="CakePlaceholder" type="DESSERT"/></Components>
+  <steps>
+    <CakeSelection>
+      <components><component name="Cake"/></components>
+      <Tray><ScrollData name="Cake" itemPrefab="CakeScrollDataItem">
+        <ScrollItem name="CakeRound"/><ScrollItem name="CakeHeart"/><ScrollItem name="CakeStar"/>
+      </ScrollData></Tray>
+    </CakeSelection>
+    <CustomPayoff saveEntityDataID="Cake"><components><component name="Cake" tag="SceneItem"/></components></CustomPayoff>
+  </steps>
+</recipe>)";
+
+class CakeStepsTest : public EngineTest {
+protected:
+    CakeStepsTest() {
+        Provide("XML/TestFlow.xml", FLOW);
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        Settle();
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    void Start(const std::string& recipe) {
+        Provide("XML/Recipes/Cake.xml", recipe);
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+        MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::CAKE);
+        Settle();
+        RunSeconds(2.0f);
+    }
+
+    template <class T>
+    static T* View() {
+        return dynamic_cast<T*>(FlowManager::Instance().CurrentView());
+    }
+
+    /// The tray's container that shows that cake.
+    static ItemContainer& Container(const std::string& cakeId) {
+        for (ItemContainer* container :
+             Scenes::FindComponents<ItemContainer>()) {
+            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == cakeId) {
+                return *container;
+            }
+        }
+        throw std::logic_error("no container shows " + cakeId);
+    }
+
+    static Cake* RecipeCake() {
+        return RecipeManager::Instance().GetRecipeItem<Cake>("Cake", BakingEnums::eComponentTypes::DESSERT);
+    }
+};
+
+TEST_F(CakeStepsTest, EachChoiceReplacesTheCakeAndTheChosenOneIsCelebratedAndSaved) {
+    // The place that the cake takes held another cake before, iced and sprinkled.
+    {
+        auto earlier = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject0");
+        earlier->SetIcingColors({"PinkIcing"});
+        earlier->SetSprinkles({"Stars"});
+        earlier->SetCandle(0, "CandleCoral");
+    }
+    Start(CHOOSE_AND_CELEBRATE);
+    auto* choosing = View<CakeSelectionStepView>();
+    ASSERT_NE(choosing, nullptr);
+    const Ref<Cake> placeholder = RecipeCake();
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->CakeType(), "");
+
+    choosing->OnItemTouchTap(Container("CakeRound"));
+    const Ref<Cake> round = RecipeCake();
+    choosing->OnItemTouchTap(Container("CakeHeart"));
+    choosing->OnItemTouchTap(Container("CakeHeart"));
+    RunFrames(2);
+    EXPECT_FALSE(placeholder);
+    EXPECT_FALSE(round);
+    ASSERT_NE(RecipeCake(), nullptr);
+    EXPECT_EQ(RecipeCake()->CakeType(), "CakeHeart");
+    EXPECT_EQ(choosing->GetStep()->AddedItems().size(), 1u);
+    EXPECT_EQ(choosing->GetStep()->AddedItems().at("CakeHeart"), 1.0f);
+
+    // The payoff needs no touch: it ends by itself once its sequence has played.
+    choosing->Owner().FindChild("NextButton")->GetComponent<UIButton>()->OnButtonFire();
+    Settle();
+    EXPECT_NE(View<CustomPayoffStepView>(), nullptr);
+    EXPECT_TRUE(RunUntil([] { return View<CustomPayoffStepView>() == nullptr; }, 15.0f));
+    EXPECT_TRUE(MinigameManager::Instance().LastMiniGameSucceded());
+
+    const auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject0");
+    EXPECT_EQ(record->CakeType(), "CakeHeart");
+    EXPECT_FALSE(record->Eated());
+    EXPECT_TRUE(record->IsDirty());
+    EXPECT_EQ(record->IcingColors(), std::vector<std::string>());
+    EXPECT_EQ(record->Sprinkles(), std::vector<std::string>());
+    EXPECT_EQ(record->Candle(0), std::nullopt);
+    EXPECT_TRUE(ImageManager::LoadTextureFromDisk(Cake::PictureFolder(), "CakeEntityObject0.png"));
+}
+
+TEST_F(CakeStepsTest, APayoffStepOffersItsNextButtonAtOnce) {
+    Start(R"(<recipe><steps><Payoff takeRecipePhotoInPayoff="false"/><Payoff/></steps></recipe>)");
+    auto* payoff = View<PayoffStepView>();
+    ASSERT_NE(payoff, nullptr);
+    EXPECT_TRUE(payoff->Owner().FindChild("NextButton")->IsActiveSelf());
+}
+
+TEST_F(CakeStepsTest, ASlicingStepWithNothingToCutFinishesAtOnce) {
+    Start(R"(<recipe><steps><Slicing/><Payoff/></steps></recipe>)");
+    EXPECT_TRUE(TakeError("finishes at once"));
+    EXPECT_NE(View<PayoffStepView>(), nullptr);
+}
+
+} // namespace
