@@ -24,10 +24,6 @@ void IngredientEgg::Describe(Fields& fields) {
     fields.Add("m_CrackingSFX", m_CrackingSFX);
 }
 
-void IngredientEgg::OnNotify(ISubject& sender, const Boxed& args) {
-    IngredientObject::OnNotify(sender, args);
-}
-
 void IngredientEgg::OnValidTouchBegan() {
     if (!m_TapEnabled || CurrentState() != MOVE_TO_CONTAINER_ANCHOR) {
         IngredientObject::OnValidTouchBegan();

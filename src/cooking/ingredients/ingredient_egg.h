@@ -11,7 +11,6 @@ public:
     enum class eEggState { CRACKED };
 
     void Describe(Fields& fields) override;
-    void OnNotify(ISubject& sender, const Boxed& args) override;
 
     [[nodiscard]] bool IsCracking() const { return m_IsCracking; }
     [[nodiscard]] bool TapEnabled() const { return m_TapEnabled; }
