@@ -1,6 +1,7 @@
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 #include "cast_test.h"
+#include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/gameflow/states/main_menu_state.h"
 #include "worldmap/gameflow/states/payoff_state.h"
@@ -56,6 +57,21 @@ TEST_F(GameFlowTest, APayoffPlaysTheStepsThatTheMapHasThenHandsBackOnce) {
               true);
     RunSeconds(0.5f);
     EXPECT_NE(std::ranges::find(spoken, "TDWLG_WorldMap_Inactivity2"), spoken.end());
+}
+
+TEST_F(GameFlowTest, ANewWishIsPresentedAtItsBoothAndTheCameraComesBackToTheHeroine) {
+    OpenMap();
+    Child("TDW").GetSpecificWish(WorldMap::eMiniGameId::CAKE);
+    MinigameManager::Instance().SetCurrentCharacterEntityId("TDW");
+    Flow().SetCurrentState(FlowId::NEW_WISH_STAT);
+    RunFrames(1);
+    EXPECT_EQ(StateOf(Child("TDW")), eDynamicEntityStateId::NEW_WISH_STATE);
+    EXPECT_TRUE(Child("TDW").IsShowingWishBubble());
+    EXPECT_TRUE(WorldMap::Touch::TouchManager::Instance()->Context().IsIn(WorldMap::Touch::eStateId::BLOCK_STATE));
+
+    EXPECT_TRUE(RunUntil([] { return IsIn(FlowId::RUNNING_STATE); }, 15));
+    const Vector3 lookAt = WorldMap::Camera::CameraManager::Instance()->Context().m_WorldLookAtPosition;
+    EXPECT_NEAR(lookAt.x, Child("TDW").GetTransform().Position().x, 1.0f);
 }
 
 } // namespace
