@@ -52,9 +52,11 @@ void DroppableIngredient::Init(Vector3 target, float width) {
 void DroppableIngredient::SetParticleSystemWidth(float maxWidth) {
     const ParticleEmitter* first = m_ParticleSystems.empty() ? nullptr : m_ParticleSystems.front().Get();
     const float pieceSize = first != nullptr ? first->StartSize() : 0.0f;
+    // A mouth narrower than one piece would squeeze the shower into a thread.
+    const float width = maxWidth - pieceSize > 0.0f ? maxWidth - pieceSize : DEFAULT_SHOWER_WIDTH;
     for (const Ref<ParticleEmitter>& emitter : m_ParticleSystems) {
         if (emitter) {
-            emitter->GetTransform().SetLocalScale({std::max(maxWidth - pieceSize, 0.0f), 1.0f, 1.0f});
+            emitter->GetTransform().SetLocalScale({width, 1.0f, 1.0f});
         }
     }
 }

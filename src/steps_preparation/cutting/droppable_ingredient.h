@@ -9,6 +9,8 @@ class ParticleEmitter;
 class DroppableIngredient : public Subject {
 public:
     static constexpr float DEFAULT_VELOCITY = 300.0f;
+    /// For a bowl that gives no width of its own.
+    static constexpr float DEFAULT_SHOWER_WIDTH = 160.0f;
 
     void Describe(Fields& fields) override;
 
