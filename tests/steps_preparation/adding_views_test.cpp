@@ -130,8 +130,9 @@ TEST_F(AddingViewsTest, EachIngredientIsPouredInAndTheLastEndsTheStep) {
     ASSERT_NE(view, nullptr);
     const std::vector<Ref<IngredientObject>> objects = view->IngredientObjects();
     ASSERT_EQ(objects.size(), 3u) << "one jug of milk, and a container for each started unit of chips";
-    EXPECT_EQ(objects[0]->GetTransform().Position().x, -330.0f);
-    EXPECT_EQ(objects[1]->GetTransform().Position().x, 330.0f);
+    const SceneObject& scene = view->Owner();
+    EXPECT_EQ(objects[0]->GetTransform().Position(), scene.FindDescendant("Left0")->GetTransform().Position());
+    EXPECT_EQ(objects[1]->GetTransform().Position(), scene.FindDescendant("Right0")->GetTransform().Position());
 
     PourIn(*objects[0]);
     PourIn(*objects[1]);
