@@ -32,6 +32,8 @@ void BakeStepView::InitAppliance(ApplianceTool* applianceTool) {
         m_SelectedAppliance = oven;
         oven->RegisterObserver(*this);
         oven->Owner().SetParent(&Owner());
+        // One that the recipe kept from an earlier step may have been hidden there.
+        oven->Owner().SetActive(true);
         if (!m_Dessert) {
             LoadDessert();
         }

@@ -45,6 +45,8 @@ void FreezeStepView::InitAppliance(ApplianceTool* applianceTool) {
         m_SelectedAppliance = freezer;
         freezer->RegisterObserver(*this);
         freezer->Owner().SetParent(&Owner());
+        // One that the recipe kept from an earlier step may have been hidden there.
+        freezer->Owner().SetActive(true);
         SetDessert();
         freezer->Init(m_FreezingItem.Get());
         SendEvent(EVENT_FREEZER_FREEZING);
