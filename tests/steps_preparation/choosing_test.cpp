@@ -140,8 +140,8 @@ TEST_F(ChooseIngredientViewTest, TheFirstTouchPicksAndTheNextStepPoursThatVeryOb
     m_Finger.Down(At(Selector(2).Owner()));
     m_Finger.Up();
     EXPECT_EQ(View()->ChoosenIngredient(), cocoa.Get());
-    ASSERT_TRUE(RunUntil([&] { return recipes.GetCurrentRecipeStep()->StepIndex() == 1; }, 3));
-    RunSeconds(1);
+    Settle();
+    EXPECT_EQ(FlowManager::Instance().CurrentView()->Owner().Name(), "AddIngredientsRecipeStep");
 
     const RecipeStep* next = recipes.GetCurrentRecipeStep();
     ASSERT_NE(next, nullptr);

@@ -693,8 +693,9 @@ void RecipeStepView::DestroyPersistantIngredients() {
     if (!m_RecipeStep || !m_RecipeStep->StepParameters()) {
         return;
     }
-    const RecipeIngredient* ingredient =
-        m_RecipeStep->StepParameters()->Get(INGREDIENT_PARAMETER).TryAs<RecipeIngredient>();
+    // The table hands out a copy of its value: keep it while the ingredient is read from it.
+    const Boxed handedOn = m_RecipeStep->StepParameters()->Get(INGREDIENT_PARAMETER);
+    const RecipeIngredient* ingredient = handedOn.TryAs<RecipeIngredient>();
     if (ingredient != nullptr) {
         RecipeManager::Instance().ForgetPersistantIngredient(ingredient->IngredientType());
     }

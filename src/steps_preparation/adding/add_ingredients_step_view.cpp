@@ -140,10 +140,9 @@ void AddIngredientsStepView::SetupIngredient(IngredientObject& ingredientObject)
 void AddIngredientsStepView::LoadIngredientFromParameters() {
     AddIngredientsRecipeStep* step = GetStep();
     const TablePtr& parameters = step->StepParameters();
-    const RecipeIngredient* handedOn =
-        parameters != nullptr && parameters->Contains(INGREDIENT_PARAMETER)
-            ? parameters->Get(INGREDIENT_PARAMETER).TryAs<RecipeIngredient>()
-            : nullptr;
+    // The table hands out a copy of its value: keep it while the ingredient is read from it.
+    const Boxed handedOnValue = parameters != nullptr ? parameters->Get(INGREDIENT_PARAMETER) : Boxed();
+    const RecipeIngredient* handedOn = handedOnValue.TryAs<RecipeIngredient>();
     if (handedOn == nullptr) {
         return;
     }
@@ -401,10 +400,9 @@ void AddIngredientsStepView::RemoveIngredientsFromBowl() {
 void AddIngredientsStepView::RemoveParameterIngredients() {
     AddIngredientsRecipeStep* step = GetStep();
     const TablePtr& parameters = step != nullptr ? step->StepParameters() : nullptr;
-    const RecipeIngredient* handedOn =
-        parameters != nullptr && parameters->Contains(INGREDIENT_PARAMETER)
-            ? parameters->Get(INGREDIENT_PARAMETER).TryAs<RecipeIngredient>()
-            : nullptr;
+    // The table hands out a copy of its value: keep it while the ingredient is read from it.
+    const Boxed handedOnValue = parameters != nullptr ? parameters->Get(INGREDIENT_PARAMETER) : Boxed();
+    const RecipeIngredient* handedOn = handedOnValue.TryAs<RecipeIngredient>();
     if (handedOn == nullptr) {
         return;
     }
