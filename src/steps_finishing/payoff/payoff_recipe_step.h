@@ -2,6 +2,8 @@
 
 #include "recipe_engine/recipes/recipe_step.h"
 
+class SpecialOrder;
+
 /// The step that shows the finished item. Going back passes over it.
 class PayoffRecipeStep : public RecipeStep {
 public:
@@ -11,8 +13,13 @@ public:
     [[nodiscard]] bool ShouldSkipStepOnPrevious() const override { return true; }
 
     [[nodiscard]] bool TakeRecipePhotoInPayoff() const { return m_TakeRecipePhotoInPayoff; }
+    /// An order completed in this step, which going back takes back; null for none.
+    [[nodiscard]] SpecialOrder* CompletedSpecialOrder() const;
+    void SetCompletedSpecialOrder(const SpecialOrder* order);
 
 private:
+    /// The orders belong to their manager: the step keeps only the name.
+    std::string m_CompletedSpecialOrder;
     bool m_TakeRecipePhotoInPayoff = true;
 };
 

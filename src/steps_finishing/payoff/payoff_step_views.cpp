@@ -8,6 +8,7 @@
 #include "engine/scene/frame.h"
 #include "engine/text/text_renderer.h"
 #include "flow/presentation/effects/confetti_maker.h"
+#include "goals/special_orders/special_order.h"
 #include "recipe_engine/pause/baking_pause_panel_controller.h"
 #include "recipe_engine/photos/baking_photo_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -50,6 +51,15 @@ void PayoffStepView::OnStepStarted() {
     RecipeStepView::OnStepStarted();
     // Nothing else in this step shows Next, and without it the recipe could not end.
     ShowNextButton();
+}
+
+void PayoffStepView::OnPreviousStep() {
+    RecipeStepView::OnPreviousStep();
+    PayoffRecipeStep* step = Step();
+    if (SpecialOrder* order = step != nullptr ? step->CompletedSpecialOrder() : nullptr) {
+        order->SetIsCompleted(false);
+        step->SetCompletedSpecialOrder(nullptr);
+    }
 }
 
 void PayoffStepView::OnUpdate() {

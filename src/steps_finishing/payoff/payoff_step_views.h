@@ -27,6 +27,7 @@ protected:
     void OnStepViewLoaded(const TablePtr& parameters) override;
     void OnViewOpened() override;
     void OnStepStarted() override;
+    void OnPreviousStep() override;
 
     virtual void StartConfetti();
     virtual void OnConfettiEnded() {}

@@ -1,0 +1,104 @@
+#include "flow/minigames/game_tables.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "engine/scene/scene.h"
+#include "input_ui/touch_test.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_preparation/cutting/cutting_tool.h"
+#include "steps_preparation/cutting/ingredient_cutting_step_view.h"
+#include "steps_preparation/cutting/slicing_sequence.h"
+#include "trays/scroller/item_container.h"
+#include "trays/scroller/scroll_data_item.h"
+
+namespace {
+
+using eState = IngredientCuttingStepView::eCuttingIngredientState;
+
+constexpr const char* FLOW = R"(<flow>
+  <action key="CLOSE"/>
+  <action key="GO_TO_WORLD_MAP" view="HOME"/>
+  <action key="GO_TO_INGREDIENT_CUTTING_RECIPE_STEP" view="INGREDIENT_CUTTING_RECIPE_STEP" reload="true"/>
+  <action key="GO_TO_EMPTY_RECIPE_STEP" view="EMPTY_RECIPE_STEP" reload="true"/>
+  <view key="HOME" name="Home"/>
+  <view key="INGREDIENT_CUTTING_RECIPE_STEP" name="IngredientCuttingRecipeStep"/>
+  <view key="EMPTY_RECIPE_STEP" name="EmptyRecipeStep"/>
+</flow>)";
+
+class IngredientCuttingTest : public TouchTest {
+protected:
+    IngredientCuttingTest() {
+        Provide("XML/TestFlow.xml", FLOW);
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        Settle();
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    /// Strawberries cut on the board, with or without the bowl, then a line of text.
+    void Start(const std::string& attributes, bool withBowl) {
+        const std::string bowl = withBowl ? R"(<Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/>)" : "";
+        const std::string uses = withBowl ? R"(<components><component name="MixingBowl"/></components>)" : "";
+        Provide("XML/Recipes/Cake.xml", R"(<recipe><Components>
+            <Component name="Knife" prefabName="Knife" type="APPLIANCE_TOOL"/>)" + bowl + R"(</Components><steps>
+          <IngredientCutting )" + attributes + ">" + uses + R"(<Appliances><Appliance name="Knife"/></Appliances>
+            <Tray><ScrollData name="Fruit" itemPrefab="FruitScrollDataItem"><ScrollItem name="Strawberry"/></ScrollData></Tray>
+          </IngredientCutting>
+          <Empty text="Done"/></steps></recipe>)");
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+        MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::CAKE);
+        Settle();
+        RunSeconds(1.5f);
+    }
+
+    static IngredientCuttingStepView* View() {
+        return dynamic_cast<IngredientCuttingStepView*>(FlowManager::Instance().CurrentView());
+    }
+
+    static bool IsNextShown() { return View()->Owner().FindChild("NextButton")->IsActiveSelf(); }
+
+    /// Chooses the strawberry, cuts it top to bottom and waits until the board is back or the step has gone.
+    void CutOne() {
+        IngredientCuttingStepView* view = View();
+        ASSERT_EQ(view->CurrentState(), eState::CHOOSING_INGREDIENT);
+        view->OnItemTouchTap(*Scenes::FindComponents<ItemContainer>().front());
+        ASSERT_TRUE(RunUntil([view] { return view->CurrentState() == eState::CUTTING; }, 3.0f));
+        RunSeconds(0.4f);
+        const Vector3 knife = view->Knife()->GetTransform().Position();
+        m_Finger.Drag(AtWorld(knife.x, knife.y), AtWorld(knife.x, knife.y - 260), 0.3f);
+        ASSERT_TRUE(RunUntil(
+            [] { return View() == nullptr || View()->CurrentState() == eState::CHOOSING_INGREDIENT; }, 15.0f));
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_F(IngredientCuttingTest, AFixedNumberOfFruitsHidesNextAndEndsTheStepAfterTheLastDrop) {
+    Start(R"(minNumberOfIngredientToAdd="2" maxNumberOfIngredientToAdd="2")", true);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_FALSE(IsNextShown());
+    CutOne();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_FALSE(IsNextShown());
+    EXPECT_EQ(View()->Step()->AddedIngredients().at("Strawberry").Quantity(), 1.0f);
+    EXPECT_EQ(RecipeManager::Instance().CurrentRecipeIngredients().at("Strawberry").Quantity(), 1.0f);
+    CutOne();
+    Settle();
+    EXPECT_EQ(View(), nullptr);
+}
+
+TEST_F(IngredientCuttingTest, WithoutABowlEachCutIsAddedOnceAndTheBoardComesBack) {
+    Start("", false);
+    CutOne();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_TRUE(IsNextShown());
+    CutOne();
+    EXPECT_EQ(View()->Step()->AddedIngredients().at("Strawberry").Quantity(), 2.0f);
+    EXPECT_EQ(View()->GetStep()->AddedItems().at("Strawberry"), 2.0f);
+    // Each cut fruit leaves with its board.
+    EXPECT_TRUE(Scenes::FindComponents<SlicingSequence>().empty());
+}
+
+} // namespace
