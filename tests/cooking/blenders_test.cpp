@@ -1,11 +1,16 @@
 #include "cooking/appliances/automatic_blender.h"
+#include "cooking/appliances/blender_content_controller.h"
 #include "cooking/appliances/blender_layer.h"
 #include "cooking/appliances/blender_layer_controller.h"
 #include "cooking/appliances/manual_blender.h"
+#include "cooking/bowls/bowl.h"
 #include "core/observer/observer.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/colliders_3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/touch_test.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
@@ -172,6 +177,43 @@ TEST_F(CrankedBlenderTest, TurningTheWheelTheRightWayBlendsAndTheWrongWayStops) 
     m_Finger.MoveAround(At(wheel), 0.5f, 0.5f);
     EXPECT_EQ(blender.CurrentState(), BlenderState::IDLE);
     m_Finger.Up();
+}
+
+} // namespace
+
+namespace {
+
+class JugTest : public EngineTest {};
+
+TEST_F(JugTest, FruitLandsAsLayersThatRevealThemselvesAndBlendingFadesThem) {
+    RecipeManager::Instance().AddIngredientToRecipe("Watermelon", 1, BakingEnums::eIngredientUnit::UNIT);
+    RecipeManager::Instance().AddIngredientToRecipe("IceCubes", 1, BakingEnums::eIngredientUnit::UNIT);
+    auto& jug = Spawn<Bowl>(R"(<object template="Prefabs/GameScene/Bowl/BlenderJug"/>)");
+    RunFrames(2);
+    jug.AddIngredient("Watermelon", 1);
+    jug.AddIngredient("IceCubes", 1);
+    RunFrames();
+    auto* content = dynamic_cast<BlenderContentController*>(jug.GetBowlContentController());
+    ASSERT_NE(content, nullptr);
+    const auto& layers = content->LayerController()->Layers();
+    ASSERT_EQ(layers.size(), 2u);
+    OrvikSprite& pieces = *layers[0]->LayerSprites().front();
+    // Three frames, one each 0.2 s after the drop.
+    EXPECT_FALSE(pieces.GetMeshRenderer().IsEnabled());
+    RunSeconds(0.25f);
+    EXPECT_EQ(pieces.CurrentSprite(), "Watermelon1");
+    RunSeconds(0.4f);
+    EXPECT_EQ(pieces.CurrentSprite(), "Watermelon3");
+    EXPECT_FALSE(layers[0]->IsRevealing());
+    EXPECT_LT(layers[1]->Owner().GetTransform().Position().z, layers[0]->Owner().GetTransform().Position().z);
+
+    content->UpdateBlendingAnimation(0.5f, 0.25f, 7.0f);
+    EXPECT_FLOAT_EQ(pieces.Alpha(), 0.5f);
+    content->UpdateBlendingAnimation(0.5f, 0.6f, 7.0f);
+    EXPECT_FALSE(pieces.GetMeshRenderer().IsEnabled());
+    content->ResetBlendingStep();
+    EXPECT_TRUE(pieces.GetMeshRenderer().IsEnabled());
+    EXPECT_FLOAT_EQ(pieces.Alpha(), 1.0f);
 }
 
 } // namespace
