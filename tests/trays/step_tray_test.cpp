@@ -2,6 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "flow/minigames/minigame_manager.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/touch/touch_manager.h"
 #include "support/finger.h"
@@ -80,9 +81,13 @@ protected:
     }
 
     void Build(const std::string& definition, bool hasPanel = false) {
+        BuildFrom(definition, TrayXml(hasPanel));
+    }
+
+    void BuildFrom(const std::string& definition, const std::string& tray) {
         const XmlElement element = XmlElement::Parse(definition);
         m_Definition = std::make_unique<TrayData>(element);
-        m_Tray = Spawn<CustomTrayController>(TrayXml(hasPanel));
+        m_Tray = Spawn<CustomTrayController>(tray);
         m_Listener = SpawnWith<TrayListener>();
         m_Tray->InitTray(*m_Definition);
         m_Tray->SetTrayListener(m_Listener);
@@ -212,6 +217,23 @@ TEST_F(StepTrayTest, TheDressListKeepsOnlyTheCurrentChildsClothes) {
         ids.push_back(item->ItemId());
     }
     EXPECT_EQ(ids, (Texts{"1", "3"}));
+}
+
+TEST_F(StepTrayTest, TheActivitiesTraySlidesInAndHandsOverATappedItem) {
+    BuildFrom(R"(<Tray prefab="StepTray" trayName="ItemSelection">
+        <ScrollData name="MixIn" scrollDataPrefab="StepScrollData" itemPrefab="StepScrollDataItem"
+                    spriteAtlas="Ingredients" highlightSelected="true">
+          <ScrollItem name="ChocolateChips"/><ScrollItem name="Raisins"/><ScrollItem name="Nuts"/>
+        </ScrollData></Tray>)",
+              R"(<object template="Prefabs/GameScene/Tray/StepTray"/>)");
+    m_Tray->OpenTray();
+    EXPECT_TRUE(RunUntil([this] { return m_OpenEvents == 1; }, 2.0f));
+    const SceneObject& raisins = Picture("Raisins");
+    EXPECT_EQ(raisins.GetComponent<OrvikSprite>()->CurrentSprite(), "Raisins");
+    m_Finger.Tap(At(raisins));
+    EXPECT_EQ(m_Listener->taps, Texts{"ItemSelection:Raisins"});
+    m_Tray->OnItemSuccessfullySelected("Raisins");
+    EXPECT_TRUE(raisins.FindChild("Frame")->GetComponent<Renderer>()->IsEnabled());
 }
 
 } // namespace
