@@ -1,4 +1,5 @@
 #include "cast_test.h"
+#include "flow/minigames/generic_functions.h"
 #include "goals/requests/request_manager.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
@@ -105,6 +106,27 @@ TEST_F(WishTest, AChildHeldStillWhileDancingIsSavedDancingWithItsPlace) {
     EXPECT_EQ(record->LastSavedState(), "DANCING_STATE");
     EXPECT_EQ(record->LastSavedLocation(), "DanceFloor_03");
     EXPECT_EQ(dancer.LastSavedLocation(), "DanceFloor_03");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WishTest, ASavedOutfitDressesTheChildWhenTheMapOpens) {
+    DataManager::Instance().Initialize();
+    DataManager::Instance().CreatePersistentData<CharacterEntityData>("TDW")->SetComponentCategories(
+        {{"Dress", "Queen"}});
+    OpenMap();
+    SceneObject& front = *Ref(Child("TDW").Owner().FindChild("Figure/Puppets/Front"));
+    std::vector<SceneObject*> queen;
+    std::vector<SceneObject*> own;
+    GenericFunctions::FindChildByName(front, queen, "Dress_Queen_Cloth");
+    GenericFunctions::FindChildByName(front, own, "Dress_TDW_Cloth");
+    ASSERT_FALSE(queen.empty());
+    ASSERT_FALSE(own.empty());
+    EXPECT_TRUE(queen.front()->IsActiveInHierarchy());
+    EXPECT_FALSE(own.front()->IsActiveInHierarchy());
+    EXPECT_EQ(Child("TDW").ComponentCategories().at("Dress"), "Queen");
 }
 
 } // namespace
