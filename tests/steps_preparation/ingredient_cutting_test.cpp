@@ -2,6 +2,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "engine/scene/scene.h"
+#include "input_ui/scene_ui/ui_button.h"
 #include "input_ui/touch_test.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_preparation/cutting/cutting_tool.h"
@@ -99,6 +100,17 @@ TEST_F(IngredientCuttingTest, WithoutABowlEachCutIsAddedOnceAndTheBoardComesBack
     EXPECT_EQ(View()->GetStep()->AddedItems().at("Strawberry"), 2.0f);
     // Each cut fruit leaves with its board.
     EXPECT_TRUE(Scenes::FindComponents<SlicingSequence>().empty());
+
+    // Coming back to the step takes both fruits off the recipe's totals.
+    View()->Owner().FindChild("NextButton")->GetComponent<UIButton>()->OnButtonFire();
+    Settle();
+    RunSeconds(1.0f);
+    ASSERT_EQ(View(), nullptr);
+    RecipeManager::Instance().GoToPreviousStep();
+    Settle();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_TRUE(View()->Step()->AddedIngredients().empty());
+    EXPECT_FALSE(RecipeManager::Instance().CurrentRecipeIngredients().contains("Strawberry"));
 }
 
 } // namespace
