@@ -261,6 +261,85 @@ TEST_F(AssemblingViewTest, AStepThatFindsNoPartGoesOnByItself) {
     EXPECT_TRUE(IsHome());
 }
 
+/// A holder with two candle places on the counter, and two candles.
+class AnchorsViewTest : public AddingViewsTest {
+protected:
+    AnchorsViewTest() {
+        Provide("Prefabs/GameScene/RecipeItem/Holder.xml", R"(<object name="Holder"><RecipeItem/>
+            <MeshRenderer quad="400,60" gradient="#ffb52e #ffb52e"/>
+            <object name="Slot0" position="-100,0,0"><RecipeItemAnchor m_AnchorType="Candle"/><BoxCollider size="120,120,1"/></object>
+            <object name="Slot1" position="100,0,0"><RecipeItemAnchor m_AnchorType="Candle"/><BoxCollider size="120,120,1"/></object>
+            <object name="Stand" position="0,-200,0"><RecipeItemAnchor m_AnchorType="Plate"/></object></object>)");
+        for (const char* candle : {"Pink", "Gold"}) {
+            Provide(std::string("Prefabs/GameScene/Candles/") + candle + ".xml",
+                    std::string("<object name='") + candle + "'><MeshRenderer quad='20,80' gradient='#ff7a70 #ff7a70'/></object>");
+        }
+    }
+
+    void Start(const std::string& attributes) {
+        AddingViewsTest::Start("<Component name='Holder' prefabName='Holder' type='RECIPE_ITEM'/>",
+                               "<AddToAnchors anchorType='Candle' itemPrefabPath='Candles' " + attributes +
+                                   "><components><component name='Holder' tag='AnchorObject'/></components></AddToAnchors>");
+        EXPECT_TRUE(TakeError("m_TrayController is null."));
+    }
+
+    ItemContainer& Candle(const std::string& id, Vector3 at = {}) {
+        auto& container = SpawnWith<ItemContainer>(id);
+        container.m_ItemId = id;
+        container.GetTransform().SetPosition(at);
+        return container;
+    }
+
+    static std::string Held(int slot) {
+        const auto& anchors = View<AddToAnchorsStepView>()->Anchors();
+        const RecipeItemAnchor& anchor = *anchors.at(slot);
+        return anchor.IsAvailable() ? std::string() : anchor.ItemId();
+    }
+};
+
+TEST_F(AnchorsViewTest, TapsFillTheFreePlacesThenReplaceInTurn) {
+    Start("");
+    auto* view = View<AddToAnchorsStepView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Anchors().size(), 2u);
+    view->OnItemTouchTap(Candle("Pink"));
+    EXPECT_EQ(Held(0), "Pink");
+    EXPECT_FALSE(IsNextShown());
+    view->OnItemTouchTap(Candle("Gold"));
+    EXPECT_EQ(Held(1), "Gold");
+    EXPECT_TRUE(IsNextShown());
+
+    const Ref<SceneObject> firstPink = RecipeItemAnchor::ItemObject(view->Anchors().at(0)->Item());
+    view->OnItemTouchTap(Candle("Gold"));
+    view->OnItemTouchTap(Candle("Pink"));
+    EXPECT_FALSE(firstPink);
+    EXPECT_EQ(Held(0), "Gold");
+    EXPECT_EQ(Held(1), "Pink");
+    EXPECT_EQ(view->GetStep()->AddedItems(), (QuantityTable{{"Gold", 1.0f}, {"Pink", 1.0f}}));
+    EXPECT_EQ(view->GetStep()->SelectedItem(), "Pink");
+}
+
+TEST_F(AnchorsViewTest, ADropFillsThePlaceItLandsOnAndOneTapCanFillThemAll) {
+    Start("");
+    auto* view = View<AddToAnchorsStepView>();
+    ASSERT_NE(view, nullptr);
+    view->OnItemTouchDrop(Candle("Gold", view->Anchors().at(1)->GetTransform().Position()));
+    EXPECT_EQ(Held(0), "");
+    EXPECT_EQ(Held(1), "Gold");
+    view->OnItemTouchDrop(Candle("Pink", {900, 900, 0}));
+    EXPECT_EQ(Held(0), "");
+
+    FlowManager::Instance().CurrentView()->GainFocus(MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
+    Settle();
+    Start("useSameItemForAllAnchors='true'");
+    view = View<AddToAnchorsStepView>();
+    ASSERT_NE(view, nullptr);
+    view->OnItemTouchTap(Candle("Pink"));
+    EXPECT_EQ(Held(0), "Pink");
+    EXPECT_EQ(Held(1), "Pink");
+    EXPECT_TRUE(IsNextShown());
+}
+
 class TransferViewTest : public AddingViewsTest {
 protected:
     TransferViewTest() {
