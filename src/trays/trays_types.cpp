@@ -8,6 +8,7 @@
 #include "trays/draggable/draggable_item_container_manager.h"
 #include "trays/draggable/draggable_scroll_data_item.h"
 #include "trays/draggable/draggable_scroll_item_controller.h"
+#include "trays/draggable/draggable_scroll_item_controller_module_example.h"
 #include "trays/draggable/dropped_item.h"
 #include "trays/recipe_tray/baking_highlight_component.h"
 #include "trays/recipe_tray/baking_in_game_scroll_data.h"
@@ -30,7 +31,7 @@ void RegisterTraysTypes(TypeRegistry& types) {
     types.Add<HighlightComponent, ItemContainer, ItemManager, ScrollData, ScrollDataItem, ScrollItemAssetManager>();
     types.Add<BaseItemController, CircularScrollItemController, ScrollItemController, ScrollTouchController>();
     types.Add<DraggableItemContainer, DraggableItemContainerManager, DraggableScrollDataItem,
-              DraggableScrollItemController, DroppedItem>();
+              DraggableScrollItemController, DraggableScrollItemControllerModuleExample, DroppedItem>();
     types.Add<BakingHighlightComponent, BakingInGameScrollData, BakingTrayController, BakingTrayDataController,
               CustomBakingTrayController, CustomDraggableItemContainerManager, TabButtonGroup, TrayButtonGroup>();
     types.Add<CustomTrayController, DressScrollData, InGameScrollData, RequestTrayController, TrayController,
