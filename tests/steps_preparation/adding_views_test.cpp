@@ -402,4 +402,11 @@ TEST_F(TransferViewTest, TheTinFillsAsTheBowlEmptiesAndTheStepEndsOnce) {
     EXPECT_TRUE(IsHome());
 }
 
+TEST_F(TransferViewTest, ABowlWithNothingToPourLetsTheStepGoOn) {
+    Start("<Component name='From' prefabName='Tin' type='BOWL'/><Component name='To' prefabName='Tin' type='BOWL'/>",
+          R"(<BowlTransfer><components><component name="From" tag="BowlFrom"/><component name="To" tag="BowlTo"/>
+              </components></BowlTransfer>)");
+    EXPECT_TRUE(IsHome());
+}
+
 } // namespace
