@@ -8,6 +8,9 @@
 #include "input_ui/touch_test.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "recipe_engine/recipes/recipe_manager.h"
+#include "trays/recipe_tray/baking_tray_controller.h"
+#include "trays/recipe_tray/baking_tray_data_controller.h"
+#include "trays/scroller/scroll_item_controller.h"
 #include "steps_preparation/choosing/add_dynamic_ingredients_recipe_step.h"
 #include "steps_preparation/choosing/choose_ingredient_recipe_step.h"
 #include "steps_preparation/choosing/choose_ingredient_step_view.h"
@@ -60,6 +63,26 @@ TEST_F(ChoosingTest, TheCountsOfAFreeChoiceFollowTheirPrecedence) {
         EXPECT_EQ(step->MinNumberOfIngredients(), c.minimum) << c.attributes;
         EXPECT_EQ(step->MaxNumberOfIngredients(), c.maximum) << c.attributes;
         EXPECT_EQ(step->UseExactNumberOfIngredients(), c.isExact) << c.attributes;
+    }
+}
+
+TEST_F(ChoosingTest, TheTrayComesBackUntilTheStepHasWhatItAsksAndNextShowsOnlyWhereItMayEndIt) {
+    struct Case {
+        const char* attributes;
+        int count;
+        bool offersMore;
+        bool showsNext;
+    };
+    for (const Case& c : {Case{"", 0, true, true}, Case{"", 5, true, true},
+                          Case{R"(numberToAdd="2")", 0, true, false}, Case{R"(numberToAdd="2")", 1, true, false},
+                          Case{R"(numberToAdd="2")", 2, false, false},
+                          Case{R"(minNumberOfIngredientToAdd="2" maxNumberOfIngredientToAdd="3")", 1, true, false},
+                          Case{R"(minNumberOfIngredientToAdd="2" maxNumberOfIngredientToAdd="3")", 2, true, true},
+                          Case{R"(minNumberOfIngredientToAdd="2" maxNumberOfIngredientToAdd="3")", 3, false, true}}) {
+        const auto step =
+            LoadStep<AddDynamicIngredientsRecipeStep>(std::string("<AddDynamicIngredients ") + c.attributes + "/>");
+        EXPECT_EQ(step->OffersMore(c.count), c.offersMore) << c.attributes << " after " << c.count;
+        EXPECT_EQ(step->ShowsNextButton(c.count), c.showsNext) << c.attributes << " after " << c.count;
     }
 }
 
@@ -152,6 +175,55 @@ TEST_F(ChooseIngredientViewTest, TheFirstTouchPicksAndTheNextStepPoursThatVeryOb
     EXPECT_EQ(handed->IngredientType(), "Cocoa");
     EXPECT_TRUE(cocoa);
     EXPECT_EQ(recipes.PersistantIngredients()->at("Cocoa").Get(), cocoa.Get());
+}
+
+constexpr const char* FREE_CHOICE_FLOW = R"(<flow>
+  <action key="GO_TO_ADD_DYNAMIC_INGREDIENTS_RECIPE_STEP" view="PICK" reload="true"/>
+  <action key="GO_TO_WORLD_MAP" view="HOME"/>
+  <view key="HOME" name="Home"/><view key="PICK" name="AddDynamicIngredientsRecipeStep"/>
+</flow>)";
+
+/// The mix-ins of the cake, picked from the tray in their own scene.
+class FreeChoiceViewTest : public TouchTest {
+protected:
+    void Open(const std::string& counts) {
+        Provide("XML/TestFlow.xml", FREE_CHOICE_FLOW);
+        Provide("XML/Recipes/Cake.xml", R"(<recipe>
+          <Components><Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/></Components>
+          <steps><AddDynamicIngredients )" + counts + R"(>
+            <components><component name="MixingBowl"/></components>
+            <Tray><ScrollData name="MixIn" spriteAtlas="Ingredients">
+              <ScrollItem name="ChocolateChips"/><ScrollItem name="Raisins"/><ScrollItem name="Nuts"/>
+            </ScrollData></Tray>
+          </AddDynamicIngredients><AddIngredients/></steps></recipe>)");
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        Settle();
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+        MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::CAKE);
+        Settle();
+        ASSERT_NE(View(), nullptr);
+        ASSERT_TRUE(RunUntil([] { return View()->StepState() == RecipeStepView::eStepState::PLAYING; }));
+        RunSeconds(1);
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    static RecipeStepView* View() { return dynamic_cast<RecipeStepView*>(FlowManager::Instance().CurrentView()); }
+    static bool IsNextShown() { return View()->Owner().FindChild("NextButton")->IsActiveSelf(); }
+    static bool IsTrayOpen() {
+        return View()->TrayController()->TrayState() == BakingTrayController::eState::OPENED;
+    }
+
+};
+
+TEST_F(FreeChoiceViewTest, WithAnExactNumberTheStepEndsByItselfAndOffersNoNextButton) {
+    Open(R"(numberToAdd="1")");
+    EXPECT_TRUE(IsTrayOpen());
+    EXPECT_FALSE(IsNextShown());
 }
 
 } // namespace

@@ -56,6 +56,26 @@ void AddDynamicIngredientsRecipeStep::LoadStep(const XmlElement& element) {
     }
 }
 
+bool AddDynamicIngredientsRecipeStep::OffersMore(int count) const {
+    if (m_UseExactNumberOfIngredients) {
+        return m_NumberOfIngredientToAdd == NO_FIXED_NUMBER || count < m_NumberOfIngredientToAdd;
+    }
+    // Below the minimum too: the step waits for what it still needs rather than ending short.
+    return count < m_MaxNumberOfIngredients;
+}
+
+bool AddDynamicIngredientsRecipeStep::ShowsNextButton(int count) const {
+    if (m_UseExactNumberOfIngredients) {
+        // With an exact number the step ends by itself; a next button would end it before any pick.
+        return m_NumberOfIngredientToAdd == NO_FIXED_NUMBER;
+    }
+    return m_MinNumberOfIngredients <= count && count <= m_MaxNumberOfIngredients;
+}
+
+bool AddDynamicIngredientsRecipeStep::MaxIngredientReached(int count) const {
+    return count == (m_UseExactNumberOfIngredients ? m_NumberOfIngredientToAdd : m_MaxNumberOfIngredients);
+}
+
 std::string AddDynamicIngredientsRecipeStep::GetInstruction() const {
     std::string names;
     size_t index = 0;

@@ -24,6 +24,11 @@ public:
     [[nodiscard]] bool UseExactNumberOfIngredients() const { return m_UseExactNumberOfIngredients; }
     /// How many different ingredients have poured something in during this step.
     [[nodiscard]] int AddedCount() const { return static_cast<int>(AddedIngredientsForInstruction().size()); }
+    /// Whether the tray is offered again after that many different ingredients.
+    [[nodiscard]] bool OffersMore(int count) const;
+    /// Whether the step may be ended by the next button after that many.
+    [[nodiscard]] bool ShowsNextButton(int count) const;
+    [[nodiscard]] bool MaxIngredientReached(int count) const;
 
     /// The names of what was added, always in bold.
     [[nodiscard]] std::string GetInstruction() const override;

@@ -38,43 +38,14 @@ void AddDynamicIngredientsStepView::OnStepStarted() {
     ShowTray();
 }
 
-bool AddDynamicIngredientsStepView::ShowsNextButton(int count) const {
-    const AddDynamicIngredientsRecipeStep* step = GetStep();
-    if (step == nullptr) {
-        return false;
-    }
-    if (step->UseExactNumberOfIngredients()) {
-        // With an exact number the step ends by itself; a next button would end it before any pick.
-        return step->NumberToAdd() == AddDynamicIngredientsRecipeStep::NO_FIXED_NUMBER;
-    }
-    return step->MinNumberOfIngredients() <= count && count <= step->MaxNumberOfIngredients();
-}
-
-bool AddDynamicIngredientsStepView::OffersMore(int count) const {
-    const AddDynamicIngredientsRecipeStep* step = GetStep();
-    if (step == nullptr) {
-        return false;
-    }
-    if (step->UseExactNumberOfIngredients()) {
-        return step->NumberToAdd() == AddDynamicIngredientsRecipeStep::NO_FIXED_NUMBER || count < step->NumberToAdd();
-    }
-    // Below the minimum too: the step waits for what it still needs rather than ending short.
-    return count < step->MaxNumberOfIngredients();
-}
-
 bool AddDynamicIngredientsStepView::MaxIngredientReached() const {
     const AddDynamicIngredientsRecipeStep* step = GetStep();
-    if (step == nullptr) {
-        return false;
-    }
-    const int count = step->AddedCount();
-    return step->UseExactNumberOfIngredients() ? count == step->NumberToAdd()
-                                               : count == step->MaxNumberOfIngredients();
+    return step != nullptr && step->MaxIngredientReached(step->AddedCount());
 }
 
 void AddDynamicIngredientsStepView::ShowTray() {
     const AddDynamicIngredientsRecipeStep* step = GetStep();
-    if (step != nullptr && ShowsNextButton(step->AddedCount())) {
+    if (step != nullptr && step->ShowsNextButton(step->AddedCount())) {
         ShowNextButton();
     }
     if (m_TrayController) {
@@ -215,7 +186,7 @@ void AddDynamicIngredientsStepView::OnIngredientHidden() {
     UnloadSelectedItem();
     AddDynamicIngredientsRecipeStep* step = GetStep();
     const int count = step != nullptr ? step->AddedCount() : 0;
-    if (OffersMore(count)) {
+    if (step != nullptr && step->OffersMore(count)) {
         ShowTray();
         return;
     }

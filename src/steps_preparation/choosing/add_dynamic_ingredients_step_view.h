@@ -44,7 +44,4 @@ protected:
 
 private:
     void Pick(const ItemContainer& itemContainer, bool isTap);
-    /// Whether the child may still pick, given what it has added.
-    [[nodiscard]] bool OffersMore(int count) const;
-    [[nodiscard]] bool ShowsNextButton(int count) const;
 };
