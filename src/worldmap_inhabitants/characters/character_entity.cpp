@@ -140,7 +140,10 @@ void CharacterEntity::PlaceInBooth() {
     }
     // The heart meters that keep a character at its new ride are not on the map yet, so it always comes back here.
     std::vector<Vector3> others;
-    for (const CharacterEntity* character : CharacterManager::Instance().Characters()) {
+    const std::vector<CharacterEntity*> cast = CharacterManager::IsInstanceNull()
+                                                   ? std::vector<CharacterEntity*>()
+                                                   : CharacterManager::Instance().Characters();
+    for (const CharacterEntity* character : cast) {
         if (character != this) {
             others.push_back(character->GetTransform().Position());
         }
@@ -250,7 +253,9 @@ void CharacterEntity::ShowCurrentWishTelemetry() {
 }
 
 void CharacterEntity::ShowWishAvailability() {
-    if (!CharacterManager::IsCharacterVisible(*this) || CharacterManager::Instance().IsAnyCharacterShowingWish()) {
+    const bool isAnotherShowing =
+        !CharacterManager::IsInstanceNull() && CharacterManager::Instance().IsAnyCharacterShowingWish();
+    if (!CharacterManager::IsCharacterVisible(*this) || isAnotherShowing) {
         StartWishBubbleShowTimer();
         return;
     }
