@@ -6,10 +6,18 @@
 #include "steps_finishing/cake/cake_selection_step_view.h"
 #include "steps_finishing/cake/camera_capturer.h"
 #include "steps_finishing/cake/cake_selection_recipe_step.h"
+#include "steps_finishing/candles/blow_controller.h"
+#include "steps_finishing/candles/blow_recipe_step_view.h"
+#include "steps_finishing/candles/blow_step_listener.h"
+#include "steps_finishing/candles/custom_microphone.h"
+#include "steps_finishing/candles/custom_volume_meter.h"
 #include "steps_finishing/drawing/canvas_camera.h"
 #include "steps_finishing/drawing/canvas_progression_helper.h"
 #include "steps_finishing/drawing/zone_canvas.h"
 #include "steps_finishing/drawing/zone_canvas_evaluation.h"
+#include "steps_finishing/eating/crumbs.h"
+#include "steps_finishing/eating/custom_eat_step_view.h"
+#include "steps_finishing/eating/eating_canvas.h"
 #include "steps_finishing/payoff/payoff_recipe_step.h"
 #include "steps_finishing/payoff/payoff_step_views.h"
 #include "steps_finishing/revealing/grease_recipe_step.h"
@@ -30,4 +38,9 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<Cake, CameraCapturer, CakeSelectionStepView>();
     types.Add<PayoffStepView, CustomPayoffSceneSetup, CustomPayoffStepView, EmptyStepView>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
+
+    types.Add<BlowRecipeStep, BlowSceneSetup, BlowRecipeStepView, BlowController, BlowStepListener>();
+    types.Add<CustomMicrophone, CustomVolumeMeter>();
+    types.Add<EatRecipeStep, EatSceneSetup, EatStepView, CustomEatStepView>();
+    types.Add<EatingCanvas, CustomEatingCanvas, Crumbs>();
 }

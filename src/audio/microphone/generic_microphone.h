@@ -27,6 +27,8 @@ public:
     void Save();
     void Load();
     void SetAudioFileLocation(std::string location);
+    /// Whether music and voices are held while it records.
+    void SetIsUsingAudioManager(bool isUsing) { m_IsUsingAudioManager = isUsing; }
     void DeleteAudioClip();
 
     [[nodiscard]] bool IsRecording() const { return isRecording; }

@@ -1,0 +1,161 @@
+#include "steps_finishing/eating/eating_canvas.h"
+
+#include "audio/audio_manager.h"
+#include "engine/base/log.h"
+#include "engine/platform/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/layers.h"
+#include "flow/presentation/cameras/camera_manager.h"
+#include "steps_finishing/drawing/canvas_evaluation.h"
+#include "steps_finishing/eating/crumbs.h"
+#include "steps_finishing/eating/eat_step_view.h"
+
+namespace OrvikStudios::Drawing {
+namespace {
+
+Camera* MainCamera() {
+    return CameraManager::IsInstanceNull() ? nullptr : CameraManager::Instance().MainCamera();
+}
+
+float MainAspect() {
+    const Camera* camera = MainCamera();
+    return camera != nullptr ? camera->Aspect() : 1.0f;
+}
+
+} // namespace
+
+void EatingCanvas::Describe(Fields& fields) {
+    TouchableCanvas::Describe(fields);
+    fields.Add("m_EatingBrushes", m_EatingBrushes);
+    fields.Add("m_Crumbs", m_Crumbs);
+    fields.Add("m_Evaluation", m_Evaluation);
+    fields.Add("m_EatingSFX", m_EatingSFX);
+}
+
+void EatingCanvas::OnCreate() {
+    TouchableCanvas::OnCreate();
+    if (m_CreateCanvasTexture) {
+        SetCanvasTexture(CreateCanvasTexture(m_CanvasSize, m_CanvasSize));
+    }
+    // The photo it eats covers the view: as wide as the screen, as tall as the canvas.
+    if (m_Renderer) {
+        const auto size = static_cast<float>(m_CanvasSize);
+        m_Renderer->GetTransform().SetLocalScale({MainAspect() * size, size, 1.0f});
+    }
+}
+
+void EatingCanvas::OnStart() {
+    TouchableCanvas::OnStart();
+    if (m_Evaluation) {
+        m_Evaluation->RegisterObserver(this);
+    }
+    Clear();
+}
+
+void EatingCanvas::OnDestroy() {
+    TouchableCanvas::OnDestroy();
+    if (m_Evaluation) {
+        m_Evaluation->UnregisterObserver(this);
+    }
+    m_Evaluation = nullptr;
+    m_EatingBrushes.clear();
+    m_Crumbs = nullptr;
+}
+
+void EatingCanvas::Enable(SceneObject& eatable) {
+    m_Eatable = &eatable;
+    if (m_Evaluation) {
+        m_Evaluation->Reset();
+    }
+    SetIsEnabled(true);
+}
+
+void EatingCanvas::Disable() {
+    SetIsEnabled(false);
+}
+
+void EatingCanvas::GenerateReadableTextureCheckpoints(Renderer& renderer, std::string_view textureName) {
+    if (m_Evaluation) {
+        m_Evaluation->GenerateReadableTextureCheckpoints(renderer, textureName, false, true);
+    }
+}
+
+void EatingCanvas::GenerateDynamicCheckpoints() {
+    if (m_Eatable && m_Evaluation) {
+        m_Evaluation->GenerateDynamicCheckpoints(*m_Eatable, Layers::Named(EatStepView::EATABLE_LAYER));
+    }
+}
+
+void EatingCanvas::PlayRandomSFX() {
+    if (!m_EatingSFX.empty()) {
+        AudioManager::Instance().PlaySFX(m_EatingSFX[Random::Index(m_EatingSFX.size())]);
+    }
+}
+
+bool EatingCanvas::OnTouchBegan(const TouchEvent& evt) {
+    if (!IsEnabled()) {
+        return false;
+    }
+    if (!m_EatingBrushes.empty()) {
+        SetBrushTexture(m_EatingBrushes[Random::Index(m_EatingBrushes.size())]);
+    }
+    const Camera* camera = MainCamera();
+    if (camera == nullptr || !m_Evaluation) {
+        return false;
+    }
+    Vector3 point = camera->ScreenToWorld(evt.position);
+    point.z = m_Crumbs ? m_Crumbs->GetTransform().Position().z : point.z;
+    // Only a bite into what is left of the dessert counts; an eaten spot takes nothing.
+    if (!m_Evaluation->TestHits(Vector2(point), Vector2(point))) {
+        return false;
+    }
+    if (m_Crumbs) {
+        m_Crumbs->GetTransform().SetPosition(point);
+        if (m_Eatable) {
+            m_Crumbs->Explode();
+        }
+    }
+    if (!m_EatingSFX.empty()) {
+        PlayRandomSFX();
+    }
+    return TouchableCanvas::OnTouchBegan(evt);
+}
+
+void EatingCanvas::OnNotify(ISubject& sender, const Boxed& args) {
+    TouchableCanvas::OnNotify(sender, args);
+    if (!m_Evaluation || &sender != static_cast<ISubject*>(m_Evaluation.Get())) {
+        return;
+    }
+    if (m_Evaluation->Percentage() >= 1.0f) {
+        Clear(Color::WHITE);
+        NotifyObservers(Boxed(m_Evaluation));
+    }
+}
+
+void CustomEatingCanvas::OnCreate() {
+    EatingCanvas::OnCreate();
+    struct Fit {
+        float aspect;
+        float offset;
+    };
+    constexpr std::array<Fit, 3> FITS = {{{1.6f, 50.0f}, {1.6666666f, 80.0f}, {1.7066667f, 90.0f}}};
+    const float aspect = MainAspect();
+    for (const Fit& fit : FITS) {
+        if (aspect != fit.aspect) {
+            continue;
+        }
+        Transform& transform = GetTransform();
+        const Vector3 position = transform.LocalPosition();
+        transform.SetLocalPosition({position.x + fit.offset, position.y, position.z});
+        if (m_Renderer) {
+            const Vector3 scale = m_Renderer->GetTransform().LocalScale();
+            m_Renderer->GetTransform().SetLocalScale({scale.x * SCALE_MULTIPLIER, scale.y, scale.z});
+        }
+        return;
+    }
+}
+
+} // namespace OrvikStudios::Drawing
