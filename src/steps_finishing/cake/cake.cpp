@@ -71,7 +71,10 @@ std::string Cake::SlotIndex() const {
 
 void Cake::Save() {
     const std::string index = SlotIndex();
-    StartRoutine(TakePictureForWolrdMap(index));
+    // An eaten cake keeps the picture it was saved with: the map shows it no more, and its object is hidden by then.
+    if (!IsSavedAgainWhileEaten()) {
+        StartRoutine(TakePictureForWolrdMap(index));
+    }
     const auto record = DataManager::Instance().GetPersistentData<CakeEntityData>(ENTITY_PREFIX + index);
     if (!record) {
         return;

@@ -34,11 +34,9 @@ void BlowController::Describe(Fields& fields) {
     fields.Add("m_MinimumVolumeThreshold", m_MinimumVolumeThreshold);
     fields.Add("m_BlowingTime", m_BlowingTime);
     fields.Add("m_InactivityTime", m_InactivityTime);
-}
-
-void BlowController::DescribeMethods(MethodTable& methods) {
-    methods.Add(MICROPHONE_REQUEST_CALLBACK, this, &BlowController::OnMicrophoneRequestResult);
-    methods.Add("OnMicPermissionAgeGateCanceled", this, &BlowController::OnMicPermissionAgeGateCanceled);
+    // The permission's answer arrives as a message to this object.
+    fields.AddMethod(MICROPHONE_REQUEST_CALLBACK, this, &BlowController::OnMicrophoneRequestResult);
+    fields.AddMethod("OnMicPermissionAgeGateCanceled", this, &BlowController::OnMicPermissionAgeGateCanceled);
 }
 
 void BlowController::SetMicrophoneAnchor(Transform* anchor) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/observer/subject.h"
-#include "core/scripts/named_methods.h"
 #include "core/timing/timer.h"
 
 class ClipPlayer;
@@ -11,7 +10,7 @@ class Transform;
 
 /// Puts the candles out once the child has blown into the microphone long enough, or by itself where there is no
 /// microphone, no permission or no blowing for a while. Observers hear of the candles going out by inactivity.
-class BlowController : public Subject, public INamedMethods {
+class BlowController : public Subject {
 public:
     enum class eBlowDirective { INIT, BLOW, WAIT, END };
 
@@ -26,7 +25,6 @@ public:
     BlowController();
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(MethodTable& methods) override;
 
     [[nodiscard]] virtual bool IsBlowCompleted() const;
     void InitMicrophone();

@@ -70,8 +70,8 @@ void Spawn(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
-void Action(Player& player, Arguments& words) {
-    const std::string& key = words.Word("the action's key");
+/// The rest of the line, as KEY=VALUE words.
+TablePtr ReadParameters(Arguments& words) {
     const TablePtr parameters = MakeTable();
     while (!words.IsEmpty()) {
         const std::string& pair = words.Word("a parameter");
@@ -81,6 +81,12 @@ void Action(Player& player, Arguments& words) {
         }
         parameters->Set(pair.substr(0, equals), ParameterValue(pair.substr(equals + 1)));
     }
+    return parameters;
+}
+
+void Action(Player& player, Arguments& words) {
+    const std::string& key = words.Word("the action's key");
+    const TablePtr parameters = ReadParameters(words);
     FlowManager* flow = FlowManager::Find();
     if (flow == nullptr || flow->IsBusy()) {
         throw Failure("the flow is not ready; wait with \"until view\" first");
@@ -106,9 +112,10 @@ void Minigame(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
-/// Any recipe file, outside an activity: its end leads nowhere.
+/// Any recipe file, outside an activity: its end leads nowhere. The parameters go to its first step.
 void StartRecipe(Player& player, Arguments& words) {
-    const std::string& name = words.Word("the recipe");
+    const std::string name = words.Word("the recipe");
+    const TablePtr parameters = ReadParameters(words);
     FlowManager* flow = FlowManager::Find();
     if (flow == nullptr || flow->IsBusy()) {
         throw Failure("the flow is not ready; wait with \"until view\" first");
@@ -116,7 +123,7 @@ void StartRecipe(Player& player, Arguments& words) {
     if (!Assets::Exists("XML/Recipes/" + name)) {
         throw Failure("there is no recipe " + name);
     }
-    RecipeManager::Instance().LoadRecipe(name);
+    RecipeManager::Instance().LoadRecipe(name, parameters);
     player.RunFrame();
 }
 
