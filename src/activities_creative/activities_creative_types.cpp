@@ -1,5 +1,10 @@
 #include "activities_creative/activities_creative_types.h"
 
+#include "activities_creative/stickers/sticker.h"
+#include "activities_creative/stickers/sticker_game_manager.h"
+#include "activities_creative/stickers/sticker_on_stage_manager.h"
+#include "activities_creative/stickers/sticker_step.h"
+#include "activities_creative/stickers/sticker_step_view.h"
 #include "activities_creative/utilities/flash.h"
 #include "activities_creative/utilities/highlightable_button.h"
 #include "activities_creative/utilities/touchable_object.h"
@@ -7,4 +12,6 @@
 
 void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<Flash, HighlightableButton, TouchableObject>();
+    types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
+    types.Add<StickerStep, StickerStepComponent, StickerStepView>();
 }

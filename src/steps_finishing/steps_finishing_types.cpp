@@ -11,6 +11,19 @@
 #include "steps_finishing/candles/blow_step_listener.h"
 #include "steps_finishing/candles/custom_microphone.h"
 #include "steps_finishing/candles/custom_volume_meter.h"
+#include "steps_finishing/decorating/decorating_recipe_step.h"
+#include "steps_finishing/decorating/decorating_step_view.h"
+#include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
+#include "steps_finishing/decorating/icing_canvas.h"
+#include "steps_finishing/decorating/icing_recipe_step.h"
+#include "steps_finishing/decorating/icing_scroll_data_item.h"
+#include "steps_finishing/decorating/icing_step_view.h"
+#include "steps_finishing/decorating/icing_tool.h"
+#include "steps_finishing/decorating/sprinkles_canvas.h"
+#include "steps_finishing/decorating/sprinkles_data_item.h"
+#include "steps_finishing/decorating/sprinkles_hint.h"
+#include "steps_finishing/decorating/sprinkles_recipe_step.h"
+#include "steps_finishing/decorating/sprinkles_step_view.h"
 #include "steps_finishing/drawing/canvas_camera.h"
 #include "steps_finishing/drawing/canvas_progression_helper.h"
 #include "steps_finishing/drawing/zone_canvas.h"
@@ -37,6 +50,13 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<RevealingSceneSetup, GreaseSceneSetup, RevealingStepView, GreaseStepView>();
     types.Add<Cake, CameraCapturer, CakeSelectionStepView>();
     types.Add<PayoffStepView, CustomPayoffSceneSetup, CustomPayoffStepView, EmptyStepView>();
+    // Icing, sprinkles and stickers on the cake.
+    types.Add<IcingRecipeStep, IcingSceneSetup, IcingScrollDataItem, IcingCanvas>();
+    types.Add<IcingTool, IcingPressTool, LumaGalaIcingPressTool, IcingStepView>();
+    types.Add<SprinklesRecipeStep, SprinklesSceneSetup, SprinklesDataItem, SprinklesCanvas, SprinklesHint>();
+    types.Add<SprinklesStepView, CustomSprinklesStepView>();
+    types.Add<DecoratingRecipeStep, DecoratingSceneSetup, DecoratingStepView>();
+    types.Add<DecoratingStickerOnStageManager, StickerOnColliderManager>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
 
     types.Add<BlowRecipeStep, BlowSceneSetup, BlowRecipeStepView, BlowController, BlowStepListener>();

@@ -32,6 +32,8 @@ protected:
     virtual void PlaySFX();
     virtual void PlayNextSFX();
     virtual void StopSFX();
+    /// Null before the tool starts.
+    [[nodiscard]] TouchableComponent* TouchComponent() const { return m_TouchableComponent.get(); }
 
 private:
     std::vector<AudioClipPtr> m_RandomSFX;
