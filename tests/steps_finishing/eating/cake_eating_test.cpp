@@ -1,0 +1,266 @@
+#include "desktop/desktop_permissions.h"
+#include "engine/audio/microphone.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "persistence/configuration/configuration_manager.h"
+#include "persistence/records/data_manager.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_finishing/cake/cake.h"
+#include "steps_finishing/cake/cake_entity_data.h"
+#include "steps_finishing/candles/blow_controller.h"
+#include "steps_finishing/candles/blow_recipe_step_view.h"
+#include "steps_finishing/candles/custom_microphone.h"
+#include "steps_finishing/candles/custom_volume_meter.h"
+#include "steps_finishing/drawing/canvas_evaluation.h"
+#include "steps_finishing/eating/crumbs.h"
+#include "steps_finishing/eating/custom_eat_step_view.h"
+#include "steps_finishing/eating/eating_canvas.h"
+#include "support/engine_test.h"
+#include "support/finger.h"
+
+#include "engine/render/particles/particle_emitter.h"
+
+namespace {
+
+using DesktopPermissions::ePermission;
+using DesktopPermissions::eState;
+using OrvikStudios::Drawing::CanvasEvaluation;
+
+constexpr const char* FLOW = R"(<flow>
+  <action key="CLOSE"/>
+  <action key="GO_TO_BLOW_RECIPE_STEP" view="BLOW_RECIPE_STEP" reload="true"/>
+  <action key="GO_TO_EAT_RECIPE_STEP" view="EAT_RECIPE_STEP" reload="true"/>
+  <view key="HOME" name="Home"/>
+  <view key="BLOW_RECIPE_STEP" name="BlowRecipeStep"/>
+  <view key="EAT_RECIPE_STEP" name="EatRecipeStep"/>
+</flow>)";
+
+constexpr const char* CAKE_ID = "CakeEntityObject0";
+
+/// The shipped candle and eating steps, on a heart cake saved on the map with two icings and three candles.
+class CakeEatingTest : public EngineTest {
+protected:
+    CakeEatingTest() {
+        Provide("XML/TestFlow.xml", FLOW);
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        Settle();
+        const auto record = DataManager::Instance().GetPersistentData<CakeEntityData>(CAKE_ID);
+        record->SetCakeType("CakeHeart");
+        record->SetIcingColors({"VanillaIcing", "PinkIcing"});
+        record->SetEated(false);
+        record->SetCandle(0, "CandleTeal");
+        record->SetCandle(1, "CandleCoral");
+        record->SetCandle(2, "CandleGold");
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(2);
+    }
+
+    void StartStepEat() {
+        RecipeManager::Instance().LoadRecipe("StepEat", MakeTable({{"ENTITY_KEY", std::string(CAKE_ID)}}));
+        Settle();
+    }
+
+    template <class T>
+    static T* View() {
+        return dynamic_cast<T*>(FlowManager::Instance().CurrentView());
+    }
+
+    static Cake* RecipeCake() {
+        return RecipeManager::Instance().GetRecipeItem<Cake>("Cake", BakingEnums::eComponentTypes::DESSERT);
+    }
+
+    static int LitCandles() {
+        int lit = 0;
+        for (const OrvikSprite* sprite : RecipeCake()->Owner().GetComponentsInChildren<OrvikSprite>(true)) {
+            lit += sprite->Owner().Name() == "Flame" && sprite->Owner().IsActiveSelf() ? 1 : 0;
+        }
+        return lit;
+    }
+
+    static bool IsEating() { return View<CustomEatStepView>() != nullptr; }
+
+    /// The flames' clip goes on over the change of scene.
+    int LitCandlesOnceOut() {
+        RunSeconds(0.4f);
+        return LitCandles();
+    }
+};
+
+TEST_F(CakeEatingTest, WithoutAMicrophoneTheSavedCakeComesBackAndItsCandlesGoOutAfterASecond) {
+    StartStepEat();
+    auto* blowing = View<BlowRecipeStepView>();
+    ASSERT_NE(blowing, nullptr);
+    ASSERT_NE(RecipeCake(), nullptr);
+    EXPECT_EQ(RecipeCake()->CakeType(), "CakeHeart");
+    EXPECT_EQ(RecipeCake()->WorldMapObjectId(), CAKE_ID);
+    EXPECT_EQ(blowing->Controller()->CandleCount(), 3);
+    EXPECT_EQ(LitCandles(), 3);
+    EXPECT_FALSE(blowing->Controller()->Microphone());
+
+    RunSeconds(0.6f);
+    EXPECT_EQ(View<BlowRecipeStepView>(), blowing);
+    EXPECT_TRUE(RunUntil(IsEating, 3.0f));
+    EXPECT_EQ(LitCandlesOnceOut(), 0);
+}
+
+TEST_F(CakeEatingTest, OnlyAnUnbrokenBlowPutsTheCandlesOut) {
+    Microphone::Current().SimulateLevel(0.0f);
+    DesktopPermissions::Set(ePermission::Microphone, eState::Askable);
+    StartStepEat();
+    auto* blowing = View<BlowRecipeStepView>();
+    ASSERT_NE(blowing, nullptr);
+    ASSERT_TRUE(RunUntil([blowing] { return blowing->Controller()->HasShownMicrophone(); }, 3.0f));
+    CustomMicrophone* microphone = blowing->Controller()->Microphone();
+    ASSERT_NE(microphone, nullptr);
+    EXPECT_TRUE(microphone->IsRecording());
+    EXPECT_EQ(microphone->GetComponent<CustomVolumeMeter>()->LitCount(), 0);
+
+    // Blowing, a breath, and blowing again, each time for less than the blowing time.
+    for (int breath = 0; breath < 2; ++breath) {
+        Microphone::Current().SimulateLevel(0.05f);
+        RunSeconds(0.7f);
+        EXPECT_GE(microphone->GetComponent<CustomVolumeMeter>()->LitCount(), 1);
+        Microphone::Current().SimulateLevel(0.0f);
+        RunSeconds(0.8f);
+    }
+    EXPECT_EQ(View<BlowRecipeStepView>(), blowing);
+    EXPECT_EQ(LitCandles(), 3);
+
+    Microphone::Current().SimulateLevel(0.05f);
+    EXPECT_TRUE(RunUntil(IsEating, 3.0f));
+    EXPECT_EQ(LitCandlesOnceOut(), 0);
+    Microphone::Current().SimulateLevel(0.0f);
+}
+
+TEST_F(CakeEatingTest, ASilentMicrophoneStillLetsTheCandlesGoOutAfterTheInactivityDelay) {
+    Microphone::Current().SimulateLevel(0.0f);
+    DesktopPermissions::Set(ePermission::Microphone, eState::Granted);
+    StartStepEat();
+    auto* blowing = View<BlowRecipeStepView>();
+    ASSERT_NE(blowing, nullptr);
+    RunSeconds(BlowController::DEFAULT_DELAY_FOR_INACTIVITY - 1.0f);
+    EXPECT_EQ(View<BlowRecipeStepView>(), blowing);
+    EXPECT_TRUE(RunUntil(IsEating, 3.0f));
+}
+
+TEST_F(CakeEatingTest, ARefusedPermissionPutsTheCandlesOutAsSoonAsTheStepPlays) {
+    Microphone::Current().SimulateLevel(0.0f);
+    DesktopPermissions::Set(ePermission::Microphone, eState::Denied);
+    StartStepEat();
+    EXPECT_TRUE(RunUntil(IsEating, 0.5f));
+    EXPECT_EQ(LitCandlesOnceOut(), 0);
+}
+
+TEST_F(CakeEatingTest, AnyAnswerButGrantedOrUnrestrictedCountsAsARefusal) {
+    auto& controller = SpawnWith<BlowController>();
+    RunFrames();
+    controller.OnMicrophoneRequestResult("UNKNOWN");
+    EXPECT_EQ(controller.CurrentBlowDirective(), BlowController::eBlowDirective::END);
+    EXPECT_TRUE(controller.IsBlowCompleted());
+}
+
+TEST_F(CakeEatingTest, EachLightNeedsOneMoreThresholdOfLoudness) {
+    auto& meter = Spawn<CustomVolumeMeter>(R"(<object name="Meter">
+        <CustomVolumeMeter m_Lights="L1, L2, L3"/>
+        <object name="L1"><MeshRenderer quad="10,10"/></object>
+        <object name="L2"><MeshRenderer quad="10,10"/></object>
+        <object name="L3"><MeshRenderer quad="10,10"/></object></object>)");
+    RunFrames();
+    EXPECT_EQ(meter.LitCount(), 0);
+    const float threshold = BlowController::MICROPHONE_MIN_VOLUME_THRESHOLD_DEFAULT;
+    const std::pair<float, int> cases[] = {
+        {threshold, 0}, {threshold + 0.001f, 1}, {2 * threshold, 1}, {2 * threshold + 0.001f, 2}, {1.0f, 3}, {0.0f, 0}};
+    for (const auto& [volume, lit] : cases) {
+        meter.UpdateMeter(volume);
+        EXPECT_EQ(meter.LitCount(), lit) << "at " << volume;
+    }
+}
+
+TEST_F(CakeEatingTest, TapsBiteTheCakeAwayAndNextMarksItsRecordEatenOnDisk) {
+    StartStepEat();
+    ASSERT_TRUE(RunUntil(IsEating, 3.0f));
+    auto* eating = View<CustomEatStepView>();
+    ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+    OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
+    CanvasEvaluation& evaluation = *canvas.Evaluation();
+    ASSERT_GT(evaluation.CheckPointCount(), 0);
+    const SceneObject& next = *eating->Owner().FindChild("NextButton");
+    EXPECT_FALSE(next.IsActiveSelf());
+
+    // The crumbs take the cake's own colour and each icing's, in the record's order.
+    const std::vector<Color>& crumbs = canvas.GetCrumbs()->Colors();
+    ASSERT_EQ(crumbs.size(), 3u);
+    EXPECT_EQ(crumbs[0], RecipeCake()->DefaultColor());
+    EXPECT_NEAR(crumbs[1].r, 235.0f / 255.0f, 1e-4f);
+    EXPECT_NEAR(crumbs[2].g, 77.0f / 255.0f, 1e-4f);
+
+    Finger finger(*this);
+    const Vector3 middle = RecipeCake()->EatablePartsAnchor()->GetTransform().Position();
+    finger.Tap(AtWorld(middle.x, middle.y));
+    const int firstBite = evaluation.HitCount();
+    EXPECT_GT(firstBite, 0);
+    EXPECT_TRUE(next.IsActiveSelf());
+    // An eaten spot takes nothing more.
+    finger.Tap(AtWorld(middle.x, middle.y));
+    EXPECT_EQ(evaluation.HitCount(), firstBite);
+
+    for (float y = 160.0f; y > -260.0f && evaluation.Percentage() < 1.0f; y -= 40.0f) {
+        for (float x = -320.0f; x < 240.0f && evaluation.Percentage() < 1.0f; x += 40.0f) {
+            finger.Tap(AtWorld(middle.x + x, middle.y + y));
+        }
+    }
+    ASSERT_GE(evaluation.Percentage(), 1.0f);
+    EXPECT_FALSE(canvas.IsEnabled());
+    const SceneObject& again = eating->ResetButton()->Owner();
+    EXPECT_FALSE(again.IsActiveSelf());
+    RunSeconds(EatStepView::WAIT_TIME_BEFORE_SHOWING_RESET_BUTTON + 0.1f);
+    ASSERT_TRUE(again.IsActiveSelf());
+
+    // The cake comes back whole, with the same photo.
+    eating->ResetButton()->OnButtonFire();
+    RunFrames();
+    EXPECT_TRUE(canvas.IsEnabled());
+    EXPECT_EQ(evaluation.HitCount(), 0);
+    EXPECT_FALSE(again.IsActiveSelf());
+
+    eating->Owner().FindChild("NextButton")->GetComponent<UIButton>()->OnButtonFire();
+    RunSeconds(1.0f);
+    Restart();
+    DataManager::Instance().Initialize();
+    const auto record = DataManager::Instance().GetPersistentData<CakeEntityData>(CAKE_ID);
+    EXPECT_TRUE(record->Eated());
+    EXPECT_EQ(record->CakeType(), "CakeHeart");
+}
+
+TEST_F(CakeEatingTest, ABurstFiresThreeDistinctEmittersAtMost) {
+    for (const int emitters : {2, 5}) {
+        std::string xml = "<object name='Crumbs'><Crumbs m_Particles='";
+        for (int index = 0; index < emitters; ++index) {
+            xml += (index > 0 ? ", E" : "E") + std::to_string(index);
+        }
+        xml += "'/>";
+        for (int index = 0; index < emitters; ++index) {
+            xml += "<object name='E" + std::to_string(index) +
+                   "'><ParticleEmitter autoPlay='false' loop='false' rate='0' lifetime='5' speed='0' gravity='0'/></object>";
+        }
+        auto& crumbs = Spawn<Crumbs>(xml + "</object>");
+        RunFrames();
+        crumbs.Explode({Color{1, 0, 0, 1}});
+        RunFrames();
+        int fired = 0;
+        for (const Ref<ParticleEmitter>& emitter : crumbs.Particles()) {
+            EXPECT_TRUE(emitter->ParticleCount() == 0 || emitter->ParticleCount() == Crumbs::PARTICLES_COUNT);
+            fired += emitter->ParticleCount() > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(fired, std::min(emitters, Crumbs::INDIVIDUAL_CRUMBS_COUNT)) << emitters << " emitters";
+    }
+}
+
+} // namespace
