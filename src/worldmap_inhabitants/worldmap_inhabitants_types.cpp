@@ -14,6 +14,12 @@
 #include "worldmap_inhabitants/characters/states/character_walk_states.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/progression/progression_component.h"
+#include "worldmap_inhabitants/rewards/animated_reward_entity.h"
+#include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
+#include "worldmap_inhabitants/rewards/jumping_reward_entity.h"
+#include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
+#include "worldmap_inhabitants/rewards/reward_entity_component.h"
+#include "worldmap_inhabitants/rewards/slide_entity.h"
 #include "worldmap_inhabitants/wishes/character_entity_drag_hint.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
@@ -21,6 +27,7 @@
 void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<CharacterEntityData>("CharacterEntityData");
     RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
+    RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
 
     types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
     types.Add<FestivitiesCharacterLoadingState, WorldMapCharacterIdleState, CharacterDancingState,
@@ -30,4 +37,9 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CharacterEntityDragHint>();
     types.Add<MiniGameEntity, Beam>();
     types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward>();
+    types.Add<WorldMap::Entities::RewardEntityBase, WorldMap::Entities::RewardEntity,
+              WorldMap::Entities::AnimatedRewardEntity, RewardEntityComponent, RewardEntityVOComponent>();
+    types.Add<WorldMap::Entities::FerrisWheelRewardEntity, WorldMap::Entities::JumpingRewardEntity,
+              WorldMap::Entities::JumpingCastleRewardEntity, WorldMap::Entities::KiddieRideRewardEntity,
+              WorldMap::Entities::SlideEntity>();
 }

@@ -1,0 +1,195 @@
+#include "worldmap_inhabitants/rewards/reward_entity_base.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/fields.h"
+#include "persistence/records/data_manager.h"
+#include "worldmap/entities/components/movement_zone.h"
+#include "worldmap/entities/components/passenger.h"
+#include "worldmap/entities/components/progression_lock.h"
+#include "worldmap/entities/components/touchable.h"
+#include "worldmap_inhabitants/booths/beam.h"
+#include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
+
+#if __has_include("worldmap_inhabitants/progression/progression_meter_entity.h")
+#include "worldmap_inhabitants/progression/progression_meter_entity.h"
+#define LUMAGALA_HAS_METER 1
+#endif
+
+#include <algorithm>
+
+namespace WorldMap::Entities {
+
+namespace {
+
+#ifdef LUMAGALA_HAS_METER
+ProgressionMeterEntity* MeterOf(Entity* meter) {
+    return dynamic_cast<ProgressionMeterEntity*>(meter);
+}
+#endif
+
+} // namespace
+
+void RewardEntityBase::Describe(Fields& fields) {
+    Entity::Describe(fields);
+    fields.Add("m_ProgressionLocks", m_ProgressionLocks);
+    fields.Add("m_ActivityEntity", m_ActivityEntity);
+    fields.Add("m_Lock", m_Lock);
+    fields.Add("m_GiftBoxAnchor", m_GiftBoxAnchor);
+    fields.Add("m_CharacterZone", m_CharacterZone);
+    fields.Add("m_CameraAnchorOnCharacterEntered", m_CameraAnchorOnCharacterEntered);
+    fields.Add("m_MovementZone", m_MovementZone);
+    fields.Add("m_ProgressionMeterEntity", m_ProgressionMeterEntity);
+}
+
+void RewardEntityBase::Save() {
+    DataManager::Instance().SaveEntity<RewardEntityBaseData>(EntityID(), *this);
+}
+
+void RewardEntityBase::Load() {
+    LoadFromEntityData(DataManager::Instance().GetPersistentData<RewardEntityBaseData>(*this).get());
+}
+
+void RewardEntityBase::Unlock() {
+    for (const Ref<ProgressionLock>& lock : m_ProgressionLocks) {
+        if (lock) {
+            lock->SetLocked(false);
+        }
+    }
+    m_ProgressionIsLock = false;
+    ShowLock(false);
+    Save();
+}
+
+void RewardEntityBase::Lock() {
+    for (const Ref<ProgressionLock>& lock : m_ProgressionLocks) {
+        if (lock) {
+            lock->SetLocked(true);
+        }
+    }
+    m_ProgressionIsLock = true;
+    ShowLock(true);
+    Save();
+}
+
+void RewardEntityBase::OnEntityEnter(Entity& entity) {
+    if (!IsMeterFull() || !CanEnterReward()) {
+        return;
+    }
+    ShowMeterBeam(true);
+    m_EntitiesInMovementZone.emplace_back(&entity);
+}
+
+void RewardEntityBase::OnEntityExit(Entity& entity) {
+    if (!IsMeterFull()) {
+        return;
+    }
+    const auto found = std::ranges::find_if(m_EntitiesInMovementZone,
+                                            [&](const Ref<Entity>& each) { return each.Get() == &entity; });
+    if (found != m_EntitiesInMovementZone.end()) {
+        m_EntitiesInMovementZone.erase(found);
+    }
+    if (m_EntitiesInMovementZone.empty()) {
+        ShowMeterBeam(false);
+    }
+}
+
+bool RewardEntityBase::CanEnterReward() const {
+    if (IsLocked() || !m_ActivityEntity) {
+        return false;
+    }
+    for (const Passenger* seat : m_ActivityEntity->Owner().GetComponentsInChildren<Passenger>(true)) {
+        if (!seat->ContainsEntity()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RewardEntityBase::UpdateLockStatus() {
+    ShowLock(false);
+#ifdef LUMAGALA_HAS_METER
+    if (ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity)) {
+        meter->Init();
+    }
+#endif
+}
+
+void RewardEntityBase::OnProgressionInitComplete() {
+    ShowLock(false);
+}
+
+void RewardEntityBase::OnCreate() {
+    Entity::OnCreate();
+    m_Touchable = GetFirstEntityComponent<Touchable>();
+    if (m_Touchable) {
+        m_Touchable->OnFired.Add(this, &RewardEntityBase::HandleTouch);
+    }
+    if (m_MovementZone) {
+        m_MovementZone->OnEntityEnterZone.Add(this, &RewardEntityBase::OnEntityEnter);
+        m_MovementZone->OnEntityExitZone.Add(this, &RewardEntityBase::OnEntityExit);
+    }
+#ifdef LUMAGALA_HAS_METER
+    if (ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity)) {
+        meter->OnProgressionInitComplete.Add(this, &RewardEntityBase::OnProgressionInitComplete);
+    }
+#endif
+}
+
+void RewardEntityBase::OnDestroy() {
+    if (m_MovementZone) {
+        m_MovementZone->OnEntityEnterZone.Remove(this, &RewardEntityBase::OnEntityEnter);
+        m_MovementZone->OnEntityExitZone.Remove(this, &RewardEntityBase::OnEntityExit);
+    }
+#ifdef LUMAGALA_HAS_METER
+    if (ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity)) {
+        meter->OnProgressionInitComplete.Remove(this, &RewardEntityBase::OnProgressionInitComplete);
+    }
+#endif
+    Entity::OnDestroy();
+}
+
+void RewardEntityBase::LoadFromEntityData(const EntityData* entityData) {
+    Entity::LoadFromEntityData(entityData);
+    const auto* record = dynamic_cast<const RewardEntityBaseData*>(entityData);
+    if (record == nullptr) {
+        return;
+    }
+    m_ProgressionIsLock = record->Locked();
+    for (const Ref<ProgressionLock>& lock : m_ProgressionLocks) {
+        if (lock) {
+            lock->SetLocked(record->Locked());
+        }
+    }
+}
+
+void RewardEntityBase::ShowLock(bool isShown) {
+    if (m_Lock) {
+        m_Lock->Owner().SetActive(isShown);
+    }
+}
+
+bool RewardEntityBase::IsMeterFull() const {
+#ifdef LUMAGALA_HAS_METER
+    const ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity);
+    return meter != nullptr && meter->IsFull();
+#else
+    return false;
+#endif
+}
+
+void RewardEntityBase::ShowMeterBeam(bool isShown) {
+#ifdef LUMAGALA_HAS_METER
+    const ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity);
+    Beam* beam = meter != nullptr ? meter->GetBeam() : nullptr;
+    if (beam == nullptr) {
+        return;
+    }
+    if (isShown) {
+        beam->Show();
+    } else {
+        beam->Hide();
+    }
+#endif
+}
+
+} // namespace WorldMap::Entities

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "worldmap/entities/entity.h"
+
+class Collider;
+class MovementZone;
+class ProgressionLock;
+class Touchable;
+struct TouchEventArgs;
+
+namespace WorldMap::Entities {
+
+/// What every ride and show that a full heart meter opens has in common: its locks, its meter, its zones and the
+/// camera's anchor when a character goes in.
+class RewardEntityBase : public Entity {
+public:
+    void Describe(Fields& fields) override;
+
+    [[nodiscard]] const std::vector<Ref<ProgressionLock>>& ProgressionLocks() const { return m_ProgressionLocks; }
+    [[nodiscard]] Transform* GiftBoxAnchor() const { return m_GiftBoxAnchor; }
+    [[nodiscard]] Collider* CharacterZone() const { return m_CharacterZone; }
+    [[nodiscard]] Transform* CameraAnchorOnCharacterEntered() const { return m_CameraAnchorOnCharacterEntered; }
+    /// The reward's heart meter, a `ProgressionMeterEntity`; null when it has none.
+    [[nodiscard]] Entity* GetProgressionMeterEntity() const { return m_ProgressionMeterEntity; }
+    [[nodiscard]] Entity* ActivityEntity() const { return m_ActivityEntity; }
+
+    void Save() override;
+    void Load() override;
+
+    [[nodiscard]] virtual bool IsProgressionLock() const { return m_ProgressionIsLock; }
+    virtual void Unlock();
+    virtual void Lock();
+    /// Puts the character straight into the reward, as when its wish has just won it.
+    virtual void TeleportCharacter(Entity& entity) {}
+    virtual void HandleTouch(Touchable& sender, const TouchEventArgs& args) {}
+    virtual void OnEntityEnter(Entity& entity);
+    virtual void OnEntityExit(Entity& entity);
+    /// Unlocked, with a moving part and a free seat.
+    [[nodiscard]] virtual bool CanEnterReward() const;
+
+    void UpdateLockStatus();
+    void OnProgressionInitComplete();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void LoadFromEntityData(const EntityData* entityData) override;
+
+    void ShowLock(bool isShown);
+    /// Whether the meter's last heart has landed.
+    [[nodiscard]] bool IsMeterFull() const;
+    void ShowMeterBeam(bool isShown);
+
+    std::vector<Ref<ProgressionLock>> m_ProgressionLocks;
+    bool m_ProgressionIsLock = true;
+    Ref<Entity> m_ActivityEntity;
+    Ref<Transform> m_Lock;
+    Ref<Transform> m_GiftBoxAnchor;
+    Ref<Collider> m_CharacterZone;
+    Ref<Touchable> m_Touchable;
+    Ref<Transform> m_CameraAnchorOnCharacterEntered;
+    Ref<MovementZone> m_MovementZone;
+    std::vector<Ref<Entity>> m_EntitiesInMovementZone;
+    Ref<Entity> m_ProgressionMeterEntity;
+};
+
+} // namespace WorldMap::Entities
