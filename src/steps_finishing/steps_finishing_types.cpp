@@ -24,6 +24,10 @@
 #include "steps_finishing/decorating/sprinkles_hint.h"
 #include "steps_finishing/decorating/sprinkles_recipe_step.h"
 #include "steps_finishing/decorating/sprinkles_step_view.h"
+#include "steps_finishing/dipping/dipping_controller.h"
+#include "steps_finishing/dipping/dipping_recipe_step.h"
+#include "steps_finishing/dipping/dipping_step_view.h"
+#include "steps_finishing/dipping/dipping_tool.h"
 #include "steps_finishing/drawing/canvas_camera.h"
 #include "steps_finishing/drawing/canvas_progression_helper.h"
 #include "steps_finishing/drawing/zone_canvas.h"
@@ -63,4 +67,5 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<CustomMicrophone, CustomVolumeMeter>();
     types.Add<EatRecipeStep, EatSceneSetup, EatStepView, CustomEatStepView>();
     types.Add<EatingCanvas, CustomEatingCanvas, Crumbs>();
+    types.Add<DippingRecipeStep, DippingSceneSetup, DippingStepView, DippingTool, DippingController>();
 }
