@@ -16,7 +16,9 @@
 #include "worldmap_inhabitants/progression/progression_component.h"
 #include "worldmap_inhabitants/rewards/animated_reward_entity.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
+#include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
 #include "worldmap_inhabitants/rewards/jumping_reward_entity.h"
+#include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
 #include "worldmap_inhabitants/rewards/slide_entity.h"
@@ -42,4 +44,6 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<WorldMap::Entities::FerrisWheelRewardEntity, WorldMap::Entities::JumpingRewardEntity,
               WorldMap::Entities::JumpingCastleRewardEntity, WorldMap::Entities::KiddieRideRewardEntity,
               WorldMap::Entities::SlideEntity>();
+    types.Add<WorldMap::Entities::PinataRewardEntity, WorldMap::Entities::FireworksMachineEntity,
+              WorldMap::Entities::Fireworks>();
 }

@@ -3,7 +3,10 @@
 #include "worldmap/entities/components/passenger.h"
 #include "worldmap/entities/components/progression_lock.h"
 #include "worldmap/entities/components/touchable.h"
+#include "engine/render/particles/particle_emitter.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
+#include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
+#include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
 #include "worldmap_inhabitants/rewards/jumping_reward_entity.h"
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
@@ -184,6 +187,104 @@ TEST_F(RideTest, TheFerrisWheelsCartZeroSlowsFromThreeQuartersAndStopsJustPastTh
     wheel.StopAtCart(2);
     EXPECT_TRUE(wheel.IsInDecelerationZone(0.3f));
     EXPECT_FALSE(wheel.IsInDecelerationZone(0.8f));
+}
+
+} // namespace
+
+namespace {
+
+using namespace WorldMap::Entities;
+
+class ShowTest : public RideTest {};
+
+constexpr const char* PINATA_XML = R"(
+<object name="Pinata" position="0,300">
+  <WorldMap.Entities.PinataRewardEntity m_EntityID="Pinata" m_ProgressionLocks="." m_TouchBehavior="TAP"
+                                        m_Animation="Rig" m_CharacterZone="CharacterZone"/>
+  <ProgressionLock/>
+  <RewardEntityVOComponent/>
+  <RectCollider size="200,300"/>
+  <Touchable/>
+  <object name="Rig">
+    <ClipPlayer>
+      <clip name="HitCycle" length="1"><track field="rotation" keys="0: 0; 0.5: 20; 1: 0"/></clip>
+      <clip name="Breaking" length="0.8"><track field="scale" keys="0: 1; 0.8: 0.2"/></clip>
+    </ClipPlayer>
+  </object>
+  <object name="CharacterZone" position="150,-100,0"><BoxCollider size="100,40,1"/></object>
+</object>)";
+
+TEST_F(ShowTest, AWonPinataBreaksItselfWithFiveHitsThenComesBackTogether) {
+    OpenMap();
+    auto& pinata = *Ref(Spawn(PINATA_XML).GetComponent<PinataRewardEntity>());
+    int demos = 0;
+    pinata.m_OnDemoCompleted = Callback<>::Unowned([&] { ++demos; });
+    pinata.Unlock();
+    RunSeconds(4.5f);
+    EXPECT_EQ(pinata.HitCounter(), 5);
+    EXPECT_TRUE(pinata.DemoHit());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(pinata.DemoHit());
+    // Broken for the length of "Breaking" and two seconds more.
+    RunSeconds(2.6f);
+    EXPECT_EQ(demos, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(demos, 1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(pinata.HitPossible());
+    EXPECT_EQ(pinata.HitCounter(), 0);
+    (void)TakeError("could not be reached");
+}
+
+TEST_F(ShowTest, TapsDuringAStrikeCountForNothingAndTheFifthBreaksThePinata) {
+    OpenMap();
+    ListenToTheNarrator();
+    auto& pinata = *Ref(Spawn(PINATA_XML).GetComponent<PinataRewardEntity>());
+    pinata.RewardEntityBase::Unlock();
+    Tap(pinata);
+    Tap(pinata);
+    EXPECT_EQ(pinata.HitCounter(), 1);
+    for (int tap = 0; tap < 4; ++tap) {
+        RunSeconds(0.55f);
+        Tap(pinata);
+    }
+    EXPECT_TRUE(pinata.IsDestroyed());
+    EXPECT_FALSE(pinata.HitPossible());
+    EXPECT_EQ(m_Spoken, (std::vector<std::string>{"TDWLG_Rewards_Pinata1", "TDWLG_Rewards_Pinata2"}));
+
+    pinata.TeleportCharacter(Child("Quen"));
+    EXPECT_EQ(StateOf(Child("Quen")), eDynamicEntityStateId::JOYFULL_REACTION_STATE);
+    EXPECT_NEAR(Child("Quen").GetTransform().Position().x, 150.0f, 1.0f);
+}
+
+TEST_F(ShowTest, TwoQuickLaunchesRunOneShowAndBothCallbacksAtItsEnd) {
+    OpenMap();
+    auto& machine = *Ref(Spawn(R"(
+<object name="FireworksMachine" position="0,300">
+  <WorldMap.Entities.FireworksMachineEntity m_EntityID="FireworksMachine" m_ProgressionLocks="."
+      m_MachineAnimationController="Launcher" m_ParticleSystems="Rocket" m_CameraFollowTarget="Target" m_Duration="2"
+      m_Colors="#ff7a70; #22aeb0"/>
+  <ProgressionLock/>
+  <object name="Launcher">
+    <ClipPlayer><clip name="Launch" length="0.6"><track field="y" keys="0: 0; 0.3: 10; 0.6: 0"/></clip></ClipPlayer>
+    <AnimationController m_Animation="."/>
+  </object>
+  <object name="Rocket">
+    <ParticleEmitter/>
+    <object name="Glow"><ParticleEmitter/></object>
+    <object name="Trail"><ParticleEmitter/></object>
+  </object>
+  <object name="Target" position="0,250"/>
+</object>)").GetComponent<FireworksMachineEntity>());
+    int ends = 0;
+    machine.LaunchFireworks(Callback<>::Unowned([&] { ++ends; }));
+    machine.LaunchFireworks(Callback<>::Unowned([&] { ++ends; }));
+    ASSERT_TRUE(RunUntil([&] { return !machine.IsActive(); }));
+    EXPECT_EQ(ends, 2);
+    const Color glow = machine.Owner().FindChild("Rocket/Glow")->GetComponent<ParticleEmitter>()->StartColor();
+    EXPECT_TRUE(glow.r > 0.9f || glow.g > 0.6f) << "a festival colour";
+    EXPECT_NEAR(machine.Owner().FindChild("Target")->GetTransform().LocalPosition().y, 250.0f, 1.0f);
+    (void)TakeError("could not be reached");
 }
 
 } // namespace
