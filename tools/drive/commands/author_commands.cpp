@@ -97,9 +97,10 @@ void Action(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
-/// As a booth would start it, with no child and no wish.
+/// As a booth would start it, with no child and no wish unless the parameters name them.
 void Minigame(Player& player, Arguments& words) {
-    const std::string& name = words.Word("the activity's id");
+    const std::string name = words.Word("the activity's id");
+    const TablePtr parameters = ReadParameters(words);
     const std::optional<WorldMap::eMiniGameId> id = ParseEnum<WorldMap::eMiniGameId>(name);
     if (!id) {
         throw Failure(fmt::format("there is no activity {}", name));
@@ -108,7 +109,7 @@ void Minigame(Player& player, Arguments& words) {
     if (flow == nullptr || flow->IsBusy()) {
         throw Failure("the flow is not ready; wait with \"until view\" first");
     }
-    MinigameManager::Instance().StartMinigame(*id);
+    MinigameManager::Instance().StartMinigame(*id, parameters);
     player.RunFrame();
 }
 
