@@ -13,7 +13,13 @@
 #include "worldmap_inhabitants/characters/states/character_reaction_states.h"
 #include "worldmap_inhabitants/characters/states/character_walk_states.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+#include "worldmap_inhabitants/progression/custom_progression_meter.h"
+#include "worldmap_inhabitants/progression/meter_entities_manager.h"
+#include "worldmap_inhabitants/progression/meter_entity.h"
+#include "worldmap_inhabitants/progression/meter_entity_data.h"
 #include "worldmap_inhabitants/progression/progression_component.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
 #include "worldmap_inhabitants/rewards/animated_reward_entity.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
@@ -30,6 +36,8 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<CharacterEntityData>("CharacterEntityData");
     RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
     RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
+    RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("ProgressionMeterEntityData");
+    RecordTypes::Add<WorldMap::Entities::MeterEntityData>("MeterEntityData");
 
     types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
     types.Add<FestivitiesCharacterLoadingState, WorldMapCharacterIdleState, CharacterDancingState,
@@ -38,7 +46,6 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
               CharacterJoyfullReactionState, WorldMapCharacterActivityState>();
     types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CharacterEntityDragHint>();
     types.Add<MiniGameEntity, Beam>();
-    types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward>();
     types.Add<WorldMap::Entities::RewardEntityBase, WorldMap::Entities::RewardEntity,
               WorldMap::Entities::AnimatedRewardEntity, RewardEntityComponent, RewardEntityVOComponent>();
     types.Add<WorldMap::Entities::FerrisWheelRewardEntity, WorldMap::Entities::JumpingRewardEntity,
@@ -46,4 +53,8 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
               WorldMap::Entities::SlideEntity>();
     types.Add<WorldMap::Entities::PinataRewardEntity, WorldMap::Entities::FireworksMachineEntity,
               WorldMap::Entities::Fireworks>();
+    types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward, CustomProgressionMeter>();
+    types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,
+              WorldMap::Entities::FireworksProgressionMeterEntity, WorldMap::Entities::FinalParticlesAnimationListener,
+              MeterEntitiesManager, MeterEntity>();
 }

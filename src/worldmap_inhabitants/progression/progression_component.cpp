@@ -1,6 +1,7 @@
 #include "worldmap_inhabitants/progression/progression_component.h"
 
 #include "engine/scene/fields.h"
+#include "worldmap_inhabitants/progression/meter_entity.h"
 
 void ProgressionComponent::Describe(Fields& fields) {
     EntityComponent::Describe(fields);
@@ -9,4 +10,22 @@ void ProgressionComponent::Describe(Fields& fields) {
 
 void ProgressionComponent::CompleteProgression() {
     OnProgressionCompleted.Raise(*this);
+}
+
+void ProgressionMeter::Describe(Fields& fields) {
+    ProgressionComponent::Describe(fields);
+    fields.Add("m_MeterEntity", m_MeterEntity);
+}
+
+MeterEntity* ProgressionMeter::GetMeterEntity() const {
+    return m_MeterEntity;
+}
+
+void ProgressionMeter::OnHeartAnimationCompleted() {
+    if (!m_MeterEntity) {
+        // Nothing would ever call back, and the payoff would wait for good.
+        OnStepCompleted();
+        return;
+    }
+    m_MeterEntity->OnNewVictory(Callback<>(this, &ProgressionMeter::OnStepCompleted));
 }

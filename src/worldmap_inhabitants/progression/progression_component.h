@@ -2,6 +2,8 @@
 
 #include "worldmap/entities/entity_component.h"
 
+class MeterEntity;
+
 /// One step of an activity's progression on the map, found by its kind and its activity's id.
 class ProgressionComponent : public EntityComponent {
 public:
@@ -35,10 +37,16 @@ public:
 class ProgressionMeter : public ProgressionComponent {
 public:
     [[nodiscard]] std::string_view EntityComponentBaseType() const override { return KeyOf<ProgressionMeter>(); }
+    void Describe(Fields& fields) override;
     [[nodiscard]] bool HasRequirementBeenFilled() override { return true; }
 
-    virtual void OnHeartAnimationCompleted() { OnStepCompleted(); }
+    [[nodiscard]] MeterEntity* GetMeterEntity() const;
+    /// Counts a victory on the meter entity, which calls back once its own step is done.
+    virtual void OnHeartAnimationCompleted();
     virtual void OnStepCompleted() { CompleteProgression(); }
+
+protected:
+    Ref<MeterEntity> m_MeterEntity;
 };
 
 /// What a full meter opens.

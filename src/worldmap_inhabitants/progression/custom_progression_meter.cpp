@@ -1,0 +1,341 @@
+#include "worldmap_inhabitants/progression/custom_progression_meter.h"
+
+#include "audio/audio_manager.h"
+#include "audio/narrators/vo_constants.h"
+#include "core/logging/deorvik.h"
+#include "engine/platform/random.h"
+#include "flow/minigames/minigame_manager.h"
+#include "goals/requests/request_manager.h"
+#include "persistence/records/data_manager.h"
+#include "telemetry/telemetry.h"
+#include "worldmap/camera/camera_manager.h"
+#include "worldmap/camera/states/follow_object_state.h"
+#include "worldmap/camera/states/move_to_position_state.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap/entities/walking/dynamic_entity_context.h"
+#include "worldmap/entities/walking/dynamic_entity_states.h"
+#include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/booths/beam.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
+#include "worldmap_inhabitants/progression/meter_entities_manager.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity.h"
+#include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
+#include "worldmap_inhabitants/wishes/wish_manager.h"
+
+#if __has_include("worldmap_inhabitants/rewards/reward_entity_base.h")
+#include "worldmap_inhabitants/rewards/reward_entity_base.h"
+#define HEARTS_HAVE_REWARDS 1
+#endif
+
+#include <map>
+
+using WorldMap::Entities::ProgressionMeterEntity;
+
+namespace {
+
+constexpr const char* SFX_FOLDER = "Audio/SFX/";
+constexpr const char* CAMERA_ANCHOR_ON_CHARACTER_ENTERED = "CameraAnchorOnCharacterEntered";
+constexpr const char* PINATA_ID = "Pinata";
+constexpr const char* FIREWORKS_ID = "FireworksMachine";
+constexpr const char* HOT_AIR_BALLOON_ID = "HotAirBalloon";
+
+const VOConstants::Line* RewardUnlockedLine(std::string_view rewardId) {
+    const std::map<std::string_view, const VOConstants::Line*> lines{
+        {"FerrisWheel", &VOConstants::WorldMap_WishComplete_RewardUnlocked_FerrisWheel},
+        {PINATA_ID, &VOConstants::WorldMap_WishComplete_RewardUnlocked_Pinata},
+        {HOT_AIR_BALLOON_ID, &VOConstants::WorldMap_WishComplete_RewardUnlocked_Balloon},
+        {"Trampoline", &VOConstants::WorldMap_WishComplete_RewardUnlocked_Trampoline},
+        {"JumpingCastle", &VOConstants::WorldMap_WishComplete_RewardUnlocked_Castle},
+        {"KiddieRide", &VOConstants::WorldMap_WishComplete_RewardUnlocked_KiddieRide},
+    };
+    const auto found = lines.find(rewardId);
+    return found == lines.end() ? nullptr : found->second;
+}
+
+CameraContext* MapCamera() {
+    const Ref<WorldMap::Camera::CameraManager> camera = WorldMap::Camera::CameraManager::Instance();
+    return camera ? &camera->Context() : nullptr;
+}
+
+void MoveCameraTo(Vector3 position) {
+    if (CameraContext* camera = MapCamera()) {
+        camera->StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE)
+            .SetTargetPosition(position);
+        camera->SetCurrentState(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE);
+    }
+}
+
+void FollowWithCamera(SceneObject& target) {
+    if (CameraContext* camera = MapCamera()) {
+        camera->StateAs<FollowObjectState>(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE).SetTarget(&target);
+        camera->SetCurrentState(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE);
+    }
+}
+
+/// A character whose own meter still waits for hearts, drawn at random; the fireworks' meter is not counted.
+CharacterEntity* FindCharacterWithUnfinishedReward() {
+    std::vector<CharacterEntity*> candidates;
+    if (CharacterManager::IsInstanceNull()) {
+        return nullptr;
+    }
+    for (CharacterEntity* character : CharacterManager::Instance().Characters()) {
+        const ProgressionMeterEntity* meter =
+            MeterEntitiesManager::Instance().GetProgressionMeterEntity(character->EntityID());
+        const bool isFireworks = meter != nullptr && meter->RewardEntity() != nullptr &&
+                                 meter->RewardEntity()->EntityID() == FIREWORKS_ID;
+        if (meter != nullptr && !isFireworks && !meter->IsFull()) {
+            candidates.push_back(character);
+        }
+    }
+    return candidates.empty() ? nullptr : Random::Pick(candidates);
+}
+
+void UnlockRewardOf(ProgressionMeterEntity& meter) {
+#ifdef HEARTS_HAVE_REWARDS
+    if (WorldMap::Entities::RewardEntityBase* reward = meter.GetRewardEntityBase()) {
+        reward->Unlock();
+    }
+#endif
+}
+
+void TeleportInto(ProgressionMeterEntity& meter, CharacterEntity& character) {
+#ifdef HEARTS_HAVE_REWARDS
+    if (WorldMap::Entities::RewardEntityBase* reward = meter.GetRewardEntityBase()) {
+        reward->TeleportCharacter(&character);
+    }
+#endif
+}
+
+} // namespace
+
+void CustomProgressionMeter::OnCreate() {
+    ProgressionMeter::OnCreate();
+    m_WaitTimer = Timer();
+}
+
+void CustomProgressionMeter::OnStart() {
+    ProgressionMeter::OnStart();
+    m_WaitTimer.SetIsHandlingPauseManager(true);
+}
+
+void CustomProgressionMeter::OnUpdate() {
+    m_WaitTimer.Update();
+}
+
+CharacterEntity* CustomProgressionMeter::GetCurrentCharacter() const {
+    if (EntityManager::IsInstanceNull()) {
+        return nullptr;
+    }
+    return dynamic_cast<CharacterEntity*>(
+        EntityManager::Instance()->GetEntityById(MinigameManager::Instance().CurrentCharacterEntityId()));
+}
+
+bool CustomProgressionMeter::HasRequirementBeenFilled() {
+    const CharacterEntity* character = GetCurrentCharacter();
+    auto* bubble = character != nullptr ? dynamic_cast<CustomWishBubble*>(character->GetWishBubble()) : nullptr;
+    m_CurrentWishBubble = bubble;
+    return bubble != nullptr;
+}
+
+bool CustomProgressionMeter::DoesRequestHold() const {
+    const std::string& requestId = MinigameManager::Instance().CurrentRequestID();
+    if (requestId.empty() || RequestManager::IsInstanceNull()) {
+        return false;
+    }
+    const RequestPtr request = RequestManager::Instance().GetRequest(requestId);
+    return request && request->IsCompleted();
+}
+
+std::string CustomProgressionMeter::RewardId() const {
+    const Entity* reward = m_ProgressionMeterEntity ? m_ProgressionMeterEntity->RewardEntity() : nullptr;
+    return reward != nullptr ? reward->EntityID() : std::string();
+}
+
+void CustomProgressionMeter::Wait(float seconds, void (CustomProgressionMeter::*then)()) {
+    m_WaitTimer.m_OnDone = {this, then};
+    m_WaitTimer.Start(seconds);
+}
+
+void CustomProgressionMeter::PlayProgressionSequence() {
+    CharacterEntity* character = GetCurrentCharacter();
+    if (!DoesRequestHold() || character == nullptr) {
+        OnStepCompleted();
+        return;
+    }
+    MeterEntitiesManager& meters = MeterEntitiesManager::Instance();
+    m_ProgressionMeterEntity = meters.GetProgressionMeterEntity(character->EntityID());
+    if (!m_ProgressionMeterEntity || m_ProgressionMeterEntity->RewardAcquired()) {
+        m_ProgressionMeterEntity = meters.GetProgressionMeterEntity(MeterEntitiesManager::ANY_CHARACTER_ID);
+    }
+    m_CurrentWishBubble = dynamic_cast<CustomWishBubble*>(character->GetWishBubble());
+    if (!m_ProgressionMeterEntity || !m_CurrentWishBubble) {
+        // The payoff holds the map blocked until this step completes.
+        Deorvik::LogError(fmt::format(
+            "**CustomProgressionMeter::PlayProgressionSequence: no heart meter or wish bubble for {}",
+            character->EntityID()));
+        OnStepCompleted();
+        return;
+    }
+    MoveCameraToCurrentMeterEntity();
+    m_CurrentWishBubble->OnHeartFlyingComplete.Add(this, &CustomProgressionMeter::OnHeartStartFillingMeter);
+    m_CurrentWishBubble->OnHeartAnimationComplete.Add(this, &CustomProgressionMeter::OnHeartInSlotAnimationCompleted);
+    Wait(CAMERA_PANNING_DURATION, &CustomProgressionMeter::OnCameraPannedToMeter);
+}
+
+void CustomProgressionMeter::MoveCameraToCurrentMeterEntity() {
+    MoveCameraTo(m_ProgressionMeterEntity->GetTransform().Position());
+}
+
+void CustomProgressionMeter::OnCameraPannedToMeter() {
+    if (!m_CurrentWishBubble || !m_ProgressionMeterEntity) {
+        OnStepCompleted();
+        return;
+    }
+    // The bubble may report the heart's arrival within this call.
+    const Ref<CustomWishBubble> bubble = m_CurrentWishBubble;
+    bubble->PlayExplodingHeart(m_ProgressionMeterEntity->HeartTarget());
+    if (FTUXController::IsActive()) {
+        VOController::Instance().PlayVO(VOConstants::FTUX_Intro10,
+                                        VOController::OnQueuedVOEnded::Unowned([] { FTUXController::OnWishCompleted(); }));
+    }
+}
+
+void CustomProgressionMeter::OnHeartStartFillingMeter(CustomWishBubble& sender) {
+    sender.OnHeartFlyingComplete.Remove(this, &CustomProgressionMeter::OnHeartStartFillingMeter);
+    ProgressionMeterEntity& meter = *m_ProgressionMeterEntity;
+    meter.AddHeart();
+    if (!FTUXController::IsActive() && !meter.IsFull()) {
+        const VOConstants::Group& lines = VOConstants::WorldMap_WishComplete2;
+        if (!lines.empty()) {
+            VOController::Instance().PlayVO(lines[size_t(m_WishCompleteVOIndex) % lines.size()]);
+            m_WishCompleteVOIndex = (m_WishCompleteVOIndex + 1) % int(lines.size());
+        }
+    }
+    AudioManager::Instance().PlayUISFX(std::string(SFX_FOLDER) + m_WishCompleteSFXName, true);
+    if (CharacterEntity* character = GetCurrentCharacter()) {
+        character->GetNewWish(MinigameManager::Instance().CurrentMiniGameId(), false);
+        character->Save();
+    }
+}
+
+void CustomProgressionMeter::OnHeartInSlotAnimationCompleted(CustomWishBubble& sender) {
+    sender.OnHeartAnimationComplete.Remove(this, &CustomProgressionMeter::OnHeartInSlotAnimationCompleted);
+    m_CurrentWishBubble = nullptr;
+    if (m_ProgressionMeterEntity && m_ProgressionMeterEntity->IsFull()) {
+        Wait(m_ProgressionMeterEntity->FinalParticleAnimationDuration(),
+             &CustomProgressionMeter::OnFinalParticleAnimationDone);
+        return;
+    }
+    Wait(LOOKING_AT_METER_DURATION, &CustomProgressionMeter::OnLookingAtMeterDone);
+}
+
+void CustomProgressionMeter::OnFinalParticleAnimationDone() {
+    m_ProgressionMeterEntity->Hide();
+    if (Beam* beam = m_ProgressionMeterEntity->GetBeam()) {
+        beam->Show();
+    }
+    BeginUnlockingReward();
+}
+
+void CustomProgressionMeter::BeginUnlockingReward() {
+    UnlockReward();
+    Wait(LOOKING_AT_REWARD_DURATION, &CustomProgressionMeter::OnUnlockDone);
+    MoveCameraToRewardCenter();
+    TeleportCharacterIntoReward();
+    const std::string rewardId = RewardId();
+    if (!FTUXController::IsActive() && rewardId != FIREWORKS_ID) {
+        if (const VOConstants::Line* line = RewardUnlockedLine(rewardId)) {
+            VOController::Instance().PlayVO(*line);
+        }
+    }
+}
+
+void CustomProgressionMeter::UnlockReward() {
+    UnlockRewardOf(*m_ProgressionMeterEntity);
+    OnRewardUnlockedTelemetry(RewardId());
+}
+
+void CustomProgressionMeter::OnRewardUnlockedTelemetry(std::string_view rewardName) {
+    Telemetry::RewardUnlock(rewardName);
+}
+
+void CustomProgressionMeter::MoveCameraToRewardCenter() {
+    const Entity* reward = m_ProgressionMeterEntity->RewardEntity();
+    const SceneObject* anchor =
+        reward != nullptr ? reward->Owner().FindChild(CAMERA_ANCHOR_ON_CHARACTER_ENTERED) : nullptr;
+    if (anchor != nullptr) {
+        MoveCameraTo(anchor->GetTransform().Position());
+    }
+}
+
+void CustomProgressionMeter::TeleportCharacterIntoReward() {
+    CharacterEntity* character = GetCurrentCharacter();
+    if (character == nullptr) {
+        return;
+    }
+    TeleportInto(*m_ProgressionMeterEntity, *character);
+    character->PlayVFX(true);
+}
+
+void CustomProgressionMeter::OnUnlockDone() {
+    PanCameraToNewCharacter();
+}
+
+void CustomProgressionMeter::OnPinataDemoCompleted() {
+    if (CharacterEntity* character = GetCurrentCharacter()) {
+        character->GetDynamicEntityContext().SetCurrentState(eDynamicEntityStateId::IDLE_STATE);
+    }
+    PanCameraToNewCharacter();
+}
+
+void CustomProgressionMeter::OnFireworksCompleted() {
+    OnPinataDemoCompleted();
+}
+
+void CustomProgressionMeter::PanCameraToNewCharacter() {
+    const auto presentationDone = VOController::OnQueuedVOEnded(this, &CustomProgressionMeter::OnNewCharacterVOPresentationDone);
+    if (CharacterEntity* next = FindCharacterWithUnfinishedReward()) {
+        FollowWithCamera(next->Owner());
+        VOController::Instance().PlayVO(Random::Pick(VOConstants::WorldMap_NewWishAll), presentationDone);
+        next->ShowCurrentWish();
+        Wait(LOOKING_AT_REWARD_DURATION, &CustomProgressionMeter::OnLookingAtMeterDone);
+        return;
+    }
+    if (CharacterEntity* character = GetCurrentCharacter()) {
+        const auto* state =
+            dynamic_cast<const DynamicEntityState*>(character->GetDynamicEntityContext().CurrentState());
+        if (state != nullptr && state->CanShowWishBubble()) {
+            character->ShowCurrentWish();
+            VOController::Instance().PlayVO(Random::Pick(VOConstants::WorldMap_NewWishAll), presentationDone);
+            FollowWithCamera(character->Owner());
+        }
+    }
+    OnStepCompleted();
+}
+
+void CustomProgressionMeter::OnNewCharacterVOPresentationDone() {
+    OnStepCompleted();
+}
+
+void CustomProgressionMeter::OnLookingAtMeterDone() {
+    OnStepCompleted();
+}
+
+void CustomProgressionMeter::OnStepCompleted() {
+    ProgressionMeter::OnStepCompleted();
+    if (!DoesRequestHold()) {
+        return;
+    }
+    if (!WorldMap::Wish::WishManager::FirstWishSucceed()) {
+        WorldMap::Wish::WishManager::SetFirstWishSucceed(true);
+    }
+    if (m_ProgressionMeterEntity) {
+        if (Beam* beam = m_ProgressionMeterEntity->GetBeam()) {
+            beam->Hide();
+        }
+    }
+    // The new wish's request is written with the records, or a finished one of that name would grant it for free.
+    RequestManager::Instance().SaveRequests();
+    DataManager::Instance().SaveDataToDisk();
+}
