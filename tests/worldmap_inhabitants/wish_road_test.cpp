@@ -12,6 +12,9 @@
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
+#include "worldmap_inhabitants/progression/meter_entities_manager.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
 
 namespace {
 
@@ -60,6 +63,9 @@ protected:
     }
 
     static CharacterEntity& Heroine() { return *Ref(CharacterManager::Instance().GetCharacterByID("TDW")); }
+    static WorldMap::Entities::ProgressionMeterEntity& HeroineMeter() {
+        return *Ref(MeterEntitiesManager::Instance().GetProgressionMeterEntity("TDW"));
+    }
     static bool IsFlowIn(FlowId id) { return Ref(GameFlowManager::Instance())->Context().IsIn(id); }
 };
 
@@ -67,7 +73,12 @@ TEST_F(WishRoadTest, AGrantedWishComesBackThroughThePayoffWithANewWish) {
     PlayTheCake(true, "FINISHED");
     ASSERT_EQ(Ref(FlowManager::Instance().CurrentView())->Key(), "WORLD_MAP_VIEW");
     EXPECT_TRUE(RunUntil([] { return IsFlowIn(FlowId::RUNNING_STATE); }));
-    EXPECT_TRUE(TakeError("the map has no"));
+    // The heart landed in the heroine's meter, which wrote it at once.
+    EXPECT_EQ(HeroineMeter().CurrentHeartCount(), 1);
+    EXPECT_EQ(DataManager::Instance()
+                  .GetPersistentData<WorldMap::Entities::ProgressionMeterEntityData>(HeroineMeter().EntityID())
+                  ->HeartCount(),
+              1);
 
     EXPECT_TRUE(RequestManager::Instance().GetRequest("TDW_Cake")->IsCompleted());
     ASSERT_TRUE(Heroine().GetWishActivityName().has_value());
@@ -78,7 +89,7 @@ TEST_F(WishRoadTest, AGrantedWishComesBackThroughThePayoffWithANewWish) {
 TEST_F(WishRoadTest, AnActivityFinishedWithoutTheWishKeepsTheWish) {
     PlayTheCake(false, "FINISHED");
     EXPECT_TRUE(RunUntil([] { return IsFlowIn(FlowId::RUNNING_STATE); }));
-    EXPECT_TRUE(TakeError("the map has no"));
+    EXPECT_EQ(HeroineMeter().CurrentHeartCount(), 0);
     EXPECT_EQ(Heroine().GetWishActivityName(), "Cake");
 }
 

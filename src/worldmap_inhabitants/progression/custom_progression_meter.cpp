@@ -35,7 +35,6 @@ using WorldMap::Entities::ProgressionMeterEntity;
 namespace {
 
 constexpr const char* SFX_FOLDER = "Audio/SFX/";
-constexpr const char* CAMERA_ANCHOR_ON_CHARACTER_ENTERED = "CameraAnchorOnCharacterEntered";
 constexpr const char* PINATA_ID = "Pinata";
 constexpr const char* FIREWORKS_ID = "FireworksMachine";
 constexpr const char* HOT_AIR_BALLOON_ID = "HotAirBalloon";
@@ -102,7 +101,7 @@ void UnlockRewardOf(ProgressionMeterEntity& meter) {
 void TeleportInto(ProgressionMeterEntity& meter, CharacterEntity& character) {
 #ifdef HEARTS_HAVE_REWARDS
     if (WorldMap::Entities::RewardEntityBase* reward = meter.GetRewardEntityBase()) {
-        reward->TeleportCharacter(&character);
+        reward->TeleportCharacter(character);
     }
 #endif
 }
@@ -170,10 +169,11 @@ void CustomProgressionMeter::PlayProgressionSequence() {
     }
     m_CurrentWishBubble = dynamic_cast<CustomWishBubble*>(character->GetWishBubble());
     if (!m_ProgressionMeterEntity || !m_CurrentWishBubble) {
-        // The payoff holds the map blocked until this step completes.
-        Deorvik::LogError(fmt::format(
+        // The payoff holds the map blocked until this step completes, and the wish is granted all the same.
+        Deorvik::LogWarning(fmt::format(
             "**CustomProgressionMeter::PlayProgressionSequence: no heart meter or wish bubble for {}",
             character->EntityID()));
+        GrantWishWithoutHeart(*character);
         OnStepCompleted();
         return;
     }
@@ -181,6 +181,15 @@ void CustomProgressionMeter::PlayProgressionSequence() {
     m_CurrentWishBubble->OnHeartFlyingComplete.Add(this, &CustomProgressionMeter::OnHeartStartFillingMeter);
     m_CurrentWishBubble->OnHeartAnimationComplete.Add(this, &CustomProgressionMeter::OnHeartInSlotAnimationCompleted);
     Wait(CAMERA_PANNING_DURATION, &CustomProgressionMeter::OnCameraPannedToMeter);
+}
+
+void CustomProgressionMeter::GrantWishWithoutHeart(CharacterEntity& character) {
+    if (FTUXController::IsActive()) {
+        FTUXController::OnWishCompleted();
+        return;
+    }
+    character.GetNewWish(MinigameManager::Instance().CurrentMiniGameId(), false);
+    character.Save();
 }
 
 void CustomProgressionMeter::MoveCameraToCurrentMeterEntity() {
@@ -261,12 +270,12 @@ void CustomProgressionMeter::OnRewardUnlockedTelemetry(std::string_view rewardNa
 }
 
 void CustomProgressionMeter::MoveCameraToRewardCenter() {
-    const Entity* reward = m_ProgressionMeterEntity->RewardEntity();
-    const SceneObject* anchor =
-        reward != nullptr ? reward->Owner().FindChild(CAMERA_ANCHOR_ON_CHARACTER_ENTERED) : nullptr;
-    if (anchor != nullptr) {
-        MoveCameraTo(anchor->GetTransform().Position());
+#ifdef HEARTS_HAVE_REWARDS
+    const WorldMap::Entities::RewardEntityBase* reward = m_ProgressionMeterEntity->GetRewardEntityBase();
+    if (const Transform* anchor = reward != nullptr ? reward->CameraAnchorOnCharacterEntered() : nullptr) {
+        MoveCameraTo(anchor->Position());
     }
+#endif
 }
 
 void CustomProgressionMeter::TeleportCharacterIntoReward() {

@@ -54,7 +54,7 @@ private:
     [[nodiscard]] bool DoesRequestHold() const;
     [[nodiscard]] std::string RewardId() const;
     void Wait(float seconds, void (CustomProgressionMeter::*then)());
-    void ShowCurrentCharacterWish();
+    void GrantWishWithoutHeart(CharacterEntity& character);
 
     Ref<WorldMap::Entities::ProgressionMeterEntity> m_ProgressionMeterEntity;
     Ref<CustomWishBubble> m_CurrentWishBubble;
