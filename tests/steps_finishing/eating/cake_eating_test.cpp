@@ -1,6 +1,8 @@
 #include "desktop/desktop_permissions.h"
 #include "engine/audio/microphone.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "flow/presentation/cameras/camera_manager.h"
 #include "engine/scene/scene.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
@@ -260,6 +262,24 @@ TEST_F(CakeEatingTest, ABurstFiresThreeDistinctEmittersAtMost) {
             fired += emitter->ParticleCount() > 0 ? 1 : 0;
         }
         EXPECT_EQ(fired, std::min(emitters, Crumbs::INDIVIDUAL_CRUMBS_COUNT)) << emitters << " emitters";
+    }
+}
+
+TEST_F(CakeEatingTest, TheWideCanvasIsFittedToThreeTabletScreensOnly) {
+    Camera& camera = *CameraManager::Instance().MainCamera();
+    const std::tuple<float, float, float> cases[] = {
+        {1.6f, 50.0f, OrvikStudios::Drawing::CustomEatingCanvas::SCALE_MULTIPLIER},
+        {1.6666666f, 80.0f, OrvikStudios::Drawing::CustomEatingCanvas::SCALE_MULTIPLIER},
+        {1.7066667f, 90.0f, OrvikStudios::Drawing::CustomEatingCanvas::SCALE_MULTIPLIER},
+        {1.7777778f, 0.0f, 1.0f},
+    };
+    for (const auto& [aspect, offset, widening] : cases) {
+        camera.SetAspect(aspect);
+        auto& canvas = Spawn<OrvikStudios::Drawing::CustomEatingCanvas>(R"(<object name="Canvas" position="10,0,0">
+            <MeshRenderer quad="1,1"/><CustomEatingCanvas m_Renderer="." m_CanvasSize="768"/></object>)");
+        EXPECT_FLOAT_EQ(canvas.GetTransform().LocalPosition().x, 10.0f + offset) << aspect;
+        EXPECT_NEAR(canvas.GetTransform().LocalScale().x, aspect * 768.0f * widening, 0.01f) << aspect;
+        EXPECT_FLOAT_EQ(canvas.GetTransform().LocalScale().y, 768.0f) << aspect;
     }
 }
 
