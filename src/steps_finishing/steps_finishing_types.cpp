@@ -42,6 +42,17 @@
 #include "steps_finishing/revealing/revealing_canvas.h"
 #include "steps_finishing/revealing/revealing_step_view.h"
 #include "steps_finishing/revealing/revealing_tool.h"
+#include "steps_finishing/slush/slush_bowl.h"
+#include "steps_finishing/slush/slush_canvas.h"
+#include "steps_finishing/slush/slush_container.h"
+#include "steps_finishing/slush/slush_flow_movement_controller.h"
+#include "steps_finishing/slush/slush_flow_renderer.h"
+#include "steps_finishing/slush/slush_line_controller.h"
+#include "steps_finishing/slush/slush_machine_bowl.h"
+#include "steps_finishing/slush/slush_machine_controller.h"
+#include "steps_finishing/slush/slush_mixture.h"
+#include "steps_finishing/slush/slush_output_controller.h"
+#include "steps_finishing/slush/slush_top_controller.h"
 
 void RegisterStepsFinishingTypes(TypeRegistry& types) {
     using namespace OrvikStudios::Drawing;
@@ -61,6 +72,14 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<SprinklesStepView, CustomSprinklesStepView>();
     types.Add<DecoratingRecipeStep, DecoratingSceneSetup, DecoratingStepView>();
     types.Add<DecoratingStickerOnStageManager, StickerOnColliderManager>();
+    // The slush machine, its streams and the glass.
+    types.Add<SlushBowl, SlushMixture, SnackvaleSlushMixture, SlushCanvas>();
+    types.Add<SlushTopController, SnackvaleSlushTopController, SlushTopEventCaller>();
+    types.Add<SlushMachineController, SlushContainer, SlushMachineBowl, SlushContainerBowl>();
+    types.Add<SlushContainerBowlContentController, SlushContainerDynamicLiquidMixure>();
+    types.Add<SlushLineController, SlushOutputController, SnackvaleSlushOutputController>();
+    types.Add<SlushFlowMovementController, SlushLineMovementController, SlushCurveMovementController>();
+    types.Add<SlushFlowRenderer, SlushLineRenderer, SlushCurveRenderer>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
 
     types.Add<BlowRecipeStep, BlowSceneSetup, BlowRecipeStepView, BlowController, BlowStepListener>();

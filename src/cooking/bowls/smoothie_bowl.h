@@ -18,6 +18,8 @@ public:
     [[nodiscard]] BakingTouchableObject* TouchableObject() const { return m_TouchableObject.Get(); }
     [[nodiscard]] SceneObject* Icing() const { return m_Icing.Get(); }
     void SetIcing(SceneObject* icing) { m_Icing = icing; }
+    /// The point at the middle of the content's top; null when the glass has none.
+    [[nodiscard]] Transform* MixtureTop() const { return m_MixtureTop.Get(); }
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,162 @@
+#include "steps_finishing/slush/slush_machine_bowl.h"
+
+#include "cooking/bowls/contents/bowl_content.h"
+#include "cooking/ingredients/ingredient.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "recipe_engine/units/baking_utils.h"
+
+namespace {
+
+constexpr std::string_view JUICE_TYPE_PART = "juice";
+constexpr std::string_view RAMP_RATIO_PROPERTY = "_Ratio";
+
+const RecipeIngredient* FindRecipeIngredient(const std::string& ingredientType) {
+    const RecipeIngredientTable& totals = RecipeManager::Instance().CurrentRecipeIngredients();
+    const auto entry = totals.find(ingredientType);
+    return entry != totals.end() ? &entry->second : nullptr;
+}
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+void SlushMachineBowl::Describe(Fields& fields) {
+    Bowl::Describe(fields);
+    fields.Add("m_SlushBowls", m_SlushBowls);
+    fields.Add("m_SlushBowlIndex", m_SlushBowlIndex);
+}
+
+void SlushMachineBowl::OnCreate() {
+    Bowl::OnCreate();
+    FollowCurrentBowl();
+}
+
+Bowl* SlushMachineBowl::SlushBowl() const {
+    if (m_SlushBowlIndex < 0 || m_SlushBowlIndex >= static_cast<int>(m_SlushBowls.size())) {
+        return nullptr;
+    }
+    return m_SlushBowls[static_cast<size_t>(m_SlushBowlIndex)].Get();
+}
+
+Vector3 SlushMachineBowl::ContainerOffset() const {
+    const Bowl* current = SlushBowl();
+    if (current == nullptr) {
+        return Vector3{0.0f};
+    }
+    return GetTransform().Position() - current->GetTransform().Position();
+}
+
+void SlushMachineBowl::IncrementBowlIndex() {
+    if (m_SlushBowls.empty()) {
+        return;
+    }
+    SetSlushBowlIndex((m_SlushBowlIndex + 1) % static_cast<int>(m_SlushBowls.size()));
+}
+
+void SlushMachineBowl::SetSlushBowlIndex(int index) {
+    if (m_SlushBowls.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(m_SlushBowls.size());
+    m_SlushBowlIndex = ((index % count) + count) % count;
+    FollowCurrentBowl();
+}
+
+void SlushMachineBowl::FollowCurrentBowl() {
+    if (Bowl* current = SlushBowl()) {
+        m_AddIngredientAnchor = current->m_AddIngredientAnchor;
+    }
+}
+
+void SlushContainerBowl::Describe(Fields& fields) {
+    Bowl::Describe(fields);
+    fields.Add("m_Multiplier", m_Multiplier);
+}
+
+void SlushContainerBowl::AddIngredient(const std::string& ingredientType, float quantity, bool isTransfer) {
+    const Ingredient* ingredient = RecipeManager::Instance().Ingredients().Find(ingredientType);
+    if (ingredient == nullptr) {
+        return;
+    }
+    const RecipeIngredient* inRecipe = FindRecipeIngredient(ingredientType);
+    if (inRecipe == nullptr && !isTransfer) {
+        return;
+    }
+    const eIngredientUnit unit = inRecipe != nullptr ? inRecipe->QuantityUnit() : eIngredientUnit{};
+    AddIngredientToBowl(ingredientType, m_Multiplier * quantity, unit, m_CurrentIngredientsInBowl, isTransfer);
+    if (BowlContentController* controller = GetBowlContentController()) {
+        controller->OnIngredientAdded(*ingredient, quantity, isTransfer);
+    }
+    UpdateAverageTint();
+}
+
+void SlushContainerBowlContentController::OnIngredientAdded(const Ingredient& ingredient, float quantity,
+                                                            bool isTransfer) {
+    BowlContentController::OnIngredientAdded(ingredient, quantity, isTransfer);
+    if (Lowered(ingredient.IngredientType()).find(JUICE_TYPE_PART) == std::string::npos) {
+        return;
+    }
+    auto* juice = dynamic_cast<SlushContainerDynamicLiquidMixure*>(CurrentBowlContent());
+    const auto* bowl = Owner().GetComponentInParent<Bowl>(true);
+    if (juice == nullptr || bowl == nullptr) {
+        return;
+    }
+    const float initial = GetInitialQuantityFromIngredient(ingredient);
+    if (initial <= 0.0f) {
+        return;
+    }
+    const QuantityTable& inBowl = bowl->CurrentIngredientsInBowl();
+    const auto entry = inBowl.find(ingredient.IngredientType());
+    juice->SetJuiceInContainerRatio(entry != inBowl.end() ? entry->second / initial : 0.0f);
+}
+
+float SlushContainerBowlContentController::GetInitialQuantityFromIngredient(const Ingredient& ingredient) const {
+    const RecipeIngredient* inRecipe = FindRecipeIngredient(ingredient.IngredientType());
+    if (inRecipe == nullptr) {
+        return 0.0f;
+    }
+    return BakingUtils::ConvertToMillimiters(ingredient.IngredientType(), inRecipe->Quantity(),
+                                             inRecipe->QuantityUnit());
+}
+
+void SlushContainerDynamicLiquidMixure::Describe(Fields& fields) {
+    DynamicLiquidMixture::Describe(fields);
+    fields.Add("m_UpdateLiquidRamps", m_UpdateLiquidRamps);
+    fields.Add("m_JuiceInContainerRatio", m_JuiceInContainerRatio);
+}
+
+void SlushContainerDynamicLiquidMixure::UpdateContentAverageTint(float liquidRatio, float solidRatio,
+                                                                 const Color& tint) {
+    DynamicLiquidMixture::UpdateContentAverageTint(liquidRatio, solidRatio, tint);
+    if (m_UpdateLiquidRamps) {
+        UpdateLiquidRamps(m_JuiceInContainerRatio);
+    }
+}
+
+void SlushContainerDynamicLiquidMixure::UpdateLiquidRamps(float ratio) {
+    for (OrvikSprite* asset : {m_LiquidAsset.Get(), m_LiquidTopAsset.Get(), m_BackLiquidAsset.Get(),
+                               m_BackLiquidTopAsset.Get()}) {
+        if (asset != nullptr) {
+            SetRatio(&asset->GetMeshRenderer(), ratio);
+        }
+    }
+}
+
+void SlushContainerDynamicLiquidMixure::SetRatio(Renderer* renderer, float ratio) {
+    if (renderer == nullptr || !renderer->SharedMaterial()) {
+        return;
+    }
+    Material* material = renderer->OwnMaterial();
+    if (material != nullptr && material->HasProperty(RAMP_RATIO_PROPERTY)) {
+        material->SetFloat(RAMP_RATIO_PROPERTY, ratio);
+    }
+}
