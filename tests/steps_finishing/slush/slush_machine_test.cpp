@@ -1,0 +1,251 @@
+#include "core/observer/observer.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "steps_finishing/slush/slush_bowl.h"
+#include "steps_finishing/slush/slush_container.h"
+#include "steps_finishing/slush/slush_flow_movement_controller.h"
+#include "steps_finishing/slush/slush_flow_renderer.h"
+#include "steps_finishing/slush/slush_line_controller.h"
+#include "steps_finishing/slush/slush_machine_controller.h"
+#include "steps_finishing/slush/slush_output_controller.h"
+#include "support/engine_test.h"
+
+#include <cmath>
+
+namespace {
+
+using LineEvent = SlushLineController::eLineEvent;
+
+class Listener : public Observer {
+public:
+    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
+    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
+
+private:
+    std::vector<Boxed> m_Heard;
+};
+
+class SlushMachineTest : public EngineTest {
+protected:
+    SlushMachineTest() {
+        Provide("Prefabs/Tests/SlushPiece.xml",
+                R"(<object name="SlushPiece"><LineRenderer/><SlushLineRenderer/></object>)");
+        Provide("Prefabs/Tests/SlushCurvePiece.xml",
+                R"(<object name="SlushCurvePiece"><MeshRenderer quad="10,10"/><SlushCurveRenderer/></object>)");
+        Provide("Prefabs/Tests/SlushStream.xml", R"(<object name="SlushStream">
+            <SlushLineMovementController m_PieceTemplate="@Prefabs/Tests/SlushPiece"/></object>)");
+        Provide("Prefabs/Tests/SlushCurveStream.xml", R"(<object name="SlushCurveStream">
+            <SlushCurveMovementController m_PieceTemplate="@Prefabs/Tests/SlushCurvePiece"/></object>)");
+    }
+
+    Listener& Hear(Subject& subject) {
+        auto& listener = SpawnWith<Listener>();
+        subject.RegisterObserver(listener);
+        return listener;
+    }
+
+    /// A stream path of three points, from high at the side to the middle.
+    static std::string Path(float x) {
+        const std::string left = std::to_string(x);
+        return R"(<object name="A" position=")" + left + R"(,300,0"/><object name="B" position=")" + left +
+               R"(,200,0"/><object name="C" position="0,100,0"/>)";
+    }
+
+    static std::string Container(const std::string& name, const std::string& color, float x) {
+        return R"(<object name=")" + name + R"("><SlushContainer m_Color=")" + color +
+               R"(" m_LineController="Line"/><object name="Line"><SlushLineController m_LineTime="0.5"
+               m_MovingLineTemplate="@Prefabs/Tests/SlushStream" m_LinePoints="A, B, C"/>)" +
+               Path(x) + "</object></object>";
+    }
+
+    /// Three tanks above an outlet that pours into a glass below; particles take no time to fall.
+    SlushMachineController& Machine() {
+        auto& machine = Spawn<SlushMachineController>(
+            R"(<object name="Machine"><SlushMachineController m_SlushOutputController="Output"/>)" +
+            Container("Red", "1,0,0,1", -100) + Container("Blue", "0,0,1,1", 0) + Container("Yellow", "1,1,0,1", 100) +
+            R"(<object name="Output"><SlushOutputController m_LineTime="0.2" m_MovingLineTemplate="@Prefabs/Tests/SlushStream"
+                m_LinePoints="A, B"/><object name="A" position="0,100,0"/><object name="B" position="0,0,0"/></object>
+            </object>)");
+        m_Glass = &Spawn<SlushBowl>(R"(<object name="Glass"><SlushBowl/></object>)");
+        RunFrames();
+        machine.Init(*m_Glass);
+        return machine;
+    }
+
+    static SlushContainer& Tank(SlushMachineController& machine, const std::string& name) {
+        return *machine.Owner().FindChild(name)->GetComponent<SlushContainer>();
+    }
+
+    Ref<SlushBowl> m_Glass;
+};
+
+TEST_F(SlushMachineTest, AStreamsSpeedFollowsItsTravelTimeTheLineDividingAndTheCurveMultiplying) {
+    struct Case {
+        std::string stream;
+        float speed;
+    };
+    for (const Case& test : {Case{"Prefabs/Tests/SlushStream", 150.0f}, Case{"Prefabs/Tests/SlushCurveStream", 600.0f}}) {
+        auto& line = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController m_LineTime="2"
+            m_MovingLineTemplate="@)" + test.stream + R"(" m_LinePoints="A, B, C"/><object name="A" position="0,300,0"/>
+            <object name="B" position="0,200,0"/><object name="C" position="0,0,0"/></object>)");
+        line.StartLine();
+        ASSERT_NE(line.ActiveLine(), nullptr);
+        EXPECT_FLOAT_EQ(line.ActiveLine()->LineSpeed(), test.speed) << test.stream;
+        line.StopLine(false);
+        Destroy(&line.Owner());
+        RunSeconds(3.0f);
+    }
+}
+
+TEST_F(SlushMachineTest, AStreamStoppedAtOnceStillRunsItsHeadToTheEndAndThenItsTailAndVanishes) {
+    auto& line = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController m_LineTime="1"
+        m_MovingLineTemplate="@Prefabs/Tests/SlushStream" m_LinePoints="A, B, C"/>)" + Path(-100) + "</object>");
+    Listener& heard = Hear(line);
+    line.StartLine();
+    Ref<SlushFlowMovementController> stream = line.ActiveLine();
+    line.StopLine(false);
+    EXPECT_EQ(line.ActiveLine(), nullptr);
+    RunSeconds(0.5f);
+    // Its head has run 121 of the 241 units: 21 into the second segment, which slopes down at 45 degrees.
+    const auto pieces = stream->Owner().GetComponentsInChildren<SlushLineRenderer>();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[1]->GetPosition(0).y, 185.4f, 3.0f);
+    EXPECT_EQ(heard.Count(LineEvent::STARTED), 0);
+    RunSeconds(0.55f);
+    EXPECT_EQ(heard.Count(LineEvent::STARTED), 1);
+    EXPECT_TRUE(stream);
+    RunSeconds(1.0f);
+    EXPECT_EQ(heard.Count(LineEvent::STOPPED), 1);
+    RunFrames();
+    EXPECT_FALSE(stream);
+}
+
+TEST_F(SlushMachineTest, APathWithNoUsableStepMakesNoStreamAndSaysSo) {
+    auto& bezier = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController UseBezierPath="true"
+        m_BezierRatio="0" m_BezierPath="." m_MovingLineTemplate="@Prefabs/Tests/SlushStream"/><BezierPath/></object>)");
+    bezier.StartLine();
+    EXPECT_TRUE(TakeError("step of 0"));
+    EXPECT_TRUE(TakeError("no path"));
+    EXPECT_EQ(bezier.ActiveLine(), nullptr);
+
+    // A point given twice is passed over, so that no end runs off in no direction.
+    auto& doubled = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController m_LineTime="0.5"
+        m_MovingLineTemplate="@Prefabs/Tests/SlushStream" m_LinePoints="A, A, B"/><object name="A" position="0,100,0"/>
+        <object name="B" position="0,0,0"/></object>)");
+    doubled.StartLine();
+    RunSeconds(0.25f);
+    const auto pieces = doubled.ActiveLine()->Owner().GetComponentsInChildren<SlushLineRenderer>();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_FALSE(std::isnan(pieces[0]->GetPosition(0).y));
+    EXPECT_NEAR(pieces[0]->GetPosition(0).y, 50.0f, 3.0f);
+}
+
+TEST_F(SlushMachineTest, APiecesVertexCountKeepsOrRepeatsItsPositions) {
+    auto& piece = Spawn<SlushLineRenderer>(R"(<object name="Piece"><LineRenderer/><SlushLineRenderer/></object>)");
+    piece.SetVertexCount(3);
+    piece.SetPosition(0, {1, 0, 0});
+    piece.SetPosition(2, {3, 0, 0});
+    piece.SetVertexCount(4);
+    EXPECT_EQ(piece.GetPosition(3), (Vector3{3, 0, 0}));
+    piece.SetVertexCount(1);
+    ASSERT_EQ(piece.Positions().size(), 1u);
+    EXPECT_EQ(piece.GetPosition(0), (Vector3{1, 0, 0}));
+    EXPECT_EQ(piece.GetLineRenderer()->Points().size(), 1u);
+    piece.SetVertexCount(0);
+    EXPECT_TRUE(piece.Positions().empty());
+}
+
+TEST_F(SlushMachineTest, AtMostTwoTanksPourAndTwoFillTheGlassNoFasterThanOne) {
+    SlushMachineController& machine = Machine();
+    SlushContainer& red = Tank(machine, "Red");
+    SlushContainer& blue = Tank(machine, "Blue");
+    SlushContainer& yellow = Tank(machine, "Yellow");
+    red.StartSlush();
+    RunSeconds(1.0f);
+    const float withOne = machine.OutputController()->FutureFillRatio() + machine.OutputController()->CurrentFillRatio();
+    blue.StartSlush();
+    yellow.StartSlush();
+    EXPECT_TRUE(red.IsPouring());
+    EXPECT_TRUE(blue.IsPouring());
+    EXPECT_FALSE(yellow.IsPouring());
+    RunSeconds(1.0f);
+    const float withTwo = machine.OutputController()->FutureFillRatio() + machine.OutputController()->CurrentFillRatio();
+    EXPECT_NEAR(withOne, 0.1f, 0.005f);
+    EXPECT_NEAR(withTwo, 0.2f, 0.005f);
+    blue.StopSlush();
+    yellow.StartSlush();
+    EXPECT_TRUE(yellow.IsPouring());
+}
+
+TEST_F(SlushMachineTest, TheOutletPoursTheMixOfTheStreamsAtItAndThePureColourOfTheOneLeft) {
+    SlushMachineController& machine = Machine();
+    SlushOutputController& output = *machine.OutputController();
+    Tank(machine, "Red").StartSlush();
+    Tank(machine, "Yellow").StartSlush();
+    RunSeconds(0.6f);
+    EXPECT_EQ(output.ActiveOutputCount(), 2u);
+    const Color mix = output.SlushColor();
+    EXPECT_NEAR(mix.r, 1.0f, 0.01f);
+    EXPECT_NEAR(mix.g, 0.5f, 0.05f);
+    EXPECT_NEAR(mix.b, 0.0f, 0.01f);
+    Tank(machine, "Red").StopSlush();
+    RunSeconds(1.0f);
+    EXPECT_EQ(output.ActiveOutputCount(), 1u);
+    EXPECT_EQ(output.SlushColor(), (Color{1, 1, 0, 1}));
+    EXPECT_TRUE(output.IsPouring());
+}
+
+TEST_F(SlushMachineTest, AQuickSecondPressKeepsTheGlassFillingWhileItsStreamRuns) {
+    SlushMachineController& machine = Machine();
+    SlushOutputController& output = *machine.OutputController();
+    SlushContainer& red = Tank(machine, "Red");
+    red.StartSlush();
+    RunSeconds(0.6f);
+    red.StopSlush();
+    RunSeconds(0.05f);
+    red.StartSlush();
+    // The first stream's tail runs out while the second is held.
+    RunSeconds(1.5f);
+    EXPECT_EQ(output.ActiveOutputCount(), 1u);
+    const float before = output.CurrentFillRatio();
+    RunSeconds(1.0f);
+    EXPECT_NEAR(output.CurrentFillRatio() - before, 0.1f, 0.01f);
+    EXPECT_TRUE(output.IsActive());
+}
+
+TEST_F(SlushMachineTest, AFullGlassStopsEveryTankOnceAndForGoodAndTheSoundEndsWithTheLastStream) {
+    SlushMachineController& machine = Machine();
+    Listener& heard = Hear(machine);
+    SlushContainer& red = Tank(machine, "Red");
+    SlushContainer& blue = Tank(machine, "Blue");
+    red.StartSlush();
+    blue.StartSlush();
+    ASSERT_TRUE(RunUntil([&] { return !red.IsPouring(); }, 15.0f));
+    EXPECT_FALSE(blue.IsPouring());
+    EXPECT_FALSE(red.IsActive());
+    EXPECT_TRUE(machine.IsPourSoundPlaying());
+    red.StartSlush();
+    EXPECT_FALSE(red.IsPouring());
+    ASSERT_TRUE(RunUntil([&] { return heard.Count(SlushMachineController::eSlushEvent::GlassFull) > 0; }, 5.0f));
+    RunSeconds(3.0f);
+    EXPECT_EQ(heard.Count(SlushMachineController::eSlushEvent::GlassFull), 1);
+    EXPECT_GE(machine.OutputController()->CurrentFillRatio(), 1.0f);
+    EXPECT_FALSE(machine.IsPourSoundPlaying());
+}
+
+TEST_F(SlushMachineTest, TheHintMovesFromTankToTankWhileNobodyPours) {
+    SlushMachineController& machine = Machine();
+    EXPECT_EQ(machine.CurrentHint(), 0);
+    RunSeconds(5.1f);
+    EXPECT_EQ(machine.CurrentHint(), 1);
+    Tank(machine, "Red").StartSlush();
+    RunSeconds(10.0f);
+    EXPECT_EQ(machine.CurrentHint(), 1);
+    Tank(machine, "Red").StopSlush();
+    RunSeconds(5.1f);
+    EXPECT_EQ(machine.CurrentHint(), 2);
+    RunSeconds(5.0f);
+    EXPECT_EQ(machine.CurrentHint(), 0);
+}
+
+} // namespace
