@@ -23,7 +23,9 @@
 #include "worldmap_inhabitants/rewards/animated_reward_entity.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
+#include "worldmap_inhabitants/rewards/hot_air_balloon_entity.h"
 #include "worldmap_inhabitants/rewards/jumping_reward_entity.h"
+#include "worldmap_inhabitants/rewards/launch_pad_entity.h"
 #include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
@@ -38,6 +40,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
     RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("ProgressionMeterEntityData");
     RecordTypes::Add<WorldMap::Entities::MeterEntityData>("MeterEntityData");
+    RecordTypes::Add<WorldMap::Entities::HotAirBalloonEntityData>("HotAirBalloonEntityData");
 
     types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
     types.Add<FestivitiesCharacterLoadingState, WorldMapCharacterIdleState, CharacterDancingState,
@@ -57,4 +60,6 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,
               WorldMap::Entities::FireworksProgressionMeterEntity, WorldMap::Entities::FinalParticlesAnimationListener,
               MeterEntitiesManager, MeterEntity>();
+    types.Add<WorldMap::Entities::LaunchPadEntity, WorldMap::Entities::HotAirBalloonEntity,
+              WorldMap::Entities::HotAirBalloonMoveOnTweenPath, WorldMap::Entities::HotAirBalloonPayoffViewComponent>();
 }

@@ -7,7 +7,9 @@
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
 #include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
+#include "worldmap_inhabitants/rewards/hot_air_balloon_entity.h"
 #include "worldmap_inhabitants/rewards/jumping_reward_entity.h"
+#include "worldmap_inhabitants/rewards/launch_pad_entity.h"
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
 #include "worldmap_inhabitants/rewards/slide_entity.h"
@@ -284,6 +286,94 @@ TEST_F(ShowTest, TwoQuickLaunchesRunOneShowAndBothCallbacksAtItsEnd) {
     const Color glow = machine.Owner().FindChild("Rocket/Glow")->GetComponent<ParticleEmitter>()->StartColor();
     EXPECT_TRUE(glow.r > 0.9f || glow.g > 0.6f) << "a festival colour";
     EXPECT_NEAR(machine.Owner().FindChild("Target")->GetTransform().LocalPosition().y, 250.0f, 1.0f);
+    (void)TakeError("could not be reached");
+}
+
+} // namespace
+
+namespace {
+
+using namespace WorldMap::Entities;
+
+std::string PadXml(std::string_view id, int x) {
+    return fmt::format(R"(
+  <object name="{0}" position="{1},0">
+    <WorldMap.Entities.LaunchPadEntity m_EntityID="{0}" m_EntityStopZone="StopZone" m_EntityExitZone="ExitZone"
+                                       m_ProgressionMeterEntityAnchor="MeterAnchor"/>
+    <object name="StopZone"><RectCollider size="200,100"/><StopZone/></object>
+    <object name="ExitZone" position="0,-100,0"><BoxCollider size="200,40,1"/></object>
+    <object name="MeterAnchor" position="120,40,0"/>
+  </object>)",
+                       id, x);
+}
+
+class BalloonTest : public RideTest {
+protected:
+    HotAirBalloonEntity& OpenField() {
+        OpenMap();
+        SceneObject& field = Spawn(fmt::format(R"(
+<object name="Field" position="0,300">{}{}
+  <object name="Balloon" position="-300,0">
+    <WorldMap.Entities.HotAirBalloonEntity m_EntityID="HotAirBalloon" m_ProgressionLocks="."
+        m_LaunchPads="../PadA, ../PadB" m_FrontHotAirBalloonAnimation="Front" m_BackHotAirBalloonAnimation="Back"/>
+    <ProgressionLock/>
+    <WorldMap.Entities.HotAirBalloonMoveOnTweenPath m_StaticPath="." m_TimeToTravel="1"/>
+    <StaticTweenPath m_TweenForwardPath="East" m_TweenBackwardPath="West"/>
+    <object name="East"><TweenPath m_PathPoints="-300,300,0; 0,600,0; 300,300,0"/></object>
+    <object name="West"><TweenPath m_PathPoints="300,300,0; 0,600,0; -300,300,0"/></object>
+    <object name="Front">
+      <ClipPlayer>
+        <clip name="DetachCordFly" length="0.5"><track field="y" keys="0: 0; 0.5: 30"/></clip>
+        <clip name="FlyLoop" wrap="Loop" length="1"><track field="rotation" keys="0: 0; 0.5: 3; 1: 0"/></clip>
+        <clip name="LoopAttachGround" wrap="Loop" length="1"><track field="y" keys="0: 0; 0.5: 5; 1: 0"/></clip>
+        <clip name="StaticGroundLock" length="0.1"><track field="y" keys="0: 0"/></clip>
+      </ClipPlayer>
+    </object>
+    <object name="Back"><ClipPlayer/></object>
+    <object name="Seat0" position="-20,40"><Passenger m_ContainerPosition="."/></object>
+    <object name="Seat1" position="20,40"><Passenger m_ContainerPosition="."/></object>
+  </object>
+</object>)",
+                                               PadXml("PadA", -300), PadXml("PadB", 300)));
+        auto& balloon = *Ref(field.FindChild("Balloon")->GetComponent<HotAirBalloonEntity>());
+        balloon.Load();
+        balloon.Unlock();
+        RunFrames(1);
+        return balloon;
+    }
+};
+
+TEST_F(BalloonTest, RidersBoardAtOnePadFlyAndStepOffAtTheNextWhereTheBalloonIsRemembered) {
+    HotAirBalloonEntity& balloon = OpenField();
+    LaunchPadEntity& west = *balloon.LaunchPads()[0];
+    LaunchPadEntity& east = *balloon.LaunchPads()[1];
+    EXPECT_EQ(west.Balloon(), &balloon);
+    EXPECT_EQ(east.Balloon(), nullptr);
+    int landings = 0;
+    balloon.m_OnComplete = Callback<>::Unowned([&] { ++landings; });
+
+    balloon.TeleportCharacter(Child("Quen"));
+    EXPECT_EQ(west.PassengersCount(), 1);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(balloon.IsInMotion());
+    ASSERT_TRUE(RunUntil([&] { return !balloon.IsInMotion(); }));
+    RunSeconds(0.6f);
+
+    EXPECT_EQ(balloon.CurrentLaunchPadIndex(), 1);
+    EXPECT_EQ(east.Balloon(), &balloon);
+    EXPECT_FALSE(west.Owner().FindChild("StopZone")->IsActiveSelf());
+    EXPECT_EQ(east.PassengersCount(), 0);
+    EXPECT_EQ(StateOf(Child("Quen")), eDynamicEntityStateId::IDLE_STATE);
+    EXPECT_NEAR(Child("Quen").GetTransform().Position().x, 300.0f, 110.0f);
+    EXPECT_EQ(landings, 1);
+    const auto record = DataManager::Instance().GetPersistentData<HotAirBalloonEntityData>("HotAirBalloon");
+    EXPECT_EQ(record->CurrentLaunchPadIndex(), 1);
+
+    // After a restart the balloon stands at the east pad and flies back west.
+    balloon.GetTransform().SetPosition({-300, 300, 0});
+    balloon.Load();
+    EXPECT_NEAR(balloon.GetTransform().Position().x, 300.0f, 1.0f);
+    EXPECT_EQ(balloon.GetFirstEntityComponent<MoveOnTweenPath>()->PathDirection(), ePathDirection::BACKWARD);
     (void)TakeError("could not be reached");
 }
 
