@@ -10,10 +10,7 @@
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 
-#if __has_include("worldmap_inhabitants/progression/progression_meter_entity.h")
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
-#define LUMAGALA_HAS_METER 1
-#endif
 
 #include <algorithm>
 
@@ -21,11 +18,9 @@ namespace WorldMap::Entities {
 
 namespace {
 
-#ifdef LUMAGALA_HAS_METER
 ProgressionMeterEntity* MeterOf(Entity* meter) {
     return dynamic_cast<ProgressionMeterEntity*>(meter);
 }
-#endif
 
 } // namespace
 
@@ -107,11 +102,9 @@ bool RewardEntityBase::CanEnterReward() const {
 
 void RewardEntityBase::UpdateLockStatus() {
     ShowLock(false);
-#ifdef LUMAGALA_HAS_METER
     if (ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity)) {
         meter->Init();
     }
-#endif
 }
 
 void RewardEntityBase::OnProgressionInitComplete() {
@@ -128,11 +121,9 @@ void RewardEntityBase::OnCreate() {
         m_MovementZone->OnEntityEnterZone.Add(this, &RewardEntityBase::OnEntityEnter);
         m_MovementZone->OnEntityExitZone.Add(this, &RewardEntityBase::OnEntityExit);
     }
-#ifdef LUMAGALA_HAS_METER
     if (ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity)) {
         meter->OnProgressionInitComplete.Add(this, &RewardEntityBase::OnProgressionInitComplete);
     }
-#endif
 }
 
 void RewardEntityBase::OnDestroy() {
@@ -140,11 +131,9 @@ void RewardEntityBase::OnDestroy() {
         m_MovementZone->OnEntityEnterZone.Remove(this, &RewardEntityBase::OnEntityEnter);
         m_MovementZone->OnEntityExitZone.Remove(this, &RewardEntityBase::OnEntityExit);
     }
-#ifdef LUMAGALA_HAS_METER
     if (ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity)) {
         meter->OnProgressionInitComplete.Remove(this, &RewardEntityBase::OnProgressionInitComplete);
     }
-#endif
     Entity::OnDestroy();
 }
 
@@ -169,16 +158,11 @@ void RewardEntityBase::ShowLock(bool isShown) {
 }
 
 bool RewardEntityBase::IsMeterFull() const {
-#ifdef LUMAGALA_HAS_METER
     const ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity);
     return meter != nullptr && meter->IsFull();
-#else
-    return false;
-#endif
 }
 
 void RewardEntityBase::ShowMeterBeam(bool isShown) {
-#ifdef LUMAGALA_HAS_METER
     const ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity);
     Beam* beam = meter != nullptr ? meter->GetBeam() : nullptr;
     if (beam == nullptr) {
@@ -189,7 +173,6 @@ void RewardEntityBase::ShowMeterBeam(bool isShown) {
     } else {
         beam->Hide();
     }
-#endif
 }
 
 } // namespace WorldMap::Entities
