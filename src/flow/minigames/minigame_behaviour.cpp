@@ -8,6 +8,8 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "goals/requests/request_manager.h"
+#include "goals/requests/request_panel.h"
+#include "goals/requests/request_ui_controller.h"
 #include "native/device/hardware_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
@@ -79,6 +81,31 @@ void MinigameBehaviour::OnMinigameStepStarted() {
     }
 }
 
+void MinigameBehaviour::ShowRequestPanel(const Boxed& step) {
+    const std::string& requestId = MinigameManager::Instance().CurrentRequestID();
+    if (requestId.empty() || RequestManager::Instance().RetrieveAccomplishableItems(requestId, step).empty()) {
+        return;
+    }
+    if (RequestPanel* panel = RequestUIController::Instance().GetRequestPanel()) {
+        panel->Initialize(CurrentRequest());
+        panel->Show();
+    }
+}
+
+void MinigameBehaviour::UnloadRequestPanel() {
+    if (!RequestUIController::IsInstanceNull()) {
+        RequestUIController::Instance().UnloadRequestPanel();
+    }
+}
+
+void MinigameBehaviour::OnMinigameStepClosing() {
+    if (!RequestUIController::IsInstanceNull()) {
+        if (RequestPanel* panel = RequestUIController::Instance().LoadedRequestPanel()) {
+            panel->Close();
+        }
+    }
+}
+
 void MinigameBehaviour::OnMinigameItemsChanged() {
     RequestManager::Instance().UpdateAccomplishmentStatusOfRequest(MinigameManager::Instance().CurrentRequestID());
 }
@@ -93,12 +120,18 @@ void BakingMinigameBehaviour::LoadMinigame(const std::string& minigameName, cons
     RecipeManager::SetInGameMusic(GameConstants::IN_GAME_MUSIC.at(MinigameManager::Instance().CurrentMiniGameId()));
     RecipeManager& recipes = RecipeManager::Instance();
     recipes.LoadRecipe(minigameName, parameters);
-    recipes.OnRecipeStepStarted.Add(this, [this](RecipeStep*) { OnMinigameStepStarted(); });
+    recipes.OnRecipeStepStarted.Add(this, [this](RecipeStep* step) {
+        OnMinigameStepStarted();
+        ShowRequestPanel(Boxed(step));
+    });
+    recipes.OnRecipeStepClosing.Add(this, [this](RecipeStep*) { OnMinigameStepClosing(); });
     recipes.OnAddedItemsChanged.Add(this, [this](RecipeStep*) { OnMinigameItemsChanged(); });
 }
 
 void BakingMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
     RecipeManager::Instance().OnRecipeStepStarted.RemoveAll(this);
+    RecipeManager::Instance().OnRecipeStepClosing.RemoveAll(this);
+    UnloadRequestPanel();
     RecipeManager::Instance().OnAddedItemsChanged.RemoveAll(this);
     MinigameBehaviour::OnMinigameEnded(parameters);
 }
@@ -121,12 +154,18 @@ void StepActivitiesMinigameBehaviour::LoadMinigame(const std::string& minigameNa
     }
     StepManager& steps = StepManager::Instance();
     steps.LoadGameFlow(minigameName, parameters);
-    steps.OnStepStartedEvent.Add(this, [this](Step*) { OnMinigameStepStarted(); });
+    steps.OnStepStartedEvent.Add(this, [this](Step* step) {
+        OnMinigameStepStarted();
+        ShowRequestPanel(Boxed(step));
+    });
+    steps.OnStepClosingEvent.Add(this, [this](Step*) { OnMinigameStepClosing(); });
     steps.OnAddedItemsChangedEvent.Add(this, [this](Step*) { OnMinigameItemsChanged(); });
 }
 
 void StepActivitiesMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
+    UnloadRequestPanel();
     StepManager::Instance().OnStepStartedEvent.RemoveAll(this);
+    StepManager::Instance().OnStepClosingEvent.RemoveAll(this);
     StepManager::Instance().OnAddedItemsChangedEvent.RemoveAll(this);
     MinigameBehaviour::OnMinigameEnded(parameters);
 }

@@ -12,12 +12,16 @@ public:
     virtual void ForceMinigameEnd();
     [[nodiscard]] virtual bool IsLastStep() const { return false; }
     virtual void OnMinigameStepStarted();
+    virtual void OnMinigameStepClosing();
     virtual void OnMinigameItemsChanged();
 
 protected:
     /// Turns the module's own end key into the one that the map reads.
     virtual void ReplaceEndFlowEventKey(LooseTable& parameters) const = 0;
     virtual void StopVoiceovers();
+    /// Shows the request's reminder when the step can serve it.
+    void ShowRequestPanel(const Boxed& step);
+    static void UnloadRequestPanel();
 };
 
 class BakingMinigameBehaviour : public MinigameBehaviour {

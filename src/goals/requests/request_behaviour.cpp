@@ -1,5 +1,8 @@
 #include "goals/requests/request_behaviour.h"
 
+#include "goals/requests/request_panel.h"
+#include "goals/requests/request_ui_controller.h"
+
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
 
@@ -30,6 +33,17 @@ void TickItems(const Request& request, const Steps& steps, Test holds) {
     }
 }
 
+/// Only a panel that a step has given a request follows the ticks.
+void RefreshPanel() {
+    if (RequestUIController::IsInstanceNull()) {
+        return;
+    }
+    RequestPanel* panel = RequestUIController::Instance().LoadedRequestPanel();
+    if (panel != nullptr && panel->CurrentRequest()) {
+        panel->UpdateRequestVisual();
+    }
+}
+
 } // namespace
 
 RequestItemList BakingRequestBehaviour::RetrieveAccomplishableRequestItems(const Request& request,
@@ -42,6 +56,7 @@ bool BakingRequestBehaviour::UpdateAccomplishStatus(Request& request) const {
     if (const Recipe* recipe = RecipeManager::Instance().GetRecipe()) {
         TickItems(request, recipe->Steps(), &IsRequestAccomplished);
     }
+    RefreshPanel();
     return request.AreAllRequestItemsAccomplished();
 }
 
@@ -68,6 +83,7 @@ bool StepActivitiesRequestBehaviour::UpdateAccomplishStatus(Request& request) co
     if (const GameFlow* flow = StepManager::Instance().GetGameFlow()) {
         TickItems(request, flow->Steps(), &IsRequestAccomplished);
     }
+    RefreshPanel();
     return request.AreAllRequestItemsAccomplished();
 }
 

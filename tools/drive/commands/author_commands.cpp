@@ -9,6 +9,7 @@
 #include "engine/scene/field_values.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "goals/requests/request_manager.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 
@@ -113,6 +114,26 @@ void Minigame(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// A new request of the child for the activity, as the map makes one; its name is "ENTITY_ACTIVITY". Given an item,
+/// it draws again until that item comes first.
+void Wish(Player& player, Arguments& words) {
+    constexpr int MAX_DRAWS = 64;
+    const std::string& entity = words.Word("the child's entity id");
+    const std::string& activity = words.Word("the activity's name");
+    const std::string item = words.IsEmpty() ? std::string() : words.Word("the wished item");
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        const RequestPtr request = RequestManager::Instance().GenerateRequest(entity, activity);
+        if (!request) {
+            throw Failure(fmt::format("there is no request for the activity {}", activity));
+        }
+        if (item.empty() || (!request->RequestItems().empty() && request->RequestItems().front()->RequestValue() == item)) {
+            player.RunFrame();
+            return;
+        }
+    }
+    throw Failure(fmt::format("the activity {} never wishes for {}", activity, item));
+}
+
 /// Any recipe file, outside an activity: its end leads nowhere. The parameters go to its first step.
 void StartRecipe(Player& player, Arguments& words) {
     const std::string name = words.Word("the recipe");
@@ -152,7 +173,7 @@ void Save(Player& player, Arguments& words) {
 constexpr Command COMMANDS[] = {
     {"shot", Shot},       {"tree", Tree},   {"fields", ShowFields}, {"launch", Launch, false},
     {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action}, {"save", Save},     {"minigame", Minigame},
-    {"recipe", StartRecipe},
+    {"recipe", StartRecipe}, {"wish", Wish},
 };
 
 } // namespace

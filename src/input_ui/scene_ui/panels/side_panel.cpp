@@ -76,7 +76,13 @@ void SidePanel::TogglePanel(eState toState) {
 }
 
 void SidePanel::SlideTo(Vector2 target, const Callback<SceneObject&>& onEnded) {
-    const Transform& transform = GetTransform();
+    Transform& transform = GetTransform();
+    // A slide of no length ends within the call, so that a Show right after it finds the drawer at rest.
+    if (m_TransitionDuration <= 0.0f) {
+        transform.SetLocalPosition({target, transform.LocalPosition().z});
+        onEnded(Owner());
+        return;
+    }
     m_Animation = &InterpolationAnimation::InterpolateObject(
         Owner(), {target, transform.LocalPosition().z}, transform.LocalEulerAngles(), transform.LocalScale(),
         m_TransitionDuration, InterpolationAnimation::Quad, onEnded);
