@@ -5,6 +5,9 @@
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
 #include "activities_creative/stickers/sticker_step.h"
 #include "activities_creative/stickers/sticker_step_view.h"
+#include "activities_creative/selection/selection_step.h"
+#include "activities_creative/selection/selection_step_component.h"
+#include "activities_creative/selection/selection_step_view.h"
 #include "activities_creative/utilities/flash.h"
 #include "activities_creative/utilities/highlightable_button.h"
 #include "activities_creative/utilities/touchable_object.h"
@@ -14,4 +17,5 @@ void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<Flash, HighlightableButton, TouchableObject>();
     types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
     types.Add<StickerStep, StickerStepComponent, StickerStepView>();
+    types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();
 }

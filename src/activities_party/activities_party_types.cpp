@@ -4,6 +4,9 @@
 #include "activities_party/customization/character_customizer.h"
 #include "activities_party/customization/character_step_item.h"
 #include "activities_party/dragging/draggable_item.h"
+#include "activities_party/music_stage/music_stage_step.h"
+#include "activities_party/music_stage/music_stage_step_listener.h"
+#include "activities_party/music_stage/music_tray_controller.h"
 #include "activities_party/payoff/minigame_payoff_sequence.h"
 #include "engine/scene/type_registry.h"
 
@@ -13,4 +16,5 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<CharacterCustomizer, MapCharacterCustomizer, CharacterCustomizationComponent, CharacterStepItem>();
     types.Add<DraggableItem, DraggableItemZone>();
     types.Add<MinigamePayoffSequence>();
+    types.Add<MusicStageStep, MusicStageStepListener, MusicTrayController>();
 }
