@@ -3,6 +3,7 @@
 #include "cooking/desserts/dessert.h"
 #include "cooking/ingredients/food_coloring_ingredient_object.h"
 #include "cooking/ingredients/ingredient_object.h"
+#include "engine/base/per_app.h"
 #include "engine/scene/type_registry.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
@@ -21,13 +22,15 @@
 #include "steps_preparation/transfer/bowl_transfer_step_view.h"
 
 /// Counts how often the step is told to finish.
-class CountingTransferView : public BowlTransferStepView {
-public:
-    int m_Finishes = 0;
+/// Kept apart from the view, which is gone soon after the step has finished.
+struct TransferFinishes {
+    int count = 0;
+};
 
+class CountingTransferView : public BowlTransferStepView {
 protected:
     void OnStepFinish() override {
-        ++m_Finishes;
+        ++PerApp<TransferFinishes>::Get().count;
         BowlTransferStepView::OnStepFinish();
     }
 };
@@ -382,8 +385,7 @@ TEST_F(TransferViewTest, TheTinFillsAsTheBowlEmptiesAndTheStepEndsOnce) {
     Start("<Component name='From' prefabName='Pourer' type='BOWL'/><Component name='To' prefabName='Tin' type='BOWL'/>",
           R"(<BowlTransfer bowlToBeforeFill="0.3" bowlToAfterFill="0.8"><components>
               <component name="From" tag="BowlFrom"/><component name="To" tag="BowlTo"/></components></BowlTransfer>)");
-    auto* view = View<CountingTransferView>();
-    ASSERT_NE(view, nullptr);
+    ASSERT_NE(View<CountingTransferView>(), nullptr);
     EXPECT_FLOAT_EQ(Mixture("To").LiquidFullRatio(), 0.3f);
     m_Finger.Drag(At(*Controller("From").Owner().FindChild("Handle")), At(*Controller("To").Owner().FindChild("Lip")),
                   0.3f);
@@ -392,12 +394,12 @@ TEST_F(TransferViewTest, TheTinFillsAsTheBowlEmptiesAndTheStepEndsOnce) {
 
     Pour(0.5f);
     EXPECT_FLOAT_EQ(Mixture("To").LiquidFullRatio(), 0.55f);
-    EXPECT_EQ(view->m_Finishes, 0);
+    EXPECT_EQ(PerApp<TransferFinishes>::Get().count, 0);
     Pour(0);
-    EXPECT_EQ(view->m_Finishes, 1);
+    EXPECT_EQ(PerApp<TransferFinishes>::Get().count, 1);
     EXPECT_FLOAT_EQ(Mixture("To").LiquidFullRatio(), 0.8f);
     RunSeconds(1);
-    EXPECT_EQ(view->m_Finishes, 1) << "the bowl back at its place finds the pour complete once more";
+    EXPECT_EQ(PerApp<TransferFinishes>::Get().count, 1) << "the bowl back at its place finds the pour complete once more";
     Settle();
     EXPECT_TRUE(IsHome());
 }
