@@ -42,7 +42,9 @@
 #include "steps_finishing/revealing/revealing_canvas.h"
 #include "steps_finishing/revealing/revealing_step_view.h"
 #include "steps_finishing/revealing/revealing_tool.h"
+#include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_bowl.h"
+#include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_canvas.h"
 #include "steps_finishing/slush/slush_container.h"
 #include "steps_finishing/slush/slush_flow_movement_controller.h"
@@ -73,7 +75,7 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<DecoratingRecipeStep, DecoratingSceneSetup, DecoratingStepView>();
     types.Add<DecoratingStickerOnStageManager, StickerOnColliderManager>();
     // The slush machine, its streams and the glass.
-    types.Add<SlushBowl, SlushMixture, SnackvaleSlushMixture, SlushCanvas>();
+    types.Add<SlushBowl, CustomSlushBowl, SlushMixture, SnackvaleSlushMixture, SlushCanvas>();
     types.Add<SlushTopController, SnackvaleSlushTopController, SlushTopEventCaller>();
     types.Add<SlushMachineController, SlushContainer, SlushMachineBowl, SlushContainerBowl>();
     types.Add<SlushContainerBowlContentController, SlushContainerDynamicLiquidMixure>();
@@ -81,6 +83,7 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<SlushFlowMovementController, SlushLineMovementController, SlushCurveMovementController>();
     types.Add<SlushFlowRenderer, SlushLineRenderer, SlushCurveRenderer>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
+    RecordTypes::Add<SlushEntityData>("SlushEntityData");
 
     types.Add<BlowRecipeStep, BlowSceneSetup, BlowRecipeStepView, BlowController, BlowStepListener>();
     types.Add<CustomMicrophone, CustomVolumeMeter>();
