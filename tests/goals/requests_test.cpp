@@ -3,6 +3,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "goals/challenges/request_item_category.h"
 #include "goals/requests/request_manager.h"
+#include "goals/requests/request_ui_controller.h"
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -187,6 +188,7 @@ TEST_F(RequestsTest, AFlowTicksTheItemOnlyUnderItsOwnTypeAndQuittingForgetsIt) {
     step->SetCurrentComponentType("Shoes");
     step->AddItem(hat->RequestValue(), 1.0f);
     EXPECT_FALSE(hat->IsAccomplished());
+    EXPECT_TRUE(RequestUIController::IsInstanceNull()) << "ticking alone makes no panel";
     EXPECT_TRUE(Requests().RetrieveAccomplishableItems("Pim_DressUp", step).empty());
 
     step->SetCurrentComponentType("Hat");

@@ -1,0 +1,175 @@
+#include "core/pause/pause_manager.h"
+#include "engine/render/renderer.h"
+#include "engine/animation/clip_player.h"
+#include "flow/minigames/minigame_manager.h"
+#include "goals/requests/lumagala_party_request_panel.h"
+#include "goals/requests/request_ui_controller.h"
+#include "input_ui/scene_ui/panels/side_panel.h"
+#include "support/engine_test.h"
+#include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
+
+namespace {
+
+using eState = SidePanel::eState;
+using eQueued = RequestPanel::eQueuedSidePanel;
+
+constexpr float SLIDE = 0.4f;
+
+class RequestPanelTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_Panel = &Spawn<RequestPanel>(R"(<object name="Panel"><RequestPanel m_SidePanel="Drawer"/>
+            <object name="Drawer"><SidePanel m_ClosedPosition="-900,0" m_OpenedPosition="-300,0"/></object></object>)");
+        m_Drawer = m_Panel->GetSidePanel();
+        RunFrames();
+    }
+
+    void Slide() { RunSeconds(SLIDE + 0.1f); }
+
+    Ref<RequestPanel> m_Panel;
+    Ref<SidePanel> m_Drawer;
+    int m_Opened = 0;
+    int m_Closed = 0;
+};
+
+TEST_F(RequestPanelTest, ASlideAskedForDuringAnotherWaitsForItsEnd) {
+    m_Panel->SetOnPanelOpened(Callback<>::Unowned([count = &m_Opened] { ++*count; }));
+    m_Panel->Show();
+    EXPECT_EQ(m_Drawer->State(), eState::OPENING);
+    m_Panel->Close();
+    EXPECT_EQ(m_Panel->QueuedSidePanel(), eQueued::CLOSE);
+    Slide();
+    EXPECT_EQ(m_Opened, 1);
+    EXPECT_EQ(m_Drawer->State(), eState::CLOSING);
+    EXPECT_EQ(m_Panel->QueuedSidePanel(), eQueued::NONE);
+
+    m_Panel->Show();
+    EXPECT_EQ(m_Panel->QueuedSidePanel(), eQueued::OPEN);
+    Slide();
+    Slide();
+    EXPECT_EQ(m_Drawer->State(), eState::OPENED);
+    EXPECT_EQ(m_Opened, 1) << "a callback is called once";
+
+    m_Panel->Show();
+    EXPECT_EQ(m_Panel->QueuedSidePanel(), eQueued::NONE);
+    EXPECT_FALSE(m_Panel->IsAnimating());
+}
+
+TEST_F(RequestPanelTest, AQueuedSlideWaitsOutThePause) {
+    m_Panel->Show();
+    m_Panel->Close();
+    PauseManager::Instance().Pause();
+    RunSeconds(2.0f);
+    EXPECT_EQ(m_Panel->QueuedSidePanel(), eQueued::CLOSE);
+    EXPECT_TRUE(m_Panel->IsAnimating());
+    PauseManager::Instance().Resume();
+    Slide();
+    Slide();
+    EXPECT_EQ(m_Drawer->State(), eState::CLOSED);
+}
+
+TEST_F(RequestPanelTest, HideImmediateClosesWithinTheFrameAndKeepsItsCallback) {
+    m_Panel->SetOnPanelClosed(Callback<>::Unowned([count = &m_Closed] { ++*count; }));
+    m_Panel->Show();
+    Slide();
+    m_Panel->HideImmediate();
+    EXPECT_EQ(m_Drawer->State(), eState::CLOSED);
+    EXPECT_EQ(m_Closed, 1);
+    EXPECT_FLOAT_EQ(m_Drawer->CurrentTransitionDuration(), SidePanel::DEFAULT_TRANSITION_TIME);
+    m_Panel->Show();
+    EXPECT_EQ(m_Drawer->State(), eState::OPENING);
+    m_Panel->HideImmediate();
+    EXPECT_EQ(m_Closed, 2);
+}
+
+class PartyRequestPanelTest : public EngineTest {
+protected:
+    RequestPtr Wish(bool isAccomplished = false) {
+        auto request = std::make_shared<Request>("Pim_Cake", "Cake", "");
+        auto item = std::make_shared<RequestItem>("Coloring", "FoodColoringRed", "SpriteAtlases/Tray/Icons/Ingredients",
+                                                  false, 0, "");
+        item->SetIsAccomplished(isAccomplished);
+        request->AddRequestItem(item);
+        return request;
+    }
+
+    /// As a step start does: the panel is made and given its request within the frame.
+    LumagalaPartyRequestPanel& Open(const RequestPtr& request, WorldMap::eMiniGameId game = WorldMap::eMiniGameId::CAKE) {
+        MinigameManager::Instance().SetCurrentMiniGameId(game);
+        MinigameManager::Instance().SetCurrentCharacterEntityId("Pim");
+        auto* panel = dynamic_cast<LumagalaPartyRequestPanel*>(RequestUIController::Instance().GetRequestPanel());
+        EXPECT_NE(panel, nullptr);
+        panel->Initialize(request);
+        panel->Show();
+        return *panel;
+    }
+
+    static SceneObject* Find(const LumagalaPartyRequestPanel& panel, std::string_view path) {
+        return panel.Owner().FindChild(path);
+    }
+};
+
+TEST_F(PartyRequestPanelTest, TheFriendWavesTheWishInAndTheBubbleSettlesAtTheTop) {
+    Ref<LumagalaPartyRequestPanel> panel = &Open(Wish());
+    EXPECT_FLOAT_EQ(panel->BubbleShowLength(), LumagalaPartyRequestPanel::DEFAULT_BUBBLE_SHOW_LENGTH);
+    EXPECT_TRUE(Find(*panel, "DefaultPanel/Character/NullAll_child/Pim")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find(*panel, "DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
+    EXPECT_TRUE(panel->IsRequestShown());
+
+    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized(); }, 6.0f));
+    EXPECT_FALSE(panel->IsOpen());
+    SceneObject* bubble = Find(*panel, "StayAnchor/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NEAR(bubble->GetTransform().Position().x, Find(*panel, "StayAnchor")->GetTransform().Position().x, 0.1f);
+    EXPECT_FALSE(bubble->FindDescendant("Thought_Bubble1")->IsActiveSelf());
+    EXPECT_TRUE(panel->ActiveItemDisplay()->ItemAnchor()->Owner().GetComponent<Renderer>()->IsEnabled());
+    EXPECT_EQ(panel->GetSidePanel()->State(), eState::CLOSED);
+}
+
+TEST_F(PartyRequestPanelTest, TheWishedItemInBringsTheFriendBackToBurstTheBubble) {
+    const RequestPtr request = Wish();
+    Ref<LumagalaPartyRequestPanel> panel = &Open(request);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
+
+    request->RequestItems().front()->SetIsAccomplished(true);
+    panel->UpdateRequestVisual();
+    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
+    auto* bubble = Find(*panel, "StayAnchor/Bubble")->GetComponent<ClipPlayer>();
+    EXPECT_TRUE(bubble->IsPlaying(LumagalaPartyRequestPanel::BUBBLE_EXPLODE));
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsOpen(); }, 3.0f));
+    EXPECT_FALSE(panel->IsRequestShown());
+
+    // Taken out again, the wish is reminded anew.
+    request->RequestItems().front()->SetIsAccomplished(false);
+    panel->UpdateRequestVisual();
+    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
+    EXPECT_TRUE(panel->IsRequestShown());
+}
+
+TEST_F(PartyRequestPanelTest, DressUpUsesItsOwnWindowEvenThoughThePanelStartsLater) {
+    Ref<LumagalaPartyRequestPanel> panel = &Open(Wish(), WorldMap::eMiniGameId::DRESS_UP);
+    RunFrames(2);
+    EXPECT_EQ(&panel->GetSidePanel()->Owner(), Find(*panel, "DressUpPanel"));
+    EXPECT_FALSE(Find(*panel, "DefaultPanel")->IsActiveSelf());
+    EXPECT_FALSE(Find(*panel, "HairPanel")->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
+
+    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized(); }, 8.0f));
+    EXPECT_EQ(Find(*panel, "StayAnchor")->ChildCount(), 0) << "the bubble stays in its window";
+    EXPECT_NEAR(panel->ActiveItemDisplay()->GetTransform().LocalPosition().x, 84.0f, 0.1f);
+}
+
+TEST_F(PartyRequestPanelTest, TheControllerKeepsOnePanelUntilUnloaded) {
+    Ref<LumagalaPartyRequestPanel> panel = &Open(std::make_shared<Request>("Pim_Cake", "Cake", ""));
+    RequestUIController& controller = RequestUIController::Instance();
+    EXPECT_EQ(controller.GetRequestPanel(), panel.Get());
+    controller.UnloadRequestPanel();
+    RunFrames();
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(controller.LoadedRequestPanel(), nullptr);
+    EXPECT_NE(controller.GetRequestPanel(), nullptr);
+}
+
+} // namespace
