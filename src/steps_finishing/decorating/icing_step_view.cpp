@@ -57,6 +57,8 @@ void IcingStepView::SetCanvasColor(ScrollDataItem* scrollDataItem) {
 
 void IcingStepView::OnCanvasTouched(RevealingCanvas& canvas) {
     RevealingStepView::OnCanvasTouched(canvas);
+    // Once the child ices, the picture of where to ice would only hide the icing.
+    StopCanvasHint(true);
     const IcingTool* tool = Tool();
     SendEvent(EVENT_ICING_START, tool != nullptr ? Boxed(tool->Kind()) : Boxed());
 }

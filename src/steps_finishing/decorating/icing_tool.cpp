@@ -9,10 +9,16 @@ void IcingTool::Describe(Fields& fields) {
     RevealingTool::Describe(fields);
     fields.Add("m_IcingTool", m_IcingTool);
     fields.Add("m_BrushColor", m_BrushColor);
+    fields.Add("m_TintedParts", m_TintedParts);
 }
 
 void IcingTool::SetBrushColor(const Color& color, bool isSwapProgressive) {
     m_BrushColor = color;
+    for (SpriteRenderer* part : m_TintedParts) {
+        if (part != nullptr) {
+            part->SetTint(color);
+        }
+    }
 }
 
 void IcingPressTool::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/sprite_renderer.h"
 #include "steps_finishing/revealing/revealing_tool.h"
 
 /// The bag or the pen that spreads an icing; it carries the icing's colour.
@@ -10,7 +11,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The swap is always at once.
+    /// The swap is always at once. The tool's own white parts take the colour, so that it looks filled with it.
     virtual void SetBrushColor(const Color& color, bool isSwapProgressive);
 
     [[nodiscard]] eIcingTool Kind() const { return m_IcingTool; }
@@ -19,6 +20,7 @@ public:
 protected:
     eIcingTool m_IcingTool = eIcingTool::IcingBag;
     Color m_BrushColor = Color::WHITE;
+    std::vector<Ref<SpriteRenderer>> m_TintedParts;
 };
 
 /// A tool with a part that goes down and up while the finger moves, as a bag being squeezed.

@@ -9,6 +9,7 @@ void ScrollData::Describe(Fields& fields) {
     fields.Add("m_ComponentList", m_ComponentList);
     fields.Add("m_AutoFeedComponentList", m_AutoFeedComponentList);
     fields.Add("m_SortComponentList", m_SortComponentList);
+    fields.Add("m_HighlightedItemId", m_HighlightedItemId);
 }
 
 ScrollDataItem* ScrollData::ItemAt(int index) const {
