@@ -1,0 +1,123 @@
+#include "activities_creative/stickers/sticker_on_stage_manager.h"
+#include "core/observer/observer.h"
+#include "support/engine_test.h"
+#include "trays/draggable/dropped_item.h"
+
+namespace {
+
+using eEvents = StickerOnStageManager::eStickerOnStageEvents;
+
+/// Hears what the stage tells its observers.
+class StageListener : public Observer {
+public:
+    void OnNotify(ISubject& sender, const Boxed& args) override {
+        if (const auto* event = args.TryAs<eEvents>()) {
+            events.push_back(*event);
+        } else if (const auto* id = args.TryAs<std::string>()) {
+            added.push_back(*id);
+        }
+    }
+
+    std::vector<eEvents> events;
+    std::vector<std::string> added;
+};
+
+class StickerStageTest : public EngineTest {
+protected:
+    StickerStageTest() {
+        for (const char* id : {"Star", "Heart", "Moon"}) {
+            Provide(std::string("Prefabs/TestStickers/") + id + ".xml",
+                    std::string("<object name='") + id + "'><BoxCollider size='40,40,1'/></object>");
+        }
+        Spawn("<object name='Assets'><ScrollItemAssetManager m_TemplatePath='Prefabs/TestStickers'/></object>");
+    }
+
+    StickerOnStageManager& SpawnStage(int maximum, bool replacesOldest) {
+        auto& stage = Spawn<StickerOnStageManager>(fmt::format(
+            "<object name='Stage'><StickerOnStageManager m_MaxNbSticker='{}' m_ReplaceOldestWhenFull='{}'/></object>",
+            maximum, replacesOldest ? "true" : "false"));
+        stage.RegisterObserver(&m_Listener);
+        RunFrames();
+        return stage;
+    }
+
+    static std::vector<std::string> Ids(const StickerOnStageManager& stage) {
+        std::vector<std::string> ids;
+        for (SceneObject* sticker : stage.StickersOnStage()) {
+            ids.push_back(sticker->GetComponent<DroppedItem>()->ItemId());
+        }
+        return ids;
+    }
+
+    StageListener& m_Listener = SpawnWith<StageListener>("Listener");
+};
+
+TEST_F(StickerStageTest, AFullSheetRefusesOrGivesUpItsOldest) {
+    StickerOnStageManager& refusing = SpawnStage(2, false);
+    refusing.AddStickerFromTap("Star_Icon", "DefaultSheet");
+    refusing.AddStickerFromTap("Heart", "DefaultSheet");
+    EXPECT_EQ(m_Listener.added, (std::vector<std::string>{"Star", "Heart"}));
+    EXPECT_FALSE(refusing.CanAddStickers("DefaultSheet"));
+    EXPECT_EQ(m_Listener.events, std::vector<eEvents>{eEvents::StickerLimitHit});
+    EXPECT_TRUE(refusing.CanAddStickers("OtherSheet"));
+}
+
+TEST_F(StickerStageTest, TheOldestIsRemovedBeforeTheNewOneComes) {
+    StickerOnStageManager& stage = SpawnStage(2, true);
+    std::vector<std::string> removed;
+    stage.OnStickerRemoved.Add(&m_Listener, [&removed](const std::string& id) { removed.push_back(id); });
+    stage.AddStickerFromTap("Star", "DefaultSheet");
+    stage.AddStickerFromTap("Heart", "DefaultSheet");
+    ASSERT_TRUE(stage.CanAddStickers("DefaultSheet"));
+    stage.AddStickerFromTap("Moon", "DefaultSheet");
+    EXPECT_EQ(removed, std::vector<std::string>{"Star"});
+    EXPECT_EQ(Ids(stage), (std::vector<std::string>{"Moon", "Heart"}));
+    EXPECT_EQ(m_Listener.events, std::vector<eEvents>{eEvents::StickerRemoved});
+}
+
+TEST_F(StickerStageTest, ASecondRemovalOfTheSameStickerIsNotCountedAgain) {
+    StickerOnStageManager& stage = SpawnStage(5, false);
+    int removals = 0;
+    stage.OnStickerRemoved.Add(&m_Listener, [&removals](const std::string&) { ++removals; });
+    SceneObject& star = stage.AddStickerFromTap("Star", "DefaultSheet")->Owner();
+    stage.RemoveSticker(star);
+    stage.RemoveSticker(star);
+    EXPECT_EQ(removals, 1);
+    EXPECT_TRUE(stage.StickersOnStage().empty());
+}
+
+TEST_F(StickerStageTest, ACreationReadBackKeepsItsOrderPlacesAndSheets) {
+    StickerOnStageManager& stage = SpawnStage(5, false);
+    stage.AddSticker("Moon", {30, 40, 7}, {0, 0, 45}, {2, 2, 1}, std::nullopt, false, "Night");
+    stage.AddStickerFromTap("Heart", "DefaultSheet");
+    stage.AddSticker("Star_Icon", {-10, 5, 0}, {}, {1, 1, 1}, std::nullopt, false, "DefaultSheet");
+    const std::string xml = stage.CreationToXML();
+    EXPECT_NE(xml.find(R"(<Sticker id="Star" x="-10" y="5" z="0")"), std::string::npos) << xml;
+    EXPECT_NE(xml.find(R"(zR="45" xS="2" yS="2" zS="1" sheetName="Night")"), std::string::npos) << xml;
+
+    stage.RemoveAllStickers();
+    RunFrames();
+    ASSERT_TRUE(stage.StickersOnStage().empty());
+    stage.XMLToCreation(xml);
+    // Each sheet keeps its front-to-back order; the sheets come in the order the reading made them.
+    EXPECT_EQ(Ids(stage), (std::vector<std::string>{"Star", "Heart", "Moon"}));
+    const SceneObject& moon = *stage.StickersOnStage().back();
+    EXPECT_NEAR(moon.GetTransform().Position().x, 30.0f, 0.01f);
+    EXPECT_NEAR(moon.GetTransform().EulerAngles().z, 45.0f, 0.01f);
+    EXPECT_FLOAT_EQ(moon.GetTransform().WorldScale().x, 2.0f);
+}
+
+TEST_F(StickerStageTest, AMalformedStickerStopsTheReadingWhereItIs) {
+    StickerOnStageManager& stage = SpawnStage(5, false);
+    // Read from the last to the first: Heart, then the sticker without its y, where the reading stops.
+    stage.XMLToCreation(R"(<Stickers>
+      <Sticker id="Star" x="0" y="0" z="0" xR="0" yR="0" zR="0" xS="1" yS="1" zS="1"/>
+      <Sticker id="Moon" x="0" z="0" xR="0" yR="0" zR="0" xS="1" yS="1" zS="1"/>
+      <Sticker id="Heart" x="0" y="0" z="0" xR="0" yR="0" zR="0" xS="1" yS="1" zS="1"/>
+    </Stickers>)");
+    EXPECT_TRUE(TakeError("no place, turn or size"));
+    EXPECT_EQ(Ids(stage), std::vector<std::string>{"Heart"});
+    EXPECT_EQ(stage.FindSheet("DefaultSheet")->Count(), 1);
+}
+
+} // namespace
