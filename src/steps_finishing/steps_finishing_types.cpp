@@ -54,6 +54,7 @@
 #include "steps_finishing/slush/slush_machine_controller.h"
 #include "steps_finishing/slush/slush_mixture.h"
 #include "steps_finishing/slush/slush_output_controller.h"
+#include "steps_finishing/slush/slush_pouring_step_view.h"
 #include "steps_finishing/slush/slush_top_controller.h"
 
 void RegisterStepsFinishingTypes(TypeRegistry& types) {
@@ -82,6 +83,7 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<SlushLineController, SlushOutputController, SnackvaleSlushOutputController>();
     types.Add<SlushFlowMovementController, SlushLineMovementController, SlushCurveMovementController>();
     types.Add<SlushFlowRenderer, SlushLineRenderer, SlushCurveRenderer>();
+    types.Add<SlushPouringRecipeStep, SlushPouringSceneSetup, SlushPouringStepView, SlushPouringStepListener>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
     RecordTypes::Add<SlushEntityData>("SlushEntityData");
 

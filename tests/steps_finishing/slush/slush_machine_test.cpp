@@ -7,6 +7,9 @@
 #include "steps_finishing/slush/slush_flow_renderer.h"
 #include "steps_finishing/slush/slush_line_controller.h"
 #include "steps_finishing/slush/slush_machine_controller.h"
+#include "steps_finishing/slush/slush_canvas.h"
+#include "steps_finishing/slush/slush_mixture.h"
+#include "engine/render/renderer.h"
 #include "steps_finishing/slush/slush_output_controller.h"
 #include "support/engine_test.h"
 
@@ -246,6 +249,73 @@ TEST_F(SlushMachineTest, TheHintMovesFromTankToTankWhileNobodyPours) {
     EXPECT_EQ(machine.CurrentHint(), 2);
     RunSeconds(5.0f);
     EXPECT_EQ(machine.CurrentHint(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class SlushGlassTest : public EngineTest {
+protected:
+    /// A glass whose slush paints onto a canvas, with a brush that sweeps above the level.
+    SlushBowl& Glass() {
+        auto& glass = Spawn<SlushBowl>(R"(<object name="Glass"><SlushBowl/>
+            <BowlContentController m_BowlContents="Mixture"/>
+            <object name="Mixture"><SlushMixture m_SlushCanvas="../Canvas" m_MovingBrushTarget="../Brush"
+                m_LiquidTopObject="../Top" m_ResetMixtureOnStart="true" m_RefPath="Ref/:EdgeCollider"
+                m_FacingPath="Facing/:EdgeCollider"/>
+              <object name="Ref"><EdgeCollider points="-115,200; -80,0"/></object>
+              <object name="Facing"><EdgeCollider points="115,200; 80,0"/></object></object>
+            <object name="Top" position="0,0,0"/><object name="Brush" position="0,0,0"/>
+            <object name="Canvas" position="0,100,0"><MeshRenderer quad="240,200"/><RectCollider size="240,200"/>
+              <SlushCanvas m_Renderer="." m_Collider2D="."/></object></object>)");
+        RunFrames();
+        return glass;
+    }
+};
+
+TEST_F(SlushGlassTest, TheFirstColourShowsAtOnceAndASecondBlendsInOverAMomentWhileTheGlassFills) {
+    SlushBowl& glass = Glass();
+    SlushMixture& slush = *glass.Mixture();
+    auto& canvas = *slush.GetSlushCanvas();
+    glass.SetColor({1, 0, 0, 1});
+    EXPECT_EQ(canvas.BrushColor(), (Color{1, 0, 0, 1}));
+    glass.SetColor({0, 0, 1, 1});
+    float level = 0.1f;
+    for (int frame = 0; frame < 18; ++frame) {
+        glass.Fill(level += 0.001f);
+        RunFrames();
+    }
+    // 0.3 of the 0.625 seconds.
+    EXPECT_NEAR(canvas.BrushColor().b, 0.48f, 0.05f);
+    EXPECT_NEAR(canvas.BrushColor().r, 0.52f, 0.05f);
+    for (int frame = 0; frame < 24; ++frame) {
+        glass.Fill(level += 0.001f);
+        RunFrames();
+    }
+    EXPECT_EQ(canvas.BrushColor(), (Color{0, 0, 1, 1}));
+}
+
+TEST_F(SlushGlassTest, TheCanvasShowsFromAThinLayerAndAFullGlassStopsPainting) {
+    SlushBowl& glass = Glass();
+    SlushMixture& slush = *glass.Mixture();
+    Renderer& canvas = *slush.GetSlushCanvas()->GetRenderer();
+    glass.Fill(0.04f);
+    EXPECT_FALSE(canvas.IsEnabled());
+    glass.Fill(0.05f);
+    EXPECT_TRUE(canvas.IsEnabled());
+    // Past the brim the level stays at the top.
+    glass.Fill(1.14f);
+    EXPECT_FLOAT_EQ(slush.CurrentMixtureRatio(), 1.0f);
+    const Vector3 brush = slush.MovingBrushTarget()->Position();
+    RunFrames();
+    glass.Fill(1.14f);
+    EXPECT_NE(slush.MovingBrushTarget()->Position(), brush);
+    slush.SetIsFilling(false);
+    const Vector3 still = slush.MovingBrushTarget()->Position();
+    RunFrames();
+    glass.Fill(0.5f);
+    EXPECT_EQ(slush.MovingBrushTarget()->Position(), still);
 }
 
 } // namespace
