@@ -1,11 +1,14 @@
 #include "core/pause/pause_manager.h"
 #include "engine/render/renderer.h"
+#include "audio/audio_manager.h"
+#include "audio/narrators/vo_controller.h"
 #include "engine/animation/clip_player.h"
 #include "flow/minigames/minigame_manager.h"
 #include "goals/requests/lumagala_party_request_panel.h"
 #include "goals/requests/request_ui_controller.h"
 #include "input_ui/scene_ui/panels/side_panel.h"
 #include "support/engine_test.h"
+#include "worldmap/tutorial/ftux_controller.h"
 #include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
 
 namespace {
@@ -146,6 +149,28 @@ TEST_F(PartyRequestPanelTest, TheWishedItemInBringsTheFriendBackToBurstTheBubble
     panel->UpdateRequestVisual();
     ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
     EXPECT_TRUE(panel->IsRequestShown());
+}
+
+TEST_F(PartyRequestPanelTest, TheTutorialSpeaksItsOwnLinesForTheWish) {
+    std::vector<std::string> heard;
+    Referable listener;
+    AudioManager::Instance();
+    VOController::Instance().m_OnPlayVO.Add(&listener, [&heard](const std::string& line) { heard.push_back(line); });
+    FTUXController::SetIsActive(true);
+    const RequestPtr request = Wish();
+    Ref<LumagalaPartyRequestPanel> panel = &Open(request);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
+    request->RequestItems().front()->SetIsAccomplished(true);
+    panel->UpdateRequestVisual();
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsRequestShown() && !panel->IsOpen(); }, 6.0f));
+    RunSeconds(8.0f);
+    VOController::Instance().m_OnPlayVO.RemoveAll(&listener);
+
+    const auto has = [&heard](std::string_view line) { return std::ranges::find(heard, line) != heard.end(); };
+    EXPECT_TRUE(has("TDWLG_WorldMap_Intro05")) << fmt::format("{}", fmt::join(heard, ", "));
+    EXPECT_TRUE(has("TDWLG_WorldMap_Intro06"));
+    EXPECT_TRUE(has("TDWLG_WorldMap_Intro07"));
+    EXPECT_FALSE(has("TDWLG_Minigame_WishReminder"));
 }
 
 TEST_F(PartyRequestPanelTest, DressUpUsesItsOwnWindowEvenThoughThePanelStartsLater) {
