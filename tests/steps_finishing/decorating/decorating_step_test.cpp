@@ -1,0 +1,101 @@
+#include "flow/minigames/game_tables.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "engine/scene/scene.h"
+#include "steps_finishing/decorating/decorating_step_view.h"
+#include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
+#include "support/engine_test.h"
+#include "trays/scroller/item_container.h"
+#include "trays/scroller/scroll_data_item.h"
+
+namespace {
+
+constexpr const char* FLOW = R"(<flow>
+  <action key="CLOSE"/>
+  <action key="GO_TO_WORLD_MAP" view="HOME"/>
+  <action key="GO_TO_DECORATING_RECIPE_STEP" view="DECORATING_RECIPE_STEP" reload="true"/>
+  <view key="HOME" name="Home"/>
+  <view key="DECORATING_RECIPE_STEP" name="DecoratingRecipeStep"/>
+</flow>)";
+
+constexpr const char* DECORATE_TWICE = R"(<recipe>
+  <Components><Component name="Cake" prefabName="Cakes/CakeRound" type="DESSERT"/></Components>
+  <steps>
+    <Decorating minRequired="2" stickerStartScale="0.9">
+      <components><component name="Cake" tag="DecoratingObject"/></components>
+      <Tray><ScrollData name="Decoration" scrollDataPrefab="DecorationsScrollData"/></Tray>
+    </Decorating>
+  </steps>
+</recipe>)";
+
+class DecoratingStepTest : public EngineTest {
+protected:
+    DecoratingStepTest() {
+        Provide("XML/TestFlow.xml", FLOW);
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        Provide("XML/Recipes/Cake.xml", DECORATE_TWICE);
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        Settle();
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+        MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::CAKE);
+        Settle();
+        RunSeconds(2.0f);
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    static DecoratingStepView& View() {
+        auto* view = dynamic_cast<DecoratingStepView*>(FlowManager::Instance().CurrentView());
+        if (view == nullptr) {
+            throw std::logic_error("the decorating step is not open");
+        }
+        return *view;
+    }
+
+    static ItemContainer& Container(const std::string& stickerId) {
+        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
+            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == stickerId) {
+                return *container;
+            }
+        }
+        throw std::logic_error("no container shows " + stickerId);
+    }
+
+    static bool IsNextShown() { return View().Owner().FindChild("NextButton")->IsActiveSelf(); }
+
+    static float Added(const std::string& id) {
+        const auto& added = View().GetStep()->AddedItems();
+        return added.contains(id) ? added.at(id) : 0.0f;
+    }
+};
+
+TEST_F(DecoratingStepTest, OnlyPlacedStickersCountAndNextFollowsThemOnAndOff) {
+    auto& stage = *Scenes::FindComponent<DecoratingStickerOnStageManager>();
+    EXPECT_EQ(stage.MaxNbSticker(), DecoratingStepView::MAX_DECORATIVE_ITEM);
+    EXPECT_FALSE(IsNextShown());
+
+    View().OnItemTouchTap(Container("Strawberry"));
+    EXPECT_EQ(stage.StickersOnStage().size(), 1u);
+    EXPECT_FALSE(IsNextShown()) << "two are needed";
+    View().OnItemTouchTap(Container("Cherry"));
+    EXPECT_TRUE(IsNextShown());
+    EXPECT_FLOAT_EQ(stage.StickersOnStage().front()->GetTransform().WorldScale().x, 0.9f);
+
+    // A full stage refuses the sticker, and the wish must not be ticked for it.
+    stage.SetMaxNbSticker(2);
+    View().OnItemTouchTap(Container("Mint"));
+    EXPECT_EQ(stage.StickersOnStage().size(), 2u);
+    EXPECT_EQ(Added("Mint"), 0.0f);
+    EXPECT_EQ(Added("Strawberry"), 1.0f);
+
+    // Next is judged once the removed sticker has left, not while it is still counted.
+    stage.RemoveSticker(*stage.StickersOnStage().back());
+    EXPECT_EQ(Added("Strawberry"), 0.0f);
+    EXPECT_EQ(Added("Cherry"), 1.0f);
+    EXPECT_FALSE(IsNextShown());
+}
+
+} // namespace
