@@ -43,6 +43,7 @@
 #include "steps_finishing/revealing/revealing_step_view.h"
 #include "steps_finishing/revealing/revealing_tool.h"
 #include "steps_finishing/slush/custom_slush_bowl.h"
+#include "steps_finishing/slush/slush_add_ingredients_step_view.h"
 #include "steps_finishing/slush/slush_bowl.h"
 #include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_canvas.h"
@@ -83,6 +84,7 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<SlushLineController, SlushOutputController, SnackvaleSlushOutputController>();
     types.Add<SlushFlowMovementController, SlushLineMovementController, SlushCurveMovementController>();
     types.Add<SlushFlowRenderer, SlushLineRenderer, SlushCurveRenderer>();
+    types.Add<SlushAddIngredientsRecipeStep, SlushAddIngredientsStepView>();
     types.Add<SlushPouringRecipeStep, SlushPouringSceneSetup, SlushPouringStepView, SlushPouringStepListener>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
     RecordTypes::Add<SlushEntityData>("SlushEntityData");

@@ -7,6 +7,7 @@
 #include "steps_finishing/slush/slush_flow_renderer.h"
 #include "steps_finishing/slush/slush_line_controller.h"
 #include "steps_finishing/slush/slush_machine_controller.h"
+#include "steps_finishing/slush/slush_machine_bowl.h"
 #include "steps_finishing/slush/slush_canvas.h"
 #include "steps_finishing/slush/slush_mixture.h"
 #include "engine/render/renderer.h"
@@ -316,6 +317,32 @@ TEST_F(SlushGlassTest, TheCanvasShowsFromAThinLayerAndAFullGlassStopsPainting) {
     RunFrames();
     glass.Fill(0.5f);
     EXPECT_EQ(slush.MovingBrushTarget()->Position(), still);
+}
+
+} // namespace
+
+namespace {
+
+class SlushMachineBowlTest : public EngineTest {};
+
+TEST_F(SlushMachineBowlTest, WhatIsDroppedOnTheMachineLandsInTheTankBeingFilledAndTheTanksWrapRound) {
+    auto& machine = Spawn<SlushMachineBowl>(R"(<object name="Machine" position="0,0,0">
+        <SlushMachineBowl m_SlushBowls="Tank1/:SlushContainerBowl, Tank2/:SlushContainerBowl"/>
+        <object name="Tank1" position="-100,0,0"><SlushContainerBowl m_AddIngredientAnchor="Mouth"/>
+          <object name="Mouth"/></object>
+        <object name="Tank2" position="100,0,0"><SlushContainerBowl m_AddIngredientAnchor="Mouth"/>
+          <object name="Mouth"/></object></object>)");
+    RunFrames();
+    const SceneObject& first = *machine.Owner().FindChild("Tank1");
+    EXPECT_EQ(machine.SlushBowl(), first.GetComponent<Bowl>());
+    EXPECT_EQ(machine.m_AddIngredientAnchor.Get(), &first.FindChild("Mouth")->GetTransform());
+    EXPECT_EQ(machine.ContainerOffset(), (Vector3{100, 0, 0}));
+    machine.IncrementBowlIndex();
+    EXPECT_EQ(machine.ContainerOffset(), (Vector3{-100, 0, 0}));
+    EXPECT_EQ(machine.m_AddIngredientAnchor.Get(), &machine.Owner().FindChild("Tank2")->FindChild("Mouth")->GetTransform());
+    machine.IncrementBowlIndex();
+    EXPECT_EQ(machine.SlushBowlIndex(), 0);
+    EXPECT_TRUE(machine.IsReadyToExit());
 }
 
 } // namespace
