@@ -1,5 +1,8 @@
 #include "activities_party/activities_party_types.h"
 
+#include "activities_party/balloons/balloon_selection_and_inflate_step.h"
+#include "activities_party/balloons/balloon_step_component.h"
+#include "activities_party/balloons/inflation_machine.h"
 #include "activities_party/customization/character_customization_component.h"
 #include "activities_party/customization/character_customizer.h"
 #include "activities_party/customization/character_step_item.h"
@@ -16,5 +19,6 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<CharacterCustomizer, MapCharacterCustomizer, CharacterCustomizationComponent, CharacterStepItem>();
     types.Add<DraggableItem, DraggableItemZone>();
     types.Add<MinigamePayoffSequence>();
+    types.Add<BalloonSelectionAndInflateStep, BalloonStepComponent, InflationMachine>();
     types.Add<MusicStageStep, MusicStageStepListener, MusicTrayController>();
 }

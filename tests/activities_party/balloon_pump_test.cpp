@@ -1,0 +1,105 @@
+#include "activities_party/balloons/balloon_assets.h"
+#include "activities_party/balloons/balloon_step_component.h"
+#include "activities_party/balloons/inflation_machine.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "support/engine_test.h"
+
+#include <gmock/gmock.h>
+
+using State = InflationMachine::eState;
+
+namespace {
+
+/// Writes down what the pump announces.
+class PumpEar : public Component, public IObserver {
+public:
+    void OnNotify(ISubject&, const Boxed& args) override {
+        heard.push_back(args.As<InflationMachine::eInflationMachineEvent>());
+    }
+
+    std::vector<InflationMachine::eInflationMachineEvent> heard;
+};
+
+class BalloonPumpTest : public EngineTest {
+protected:
+    BalloonPumpTest() {
+        m_Balloon = &Spawn<BalloonStepComponent>("<object name='Balloon'><BalloonStepComponent m_ID='Balloon'/></object>");
+        m_Pump = &Spawn<InflationMachine>(R"(<object name='Pump'>
+            <object name='Button'><BoxCollider size='120,120,1'/><UIButton/></object>
+            <object name='Anchor' position='0,100,0'/>
+            <InflationMachine m_InflationButton='Button' m_BalloonAnchor='Anchor'/>
+          </object>)");
+        m_Button = m_Pump->Owner().FindChild("Button")->GetComponent<UIButton>();
+        m_Ear = &SpawnWith<PumpEar>("Ear");
+        m_Pump->RegisterObserver(*m_Ear);
+        m_Pump->Init(*m_Balloon, 0);
+        m_Balloon->SetItem("RedBalloon", nullptr);
+        RunFrames(1);
+    }
+
+    /// A press and a release, a frame apart at 60 frames a second.
+    void Tap() {
+        m_Button->OnButtonDown();
+        RunSeconds(1.0f / 60.0f);
+        m_Button->OnButtonUp();
+        RunSeconds(1.0f / 60.0f);
+    }
+
+    Ref<BalloonStepComponent> m_Balloon;
+    Ref<InflationMachine> m_Pump;
+    Ref<UIButton> m_Button;
+    Ref<PumpEar> m_Ear;
+};
+
+TEST_F(BalloonPumpTest, TapsReachTheRightSizeWhereItHoldsAndHalfASecondThereWins) {
+    EXPECT_TRUE(m_Button->IsEnabled());
+    int taps = 0;
+    while (m_Pump->State() != State::OK && taps < 20) {
+        Tap();
+        ++taps;
+    }
+    // Ten would do without the leak between taps.
+    EXPECT_EQ(taps, 11);
+    const float pressure = m_Pump->CurrentPressionRatio();
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(m_Pump->CurrentPressionRatio(), pressure);
+    RunSeconds(0.3f);
+    EXPECT_EQ(m_Pump->State(), State::BALLOON_MOVING_TO_TARGET);
+    EXPECT_THAT(m_Ear->heard, testing::ElementsAre(InflationMachine::eInflationMachineEvent::SUCCESS));
+    EXPECT_FALSE(m_Button->IsEnabled());
+}
+
+TEST_F(BalloonPumpTest, AHeldButtonCountsOnceAndOutsideTheZoneTheBalloonLosesAir) {
+    m_Button->OnButtonDown();
+    m_Button->OnButtonDown();
+    EXPECT_FLOAT_EQ(m_Pump->CurrentPressionRatio(), 0.1f);
+    // A tenth of the full size a tap, and 0.15 lost a second below the right size.
+    RunSeconds(0.3f);
+    EXPECT_NEAR(m_Pump->CurrentPressionRatio(), 0.1f - 0.15f * 0.3f, 0.01f);
+    EXPECT_EQ(m_Pump->State(), State::NORMAL);
+}
+
+TEST_F(BalloonPumpTest, BlownTooFarTheBalloonBurstsAndThePumpFails) {
+    for (int tap = 0; tap < 13; ++tap) {
+        m_Button->OnButtonDown();
+        m_Button->OnButtonUp();
+    }
+    RunFrames(3);
+    EXPECT_EQ(m_Pump->State(), State::FAIL);
+    ASSERT_FALSE(m_Ear->heard.empty());
+    EXPECT_EQ(m_Ear->heard.front(), InflationMachine::eInflationMachineEvent::FAIL);
+    // A new start empties the pump.
+    m_Pump->Init(*m_Balloon, 0);
+    EXPECT_EQ(m_Pump->State(), State::NORMAL);
+    EXPECT_EQ(m_Pump->CurrentPressionRatio(), 0.0f);
+}
+
+TEST(BalloonAssetsTest, DesignsTurnIntoTheirPicturesNames) {
+    EXPECT_EQ(BalloonAssets::ItemIdToSpriteName("PimsyBalloon"), "BalloonPim");
+    EXPECT_EQ(BalloonAssets::ItemIdToSpriteName("StripedBalloon"), "StripedBalloon");
+    EXPECT_EQ(BalloonAssets::SpriteNameToAnimationSpriteName("BalloonAmbro"), "BallloonAmbro");
+    EXPECT_EQ(BalloonAssets::SpriteNameToAnimationSpriteName("BalloonKirsa"), "BalloonKirs");
+    EXPECT_EQ(BalloonAssets::SpriteNameToAnimationSpriteName("BalloonRed"), "BalloonRed");
+}
+
+} // namespace
