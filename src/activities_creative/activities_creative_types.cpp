@@ -3,6 +3,7 @@
 #include "activities_creative/selection/selection_step.h"
 #include "activities_creative/selection/selection_step_component.h"
 #include "activities_creative/selection/selection_step_view.h"
+#include "activities_creative/stickers/draggable_item_manager.h"
 #include "activities_creative/stickers/sticker.h"
 #include "activities_creative/stickers/sticker_game_manager.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
@@ -16,6 +17,6 @@
 void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<Flash, HighlightableButton, TouchableObject>();
     types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
-    types.Add<StickerStep, StickerStepComponent, StickerStepView>();
+    types.Add<StickerStep, StickerStepComponent, StickerStepView, DraggableItemManager>();
     types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();
 }

@@ -1,4 +1,8 @@
+#include "activities_creative/stickers/draggable_item_manager.h"
+#include "activities_creative/stickers/sticker_game_manager.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
+#include "engine/physics/colliders_3d.h"
+#include "trays/scroller/item_container.h"
 #include "core/observer/observer.h"
 #include "support/engine_test.h"
 #include "trays/draggable/dropped_item.h"
@@ -20,6 +24,19 @@ public:
 
     std::vector<eEvents> events;
     std::vector<std::string> added;
+};
+
+/// Lets the test hand the tray's hooks an item.
+class TestTrayManager : public DraggableItemManager {
+public:
+    using DraggableItemManager::OnItemTouchDrag;
+    using DraggableItemManager::OnItemTouchDrop;
+    using DraggableItemManager::OnItemTouchTap;
+
+    int fullCount = 0;
+
+protected:
+    void OnSceneFull() override { ++fullCount; }
 };
 
 class StickerStageTest : public EngineTest {
@@ -118,6 +135,32 @@ TEST_F(StickerStageTest, AMalformedStickerStopsTheReadingWhereItIs) {
     EXPECT_TRUE(TakeError("no place, turn or size"));
     EXPECT_EQ(Ids(stage), std::vector<std::string>{"Heart"});
     EXPECT_EQ(stage.FindSheet("DefaultSheet")->Count(), 1);
+}
+
+TEST_F(StickerStageTest, ATrayItemLetGoOverTheBinMakesNoSticker) {
+    StickerOnStageManager& stage = SpawnStage(1, false);
+    auto& game = Spawn<StickerGameManager>("<object name='Game'><StickerGameManager/></object>");
+    auto& bin = Spawn<BoxCollider>("<object name='Bin'><BoxCollider size='100,100,1'/></object>");
+    game.AddDeletionArea(bin);
+    auto& tray = SpawnWith<TestTrayManager>("Tray");
+    auto& container = SpawnWith<ItemContainer>("Container");
+    container.m_ItemId = "Star";
+    RunFrames();
+
+    tray.OnItemTouchDrag(container);
+    EXPECT_TRUE(tray.IsItemDragged());
+    tray.OnItemTouchDrop(container);
+    EXPECT_FALSE(tray.IsItemDragged());
+    EXPECT_EQ(tray.fullCount, 1);
+    EXPECT_TRUE(stage.StickersOnStage().empty());
+    EXPECT_TRUE(m_Listener.events.empty()) << "over the bin the stage is not asked for room";
+
+    bin.Owner().GetTransform().SetPosition({500, 0, 0});
+    tray.OnItemTouchDrop(container);
+    EXPECT_EQ(Ids(stage), std::vector<std::string>{"Star"});
+    tray.OnItemTouchTap(container);
+    EXPECT_EQ(tray.fullCount, 2) << "the one sticker the stage holds fills it";
+    EXPECT_EQ(m_Listener.events, std::vector<eEvents>{eEvents::StickerLimitHit});
 }
 
 } // namespace
