@@ -1,6 +1,7 @@
 #include "activities_party/activities_party_types.h"
 
 #include "activities_party/balloons/balloon_selection_and_inflate_step.h"
+#include "activities_party/balloons/balloon_selection_and_inflate_step_listener.h"
 #include "activities_party/balloons/balloon_step_component.h"
 #include "activities_party/balloons/inflation_machine.h"
 #include "activities_party/customization/character_customization_component.h"
@@ -19,6 +20,7 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<CharacterCustomizer, MapCharacterCustomizer, CharacterCustomizationComponent, CharacterStepItem>();
     types.Add<DraggableItem, DraggableItemZone>();
     types.Add<MinigamePayoffSequence>();
-    types.Add<BalloonSelectionAndInflateStep, BalloonStepComponent, InflationMachine>();
+    types.Add<BalloonSelectionAndInflateStep, BalloonSelectionAndInflateStepListener, BalloonStepComponent,
+              InflationMachine>();
     types.Add<MusicStageStep, MusicStageStepListener, MusicTrayController>();
 }

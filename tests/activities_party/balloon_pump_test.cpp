@@ -1,6 +1,9 @@
 #include "activities_party/balloons/balloon_assets.h"
+#include "activities_party/balloons/balloon_selection_and_inflate_step.h"
+#include "activities_party/balloons/balloon_selection_and_inflate_step_listener.h"
 #include "activities_party/balloons/balloon_step_component.h"
 #include "activities_party/balloons/inflation_machine.h"
+#include "flow/views/view.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
 
@@ -92,6 +95,25 @@ TEST_F(BalloonPumpTest, BlownTooFarTheBalloonBurstsAndThePumpFails) {
     m_Pump->Init(*m_Balloon, 0);
     EXPECT_EQ(m_Pump->State(), State::NORMAL);
     EXPECT_EQ(m_Pump->CurrentPressionRatio(), 0.0f);
+}
+
+TEST_F(BalloonPumpTest, TheBalloonStepsShareWhatTheNarratorHasSaid) {
+    using Listener = BalloonSelectionAndInflateStepListener;
+    View& view = SpawnWith<View>("Balloons");
+    BalloonSelectionAndInflateStep step;
+    Listener& first = SpawnWith<Listener>("First");
+    Listener& second = SpawnWith<Listener>("Second");
+    EXPECT_FALSE(Listener::SelectedVOPlayed());
+    first.OnStepEvent(view, step, "ItemSelected", {});
+    EXPECT_TRUE(Listener::SelectedVOPlayed());
+    first.OnStepEvent(view, step, "BALLOON_FAIL", {});
+    second.OnStepEvent(view, step, "BALLOON_FAIL", {});
+    EXPECT_EQ(Listener::FailFrequencyCount(), 2);
+    second.OnStepEvent(view, step, "BALLOON_FAIL", {});
+    EXPECT_EQ(Listener::FailFrequencyCount(), 0);
+    // Without a step manager there is no next step of another kind to forget it for.
+    second.OnStepEvent(view, step, "END_STEP", {});
+    EXPECT_TRUE(Listener::SelectedVOPlayed());
 }
 
 TEST(BalloonAssetsTest, DesignsTurnIntoTheirPicturesNames) {
