@@ -7,10 +7,12 @@
 #include "goals/requests/lumagala_party_request_panel.h"
 #include "goals/requests/request_ui_controller.h"
 #include "goals/special_orders/special_order_hint.h"
+#include "goals/special_orders/special_order_item.h"
+#include "goals/special_orders/special_order_request_item.h"
 
 void RegisterGoalsTypes(TypeRegistry& types) {
     types.Add<ActivityRequest, HairSalonActivityRequest, DressUpActivityRequest, MusicStageActivityRequest>();
     types.Add<Achievement, AchievementRequirement, AchievementsSettings, AchievementsInitializer>();
     types.Add<RequestPanel, LumagalaPartyRequestPanel, RequestUIController>();
-    types.Add<SpecialOrderHint>();
+    types.Add<SpecialOrderHint, SpecialOrderItem, SpecialOrderRequestItem>();
 }
