@@ -1,5 +1,6 @@
 #include "activities_party/activities_party_types.h"
 
+#include "activities_party/balloons/balloon_inflation_meter.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step_listener.h"
 #include "activities_party/balloons/balloon_step_component.h"
@@ -21,6 +22,6 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<DraggableItem, DraggableItemZone>();
     types.Add<MinigamePayoffSequence>();
     types.Add<BalloonSelectionAndInflateStep, BalloonSelectionAndInflateStepListener, BalloonStepComponent,
-              InflationMachine>();
+              InflationMachine, BalloonInflationMeter>();
     types.Add<MusicStageStep, MusicStageStepListener, MusicTrayController>();
 }

@@ -1,9 +1,11 @@
 #include "activities_party/balloons/balloon_assets.h"
+#include "activities_party/balloons/balloon_inflation_meter.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step_listener.h"
 #include "activities_party/balloons/balloon_step_component.h"
 #include "activities_party/balloons/inflation_machine.h"
 #include "flow/views/view.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
 
@@ -30,7 +32,11 @@ protected:
         m_Pump = &Spawn<InflationMachine>(R"(<object name='Pump'>
             <object name='Button'><BoxCollider size='120,120,1'/><UIButton/></object>
             <object name='Anchor' position='0,100,0'/>
-            <InflationMachine m_InflationButton='Button' m_BalloonAnchor='Anchor'/>
+            <object name='Gauge'>
+              <object name='Back'><OrvikSprite/></object>
+              <BalloonInflationMeter m_Background='Back'/>
+            </object>
+            <InflationMachine m_InflationButton='Button' m_BalloonAnchor='Anchor' m_BalloonInflationMeter='Gauge'/>
           </object>)");
         m_Button = m_Pump->Owner().FindChild("Button")->GetComponent<UIButton>();
         m_Ear = &SpawnWith<PumpEar>("Ear");
@@ -56,6 +62,8 @@ protected:
 
 TEST_F(BalloonPumpTest, TapsReachTheRightSizeWhereItHoldsAndHalfASecondThereWins) {
     EXPECT_TRUE(m_Button->IsEnabled());
+    const BalloonInflationMeter& gauge = *m_Pump->Owner().FindChild("Gauge")->GetComponent<BalloonInflationMeter>();
+    EXPECT_TRUE(gauge.IsBalloonLoaded());
     int taps = 0;
     while (m_Pump->State() != State::OK && taps < 20) {
         Tap();
@@ -65,11 +73,14 @@ TEST_F(BalloonPumpTest, TapsReachTheRightSizeWhereItHoldsAndHalfASecondThereWins
     EXPECT_EQ(taps, 11);
     const float pressure = m_Pump->CurrentPressionRatio();
     RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(gauge.InflationRatio(), pressure);
     EXPECT_FLOAT_EQ(m_Pump->CurrentPressionRatio(), pressure);
     RunSeconds(0.3f);
     EXPECT_EQ(m_Pump->State(), State::BALLOON_MOVING_TO_TARGET);
     EXPECT_THAT(m_Ear->heard, testing::ElementsAre(InflationMachine::eInflationMachineEvent::SUCCESS));
     EXPECT_FALSE(m_Button->IsEnabled());
+    // This gauge has no clips to show it with.
+    EXPECT_TRUE(TakeError("m_Animation is null."));
 }
 
 TEST_F(BalloonPumpTest, AHeldButtonCountsOnceAndOutsideTheZoneTheBalloonLosesAir) {
@@ -91,8 +102,12 @@ TEST_F(BalloonPumpTest, BlownTooFarTheBalloonBurstsAndThePumpFails) {
     EXPECT_EQ(m_Pump->State(), State::FAIL);
     ASSERT_FALSE(m_Ear->heard.empty());
     EXPECT_EQ(m_Ear->heard.front(), InflationMachine::eInflationMachineEvent::FAIL);
-    // A new start empties the pump.
+    // The gauge stops at the burst mark, and a new start empties the pump and unloads the gauge.
+    const BalloonInflationMeter& gauge = *m_Pump->Owner().FindChild("Gauge")->GetComponent<BalloonInflationMeter>();
+    EXPECT_FLOAT_EQ(gauge.InflationRatio(), BalloonInflationMeter::BURST_THRESHOLD);
     m_Pump->Init(*m_Balloon, 0);
+    EXPECT_FALSE(gauge.IsBalloonLoaded());
+    EXPECT_TRUE(TakeError("m_Animation is null."));
     EXPECT_EQ(m_Pump->State(), State::NORMAL);
     EXPECT_EQ(m_Pump->CurrentPressionRatio(), 0.0f);
 }

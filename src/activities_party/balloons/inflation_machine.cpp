@@ -1,5 +1,6 @@
 #include "activities_party/balloons/inflation_machine.h"
 
+#include "activities_party/balloons/balloon_inflation_meter.h"
 #include "activities_party/balloons/balloon_step_component.h"
 #include "audio/audio_manager.h"
 #include "core/pause/pause_manager.h"
@@ -16,6 +17,7 @@ using enum InflationMachine::eState;
 
 void InflationMachine::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
+    fields.Add("m_BalloonInflationMeter", m_BalloonInflationMeter);
     fields.Add("m_ButtonHint", m_ButtonHint);
     fields.Add("m_InflationButton", m_InflationButton);
     fields.Add("m_BalloonAnchor", m_BalloonAnchor);
@@ -100,6 +102,9 @@ void InflationMachine::Reset() {
     m_CurrentTimeInOKState = 0.0f;
     BlockTray(false);
     m_State = NORMAL;
+    if (m_BalloonInflationMeter) {
+        m_BalloonInflationMeter->SetIsBalloonLoaded(false);
+    }
 }
 
 void InflationMachine::OnNotify(ISubject& sender, const Boxed& args) {
@@ -138,6 +143,9 @@ void InflationMachine::OnNotify(ISubject& sender, const Boxed& args) {
 void InflationMachine::OnNewBalloonChosen() {
     m_PulseHintTimer.Restart();
     Reset();
+    if (m_BalloonInflationMeter) {
+        m_BalloonInflationMeter->SetIsBalloonLoaded(true);
+    }
     m_IsBalloonReadyToInflate = true;
     EnableButton(true);
 }
@@ -213,6 +221,7 @@ void InflationMachine::OnUpdate() {
 }
 
 void InflationMachine::UpdateNormalState() {
+    UpdateInflationMeter();
     UpdateBalloon();
     UpdateState();
     UpdateTimer();
@@ -220,6 +229,12 @@ void InflationMachine::UpdateNormalState() {
         DeflateBalloon();
     }
     m_PulseHintTimer.Update();
+}
+
+void InflationMachine::UpdateInflationMeter() {
+    if (m_BalloonInflationMeter) {
+        m_BalloonInflationMeter->SetInflationRatio(m_CurrentPressionRatio);
+    }
 }
 
 void InflationMachine::UpdateBalloon() {
@@ -250,11 +265,15 @@ void InflationMachine::UpdateTimer() {
 
 void InflationMachine::UpdateSuccessState() {
     m_State = BALLOON_MOVING_TO_TARGET;
+    if (m_BalloonInflationMeter) {
+        m_BalloonInflationMeter->PlaySuccessAnimation();
+    }
     End(eInflationMachineEvent::SUCCESS);
 }
 
 void InflationMachine::UpdateFailState() {
     End(eInflationMachineEvent::FAIL);
+    UpdateInflationMeter();
 }
 
 void InflationMachine::UpdateFinishedState() {
@@ -293,6 +312,9 @@ void InflationMachine::OnBursting() {
 }
 
 void InflationMachine::OnFail() {
+    if (m_BalloonInflationMeter) {
+        m_BalloonInflationMeter->PlayFailureAnimation();
+    }
     m_State = FAIL;
     m_PulseHintTimer.Stop();
 }

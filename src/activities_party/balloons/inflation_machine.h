@@ -4,6 +4,7 @@
 #include "core/timing/timer.h"
 #include "engine/audio/audio_clip.h"
 
+class BalloonInflationMeter;
 class BalloonStepComponent;
 class HintAnimation;
 class TrayController;
@@ -59,8 +60,10 @@ protected:
     virtual void OnSuccess();
     virtual void OnBursting();
     virtual void OnFail();
+    virtual void UpdateInflationMeter();
     virtual void UpdateBalloon();
 
+    Ref<BalloonInflationMeter> m_BalloonInflationMeter;
     Ref<HintAnimation> m_ButtonHint;
     Ref<UIButton> m_InflationButton;
     Ref<Transform> m_BalloonAnchor;
