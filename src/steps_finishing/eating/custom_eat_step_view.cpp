@@ -65,6 +65,9 @@ void CustomEatStepView::LoadStep() {
         }
         return;
     }
+    // A cake's decorative anchor holds only its stickers, which a saved cake does not keep: what the photo stands
+    // in for is the whole cake.
+    m_EatableParent = &cake->Owner();
     // The photo then holds exactly the cake's food parts.
     if (SceneObject* eatableParts = cake->EatablePartsAnchor()) {
         const int eatable = Layers::Named(EATABLE_LAYER);

@@ -7,6 +7,7 @@
 #include "engine/scene/frame.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layers.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
@@ -121,10 +122,21 @@ void EatStepView::SetNonEatableAlpha(float alpha) {
     }
     const int eatable = Layers::Named(EATABLE_LAYER);
     const int face = Layers::Named(FACE_LAYER);
+    const auto isFood = [eatable, face](const Component& part) {
+        const int layer = part.Owner().Layer();
+        return layer == eatable || layer == face;
+    };
     for (OrvikSprite* sprite : m_EatableParent->GetComponentsInChildren<OrvikSprite>(true)) {
-        const int layer = sprite->Owner().Layer();
-        if (layer != eatable && layer != face) {
+        if (!isFood(*sprite)) {
             sprite->SetAlpha(alpha);
+        }
+    }
+    // Plain sprites, such as a plate, fade with the rest rather than vanish with the item.
+    for (SpriteRenderer* sprite : m_EatableParent->GetComponentsInChildren<SpriteRenderer>(true)) {
+        if (!isFood(*sprite)) {
+            Color tint = sprite->Tint();
+            tint.a = alpha;
+            sprite->SetTint(tint);
         }
     }
 }

@@ -193,6 +193,8 @@ TEST_F(CakeEatingTest, TapsBiteTheCakeAwayAndNextMarksItsRecordEatenOnDisk) {
     OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
     CanvasEvaluation& evaluation = *canvas.Evaluation();
     ASSERT_GT(evaluation.CheckPointCount(), 0);
+    // The photo on the canvas stands in for the whole cake, plate and candles included.
+    EXPECT_FALSE(RecipeCake()->Owner().IsActiveSelf());
     const SceneObject& next = *eating->Owner().FindChild("NextButton");
     EXPECT_FALSE(next.IsActiveSelf());
 
