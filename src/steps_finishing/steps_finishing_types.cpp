@@ -45,11 +45,13 @@
 #include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_add_ingredients_step_view.h"
 #include "steps_finishing/slush/slush_bowl.h"
+#include "steps_finishing/slush/slush_bowl_transfer_step_view.h"
 #include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_canvas.h"
 #include "steps_finishing/slush/slush_container.h"
 #include "steps_finishing/slush/slush_flow_movement_controller.h"
 #include "steps_finishing/slush/slush_flow_renderer.h"
+#include "steps_finishing/slush/slush_item_anchor.h"
 #include "steps_finishing/slush/slush_line_controller.h"
 #include "steps_finishing/slush/slush_machine_bowl.h"
 #include "steps_finishing/slush/slush_machine_controller.h"
@@ -85,6 +87,7 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<SlushFlowMovementController, SlushLineMovementController, SlushCurveMovementController>();
     types.Add<SlushFlowRenderer, SlushLineRenderer, SlushCurveRenderer>();
     types.Add<SlushAddIngredientsRecipeStep, SlushAddIngredientsStepView>();
+    types.Add<SlushBowlTransferRecipeStep, SlushBowlTransferStepView, SlushItemAnchor>();
     types.Add<SlushPouringRecipeStep, SlushPouringSceneSetup, SlushPouringStepView, SlushPouringStepListener>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
     RecordTypes::Add<SlushEntityData>("SlushEntityData");

@@ -8,6 +8,10 @@
 #include "steps_finishing/slush/slush_line_controller.h"
 #include "steps_finishing/slush/slush_machine_controller.h"
 #include "steps_finishing/slush/slush_machine_bowl.h"
+#include "steps_finishing/slush/slush_item_anchor.h"
+#include "steps_finishing/slush/slush_bowl_transfer_step_view.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "recipe_engine/recipes/recipe.h"
 #include "steps_finishing/slush/slush_canvas.h"
 #include "steps_finishing/slush/slush_mixture.h"
 #include "engine/render/renderer.h"
@@ -343,6 +347,46 @@ TEST_F(SlushMachineBowlTest, WhatIsDroppedOnTheMachineLandsInTheTankBeingFilledA
     machine.IncrementBowlIndex();
     EXPECT_EQ(machine.SlushBowlIndex(), 0);
     EXPECT_TRUE(machine.IsReadyToExit());
+}
+
+} // namespace
+
+namespace {
+
+class SlushStepsTest : public EngineTest {};
+
+TEST_F(SlushStepsTest, ATransferIntoATankReadsItsExitDelayInAnyNumberStyle) {
+    Provide("XML/Recipes/SlushSteps.xml", R"(<recipe><steps>
+        <SlushBowlTransfer exitDelay="1.5"><components><component name="IceJug" tag="BowlFrom"/>
+          <component name="SlushMachineBowl" tag="BowlTo"/></components></SlushBowlTransfer>
+        <SlushBowlTransfer><components><component name="FruitJug" tag="BowlFrom"/>
+          <component name="SlushMachineBowl" tag="BowlTo"/></components></SlushBowlTransfer>
+      </steps></recipe>)");
+    RecipeManager::Instance().LoadRecipe("SlushSteps");
+    const Recipe& recipe = *RecipeManager::Instance().GetRecipe();
+    const auto* first = dynamic_cast<const SlushBowlTransferRecipeStep*>(recipe.GetRecipeStep(0));
+    const auto* second = dynamic_cast<const SlushBowlTransferRecipeStep*>(recipe.GetRecipeStep(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(first->ExitDelayTime(), 1.5f);
+    EXPECT_EQ(first->BowlTo(), "SlushMachineBowl");
+    EXPECT_EQ(first->TankIndex(), -1);
+    EXPECT_FLOAT_EQ(second->ExitDelayTime(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SlushStepsTest, ASlushAnchorPosesTheGlassUnderItsOwnParent) {
+    auto& anchor = Spawn<SlushItemAnchor>(
+        R"(<object name="Shelf"><object name="Anchor" position="30,40,0" scale="0.5,0.5,1"><SlushItemAnchor/></object></object>)");
+    auto& glass = Spawn<SlushBowl>(R"(<object name="Holder"><object name="Glass"><SlushBowl/></object></object>)");
+    SceneObject* holder = glass.Owner().Parent();
+    anchor.SetItem("Glass_1", glass);
+    EXPECT_EQ(glass.Owner().Parent(), holder);
+    EXPECT_EQ(glass.GetTransform().LocalPosition(), (Vector3{30, 40, 0}));
+    EXPECT_EQ(glass.GetTransform().LocalScale(), (Vector3{0.5f, 0.5f, 1}));
 }
 
 } // namespace
