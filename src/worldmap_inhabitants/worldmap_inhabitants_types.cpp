@@ -13,6 +13,7 @@
 #include "worldmap_inhabitants/characters/states/character_reaction_states.h"
 #include "worldmap_inhabitants/characters/states/character_walk_states.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+#include "worldmap_inhabitants/creations/eatable_cake_entity.h"
 #include "worldmap_inhabitants/progression/custom_progression_meter.h"
 #include "worldmap_inhabitants/progression/meter_entities_manager.h"
 #include "worldmap_inhabitants/progression/meter_entity.h"
@@ -49,6 +50,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
               CharacterJoyfullReactionState, WorldMapCharacterActivityState>();
     types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CharacterEntityDragHint>();
     types.Add<MiniGameEntity, Beam>();
+    types.Add<EatableCakeEntity>();
     types.Add<WorldMap::Entities::RewardEntityBase, WorldMap::Entities::RewardEntity,
               WorldMap::Entities::AnimatedRewardEntity, RewardEntityComponent, RewardEntityVOComponent>();
     types.Add<WorldMap::Entities::FerrisWheelRewardEntity, WorldMap::Entities::JumpingRewardEntity,

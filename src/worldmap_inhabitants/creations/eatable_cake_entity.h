@@ -1,0 +1,29 @@
+#pragma once
+
+#include "worldmap/entities/entity.h"
+
+class Touchable;
+struct TouchEventArgs;
+
+/// One of the map's cake places: it shows the last cake made for it until the cake is eaten, and a tap on it sits
+/// the child down to eat it.
+class EatableCakeEntity : public Entity {
+public:
+    static constexpr const char* ENTITY_KEY = "ENTITY_KEY";
+
+    void Save() override;
+    void Load() override;
+
+    /// Whether a picture of the cake was found and put on the cake's renderer.
+    virtual bool LoadCakeTexture();
+    virtual void HandleTouch(Touchable& sender, const TouchEventArgs& args);
+    virtual void Show(bool shouldShow);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void LoadFromEntityData(const EntityData* entityData) override;
+
+private:
+    Ref<Touchable> m_Touchable;
+};
