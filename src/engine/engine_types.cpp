@@ -7,6 +7,7 @@
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/type_registry.h"
+#include "engine/ui/ui_types.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     // One line for each folder of the engine that has components or assets.
@@ -14,4 +15,5 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Clip, ClipPlayer>();
     types.Add<BoxCollider, MeshCollider, RectCollider, CircleCollider, PolygonCollider, EdgeCollider>();
     RegisterRenderTypes(types);
+    RegisterUITypes(types);
 }

@@ -1,6 +1,7 @@
 #include "input_ui/input_ui_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "input_ui/canvas/canvas_types.h"
 #include "input_ui/scene_ui/action_ui_button.h"
 #include "input_ui/scene_ui/colored_text_ui_button.h"
 #include "input_ui/scene_ui/scene_ui_types.h"
@@ -17,6 +18,7 @@ void RegisterInputUITypes(TypeRegistry& types) {
     using namespace Orvik::UIComponents::Effects;
 
     RegisterSceneUITypes(types);
+    RegisterCanvasTypes(types);
     types.Add<TouchManager, TouchBlocker, TransformableController>();
     types.Add<UIToggleButton, CustomUIToggleButton, ToggleButtonGroup, UIDirectionalButton, UISlider>();
     types.Add<ColoredTextUIButton, ColoredTextActionUIButton>();

@@ -1,0 +1,69 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/scene/fields.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+void RectTransform::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("anchorMin", m_AnchorMin);
+    fields.Add("anchorMax", m_AnchorMax);
+    fields.Add("pivot", m_Pivot);
+    fields.Add("size", m_SizeDelta);
+}
+
+void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+    const Vector2 oldSize = Size();
+    m_AnchorMin = anchorMin;
+    m_AnchorMax = anchorMax;
+    TellSizeChanged(oldSize);
+}
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    const Vector2 oldSize = Size();
+    m_SizeDelta = sizeDelta;
+    TellSizeChanged(oldSize);
+}
+
+Vector2 RectTransform::Size() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent || m_AnchorMin == m_AnchorMax) {
+        return m_SizeDelta;
+    }
+    return parent->Size() * (m_AnchorMax - m_AnchorMin) + m_SizeDelta;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    SetSizeDelta(m_SizeDelta + (size - Size()));
+}
+
+Rect RectTransform::LocalRect() const {
+    const Vector2 size = Size();
+    return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Rect rect = LocalRect();
+    const Transform& transform = GetTransform();
+    return {transform.PointToWorld({rect.x, rect.y, 0.0f}),
+            transform.PointToWorld({rect.x, rect.y + rect.height, 0.0f}),
+            transform.PointToWorld({rect.x + rect.width, rect.y + rect.height, 0.0f}),
+            transform.PointToWorld({rect.x + rect.width, rect.y, 0.0f})};
+}
+
+bool RectTransform::ContainsWorldPoint(Vector3 point) const {
+    const Vector4 local = glm::inverse(GetTransform().LocalToWorld()) * Vector4(point, 1.0f);
+    const Rect rect = LocalRect();
+    return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y && local.y <= rect.y + rect.height;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    SceneObject* parent = Owner().Parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+void RectTransform::TellSizeChanged(Vector2 oldSize) {
+    if (Size() != oldSize) {
+        SizeChanged.Raise();
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/math/rect.h"
+#include "engine/scene/component.h"
+
+#include <array>
+
+/// The rectangle of a canvas element. Its size follows the parent's rectangle between the anchors, plus its own
+/// size delta; the pivot is the point of the rectangle that lies on the object's position.
+class RectTransform : public Component {
+public:
+    enum class eCorner { BottomLeft, TopLeft, TopRight, BottomRight };
+
+    /// Raised when the rectangle changes size.
+    Event<> SizeChanged;
+
+    void Describe(Fields& fields) override;
+
+    [[nodiscard]] Vector2 AnchorMin() const { return m_AnchorMin; }
+    [[nodiscard]] Vector2 AnchorMax() const { return m_AnchorMax; }
+    void SetAnchors(Vector2 anchorMin, Vector2 anchorMax);
+    [[nodiscard]] Vector2 Pivot() const { return m_Pivot; }
+    void SetPivot(Vector2 pivot) { m_Pivot = pivot; }
+    [[nodiscard]] Vector2 SizeDelta() const { return m_SizeDelta; }
+    void SetSizeDelta(Vector2 sizeDelta);
+
+    /// The size, in local units.
+    [[nodiscard]] Vector2 Size() const;
+    /// Sets the size delta so that the rectangle gets this size.
+    void SetSize(Vector2 size);
+    /// In local units, around the pivot.
+    [[nodiscard]] Rect LocalRect() const;
+    /// Bottom left, top left, top right, bottom right.
+    [[nodiscard]] std::array<Vector3, 4> WorldCorners() const;
+    [[nodiscard]] bool ContainsWorldPoint(Vector3 point) const;
+
+    /// The rectangle of the nearest parent that has one; null at the top.
+    [[nodiscard]] RectTransform* ParentRect() const;
+
+private:
+    void TellSizeChanged(Vector2 oldSize);
+
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_Pivot{0.5f, 0.5f};
+    Vector2 m_SizeDelta{100.0f, 100.0f};
+};

@@ -1,0 +1,17 @@
+#include "input_ui/canvas/canvas_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "input_ui/canvas/oui_button.h"
+#include "input_ui/canvas/oui_canvas.h"
+#include "input_ui/canvas/oui_event_system.h"
+#include "input_ui/canvas/oui_text.h"
+#include "input_ui/canvas/oui_view.h"
+#include "input_ui/canvas/orvik_ui_configuration.h"
+
+void RegisterCanvasTypes(TypeRegistry& types) {
+    using namespace OrvikStudios::OrvikUI;
+
+    types.Add<OUIStyleResource, OUIStyle, OrvikUIConfiguration>();
+    types.Add<OUICanvas, OUIEventSystem, OUIText, OUIButton>();
+    types.AddLaunchHook(&OUIInitializer::OnApplicationLaunch);
+}

@@ -1,0 +1,50 @@
+#include "input_ui/canvas/oui_canvas.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+#include "flow/presentation/cameras/camera_manager.h"
+
+namespace OrvikStudios::OrvikUI {
+
+void OUICanvas::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_RenderModeOnEnable", m_RenderModeOnEnable);
+}
+
+void OUICanvas::OnCreate() {
+    m_Canvas = GetComponent<Canvas>();
+    m_CanvasGroup = GetComponent<CanvasGroup>();
+    if (!m_Canvas) {
+        return;
+    }
+    Camera* camera = CameraManager::IsInstanceNull() ? Camera::Main() : CameraManager::Instance().GUICamera();
+    m_Canvas->SetEventCamera(camera ? camera : Camera::Main());
+}
+
+void OUICanvas::OnEnable() {
+    if (m_Canvas) {
+        m_Canvas->SetRenderMode(m_RenderModeOnEnable);
+        SetDepth(0.0f);
+    }
+}
+
+bool OUICanvas::IsTouchable() const {
+    return !m_CanvasGroup || m_CanvasGroup->BlocksRaycasts();
+}
+
+void OUICanvas::SetTouchable(bool isTouchable) {
+    if (m_CanvasGroup) {
+        m_CanvasGroup->SetBlocksRaycasts(isTouchable);
+    }
+}
+
+void OUICanvas::SetDepth(float depth) {
+    if (!m_Canvas) {
+        return;
+    }
+    Transform& transform = m_Canvas->GetTransform();
+    const Vector3 position = transform.LocalPosition();
+    transform.SetLocalPosition({position.x, position.y, depth});
+}
+
+} // namespace OrvikStudios::OrvikUI
