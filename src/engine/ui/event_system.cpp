@@ -5,11 +5,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
+
+#include <utility>
 
 namespace {
 
@@ -18,7 +20,7 @@ struct RunningEventSystems {
 };
 
 bool HitsGraphic(const Graphic& graphic, Vector2 screenPosition) {
-    const Canvas* canvas = graphic.Owner().GetComponentInParent<Canvas>();
+    const UICanvas* canvas = graphic.Owner().GetComponentInParent<UICanvas>();
     const Camera* camera = canvas ? canvas->EventCamera() : Camera::Main();
     if (!camera) {
         return false;
@@ -84,10 +86,9 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     std::erase(PerApp<RunningEventSystems>::Get().list, this);
     // Fingers still down end here without a click, and the elements under them are left.
-    for (auto& [id, data] : m_Pointers) {
+    for (auto& [id, data] : std::exchange(m_Pointers, {})) {
         Release(data, true);
     }
-    m_Pointers.clear();
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* object) {
@@ -141,28 +142,37 @@ void EventSystem::OnUpdate() {
 }
 
 void EventSystem::ProcessTouches() {
+    // Handlers may close the screen and so disable this event system: each finger is worked on as a copy.
     for (const Touch& touch : Input::Touches()) {
+        if (!IsActiveAndEnabled()) {
+            return;
+        }
         if (touch.phase == eTouchPhase::Began) {
-            PointerEventData& data = m_Pointers[touch.id];
-            data = PointerEventData{};
+            PointerEventData data;
             data.pointerId = touch.id;
             data.position = touch.position;
             data.pressPosition = touch.position;
             Press(data);
+            if (IsActiveAndEnabled()) {
+                m_Pointers[touch.id] = data;
+            }
             continue;
         }
         const auto found = m_Pointers.find(touch.id);
         if (found == m_Pointers.end()) {
             continue;
         }
-        PointerEventData& data = found->second;
+        PointerEventData data = found->second;
         data.delta = touch.position - data.position;
         data.position = touch.position;
         if (touch.IsOver()) {
+            m_Pointers.erase(found);
             Release(data, touch.phase == eTouchPhase::Canceled);
-            m_Pointers.erase(touch.id);
         } else if (touch.phase == eTouchPhase::Moved) {
             Move(data);
+            if (const auto still = m_Pointers.find(touch.id); still != m_Pointers.end()) {
+                still->second = data;
+            }
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/base/per_app.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 

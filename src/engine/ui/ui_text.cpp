@@ -4,7 +4,7 @@
 #include "engine/render/painter.h"
 #include "engine/scene/fields.h"
 #include "engine/text/font.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_canvas.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

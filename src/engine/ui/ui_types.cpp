@@ -2,13 +2,13 @@
 
 #include "engine/scene/type_registry.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
 void RegisterUITypes(TypeRegistry& types) {
-    types.Add<RectTransform, Canvas, CanvasGroup, EventSystem>();
+    types.Add<RectTransform, UICanvas, CanvasGroup, EventSystem>();
     types.Add<UIImage, UIText, Selectable, Button>();
 }

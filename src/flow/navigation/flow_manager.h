@@ -64,6 +64,8 @@ public:
     void SetIsAndroidBackButtonEnabled(bool isEnabled) { m_IsAndroidBackButtonEnabled = isEnabled; }
     void OnAppleTVBackButton();
     void OnOrientationChange(std::string_view message);
+    /// Asks whether to leave the game; confirming sends it to the background.
+    void ShowExitPrompt();
     void SendAppToBackground();
 
     void Describe(Fields& fields) override;

@@ -4,6 +4,7 @@
 #include "engine/scene/application.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "input_ui/canvas/dialog_builder.h"
 #include "input_ui/touch/touch_manager.h"
 
 #include <algorithm>
@@ -114,9 +115,22 @@ void FlowManager::OnAndroidBackButton() {
     }
     if (OnBackButtonPressed) {
         OnBackButtonPressed();
-    } else if (!node->ExitsOnBack()) {
+    } else if (node->ExitsOnBack()) {
+        ShowExitPrompt();
+    } else {
         TriggerDefaultAction();
     }
+}
+
+void FlowManager::ShowExitPrompt() {
+    OrvikStudios::OrvikUI::DialogBuilder dialog;
+    dialog.SetIsLocalized(true);
+    dialog.SetMessageText("QUIT_CONFIRMATION_MESSAGE");
+    dialog.SetConfirmButtonText("CONFIRM_BUTTON_MSG");
+    dialog.SetCancelButtonText("CANCEL_BUTTON_MSG");
+    dialog.Confirmed().Add(this, &FlowManager::SendAppToBackground);
+    dialog.Cancelled().Add(this, [this] { TriggerAction(FLOW_ACTION_CLOSE); });
+    dialog.ShowDialog();
 }
 
 void FlowManager::OnAppleTVBackButton() {

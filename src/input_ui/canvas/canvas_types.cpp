@@ -1,6 +1,7 @@
 #include "input_ui/canvas/canvas_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "input_ui/canvas/dialog_prompt_view.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_canvas.h"
 #include "input_ui/canvas/oui_event_system.h"
@@ -12,6 +13,6 @@ void RegisterCanvasTypes(TypeRegistry& types) {
     using namespace OrvikStudios::OrvikUI;
 
     types.Add<OUIStyleResource, OUIStyle, OrvikUIConfiguration>();
-    types.Add<OUICanvas, OUIEventSystem, OUIText, OUIButton>();
+    types.Add<OUICanvas, OUIEventSystem, OUIText, OUIButton, DialogPromptView>();
     types.AddLaunchHook(&OUIInitializer::OnApplicationLaunch);
 }

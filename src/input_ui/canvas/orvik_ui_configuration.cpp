@@ -27,8 +27,9 @@ ButtonEffectsSettings::ButtonEffectsSettings(const TablePtr& values) {
     if (!values) {
         return;
     }
-    if (const auto* action = values->Get(OrvikUIConfiguration::FLOW_ACTION_KEY).TryAs<std::string>()) {
-        m_FlowAction = *action;
+    const Boxed action = values->Get(OrvikUIConfiguration::FLOW_ACTION_KEY);
+    if (const auto* text = action.TryAs<std::string>()) {
+        m_FlowAction = *text;
     }
     const Boxed gate = values->Get(OrvikUIConfiguration::USE_AGE_GATE_KEY);
     if (gate.IsNull()) {

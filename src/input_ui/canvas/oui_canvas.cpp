@@ -12,7 +12,7 @@ void OUICanvas::Describe(Fields& fields) {
 }
 
 void OUICanvas::OnCreate() {
-    m_Canvas = GetComponent<Canvas>();
+    m_Canvas = GetComponent<UICanvas>();
     m_CanvasGroup = GetComponent<CanvasGroup>();
     if (!m_Canvas) {
         return;

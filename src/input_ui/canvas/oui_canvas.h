@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_canvas.h"
 
 namespace OrvikStudios::OrvikUI {
 
@@ -14,15 +14,15 @@ public:
     void SetTouchable(bool isTouchable);
     /// The canvas's own z, in front of or behind the other screens.
     void SetDepth(float depth);
-    [[nodiscard]] Canvas* GetCanvas() const { return m_Canvas.Get(); }
+    [[nodiscard]] UICanvas* GetCanvas() const { return m_Canvas.Get(); }
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
 
 private:
-    Canvas::eRenderMode m_RenderModeOnEnable = Canvas::eRenderMode::WorldSpace;
-    Ref<Canvas> m_Canvas;
+    UICanvas::eRenderMode m_RenderModeOnEnable = UICanvas::eRenderMode::WorldSpace;
+    Ref<UICanvas> m_Canvas;
     Ref<CanvasGroup> m_CanvasGroup;
 };
 

@@ -35,7 +35,7 @@ void OUIEventSystem::OnStart() {
 }
 
 void OUIEventSystem::SetPhysicalDragThreshold(const OUICanvas* canvas, float thresholdInches) {
-    const Canvas* toolkitCanvas = canvas ? canvas->GetCanvas() : nullptr;
+    const UICanvas* toolkitCanvas = canvas ? canvas->GetCanvas() : nullptr;
     const Camera* camera = toolkitCanvas ? toolkitCanvas->EventCamera() : nullptr;
     if (!camera) {
         return;

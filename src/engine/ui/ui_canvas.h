@@ -6,7 +6,7 @@
 class Camera;
 
 /// The root of a screen of canvas elements. They lie in the scene; the camera reads the pointer for them.
-class Canvas : public Component {
+class UICanvas : public Component {
 public:
     enum class eRenderMode { ScreenSpaceCamera, WorldSpace };
 

@@ -1,19 +1,19 @@
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_canvas.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 
-void Canvas::Describe(Fields& fields) {
+void UICanvas::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("renderMode", m_RenderMode);
     fields.Add("worldCamera", m_WorldCamera);
 }
 
-Camera* Canvas::EventCamera() const {
+Camera* UICanvas::EventCamera() const {
     return m_WorldCamera ? m_WorldCamera.Get() : Camera::Main();
 }
 
-void Canvas::SetEventCamera(Camera* camera) {
+void UICanvas::SetEventCamera(Camera* camera) {
     m_WorldCamera = camera;
 }
 

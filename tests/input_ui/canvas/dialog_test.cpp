@@ -1,0 +1,154 @@
+#include "app/game_types.h"
+#include "engine/input/input.h"
+#include "flow/navigation/flow_manager.h"
+#include "input_ui/canvas/dialog_builder.h"
+#include "input_ui/canvas/dialog_prompt_view.h"
+#include "input_ui/canvas/oui_button.h"
+#include "input_ui/canvas/oui_text.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "support/finger.h"
+
+namespace {
+
+using namespace OrvikStudios::OrvikUI;
+
+/// Owns the handlers that a test hangs on a dialog.
+class Listener : public Component {
+public:
+    int closed = 0;
+    int confirmed = 0;
+    int extra = 0;
+};
+
+class DialogTest : public EngineTest {
+protected:
+    /// The game with the menu as its only view, which leaves on the back key, and the standard dialog over it.
+    void OpenMenu() {
+        Provide("XML/Flow.xml", R"(<flow>
+            <action key="CLOSE"/>
+            <action key="GO_TO_DIALOG_PROMPT" view="DIALOG_PROMPT" popup="true" overlay="false"/>
+            <view key="SPLASH" name="MainMenu" exitsOnBack="true"/>
+            <view key="DIALOG_PROMPT" name="DialogPrompt"/>
+        </flow>)");
+        App().Launch(FIRST_SCENE);
+        ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+        m_Listener = &SpawnWith<Listener>();
+    }
+
+    static bool IsOpen(std::string_view key) {
+        const View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance().CurrentView();
+        return view && view->Key() == key && view->State() == View::eStateId::OPENED &&
+               !FlowManager::Instance().IsBusy();
+    }
+
+    void ShowAndWait(const DialogBuilder& dialog) {
+        dialog.ShowDialog();
+        ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    }
+
+    static DialogPromptView& Dialog() { return dynamic_cast<DialogPromptView&>(*FlowManager::Instance().CurrentView()); }
+    static SceneObject* Part(std::string_view path) { return Dialog().Owner().FindChild(path); }
+    static std::string TextOf(std::string_view path) { return Part(path)->GetComponent<OUIText>()->Text(); }
+    void Tap(std::string_view path) { Finger(*this).Tap(At(*Part(path))); }
+
+    Listener* m_Listener = nullptr;
+};
+
+TEST_F(DialogTest, TheBackKeyAsksBeforeLeavingAndCancelKeepsTheGame) {
+    OpenMenu();
+    InputFeed::PressKey(eKey::Back);
+    RunFrames();
+    InputFeed::ReleaseKey(eKey::Back);
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "Do you want to leave the festival?");
+    EXPECT_EQ(TextOf("Canvas/Board/Buttons/CancelButton/Label"), "Cancel");
+    EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
+    EXPECT_FALSE(Part("Canvas/Board/Title")->IsActiveSelf());
+
+    Tap("Canvas/Board/Buttons/CancelButton");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+    EXPECT_FALSE(App().IsQuitRequested());
+}
+
+TEST_F(DialogTest, ConfirmingTheExitPromptLeavesTheGame) {
+    OpenMenu();
+    FlowManager::Instance().ShowExitPrompt();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    EXPECT_TRUE(RunUntil([this] { return App().IsQuitRequested(); }));
+}
+
+TEST_F(DialogTest, ABuilderLetGoStillTellsWhoSubscribedAfterItWasShown) {
+    OpenMenu();
+    {
+        DialogBuilder dialog;
+        dialog.SetMessageText("First line\\nSecond line");
+        dialog.ShowDialog();
+        dialog.Closed().Add(m_Listener, [this] { ++m_Listener->closed; });
+    }
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "First line\nSecond line");
+    // Neither a caption nor a subscriber: no buttons at all.
+    EXPECT_FALSE(Part("Canvas/Board/Buttons")->IsActiveSelf());
+
+    Tap("Canvas/Board/CloseButton");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+    EXPECT_EQ(m_Listener->closed, 1);
+}
+
+TEST_F(DialogTest, AddedButtonsAreCopiesOfConfirmThatRunOnlyTheirOwnCallback) {
+    OpenMenu();
+    DialogBuilder dialog;
+    dialog.SetTitleText("Builder title");
+    dialog.FlowParameters().Set("TITLE", "Replaced title");
+    dialog.Confirmed().Add(m_Listener, [this] { ++m_Listener->confirmed; });
+    dialog.AddButton("Again", Callback<>(m_Listener, [this] { ++m_Listener->extra; }));
+    dialog.AddButton("Again", Callback<>(m_Listener, [this] { m_Listener->extra += 100; }));
+    dialog.AddButton("", Callback<>(m_Listener, [this] { m_Listener->extra += 1000; }));
+    ShowAndWait(dialog);
+    EXPECT_EQ(TextOf("Canvas/Board/Title/Text"), "Replaced title");
+    ASSERT_NE(Part("Canvas/Board/Buttons/AgainButton"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/Board/Buttons/AgainButton/Label"), "Again");
+    EXPECT_FALSE(Part("Canvas/Board/Buttons/CancelButton")->IsActiveSelf());
+
+    // The copy lies where the confirm button does: move it aside to tap it alone.
+    Part("Canvas/Board/Buttons/AgainButton")->GetTransform().SetLocalPosition({-140, 0, 0});
+    RunFrames();
+    Tap("Canvas/Board/Buttons/AgainButton");
+    EXPECT_EQ(m_Listener->extra, 1);
+    EXPECT_EQ(m_Listener->confirmed, 0);
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    EXPECT_EQ(m_Listener->confirmed, 1);
+    EXPECT_EQ(m_Listener->extra, 1);
+    // Confirming does not close: the caller does.
+    EXPECT_TRUE(IsOpen("DIALOG_PROMPT"));
+}
+
+TEST_F(DialogTest, NothingBehindTheDialogCanBeTouched) {
+    OpenMenu();
+    auto& behind = Spawn<UIButton>(R"(<object template="Prefabs/Common/RoundButton" position="-400,-300,0"/>)");
+    behind.ButtonFiredResponse.Add(m_Listener, [this] { ++m_Listener->extra; });
+    DialogBuilder dialog;
+    dialog.SetMessageText("Hello");
+    dialog.SetConfirmButtonText("OK");
+    dialog.Confirmed().Add(m_Listener, [] { FlowManager::Instance().TriggerAction("CLOSE"); });
+    ShowAndWait(dialog);
+    Finger(*this).Tap(At(behind.Owner()));
+    EXPECT_EQ(m_Listener->extra, 0);
+
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+    Finger(*this).Tap(At(behind.Owner()));
+    EXPECT_EQ(m_Listener->extra, 1);
+}
+
+TEST_F(DialogTest, AFlagOfTheWrongTypeIsAnErrorOfTheLoad) {
+    OpenMenu();
+    DialogBuilder dialog;
+    dialog.FlowParameters().Set("IS_OVERLAY_ENABLED", "true");
+    dialog.ShowDialog();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(TakeError("Cannot use String as bool"));
+}
+
+} // namespace
