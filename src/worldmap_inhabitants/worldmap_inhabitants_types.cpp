@@ -14,6 +14,7 @@
 #include "worldmap_inhabitants/characters/states/character_walk_states.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entity.h"
+#include "worldmap_inhabitants/progression/creation_payoffs.h"
 #include "worldmap_inhabitants/progression/custom_progression_meter.h"
 #include "worldmap_inhabitants/progression/meter_entities_manager.h"
 #include "worldmap_inhabitants/progression/meter_entity.h"
@@ -59,6 +60,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<WorldMap::Entities::PinataRewardEntity, WorldMap::Entities::FireworksMachineEntity,
               WorldMap::Entities::Fireworks>();
     types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward, CustomProgressionMeter>();
+    types.Add<CakePayoff, EatPayoff, DressUpPayoff>();
     types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,
               WorldMap::Entities::FireworksProgressionMeterEntity, WorldMap::Entities::FinalParticlesAnimationListener,
               MeterEntitiesManager, MeterEntity>();

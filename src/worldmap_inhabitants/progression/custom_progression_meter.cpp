@@ -20,13 +20,11 @@
 #include "worldmap_inhabitants/characters/character_manager.h"
 #include "worldmap_inhabitants/progression/meter_entities_manager.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
+#include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
+#include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/wish_manager.h"
 
-#if __has_include("worldmap_inhabitants/rewards/reward_entity_base.h")
-#include "worldmap_inhabitants/rewards/reward_entity_base.h"
-#define HEARTS_HAVE_REWARDS 1
-#endif
 
 #include <map>
 
@@ -88,22 +86,6 @@ CharacterEntity* FindCharacterWithUnfinishedReward() {
         }
     }
     return candidates.empty() ? nullptr : Random::Pick(candidates);
-}
-
-void UnlockRewardOf(ProgressionMeterEntity& meter) {
-#ifdef HEARTS_HAVE_REWARDS
-    if (WorldMap::Entities::RewardEntityBase* reward = meter.GetRewardEntityBase()) {
-        reward->Unlock();
-    }
-#endif
-}
-
-void TeleportInto(ProgressionMeterEntity& meter, CharacterEntity& character) {
-#ifdef HEARTS_HAVE_REWARDS
-    if (WorldMap::Entities::RewardEntityBase* reward = meter.GetRewardEntityBase()) {
-        reward->TeleportCharacter(character);
-    }
-#endif
 }
 
 } // namespace
@@ -258,10 +240,27 @@ void CustomProgressionMeter::BeginUnlockingReward() {
             VOController::Instance().PlayVO(*line);
         }
     }
+    HookRewardCompletion();
+}
+
+void CustomProgressionMeter::HookRewardCompletion() {
+    // These rewards show themselves off first; the next character is presented once they are done.
+    Entity* reward = m_ProgressionMeterEntity->RewardEntity();
+    if (auto* pinata = dynamic_cast<WorldMap::Entities::PinataRewardEntity*>(reward)) {
+        pinata->m_OnDemoCompleted = {this, &CustomProgressionMeter::OnPinataDemoCompleted};
+        m_IsWaitingForReward = true;
+    } else if (auto* fireworks = dynamic_cast<WorldMap::Entities::FireworksMachineEntity*>(reward)) {
+        fireworks->m_OnComplete.Add(this, &CustomProgressionMeter::OnFireworksCompleted);
+        m_IsWaitingForReward = true;
+    } else {
+        m_IsWaitingForReward = false;
+    }
 }
 
 void CustomProgressionMeter::UnlockReward() {
-    UnlockRewardOf(*m_ProgressionMeterEntity);
+    if (WorldMap::Entities::RewardEntityBase* reward = m_ProgressionMeterEntity->GetRewardEntityBase()) {
+        reward->Unlock();
+    }
     OnRewardUnlockedTelemetry(RewardId());
 }
 
@@ -270,12 +269,10 @@ void CustomProgressionMeter::OnRewardUnlockedTelemetry(std::string_view rewardNa
 }
 
 void CustomProgressionMeter::MoveCameraToRewardCenter() {
-#ifdef HEARTS_HAVE_REWARDS
     const WorldMap::Entities::RewardEntityBase* reward = m_ProgressionMeterEntity->GetRewardEntityBase();
     if (const Transform* anchor = reward != nullptr ? reward->CameraAnchorOnCharacterEntered() : nullptr) {
         MoveCameraTo(anchor->Position());
     }
-#endif
 }
 
 void CustomProgressionMeter::TeleportCharacterIntoReward() {
@@ -283,23 +280,40 @@ void CustomProgressionMeter::TeleportCharacterIntoReward() {
     if (character == nullptr) {
         return;
     }
-    TeleportInto(*m_ProgressionMeterEntity, *character);
+    if (WorldMap::Entities::RewardEntityBase* reward = m_ProgressionMeterEntity->GetRewardEntityBase()) {
+        reward->TeleportCharacter(*character);
+    }
     character->PlayVFX(true);
 }
 
 void CustomProgressionMeter::OnUnlockDone() {
-    PanCameraToNewCharacter();
+    if (!m_IsWaitingForReward) {
+        PanCameraToNewCharacter();
+    }
 }
 
 void CustomProgressionMeter::OnPinataDemoCompleted() {
+    if (auto* pinata = dynamic_cast<WorldMap::Entities::PinataRewardEntity*>(
+            m_ProgressionMeterEntity ? m_ProgressionMeterEntity->RewardEntity() : nullptr)) {
+        pinata->m_OnDemoCompleted = {};
+    }
+    OnRewardDemoCompleted();
+}
+
+void CustomProgressionMeter::OnFireworksCompleted() {
+    if (auto* fireworks = dynamic_cast<WorldMap::Entities::FireworksMachineEntity*>(
+            m_ProgressionMeterEntity ? m_ProgressionMeterEntity->RewardEntity() : nullptr)) {
+        fireworks->m_OnComplete.Remove(this, &CustomProgressionMeter::OnFireworksCompleted);
+    }
+    OnRewardDemoCompleted();
+}
+
+void CustomProgressionMeter::OnRewardDemoCompleted() {
+    m_IsWaitingForReward = false;
     if (CharacterEntity* character = GetCurrentCharacter()) {
         character->GetDynamicEntityContext().SetCurrentState(eDynamicEntityStateId::IDLE_STATE);
     }
     PanCameraToNewCharacter();
-}
-
-void CustomProgressionMeter::OnFireworksCompleted() {
-    OnPinataDemoCompleted();
 }
 
 void CustomProgressionMeter::PanCameraToNewCharacter() {

@@ -55,9 +55,12 @@ private:
     [[nodiscard]] std::string RewardId() const;
     void Wait(float seconds, void (CustomProgressionMeter::*then)());
     void GrantWishWithoutHeart(CharacterEntity& character);
+    void HookRewardCompletion();
+    void OnRewardDemoCompleted();
 
     Ref<WorldMap::Entities::ProgressionMeterEntity> m_ProgressionMeterEntity;
     Ref<CustomWishBubble> m_CurrentWishBubble;
     Timer m_WaitTimer;
     int m_WishCompleteVOIndex = 0;
+    bool m_IsWaitingForReward = false;
 };

@@ -15,10 +15,7 @@
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
-#if __has_include("worldmap_inhabitants/rewards/reward_entity_base.h")
 #include "worldmap_inhabitants/rewards/reward_entity_base.h"
-#define HEARTS_HAVE_REWARDS 1
-#endif
 
 #include <algorithm>
 #include <map>
@@ -59,11 +56,7 @@ void ProgressionMeterEntity::Describe(Fields& fields) {
 }
 
 RewardEntityBase* ProgressionMeterEntity::GetRewardEntityBase() const {
-#ifdef HEARTS_HAVE_REWARDS
     return dynamic_cast<RewardEntityBase*>(m_RewardAssociated.Get());
-#else
-    return nullptr;
-#endif
 }
 
 MiniGameEntity* ProgressionMeterEntity::GetMiniGameEntity() const {

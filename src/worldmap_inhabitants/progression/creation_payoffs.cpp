@@ -1,0 +1,133 @@
+#include "worldmap_inhabitants/progression/creation_payoffs.h"
+
+#include "audio/audio_manager.h"
+#include "core/logging/deorvik.h"
+#include "engine/scene/fields.h"
+#include "flow/minigames/minigame_manager.h"
+#include "persistence/records/data_manager.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+
+namespace {
+
+constexpr const char* SFX_FOLDER = "Audio/SFX/";
+
+std::shared_ptr<EatableCakeEntitiesData> CakeCounter() {
+    return DataManager::Instance().GetPersistentData<EatableCakeEntitiesData>(EatableCakeEntitiesData::RECORD_KEY);
+}
+
+Entity* SlotAt(const std::vector<Ref<Entity>>& slots, int index) {
+    return index >= 0 && size_t(index) < slots.size() ? slots[size_t(index)].Get() : nullptr;
+}
+
+void PlayJingle(const char* name) {
+    if (!AudioManager::IsInstanceNull()) {
+        AudioManager::Instance().PlayUISFX(std::string(SFX_FOLDER) + name, true);
+    }
+}
+
+/// Moves the cake counter on to the first free slot; returns the slot the last cake went into.
+int AdvanceCakeCounter(const std::vector<Ref<Entity>>& slots) {
+    const std::shared_ptr<EatableCakeEntitiesData> counter = CakeCounter();
+    const int current = CreationSlots::CurrentIndex(counter ? counter->NextEatableCakeIndex() : 0, slots.size());
+    const int free = CreationSlots::FirstFreeSlot(slots, current);
+    if (counter) {
+        counter->SetNextEatableCakeIndex(CreationSlots::Wrapped(free, slots.size()));
+    }
+    return current;
+}
+
+} // namespace
+
+int CreationSlots::CurrentIndex(int storedIndex, size_t slotCount) {
+    return storedIndex >= 0 && size_t(storedIndex) < slotCount ? storedIndex : 0;
+}
+
+int CreationSlots::FirstFreeSlot(const std::vector<Ref<Entity>>& slots, int current) {
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot] && !slots[slot]->Owner().IsActiveSelf()) {
+            return int(slot);
+        }
+    }
+    return current + 1;
+}
+
+int CreationSlots::Wrapped(int next, size_t slotCount) {
+    return next >= 0 && size_t(next) < slotCount ? next : 0;
+}
+
+void CakePayoff::Describe(Fields& fields) {
+    Payoff::Describe(fields);
+    fields.Add("m_EatableCakeEntities", m_EatableCakeEntities);
+}
+
+void CakePayoff::OnStart() {
+    Payoff::OnStart();
+    m_MovementTimer.SetIsHandlingPauseManager(true);
+    m_MovementTimer.m_OnDone = {this, &CakePayoff::OnItemAppeared};
+}
+
+void CakePayoff::OnUpdate() {
+    m_MovementTimer.Update();
+}
+
+void CakePayoff::PlayProgressionSequence() {
+    PlayJingle(m_ItemFadeInSFXName);
+    // The recipe has just filled the slot the counter names; the next cake goes to the first free one.
+    const int current = AdvanceCakeCounter(m_EatableCakeEntities);
+    m_EatableCakeEntity = SlotAt(m_EatableCakeEntities, current);
+    if (!m_EatableCakeEntity) {
+        Deorvik::LogWarning(fmt::format("**CakePayoff::PlayProgressionSequence: no cake slot {}", current));
+        CompleteProgression();
+        return;
+    }
+    m_MovementTimer.Start(MOVEMENT_DURATION);
+}
+
+void CakePayoff::OnItemAppeared() {
+    CompleteProgression();
+}
+
+void EatPayoff::Describe(Fields& fields) {
+    Payoff::Describe(fields);
+    fields.Add("m_EatableCakeEntities", m_EatableCakeEntities);
+}
+
+void EatPayoff::PlayProgressionSequence() {
+    m_EatableCakeEntity = SlotAt(m_EatableCakeEntities, AdvanceCakeCounter(m_EatableCakeEntities));
+}
+
+void EatPayoff::OnItemAppeared() {
+    CompleteProgression();
+}
+
+void DressUpPayoff::OnCreate() {
+    Payoff::OnCreate();
+    m_PayoffTimer.m_OnDone = {this, &DressUpPayoff::CompleteProgression};
+    m_PayoffTimer.SetIsHandlingPauseManager(true);
+}
+
+void DressUpPayoff::OnUpdate() {
+    m_PayoffTimer.Update();
+}
+
+void DressUpPayoff::PlayProgressionSequence() {
+    auto* character = EntityManager::IsInstanceNull()
+                          ? nullptr
+                          : dynamic_cast<CharacterEntity*>(EntityManager::Instance()->GetEntityById(
+                                MinigameManager::Instance().CurrentCharacterEntityId()));
+    if (character == nullptr) {
+        Deorvik::LogWarning("**DressUpPayoff::PlayProgressionSequence: the activity's child is not on the map");
+        CompleteProgression();
+        return;
+    }
+    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(*character);
+    if (!record || !record->IsDirty()) {
+        CompleteProgression();
+        return;
+    }
+    character->PlayVFX(false);
+    PlayJingle(m_JingleDressUpSFXName);
+    m_PayoffTimer.Start(PAYOFF_DURATION);
+}
