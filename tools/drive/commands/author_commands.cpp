@@ -9,6 +9,7 @@
 #include "engine/scene/field_values.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "goals/requests/request_item.h"
 #include "goals/requests/request_manager.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -134,6 +135,20 @@ void Wish(Player& player, Arguments& words) {
     throw Failure(fmt::format("the activity {} never wishes for {}", activity, item));
 }
 
+/// Ends the running activity with its end event, as its last step does (a recipe's is "FINISHED"), after ticking off
+/// every item of the child's wish, as a child who made what was wished for.
+void FinishMinigame(Player& player, Arguments& words) {
+    const std::string event = words.Word("the end event");
+    if (const RequestPtr request =
+            RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID())) {
+        for (const RequestItemPtr& item : request->RequestItems()) {
+            item->SetIsAccomplished(true);
+        }
+    }
+    MinigameManager::Instance().EndMinigame(MakeTable({{"END_EVENT", event}}));
+    player.RunFrame();
+}
+
 /// Any recipe file, outside an activity: its end leads nowhere. The parameters go to its first step.
 void StartRecipe(Player& player, Arguments& words) {
     const std::string name = words.Word("the recipe");
@@ -173,7 +188,7 @@ void Save(Player& player, Arguments& words) {
 constexpr Command COMMANDS[] = {
     {"shot", Shot},       {"tree", Tree},   {"fields", ShowFields}, {"launch", Launch, false},
     {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action}, {"save", Save},     {"minigame", Minigame},
-    {"recipe", StartRecipe}, {"wish", Wish},
+    {"recipe", StartRecipe}, {"wish", Wish}, {"finish-minigame", FinishMinigame},
 };
 
 } // namespace
