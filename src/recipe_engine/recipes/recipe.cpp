@@ -8,12 +8,14 @@
 #include "recipe_engine/reading/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_builder.h"
+#include "steps_finishing/decorating/icing_scroll_data_item.h"
 
 using BakingEnums::eComponentTypes;
 
 namespace {
 
 constexpr int MIN_STEPS_TO_SWITCH = 3;
+constexpr std::string_view ICING_SCROLL_DATA_PATH = "Prefabs/GameScene/Tray/ScrollData/";
 
 } // namespace
 
@@ -90,6 +92,31 @@ void Recipe::SwitchRecipeStepOrder(std::string_view nicknameA, std::string_view 
 void Recipe::RemoveRecipeStep(std::string_view nickName) {
     const RecipeStep* unwanted = GetRecipeStep(nickName);
     std::erase_if(m_RecipeSteps, [unwanted](const auto& step) { return step.get() == unwanted; });
+}
+
+std::vector<Color> Recipe::GetIcingColors(std::string_view icingStepNickName, std::string_view scrollDataName) const {
+    std::vector<Color> colors;
+    const RecipeStep* step = GetRecipeStep(icingStepNickName);
+    if (step == nullptr) {
+        return colors;
+    }
+    // The list's template is only read, so it is not instantiated.
+    const SceneObject* list = Assets::LoadTemplate(fmt::format("{}{}", ICING_SCROLL_DATA_PATH, scrollDataName));
+    if (list == nullptr) {
+        return colors;
+    }
+    const std::vector<IcingScrollDataItem*> items = list->GetComponentsInChildren<IcingScrollDataItem>(true);
+    for (const auto& [id, quantity] : step->AddedItems()) {
+        if (id.empty()) {
+            continue;
+        }
+        const auto item =
+            std::ranges::find_if(items, [&](const IcingScrollDataItem* each) { return each->ItemId() == id; });
+        if (item != items.end()) {
+            colors.push_back((*item)->m_InlineColor);
+        }
+    }
+    return colors;
 }
 
 std::vector<Color> Recipe::GetFruitsColors(std::string_view fruitCuttingStepNickName) const {

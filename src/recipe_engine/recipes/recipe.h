@@ -52,6 +52,10 @@ public:
     void SwitchRecipeStepOrder(std::string_view nicknameA, std::string_view nicknameB);
     void RemoveRecipeStep(std::string_view nickName);
 
+    /// The inline colours of the icings the child used in that step, as the tray list under
+    /// "Prefabs/GameScene/Tray/ScrollData/" describes them. Empty without the step or the list.
+    [[nodiscard]] std::vector<Color> GetIcingColors(std::string_view icingStepNickName,
+                                                    std::string_view scrollDataName) const;
     /// The tints of what the child added in that step.
     [[nodiscard]] std::vector<Color> GetFruitsColors(std::string_view fruitCuttingStepNickName) const;
 

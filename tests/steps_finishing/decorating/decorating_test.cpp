@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/xml_element.h"
 #include "input_ui/touch/transformable_controller.h"
+#include "recipe_engine/recipes/recipe.h"
 #include "steps_finishing/decorating/decorating_recipe_step.h"
 #include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 #include "steps_finishing/decorating/icing_recipe_step.h"
@@ -94,6 +95,24 @@ TEST_F(DecoratingTest, TheIcingsUsedNameTheStepInBold) {
     step.AddItem("MintIcing", 1.0f);
     EXPECT_EQ(step.GetInstruction(), "@vanilla @icing, @light @pink @icing, @INGREDIENT_MINT_ICING");
     EXPECT_EQ(step.GetIngredientText(), step.GetInstruction());
+}
+
+TEST_F(DecoratingTest, TheRecipeNamesTheColoursOfTheIcingsUsedInItsIcingStep) {
+    Recipe recipe("Cake");
+    recipe.LoadRecipe("XML/Recipes/Cake");
+    RecipeStep* icing = recipe.GetRecipeStep("IcingStep");
+    ASSERT_NE(icing, nullptr);
+    icing->AddItem("ChocolateIcing", 1.0f);
+    icing->AddItem("NoSuchIcing", 1.0f);
+    icing->AddItem("VanillaIcing", 1.0f);
+    std::vector<Color32> colors;
+    for (const Color& color : recipe.GetIcingColors("IcingStep", "IcingScrollData")) {
+        colors.push_back(Color32::From(color));
+    }
+    // The list's inline colours: chocolate #8a5536, vanilla #fff3d6.
+    EXPECT_EQ(colors, (std::vector<Color32>{{0x8a, 0x55, 0x36, 0xff}, {0xff, 0xf3, 0xd6, 0xff}}))
+        << "in the order they were used, and an id the list lacks is passed over";
+    EXPECT_TRUE(recipe.GetIcingColors("NoSuchStep", "IcingScrollData").empty());
 }
 
 TEST_F(DecoratingTest, ThePressedBagGoesDownSlowlyAndBackQuickly) {
