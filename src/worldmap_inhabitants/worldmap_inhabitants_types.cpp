@@ -22,6 +22,7 @@
 #include "worldmap_inhabitants/progression/progression_component.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
+#include "worldmap_inhabitants/progression/vfx_animator.h"
 #include "worldmap_inhabitants/rewards/animated_reward_entity.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
@@ -61,6 +62,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
               WorldMap::Entities::Fireworks>();
     types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward, CustomProgressionMeter>();
     types.Add<CakePayoff, EatPayoff, DressUpPayoff>();
+    types.Add<VFXAnimator, WorldMapPayoffVFXAnimator, FlowerBouqetVFXAnimator>();
     types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,
               WorldMap::Entities::FireworksProgressionMeterEntity, WorldMap::Entities::FinalParticlesAnimationListener,
               MeterEntitiesManager, MeterEntity>();
