@@ -2,6 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "flow/navigation/flow_manager.h"
+#include "input_ui/canvas/dialog_builder.h"
 #include "native/web_view/native_web_view_configuration.h"
 #include "native/web_view/native_web_view_telemetry.h"
 
@@ -126,7 +128,22 @@ void NativeWebViewManager::OnClose() {
 }
 
 void NativeWebViewManager::OnTimeout() {
+    ShowNoInternetPopup();
     m_User.Invoke(eOption::TimeoutCallback);
+}
+
+void NativeWebViewManager::ShowNoInternetPopup() {
+    OrvikStudios::OrvikUI::DialogBuilder dialog;
+    dialog.SetIsLocalized(true);
+    dialog.SetMessageText("NO_INTERNET_POPUP_MSG");
+    dialog.SetConfirmButtonText("CONFIRM_BUTTON_MSG");
+    dialog.SetIsCloseButtonActive(false);
+    dialog.Confirmed().Add(Callback<>::Unowned([] {
+        if (FlowManager* flow = FlowManager::Find()) {
+            flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+        }
+    }));
+    dialog.ShowDialog();
 }
 
 void NativeWebViewManager::OnPageLoad() {

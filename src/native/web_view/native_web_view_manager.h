@@ -10,6 +10,8 @@ class NativeWebViewConfiguration;
 /// Shows a web page over the game. The callbacks given with an opening last until it is closed.
 class NativeWebViewManager : public SingletonComponent<NativeWebViewManager> {
 public:
+    /// Tells the child, in a standard dialog, that the page needs the internet.
+    static void ShowNoInternetPopup();
     /// What the plug-in reports.
     enum class eKey { CLOSE, TIMEOUT, PAGE_LOAD };
 

@@ -4,7 +4,11 @@
 #include "input_ui/canvas/dialog_builder.h"
 #include "input_ui/canvas/dialog_prompt_view.h"
 #include "input_ui/canvas/oui_button.h"
+#include "input_ui/canvas/network_reachability_dialog.h"
+#include "input_ui/canvas/orvik_ui_configuration.h"
+#include "input_ui/canvas/oui_button_effects.h"
 #include "input_ui/canvas/oui_text.h"
+#include "native/web_view/native_web_view_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/finger.h"
 
@@ -131,6 +135,7 @@ TEST_F(DialogTest, NothingBehindTheDialogCanBeTouched) {
     DialogBuilder dialog;
     dialog.SetMessageText("Hello");
     dialog.SetConfirmButtonText("OK");
+    dialog.SetIsBackgroundButtonEnabled(false);
     dialog.Confirmed().Add(m_Listener, [] { FlowManager::Instance().TriggerAction("CLOSE"); });
     ShowAndWait(dialog);
     Finger(*this).Tap(At(behind.Owner()));
@@ -149,6 +154,58 @@ TEST_F(DialogTest, AFlagOfTheWrongTypeIsAnErrorOfTheLoad) {
     dialog.ShowDialog();
     RunSeconds(1.0f);
     EXPECT_TRUE(TakeError("Cannot use String as bool"));
+}
+
+TEST_F(DialogTest, ATapBesideTheBoardClosesTheDialogUnlessTheBuilderSaysNot) {
+    OpenMenu();
+    DialogBuilder dialog;
+    dialog.SetMessageText("Hello");
+    dialog.SetIsBackgroundButtonEnabled(false);
+    dialog.Closed().Add(m_Listener, [this] { ++m_Listener->closed; });
+    ShowAndWait(dialog);
+    Finger(*this).Tap(AtWorld(-450, -320));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsOpen("DIALOG_PROMPT"));
+
+    Dialog().Owner().FindChild("Canvas/Background")->GetComponent<OUIButton>()->SetInteractable(true);
+    Finger(*this).Tap(AtWorld(-450, -320));
+    EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+    EXPECT_EQ(m_Listener->closed, 1);
+}
+
+TEST_F(DialogTest, TheOfflineNoticesSayWhyAndConfirmingClosesThem) {
+    OpenMenu();
+    NativeWebViewManager::ShowNoInternetPopup();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "This needs the internet. Please check your connection and try again.");
+    EXPECT_FALSE(Part("Canvas/Board/CloseButton")->IsActiveSelf());
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+
+    const bool isReachable = NetworkReachabilityDialog::EvaluateConnectivity(
+        Callback<>(m_Listener, [this] { ++m_Listener->extra; }),
+        Callback<>(m_Listener, [this] { ++m_Listener->closed; }));
+    EXPECT_FALSE(isReachable);
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    EXPECT_EQ(TextOf("Canvas/Board/Title/Text"), "No internet");
+    EXPECT_TRUE(Part("Canvas/Board/CloseButton")->IsActiveSelf());
+    Tap("Canvas/Board/CloseButton");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+    EXPECT_EQ(m_Listener->closed, 1);
+    EXPECT_EQ(m_Listener->extra, 0);
+}
+
+TEST_F(DialogTest, TheConfigurationCanGiveAButtonAnotherAction) {
+    OpenMenu();
+    auto& effect = Spawn<FlowButtonEffect>(R"(<object><RectTransform/><UIImage/><OUIButton/>
+        <FlowButtonEffect m_ConfigID="Quit" m_Action="CLOSE"/></object>)");
+    auto configuration = Assets::Create<OrvikUIConfiguration>();
+    configuration->LoadFromJsonString(R"({"ButtonEffects": {"Quit": {"FlowAction": "GO_TO_DIALOG_PROMPT"}}})");
+    effect.OnConfigurationUpdated(configuration.get());
+    EXPECT_EQ(effect.Action(), "GO_TO_DIALOG_PROMPT");
+    configuration->LoadFromJsonString(R"({"ButtonEffects": {"Quit": {"FlowAction": ""}}})");
+    effect.OnConfigurationUpdated(configuration.get());
+    EXPECT_EQ(effect.Action(), "GO_TO_DIALOG_PROMPT");
 }
 
 } // namespace
