@@ -15,6 +15,7 @@
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entity.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
+#include "worldmap_inhabitants/progression/custom_meter_entity.h"
 #include "worldmap_inhabitants/progression/custom_progression_meter.h"
 #include "worldmap_inhabitants/progression/meter_entities_manager.h"
 #include "worldmap_inhabitants/progression/meter_entity.h"
@@ -43,6 +44,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
     RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("ProgressionMeterEntityData");
     RecordTypes::Add<WorldMap::Entities::MeterEntityData>("MeterEntityData");
+    RecordTypes::Add<CustomMeterEntityData>("CustomMeterEntityData");
     RecordTypes::Add<WorldMap::Entities::HotAirBalloonEntityData>("HotAirBalloonEntityData");
 
     types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
@@ -63,6 +65,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward, CustomProgressionMeter>();
     types.Add<CakePayoff, EatPayoff, DressUpPayoff>();
     types.Add<VFXAnimator, WorldMapPayoffVFXAnimator, FlowerBouqetVFXAnimator>();
+    types.Add<WorldMap::Entities::CustomMeterEntity, WorldMap::Entities::PinataMeterEntity>();
     types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,
               WorldMap::Entities::FireworksProgressionMeterEntity, WorldMap::Entities::FinalParticlesAnimationListener,
               MeterEntitiesManager, MeterEntity>();
