@@ -36,6 +36,7 @@
 #include "worldmap_inhabitants/rewards/slide_entity.h"
 #include "worldmap_inhabitants/wishes/character_entity_drag_hint.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
+#include "worldmap_inhabitants/wishes/gps_arrow.h"
 #include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
 
 void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
@@ -65,6 +66,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward, CustomProgressionMeter>();
     types.Add<CakePayoff, EatPayoff, DressUpPayoff>();
     types.Add<VFXAnimator, WorldMapPayoffVFXAnimator, FlowerBouqetVFXAnimator>();
+    types.Add<GPSArrow>();
     types.Add<WorldMap::Entities::CustomMeterEntity, WorldMap::Entities::PinataMeterEntity>();
     types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,
               WorldMap::Entities::FireworksProgressionMeterEntity, WorldMap::Entities::FinalParticlesAnimationListener,
