@@ -3,7 +3,11 @@
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/random.h"
+#include "core/singletons/core_services.h"
+#include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "input_ui/canvas/dialog_builder.h"
+#include "localization/i_localization_service.h"
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "native/device/hardware_manager.h"
 
@@ -91,3 +95,26 @@ bool IsCustomLowEndDevice() {
 }
 
 } // namespace GenericFunctions
+
+void GenericFunctions::ShowMessageBox(const std::string& message, bool isLocalized) {
+    static constexpr std::string_view CONFIRM_BUTTON_KEY = "CONFIRM_BUTTON_MSG";
+    const auto* localization = CoreServices::Get<ILocalizationService>();
+    OrvikStudios::OrvikUI::DialogBuilder dialog;
+    // A key that has no text shows as itself.
+    if (isLocalized && localization && localization->FindText(message)) {
+        dialog.SetIsLocalized(true);
+        dialog.SetMessageText(message);
+        dialog.SetConfirmButtonText(std::string(CONFIRM_BUTTON_KEY));
+    } else {
+        dialog.SetMessageText(message);
+        if (localization) {
+            dialog.SetConfirmButtonText(localization->GetText(CONFIRM_BUTTON_KEY, CONFIRM_BUTTON_KEY));
+        }
+    }
+    dialog.Confirmed().Add(Callback<>::Unowned([] {
+        if (FlowManager* flow = FlowManager::Find()) {
+            flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+        }
+    }));
+    dialog.ShowDialog();
+}

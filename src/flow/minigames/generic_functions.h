@@ -38,5 +38,7 @@ void FindChildByName(SceneObject& parent, std::vector<SceneObject*>& result, std
 /// Empty when there is none.
 std::string FindSpriteContainingName(const OrvikSpriteAtlasData& atlasData, std::string_view entityID);
 bool IsCustomLowEndDevice();
+/// A standard dialog with one confirm button, which closes it. A localized message is a key.
+void ShowMessageBox(const std::string& message, bool isLocalized = false);
 
 } // namespace GenericFunctions

@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 #include "engine/input/input.h"
+#include "flow/minigames/generic_functions.h"
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/dialog_builder.h"
 #include "input_ui/canvas/dialog_prompt_view.h"
@@ -206,6 +207,22 @@ TEST_F(DialogTest, TheConfigurationCanGiveAButtonAnotherAction) {
     configuration->LoadFromJsonString(R"({"ButtonEffects": {"Quit": {"FlowAction": ""}}})");
     effect.OnConfigurationUpdated(configuration.get());
     EXPECT_EQ(effect.Action(), "GO_TO_DIALOG_PROMPT");
+}
+
+TEST_F(DialogTest, AMessageBoxHasOneButtonThatClosesIt) {
+    OpenMenu();
+    GenericFunctions::ShowMessageBox("QUIT_CONFIRMATION_MESSAGE", true);
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "Do you want to leave the festival?");
+    EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
+    EXPECT_FALSE(Part("Canvas/Board/Buttons/CancelButton")->IsActiveSelf());
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+
+    GenericFunctions::ShowMessageBox("Please close the application Immediately");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "Please close the application Immediately");
+    EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
 }
 
 } // namespace
