@@ -251,6 +251,19 @@ TEST_F(GesturesTest, TiltingPoursAndLevellingPausesUntilTheButtonIsPressed) {
     EXPECT_EQ(Scenes::FindComponent<TiltButton>(true), nullptr);
 }
 
+TEST_F(GesturesTest, HoldingTheButtonPoursFromTheMomentTheFingerIsDownAndLiftingItKeepsThePour) {
+    auto& jug = SpawnWith<Jug>();
+    SpawnTilt(jug, HINT);
+    Tilt(-0.39f);
+    ASSERT_FALSE(jug.IsPouring());
+    m_Finger.Down(AtWorld(0, 0));
+    RunFrames(3);
+    EXPECT_TRUE(jug.IsPouring());
+    m_Finger.Up();
+    RunFrames(3);
+    EXPECT_TRUE(jug.IsPouring());
+}
+
 TEST_F(GesturesTest, AOneTimePourHasItsButtonEvenWithoutAHint) {
     auto& jug = SpawnWith<Jug>();
     PouringTilt& tilt = SpawnTilt(jug, "", R"(m_OneTimePour="true")");

@@ -256,4 +256,21 @@ TEST_F(DessertTest, ACopyFromNoBowlLeavesItWhiteAndEachMaterialGetsWhatItHas) {
     EXPECT_TRUE(SameColor(MaterialOf(cake, "Plain").GetColor("_Color"), red));
 }
 
+TEST_F(DessertTest, ItsFirstStateShowsTheHiddenFillingAndAStateWithoutAPartChangesNothing) {
+    auto& sponge = Spawn<Dessert>(R"(<object name="Sponge"><Dessert m_StateObjects="Filling"/>
+        <object name="Bottom"/><object name="Filling" active="false"/><object name="Top"/></object>)");
+    RunFrames();
+    const SceneObject& filling = *sponge.Owner().FindChild("Filling");
+    ASSERT_FALSE(filling.IsActiveSelf());
+
+    for (const int outOfRange : {-1, 1}) {
+        sponge.UpdateState(outOfRange);
+        EXPECT_FALSE(filling.IsActiveSelf()) << outOfRange;
+    }
+    // Through the item, as the recipe's "UpdateState" action reaches it.
+    static_cast<RecipeItem&>(sponge).UpdateState(0);
+    EXPECT_TRUE(filling.IsActiveSelf());
+    EXPECT_TRUE(sponge.Owner().FindChild("Top")->IsActiveSelf());
+}
+
 } // namespace

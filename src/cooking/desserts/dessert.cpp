@@ -17,6 +17,16 @@ void Dessert::Describe(Fields& fields) {
     fields.Add("m_DarkenAmount", m_DarkenAmount);
     fields.Add("m_AssetsAffectedByAverageColor", m_AssetsAffectedByAverageColor);
     fields.Add("m_AssembleController", m_AssembleController);
+    fields.Add("m_StateObjects", m_StateObjects);
+}
+
+void Dessert::UpdateState(int stateIndex) {
+    if (stateIndex < 0 || static_cast<size_t>(stateIndex) >= m_StateObjects.size()) {
+        return;
+    }
+    if (const Ref<SceneObject>& part = m_StateObjects[static_cast<size_t>(stateIndex)]) {
+        part->SetActive(true);
+    }
 }
 
 AssembleController* Dessert::GetAssembleController() const {

@@ -12,6 +12,9 @@ class Dessert : public RecipeItem {
 public:
     void Describe(Fields& fields) override;
     void Copy() override;
+    /// Brings the dessert to a later state: the part of that state is shown, as the filling on a cut sponge's lower
+    /// half. An index without a part changes nothing.
+    void UpdateState(int stateIndex) override;
 
     [[nodiscard]] virtual Color DessertMainColor() const;
     [[nodiscard]] virtual const std::vector<Color>& DessertColors() const { return m_DessertColors; }
@@ -32,4 +35,5 @@ private:
     std::vector<Ref<OrvikSprite>> m_AssetsAffectedByAverageColor;
     Ref<AssembleController> m_AssembleController;
     std::vector<Color> m_DessertColors;
+    std::vector<Ref<SceneObject>> m_StateObjects;
 };

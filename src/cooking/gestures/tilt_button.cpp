@@ -2,6 +2,18 @@
 
 void TiltButton::OnButtonFire() {
     ActionUIButton::OnButtonFire();
+    StartPour();
+}
+
+bool TiltButton::OnButtonDown() {
+    const bool isDown = ActionUIButton::OnButtonDown();
+    if (isDown) {
+        StartPour();
+    }
+    return isDown;
+}
+
+void TiltButton::StartPour() {
     if (!m_PouringTilt || !m_PouringTilt->IsActive()) {
         return;
     }

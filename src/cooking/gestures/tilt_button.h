@@ -11,8 +11,12 @@ public:
     [[nodiscard]] bool ButtonFired() const { return m_ButtonFired; }
 
     void OnButtonFire() override;
+    /// A child holds the button to pour: the pour starts as the finger comes down, not only when it lifts.
+    bool OnButtonDown() override;
 
 private:
+    void StartPour();
+
     Ref<PouringTilt> m_PouringTilt;
     bool m_ButtonFired = false;
 };
