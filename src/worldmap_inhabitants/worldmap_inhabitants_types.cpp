@@ -24,6 +24,7 @@
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
 #include "worldmap_inhabitants/progression/vfx_animator.h"
+#include "worldmap_inhabitants/props/gift_entity.h"
 #include "worldmap_inhabitants/rewards/animated_reward_entity.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
@@ -46,6 +47,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("ProgressionMeterEntityData");
     RecordTypes::Add<WorldMap::Entities::MeterEntityData>("MeterEntityData");
     RecordTypes::Add<CustomMeterEntityData>("CustomMeterEntityData");
+    RecordTypes::Add<GiftEntityData>("GiftEntityData");
     RecordTypes::Add<WorldMap::Entities::HotAirBalloonEntityData>("HotAirBalloonEntityData");
 
     types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
@@ -67,6 +69,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<CakePayoff, EatPayoff, DressUpPayoff>();
     types.Add<VFXAnimator, WorldMapPayoffVFXAnimator, FlowerBouqetVFXAnimator>();
     types.Add<GPSArrow>();
+    types.Add<GiftEntity, FadingUIEntity, ParticleAutoDepth>();
     types.Add<WorldMap::Entities::CustomMeterEntity, WorldMap::Entities::PinataMeterEntity>();
     types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,
               WorldMap::Entities::FireworksProgressionMeterEntity, WorldMap::Entities::FinalParticlesAnimationListener,
