@@ -1,11 +1,11 @@
 #include "activities_creative/stickers/draggable_item_manager.h"
 #include "activities_creative/stickers/sticker_game_manager.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
-#include "engine/physics/colliders_3d.h"
-#include "trays/scroller/item_container.h"
 #include "core/observer/observer.h"
+#include "engine/physics/colliders_3d.h"
 #include "support/engine_test.h"
 #include "trays/draggable/dropped_item.h"
+#include "trays/scroller/item_container.h"
 
 namespace {
 

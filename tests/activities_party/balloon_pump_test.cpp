@@ -4,8 +4,8 @@
 #include "activities_party/balloons/balloon_selection_and_inflate_step_listener.h"
 #include "activities_party/balloons/balloon_step_component.h"
 #include "activities_party/balloons/inflation_machine.h"
-#include "flow/views/view.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
+#include "flow/views/view.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
 
@@ -28,7 +28,8 @@ public:
 class BalloonPumpTest : public EngineTest {
 protected:
     BalloonPumpTest() {
-        m_Balloon = &Spawn<BalloonStepComponent>("<object name='Balloon'><BalloonStepComponent m_ID='Balloon'/></object>");
+        m_Balloon =
+            &Spawn<BalloonStepComponent>("<object name='Balloon'><BalloonStepComponent m_ID='Balloon'/></object>");
         m_Pump = &Spawn<InflationMachine>(R"(<object name='Pump'>
             <object name='Button'><BoxCollider size='120,120,1'/><UIButton/></object>
             <object name='Anchor' position='0,100,0'/>

@@ -63,7 +63,8 @@ protected:
           <ingredient name="FoodColoringRed"><attributes name="Category" value="LIQUID"/><attributes name="Color" value="255,0,0,255"/></ingredient>
           <ingredient name="Stranger"><attributes name="Category" value="LIQUID"/></ingredient>
         </all>)");
-        Provide("Prefabs/GameScene/SpecialIngredient/Chip.xml", R"(<object name="Chip"><SpecialIngredient m_TransferBowls="true"/>
+        Provide("Prefabs/GameScene/SpecialIngredient/Chip.xml",
+                R"(<object name="Chip"><SpecialIngredient m_TransferBowls="true"/>
           <object name="Look"><MeshRenderer quad="20,20"><material shader="Orvik Studios/Icing"/></MeshRenderer></object></object>)");
         Provide("Prefabs/GameScene/SpecialIngredient/Nut.xml", R"(<object name="Nut"><SpecialIngredient/></object>)");
         RecipeManager& manager = RecipeManager::Instance();
@@ -83,8 +84,9 @@ protected:
             children += R"(<object name=")" + child + R"("><RecordingContent/></object>)";
             list += (index > 0 ? ", " : "") + child;
         }
-        auto& bowl = Spawn<T>(R"(<object name=")" + name + R"("><)" + ShortTypeName<T>() +
-                              R"(/><BowlContentController m_BowlContents=")" + list + R"("/>)" + children + "</object>");
+        auto& bowl =
+            Spawn<T>(R"(<object name=")" + name + R"("><)" + ShortTypeName<T>() +
+                     R"(/><BowlContentController m_BowlContents=")" + list + R"("/>)" + children + "</object>");
         RunFrames();
         return bowl;
     }
@@ -168,7 +170,8 @@ TEST_F(BowlTest, SolidsBecomeStackedPiecesThatOnlyWholeUnitsAddOrRemove) {
     // The last piece placed is gone, so the next starts the stack again.
     DestroyNow(&Controller(stacked).GetSpecialIngredients().back()->Owner());
     stacked.AddIngredient("Nut", 1);
-    EXPECT_NEAR(Controller(stacked).GetLastAddedSpecialIngredient("Nut")->GetTransform().LocalPosition().z, 0.0f, 1e-5f);
+    EXPECT_NEAR(Controller(stacked).GetLastAddedSpecialIngredient("Nut")->GetTransform().LocalPosition().z, 0.0f,
+                1e-5f);
 }
 
 TEST_F(BowlTest, SubContainersShowTheirOwnBandOfTheLiquid) {
@@ -231,11 +234,13 @@ TEST_F(BowlTest, MixingShrinksAPieceOnceAndTheTintTakesItInAsItMixes) {
 }
 
 TEST_F(BowlTest, AMeltingPieceMeltsOnceBetweenResetsAndOnlyWhileShown) {
-    Provide("Clips/Test/Melt.xml", R"(<Clip name="Melt" wrap="Hold"><track field="scaleY" keys="0: 1; 1: 0.2"/></Clip>)");
+    Provide("Clips/Test/Melt.xml",
+            R"(<Clip name="Melt" wrap="Hold"><track field="scaleY" keys="0: 1; 1: 0.2"/></Clip>)");
     Provide("Clips/Test/Rest.xml", R"(<Clip name="Rest" wrap="Hold"><track field="scaleY" keys="0: 1"/></Clip>)");
     auto& butter = Spawn<MeltingSpecialIngredient>(
         R"(<object name="Butter"><MeltingSpecialIngredient m_MeltingAnimation="Melt" m_IdleAnimation="Rest"/></object>)");
-    auto& piece = Spawn<ClipPlayer>(R"(<object name="Piece"><ClipPlayer clips="Clips/Test/Melt, Clips/Test/Rest"/></object>)");
+    auto& piece =
+        Spawn<ClipPlayer>(R"(<object name="Piece"><ClipPlayer clips="Clips/Test/Melt, Clips/Test/Rest"/></object>)");
     butter.AddMeltingAnimation(&piece);
     RunFrames();
 
@@ -280,7 +285,8 @@ TEST_F(BowlTest, AMouldOnlyRisesAndACopyIdNamesItsSource) {
 
 TEST_F(BowlTest, AnEggShrinksFromTheSizeItsSlideEndsAt) {
     auto& egg = Spawn<EggSpecialIngredient>(R"(<object name="Egg"><EggSpecialIngredient/></object>)");
-    SceneObject& content = Spawn(R"(<object name="Content" scale="0.2,0.2,1"><EggSlideAnimation m_TargetLocalScale="2,2,1"/></object>)");
+    SceneObject& content =
+        Spawn(R"(<object name="Content" scale="0.2,0.2,1"><EggSlideAnimation m_TargetLocalScale="2,2,1"/></object>)");
     SceneObject& plain = Spawn(R"(<object name="Plain" scale="0.5,0.5,1"/>)");
     egg.AddIngredientVisual(&content);
     egg.AddIngredientVisual(&plain);

@@ -2,9 +2,9 @@
 #include "cooking/bowls/mixtures/dynamic_liquid_mixture.h"
 #include "cooking/bowls/mixtures/scalable_mixture.h"
 #include "cooking/bowls/mixtures/volume.h"
+#include "engine/physics/colliders_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "engine/physics/colliders_2d.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -17,7 +17,8 @@ const char* const LAYER = R"(<MeshRenderer quad="100,100"><material shader="Orvi
 std::string VolumeXml(const std::string& name, const std::string& kind = "Volume") {
     return R"(<object name=")" + name + R"("><)" + kind +
            R"( m_Volume="Visual" m_Full="Full" m_Empty="Empty" m_EmptyTransfer="Empty"/>
-      <object name="Visual">)" + LAYER + R"(<MixtureLayer m_CanTintChange="false"/></object>
+      <object name="Visual">)" +
+           LAYER + R"(<MixtureLayer m_CanTintChange="false"/></object>
       <object name="Full" position="0,100,0" scale="2,2,1"/><object name="Empty" position="0,0,0" scale="0,0,1"/></object>)";
 }
 
@@ -25,8 +26,9 @@ ScalableMixture& SpawnScalable(EngineTest& test) {
     auto& mixture = test.Spawn<ScalableMixture>(
         R"(<object name="Batter"><ScalableMixture m_LiquidVolume="Liquid/:Volume" m_PowderVolume="Powder/:Volume"
              m_MixedPowderVolume="Mixed/:Volume" m_LiquidVortex="Vortex/:MixtureLayer"/>
-           <object name="Vortex">)" + std::string(LAYER) + R"(<MixtureLayer m_LightnessAmount="0.3"/></object>)" +
-        VolumeXml("Liquid") + VolumeXml("Powder") + VolumeXml("Mixed") + "</object>");
+           <object name="Vortex">)" +
+        std::string(LAYER) + R"(<MixtureLayer m_LightnessAmount="0.3"/></object>)" + VolumeXml("Liquid") +
+        VolumeXml("Powder") + VolumeXml("Mixed") + "</object>");
     test.RunFrames();
     return mixture;
 }
@@ -113,8 +115,10 @@ class DynamicMixtureTest : public EngineTest {
 protected:
     /// A pouring bowl whose side leans 30 degrees from the vertical, with a 2.05 s tilt clip.
     DynamicLiquidMixture& SpawnPouringBowl(const std::string& stream = "") {
-        Provide("Clips/Test/TiltIn.xml", R"(<Clip name="TiltIn"><track path="Tilt" field="rotation" keys="0: 0; 2.05: 70"/></Clip>)");
-        Provide("Clips/Test/TiltOut.xml", R"(<Clip name="TiltOut"><track path="Tilt" field="rotation" keys="0: 70; 2.05: 0"/></Clip>)");
+        Provide("Clips/Test/TiltIn.xml",
+                R"(<Clip name="TiltIn"><track path="Tilt" field="rotation" keys="0: 0; 2.05: 70"/></Clip>)");
+        Provide("Clips/Test/TiltOut.xml",
+                R"(<Clip name="TiltOut"><track path="Tilt" field="rotation" keys="0: 70; 2.05: 0"/></Clip>)");
         auto& mixture = Spawn<DynamicLiquidMixture>(
             R"(<object name="Bowl"><ClipPlayer clips="Clips/Test/TiltIn, Clips/Test/TiltOut"/>
                <object name="Tilt"><object name="Liquid">
@@ -133,7 +137,8 @@ protected:
 };
 
 TEST_F(DynamicMixtureTest, AnOutlineMergesItsStepsOfOneSlope) {
-    auto& mixture = Spawn<DynamicSolidMixture>(R"(<object name="Bowl"><DynamicSolidMixture m_RefPath="Ref/:EdgeCollider" m_FacingPath="Facing/:EdgeCollider"/>
+    auto& mixture = Spawn<DynamicSolidMixture>(
+        R"(<object name="Bowl"><DynamicSolidMixture m_RefPath="Ref/:EdgeCollider" m_FacingPath="Facing/:EdgeCollider"/>
         <object name="Ref"><EdgeCollider points="0,100; 10,50; 20,0; 100,0"/></object>
         <object name="Facing"><EdgeCollider points="200,100; 200,50; 200,0"/></object></object>)");
     RunFrames();

@@ -53,9 +53,7 @@ protected:
         return appliance;
     }
 
-    void Press(PushButtonApplianceTool& appliance, ButtonState state) {
-        appliance.OnNotify(*Button(appliance), state);
-    }
+    void Press(PushButtonApplianceTool& appliance, ButtonState state) { appliance.OnNotify(*Button(appliance), state); }
 
     static UIButton* Button(PushButtonApplianceTool& appliance) {
         return appliance.Owner().FindChild("Button")->GetComponent<UIButton>();
@@ -74,9 +72,9 @@ TEST_F(AppliancesTest, AHeldButtonWinsOnlyWhenLetGoInTheGoodBand) {
         ApplianceState expected;
     };
     // Holding fills 0.25 a second: the band runs from 2 s to 2.96 s, and a full meter fails by itself.
-    for (const Case& test : {Case{1.5f, ApplianceState::NORMAL}, Case{2.5f, ApplianceState::FINISHED},
-                             Case{3.2f, ApplianceState::WAITING_FOR_RESET},
-                             Case{4.5f, ApplianceState::WAITING_FOR_RESET}}) {
+    for (const Case& test :
+         {Case{1.5f, ApplianceState::NORMAL}, Case{2.5f, ApplianceState::FINISHED},
+          Case{3.2f, ApplianceState::WAITING_FOR_RESET}, Case{4.5f, ApplianceState::WAITING_FOR_RESET}}) {
         PushButtonApplianceTool& appliance = SpawnAppliance("HOLD");
         Listener& heard = Hear(appliance);
         Hold(appliance, test.seconds);

@@ -1,8 +1,8 @@
-#include "core/pause/pause_manager.h"
-#include "engine/render/renderer.h"
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
+#include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/renderer.h"
 #include "flow/minigames/minigame_manager.h"
 #include "goals/requests/lumagala_party_request_panel.h"
 #include "goals/requests/request_ui_controller.h"
@@ -98,7 +98,8 @@ protected:
     }
 
     /// As a step start does: the panel is made and given its request within the frame.
-    LumagalaPartyRequestPanel& Open(const RequestPtr& request, WorldMap::eMiniGameId game = WorldMap::eMiniGameId::CAKE) {
+    LumagalaPartyRequestPanel& Open(const RequestPtr& request,
+                                    WorldMap::eMiniGameId game = WorldMap::eMiniGameId::CAKE) {
         MinigameManager::Instance().SetCurrentMiniGameId(game);
         MinigameManager::Instance().SetCurrentCharacterEntityId("Pim");
         auto* panel = dynamic_cast<LumagalaPartyRequestPanel*>(RequestUIController::Instance().GetRequestPanel());

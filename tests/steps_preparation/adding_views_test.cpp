@@ -10,7 +10,6 @@
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "input_ui/touch_test.h"
-#include "trays/scroller/item_container.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_preparation/adding/add_food_coloring_step_view.h"
 #include "steps_preparation/adding/add_ingredients_step_view.h"
@@ -20,6 +19,7 @@
 #include "steps_preparation/adding/recipe_item_anchor.h"
 #include "steps_preparation/transfer/bowl_transfer_controller.h"
 #include "steps_preparation/transfer/bowl_transfer_step_view.h"
+#include "trays/scroller/item_container.h"
 
 /// Counts how often the step is told to finish.
 /// Kept apart from the view, which is gone soon after the step has finished.
@@ -157,7 +157,8 @@ TEST_F(AddingViewsTest, AStepWithNothingToAddGoesOnByItself) {
 }
 
 TEST_F(AddingViewsTest, ComingBackTakesOutWhatWasPouredAndOffersItAgain) {
-    const std::string chips = Adding(R"(<ingredient name="ChocolateChips"><quantity value="1" type="UNIT"/></ingredient>)");
+    const std::string chips =
+        Adding(R"(<ingredient name="ChocolateChips"><quantity value="1" type="UNIT"/></ingredient>)");
     Start("", Adding(R"(<ingredient name="Milk"><quantity value="1" type="CUP"/></ingredient>)") + chips + chips);
     PourIn(*View<AddIngredientsStepView>()->IngredientObjects().front());
     Settle();
@@ -221,17 +222,19 @@ protected:
             parts += R"(<object name="Part)" + std::to_string(index) + R"(" position=")" + x + R"(,0,0">
                 <BoxCollider size="120,60,120"/><BakingTouchableObject m_IsDraggable="false"/>
                 <AssembleController m_TopLayer="Top" m_TopLayerSeparatedAnchor="Apart" m_TopLayerAssembledAnchor="Together"
-                    m_AssemblingType=")" + (index == 3 ? "Other" : "") + R"("/>
+                    m_AssemblingType=")" +
+                     (index == 3 ? "Other" : "") + R"("/>
                 <object name="Top" position="0,100,0"/><object name="Apart" position="0,100,0"/>
                 <object name="Together" position="0,10,0"/></object>)";
         }
         Provide("Prefabs/GameScene/Dessert/Layered.xml",
-                R"(<object name="Layered"><Dessert/><MeshRenderer quad="600,100" gradient="#ffb52e #ffb52e"/>)" + parts +
-                    "</object>");
+                R"(<object name="Layered"><Dessert/><MeshRenderer quad="600,100" gradient="#ffb52e #ffb52e"/>)" +
+                    parts + "</object>");
     }
 
     static std::string Assembling(const std::string& type) {
-        return "<Assembling assemblingType='" + type + "'><components><component name='Cake'/></components></Assembling>";
+        return "<Assembling assemblingType='" + type +
+               "'><components><component name='Cake'/></components></Assembling>";
     }
 
     void SwipeDown(int part) {
@@ -275,14 +278,16 @@ protected:
             <object name="Stand" position="0,-200,0"><RecipeItemAnchor m_AnchorType="Plate"/></object></object>)");
         for (const char* candle : {"Pink", "Gold"}) {
             Provide(std::string("Prefabs/GameScene/Candles/") + candle + ".xml",
-                    std::string("<object name='") + candle + "'><MeshRenderer quad='20,80' gradient='#ff7a70 #ff7a70'/></object>");
+                    std::string("<object name='") + candle +
+                        "'><MeshRenderer quad='20,80' gradient='#ff7a70 #ff7a70'/></object>");
         }
     }
 
     void Start(const std::string& attributes) {
-        AddingViewsTest::Start("<Component name='Holder' prefabName='Holder' type='RECIPE_ITEM'/>",
-                               "<AddToAnchors anchorType='Candle' itemPrefabPath='Candles' " + attributes +
-                                   "><components><component name='Holder' tag='AnchorObject'/></components></AddToAnchors>");
+        AddingViewsTest::Start(
+            "<Component name='Holder' prefabName='Holder' type='RECIPE_ITEM'/>",
+            "<AddToAnchors anchorType='Candle' itemPrefabPath='Candles' " + attributes +
+                "><components><component name='Holder' tag='AnchorObject'/></components></AddToAnchors>");
         EXPECT_TRUE(TakeError("m_TrayController is null."));
     }
 
@@ -355,8 +360,9 @@ protected:
               <object name="From" position="-280,-150,0"/><object name="To" position="230,-190,0"/>
             </override></object></scene>)");
         // The pouring bowl starts full.
-        for (const auto& [bowl, mixture] : {std::pair{"Pourer", R"(DynamicLiquidMixture m_MixtureStartRatio="1" m_ResetMixtureOnStart="false")"},
-                                            std::pair{"Tin", "DynamicSolidMixture"}}) {
+        for (const auto& [bowl, mixture] :
+             {std::pair{"Pourer", R"(DynamicLiquidMixture m_MixtureStartRatio="1" m_ResetMixtureOnStart="false")"},
+              std::pair{"Tin", "DynamicSolidMixture"}}) {
             Provide(std::string("Prefabs/GameScene/Bowl/") + bowl + ".xml", std::string(R"(<object name="Bowl">
                 <Bowl m_UpdateTintOnStart="false"/><BowlContentController m_BowlContents="Mixture"/>
                 <BowlTransferController m_TouchableObject="Handle"/>
@@ -389,8 +395,9 @@ TEST_F(TransferViewTest, TheTinFillsAsTheBowlEmptiesAndTheStepEndsOnce) {
     EXPECT_FLOAT_EQ(Mixture("To").LiquidFullRatio(), 0.3f);
     m_Finger.Drag(At(*Controller("From").Owner().FindChild("Handle")), At(*Controller("To").Owner().FindChild("Lip")),
                   0.3f);
-    ASSERT_TRUE(RunUntil([&] { return Controller("From").BowlTransferState() ==
-                                      BowlTransferController::eBowlTransferState::POURING; }, 3));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Controller("From").BowlTransferState() == BowlTransferController::eBowlTransferState::POURING; },
+        3));
 
     Pour(0.5f);
     EXPECT_FLOAT_EQ(Mixture("To").LiquidFullRatio(), 0.55f);
@@ -399,7 +406,8 @@ TEST_F(TransferViewTest, TheTinFillsAsTheBowlEmptiesAndTheStepEndsOnce) {
     EXPECT_EQ(PerApp<TransferFinishes>::Get().count, 1);
     EXPECT_FLOAT_EQ(Mixture("To").LiquidFullRatio(), 0.8f);
     RunSeconds(1);
-    EXPECT_EQ(PerApp<TransferFinishes>::Get().count, 1) << "the bowl back at its place finds the pour complete once more";
+    EXPECT_EQ(PerApp<TransferFinishes>::Get().count, 1)
+        << "the bowl back at its place finds the pour complete once more";
     Settle();
     EXPECT_TRUE(IsHome());
 }

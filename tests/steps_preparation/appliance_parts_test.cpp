@@ -51,18 +51,21 @@ TEST_F(AppliancePartsTest, AnItemTooBigForTheSpaceShrinksAndStandsOnItsFloor) {
         float scale;
     };
     // The space is 100 by 100; the item may fill 0.9 of it each way.
-    for (const Case& test : {Case{{100, 50}, Rule::SMALLER_OF_BOTH, 0.9f}, Case{{80, 50}, Rule::SMALLER_OF_BOTH, 1.0f},
-                             Case{{105.88f, 112.5f}, Rule::SMALLER_OF_BOTH, 0.8f},
-                             Case{{105.88f, 112.5f}, Rule::WIDTH_FIRST, 0.85f},
-                             Case{{50, 112.5f}, Rule::WIDTH_FIRST, 0.8f}}) {
-        SceneObject& space = Spawn(R"(<object name="Space" position="0,20,0"><BoxCollider size="100,100,1"/></object>)");
-        auto& item = Spawn<RecipeItem>(R"(<object name="Item"><RecipeItem/><object name="DraggingZone" position="0,30,0">
-            <BoxCollider size=")" + std::to_string(test.item.x) + "," + std::to_string(test.item.y) +
-                                       R"(,1"/></object></object>)");
+    for (const Case& test :
+         {Case{{100, 50}, Rule::SMALLER_OF_BOTH, 0.9f}, Case{{80, 50}, Rule::SMALLER_OF_BOTH, 1.0f},
+          Case{{105.88f, 112.5f}, Rule::SMALLER_OF_BOTH, 0.8f}, Case{{105.88f, 112.5f}, Rule::WIDTH_FIRST, 0.85f},
+          Case{{50, 112.5f}, Rule::WIDTH_FIRST, 0.8f}}) {
+        SceneObject& space =
+            Spawn(R"(<object name="Space" position="0,20,0"><BoxCollider size="100,100,1"/></object>)");
+        auto& item = Spawn<RecipeItem>(
+            R"(<object name="Item"><RecipeItem/><object name="DraggingZone" position="0,30,0">
+            <BoxCollider size=")" +
+            std::to_string(test.item.x) + "," + std::to_string(test.item.y) + R"(,1"/></object></object>)");
         ApplianceItemFitting::Rescale(item, *space.GetComponent<BoxCollider>(), test.rule);
         EXPECT_NEAR(item.GetTransform().LocalScale().x, test.scale, 0.002f) << test.item.x << "," << test.item.y;
         if (test.scale != 1.0f) {
-            const float zoneBottom = item.Owner().FindChild("DraggingZone")->GetComponent<BoxCollider>()->WorldBounds().Min().y;
+            const float zoneBottom =
+                item.Owner().FindChild("DraggingZone")->GetComponent<BoxCollider>()->WorldBounds().Min().y;
             EXPECT_NEAR(zoneBottom, -30.0f, 0.01f);
         }
         Destroy(&space);
@@ -102,9 +105,9 @@ TEST_F(AppliancePartsTest, TheImprovedAppliancesFillFasterWhateverTheirTemplateS
         std::string steps;
         float increment;
     };
-    for (const Case& test : {Case{"Freezer", "", 0.25f}, Case{"Freezer", R"(m_CompletionRatioIncrementStep="-1")", 0.25f},
-                             Case{"ImprovedFreezer", R"(m_CompletionRatioIncrementStep="0.25")", 0.6f},
-                             Case{"ImprovedOven", "", 0.6f}}) {
+    for (const Case& test :
+         {Case{"Freezer", "", 0.25f}, Case{"Freezer", R"(m_CompletionRatioIncrementStep="-1")", 0.25f},
+          Case{"ImprovedFreezer", R"(m_CompletionRatioIncrementStep="0.25")", 0.6f}, Case{"ImprovedOven", "", 0.6f}}) {
         auto& appliance = Spawn<PushButtonApplianceTool>(
             R"(<object name="A"><object name="Button"><BoxCollider size="100,100,1"/><UIButton/></object><)" +
             test.type + R"( m_Mechanic="TAP" m_ActivationButton="Button" )" + test.steps + "/></object>");

@@ -1,24 +1,24 @@
+#include "cooking/appliances/blender_base.h"
 #include "cooking/appliances/push_button_appliance_tool.h"
+#include "core/pause/pause_manager.h"
 #include "engine/base/xml_element.h"
 #include "engine/physics/colliders_3d.h"
+#include "engine/scene/type_registry.h"
 #include "flow/feedback/baking_flash.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "recipe_engine/recipes/recipe_manager.h"
-#include "core/pause/pause_manager.h"
-#include "cooking/appliances/blender_base.h"
-#include "engine/scene/type_registry.h"
 #include "steps_preparation/appliances/appliance_recipe_steps.h"
 #include "steps_preparation/appliances/bake_step_view.h"
 #include "steps_preparation/appliances/baking_conventionnal_step_view.h"
 #include "steps_preparation/appliances/baking_conventionnal_timer.h"
-#include "steps_preparation/appliances/oven_conventionnal.h"
 #include "steps_preparation/appliances/blend_step_view.h"
 #include "steps_preparation/appliances/freeze_step_view.h"
 #include "steps_preparation/appliances/freezer.h"
 #include "steps_preparation/appliances/oven.h"
+#include "steps_preparation/appliances/oven_conventionnal.h"
 #include "support/engine_test.h"
 
 /// An item that counts what the recipe's actions ask of it.
@@ -134,9 +134,12 @@ TEST_F(ApplianceStepsTest, ABurntTryFlashesAndStartsAgainAndAWinEndsTheRecipe) {
     EXPECT_FLOAT_EQ(oven->CompletionRatio(), 0.0f);
 
     ASSERT_TRUE(KeepInTheBand(*oven));
-    EXPECT_TRUE(RunUntil([] { return FlowManager::Instance().CurrentView() &&
-                                     FlowManager::Instance().CurrentView()->Owner().Name() == "Home"; },
-                         8.0f));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return FlowManager::Instance().CurrentView() &&
+                   FlowManager::Instance().CurrentView()->Owner().Name() == "Home";
+        },
+        8.0f));
     EXPECT_TRUE(MinigameManager::Instance().LastMiniGameSucceded());
 }
 
@@ -161,9 +164,12 @@ TEST_F(ApplianceStepsTest, WithoutAFlashABurntTryIsResetAtOnceAndAWinRunsTheStep
 
     ASSERT_TRUE(KeepInTheBand(*oven));
     auto* tin = dynamic_cast<CountingTin*>(RecipeManager::Instance().GetRecipeItem("Tin"));
-    ASSERT_TRUE(RunUntil([&] { return CurrentView<BakeStepView>() && CurrentView<BakeStepView>()->SelectedOven() &&
-                                      CurrentView<BakeStepView>()->SelectedOven() != oven; },
-                         8.0f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return CurrentView<BakeStepView>() && CurrentView<BakeStepView>()->SelectedOven() &&
+                   CurrentView<BakeStepView>()->SelectedOven() != oven;
+        },
+        8.0f));
     ASSERT_NE(tin, nullptr);
     EXPECT_EQ(tin->m_Resets, 1);
 }
@@ -183,7 +189,8 @@ TEST_F(ApplianceStepsTest, EachFreezerSpeaksItsOwnPromptWhenTheStepHasOne) {
     for (const Case& test : cases) {
         std::string prompts;
         for (const std::string& key : test.prompts) {
-            prompts += "<PromptVoiceOver key='" + key + "'><VoiceOver path='TDWLG_Recipe_Freeze_Tap'/></PromptVoiceOver>";
+            prompts +=
+                "<PromptVoiceOver key='" + key + "'><VoiceOver path='TDWLG_Recipe_Freeze_Tap'/></PromptVoiceOver>";
         }
         Start("<Freeze><components><component name='Tin' tag='TargetItem'/></components><Appliances><Appliance name='" +
                   test.freezer + "'/></Appliances><VoiceOvers>" + prompts + "</VoiceOvers></Freeze>",
@@ -257,15 +264,19 @@ TEST_F(ApplianceStepsTest, TheDialOvenBakesForTheDialTimeOnceTheDialIsSetAndFini
     EXPECT_NEAR(view->BakingTimer()->Ratio(), 0.5f, 0.02f);
     RunSeconds(6.5f);
     EXPECT_TRUE(view->SelectedOven()->IsCoolingDown());
-    EXPECT_TRUE(RunUntil([] { return FlowManager::Instance().CurrentView() &&
-                                     FlowManager::Instance().CurrentView()->Owner().Name() == "Home"; },
-                         5.0f));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return FlowManager::Instance().CurrentView() &&
+                   FlowManager::Instance().CurrentView()->Owner().Name() == "Home";
+        },
+        5.0f));
 }
 
 TEST_F(ApplianceStepsTest, TheLidAttributeIsTrueUnlessItSaysOtherwise) {
-    for (const auto& [element, hasLid] :
-         {std::pair{"<Blend/>", true}, {"<Blend hasLid='False'/>", false}, {"<Blend hasLid='no'/>", false},
-          {"<Blend hasLid='TRUE'/>", true}}) {
+    for (const auto& [element, hasLid] : {std::pair{"<Blend/>", true},
+                                          {"<Blend hasLid='False'/>", false},
+                                          {"<Blend hasLid='no'/>", false},
+                                          {"<Blend hasLid='TRUE'/>", true}}) {
         BlendRecipeStep step;
         step.LoadStep(XmlElement::Parse(element));
         EXPECT_EQ(step.HasLid(), hasLid) << element;

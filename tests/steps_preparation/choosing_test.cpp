@@ -5,15 +5,15 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
-#include "input_ui/touch_test.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "input_ui/touch_test.h"
 #include "recipe_engine/recipes/recipe_manager.h"
-#include "trays/recipe_tray/baking_tray_controller.h"
-#include "trays/recipe_tray/baking_tray_data_controller.h"
-#include "trays/scroller/scroll_item_controller.h"
 #include "steps_preparation/choosing/add_dynamic_ingredients_recipe_step.h"
 #include "steps_preparation/choosing/choose_ingredient_recipe_step.h"
 #include "steps_preparation/choosing/choose_ingredient_step_view.h"
+#include "trays/recipe_tray/baking_tray_controller.h"
+#include "trays/recipe_tray/baking_tray_data_controller.h"
+#include "trays/scroller/scroll_item_controller.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ TEST_F(ChoosingTest, TheCountsOfAFreeChoiceFollowTheirPrecedence) {
         int maximum;
         bool isExact;
     };
-    for (const Case& c : {Case{"", -1, 0, 0, true}, Case{R"(numberToAdd="1")", 1, 0, 0, true},
-                          Case{R"(numberToAdd="2" minNumberOfIngredientToAdd="1" maxNumberOfIngredientToAdd="3")", 2,
-                               0, 0, true},
-                          Case{R"(minNumberOfIngredientToAdd="2")", -1, 2, 2, false},
-                          Case{R"(maxNumberOfIngredientToAdd="3")", -1, 3, 3, false},
-                          Case{R"(minNumberOfIngredientToAdd="1" maxNumberOfIngredientToAdd="3")", -1, 1, 3, false}}) {
-        const auto step = LoadStep<AddDynamicIngredientsRecipeStep>(
-            std::string("<AddDynamicIngredients ") + c.attributes + R"( ingredientType="UNIT"/>)");
+    for (const Case& c :
+         {Case{"", -1, 0, 0, true}, Case{R"(numberToAdd="1")", 1, 0, 0, true},
+          Case{R"(numberToAdd="2" minNumberOfIngredientToAdd="1" maxNumberOfIngredientToAdd="3")", 2, 0, 0, true},
+          Case{R"(minNumberOfIngredientToAdd="2")", -1, 2, 2, false},
+          Case{R"(maxNumberOfIngredientToAdd="3")", -1, 3, 3, false},
+          Case{R"(minNumberOfIngredientToAdd="1" maxNumberOfIngredientToAdd="3")", -1, 1, 3, false}}) {
+        const auto step = LoadStep<AddDynamicIngredientsRecipeStep>(std::string("<AddDynamicIngredients ") +
+                                                                    c.attributes + R"( ingredientType="UNIT"/>)");
         EXPECT_EQ(step->NumberToAdd(), c.number) << c.attributes;
         EXPECT_EQ(step->MinNumberOfIngredients(), c.minimum) << c.attributes;
         EXPECT_EQ(step->MaxNumberOfIngredients(), c.maximum) << c.attributes;
@@ -73,9 +73,8 @@ TEST_F(ChoosingTest, TheTrayComesBackUntilTheStepHasWhatItAsksAndNextShowsOnlyWh
         bool offersMore;
         bool showsNext;
     };
-    for (const Case& c : {Case{"", 0, true, true}, Case{"", 5, true, true},
-                          Case{R"(numberToAdd="2")", 0, true, false}, Case{R"(numberToAdd="2")", 1, true, false},
-                          Case{R"(numberToAdd="2")", 2, false, false},
+    for (const Case& c : {Case{"", 0, true, true}, Case{"", 5, true, true}, Case{R"(numberToAdd="2")", 0, true, false},
+                          Case{R"(numberToAdd="2")", 1, true, false}, Case{R"(numberToAdd="2")", 2, false, false},
                           Case{R"(minNumberOfIngredientToAdd="2" maxNumberOfIngredientToAdd="3")", 1, true, false},
                           Case{R"(minNumberOfIngredientToAdd="2" maxNumberOfIngredientToAdd="3")", 2, true, true},
                           Case{R"(minNumberOfIngredientToAdd="2" maxNumberOfIngredientToAdd="3")", 3, false, true}}) {
@@ -190,7 +189,8 @@ protected:
         Provide("XML/TestFlow.xml", FREE_CHOICE_FLOW);
         Provide("XML/Recipes/Cake.xml", R"(<recipe>
           <Components><Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/></Components>
-          <steps><AddDynamicIngredients )" + counts + R"(>
+          <steps><AddDynamicIngredients )" + counts +
+                                            R"(>
             <components><component name="MixingBowl"/></components>
             <Tray><ScrollData name="MixIn" spriteAtlas="Ingredients">
               <ScrollItem name="ChocolateChips"/><ScrollItem name="Raisins"/><ScrollItem name="Nuts"/>
@@ -214,10 +214,7 @@ protected:
 
     static RecipeStepView* View() { return dynamic_cast<RecipeStepView*>(FlowManager::Instance().CurrentView()); }
     static bool IsNextShown() { return View()->Owner().FindChild("NextButton")->IsActiveSelf(); }
-    static bool IsTrayOpen() {
-        return View()->TrayController()->TrayState() == BakingTrayController::eState::OPENED;
-    }
-
+    static bool IsTrayOpen() { return View()->TrayController()->TrayState() == BakingTrayController::eState::OPENED; }
 };
 
 TEST_F(FreeChoiceViewTest, WithAnExactNumberTheStepEndsByItselfAndOffersNoNextButton) {

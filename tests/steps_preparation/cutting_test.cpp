@@ -31,7 +31,8 @@ protected:
     Knife& SpawnKnife(const std::string& fields = {}) {
         return Spawn<Knife>(R"(<object name="Knife" position="-400,-300,0"><BoxCollider size="60,60,1"/>
             <BakingTouchableObject m_IsDraggable="false"/>
-            <)" + ShortTypeName<Knife>() + R"( m_TouchableObject="." m_ItemID="Knife" )" + fields + "/></object>");
+            <)" + ShortTypeName<Knife>() +
+                            R"( m_TouchableObject="." m_ItemID="Knife" )" + fields + "/></object>");
     }
 
     SlicingSequence& SpawnFruit() {

@@ -1,7 +1,7 @@
+#include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
-#include "engine/scene/scene.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "input_ui/touch_test.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -41,11 +41,14 @@ protected:
 
     /// Strawberries cut on the board, with or without the bowl, then a line of text.
     void Start(const std::string& attributes, bool withBowl) {
-        const std::string bowl = withBowl ? R"(<Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/>)" : "";
+        const std::string bowl =
+            withBowl ? R"(<Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/>)" : "";
         const std::string uses = withBowl ? R"(<components><component name="MixingBowl"/></components>)" : "";
         Provide("XML/Recipes/Cake.xml", R"(<recipe><Components>
-            <Component name="Knife" prefabName="Knife" type="APPLIANCE_TOOL"/>)" + bowl + R"(</Components><steps>
-          <IngredientCutting )" + attributes + ">" + uses + R"(<Appliances><Appliance name="Knife"/></Appliances>
+            <Component name="Knife" prefabName="Knife" type="APPLIANCE_TOOL"/>)" +
+                                            bowl + R"(</Components><steps>
+          <IngredientCutting )" + attributes +
+                                            ">" + uses + R"(<Appliances><Appliance name="Knife"/></Appliances>
             <Tray><ScrollData name="Fruit" itemPrefab="FruitScrollDataItem"><ScrollItem name="Strawberry"/></ScrollData></Tray>
           </IngredientCutting>
           <Empty text="Done"/></steps></recipe>)");
@@ -70,8 +73,8 @@ protected:
         RunSeconds(0.4f);
         const Vector3 knife = view->Knife()->GetTransform().Position();
         m_Finger.Drag(AtWorld(knife.x, knife.y), AtWorld(knife.x, knife.y - 260), 0.3f);
-        ASSERT_TRUE(RunUntil(
-            [] { return View() == nullptr || View()->CurrentState() == eState::CHOOSING_INGREDIENT; }, 15.0f));
+        ASSERT_TRUE(
+            RunUntil([] { return View() == nullptr || View()->CurrentState() == eState::CHOOSING_INGREDIENT; }, 15.0f));
         RunSeconds(0.5f);
     }
 };

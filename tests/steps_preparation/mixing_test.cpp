@@ -14,8 +14,10 @@ namespace {
 using eMixingEvent = MixingToolController::eMixingEvent;
 
 std::string VolumeXml(const std::string& name, float width) {
-    return R"(<object name=")" + name + R"("><VolumeMixingBowl m_Volume="Visual" m_Full="Full" m_Empty="Empty" m_EmptyTransfer="Empty"/>
-      <object name="Visual"><MeshRenderer quad=")" + std::to_string(width) + R"(,80"/></object>
+    return R"(<object name=")" + name +
+           R"("><VolumeMixingBowl m_Volume="Visual" m_Full="Full" m_Empty="Empty" m_EmptyTransfer="Empty"/>
+      <object name="Visual"><MeshRenderer quad=")" +
+           std::to_string(width) + R"(,80"/></object>
       <object name="Full"/><object name="Empty" position="0,-40,0" scale="0,0,1"/></object>)";
 }
 
@@ -40,16 +42,17 @@ protected:
     void SpawnKitchen(const std::string& bowlSettings, const std::string& tool = "MixingTool") {
         m_Controller = &Spawn<MixingToolController>(R"(<object name="MixingBowl">
             <Bowl m_AddIngredientAnchor="Anchor"/><BowlContentController m_BowlContents="Mixture/:ScalableMixture"/>
-            <MixingToolController m_ExplosionAnimation="Boom/:ClipPlayer" )" + bowlSettings + R"(/>
+            <MixingToolController m_ExplosionAnimation="Boom/:ClipPlayer" )" +
+                                                    bowlSettings + R"(/>
             <object name="Anchor" position="0,150,-5"/>
             <object name="Mixture"><ScalableMixture m_LiquidVolume="Liquid" m_PowderVolume="Powder"
-                m_MixedPowderVolume="Batter"/>)" +
-                                                    VolumeXml("Liquid", 300) + VolumeXml("Powder", 200) +
-                                                    VolumeXml("Batter", 260) + R"(</object>
+                m_MixedPowderVolume="Batter"/>)" + VolumeXml("Liquid", 300) +
+                                                    VolumeXml("Powder", 200) + VolumeXml("Batter", 260) + R"(</object>
             <object name="Boom" active="false"><ClipPlayer><clip name="explosion"><track field="scale" keys="0: 1; 0.3: 2"/></clip></ClipPlayer></object>
           </object>)");
-        m_Tool = &Spawn<MixingTool>(R"(<object name="Whisk" position="-300,-200,0"><)" + tool +
-                                    R"( m_TouchableObject="Grip/:BakingTouchableObject" m_ToolSprite="Grip/Look/:OrvikSprite"
+        m_Tool =
+            &Spawn<MixingTool>(R"(<object name="Whisk" position="-300,-200,0"><)" + tool +
+                               R"( m_TouchableObject="Grip/:BakingTouchableObject" m_ToolSprite="Grip/Look/:OrvikSprite"
                 m_FadingStartAnchor="Grip/FadeStart" m_SubjectsList="Grip/:BakingTouchableObject" m_Tilt="true"/>
               <object name="Grip"><BoxCollider size="120,120,1"/><BakingTouchableObject/>
                 <object name="Look"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Appliances" m_CurrentSprite="Whisk"/></object>
@@ -93,7 +96,8 @@ TEST_F(MixingTest, TheToolTravelsIntoTheMixtureTurnedAndReadyToStir) {
     RunSeconds(1);
     EXPECT_TRUE(m_Tool->IsInsideBowl());
     EXPECT_TRUE(m_Tool->TouchableObject()->IsActive());
-    EXPECT_EQ(&m_Tool->Owner().Parent()->GetTransform(), &m_Controller->GetScalableMixture()->LiquidVolume()->GetTransform());
+    EXPECT_EQ(&m_Tool->Owner().Parent()->GetTransform(),
+              &m_Controller->GetScalableMixture()->LiquidVolume()->GetTransform());
     EXPECT_NEAR(Math::DeltaAngle(m_Tool->GetTransform().Angle(), -15.0f), 0.0f, 0.5f);
     EXPECT_FLOAT_EQ(m_Tool->MaxMixingDistance(), 150.0f);
 }

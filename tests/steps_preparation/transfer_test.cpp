@@ -42,9 +42,9 @@ protected:
 
     BowlTransferController& SpawnBowl(const std::string& name, const std::string& position,
                                       const std::string& controller) {
-        auto& bowl = Spawn<BowlTransferController>(
-            R"(<object name=")" + name + R"(" position=")" + position + R"(">
-                 <Bowl/><BowlContentController m_BowlContents="Mixture"/><BowlTransferController )" + controller + R"(/>
+        auto& bowl = Spawn<BowlTransferController>(R"(<object name=")" + name + R"(" position=")" + position + R"(">
+                 <Bowl/><BowlContentController m_BowlContents="Mixture"/><BowlTransferController )" +
+                                                   controller + R"(/>
                  <object name="Handle"><BoxCollider size="200,200,1"/><BakingTouchableObject/></object>
                  <object name="Mixture"><DynamicSolidMixture m_TransferAnchor="../Lip" m_RefPath="Ref/:EdgeCollider"
                      m_FacingPath="Facing/:EdgeCollider"/>

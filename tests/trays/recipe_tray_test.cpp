@@ -81,7 +81,8 @@ protected:
         TypeRegistry::Current().Add<PickRecipeStep, StepListener>();
         Provide("XML/TestFlow.xml", FLOW);
         Provide("Prefabs/GameScene/Tray/TestTray.xml", TRAY);
-        Provide("Prefabs/GameScene/Tray/ScrollData/TestList.xml", "<object name='TestList'><BakingInGameScrollData/></object>");
+        Provide("Prefabs/GameScene/Tray/ScrollData/TestList.xml",
+                "<object name='TestList'><BakingInGameScrollData/></object>");
         Provide("Prefabs/GameScene/Tray/ScrollDataItem/TestItem.xml", ITEM);
         for (const std::string name : {"Home", "Step"}) {
             Provide("Scenes/" + name + ".xml", "<scene><object name='" + name + "'><View/></object></scene>");
@@ -176,8 +177,9 @@ TEST_F(RecipeTrayTest, OpeningRollsTheListFromTenItemsAway) {
 }
 
 TEST_F(RecipeTrayTest, ATapGoesToTheStepAndFramesTheItem) {
-    Open(R"(<Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="TestItem" highlightSelected="true">)" +
-         Items(3) + "</ScrollData></Tray></Pick>");
+    Open(
+        R"(<Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="TestItem" highlightSelected="true">)" +
+        Items(3) + "</ScrollData></Tray></Pick>");
     const SceneObject& frame = *Picture("I01").FindChild("Frame");
     EXPECT_FALSE(frame.IsActiveSelf());
     m_Finger.Tap(At(Picture("I01")));
@@ -223,8 +225,9 @@ TEST_F(RecipeTrayTest, TravelAlongTheListScrollsAndPullsNothingOut) {
 }
 
 TEST_F(RecipeTrayTest, AListCanHoldWhatAnEarlierStepAdded) {
-    Open(R"(<Pick stepNickName="Fillings"><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="TestItem">)" +
-         Items(4) + R"(<ScrollItem name="Flour"/></ScrollData></Tray></Pick>
+    Open(
+        R"(<Pick stepNickName="Fillings"><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="TestItem">)" +
+        Items(4) + R"(<ScrollItem name="Flour"/></ScrollData></Tray></Pick>
          <Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" loadFromItemsAddedInStep="Fillings"/></Tray></Pick>)");
     RecipeManager& recipes = RecipeManager::Instance();
     recipes.GetCurrentRecipeStep()->SetAddedItems({{"Flour", 1.0f}, {"Sugar", 2.0f}});

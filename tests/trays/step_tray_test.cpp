@@ -2,8 +2,8 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "flow/minigames/minigame_manager.h"
-#include "flow/presentation/sprites/orvik_sprite.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/touch/touch_manager.h"
 #include "support/finger.h"
 #include "trays/colors/color_scroll_data_item.h"
@@ -80,9 +80,7 @@ protected:
         }
     }
 
-    void Build(const std::string& definition, bool hasPanel = false) {
-        BuildFrom(definition, TrayXml(hasPanel));
-    }
+    void Build(const std::string& definition, bool hasPanel = false) { BuildFrom(definition, TrayXml(hasPanel)); }
 
     void BuildFrom(const std::string& definition, const std::string& tray) {
         const XmlElement element = XmlElement::Parse(definition);
@@ -113,7 +111,6 @@ protected:
     int m_OpenEvents = 0;
     Finger m_Finger{*this};
 };
-
 
 TEST_F(StepTrayTest, WithoutAPanelATraySwitchesAtOnceAndTellsTheStepOfTaps) {
     Build(R"(<Tray trayName="ItemSelection">)" + ListXml("b", 2) + ListXml("a", 3) + "</Tray>");
@@ -160,7 +157,8 @@ TEST_F(StepTrayTest, AListRecordsItsSelectionAcrossTabsOrStartsOnItsFirst) {
 }
 
 TEST_F(StepTrayTest, ColourItemsTakeTheirTintAndKeepTheirPicturesAlpha) {
-    Build(R"(<Tray><ScrollData name="a" scrollDataPrefab="Plain" itemPrefab="Swatch"><ScrollItem name="Leaf" g="51"/></ScrollData></Tray>)");
+    Build(
+        R"(<Tray><ScrollData name="a" scrollDataPrefab="Plain" itemPrefab="Swatch"><ScrollItem name="Leaf" g="51"/></ScrollData></Tray>)");
     auto& swatch = *dynamic_cast<ColorScrollDataItem*>(List().ItemAt(0));
     swatch.Init();
     swatch.SetColor({1.0f, 0.2f, 1.0f, 1.0f}, false);
@@ -184,7 +182,7 @@ TEST_F(StepTrayTest, TheWheelSnapsTheNearestSwatchToTheMarkAndSpinsOnce) {
         <object name="Ring">{}</object>
         <object name="Mark" position="0,220,0"/>
       </object>)",
-                                                 swatches));
+                                                swatches));
     RunFrames(2);
     EXPECT_EQ(wheel.ColorRotationValue(), 45.0f);
     EXPECT_EQ(wheel.SelectedIndex(), 0);

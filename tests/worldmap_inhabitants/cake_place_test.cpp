@@ -21,9 +21,7 @@ protected:
         return DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject1");
     }
 
-    static void Tap(EatableCakeEntity& cake) {
-        cake.GetFirstEntityComponent<Touchable>()->OnPressed(TouchEvent{});
-    }
+    static void Tap(EatableCakeEntity& cake) { cake.GetFirstEntityComponent<Touchable>()->OnPressed(TouchEvent{}); }
 };
 
 TEST_F(CakePlaceTest, APlaceThatNeverHadACakeShowsNothingAndATapStartsNothing) {

@@ -23,7 +23,9 @@ protected:
         RunFrames(2);
     }
 
-    void Tap() { m_Gift->GetFirstEntityComponent<Touchable>()->OnFired.Raise(*m_Gift->GetFirstEntityComponent<Touchable>(), {}); }
+    void Tap() {
+        m_Gift->GetFirstEntityComponent<Touchable>()->OnFired.Raise(*m_Gift->GetFirstEntityComponent<Touchable>(), {});
+    }
     [[nodiscard]] float IconAlpha() const {
         return m_Gift->Owner().FindChild("Box")->GetComponent<OrvikSprite>()->Alpha();
     }

@@ -127,14 +127,16 @@ TEST_F(HeartMeterTest, TwoHeartsInOneRiseKeepRisingToTheNewerLevel) {
 
 TEST_F(HeartMeterTest, TheFireworksMeterEmptiesAfterItsShowAndKeepsItsHeartsForTheRunOnly) {
     Configure(R"({"FireworksProgressionMeterHeartCount": 2})");
-    auto& meter = dynamic_cast<FireworksProgressionMeterEntity&>(SpawnMeter("WorldMap.Entities.FireworksProgressionMeterEntity"));
+    auto& meter =
+        dynamic_cast<FireworksProgressionMeterEntity&>(SpawnMeter("WorldMap.Entities.FireworksProgressionMeterEntity"));
     EXPECT_EQ(meter.TotalHeartCount(), 2);
     meter.AddHeart();
     EXPECT_TRUE(DataManager::Instance().GetPersistentDataKeysOfType<ProgressionMeterEntityData>().empty());
     // The map is built anew after each activity: the heart is still there.
     Destroy(meter.Owner().Parent());
     RunFrames(1);
-    auto& again = dynamic_cast<FireworksProgressionMeterEntity&>(SpawnMeter("WorldMap.Entities.FireworksProgressionMeterEntity"));
+    auto& again =
+        dynamic_cast<FireworksProgressionMeterEntity&>(SpawnMeter("WorldMap.Entities.FireworksProgressionMeterEntity"));
     EXPECT_EQ(again.CurrentHeartCount(), 1);
     again.AddHeart();
     EXPECT_TRUE(again.IsFull());

@@ -25,8 +25,7 @@ protected:
     }
 
     static std::shared_ptr<EatableCakeEntitiesData> Counter() {
-        return DataManager::Instance().GetPersistentData<EatableCakeEntitiesData>(
-            EatableCakeEntitiesData::RECORD_KEY);
+        return DataManager::Instance().GetPersistentData<EatableCakeEntitiesData>(EatableCakeEntitiesData::RECORD_KEY);
     }
     void Hide(const char* slot) { m_Payoff->Owner().FindChild(slot)->SetActive(false); }
 

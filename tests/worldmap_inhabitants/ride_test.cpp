@@ -1,15 +1,15 @@
 #include "cast_test.h"
+#include "engine/render/particles/particle_emitter.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/components/passenger.h"
 #include "worldmap/entities/components/progression_lock.h"
 #include "worldmap/entities/components/touchable.h"
-#include "engine/render/particles/particle_emitter.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
-#include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
 #include "worldmap_inhabitants/rewards/hot_air_balloon_entity.h"
 #include "worldmap_inhabitants/rewards/jumping_reward_entity.h"
 #include "worldmap_inhabitants/rewards/launch_pad_entity.h"
+#include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
 #include "worldmap_inhabitants/rewards/slide_entity.h"
@@ -67,9 +67,7 @@ protected:
         return riders;
     }
 
-    static void Tap(RewardEntityBase& ride) {
-        ride.GetFirstEntityComponent<Touchable>()->OnPressed(TouchEvent{});
-    }
+    static void Tap(RewardEntityBase& ride) { ride.GetFirstEntityComponent<Touchable>()->OnPressed(TouchEvent{}); }
 
     void ListenToTheNarrator() {
         AudioManager::Instance().EnableVO(true);
@@ -99,7 +97,8 @@ TEST_F(RideTest, ChildrenWhoStopAtTheEntranceTakeTheFreeSeatsInOrderAndRide) {
 }
 
 TEST_F(RideTest, ALockedRideQueuesChildrenButSeatsNobodyAndIgnoresTaps) {
-    auto& ride = OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_TouchBehavior="REMOVE_ALL_ENTITY")");
+    auto& ride =
+        OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_TouchBehavior="REMOVE_ALL_ENTITY")");
     ride.Lock();
     ride.OnEntityArrived(Child("Quen"));
     Tap(ride);
@@ -113,7 +112,8 @@ TEST_F(RideTest, ALockedRideQueuesChildrenButSeatsNobodyAndIgnoresTaps) {
 }
 
 TEST_F(RideTest, TapsPutDownTheEarlierSeatFirstAndTheLastTapStopsTheRide) {
-    auto& ride = OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_TouchBehavior="REMOVE_ONE_ENTITY")");
+    auto& ride =
+        OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_TouchBehavior="REMOVE_ONE_ENTITY")");
     ride.OnEntityArrived(Child("Quen"));
     ride.OnEntityArrived(Child("Pim"));
 
@@ -131,7 +131,8 @@ TEST_F(RideTest, TapsPutDownTheEarlierSeatFirstAndTheLastTapStopsTheRide) {
 }
 
 TEST_F(RideTest, EveryBoardingPutsOffTheAutomaticExitAndThenAllStepOffTogether) {
-    auto& ride = OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_CharactersLeaveAutomatically="true")");
+    auto& ride =
+        OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_CharactersLeaveAutomatically="true")");
     ride.OnEntityArrived(Child("Quen"));
     RunSeconds(5);
     ride.OnEntityArrived(Child("Pim"));
@@ -181,8 +182,8 @@ TEST_F(RideTest, TheFerrisWheelsCartZeroSlowsFromThreeQuartersAndStopsJustPastTh
         bool slowing;
         bool stopping;
     };
-    for (const Case& each : {Case{0.5f, false, false}, Case{0.8f, true, false}, Case{0.02f, false, true},
-                             Case{0.04f, false, false}}) {
+    for (const Case& each :
+         {Case{0.5f, false, false}, Case{0.8f, true, false}, Case{0.02f, false, true}, Case{0.04f, false, false}}) {
         EXPECT_EQ(wheel.IsInDecelerationZone(each.ratio), each.slowing) << each.ratio;
         EXPECT_EQ(wheel.IsInStopZone(each.ratio), each.stopping) << each.ratio;
     }
@@ -277,7 +278,8 @@ TEST_F(ShowTest, TwoQuickLaunchesRunOneShowAndBothCallbacksAtItsEnd) {
     <object name="Trail"><ParticleEmitter/></object>
   </object>
   <object name="Target" position="0,250"/>
-</object>)").GetComponent<FireworksMachineEntity>());
+</object>)")
+                             .GetComponent<FireworksMachineEntity>());
     int ends = 0;
     machine.LaunchFireworks(Callback<>::Unowned([&] { ++ends; }));
     machine.LaunchFireworks(Callback<>::Unowned([&] { ++ends; }));

@@ -3,8 +3,8 @@
 #include "activities_creative/selection/selection_loading.h"
 #include "activities_creative/selection/selection_step.h"
 #include "engine/physics/colliders_3d.h"
-#include "engine/scene/fields.h"
 #include "engine/render/particles/particle_emitter.h"
+#include "engine/scene/fields.h"
 #include "recipe_engine/step_flows/step_manager.h"
 
 namespace {

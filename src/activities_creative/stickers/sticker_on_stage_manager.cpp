@@ -38,14 +38,29 @@ std::string EscapeAttribute(std::string_view value) {
     std::string escaped;
     for (const char character : value) {
         switch (character) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&apos;"; break;
-        case '\n': escaped += "&#10;"; break;
-        case '\t': escaped += "&#9;"; break;
-        default: escaped += character;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        case '\n':
+            escaped += "&#10;";
+            break;
+        case '\t':
+            escaped += "&#9;";
+            break;
+        default:
+            escaped += character;
         }
     }
     return escaped;
@@ -153,9 +168,9 @@ void StickerOnStageManager::AddExistingSticker(const std::string& id, SceneObjec
     }
 }
 
-DroppedItem* StickerOnStageManager::AddSticker(const std::string& id, Vector3 position, Vector3 rotation,
-                                               Vector3 scale, const std::optional<Parameters>& parameters,
-                                               bool isLoading, const std::string& sheetName) {
+DroppedItem* StickerOnStageManager::AddSticker(const std::string& id, Vector3 position, Vector3 rotation, Vector3 scale,
+                                               const std::optional<Parameters>& parameters, bool isLoading,
+                                               const std::string& sheetName) {
     StickerSheet& sheet = GetOrCreateSheet(sheetName);
     const std::string stickerId = WithoutIconSuffix(id);
     if (m_ReplaceOldestWhenFull && sheet.Count() >= m_MaxNbSticker) {
@@ -293,8 +308,7 @@ void StickerOnStageManager::OnStickerTouchBegin(SceneObject& sticker, const std:
     }
 }
 
-void StickerOnStageManager::OnStickerTouchBegin(SceneObject& sticker, Vector3 position,
-                                                const std::string& sheetName) {
+void StickerOnStageManager::OnStickerTouchBegin(SceneObject& sticker, Vector3 position, const std::string& sheetName) {
     OnStickerTouchBegin(sticker, sheetName);
 }
 

@@ -97,8 +97,8 @@ protected:
     Vector3 m_StickerCanvasScale{1.0f, 1.0f, 1.0f};
 
 private:
-    void PlaceContainer(SceneObject& container, TransformableController* controller, Vector3 position,
-                        Vector3 rotation, Vector3 scale) const;
+    void PlaceContainer(SceneObject& container, TransformableController* controller, Vector3 position, Vector3 rotation,
+                        Vector3 scale) const;
     [[nodiscard]] static std::string StickerId(SceneObject& sticker);
 
     OrderedMap<std::string, StickerSheet> m_Sheets;

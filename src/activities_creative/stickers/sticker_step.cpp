@@ -78,7 +78,8 @@ SceneObject* StickerStepComponent::GetStickerObject(const SceneObject& item) con
 }
 
 SceneObject* StickerStepComponent::GetStickerObject(const std::string& id) const {
-    const auto found = std::ranges::find_if(m_StickerItems, [&id](const StickerItem& kept) { return kept.second == id; });
+    const auto found =
+        std::ranges::find_if(m_StickerItems, [&id](const StickerItem& kept) { return kept.second == id; });
     return found != m_StickerItems.end() ? found->first.Get() : nullptr;
 }
 

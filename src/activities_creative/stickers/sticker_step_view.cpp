@@ -96,8 +96,8 @@ void StickerStepView::OnStickerRemoved(const std::string& id) {
     if (::Step* step = GetStep()) {
         step->RemoveItem(id, 1.0f);
     }
-    const std::vector<SceneObject*> stickers = m_StageManager ? m_StageManager->StickersOnStage()
-                                                              : std::vector<SceneObject*>();
+    const std::vector<SceneObject*> stickers =
+        m_StageManager ? m_StageManager->StickersOnStage() : std::vector<SceneObject*>();
     if (StickerStepComponent* picture = PictureComponent(); picture != nullptr && !stickers.empty()) {
         picture->RemoveItem(id, *stickers.back());
     }

@@ -7,8 +7,12 @@
 /// through as `eBalloonActions`.
 class BalloonStepComponent : public SelectionStepComponent {
 public:
-    enum class eBalloonActions { NEW_BALLOON_CHOSEN, BALLOON_APPEARANCE_COMPLETED, BALLOON_FLOWN_AWAY,
-                                 BALLOON_BURST_COMPLETED };
+    enum class eBalloonActions {
+        NEW_BALLOON_CHOSEN,
+        BALLOON_APPEARANCE_COMPLETED,
+        BALLOON_FLOWN_AWAY,
+        BALLOON_BURST_COMPLETED
+    };
 
     void Reset() override;
     void OnItemSelected(SceneObject* item) override;

@@ -16,8 +16,17 @@ class UIButton;
 class InflationMachine : public SubjectObserver {
 public:
     enum class eInflationMachineEvent { SUCCESS, FAIL };
-    enum class eState { NORMAL, OK, SUCCESS, BALLOON_MOVING_TO_TARGET, GOING_OVER, BURSTING, FAIL, FINISHED,
-                        CHANGE_STEP };
+    enum class eState {
+        NORMAL,
+        OK,
+        SUCCESS,
+        BALLOON_MOVING_TO_TARGET,
+        GOING_OVER,
+        BURSTING,
+        FAIL,
+        FINISHED,
+        CHANGE_STEP
+    };
 
     // Kept in float: a double threshold would lie above what a float pressure can reach.
     static constexpr float INFLATION_SPEED = 60.0f;

@@ -2,8 +2,8 @@
 
 #include "activities_creative/selection/selection_step_view.h"
 #include "core/timing/timer.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/routine.h"
 
 class AudioSource;

@@ -1,6 +1,5 @@
 #include "cooking/appliances/blender_base.h"
 
-#include "engine/base/log.h"
 #include "audio/audio_manager.h"
 #include "cooking/appliances/blender_content_controller.h"
 #include "cooking/bowls/bowl.h"
@@ -8,6 +7,7 @@
 #include "core/interpolation/interpolation_animation.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -296,14 +296,15 @@ void BlenderBase::StopInactivityHint() {
 }
 
 void BlenderBase::EnableAppliance(bool enabled) {
-    const RecipeStep* step = RecipeManager::IsInstanceNull() ? nullptr : RecipeManager::Instance().GetCurrentRecipeStep();
+    const RecipeStep* step =
+        RecipeManager::IsInstanceNull() ? nullptr : RecipeManager::Instance().GetCurrentRecipeStep();
     const std::string bowlId = step ? step->RecipeStepBowl() : std::string{};
     if (bowlId.empty()) {
         Log::Error("{}: Bowl ID is invalid.", Owner().Path());
     } else {
         const auto* bowl = RecipeManager::Instance().GetRecipeItem<Bowl>(bowlId, BakingEnums::eComponentTypes::BOWL);
-        m_BlenderController = bowl ? dynamic_cast<BlenderContentController*>(bowl->GetBowlContentController())
-                                   : nullptr;
+        m_BlenderController =
+            bowl ? dynamic_cast<BlenderContentController*>(bowl->GetBowlContentController()) : nullptr;
     }
     if (enabled) {
         Reset();

@@ -1,11 +1,11 @@
 #include "cooking/appliances/blender_content_controller.h"
 
-#include "engine/base/log.h"
 #include "cooking/appliances/blender_layer.h"
 #include "cooking/appliances/blender_layer_controller.h"
 #include "cooking/bowls/bowl.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"

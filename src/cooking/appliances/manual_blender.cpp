@@ -1,9 +1,9 @@
 #include "cooking/appliances/manual_blender.h"
 
-#include "engine/base/log.h"
 #include "cooking/gestures/cranking_behaviour.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "flow/animation/hints/gesture_hints.h"
@@ -119,7 +119,7 @@ void ManualBlender::OnStopBlend() {
 void ManualBlender::PlayHint(bool play) {
     if (!m_Hint) {
         m_Hint = RecipeAssetsLoader::LoadAssetItem<CircularHintAnimation>(CIRCULAR_HINT_NAME,
-                                                                           std::string(CIRCULAR_HINT_FOLDER));
+                                                                          std::string(CIRCULAR_HINT_FOLDER));
         if (!m_Hint) {
             return;
         }

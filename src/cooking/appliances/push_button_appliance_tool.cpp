@@ -240,7 +240,7 @@ void PushButtonApplianceTool::SuccessStateBehaviour() {
     AudioManager::Instance().PlayBakingVOSFX(m_SuccessReactionVOPath,
                                              {this, &PushButtonApplianceTool::OnVoReactionCompleted});
     BakingCommonFunctions::Instance().ShowCheckmark(Vector3{}, {this, &PushButtonApplianceTool::OnCheckmarkDisappeared},
-                                         m_CheckmarkTemplateSuffix);
+                                                    m_CheckmarkTemplateSuffix);
 }
 
 void PushButtonApplianceTool::FinishedStateBehaviour() {
@@ -263,8 +263,8 @@ void PushButtonApplianceTool::ChangeStepStateBehaviour() {
 }
 
 void PushButtonApplianceTool::IncreaseCompletion() {
-    const float step = m_Mechanic == eMechanic::HOLD ? m_CompletionRatioIncrementStep * Time::Delta()
-                                                      : m_CompletionRatioIncrementStep;
+    const float step =
+        m_Mechanic == eMechanic::HOLD ? m_CompletionRatioIncrementStep * Time::Delta() : m_CompletionRatioIncrementStep;
     m_CompletionRatio = std::clamp(m_CompletionRatio + step, 0.0f, 1.0f);
     PlayCompletionSounds(true);
     OnCompletionRatioUpdated();
@@ -280,8 +280,8 @@ void PushButtonApplianceTool::PlayCompletionSounds(bool isRising) {
     AudioManager& audio = AudioManager::Instance();
     if (!m_CompletionIncrementalSFX.empty()) {
         const int count = static_cast<int>(m_CompletionIncrementalSFX.size());
-        const int slice = std::clamp(static_cast<int>(std::floor(m_CompletionRatio * static_cast<float>(count))), 0,
-                                     count - 1);
+        const int slice =
+            std::clamp(static_cast<int>(std::floor(m_CompletionRatio * static_cast<float>(count))), 0, count - 1);
         const AudioClipPtr& previous = m_CompletionIncrementalSFX[static_cast<size_t>(m_SFXCurrentIndex)];
         if (slice != m_SFXCurrentIndex && !(previous && audio.IsSFXPlaying(previous))) {
             m_SFXCurrentIndex = slice;

@@ -9,7 +9,6 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
 #include "steps_preparation/transfer/bowl_transfer_controller.h"
-#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 #include <algorithm>
 
@@ -207,7 +206,8 @@ void Bowl::CopyContentFrom(Bowl& source) {
         AddIngredient(type, quantity, true);
     }
     if (const BowlContentController* controller = source.GetBowlContentController()) {
-        for (const auto& [type, pieces] : BowlContentController::SpecialIngredientTable(controller->SpecialIngredients())) {
+        for (const auto& [type, pieces] :
+             BowlContentController::SpecialIngredientTable(controller->SpecialIngredients())) {
             if (!pieces.empty() && pieces.front() && pieces.front()->CanTransferBowls()) {
                 AddSpecialIngredient(type, static_cast<float>(pieces.size()), true);
             }

@@ -3,7 +3,6 @@
 #include "cooking/bowls/contents/bowl_content_controller.h"
 #include "engine/scene/fields.h"
 #include "steps_preparation/transfer/bowl_transfer_controller.h"
-#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 void GenericBowl::Describe(Fields& fields) {
     RecipeItem::Describe(fields);

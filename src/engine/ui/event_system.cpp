@@ -5,9 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_canvas.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -269,9 +269,9 @@ void EventSystem::Release(PointerEventData& data, bool isCanceled) {
 
 void EventSystem::ProcessKeys() {
     static constexpr std::pair<eKey, eMoveDirection> MOVES[] = {{eKey::Left, eMoveDirection::Left},
-                                                                 {eKey::Up, eMoveDirection::Up},
-                                                                 {eKey::Right, eMoveDirection::Right},
-                                                                 {eKey::Down, eMoveDirection::Down}};
+                                                                {eKey::Up, eMoveDirection::Up},
+                                                                {eKey::Right, eMoveDirection::Right},
+                                                                {eKey::Down, eMoveDirection::Down}};
     for (const auto& [key, direction] : MOVES) {
         if (Input::WasPressed(key)) {
             Navigate(direction);

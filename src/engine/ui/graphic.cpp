@@ -3,8 +3,8 @@
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
-#include "engine/ui/ui_canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_canvas.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/per_app.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/ui_canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_canvas.h"
 
 #include <algorithm>
 
@@ -16,10 +16,14 @@ struct RunningSelectables {
 
 Vector3 DirectionOf(eMoveDirection direction) {
     switch (direction) {
-    case eMoveDirection::Left: return {-1, 0, 0};
-    case eMoveDirection::Up: return {0, 1, 0};
-    case eMoveDirection::Right: return {1, 0, 0};
-    default: return {0, -1, 0};
+    case eMoveDirection::Left:
+        return {-1, 0, 0};
+    case eMoveDirection::Up:
+        return {0, 1, 0};
+    case eMoveDirection::Right:
+        return {1, 0, 0};
+    default:
+        return {0, -1, 0};
     }
 }
 
@@ -115,10 +119,17 @@ void Selectable::DoStateTransition(eSelectionState state, bool instant) {
     }
     Color color = m_Colors.normalColor;
     switch (state) {
-    case eSelectionState::Highlighted: color = m_Colors.highlightedColor; break;
-    case eSelectionState::Pressed: color = m_Colors.pressedColor; break;
-    case eSelectionState::Disabled: color = m_Colors.disabledColor; break;
-    default: break;
+    case eSelectionState::Highlighted:
+        color = m_Colors.highlightedColor;
+        break;
+    case eSelectionState::Pressed:
+        color = m_Colors.pressedColor;
+        break;
+    case eSelectionState::Disabled:
+        color = m_Colors.disabledColor;
+        break;
+    default:
+        break;
     }
     graphic->CrossFadeColor(color * m_Colors.colorMultiplier, instant ? 0.0f : m_Colors.fadeDuration, true);
 }
@@ -164,15 +175,21 @@ void Selectable::Select() {
 
 Selectable* Selectable::FindSelectable(eMoveDirection direction) const {
     switch (m_Navigation.mode) {
-    case Navigation::eMode::None: return nullptr;
+    case Navigation::eMode::None:
+        return nullptr;
     case Navigation::eMode::Explicit:
         switch (direction) {
-        case eMoveDirection::Left: return m_Navigation.selectOnLeft.Get();
-        case eMoveDirection::Up: return m_Navigation.selectOnUp.Get();
-        case eMoveDirection::Right: return m_Navigation.selectOnRight.Get();
-        default: return m_Navigation.selectOnDown.Get();
+        case eMoveDirection::Left:
+            return m_Navigation.selectOnLeft.Get();
+        case eMoveDirection::Up:
+            return m_Navigation.selectOnUp.Get();
+        case eMoveDirection::Right:
+            return m_Navigation.selectOnRight.Get();
+        default:
+            return m_Navigation.selectOnDown.Get();
         }
-    default: return FindNearest(DirectionOf(direction));
+    default:
+        return FindNearest(DirectionOf(direction));
     }
 }
 

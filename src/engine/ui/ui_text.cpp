@@ -17,11 +17,14 @@ eTextAlignment LineAlignmentOf(eTextAnchor anchor) {
     switch (anchor) {
     case eTextAnchor::UpperLeft:
     case eTextAnchor::MiddleLeft:
-    case eTextAnchor::LowerLeft: return eTextAlignment::Left;
+    case eTextAnchor::LowerLeft:
+        return eTextAlignment::Left;
     case eTextAnchor::UpperRight:
     case eTextAnchor::MiddleRight:
-    case eTextAnchor::LowerRight: return eTextAlignment::Right;
-    default: return eTextAlignment::Center;
+    case eTextAnchor::LowerRight:
+        return eTextAlignment::Right;
+    default:
+        return eTextAlignment::Center;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/type_registry.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 

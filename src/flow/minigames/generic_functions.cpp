@@ -1,14 +1,14 @@
 #include "flow/minigames/generic_functions.h"
 
+#include "core/singletons/core_services.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/random.h"
-#include "core/singletons/core_services.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "input_ui/canvas/dialog_builder.h"
 #include "localization/i_localization_service.h"
-#include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "native/device/hardware_manager.h"
 
 #include "persistence/records/data_manager.h"

@@ -261,9 +261,8 @@ Routine LumagalaPartyRequestPanel::ShowRequestRoutine() {
 Routine LumagalaPartyRequestPanel::RequestAccomplishedRoutine() {
     ShowExplosion();
     if (FTUXController::IsActive()) {
-        VOController::Instance().PlayVO(VOConstants::FTUX_Intro06, {this, [] {
-                                            VOController::Instance().PlayVO(VOConstants::FTUX_Intro07);
-                                        }});
+        VOController::Instance().PlayVO(VOConstants::FTUX_Intro06,
+                                        {this, [] { VOController::Instance().PlayVO(VOConstants::FTUX_Intro07); }});
     }
     PlaySound(COMPLETED_SFX);
     co_await Seconds(ClipLength(m_ActiveWishBubbleAnimation, BUBBLE_EXPLODE));

@@ -1,8 +1,8 @@
 #include "goals/requests/request_ui_controller.h"
 
-#include "engine/base/per_app.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/per_app.h"
 #include "engine/scene/fields.h"
 #include "goals/requests/request_panel.h"
 

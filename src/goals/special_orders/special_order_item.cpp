@@ -139,8 +139,8 @@ void SpecialOrderItem::CenterRequest(int index, bool isVisible, float columnSize
     if (isVisible) {
         Transform& transform = row->GetTransform();
         const Vector3 position = transform.Position();
-        transform.SetPosition({left + static_cast<float>(m_ShowCount) * columnSize + columnSize / 2.0f, position.y,
-                               position.z});
+        transform.SetPosition(
+            {left + static_cast<float>(m_ShowCount) * columnSize + columnSize / 2.0f, position.y, position.z});
         ++m_ShowCount;
     }
     if (m_ShowCount >= 2 && index >= 1 && m_ShowCount - 1 < static_cast<int>(m_RequestSeparators.size())) {

@@ -53,9 +53,8 @@ void SpecialOrderRequestItem::SetSprite(const std::string&, const std::string& v
     if (!Assets::Exists(atlas)) {
         return;
     }
-    sprite->SwitchCollectionAndSprite(std::const_pointer_cast<OrvikSpriteAtlasData>(
-                                          Assets::Load<OrvikSpriteAtlasData>(atlas)),
-                                      value);
+    sprite->SwitchCollectionAndSprite(
+        std::const_pointer_cast<OrvikSpriteAtlasData>(Assets::Load<OrvikSpriteAtlasData>(atlas)), value);
     if (resize) {
         ResizeToFit(*m_RequestIcon, cellSize);
     }

@@ -2,13 +2,13 @@
 
 #include "engine/scene/type_registry.h"
 #include "input_ui/canvas/dialog_prompt_view.h"
+#include "input_ui/canvas/orvik_ui_configuration.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_button_effects.h"
 #include "input_ui/canvas/oui_canvas.h"
 #include "input_ui/canvas/oui_event_system.h"
 #include "input_ui/canvas/oui_text.h"
 #include "input_ui/canvas/oui_view.h"
-#include "input_ui/canvas/orvik_ui_configuration.h"
 
 void RegisterCanvasTypes(TypeRegistry& types) {
     using namespace OrvikStudios::OrvikUI;

@@ -7,7 +7,8 @@
 namespace OrvikStudios::OrvikUI {
 
 DialogBuilder::DialogBuilder()
-    : m_DynamicButtons(std::make_shared<LooseTable>()), m_DynamicContent(std::make_shared<LooseList>()),
+    : m_DynamicButtons(std::make_shared<LooseTable>()),
+      m_DynamicContent(std::make_shared<LooseList>()),
       m_Events(std::make_shared<Events>()) {}
 
 void DialogBuilder::AddButton(const std::string& text, const Callback<>& action) {

@@ -159,8 +159,8 @@ void DialogPromptView::SetUpButtons(const TablePtr& parameters, bool isLocalized
     }
 }
 
-void DialogPromptView::SetUpFixedButton(OUIButton* button, bool isEnabled, const std::string& caption,
-                                        bool isLocalized, int size, void (DialogPromptView::*handler)(IOUIButton&)) {
+void DialogPromptView::SetUpFixedButton(OUIButton* button, bool isEnabled, const std::string& caption, bool isLocalized,
+                                        int size, void (DialogPromptView::*handler)(IOUIButton&)) {
     if (!button) {
         return;
     }

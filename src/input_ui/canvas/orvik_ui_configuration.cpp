@@ -93,7 +93,8 @@ void OUIInitializer::NameAndLoad(DynamicConfiguration& configuration, std::strin
         configuration.SetName(std::string(typeName));
     } else {
         const size_t slash = resourcePath.rfind('/');
-        configuration.SetName(std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
+        configuration.SetName(
+            std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
     }
     configuration.Load();
 }

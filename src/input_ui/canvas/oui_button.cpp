@@ -61,7 +61,7 @@ void OUIButton::SetActiveStyleMask() {
     }
     const int platform = PlatformUtility::GetTargetPlatform();
     m_ActiveStyleMask = m_PlatformSpecificStyleMasks.Contains(platform) ? m_PlatformSpecificStyleMasks.Get(platform)
-                                                                         : m_DefaultStyleMask;
+                                                                        : m_DefaultStyleMask;
     m_IsStyleMaskInitialized = true;
 }
 
@@ -116,10 +116,18 @@ void OUIButton::SetDisabledColors() {
 void OUIButton::DoStateTransition(eSelectionState state, bool instant) {
     Button::DoStateTransition(state, instant);
     switch (state) {
-    case eSelectionState::Highlighted: SetHighlightedColors(); break;
-    case eSelectionState::Pressed: SetPressedColors(); break;
-    case eSelectionState::Disabled: SetDisabledColors(); break;
-    default: SetNormalColors(); break;
+    case eSelectionState::Highlighted:
+        SetHighlightedColors();
+        break;
+    case eSelectionState::Pressed:
+        SetPressedColors();
+        break;
+    case eSelectionState::Disabled:
+        SetDisabledColors();
+        break;
+    default:
+        SetNormalColors();
+        break;
     }
 }
 

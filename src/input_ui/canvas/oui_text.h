@@ -58,7 +58,7 @@ private:
 namespace TextLineBreakFormatter {
 
 constexpr std::array<char32_t, 19> AVOID_AT_START_OF_LINE = {
-    U'\uFF0C', U',', U'\u3002', U'\uFF01', U'\uFF1F', U'\uFF1A', U';', U'\u300D', U'\u300F', U'\uFF3D',
+    U'\uFF0C', U',',      U'\u3002', U'\uFF01', U'\uFF1F', U'\uFF1A', U';',      U'\u300D', U'\u300F', U'\uFF3D',
     U'\uFF5D', U'\uFF1E', U'\u300B', U'\u3009', U'\uFF0D', U'\u22EF', U'\uFF09', U'\uFF08', U'\u3001'};
 
 void FormatText(OUIText* text);

@@ -26,9 +26,8 @@ void CakeSelectionStepView::OnStepViewLoaded(const TablePtr& parameters) {
     const RecipeStep* step = GetStep();
     const RecipeManager::ItemTable* desserts = RecipeManager::Instance().DessertsInRecipe();
     const std::string dessertId = step != nullptr ? step->RecipeStepDessert() : std::string();
-    m_CurrentRecipeItem = desserts != nullptr && desserts->contains(dessertId)
-                              ? desserts->at(dessertId).As<Cake>()
-                              : nullptr;
+    m_CurrentRecipeItem =
+        desserts != nullptr && desserts->contains(dessertId) ? desserts->at(dessertId).As<Cake>() : nullptr;
     const AddToAnchorsSceneSetup* setup = CustomSceneSetup();
     Transform* anchor = setup != nullptr ? setup->AnchorContainerAnchor() : nullptr;
     if (m_CurrentRecipeItem && anchor != nullptr) {

@@ -24,7 +24,8 @@ float ConfiguredFloat(const char* key, float defaultValue) {
 
 } // namespace
 
-BlowController::BlowController() : m_BlowingTimer(BLOWING_TIME_DEFAULT), m_InactivityTimer(DEFAULT_DELAY_FOR_INACTIVITY) {}
+BlowController::BlowController()
+    : m_BlowingTimer(BLOWING_TIME_DEFAULT), m_InactivityTimer(DEFAULT_DELAY_FOR_INACTIVITY) {}
 
 void BlowController::Describe(Fields& fields) {
     Subject::Describe(fields);

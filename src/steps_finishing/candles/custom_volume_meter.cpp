@@ -14,8 +14,9 @@ void CustomVolumeMeter::Describe(Fields& fields) {
 void CustomVolumeMeter::OnStart() {
     GenericVolumeMeter::OnStart();
     if (!ConfigurationManager::IsInstanceNull()) {
-        m_MinimumVolumeThreshold = ConfigurationManager::Instance().GetFloatValue(
-            BlowController::MICROPHONE_MIN_VOLUME_THRESHOLD_KEY, BlowController::MICROPHONE_MIN_VOLUME_THRESHOLD_DEFAULT);
+        m_MinimumVolumeThreshold =
+            ConfigurationManager::Instance().GetFloatValue(BlowController::MICROPHONE_MIN_VOLUME_THRESHOLD_KEY,
+                                                           BlowController::MICROPHONE_MIN_VOLUME_THRESHOLD_DEFAULT);
     }
     for (const Ref<Renderer>& light : m_Lights) {
         if (light) {
@@ -34,7 +35,6 @@ void CustomVolumeMeter::UpdateMeter(float volume) {
 }
 
 int CustomVolumeMeter::LitCount() const {
-    return static_cast<int>(std::ranges::count_if(m_Lights, [](const Ref<Renderer>& light) {
-        return light && light->IsEnabled();
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(m_Lights, [](const Ref<Renderer>& light) { return light && light->IsEnabled(); }));
 }

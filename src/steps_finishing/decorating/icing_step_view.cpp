@@ -29,10 +29,9 @@ IcingTool* IcingStepView::Tool() const {
 void IcingStepView::InitAppliance(ApplianceTool* applianceTool) {
     BakingTrayController* tray = TrayController();
     ScrollData* list = tray != nullptr ? tray->m_ScrollData.Get() : nullptr;
-    ScrollDataItem* selected =
-        list != nullptr && !list->HighlightedItemId().empty()
-            ? list->GetScrollDataItemItemByItemId(list->HighlightedItemId())
-            : nullptr;
+    ScrollDataItem* selected = list != nullptr && !list->HighlightedItemId().empty()
+                                   ? list->GetScrollDataItemItemByItemId(list->HighlightedItemId())
+                                   : nullptr;
     if (selected != nullptr) {
         auto& tool = CastOrThrow<IcingTool>(applianceTool, "an IcingTool");
         tool.SetBrushColor(CastOrThrow<IcingScrollDataItem>(selected, "IcingScrollDataItems").m_InlineColor, false);

@@ -13,7 +13,16 @@ class InterpolationAnimation;
 /// Observers hear each stage as an eDippingEvent.
 class DippingController : public SubjectObserver {
 public:
-    enum class eDippingState { NONE, IDLE, DRAGGED, MOVE_TO_DROP_ANCHOR, MOVE_TO_CONTAINER_ANCHOR, DIP_IN, DIP_OUT, EXIT };
+    enum class eDippingState {
+        NONE,
+        IDLE,
+        DRAGGED,
+        MOVE_TO_DROP_ANCHOR,
+        MOVE_TO_CONTAINER_ANCHOR,
+        DIP_IN,
+        DIP_OUT,
+        EXIT
+    };
     enum class eDippingEvent {
         DRAG_BEGAN,
         DRAG_RELEASE_OUTSIDE_TARGET_ZONE,

@@ -120,8 +120,8 @@ void DippingStepView::OnViewOpened() {
     RecipeStepView::OnViewOpened();
     // A tool that the child still has to choose in the menu starts the controller once it comes.
     const DippingRecipeStep* dipping = Step();
-    const bool awaitsTool = !m_DippableObject && dipping != nullptr && dipping->UseApplianceForDipping() &&
-                            !dipping->Appliances().empty();
+    const bool awaitsTool =
+        !m_DippableObject && dipping != nullptr && dipping->UseApplianceForDipping() && !dipping->Appliances().empty();
     if (!awaitsTool) {
         StartController();
     }

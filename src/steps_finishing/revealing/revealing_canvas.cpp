@@ -1,9 +1,9 @@
 #include "steps_finishing/revealing/revealing_canvas.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
-#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -142,7 +142,8 @@ void RevealingCanvas::Fill() {
     Material* material = renderer != nullptr ? renderer->OwnMaterial() : nullptr;
     if (material != nullptr) {
         // The blank textures live as long as the engine.
-        material->SetMainTexture(std::shared_ptr<Texture>(std::shared_ptr<Texture>(), &Texture::Blank(eBlankTexture::White)));
+        material->SetMainTexture(
+            std::shared_ptr<Texture>(std::shared_ptr<Texture>(), &Texture::Blank(eBlankTexture::White)));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "steps_finishing/revealing/revealing_recipe_step.h"
 
-#include "engine/base/xml_element.h"
 #include "core/text/invariant.h"
+#include "engine/base/xml_element.h"
 
 void RevealingRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

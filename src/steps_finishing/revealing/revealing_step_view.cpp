@@ -377,9 +377,9 @@ void RevealingStepView::LoadAndPlaceButtons() {
         const Vector3 newScale = colliderHeight > 0.0f
                                      ? Vector3(height * scale.x / colliderHeight, height * scale.y / colliderHeight, 1)
                                      : scale;
-        InterpolationAnimation& move = InterpolationAnimation::InterpolateObject(
-            button->Owner(), target, {0.0f, 0.0f, 0.0f}, newScale, BUTTON_PLACEMENT_DURATION,
-            InterpolationAnimation::Quad);
+        InterpolationAnimation& move =
+            InterpolationAnimation::InterpolateObject(button->Owner(), target, {0.0f, 0.0f, 0.0f}, newScale,
+                                                      BUTTON_PLACEMENT_DURATION, InterpolationAnimation::Quad);
         move.SetIsLocal(false);
         move.StartAnimation();
         m_ApplianceButtonAnimations.emplace_back(&move);

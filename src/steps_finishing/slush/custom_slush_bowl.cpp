@@ -1,8 +1,8 @@
 #include "steps_finishing/slush/custom_slush_bowl.h"
 
+#include "cooking/gestures/baking_touchable_object.h"
 #include "core/colors/color_extensions.h"
 #include "core/display/image_manager.h"
-#include "cooking/gestures/baking_touchable_object.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"

@@ -21,7 +21,8 @@ void SlushAddIngredientsStepView::ReturnToOwnTank() {
 
 void SlushAddIngredientsStepView::LoadStep() {
     if (const RecipeStep* step = RecipeStepView::GetStep()) {
-        m_SlushMachineBowl = dynamic_cast<SlushMachineBowl*>(RecipeManager::Instance().GetRecipeItem(step->RecipeStepBowl()));
+        m_SlushMachineBowl =
+            dynamic_cast<SlushMachineBowl*>(RecipeManager::Instance().GetRecipeItem(step->RecipeStepBowl()));
     }
     ReturnToOwnTank();
     // The base keeps a bowl that is already set: every ingredient goes into this tank.

@@ -23,8 +23,8 @@ std::vector<Vector3> SlushLineController::GetLinePositions() const {
     std::vector<Vector3> positions;
     if (UseBezierPath) {
         if (!m_BezierPath) {
-            Deorvik::LogError(fmt::format("**** SlushLineController::GetLinePositions: {} has no Bezier path.",
-                                          Owner().Path()));
+            Deorvik::LogError(
+                fmt::format("**** SlushLineController::GetLinePositions: {} has no Bezier path.", Owner().Path()));
             return positions;
         }
         // A step of nothing would never get to the end of the path.
@@ -58,8 +58,8 @@ void SlushLineController::StartLine() {
     }
     std::vector<Vector3> positions = GetLinePositions();
     if (positions.size() < 2) {
-        Deorvik::LogError(fmt::format("**** SlushLineController::StartLine: {} has no path to run a stream along.",
-                                      Owner().Path()));
+        Deorvik::LogError(
+            fmt::format("**** SlushLineController::StartLine: {} has no path to run a stream along.", Owner().Path()));
         return;
     }
     SceneObject* parent = m_MovingLineParent ? &m_MovingLineParent->Owner() : &Owner();
@@ -89,6 +89,6 @@ void SlushLineController::OnNotify(ISubject& sender, const Boxed& args) {
     }
     if (const auto* event = args.TryAs<SlushFlowMovementController::eSlushFlowMovementEvent>()) {
         NotifyObservers(*event == SlushFlowMovementController::eSlushFlowMovementEvent::STARTED ? eLineEvent::STARTED
-                                                                                               : eLineEvent::STOPPED);
+                                                                                                : eLineEvent::STOPPED);
     }
 }

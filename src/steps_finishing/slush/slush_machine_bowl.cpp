@@ -3,10 +3,10 @@
 #include "cooking/bowls/contents/bowl_content.h"
 #include "cooking/ingredients/ingredient.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
-#include "engine/render/mesh_renderer.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
@@ -143,8 +143,8 @@ void SlushContainerDynamicLiquidMixure::UpdateContentAverageTint(float liquidRat
 }
 
 void SlushContainerDynamicLiquidMixure::UpdateLiquidRamps(float ratio) {
-    for (OrvikSprite* asset : {m_LiquidAsset.Get(), m_LiquidTopAsset.Get(), m_BackLiquidAsset.Get(),
-                               m_BackLiquidTopAsset.Get()}) {
+    for (OrvikSprite* asset :
+         {m_LiquidAsset.Get(), m_LiquidTopAsset.Get(), m_BackLiquidAsset.Get(), m_BackLiquidTopAsset.Get()}) {
         if (asset != nullptr) {
             SetRatio(&asset->GetMeshRenderer(), ratio);
         }

@@ -100,7 +100,8 @@ void SlushMachineController::OnUpdate() {
 }
 
 bool SlushMachineController::StartSlush(SlushContainer& container) {
-    const bool isPouring = std::ranges::any_of(m_ActiveContainers, [&](const auto& held) { return held.Get() == &container; });
+    const bool isPouring =
+        std::ranges::any_of(m_ActiveContainers, [&](const auto& held) { return held.Get() == &container; });
     if (static_cast<int>(m_ActiveContainers.size()) >= m_MaxSimultaneousInputs || isPouring) {
         return false;
     }
@@ -163,7 +164,8 @@ void SlushMachineController::StopAll() {
 
 void SlushMachineController::PlaySlushOutputSFXLoop() {
     if (m_SFXLoop && !AudioManager::IsInstanceNull()) {
-        AudioManager::Instance().PlayLoopingSFX(std::string(POUR_SFX_TAG), m_SFXStart, m_SFXLoop, m_SFXEnd, 1.0f, false);
+        AudioManager::Instance().PlayLoopingSFX(std::string(POUR_SFX_TAG), m_SFXStart, m_SFXLoop, m_SFXEnd, 1.0f,
+                                                false);
     }
 }
 

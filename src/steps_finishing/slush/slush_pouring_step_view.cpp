@@ -1,8 +1,8 @@
 #include "steps_finishing/slush/slush_pouring_step_view.h"
 
 #include "core/pause/pause_manager.h"
-#include "engine/base/log.h"
 #include "engine/animation/tween.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
@@ -62,7 +62,8 @@ void SlushPouringStepView::OnStepViewLoaded(const TablePtr& parameters) {
     if (const RecipeStep* step = GetStep()) {
         m_SlushBowl = dynamic_cast<SlushBowl*>(recipes.GetRecipeItem(step->RecipeStepBowl()));
     }
-    m_SlushMachineBowl = recipes.GetRecipeItem<SlushMachineBowl>(SLUSH_MACHINE_BOWL_ID, BakingEnums::eComponentTypes::BOWL);
+    m_SlushMachineBowl =
+        recipes.GetRecipeItem<SlushMachineBowl>(SLUSH_MACHINE_BOWL_ID, BakingEnums::eComponentTypes::BOWL);
     if (!m_SlushMachineBowl) {
         Log::Error("** SlushPouringStepView OnStepViewLoaded: the recipe has no {}", SLUSH_MACHINE_BOWL_ID);
         return;

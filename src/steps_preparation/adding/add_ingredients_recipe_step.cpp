@@ -22,8 +22,8 @@ const ILocalizationService* Localization() {
 
 /// The ingredient's name, or its key when no text has been written for it.
 std::string IngredientName(const ILocalizationService& localization, const std::string& id) {
-    const std::string key = FormatText(AddIngredientsRecipeStep::LOCALIZED_KEY_INGREDIENT_NEUTRAL,
-                                       {BakingEnums::AssetNameToEnum(id)});
+    const std::string key =
+        FormatText(AddIngredientsRecipeStep::LOCALIZED_KEY_INGREDIENT_NEUTRAL, {BakingEnums::AssetNameToEnum(id)});
     return localization.GetText(key, key);
 }
 
@@ -128,12 +128,9 @@ std::string AddIngredientsRecipeStep::GetIngredientText(const RecipeIngredientTa
     return SetTextToBold(IngredientList(addedItems));
 }
 
-std::string AddIngredientsRecipeStep::GetIngredientDescription(std::string_view neutralKey,
-                                                               std::string_view singularKey,
-                                                               std::string_view plurialKey, const std::string& id,
-                                                               float quantity, eIngredientUnit unit,
-                                                               const std::string& fraction, bool displayQuantities,
-                                                               bool setToBold) const {
+std::string AddIngredientsRecipeStep::GetIngredientDescription(
+    std::string_view neutralKey, std::string_view singularKey, std::string_view plurialKey, const std::string& id,
+    float quantity, eIngredientUnit unit, const std::string& fraction, bool displayQuantities, bool setToBold) const {
     if (unit == eIngredientUnit::UNIT) {
         return GetUnitIngredientDescription(neutralKey, singularKey, plurialKey, id, quantity, fraction,
                                             displayQuantities, setToBold);
@@ -177,7 +174,8 @@ std::string AddIngredientsRecipeStep::GetNonUnitIngredientDescription(
         return FormatText(LookUp(*localization, LOCALIZED_KEY_RECIPE_INGREDIENT_WITHOUT_QUANTITIES), {name});
     }
     // The unit's name always comes from the unit keys, whatever keys the caller chose for the ingredient.
-    const char* unitKey = quantity > 1.0f ? LOCALIZED_KEY_INGREDIENT_UNIT_PLURIAL : LOCALIZED_KEY_INGREDIENT_UNIT_SINGULAR;
+    const char* unitKey =
+        quantity > 1.0f ? LOCALIZED_KEY_INGREDIENT_UNIT_PLURIAL : LOCALIZED_KEY_INGREDIENT_UNIT_SINGULAR;
     const std::string unitName = localization->GetText(FormatText(unitKey, {EnumName(unit)}), {});
     return FormatText(LookUp(*localization, LOCALIZED_KEY_RECIPE_GENERIC_INGREDIENT),
                       {BakingUtils::ConvertFloatToFraction(quantity), unitName, name});
@@ -188,8 +186,8 @@ std::string AddIngredientsRecipeStep::GetNonIngredient(const RecipeIngredientTab
     std::string lines;
     for (const auto& [id, ingredient] : addedIngredients) {
         const std::string description = GetIngredientDescription(
-            LOCALIZED_KEY_INGREDIENT_NEUTRAL, LOCALIZED_KEY_INGREDIENT_SINGULAR, LOCALIZED_KEY_INGREDIENT_PLURIAL,
-            id, ingredient.Quantity(), ingredient.QuantityUnit(), ingredient.Fraction(), displayQuantities, false);
+            LOCALIZED_KEY_INGREDIENT_NEUTRAL, LOCALIZED_KEY_INGREDIENT_SINGULAR, LOCALIZED_KEY_INGREDIENT_PLURIAL, id,
+            ingredient.Quantity(), ingredient.QuantityUnit(), ingredient.Fraction(), displayQuantities, false);
         lines += FormatText(INGREDIENT_DESCRIPTION_LINE, {description});
     }
     return lines;

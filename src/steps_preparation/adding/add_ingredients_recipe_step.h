@@ -40,21 +40,21 @@ public:
     [[nodiscard]] std::string GetIngredientText() const override;
     static std::string GetIngredientText(const RecipeIngredientTable& addedItems);
 
-    [[nodiscard]] virtual std::string GetIngredientDescription(std::string_view neutralKey,
-                                                               std::string_view singularKey,
-                                                               std::string_view plurialKey, const std::string& id,
-                                                               float quantity, eIngredientUnit unit,
-                                                               const std::string& fraction, bool displayQuantities,
-                                                               bool setToBold) const;
+    [[nodiscard]] virtual std::string
+    GetIngredientDescription(std::string_view neutralKey, std::string_view singularKey, std::string_view plurialKey,
+                             const std::string& id, float quantity, eIngredientUnit unit, const std::string& fraction,
+                             bool displayQuantities, bool setToBold) const;
     [[nodiscard]] virtual std::string GetUnitIngredientDescription(std::string_view neutralKey,
                                                                    std::string_view singularKey,
                                                                    std::string_view plurialKey, const std::string& id,
                                                                    float quantity, const std::string& fraction,
                                                                    bool displayQuantities, bool setToBold) const;
-    [[nodiscard]] virtual std::string GetNonUnitIngredientDescription(
-        std::string_view neutralKey, std::string_view singularKey, std::string_view plurialKey,
-        const std::string& id, float quantity, eIngredientUnit unit, const std::string& fraction,
-        bool displayQuantities, bool setToBold) const;
+    [[nodiscard]] virtual std::string GetNonUnitIngredientDescription(std::string_view neutralKey,
+                                                                      std::string_view singularKey,
+                                                                      std::string_view plurialKey,
+                                                                      const std::string& id, float quantity,
+                                                                      eIngredientUnit unit, const std::string& fraction,
+                                                                      bool displayQuantities, bool setToBold) const;
     /// One line per ingredient, ready for the card.
     [[nodiscard]] std::string GetNonIngredient(const RecipeIngredientTable& addedIngredients,
                                                bool displayQuantities) const;

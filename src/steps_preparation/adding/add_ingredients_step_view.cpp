@@ -227,7 +227,8 @@ void AddIngredientsStepView::InitIngredients() {
     InactivityManager::Instance().StartInactivityObject();
     SetIngredientsActive(true);
     for (const Ref<IngredientObject>& ingredientObject : m_IngredientObjects) {
-        if (!ingredientObject || !ingredientObject->m_MoveToAnchorOnStart || !m_Bowl || !m_Bowl->m_AddIngredientAnchor) {
+        if (!ingredientObject || !ingredientObject->m_MoveToAnchorOnStart || !m_Bowl ||
+            !m_Bowl->m_AddIngredientAnchor) {
             continue;
         }
         ingredientObject->SetIsActive(false);

@@ -51,7 +51,8 @@ void AddToAnchorsStepView::OnStepViewLoaded(const TablePtr& parameters) {
     if (step == nullptr) {
         return;
     }
-    RecipeItem* container = RecipeManager::Instance().GetRecipeItem(step->RetrieveComponentIDByTag(ANCHOR_CONTAINER_TAG));
+    RecipeItem* container =
+        RecipeManager::Instance().GetRecipeItem(step->RetrieveComponentIDByTag(ANCHOR_CONTAINER_TAG));
     const AddToAnchorsSceneSetup* setup = CustomSceneSetup();
     if (container != nullptr && setup != nullptr && setup->AnchorContainerAnchor() != nullptr) {
         const Transform& anchor = *setup->AnchorContainerAnchor();

@@ -171,13 +171,13 @@ void AssembleController::FollowDrag(float fingerY) {
 
 void AssembleController::StartAssembling() {
     NotifyObservers(eAssemblingEvent::ASSEMBLING);
-    m_AssemblingMove = Tween::Move(m_TopLayer->GetTransform(), m_TopLayerAssembledAnchor->GetTransform().Position(),
-                                   MOVEMENT_SPEED)
-                           .BySpeed()
-                           .Eased(eEase::InOutQuad)
-                           .WithTarget(*this)
-                           .OnUpdate({this, &AssembleController::OnAssemblingUpdate})
-                           .OnComplete({this, &AssembleController::OnAssemblingCompleted});
+    m_AssemblingMove =
+        Tween::Move(m_TopLayer->GetTransform(), m_TopLayerAssembledAnchor->GetTransform().Position(), MOVEMENT_SPEED)
+            .BySpeed()
+            .Eased(eEase::InOutQuad)
+            .WithTarget(*this)
+            .OnUpdate({this, &AssembleController::OnAssemblingUpdate})
+            .OnComplete({this, &AssembleController::OnAssemblingCompleted});
 }
 
 void AssembleController::OnAssemblingCompleted() {

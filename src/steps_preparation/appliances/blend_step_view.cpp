@@ -37,7 +37,8 @@ void BlendStepView::OnStepViewLoaded(const TablePtr& parameters) {
     if (!step || RecipeManager::IsInstanceNull()) {
         return;
     }
-    m_Blender = RecipeManager::Instance().GetRecipeItem<Bowl>(step->RecipeStepBowl(), BakingEnums::eComponentTypes::BOWL);
+    m_Blender =
+        RecipeManager::Instance().GetRecipeItem<Bowl>(step->RecipeStepBowl(), BakingEnums::eComponentTypes::BOWL);
     if (m_Blender) {
         const BlendSceneSetup* setup = BlendSetup();
         const Transform* anchor = setup ? setup->BowlAnchor() : nullptr;
@@ -182,10 +183,9 @@ void BlendStepView::OnMountCompleted(SceneObject& animatedObject) {
         OnReadyToBlend(animatedObject);
         return;
     }
-    InterpolationAnimation& close =
-        InterpolationAnimation::InterpolateObject(*cap, capAnchor->Position(), Vector3{}, Vector3{1.0f},
-                                                  m_BlenderPartsMoveDuration, InterpolationAnimation::Quad,
-                                                  {this, &BlendStepView::OnReadyToBlend}, true);
+    InterpolationAnimation& close = InterpolationAnimation::InterpolateObject(
+        *cap, capAnchor->Position(), Vector3{}, Vector3{1.0f}, m_BlenderPartsMoveDuration, InterpolationAnimation::Quad,
+        {this, &BlendStepView::OnReadyToBlend}, true);
     close.SetIsLocal(false);
     m_MountBlenderOnBaseAnimation = &close;
     close.StartAnimation();

@@ -1,7 +1,7 @@
 #include "steps_preparation/appliances/oven.h"
 
-#include "engine/base/log.h"
 #include "cooking/bowls/mold.h"
+#include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_emitter.h"

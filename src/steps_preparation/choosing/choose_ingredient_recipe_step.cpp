@@ -26,8 +26,8 @@ void ChooseIngredientRecipeStep::LoadIngredient(const XmlElement& element) {
         return;
     }
     const XmlElement* quantity = element.FindChild("quantity");
-    const auto unit = quantity != nullptr ? ParseEnum<BakingEnums::eIngredientUnit>(quantity->AttributeOr("type"))
-                                          : std::nullopt;
+    const auto unit =
+        quantity != nullptr ? ParseEnum<BakingEnums::eIngredientUnit>(quantity->AttributeOr("type")) : std::nullopt;
     if (!unit) {
         StepXml::LogBadAttribute(quantity != nullptr ? *quantity : element, "type");
         return;

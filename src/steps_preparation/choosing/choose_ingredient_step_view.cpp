@@ -132,8 +132,7 @@ void ChooseIngredientStepView::StartOpeningSequence() {
             ingredient->Owner().SetActive(false);
         }
         if (m_Bowl && setup->m_BowlAnchor) {
-            RegisterRecipeItem(*m_Bowl, setup->m_BowlAnchor->Position(), setup->m_BowlAnchor->LocalScale(), true,
-                               true);
+            RegisterRecipeItem(*m_Bowl, setup->m_BowlAnchor->Position(), setup->m_BowlAnchor->LocalScale(), true, true);
         }
     }
     RecipeStepView::StartOpeningSequence();
@@ -169,8 +168,8 @@ void ChooseIngredientStepView::Pick(int buttonId) {
     // One pick, and only while the step plays: a touch during the slide-in, or a second finger, would otherwise
     // move the recipe on again with no scene change.
     const bool isPicked = static_cast<bool>(m_ChoosenIngredient);
-    if (m_StepState != eStepState::PLAYING || isPicked || buttonId < 0 ||
-        buttonId >= std::ssize(m_IngredientObjects) || !m_IngredientObjects[buttonId]) {
+    if (m_StepState != eStepState::PLAYING || isPicked || buttonId < 0 || buttonId >= std::ssize(m_IngredientObjects) ||
+        !m_IngredientObjects[buttonId]) {
         return;
     }
     m_ChoosenIngredient = m_IngredientObjects[buttonId];

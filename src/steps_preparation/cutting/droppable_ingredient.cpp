@@ -35,8 +35,7 @@ void DroppableIngredient::OnDestroy() {
 
 void DroppableIngredient::Init(Vector3 target, float width) {
     const auto count = static_cast<float>(m_ParticleSystems.size());
-    const float lifetime =
-        m_Velocity > 0.0f ? std::abs(GetTransform().Position().y - target.y) / m_Velocity : 0.0f;
+    const float lifetime = m_Velocity > 0.0f ? std::abs(GetTransform().Position().y - target.y) / m_Velocity : 0.0f;
     for (size_t index = 0; index < m_ParticleSystems.size(); ++index) {
         if (ParticleEmitter* emitter = m_ParticleSystems.at(index)) {
             emitter->Settings().delay = static_cast<float>(index) / count;

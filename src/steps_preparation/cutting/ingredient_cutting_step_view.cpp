@@ -203,8 +203,8 @@ void IngredientCuttingStepView::UpdateToNextState() {
         if (!DropsIntoBowl()) {
             AddIngredient();
         }
-        m_CurrentState = DropsIntoBowl() || step == nullptr || !step->WillSlide() ? eState::CUTTABLE_GOING_OUT
-                                                                                  : eState::SLIDING;
+        m_CurrentState =
+            DropsIntoBowl() || step == nullptr || !step->WillSlide() ? eState::CUTTABLE_GOING_OUT : eState::SLIDING;
         break;
     case eState::EXIT:
         break;
@@ -433,7 +433,8 @@ void IngredientCuttingStepView::DropIngredientIntoBowl() {
 
 DroppableIngredient* IngredientCuttingStepView::LoadDroppable(const std::string& ingredientId) {
     const IngredientCuttingRecipeStep* step = Step();
-    const std::string path = step != nullptr ? step->DroppablePath() : IngredientCuttingRecipeStep::DEFAULT_DROPPABLE_PATH;
+    const std::string path =
+        step != nullptr ? step->DroppablePath() : IngredientCuttingRecipeStep::DEFAULT_DROPPABLE_PATH;
     return RecipeAssetsLoader::LoadAsset<DroppableIngredient>(ingredientId, path);
 }
 
@@ -557,8 +558,7 @@ void IngredientCuttingStepView::OnNotify(ISubject& sender, const Boxed& args) {
         return;
     }
     if (const auto* slicingEvent = args.TryAs<SlicingSequence::eSlicingEvent>()) {
-        if (*slicingEvent == SlicingSequence::eSlicingEvent::SEQUENCE_FINISHED &&
-            m_CurrentState == eState::CUTTING) {
+        if (*slicingEvent == SlicingSequence::eSlicingEvent::SEQUENCE_FINISHED && m_CurrentState == eState::CUTTING) {
             UpdateToNextState();
         }
         return;

@@ -1,5 +1,6 @@
 #include "steps_preparation/cutting/slice_section.h"
 
+#include "cooking/gestures/baking_touchable_object.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
@@ -10,7 +11,6 @@
 #include "engine/render/shader.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
-#include "cooking/gestures/baking_touchable_object.h"
 #include "input_ui/touch/touch_manager.h"
 #include "steps_preparation/cutting/cutting_tool.h"
 

@@ -1,7 +1,7 @@
 #include "steps_preparation/cutting/slicing_recipe_step.h"
 
-#include "engine/base/xml_element.h"
 #include "core/text/invariant.h"
+#include "engine/base/xml_element.h"
 
 void SlicingRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

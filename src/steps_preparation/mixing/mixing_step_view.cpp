@@ -82,7 +82,7 @@ void MixingStepView::InitAppliance(ApplianceTool* applianceTool) {
         }
         if (GetStep() != nullptr) {
             GetStep()->SetCurrentPromptKey(dynamic_cast<AutomaticMixingTool*>(tool) != nullptr ? AUTO_MIXER
-                                                                                                : HAND_MIXER);
+                                                                                               : HAND_MIXER);
         }
         InitializeApplianceToolSelectionButton(tool);
     }
@@ -131,7 +131,8 @@ void MixingStepView::OnNotify(ISubject& sender, const Boxed& args) {
         return;
     }
     const auto* state = args.TryAs<RecipeItem::eItemState>();
-    if (state != nullptr && *state == RecipeItem::eItemState::DISPLAYED && dynamic_cast<MixingTool*>(&sender) != nullptr) {
+    if (state != nullptr && *state == RecipeItem::eItemState::DISPLAYED &&
+        dynamic_cast<MixingTool*>(&sender) != nullptr) {
         InitMixing(m_MixingTool.Get());
     }
 }

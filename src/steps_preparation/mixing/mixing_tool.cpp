@@ -24,7 +24,8 @@ using eMixingEvent = MixingToolController::eMixingEvent;
 using ePhase = TouchableComponent::TouchableComponentState;
 
 float ConfiguredFloat(std::string_view key, float fallback) {
-    return ConfigurationManager::IsInstanceNull() ? fallback : ConfigurationManager::Instance().GetFloatValue(key, fallback);
+    return ConfigurationManager::IsInstanceNull() ? fallback
+                                                  : ConfigurationManager::Instance().GetFloatValue(key, fallback);
 }
 
 } // namespace

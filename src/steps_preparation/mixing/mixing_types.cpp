@@ -8,5 +8,6 @@
 #include "steps_preparation/mixing/mixing_tool_controller.h"
 
 void RegisterMixingStepTypes(TypeRegistry& types) {
-    types.Add<MixingRecipeStep, MixingSceneSetup, MixingTool, AutomaticMixingTool, MixingToolController, MixingStepView>();
+    types.Add<MixingRecipeStep, MixingSceneSetup, MixingTool, AutomaticMixingTool, MixingToolController,
+              MixingStepView>();
 }

@@ -2,9 +2,9 @@
 
 #include "core/observer/subject_observer.h"
 #include "core/timing/stoppable_routine.h"
+#include "core/values/ordered_map.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
-#include "core/values/ordered_map.h"
 
 #include <optional>
 
@@ -21,7 +21,15 @@ class InactivityObject;
 /// Its observers hear its eBowlObjectEvent, and a bare notification after every transfer and every move back.
 class BowlTransferController : public SubjectObserver {
 public:
-    enum class eBowlTransferState { NONE, IDLE, DRAGGED, MOVING_TO_TRANSFER_ANCHOR, POURING, MOVING_BACK_TO_ANCHOR, EXIT };
+    enum class eBowlTransferState {
+        NONE,
+        IDLE,
+        DRAGGED,
+        MOVING_TO_TRANSFER_ANCHOR,
+        POURING,
+        MOVING_BACK_TO_ANCHOR,
+        EXIT
+    };
     enum class eBowlObjectEvent {
         DRAG_BEGAN,
         DRAG_RELEASE_OUTSIDE_TARGET_ZONE,

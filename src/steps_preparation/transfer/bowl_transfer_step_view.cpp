@@ -120,8 +120,9 @@ void BowlTransferStepView::SetInitialRatios() {
         m_BowlTo_FullRatioBeforeFill = step.BowlTo_BeforeFill();
         to->SetLiquidFullRatio(m_BowlTo_FullRatioBeforeFill);
     }
-    m_BowlTo_FullRatioAfterFill =
-        step.BowlTo_AfterFill() == BowlTransferRecipeStep::KEEP_OWN_RATIO ? to->LiquidFullRatio() : step.BowlTo_AfterFill();
+    m_BowlTo_FullRatioAfterFill = step.BowlTo_AfterFill() == BowlTransferRecipeStep::KEEP_OWN_RATIO
+                                      ? to->LiquidFullRatio()
+                                      : step.BowlTo_AfterFill();
 }
 
 void BowlTransferStepView::CreateSpecialIngredientDroppables() {

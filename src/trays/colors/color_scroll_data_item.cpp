@@ -59,7 +59,8 @@ void ColorScrollDataItem::SetColor(const Color& color, bool affectAlpha) {
         const Color base = keepAlpha(color);
         const Color highlight =
             m_AutomaticShading ? ColorExtensions::Lighten(base, m_AutomaticShadingValue) : keepAlpha(m_HighlightColor);
-        const Color outline = m_AutomaticShading ? ColorExtensions::Darken(base, m_AutomaticShadingValue) : keepAlpha(m_OutlineColor);
+        const Color outline =
+            m_AutomaticShading ? ColorExtensions::Darken(base, m_AutomaticShadingValue) : keepAlpha(m_OutlineColor);
         if (material->HasProperty(BASE_COLOR)) {
             material->SetColor(BASE_COLOR, base);
             material->SetColor(HIGHLIGHT_COLOR, highlight);

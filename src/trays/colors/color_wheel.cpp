@@ -92,8 +92,8 @@ void ColorWheel::OnTouchMoved(const TouchEvent& touch) {
     m_RotationDirection = cross > 0.0f ? eDirection::CounterClockwise : eDirection::Clockwise;
     const float swept = UnsignedAngle(from, to);
     m_RotationAngle = m_RotationDirection == eDirection::Clockwise ? -swept : swept;
-    m_Momentum = std::clamp(MOMENTUM_DAMPENING_RATIO * glm::length(Flat(finger - m_LastPoint)), 0.0f,
-                            MAX_MOMENTUM_SPEED);
+    m_Momentum =
+        std::clamp(MOMENTUM_DAMPENING_RATIO * glm::length(Flat(finger - m_LastPoint)), 0.0f, MAX_MOMENTUM_SPEED);
     m_LastPoint = finger;
     m_TouchStatus = eTouchStatus::TouchMoved;
     m_HasSweptSinceLastFrame = true;
@@ -145,8 +145,7 @@ int ColorWheel::NearestToSelection() const {
         if (!m_Colors[index]) {
             continue;
         }
-        const float distance =
-            glm::distance(m_Colors[index]->GetTransform().Position(), m_SelectionAnchor->Position());
+        const float distance = glm::distance(m_Colors[index]->GetTransform().Position(), m_SelectionAnchor->Position());
         if (distance < nearestDistance) {
             nearest = index;
             nearestDistance = distance;

@@ -35,8 +35,8 @@ void DraggableItemContainer::OnTouchMoved(const TouchEvent& event) {
         return;
     }
     m_WasScrolledDuringTouch = m_WasScrolledDuringTouch || IsScrollerMoving();
-    const bool isScrollerBusy =
-        m_ScrollController && (m_ScrollController->IsItemControllerMoved() || m_ScrollController->IsScrollingMomentum());
+    const bool isScrollerBusy = m_ScrollController && (m_ScrollController->IsItemControllerMoved() ||
+                                                       m_ScrollController->IsScrollingMomentum());
     if (m_IsAnimating || isScrollerBusy || m_TouchSubState == TouchSubStates::TouchTap || !m_AssignedCamera) {
         return;
     }

@@ -86,10 +86,9 @@ SceneObject* DraggableItemContainerManager::MakeCopy(SceneObject& objToClone, bo
 }
 
 bool DraggableItemContainerManager::IsManaged(const SceneObject* object) const {
-    return object != nullptr && std::ranges::any_of(m_CurrentDraggableItemContainers,
-                                                    [object](const Ref<SceneObject>& managed) {
-                                                        return managed.Get() == object;
-                                                    });
+    return object != nullptr &&
+           std::ranges::any_of(m_CurrentDraggableItemContainers,
+                               [object](const Ref<SceneObject>& managed) { return managed.Get() == object; });
 }
 
 void DraggableItemContainerManager::DestroyDraggableItemContainer(SceneObject* object) {

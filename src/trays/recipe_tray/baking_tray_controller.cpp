@@ -4,8 +4,8 @@
 #include "core/pause/pause_manager.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/platform/random.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
 #include "flow/animation/hints/pulse_hint.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/touch/touch_blocker.h"
@@ -41,8 +41,8 @@ void BakingTrayController::OnCreate() {
     ItemManager::OnCreate();
     if (m_UIPanel) {
         m_CurrentState = m_UIPanel->HideOnStart() ? eState::CLOSED : eState::OPENED;
-        m_UIPanel->PanelAnimationComplete = UIPanel::PanelAnimationCompleteDelegate(
-            this, &BakingTrayController::OnPanelAnimationCompleted);
+        m_UIPanel->PanelAnimationComplete =
+            UIPanel::PanelAnimationCompleteDelegate(this, &BakingTrayController::OnPanelAnimationCompleted);
     }
     InitTray();
     LoadTabButtonGroup();
@@ -225,8 +225,7 @@ void BakingTrayController::StartScrolling() {
 }
 
 void BakingTrayController::ScrollToIndexFromOffset(int itemIndex, int offset) {
-    ScrollItemController* scroller =
-        m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
+    ScrollItemController* scroller = m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
     if (scroller == nullptr) {
         return;
     }

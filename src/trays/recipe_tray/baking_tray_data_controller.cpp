@@ -225,8 +225,9 @@ std::vector<ScrollDataItem*> BakingTrayDataController::PickDynamicItems(const st
     return brought;
 }
 
-ScrollDataItem* BakingTrayDataController::ScrollItemToScrollDataItem(
-    const BakingStepScrollData::sScrollItem& scrollItem, const BakingStepScrollData& definition) {
+ScrollDataItem*
+BakingTrayDataController::ScrollItemToScrollDataItem(const BakingStepScrollData::sScrollItem& scrollItem,
+                                                     const BakingStepScrollData& definition) {
     auto* item =
         RecipeAssetsLoader::LoadAsset<ScrollDataItem>(definition.ScrollItemTemplate(), SCROLLDATA_ITEM_PATH_PREFIX);
     if (item == nullptr) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "trays/scroller/item_manager.h"
 #include "trays/step_tray/tray_data.h"
 #include "trays/step_tray/tray_listener.h"
-#include "trays/scroller/item_manager.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"

@@ -342,9 +342,8 @@ bool TrayDataController::HasRewardItem() const {
     if (!m_ScrollData) {
         return false;
     }
-    return std::ranges::any_of(m_ScrollData->ComponentList(), [](const Ref<ScrollDataItem>& item) {
-        return item && RewardOf(*item) != nullptr;
-    });
+    return std::ranges::any_of(m_ScrollData->ComponentList(),
+                               [](const Ref<ScrollDataItem>& item) { return item && RewardOf(*item) != nullptr; });
 }
 
 void TrayDataController::ChangeItemColors(const Color& color, bool affectAlpha) {

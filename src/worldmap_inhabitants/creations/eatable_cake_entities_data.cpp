@@ -19,6 +19,6 @@ void EatableCakeEntitiesData::LoadAttributes(const LooseTable& attributes) {
         return;
     }
     const Boxed value = attributes.Get(NEXT_CAKE_INDEX_KEY);
-    m_NextEatableCakeIndex = value.IsNumber() ? static_cast<int>(value.Number())
-                                              : Invariant::TryParseInt(value.ToString()).value_or(0);
+    m_NextEatableCakeIndex =
+        value.IsNumber() ? static_cast<int>(value.Number()) : Invariant::TryParseInt(value.ToString()).value_or(0);
 }

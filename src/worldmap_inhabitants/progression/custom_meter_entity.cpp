@@ -110,8 +110,8 @@ void CustomMeterEntity::RevealRewardProgressively() {
         m_RevelationSprite->Owner().SetActive(false);
         return;
     }
-    m_RevelationSprite->SetSpriteId(
-        m_RevelationSprite->GetSpriteIdFromName(m_RevealSpriteNamePrefix + std::to_string(m_CurrentVictoryProgression)));
+    m_RevelationSprite->SetSpriteId(m_RevelationSprite->GetSpriteIdFromName(
+        m_RevealSpriteNamePrefix + std::to_string(m_CurrentVictoryProgression)));
 }
 
 void CustomMeterEntity::ShowVictoryProgression() {
@@ -147,8 +147,9 @@ Vector3 CustomMeterEntity::GetVictorySpritePosition() const {
     const int progression = m_CurrentVictoryProgression;
     const size_t index =
         progression >= required || (m_VictoryAchieved && progression >= required - 1) ? 0 : size_t(progression);
-    const SceneObject* holder =
-        index < m_VictoryProgressionSpritesContainer.size() ? m_VictoryProgressionSpritesContainer[index].Get() : nullptr;
+    const SceneObject* holder = index < m_VictoryProgressionSpritesContainer.size()
+                                    ? m_VictoryProgressionSpritesContainer[index].Get()
+                                    : nullptr;
     return (holder != nullptr ? holder->GetTransform().Position() : GetTransform().Position()) + SPOTLIGHT_BASE_OFFSET;
 }
 

@@ -25,7 +25,6 @@
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/wish_manager.h"
 
-
 #include <map>
 
 using WorldMap::Entities::ProgressionMeterEntity;
@@ -79,8 +78,8 @@ CharacterEntity* FindCharacterWithUnfinishedReward() {
     for (CharacterEntity* character : CharacterManager::Instance().Characters()) {
         const ProgressionMeterEntity* meter =
             MeterEntitiesManager::Instance().GetProgressionMeterEntity(character->EntityID());
-        const bool isFireworks = meter != nullptr && meter->RewardEntity() != nullptr &&
-                                 meter->RewardEntity()->EntityID() == FIREWORKS_ID;
+        const bool isFireworks =
+            meter != nullptr && meter->RewardEntity() != nullptr && meter->RewardEntity()->EntityID() == FIREWORKS_ID;
         if (meter != nullptr && !isFireworks && !meter->IsFull()) {
             candidates.push_back(character);
         }
@@ -152,9 +151,9 @@ void CustomProgressionMeter::PlayProgressionSequence() {
     m_CurrentWishBubble = dynamic_cast<CustomWishBubble*>(character->GetWishBubble());
     if (!m_ProgressionMeterEntity || !m_CurrentWishBubble) {
         // The payoff holds the map blocked until this step completes, and the wish is granted all the same.
-        Deorvik::LogWarning(fmt::format(
-            "**CustomProgressionMeter::PlayProgressionSequence: no heart meter or wish bubble for {}",
-            character->EntityID()));
+        Deorvik::LogWarning(
+            fmt::format("**CustomProgressionMeter::PlayProgressionSequence: no heart meter or wish bubble for {}",
+                        character->EntityID()));
         GrantWishWithoutHeart(*character);
         OnStepCompleted();
         return;
@@ -187,8 +186,8 @@ void CustomProgressionMeter::OnCameraPannedToMeter() {
     const Ref<CustomWishBubble> bubble = m_CurrentWishBubble;
     bubble->PlayExplodingHeart(m_ProgressionMeterEntity->HeartTarget());
     if (FTUXController::IsActive()) {
-        VOController::Instance().PlayVO(VOConstants::FTUX_Intro10,
-                                        VOController::OnQueuedVOEnded::Unowned([] { FTUXController::OnWishCompleted(); }));
+        VOController::Instance().PlayVO(VOConstants::FTUX_Intro10, VOController::OnQueuedVOEnded::Unowned(
+                                                                       [] { FTUXController::OnWishCompleted(); }));
     }
 }
 
@@ -317,7 +316,8 @@ void CustomProgressionMeter::OnRewardDemoCompleted() {
 }
 
 void CustomProgressionMeter::PanCameraToNewCharacter() {
-    const auto presentationDone = VOController::OnQueuedVOEnded(this, &CustomProgressionMeter::OnNewCharacterVOPresentationDone);
+    const auto presentationDone =
+        VOController::OnQueuedVOEnded(this, &CustomProgressionMeter::OnNewCharacterVOPresentationDone);
     if (CharacterEntity* next = FindCharacterWithUnfinishedReward()) {
         FollowWithCamera(next->Owner());
         VOController::Instance().PlayVO(Random::Pick(VOConstants::WorldMap_NewWishAll), presentationDone);

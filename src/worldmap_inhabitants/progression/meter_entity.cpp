@@ -58,8 +58,8 @@ void MeterEntityData::LoadAttributes(const LooseTable& attributes) {
     m_CurrentVictoryProgression = 0;
     if (attributes.Contains(CURRENT_VICTORY_PROGRESSION_KEY)) {
         const Boxed value = attributes.Get(CURRENT_VICTORY_PROGRESSION_KEY);
-        m_CurrentVictoryProgression = value.IsNumber() ? static_cast<int>(value.Number())
-                                                       : Invariant::TryParseInt(value.ToString()).value_or(0);
+        m_CurrentVictoryProgression =
+            value.IsNumber() ? static_cast<int>(value.Number()) : Invariant::TryParseInt(value.ToString()).value_or(0);
     }
 }
 

@@ -155,7 +155,8 @@ float ProgressionMeterEntity::FinalParticleAnimationDuration() {
         }
     }
     if (!m_FinalParticlesExplosions.empty() && m_FinalParticlesExplosions.front()) {
-        duration += m_FinalParticlesExplosions.front()->Duration() + m_FinalParticlesExplosions.front()->StartLifetime();
+        duration +=
+            m_FinalParticlesExplosions.front()->Duration() + m_FinalParticlesExplosions.front()->StartLifetime();
     }
     return duration;
 }
@@ -244,7 +245,8 @@ void ProgressionMeterEntity::SaveProgression() {
 }
 
 int ProgressionMeterEntity::GetTotalHeartCount() {
-    const std::string key = (m_RewardAssociated ? m_RewardAssociated->EntityID() : std::string()) + HEART_COUNT_CONFIG_SUFFIX;
+    const std::string key =
+        (m_RewardAssociated ? m_RewardAssociated->EntityID() : std::string()) + HEART_COUNT_CONFIG_SUFFIX;
     const int total = ConfigurationManager::IsInstanceNull()
                           ? DEFAULT_HEART_COUNT
                           : ConfigurationManager::Instance().GetIntValue(key, DEFAULT_HEART_COUNT);

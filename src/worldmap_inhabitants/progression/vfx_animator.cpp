@@ -117,8 +117,8 @@ void VFXAnimator::SetVFX() {
         effect.SetPosition({place.x, place.y, VFX_DEPTH});
         return;
     }
-    effect.SetLocalScale({(high.x - low.x) * VFX_SCALE_FACTOR, (high.y - low.y) * VFX_SCALE_FACTOR,
-                          effect.LocalScale().z});
+    effect.SetLocalScale(
+        {(high.x - low.x) * VFX_SCALE_FACTOR, (high.y - low.y) * VFX_SCALE_FACTOR, effect.LocalScale().z});
     effect.SetPosition({(low.x + high.x) * 0.5f, low.y, VFX_DEPTH});
 }
 

@@ -156,7 +156,8 @@ void GiftEntityData::LoadAttributes(const LooseTable& attributes) {
     if (const bool* flag = value.TryAs<bool>()) {
         m_IsVisible = *flag;
     } else {
-        m_IsVisible = value.IsNumber() ? value.Number() != 0.0 : Invariant::TryParseBool(value.ToString()).value_or(false);
+        m_IsVisible =
+            value.IsNumber() ? value.Number() != 0.0 : Invariant::TryParseBool(value.ToString()).value_or(false);
     }
 }
 

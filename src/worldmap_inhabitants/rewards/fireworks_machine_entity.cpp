@@ -126,7 +126,8 @@ void FireworksMachineEntity::OnSequenceComplete() {
     m_IsActive = false;
     EnableCameraFollow(false);
     if (!EntityManager::IsInstanceNull() && !Camera::CameraManager::IsInstanceNull()) {
-        if (Entity* winner = EntityManager::Instance()->GetEntityById(MinigameManager::Instance().CurrentCharacterEntityId())) {
+        if (Entity* winner =
+                EntityManager::Instance()->GetEntityById(MinigameManager::Instance().CurrentCharacterEntityId())) {
             Camera::CameraManager::Instance()->FollowObject(winner->Owner());
         }
     }

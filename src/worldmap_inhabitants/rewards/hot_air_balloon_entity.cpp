@@ -294,8 +294,8 @@ void HotAirBalloonEntityData::LoadAttributes(const LooseTable& attributes) {
         return;
     }
     const Boxed value = attributes.Get(BALLOON_LAUNCH_PAD_INDEX);
-    m_CurrentLaunchPadIndex = value.IsNumber() ? static_cast<int>(value.Number())
-                                               : Invariant::TryParseInt(value.ToString()).value_or(0);
+    m_CurrentLaunchPadIndex =
+        value.IsNumber() ? static_cast<int>(value.Number()) : Invariant::TryParseInt(value.ToString()).value_or(0);
 }
 
 void HotAirBalloonEntityData::GetAttributesFromEntity(Entity& worldEntity) {

@@ -19,7 +19,6 @@
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
 
-
 #include <algorithm>
 
 namespace WorldMap::Entities {
@@ -157,8 +156,8 @@ void RewardEntity::MountEntity(Passenger& passenger, Entity& entity) {
     }
     DynamicEntityContext& context = character->GetDynamicEntityContext();
     context.SetOrientation(SEATED_ORIENTATION);
-    if (auto* activity = dynamic_cast<DynamicEntityActivityState*>(
-            context.GetState(eDynamicEntityStateId::ACTIVITY_STATE))) {
+    if (auto* activity =
+            dynamic_cast<DynamicEntityActivityState*>(context.GetState(eDynamicEntityStateId::ACTIVITY_STATE))) {
         activity->SetRewardEntity(this);
     }
     context.SetCurrentState(eDynamicEntityStateId::ACTIVITY_STATE);

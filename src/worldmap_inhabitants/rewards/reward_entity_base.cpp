@@ -78,8 +78,8 @@ void RewardEntityBase::OnEntityExit(Entity& entity) {
     if (!IsMeterFull()) {
         return;
     }
-    const auto found = std::ranges::find_if(m_EntitiesInMovementZone,
-                                            [&](const Ref<Entity>& each) { return each.Get() == &entity; });
+    const auto found =
+        std::ranges::find_if(m_EntitiesInMovementZone, [&](const Ref<Entity>& each) { return each.Get() == &entity; });
     if (found != m_EntitiesInMovementZone.end()) {
         m_EntitiesInMovementZone.erase(found);
     }

@@ -20,9 +20,7 @@ public:
     static constexpr const char* KIDDIE_RIDE = "KiddieRide";
     static constexpr const char* PINATA = "Pinata";
 
-    [[nodiscard]] std::string_view EntityComponentBaseType() const override {
-        return KeyOf<RewardEntityVOComponent>();
-    }
+    [[nodiscard]] std::string_view EntityComponentBaseType() const override { return KeyOf<RewardEntityVOComponent>(); }
 
     void OnRewardStart() override { PlayIntroVO(); }
     void OnRewardTapped() override { PlayTapVO(); }

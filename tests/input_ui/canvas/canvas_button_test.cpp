@@ -2,10 +2,10 @@
 #include "engine/platform/device_facts.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_image.h"
+#include "input_ui/canvas/orvik_ui_configuration.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_event_system.h"
 #include "input_ui/canvas/oui_text.h"
-#include "input_ui/canvas/orvik_ui_configuration.h"
 #include "input_ui/touch_test.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/dialog_builder.h"
 #include "input_ui/canvas/dialog_prompt_view.h"
-#include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/network_reachability_dialog.h"
 #include "input_ui/canvas/orvik_ui_configuration.h"
+#include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_button_effects.h"
 #include "input_ui/canvas/oui_text.h"
-#include "native/web_view/native_web_view_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "native/web_view/native_web_view_manager.h"
 #include "support/finger.h"
 
 namespace {
@@ -51,7 +51,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
     }
 
-    static DialogPromptView& Dialog() { return dynamic_cast<DialogPromptView&>(*FlowManager::Instance().CurrentView()); }
+    static DialogPromptView& Dialog() {
+        return dynamic_cast<DialogPromptView&>(*FlowManager::Instance().CurrentView());
+    }
     static SceneObject* Part(std::string_view path) { return Dialog().Owner().FindChild(path); }
     static std::string TextOf(std::string_view path) { return Part(path)->GetComponent<OUIText>()->Text(); }
     void Tap(std::string_view path) { Finger(*this).Tap(At(*Part(path))); }
@@ -178,14 +180,15 @@ TEST_F(DialogTest, TheOfflineNoticesSayWhyAndConfirmingClosesThem) {
     OpenMenu();
     NativeWebViewManager::ShowNoInternetPopup();
     ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
-    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "This needs the internet. Please check your connection and try again.");
+    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"),
+              "This needs the internet. Please check your connection and try again.");
     EXPECT_FALSE(Part("Canvas/Board/CloseButton")->IsActiveSelf());
     Tap("Canvas/Board/Buttons/ConfirmButton");
     ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
 
-    const bool isReachable = NetworkReachabilityDialog::EvaluateConnectivity(
-        Callback<>(m_Listener, [this] { ++m_Listener->extra; }),
-        Callback<>(m_Listener, [this] { ++m_Listener->closed; }));
+    const bool isReachable =
+        NetworkReachabilityDialog::EvaluateConnectivity(Callback<>(m_Listener, [this] { ++m_Listener->extra; }),
+                                                        Callback<>(m_Listener, [this] { ++m_Listener->closed; }));
     EXPECT_FALSE(isReachable);
     ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
     EXPECT_EQ(TextOf("Canvas/Board/Title/Text"), "No internet");

@@ -1,7 +1,9 @@
 #include "core/display/image_manager.h"
+#include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "input_ui/scene_ui/ui_button.h"
 #include "persistence/records/data_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/cake/cake.h"
@@ -9,8 +11,6 @@
 #include "steps_finishing/cake/cake_selection_step_view.h"
 #include "steps_finishing/payoff/payoff_step_views.h"
 #include "steps_preparation/cutting/slicing_step_view.h"
-#include "engine/scene/scene.h"
-#include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
@@ -75,8 +75,7 @@ protected:
 
     /// The tray's container that shows that cake.
     static ItemContainer& Container(const std::string& cakeId) {
-        for (ItemContainer* container :
-             Scenes::FindComponents<ItemContainer>()) {
+        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
             if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == cakeId) {
                 return *container;
             }

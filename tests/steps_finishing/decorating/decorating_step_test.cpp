@@ -1,7 +1,7 @@
+#include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
-#include "engine/scene/scene.h"
 #include "steps_finishing/decorating/decorating_step_view.h"
 #include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 #include "support/engine_test.h"

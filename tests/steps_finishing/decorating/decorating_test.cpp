@@ -1,6 +1,8 @@
 #include "core/startup/module_initializer.h"
 #include "engine/assets/assets.h"
 #include "engine/base/xml_element.h"
+#include "engine/scene/scene.h"
+#include "input_ui/touch/touch_event.h"
 #include "input_ui/touch/transformable_controller.h"
 #include "recipe_engine/recipes/recipe.h"
 #include "steps_finishing/decorating/decorating_recipe_step.h"
@@ -9,8 +11,6 @@
 #include "steps_finishing/decorating/icing_tool.h"
 #include "steps_finishing/decorating/sprinkles_canvas.h"
 #include "steps_finishing/decorating/sprinkles_hint.h"
-#include "engine/scene/scene.h"
-#include "input_ui/touch/touch_event.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -47,11 +47,8 @@ TEST_F(DecoratingTest, TheStepsScalesBoundHowFarAStickerCanBeSized) {
         float expectedMaximum;
     };
     const Case cases[] = {
-        {0.8f, 1.5f, 0.5f, 0.7f, 1.5f},
-        {-1.0f, 1.5f, 0.9f, 0.9f, 1.5f},
-        {-1.0f, 1.5f, 0.2f, 0.5f, 1.5f},
-        {1.4f, 1.6f, 0.5f, 0.5f, 1.6f},
-        {0.8f, -1.0f, 0.3f, 0.3f, 2.0f},
+        {0.8f, 1.5f, 0.5f, 0.7f, 1.5f}, {-1.0f, 1.5f, 0.9f, 0.9f, 1.5f}, {-1.0f, 1.5f, 0.2f, 0.5f, 1.5f},
+        {1.4f, 1.6f, 0.5f, 0.5f, 1.6f}, {0.8f, -1.0f, 0.3f, 0.3f, 2.0f},
     };
     auto& stage = Spawn<DecoratingStickerOnStageManager>("<object><DecoratingStickerOnStageManager/></object>");
     for (const Case& item : cases) {

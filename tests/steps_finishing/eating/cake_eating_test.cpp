@@ -2,9 +2,9 @@
 #include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "flow/presentation/cameras/camera_manager.h"
 #include "engine/scene/scene.h"
 #include "flow/navigation/flow_manager.h"
+#include "flow/presentation/cameras/camera_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "persistence/configuration/configuration_manager.h"
@@ -252,7 +252,8 @@ TEST_F(CakeEatingTest, ABurstFiresThreeDistinctEmittersAtMost) {
         xml += "'/>";
         for (int index = 0; index < emitters; ++index) {
             xml += "<object name='E" + std::to_string(index) +
-                   "'><ParticleEmitter autoPlay='false' loop='false' rate='0' lifetime='5' speed='0' gravity='0'/></object>";
+                   "'><ParticleEmitter autoPlay='false' loop='false' rate='0' lifetime='5' speed='0' "
+                   "gravity='0'/></object>";
         }
         auto& crumbs = Spawn<Crumbs>(xml + "</object>");
         RunFrames();

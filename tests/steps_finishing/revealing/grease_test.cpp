@@ -26,7 +26,8 @@ TEST_F(GreaseTest, TheButterFollowsTheFingerAndComesNearerAtEachTouch) {
 }
 
 TEST_F(GreaseTest, AHintSetActiveWhileRunningKeepsRunning) {
-    auto& hint = Spawn<RevealCanvasHint>(R"(<object name="Hint"><MeshRenderer quad="10,10"/><RevealCanvasHint/></object>)");
+    auto& hint =
+        Spawn<RevealCanvasHint>(R"(<object name="Hint"><MeshRenderer quad="10,10"/><RevealCanvasHint/></object>)");
     RunFrames();
     hint.SetIsActive(true);
     RunSeconds(0.5f);

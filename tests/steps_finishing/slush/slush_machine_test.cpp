@@ -1,20 +1,20 @@
 #include "core/observer/observer.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "recipe_engine/recipes/recipe.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/slush/slush_bowl.h"
+#include "steps_finishing/slush/slush_bowl_transfer_step_view.h"
+#include "steps_finishing/slush/slush_canvas.h"
 #include "steps_finishing/slush/slush_container.h"
 #include "steps_finishing/slush/slush_flow_movement_controller.h"
 #include "steps_finishing/slush/slush_flow_renderer.h"
-#include "steps_finishing/slush/slush_line_controller.h"
-#include "steps_finishing/slush/slush_machine_controller.h"
-#include "steps_finishing/slush/slush_machine_bowl.h"
 #include "steps_finishing/slush/slush_item_anchor.h"
-#include "steps_finishing/slush/slush_bowl_transfer_step_view.h"
-#include "recipe_engine/recipes/recipe_manager.h"
-#include "recipe_engine/recipes/recipe.h"
-#include "steps_finishing/slush/slush_canvas.h"
+#include "steps_finishing/slush/slush_line_controller.h"
+#include "steps_finishing/slush/slush_machine_bowl.h"
+#include "steps_finishing/slush/slush_machine_controller.h"
 #include "steps_finishing/slush/slush_mixture.h"
-#include "engine/render/renderer.h"
 #include "steps_finishing/slush/slush_output_controller.h"
 #include "support/engine_test.h"
 
@@ -92,9 +92,11 @@ TEST_F(SlushMachineTest, AStreamsSpeedFollowsItsTravelTimeTheLineDividingAndTheC
         std::string stream;
         float speed;
     };
-    for (const Case& test : {Case{"Prefabs/Tests/SlushStream", 150.0f}, Case{"Prefabs/Tests/SlushCurveStream", 600.0f}}) {
+    for (const Case& test :
+         {Case{"Prefabs/Tests/SlushStream", 150.0f}, Case{"Prefabs/Tests/SlushCurveStream", 600.0f}}) {
         auto& line = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController m_LineTime="2"
-            m_MovingLineTemplate="@)" + test.stream + R"(" m_LinePoints="A, B, C"/><object name="A" position="0,300,0"/>
+            m_MovingLineTemplate="@)" + test.stream +
+                                                R"(" m_LinePoints="A, B, C"/><object name="A" position="0,300,0"/>
             <object name="B" position="0,200,0"/><object name="C" position="0,0,0"/></object>)");
         line.StartLine();
         ASSERT_NE(line.ActiveLine(), nullptr);
@@ -107,7 +109,8 @@ TEST_F(SlushMachineTest, AStreamsSpeedFollowsItsTravelTimeTheLineDividingAndTheC
 
 TEST_F(SlushMachineTest, AStreamStoppedAtOnceStillRunsItsHeadToTheEndAndThenItsTailAndVanishes) {
     auto& line = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController m_LineTime="1"
-        m_MovingLineTemplate="@Prefabs/Tests/SlushStream" m_LinePoints="A, B, C"/>)" + Path(-100) + "</object>");
+        m_MovingLineTemplate="@Prefabs/Tests/SlushStream" m_LinePoints="A, B, C"/>)" +
+                                            Path(-100) + "</object>");
     Listener& heard = Hear(line);
     line.StartLine();
     Ref<SlushFlowMovementController> stream = line.ActiveLine();
@@ -170,14 +173,16 @@ TEST_F(SlushMachineTest, AtMostTwoTanksPourAndTwoFillTheGlassNoFasterThanOne) {
     SlushContainer& yellow = Tank(machine, "Yellow");
     red.StartSlush();
     RunSeconds(1.0f);
-    const float withOne = machine.OutputController()->FutureFillRatio() + machine.OutputController()->CurrentFillRatio();
+    const float withOne =
+        machine.OutputController()->FutureFillRatio() + machine.OutputController()->CurrentFillRatio();
     blue.StartSlush();
     yellow.StartSlush();
     EXPECT_TRUE(red.IsPouring());
     EXPECT_TRUE(blue.IsPouring());
     EXPECT_FALSE(yellow.IsPouring());
     RunSeconds(1.0f);
-    const float withTwo = machine.OutputController()->FutureFillRatio() + machine.OutputController()->CurrentFillRatio();
+    const float withTwo =
+        machine.OutputController()->FutureFillRatio() + machine.OutputController()->CurrentFillRatio();
     EXPECT_NEAR(withOne, 0.1f, 0.005f);
     EXPECT_NEAR(withTwo, 0.2f, 0.005f);
     blue.StopSlush();
@@ -343,7 +348,8 @@ TEST_F(SlushMachineBowlTest, WhatIsDroppedOnTheMachineLandsInTheTankBeingFilledA
     EXPECT_EQ(machine.ContainerOffset(), (Vector3{100, 0, 0}));
     machine.IncrementBowlIndex();
     EXPECT_EQ(machine.ContainerOffset(), (Vector3{-100, 0, 0}));
-    EXPECT_EQ(machine.m_AddIngredientAnchor.Get(), &machine.Owner().FindChild("Tank2")->FindChild("Mouth")->GetTransform());
+    EXPECT_EQ(machine.m_AddIngredientAnchor.Get(),
+              &machine.Owner().FindChild("Tank2")->FindChild("Mouth")->GetTransform());
     machine.IncrementBowlIndex();
     EXPECT_EQ(machine.SlushBowlIndex(), 0);
     EXPECT_TRUE(machine.IsReadyToExit());

@@ -127,7 +127,8 @@ void Wish(Player& player, Arguments& words) {
         if (!request) {
             throw Failure(fmt::format("there is no request for the activity {}", activity));
         }
-        if (item.empty() || (!request->RequestItems().empty() && request->RequestItems().front()->RequestValue() == item)) {
+        if (item.empty() ||
+            (!request->RequestItems().empty() && request->RequestItems().front()->RequestValue() == item)) {
             player.RunFrame();
             return;
         }
@@ -186,9 +187,9 @@ void Save(Player& player, Arguments& words) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"shot", Shot},       {"tree", Tree},   {"fields", ShowFields}, {"launch", Launch, false},
-    {"scene", OpenScene}, {"spawn", Spawn}, {"action", Action}, {"save", Save},     {"minigame", Minigame},
-    {"recipe", StartRecipe}, {"wish", Wish}, {"finish-minigame", FinishMinigame},
+    {"shot", Shot},         {"tree", Tree},          {"fields", ShowFields}, {"launch", Launch, false},
+    {"scene", OpenScene},   {"spawn", Spawn},        {"action", Action},     {"save", Save},
+    {"minigame", Minigame}, {"recipe", StartRecipe}, {"wish", Wish},         {"finish-minigame", FinishMinigame},
 };
 
 } // namespace

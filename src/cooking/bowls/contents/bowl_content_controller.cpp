@@ -48,7 +48,8 @@ BowlContent* BowlContentController::CurrentBowlContent() const {
     if (m_BowlContents.empty()) {
         return nullptr;
     }
-    const auto index = std::min(static_cast<size_t>(std::max(m_CurrentSubContainerIndex, 0)), m_BowlContents.size() - 1);
+    const auto index =
+        std::min(static_cast<size_t>(std::max(m_CurrentSubContainerIndex, 0)), m_BowlContents.size() - 1);
     return m_BowlContents[index].Get();
 }
 
@@ -91,9 +92,10 @@ SpecialIngredient* BowlContentController::LoadSpecialIngredient(const std::strin
 void BowlContentController::PositionSpecialIngredient(SpecialIngredient& piece) {
     Transform& transform = piece.GetTransform();
     piece.Owner().SetParent(&Owner(), false);
-    const float depth = m_PreviouslyAddedSpecialIngredient
-                            ? m_PreviouslyAddedSpecialIngredient->GetTransform().LocalPosition().z + m_NewIngredientZDifference
-                            : 0.0f;
+    const float depth =
+        m_PreviouslyAddedSpecialIngredient
+            ? m_PreviouslyAddedSpecialIngredient->GetTransform().LocalPosition().z + m_NewIngredientZDifference
+            : 0.0f;
     transform.SetLocalPosition({0.0f, 0.0f, depth});
     m_PreviouslyAddedSpecialIngredient = piece;
     transform.SetLocalRotation({});

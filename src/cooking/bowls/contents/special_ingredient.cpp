@@ -94,8 +94,8 @@ void MeltingSpecialIngredient::Reset() {
 }
 
 void MeltingSpecialIngredient::AddMeltingAnimation(ClipPlayer* animation) {
-    if (animation == nullptr || std::ranges::find(m_MeltingAnimations, Ref<ClipPlayer>(animation)) !=
-                                    m_MeltingAnimations.end()) {
+    if (animation == nullptr ||
+        std::ranges::find(m_MeltingAnimations, Ref<ClipPlayer>(animation)) != m_MeltingAnimations.end()) {
         return;
     }
     animation->Owner().SetParent(&Owner());

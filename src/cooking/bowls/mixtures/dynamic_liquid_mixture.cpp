@@ -63,7 +63,8 @@ void DynamicLiquidMixture::Describe(Fields& fields) {
 void DynamicLiquidMixture::OnCreate() {
     DynamicMixture::OnCreate();
     if (m_LiquidTopAsset) {
-        m_InitialLiquidTopExtentsX = HalfWidth(m_LiquidTopAsset.Get()) * m_LiquidTopAsset->GetTransform().LocalScale().x;
+        m_InitialLiquidTopExtentsX =
+            HalfWidth(m_LiquidTopAsset.Get()) * m_LiquidTopAsset->GetTransform().LocalScale().x;
     }
 }
 
@@ -152,8 +153,7 @@ void DynamicLiquidMixture::PlaceSurface(const SurfaceParts& parts, float ratio) 
             width = moved.LocalScale().x * m_DistanceBetweenEdges / measured;
         } else if (parts.initialExtentsX != 0.0f) {
             const float shown = parts.hasLowerBound && ratio <= 0.0f ? SMALLEST_SURFACE_SCALE : ratio;
-            const float grown = shown / parts.threshold *
-                                m_DistanceBetweenEdges / parts.initialExtentsX;
+            const float grown = shown / parts.threshold * m_DistanceBetweenEdges / parts.initialExtentsX;
             width = parts.hasLowerBound && grown <= 0.0f ? SMALLEST_SURFACE_SCALE : grown;
         } else {
             width = parts.hasLowerBound ? SMALLEST_SURFACE_SCALE : std::numeric_limits<float>::denorm_min();

@@ -44,7 +44,8 @@ void DynamicMixture::OnCreate() {
     CalculateSideAngle();
     m_RefPathDistance = GetPathDistance(m_UpdatedSegmentsRef);
     if (m_TransferParticleSystem) {
-        for (ParticleEmitter* emitter : m_TransferParticleSystem->Owner().GetComponentsInChildren<ParticleEmitter>(true)) {
+        for (ParticleEmitter* emitter :
+             m_TransferParticleSystem->Owner().GetComponentsInChildren<ParticleEmitter>(true)) {
             m_ParticleSystemChildren.emplace_back(emitter);
         }
     }
@@ -60,8 +61,8 @@ std::vector<Line> DynamicMixture::RetrieveUniqueSegments(const EdgeCollider* pat
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const Vector2 from = points[i];
         const Vector2 to = points[i + 1];
-        const float slope = std::abs(to.x - from.x) < UNIQUE_SLOPE_DIFFERENCE_PERMITTED ? 0.0f
-                                                                                        : (to.y - from.y) / (to.x - from.x);
+        const float slope =
+            std::abs(to.x - from.x) < UNIQUE_SLOPE_DIFFERENCE_PERMITTED ? 0.0f : (to.y - from.y) / (to.x - from.x);
         if (i == 0 || std::abs(slope - previousSlope) > UNIQUE_SLOPE_DIFFERENCE_PERMITTED) {
             segments.emplace_back(from, to);
         } else {

@@ -13,7 +13,12 @@ class ParticleEmitter;
 class DynamicMixture : public BowlContent, public IPouring {
 public:
     enum class ePouringState { IDLE, POURING_IN, POURING_OUT };
-    enum class ePouringEvent { POURING_IN_STARTED, POURING_OUT_STARTED, MIXTURE_RATIO_CHANGED, POURING_MIXTURE_RATIO_CHANGED };
+    enum class ePouringEvent {
+        POURING_IN_STARTED,
+        POURING_OUT_STARTED,
+        MIXTURE_RATIO_CHANGED,
+        POURING_MIXTURE_RATIO_CHANGED
+    };
 
     static constexpr float UNIQUE_SLOPE_DIFFERENCE_PERMITTED = 0.01f;
     static constexpr float ROTATION_SPEED_WHEN_NOT_POURING = 4.0f;
@@ -65,7 +70,8 @@ protected:
     virtual void UpdatePouring();
     virtual void DisableParticleEmission();
     virtual void OnContentPouringOut();
-    virtual void UpdateLinePositions(const std::vector<Line>& local, std::vector<Line>& world, const EdgeCollider* path);
+    virtual void UpdateLinePositions(const std::vector<Line>& local, std::vector<Line>& world,
+                                     const EdgeCollider* path);
     virtual void UpdateLines();
     [[nodiscard]] virtual float GetPathDistance(const std::vector<Line>& segments) const;
     /// Measured from the bottom; at 1 it also lets the content flow out.

@@ -163,7 +163,8 @@ void ScalableMixture::ShakeMixedPowderVolume() {
         return;
     }
     const Vector3 at = visual->LocalPosition();
-    if (m_ShakePositionTarget != Vector3(0.0f) && glm::distance(at, m_ShakePositionTarget) > SHAKE_TARGET_REACHED_DISTANCE) {
+    if (m_ShakePositionTarget != Vector3(0.0f) &&
+        glm::distance(at, m_ShakePositionTarget) > SHAKE_TARGET_REACHED_DISTANCE) {
         const float step = m_ShakeIntensity * SHAKE_MOVEMENT_FACTOR * Time::Delta();
         const Vector3 towards = m_ShakePositionTarget - at;
         const float distance = glm::length(towards);

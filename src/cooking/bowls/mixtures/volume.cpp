@@ -97,8 +97,8 @@ void RisingPowderVolume::SetVisualColor(const Color& color) {
 
 void RisingPowderVolume::CopyFrom(Volume& volume) {
     Renderer* mine = RendererOf(m_Volume);
-    Renderer* theirs = volume.VolumeTransform() != nullptr ? volume.VolumeTransform()->Owner().GetComponent<Renderer>()
-                                                            : nullptr;
+    Renderer* theirs =
+        volume.VolumeTransform() != nullptr ? volume.VolumeTransform()->Owner().GetComponent<Renderer>() : nullptr;
     if (mine == nullptr || theirs == nullptr) {
         return;
     }

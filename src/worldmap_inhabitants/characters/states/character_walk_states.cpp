@@ -75,7 +75,8 @@ void CharacterWalkState::UpdateState() {
         return;
     }
     // Characters off screen hurry.
-    const Vector3 seenAt = WorldMap::Camera::CameraManager::Instance()->Camera().WorldToViewport(GetTransform().Position());
+    const Vector3 seenAt =
+        WorldMap::Camera::CameraManager::Instance()->Camera().WorldToViewport(GetTransform().Position());
     if (seenAt.x > 0.0f && seenAt.x < 1.0f && seenAt.y > 0.0f && seenAt.y < 1.0f) {
         mover->SetNormalSpeed();
     } else {
