@@ -1,7 +1,7 @@
 #include "worldmap_inhabitants/progression/custom_meter_entity.h"
 
+#include "core/extensions/dictionary_extensions.h"
 #include "core/pause/pause_manager.h"
-#include "core/text/invariant.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/clip_state.h"
 #include "engine/scene/fields.h"
@@ -231,29 +231,6 @@ void PinataMeterEntity::OnPayoffTimerDone() {
 
 } // namespace WorldMap::Entities
 
-namespace {
-
-int IntOf(const LooseTable& attributes, const char* key) {
-    if (!attributes.Contains(key)) {
-        return 0;
-    }
-    const Boxed value = attributes.Get(key);
-    return value.IsNumber() ? static_cast<int>(value.Number()) : Invariant::TryParseInt(value.ToString()).value_or(0);
-}
-
-bool BoolOf(const LooseTable& attributes, const char* key) {
-    if (!attributes.Contains(key)) {
-        return false;
-    }
-    const Boxed value = attributes.Get(key);
-    if (const bool* flag = value.TryAs<bool>()) {
-        return *flag;
-    }
-    return value.IsNumber() ? value.Number() != 0.0 : Invariant::TryParseBool(value.ToString()).value_or(false);
-}
-
-} // namespace
-
 void CustomMeterEntityData::SaveAttributes(LooseTable& attributes) const {
     MeterEntityData::SaveAttributes(attributes);
     attributes.Set(CURRENT_SERIE_KEY, m_CurrentSerie);
@@ -263,9 +240,9 @@ void CustomMeterEntityData::SaveAttributes(LooseTable& attributes) const {
 
 void CustomMeterEntityData::LoadAttributes(const LooseTable& attributes) {
     MeterEntityData::LoadAttributes(attributes);
-    m_CurrentSerie = IntOf(attributes, CURRENT_SERIE_KEY);
-    m_VictoryAchieved = BoolOf(attributes, VICTORY_ACHIEVED_KEY);
-    m_CompletedAllSeries = BoolOf(attributes, COMPLETED_ALL_SERIES);
+    m_CurrentSerie = IDictionaryExtensions::GetValue<int>(attributes, CURRENT_SERIE_KEY);
+    m_VictoryAchieved = IDictionaryExtensions::GetValue<bool>(attributes, VICTORY_ACHIEVED_KEY);
+    m_CompletedAllSeries = IDictionaryExtensions::GetValue<bool>(attributes, COMPLETED_ALL_SERIES);
 }
 
 void CustomMeterEntityData::GetAttributesFromEntity(Entity& worldEntity) {
