@@ -12,6 +12,7 @@
 #include "native/device/hardware_manager.h"
 
 #include "persistence/records/data_manager.h"
+#include "persistence/save/save_manager.h"
 #include "worldmap_inhabitants/character_entity_data.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include <algorithm>
@@ -117,4 +118,10 @@ void GenericFunctions::ShowMessageBox(const std::string& message, bool isLocaliz
         }
     }));
     dialog.ShowDialog();
+}
+
+void GenericFunctions::ResetGameData() {
+    DataManager::Instance().ClearAllData();
+    SaveManager::Instance().SetWorldMapIntroCameraCount(0);
+    ShowMessageBox("ResetCompleted_PopUp", true);
 }

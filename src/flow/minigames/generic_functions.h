@@ -40,5 +40,7 @@ std::string FindSpriteContainingName(const OrvikSpriteAtlasData& atlasData, std:
 bool IsCustomLowEndDevice();
 /// A standard dialog with one confirm button, which closes it. A localized message is a key.
 void ShowMessageBox(const std::string& message, bool isLocalized = false);
+/// Forgets every map record and the intro's count, then says so in a dialog.
+void ResetGameData();
 
 } // namespace GenericFunctions

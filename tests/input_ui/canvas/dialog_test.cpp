@@ -11,6 +11,9 @@
 #include "input_ui/canvas/oui_text.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/web_view/native_web_view_manager.h"
+#include "persistence/records/data_manager.h"
+#include "persistence/save/save_manager.h"
+#include "worldmap_inhabitants/character_entity_data.h"
 #include "support/finger.h"
 
 namespace {
@@ -226,6 +229,22 @@ TEST_F(DialogTest, AMessageBoxHasOneButtonThatClosesIt) {
     ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
     EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "Please close the application Immediately");
     EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
+}
+
+TEST_F(DialogTest, ResettingTheGameForgetsTheMapAndSaysSo) {
+    OpenMenu();
+    DataManager::Instance().CreatePersistentData<CharacterEntityData>("Quen");
+    DataManager::Instance().SaveDataToDisk();
+    SaveManager::Instance().SetWorldMapIntroCameraCount(3);
+
+    GenericFunctions::ResetGameData();
+    EXPECT_TRUE(DataManager::Instance().GetPersistentDataKeysOfType<CharacterEntityData>().empty());
+    EXPECT_EQ(SaveManager::Instance().WorldMapIntroCameraCount(), 0);
+    EXPECT_EQ(SaveManager::Instance().Load(DataManager::DATA_SAVE_KEY, "unset"), "");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "Your game has been reset.");
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
 }
 
 } // namespace
