@@ -2,6 +2,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "flow/minigames/minigame_manager.h"
+#include "goals/achievements/achievement_manager.h"
+#include "persistence/save/save_manager.h"
+#include "recipe_engine/step_flows/game_flow.h"
+#include "recipe_engine/step_flows/step_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/touch/touch_manager.h"
@@ -142,6 +146,25 @@ TEST_F(StepTrayTest, APanelSlidesInOnTheDefaultSelectionAndTapsIt) {
     // The list stands on the chosen item, at the top of the window, and the panel is in.
     EXPECT_NEAR(Picture("a5").GetTransform().Position().y, 230.0f, 0.5f);
     EXPECT_NEAR(Picture("a5").GetTransform().Position().x, 0.0f, 0.5f);
+}
+
+TEST_F(StepTrayTest, AnUnearnedRewardOfTheCharactersAchievementIsShownFirstYetTheDefaultIsStillTapped) {
+    Provide("XML/Achievements.xml", R"(<Achievements><AchievementCategory name="Pim">
+      <Achievement name="Crowned"><Requirement type="Hat" value="a1"/><Reward rewardName="a7"/></Achievement>
+    </AchievementCategory></Achievements>)");
+    Provide("XML/InGameFlow/Hats.xml", "<flow><Steps/></flow>");
+    SaveManager::Instance().Load();
+    StepManager::Instance().LoadGameFlow("Hats", MakeTable({{"CharacterType", "PIM"}}));
+    ASSERT_NE(StepManager::Instance().GetGameFlow(), nullptr);
+    ASSERT_NE(StepManager::Instance().GetGameFlow()->CurrentAchievement(), nullptr);
+
+    Build(R"(<Tray trayName="ItemSelection" trayDefaultSelectionName="a2">)" + ListXml("a", 12) + "</Tray>", true);
+    m_Tray->OpenTray();
+    EXPECT_EQ(m_Listener->taps, Texts{"ItemSelection:a2"});
+    EXPECT_TRUE(RunUntil([this] { return m_OpenEvents == 1; }, 2.0f));
+    // Without the reward the list would stand on a2 at the top of the window; it stands on the reward.
+    EXPECT_GT(Picture("a2").GetTransform().Position().y, 300.0f);
+    EXPECT_LT(std::abs(Picture("a7").GetTransform().Position().y), 300.0f);
 }
 
 TEST_F(StepTrayTest, AListRecordsItsSelectionAcrossTabsOrStartsOnItsFirst) {

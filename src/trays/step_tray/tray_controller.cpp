@@ -6,9 +6,15 @@
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
+#include "goals/achievements/achievement.h"
+#include "goals/achievements/achievement_manager.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/touch/touch_blocker.h"
+#include "recipe_engine/step_flows/game_flow.h"
+#include "recipe_engine/step_flows/step_manager.h"
 #include "trays/scroller/base_item_controller.h"
+#include "trays/scroller/scroll_data.h"
+#include "trays/scroller/scroll_data_item.h"
 #include "trays/step_tray/tab_button_groups.h"
 #include "trays/step_tray/tray_data_controller.h"
 
@@ -213,7 +219,25 @@ void TrayController::RepositionScrollerItems() {
 }
 
 int TrayController::GetRewardIndex() const {
-    // No step flow of this game names a current achievement yet, and without one no item is a reward to point at.
+    GameFlow* flow = StepManager::Instance().GetGameFlow();
+    const Achievement* achievement = flow != nullptr ? flow->CurrentAchievement() : nullptr;
+    const BaseItemController* scroller = ItemController();
+    const ScrollData* list = scroller != nullptr ? scroller->GetScrollData() : nullptr;
+    if (achievement == nullptr || list == nullptr) {
+        return -1;
+    }
+    const AchievementManager& achievements = AchievementManager::Instance();
+    for (int index = 0; index < list->Count(); ++index) {
+        const ScrollDataItem* item = list->ItemAt(index);
+        if (item == nullptr) {
+            continue;
+        }
+        const std::string id = item->ItemId();
+        if (achievements.IsReward(id) && !achievements.IsRewardEarned(id) &&
+            achievements.IsRewardOfAchievement(id, achievement->Name())) {
+            return index;
+        }
+    }
     return -1;
 }
 
