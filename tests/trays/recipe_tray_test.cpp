@@ -176,6 +176,26 @@ TEST_F(RecipeTrayTest, OpeningRollsTheListFromTenItemsAway) {
     EXPECT_NEAR(Picture("I00").GetTransform().Position().y, 0.0f, 0.5f);
 }
 
+TEST_F(RecipeTrayTest, OpeningRollsToTheItemThatTheOpenSpecialOrderAsksFor) {
+    Provide("XML/Recipes/SpecialOrders.xml", R"(<orders><order name="Berry" recipe="Cake" friend="Pim">
+      <request type="Flavor" value="I01" iconPath="Flavors"/></order></orders>)");
+    Open(R"(<Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="TestItem">)" + Items(20) +
+         "</ScrollData></Tray></Pick>");
+    // The plain recipe tray, which follows special orders rather than the wish.
+    std::string plain = TRAY;
+    plain.replace(plain.find("CustomBakingTrayController"), std::string("CustomBakingTrayController").size(),
+                  "BakingTrayController");
+    Ref<BakingTrayController> tray = Spawn<BakingTrayController>(plain);
+    RunFrames(2);
+    tray->CloseTray();
+    tray->OpenTray();
+    ScrollItemController& scroller = *tray->TrayDataController()->GetScrollItemController();
+    EXPECT_TRUE(RunUntil([&] { return !scroller.IsScrolling(); }));
+    const ScrollData& list = *tray->TrayDataController()->CurrentScrollData();
+    // Without the order the roll ends on the first item.
+    EXPECT_NEAR(list.GetScrollDataItemItemByItemId("I01")->m_ToBeDisplayed->GetTransform().Position().y, 0.0f, 0.5f);
+}
+
 TEST_F(RecipeTrayTest, ATapGoesToTheStepAndFramesTheItem) {
     Open(
         R"(<Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="TestItem" highlightSelected="true">)" +

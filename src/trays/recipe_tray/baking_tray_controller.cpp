@@ -7,11 +7,15 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "flow/animation/hints/pulse_hint.h"
+#include "goals/special_orders/special_order.h"
+#include "goals/special_orders/special_order_manager.h"
+#include "goals/special_orders/special_order_request.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/touch/touch_blocker.h"
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "trays/recipe_tray/baking_tray_data_controller.h"
+#include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_item_controller.h"
 #include "trays/step_tray/tab_button_groups.h"
 
@@ -48,6 +52,28 @@ void BakingTrayController::OnCreate() {
     LoadTabButtonGroup();
 }
 
+void BakingTrayController::OnStart() {
+    ItemManager::OnStart();
+    const SpecialOrder* order = SpecialOrderManager::Instance().FindFirstIncompleteSpecialOrder();
+    const ScrollItemController* scroller =
+        m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
+    if (order == nullptr || scroller == nullptr) {
+        return;
+    }
+    for (SpecialOrderRequest* request : order->Requests()) {
+        if (request == nullptr || request->IsAccomplished()) {
+            continue;
+        }
+        for (int index = 0; index < scroller->ContainerCount(); ++index) {
+            const SceneObject* object = scroller->ContainerAt(index);
+            const auto* container = object != nullptr ? object->GetComponent<ItemContainer>() : nullptr;
+            if (container != nullptr && container->m_ItemId == request->RequestValue()) {
+                m_Requests.push_back(request);
+            }
+        }
+    }
+}
+
 void BakingTrayController::OnDestroy() {
     ItemManager::OnDestroy();
     m_TrayButtonGroup = nullptr;
@@ -76,8 +102,8 @@ void BakingTrayController::OnUpdate() {
 
 void BakingTrayController::PulseRequests(int stopOthersCount) {
     if (!m_Requests.empty()) {
-        for (const RequestItemPtr& request : m_Requests) {
-            if (request && !request->IsAccomplished()) {
+        for (const SpecialOrderRequest* request : m_Requests) {
+            if (request != nullptr && !request->IsAccomplished()) {
                 PulseItem(request->RequestValue(), stopOthersCount == 1);
             }
         }
@@ -217,7 +243,7 @@ void BakingTrayController::StartScrolling() {
     const int count = ItemCount();
     const int limit = m_MaximumAutoScrollOnStart != 0 ? m_MaximumAutoScrollOnStart : count - 1;
     int target = 0;
-    if (!m_Requests.empty() && m_Requests.front()) {
+    if (!m_Requests.empty() && m_Requests.front() != nullptr) {
         const ScrollData* list = m_TrayDataController ? m_TrayDataController->CurrentScrollData() : nullptr;
         target = list != nullptr ? list->GetIndex(m_Requests.front()->RequestValue()) : -1;
     }
@@ -325,8 +351,7 @@ void BakingTrayController::OnTrayClosed() {
 }
 
 bool BakingTrayController::HasOpenSpecialOrder() {
-    // The game has no special orders yet, so no requirement is ever tracked in m_Requests.
-    return false;
+    return SpecialOrderManager::Instance().FindFirstIncompleteSpecialOrder() != nullptr;
 }
 
 void BakingTrayController::PlayDropSFX() const {

@@ -9,6 +9,7 @@
 
 class BakingPulseHint;
 class BakingTrayDataController;
+class SpecialOrderRequest;
 class TabButtonGroup;
 class TouchBlocker;
 class UIPanel;
@@ -67,6 +68,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Tracks the open special order's requirements whose items the list holds.
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -101,8 +104,9 @@ protected:
     float m_PulseTimer = 0.0f;
     float m_TimeBetweenPulse = DEFAULT_TIME_BETWEEN_PULSE;
     bool m_ShouldPulse = false;
-    /// The open special order's requirements whose items are in the list.
-    std::vector<RequestItemPtr> m_Requests;
+    /// The open special order's requirements whose items are in the list, once for each container showing one.
+    /// The order owns them and outlives the recipe.
+    std::vector<SpecialOrderRequest*> m_Requests;
     Ref<BakingPulseHint> m_TrayPulse;
     bool m_ShouldRandomPulse = false;
     bool m_ShouldPulseTray = false;

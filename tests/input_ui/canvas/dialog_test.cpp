@@ -13,8 +13,8 @@
 #include "native/web_view/native_web_view_manager.h"
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
-#include "worldmap_inhabitants/character_entity_data.h"
 #include "support/finger.h"
+#include "worldmap_inhabitants/character_entity_data.h"
 
 namespace {
 
