@@ -2,6 +2,7 @@
 
 #include "activities_party/payoff/minigame_payoff_sequence.h"
 #include "audio/audio_manager.h"
+#include "core/interpolation/interpolation_animation.h"
 #include "core/pause/pause_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
@@ -9,6 +10,7 @@
 #include "engine/text/text_renderer.h"
 #include "flow/presentation/effects/confetti_maker.h"
 #include "goals/special_orders/special_order.h"
+#include "goals/special_orders/special_order_item.h"
 #include "recipe_engine/pause/baking_pause_panel_controller.h"
 #include "recipe_engine/photos/baking_photo_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -27,8 +29,11 @@ RecipeItem* TaggedSceneItem(const RecipeStep* step, std::string_view tag) {
 
 void PayoffStepView::Describe(Fields& fields) {
     RecipeStepView::Describe(fields);
+    fields.Add("m_SpecialOrderItem", m_SpecialOrderItem);
     fields.Add("m_MainAnchor", m_MainAnchor);
     fields.Add("m_ConfettiMaker", m_ConfettiMaker);
+    fields.Add("m_SpecialOrderAnchor", m_SpecialOrderAnchor);
+    fields.Add("m_SpecialOrderClip", m_SpecialOrderClip);
 }
 
 void PayoffStepView::OnStepViewLoaded(const TablePtr& parameters) {
@@ -87,6 +92,38 @@ void PayoffStepView::StartConfetti() {
     }
     AudioManager::Instance().PlayPayoffSFX(false);
     m_Timer = CONFETTI_DURATION;
+}
+
+void PayoffStepView::DisplaySpecialOrder() {
+    if (!m_SpecialOrderItem || !m_SpecialOrderAnchor) {
+        return;
+    }
+    if (m_CurrentAnimation) {
+        m_CurrentAnimation->StopAnimation();
+    }
+    InterpolationAnimation& move = InterpolationAnimation::InterpolateObject(
+        m_SpecialOrderItem->Owner(), m_SpecialOrderAnchor->Position(), m_SpecialOrderAnchor->EulerAngles(),
+        Vector3(1.0f), SPECIAL_ORDER_ANIMATION_DURATION, InterpolationAnimation::Quad,
+        {this, &PayoffStepView::OnSpecialOrderDisplayed}, true);
+    move.SetIsLocal(false);
+    move.StartAnimation();
+    m_CurrentAnimation = &move;
+}
+
+void PayoffStepView::OnSpecialOrderDisplayed(SceneObject& animatedObject) {
+    m_CurrentAnimation = nullptr;
+    m_Timer = SPECIAL_ORDER_DELAY;
+    if (m_SpecialOrderClip) {
+        AudioManager::Instance().PlaySFX(m_SpecialOrderClip);
+    }
+}
+
+void PayoffStepView::OnDestroy() {
+    if (m_CurrentAnimation) {
+        m_CurrentAnimation->StopAnimation();
+        m_CurrentAnimation = nullptr;
+    }
+    RecipeStepView::OnDestroy();
 }
 
 void CustomPayoffSceneSetup::Describe(Fields& fields) {

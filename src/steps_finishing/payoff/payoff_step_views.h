@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "recipe_engine/recipes/recipe_step_view.h"
 #include "recipe_engine/recipes/scene_setup.h"
 #include "steps_finishing/payoff/payoff_recipe_step.h"
 
 class ConfettiMaker;
+class InterpolationAnimation;
 class MinigamePayoffSequence;
+class SpecialOrder;
+class SpecialOrderItem;
 class TextRenderer;
 
 /// The step that shows the finished item of the recipe, and takes the recipe's photo as it opens.
@@ -31,13 +35,29 @@ protected:
 
     virtual void StartConfetti();
     virtual void OnConfettiEnded() {}
+    /// Moves the special-order card to its place; when it arrives, its sound plays and the view's timer runs.
+    virtual void DisplaySpecialOrder();
+    virtual void OnSpecialOrderDisplayed(SceneObject& animatedObject);
+    virtual void SpecialOrderVOEnded() {}
+    virtual void SetupSpecialOrder() {}
     virtual void OnTimerEnded() {}
+    void OnDestroy() override;
+
+    [[nodiscard]] SpecialOrderItem* GetSpecialOrderItem() const { return m_SpecialOrderItem; }
+    [[nodiscard]] SpecialOrder* GetSpecialOrder() const { return m_SpecialOrder; }
+    void SetSpecialOrder(SpecialOrder* order) { m_SpecialOrder = order; }
 
 private:
     float m_Timer = 0.0f;
+    Ref<SpecialOrderItem> m_SpecialOrderItem;
+    /// Owned by the special-order manager, which outlives every recipe.
+    SpecialOrder* m_SpecialOrder = nullptr;
+    Ref<InterpolationAnimation> m_CurrentAnimation;
     Ref<RecipeItem> m_SceneItem;
     Ref<Transform> m_MainAnchor;
     Ref<ConfettiMaker> m_ConfettiMaker;
+    Ref<Transform> m_SpecialOrderAnchor;
+    AudioClipPtr m_SpecialOrderClip;
 };
 
 /// Where the custom payoff shows its item first, and where the payoff sequence takes it.

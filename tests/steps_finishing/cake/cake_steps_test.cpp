@@ -46,6 +46,19 @@ constexpr const char* CHOOSE_AND_CELEBRATE = R"(<recipe>
   </steps>
 </recipe>)";
 
+/// A payoff that shows a friend's completed order: the card comes to its place as the step starts.
+class CardPayoffStepView : public PayoffStepView {
+public:
+    int timersEnded = 0;
+
+protected:
+    void OnStepStarted() override {
+        PayoffStepView::OnStepStarted();
+        DisplaySpecialOrder();
+    }
+    void OnTimerEnded() override { ++timersEnded; }
+};
+
 class CakeStepsTest : public EngineTest {
 protected:
     CakeStepsTest() {
@@ -137,6 +150,27 @@ TEST_F(CakeStepsTest, APayoffStepOffersItsNextButtonAtOnce) {
     auto* payoff = View<PayoffStepView>();
     ASSERT_NE(payoff, nullptr);
     EXPECT_TRUE(payoff->Owner().FindChild("NextButton")->IsActiveSelf());
+}
+
+TEST_F(CakeStepsTest, APayoffBringsTheOrdersCardToItsPlaceThenWaits) {
+    TypeRegistry::Current().Add<CardPayoffStepView>();
+    Provide("Scenes/PayoffRecipeStep.xml", R"(<scene>
+      <object template="Prefabs/GameScene/RecipeStepScene" name="PayoffRecipeStep">
+        <CardPayoffStepView replaces="RecipeStepView" m_SpecialOrderItem="Card" m_SpecialOrderAnchor="CardPlace"/>
+        <object template="Prefabs/GameScene/SpecialOrders/SpecialOrderItem" name="Card" position="0,900,0"
+                scale="0.5,0.5,1"><SpecialOrderItem/></object>
+        <object name="CardPlace" position="250,120,0" rotation="0,0,10"/>
+      </object></scene>)");
+    Start(R"(<recipe><steps><Payoff takeRecipePhotoInPayoff="false"/><Payoff/></steps></recipe>)");
+    auto* payoff = View<CardPayoffStepView>();
+    ASSERT_NE(payoff, nullptr);
+    const Transform& card = payoff->Owner().FindChild("Card")->GetTransform();
+    EXPECT_NEAR(card.Position().x, 250.0f, 0.5f);
+    EXPECT_NEAR(card.Position().y, 120.0f, 0.5f);
+    EXPECT_NEAR(card.EulerAngles().z, 10.0f, 0.1f);
+    EXPECT_NEAR(card.LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_EQ(payoff->timersEnded, 0);
+    EXPECT_TRUE(RunUntil([payoff] { return payoff->timersEnded == 1; }, 4.0f));
 }
 
 TEST_F(CakeStepsTest, ASlicingStepWithNothingToCutFinishesAtOnce) {
