@@ -32,9 +32,18 @@
 #include "steps_finishing/drawing/canvas_progression_helper.h"
 #include "steps_finishing/drawing/zone_canvas.h"
 #include "steps_finishing/drawing/zone_canvas_evaluation.h"
+#include "steps_finishing/drinking/custom_drink_step_view.h"
+#include "steps_finishing/drinking/drink_recipe_step.h"
+#include "steps_finishing/drinking/drink_step_view.h"
+#include "steps_finishing/drinking/meters.h"
 #include "steps_finishing/eating/crumbs.h"
 #include "steps_finishing/eating/custom_eat_step_view.h"
 #include "steps_finishing/eating/eating_canvas.h"
+#include "steps_finishing/ice_processor/food_processing_recipe_step.h"
+#include "steps_finishing/ice_processor/food_processing_step_listener.h"
+#include "steps_finishing/ice_processor/food_processing_step_view.h"
+#include "steps_finishing/ice_processor/ice_blender_content_controller.h"
+#include "steps_finishing/ice_processor/ice_cube_layer_ingredient.h"
 #include "steps_finishing/payoff/payoff_recipe_step.h"
 #include "steps_finishing/payoff/payoff_step_views.h"
 #include "steps_finishing/revealing/grease_recipe_step.h"
@@ -42,6 +51,8 @@
 #include "steps_finishing/revealing/revealing_canvas.h"
 #include "steps_finishing/revealing/revealing_step_view.h"
 #include "steps_finishing/revealing/revealing_tool.h"
+#include "steps_finishing/slush/add_glass_step_view.h"
+#include "steps_finishing/slush/add_straw_step_view.h"
 #include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_add_ingredients_step_view.h"
 #include "steps_finishing/slush/slush_bowl.h"
@@ -88,7 +99,13 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<SlushFlowRenderer, SlushLineRenderer, SlushCurveRenderer>();
     types.Add<SlushAddIngredientsRecipeStep, SlushAddIngredientsStepView>();
     types.Add<SlushBowlTransferRecipeStep, SlushBowlTransferStepView, SlushItemAnchor>();
+    types.Add<AddGlassRecipeStep, AddGlassSceneSetup, AddGlassStepView, SlushAddGlassRecipeStep,
+              SlushAddGlassStepView>();
+    types.Add<AddStrawRecipeStep, AddStrawStepView>();
     types.Add<SlushPouringRecipeStep, SlushPouringSceneSetup, SlushPouringStepView, SlushPouringStepListener>();
+    // The ice processor crushes ice cubes for the slush.
+    types.Add<FoodProcessingRecipeStep, FoodProcessingStepView, FoodProcessingStepListener>();
+    types.Add<IceBlenderContentController, IceCubeLayerIngredient>();
     RecordTypes::Add<CakeEntityData>("CakeEntityData");
     RecordTypes::Add<SlushEntityData>("SlushEntityData");
 
@@ -96,5 +113,6 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<CustomMicrophone, CustomVolumeMeter>();
     types.Add<EatRecipeStep, EatSceneSetup, EatStepView, CustomEatStepView>();
     types.Add<EatingCanvas, CustomEatingCanvas, Crumbs>();
+    types.Add<DrinkRecipeStep, DrinkStepView, CustomDrinkStepView, Meter, VerticalMeter, BrainFreezeMeter>();
     types.Add<DippingRecipeStep, DippingSceneSetup, DippingStepView, DippingTool, DippingController>();
 }

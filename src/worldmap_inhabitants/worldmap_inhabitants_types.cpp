@@ -12,6 +12,8 @@
 #include "worldmap_inhabitants/characters/states/character_other_states.h"
 #include "worldmap_inhabitants/characters/states/character_reaction_states.h"
 #include "worldmap_inhabitants/characters/states/character_walk_states.h"
+#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
+#include "worldmap_inhabitants/creations/drinkable_slush_entity.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entity.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
@@ -23,6 +25,7 @@
 #include "worldmap_inhabitants/progression/progression_component.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
+#include "worldmap_inhabitants/progression/slush_payoffs.h"
 #include "worldmap_inhabitants/progression/vfx_animator.h"
 #include "worldmap_inhabitants/props/gift_entity.h"
 #include "worldmap_inhabitants/rewards/animated_reward_entity.h"
@@ -43,6 +46,7 @@
 void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<CharacterEntityData>("CharacterEntityData");
     RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
+    RecordTypes::Add<DrinkableSlushEntitiesData>("DrinkableSlushEntitiesData");
     RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
     RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("ProgressionMeterEntityData");
     RecordTypes::Add<WorldMap::Entities::MeterEntityData>("MeterEntityData");
@@ -58,6 +62,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CharacterEntityDragHint>();
     types.Add<MiniGameEntity, Beam>();
     types.Add<EatableCakeEntity>();
+    types.Add<DrinkableSlushEntity>();
     types.Add<WorldMap::Entities::RewardEntityBase, WorldMap::Entities::RewardEntity,
               WorldMap::Entities::AnimatedRewardEntity, RewardEntityComponent, RewardEntityVOComponent>();
     types.Add<WorldMap::Entities::FerrisWheelRewardEntity, WorldMap::Entities::JumpingRewardEntity,
@@ -67,6 +72,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
               WorldMap::Entities::Fireworks>();
     types.Add<ProgressionComponent, Payoff, ProgressionMeter, Reward, CustomProgressionMeter>();
     types.Add<CakePayoff, EatPayoff, DressUpPayoff>();
+    types.Add<SlushPayoff, DrinkPayoff>();
     types.Add<VFXAnimator, WorldMapPayoffVFXAnimator, FlowerBouqetVFXAnimator>();
     types.Add<GPSArrow>();
     types.Add<GiftEntity, FadingUIEntity, ParticleAutoDepth>();

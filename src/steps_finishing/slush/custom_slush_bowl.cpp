@@ -20,6 +20,7 @@
 #include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_top_controller.h"
 #include "steps_preparation/adding/assemble_controller.h"
+#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 
 namespace {
 
@@ -81,9 +82,10 @@ std::string CustomSlushBowl::SlotIndex() const {
     if (IsSavedAgainWhileDrunk() && !m_WorldMapObjectId.empty()) {
         return LastCharacter(m_WorldMapObjectId);
     }
-    // The map keeps the round robin of its slush places; a device with little memory, or a map that keeps none, has
-    // the first place only.
-    return "0";
+    // The map keeps the round robin of its slush places; a device with little memory has the first place only.
+    const auto counter =
+        DataManager::Instance().GetPersistentData<DrinkableSlushEntitiesData>(DrinkableSlushEntitiesData::RECORD_KEY);
+    return std::to_string(counter ? counter->NextDrinkableSlushIndex() : 0);
 }
 
 void CustomSlushBowl::SaveGlass() {

@@ -19,6 +19,8 @@ public:
 
     [[nodiscard]] float MixtureStartRatio() const { return m_MixtureStartRatio; }
     void SetMixtureStartRatio(float ratio) { m_MixtureStartRatio = ratio; }
+    /// Off, the mixture starts at its start ratio rather than empty.
+    void SetResetMixtureOnStart(bool resets) { m_ResetMixtureOnStart = resets; }
     /// The surface marker's world height.
     [[nodiscard]] float GetTopAssetHeight() const;
     [[nodiscard]] float DistanceBetweenEdges() const { return m_DistanceBetweenEdges; }

@@ -6,6 +6,7 @@
 #include "flow/views/view.h"
 #include "goals/requests/request_manager.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using Key = eSessionPersistentCameraKey;
 using eEndFlowEvents = MinigameManager::eEndFlowEvents;
 constexpr WorldMap::eMiniGameId CAKE = WorldMap::eMiniGameId::CAKE;
+constexpr const char* SLUSH_KEY_PREFIX = "Slush";
 
 Boxed EndFlowEvent() {
     const FlowManager* flow = FlowManager::Find();
@@ -33,11 +35,16 @@ Key KeyForSuccess(WorldMap::eMiniGameId miniGame) {
         return Key::BalloonBouquet0;
     case WorldMap::eMiniGameId::FLOWER:
         return Key::FlowerBouquet0;
-    case WorldMap::eMiniGameId::RAINBOW_SLUSH:
-        return Key::Slush0;
     default:
         return IsWishGranted() ? Key::Wish_Complete : Key::Activity_Complete;
     }
+}
+
+/// The new slush stands in the place the counter names until the payoff moves it on.
+std::string SlushKey() {
+    const auto record =
+        DataManager::Instance().GetPersistentData<DrinkableSlushEntitiesData>(DrinkableSlushEntitiesData::RECORD_KEY);
+    return SLUSH_KEY_PREFIX + std::to_string(record ? record->NextDrinkableSlushIndex() : 0);
 }
 
 } // namespace
@@ -55,6 +62,9 @@ void CustomSessionPersistentCamera::ChooseCurrentKey() {
         SetCurrentKey(EnumName(Key::Activity_Quit));
     } else if (ending == eEndFlowEvents::SUCCESS && MinigameManager::Instance().CurrentMiniGameId() == CAKE) {
         SetCurrentKeyForCake();
+    } else if (ending == eEndFlowEvents::SUCCESS &&
+               MinigameManager::Instance().CurrentMiniGameId() == WorldMap::eMiniGameId::RAINBOW_SLUSH) {
+        SetCurrentKey(SlushKey());
     } else if (ending == eEndFlowEvents::SUCCESS) {
         SetCurrentKey(EnumName(KeyForSuccess(MinigameManager::Instance().CurrentMiniGameId())));
     }

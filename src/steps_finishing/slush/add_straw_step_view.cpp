@@ -1,0 +1,52 @@
+#include "steps_finishing/slush/add_straw_step_view.h"
+
+#include "cooking/bowls/bowl.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_object.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_finishing/cake/camera_capturer.h"
+#include "steps_preparation/adding/add_to_anchors_scene_setup.h"
+
+void AddStrawStepView::Describe(Fields& fields) {
+    AddToAnchorsStepView::Describe(fields);
+    fields.Add("m_SlushCamera", m_SlushCamera);
+}
+
+void AddStrawStepView::OnCreate() {
+    AddToAnchorsStepView::OnCreate();
+    if (CameraCapturer* capturer = m_SlushCamera ? m_SlushCamera->GetComponent<CameraCapturer>() : nullptr) {
+        capturer->TakePicture();
+    }
+}
+
+void AddStrawStepView::LoadStep() {
+    RecipeStepView::LoadStep();
+    const RecipeStep* step = RecipeStepView::GetStep();
+    if (step == nullptr) {
+        return;
+    }
+    m_Bowl = RecipeManager::Instance().GetRecipeItem<Bowl>(step->RecipeStepBowl(), BakingEnums::eComponentTypes::BOWL);
+    const AddToAnchorsSceneSetup* setup = CustomSceneSetup();
+    if (setup == nullptr || !m_Bowl) {
+        Log::Error("CustomSceneSetup or m_Bowl is null.");
+        return;
+    }
+    if (setup->AnchorContainerAnchor() == nullptr) {
+        Log::Error("m_DessertAnchor is null.");
+        return;
+    }
+    const Transform& anchor = *setup->AnchorContainerAnchor();
+    RegisterRecipeItem(*m_Bowl, anchor.Position(), anchor.LocalScale(), true, true);
+}
+
+void AddStrawStepView::OnStepViewLoaded(const TablePtr& parameters) {
+    AddToAnchorsStepView::OnStepViewLoaded(parameters);
+    HideNextButton();
+}
+
+void AddStrawStepView::OnDestroy() {
+    AddToAnchorsStepView::OnDestroy();
+    m_Bowl = nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "worldmap/entities/entity_data.h"
+
+/// Which of the map's slush places the next finished slush takes.
+class DrinkableSlushEntitiesData : public EntityData {
+public:
+    static constexpr const char* RECORD_KEY = "DrinkableSlushEntitiesData";
+    static constexpr const char* NEXT_SLUSH_INDEX_KEY = "NextDrinkableSlushIndex";
+    /// A device with this much memory or less keeps one slush only.
+    static constexpr int LOW_MEMORY_MEGABYTES = 512;
+
+    /// Always 0 on a device with little memory.
+    [[nodiscard]] int NextDrinkableSlushIndex() const;
+    void SetNextDrinkableSlushIndex(int index) { m_NextDrinkableSlushIndex = index; }
+
+    void SaveAttributes(LooseTable& attributes) const override;
+    void LoadAttributes(const LooseTable& attributes) override;
+
+private:
+    int m_NextDrinkableSlushIndex = 0;
+};
