@@ -1,6 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/ui_canvas.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -55,6 +57,17 @@ bool RectTransform::ContainsWorldPoint(Vector3 point) const {
     const Vector4 local = glm::inverse(GetTransform().LocalToWorld()) * Vector4(point, 1.0f);
     const Rect rect = LocalRect();
     return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y && local.y <= rect.y + rect.height;
+}
+
+std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPosition) const {
+    const UICanvas* canvas = Owner().GetComponentInParent<UICanvas>();
+    const Camera* camera = canvas ? canvas->EventCamera() : Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Vector3 world = camera->ScreenToWorld(screenPosition);
+    const Vector4 local = glm::inverse(GetTransform().LocalToWorld()) * Vector4(world.x, world.y, 0.0f, 1.0f);
+    return Vector2(local.x, local.y);
 }
 
 RectTransform* RectTransform::ParentRect() const {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <optional>
 
 /// The rectangle of a canvas element. Its size follows the parent's rectangle between the anchors, plus its own
 /// size delta; the pivot is the point of the rectangle that lies on the object's position.
@@ -34,6 +35,8 @@ public:
     /// Bottom left, top left, top right, bottom right.
     [[nodiscard]] std::array<Vector3, 4> WorldCorners() const;
     [[nodiscard]] bool ContainsWorldPoint(Vector3 point) const;
+    /// Where a screen pixel falls in local units, through the camera of the canvas above; none without a camera.
+    [[nodiscard]] std::optional<Vector2> ScreenPointToLocal(Vector2 screenPosition) const;
 
     /// The rectangle of the nearest parent that has one; null at the top.
     [[nodiscard]] RectTransform* ParentRect() const;

@@ -4,6 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -11,4 +13,5 @@
 void RegisterUITypes(TypeRegistry& types) {
     types.Add<RectTransform, UICanvas, CanvasGroup, EventSystem>();
     types.Add<UIImage, UIText, Selectable, Button>();
+    types.Add<Toggle, ToggleGroup, Slider>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/singletons/scriptable_singleton.h"
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 #include "engine/ui/selectable.h"
 
 #include <map>
@@ -30,9 +31,19 @@ public:
         static constexpr std::string_view GRAYSCALE_HIGHLIGHT_COLOR = "_GrayscaleHighlightColor";
         static constexpr std::string_view GRAYSCALE_OUTLINE_COLOR = "_GrayscaleOutlineColor";
     };
+    struct ShaderKeywords {
+        static constexpr std::string_view USE_GRAYSCALE_COLORING = "USE_GRAYSCALE_COLORING";
+        static constexpr std::string_view USE_CANVAS_UI = "USE_CANVAS_UI";
+        static constexpr std::string_view USE_VERTEX_COLORS = "USE_VERTEX_COLORS";
+    };
+    struct MaterialNames {
+        static constexpr std::string_view GRAYSCALE = "Grayscale";
+    };
 
     [[nodiscard]] static bool ShouldStyleBackground(eStyleMask mask);
     [[nodiscard]] static bool ShouldStyleText(eStyleMask mask);
+    /// Only when the material is there and its shader has the property.
+    static void SetColor(Material* material, std::string_view propertyName, const Color& color);
 
     void Describe(Fields& fields) override;
 
@@ -46,9 +57,21 @@ public:
     [[nodiscard]] const ColorBlock& ToggleButtonTextColors() const { return m_ToggleButtonTextColors; }
     [[nodiscard]] const ColorBlock& ToggleSwitchColors() const { return m_ToggleSwitchColors; }
     [[nodiscard]] const GrayscaleColorBlock& GrayscaleColors() const { return m_GrayscaleColors; }
+    /// Null without a grayscale shader.
+    [[nodiscard]] const std::shared_ptr<Material>& GrayscaleMaterial() const { return m_GrayscaleMaterial; }
+
+    /// Fills every colour set from the primary, neutral and disabled colours; for authoring a style.
+    void GenerateColorSchemeFromPrimaryColor();
+    /// The scheme for screens driven by a remote, where the focus must show strongly; for authoring a style.
+    void InitializeAppleTVColors();
+
+    void OnAfterLoad() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static ColorBlock ZeroColors();
+    void CreateMaterials();
 
     Color32 m_PrimaryColor{0, 0, 0, 255};
     Color32 m_NeutralColor{255, 255, 255, 255};
@@ -64,6 +87,8 @@ private:
     Color32 m_ToggleSwitchActiveColor{57, 185, 126, 255};
     Color32 m_ToggleSwitchInactiveColor{213, 217, 218, 255};
     GrayscaleColorBlock m_GrayscaleColors;
+    std::shared_ptr<Shader> m_GrayscaleShader;
+    std::shared_ptr<Material> m_GrayscaleMaterial;
 };
 
 /// Names the style in force where a screen chooses none.
