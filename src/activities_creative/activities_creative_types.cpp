@@ -1,5 +1,12 @@
 #include "activities_creative/activities_creative_types.h"
 
+#include "activities_creative/coloring/color_setters.h"
+#include "activities_creative/coloring/coloring_canvas.h"
+#include "activities_creative/coloring/coloring_canvas_hint.h"
+#include "activities_creative/coloring/coloring_step.h"
+#include "activities_creative/coloring/coloring_step_component.h"
+#include "activities_creative/coloring/coloring_step_view.h"
+#include "activities_creative/coloring/coloring_tool.h"
 #include "activities_creative/selection/selection_step.h"
 #include "activities_creative/selection/selection_step_component.h"
 #include "activities_creative/selection/selection_step_view.h"
@@ -18,5 +25,7 @@ void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<Flash, HighlightableButton, TouchableObject>();
     types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
     types.Add<StickerStep, StickerStepComponent, StickerStepView, DraggableItemManager>();
+    types.Add<ColoringStep, ColoringStepComponent, ColoringStepView, ColoringCanvas, ColoringOverlayCanvas>();
+    types.Add<ColoringTool, ColoringCanvasHint, ColorRampSetter, GrayScaleColorSetter, EraserButton>();
     types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();
 }

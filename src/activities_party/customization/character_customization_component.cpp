@@ -29,6 +29,6 @@ void CharacterCustomizationComponent::HideAccessory(const std::string& accessory
 }
 
 void CharacterCustomizationComponent::OnCreate() {
-    StepComponent::OnCreate();
+    ColoringStepComponent::OnCreate();
     m_CharacterCustomizer = GetComponent<CharacterCustomization::Customizer>();
 }

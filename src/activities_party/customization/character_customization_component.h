@@ -1,10 +1,10 @@
 #pragma once
 
+#include "activities_creative/coloring/coloring_step_component.h"
 #include "activities_party/customization/customizer.h"
-#include "recipe_engine/items/step_component.h"
 
 /// The part of an activity's puppet that switches one accessory, named by its ID. It lies beside the customizer.
-class CharacterCustomizationComponent : public StepComponent {
+class CharacterCustomizationComponent : public ColoringStepComponent {
 public:
     [[nodiscard]] const std::string& CurrentTheme() const { return m_CurrentTheme; }
     void SetCurrentTheme(std::string theme) { m_CurrentTheme = std::move(theme); }

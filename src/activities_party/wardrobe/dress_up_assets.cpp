@@ -32,7 +32,15 @@ constexpr ItemTheme SHOES[] = {
     {"PimsyShoes", "Pim"},      {"SparklyShoes", "Shinny"}, {"TillyShoes", "TDW"},
 };
 
+bool Has(std::string_view category, std::string_view part) {
+    return category.find(part) != std::string_view::npos;
+}
+
 } // namespace
+
+std::string DressUpAssets::CharacterIdToName(std::string_view characterId) {
+    return ThemeTable::ItemOf(WEARERS, characterId);
+}
 
 std::string DressUpAssets::ItemIdToClothingId(std::string_view itemId) {
     for (const auto& [name, ownTheme] : WEARERS) {
@@ -63,15 +71,52 @@ std::string DressUpAssets::ItemIdToShoeId(std::string_view itemId) {
 }
 
 std::string DressUpAssets::ItemIdToCharacterDressId(std::string_view category, std::string_view itemId) {
-    const auto has = [category](std::string_view part) { return category.find(part) != std::string_view::npos; };
-    if (has("Dress")) {
+    if (Has(category, "Dress")) {
         return ItemIdToClothingId(itemId);
     }
-    if (has("Hat")) {
+    if (Has(category, "Hat")) {
         return ItemIdToHatId(itemId);
     }
-    if (has("Glass")) {
+    if (Has(category, "Glass")) {
         return ItemIdToGlassesId(itemId);
     }
-    return has("Shoes") ? ItemIdToShoeId(itemId) : "";
+    return Has(category, "Shoes") ? ItemIdToShoeId(itemId) : "";
+}
+
+std::string DressUpAssets::ClothingIdToItemId(std::string_view clothingId, std::string_view characterId) {
+    for (const auto& [name, ownTheme] : WEARERS) {
+        if (clothingId == ownTheme) {
+            return std::string(name) + "Dress";
+        }
+    }
+    if (const auto* row = std::ranges::find(CUTS, clothingId, &ItemTheme::themeId); row != std::end(CUTS)) {
+        return CharacterIdToName(characterId) + std::string(row->itemId);
+    }
+    return std::string(clothingId);
+}
+
+std::string DressUpAssets::HatIdToItemId(std::string_view hatId) {
+    return ThemeTable::ItemOf(HATS, hatId);
+}
+
+std::string DressUpAssets::GlassesIdToItemId(std::string_view glassesId) {
+    return ThemeTable::ItemOf(GLASSES, glassesId);
+}
+
+std::string DressUpAssets::ShoeIdToItemId(std::string_view shoeId) {
+    return ThemeTable::ItemOf(SHOES, shoeId);
+}
+
+std::string DressUpAssets::CharacterDressIdToItemId(std::string_view category, std::string_view componentOnCharacter,
+                                                    std::string_view characterId) {
+    if (Has(category, "Dress")) {
+        return ClothingIdToItemId(componentOnCharacter, characterId);
+    }
+    if (Has(category, "Hat")) {
+        return HatIdToItemId(componentOnCharacter);
+    }
+    if (Has(category, "Glass")) {
+        return GlassesIdToItemId(componentOnCharacter);
+    }
+    return Has(category, "Shoes") ? ShoeIdToItemId(componentOnCharacter) : "";
 }

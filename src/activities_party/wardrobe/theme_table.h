@@ -19,4 +19,9 @@ inline std::string ThemeOf(std::span<const ItemTheme> table, std::string_view it
     return std::string(row != table.end() ? row->themeId : itemId);
 }
 
+inline std::string ItemOf(std::span<const ItemTheme> table, std::string_view themeId) {
+    const auto row = std::ranges::find(table, themeId, &ItemTheme::themeId);
+    return std::string(row != table.end() ? row->itemId : themeId);
+}
+
 } // namespace ThemeTable

@@ -76,6 +76,7 @@ void ColoringStepScrollDataItem::Describe(Fields& fields) {
     ColorScrollDataItem::Describe(fields);
     fields.Add("m_BrushTexture", m_BrushTexture);
     fields.Add("m_BrushScale", m_BrushScale);
+    fields.Add("m_BrushType", m_BrushType);
 }
 
 void ColoringStepScrollDataItem::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trays/colors/brush_type.h"
 #include "trays/draggable/draggable_scroll_data_item.h"
 
 #include "engine/math/color.h"
@@ -43,11 +44,13 @@ public:
 
     [[nodiscard]] const std::shared_ptr<Texture>& BrushTexture() const { return m_BrushTexture; }
     [[nodiscard]] float BrushScale() const { return m_BrushScale; }
+    [[nodiscard]] eBrushType BrushType() const { return m_BrushType; }
 
 protected:
     void OnStart() override;
 
     std::shared_ptr<Texture> m_BrushTexture;
+    eBrushType m_BrushType = eBrushType::LINE;
     float m_BrushScale = DEFAULT_BRUSHSCALE;
 };
 
