@@ -1,14 +1,32 @@
 #include "activities_party/activities_party_types.h"
 
+#include "activities_party/balloons/balloon_animator.h"
+#include "activities_party/balloons/balloon_bouquet_step_item.h"
+#include "activities_party/balloons/balloon_draggable_item.h"
+#include "activities_party/balloons/balloon_draggable_item_zone.h"
 #include "activities_party/balloons/balloon_inflation_meter.h"
+#include "activities_party/balloons/balloon_outro_step.h"
+#include "activities_party/balloons/balloon_outro_step_view.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step_listener.h"
+#include "activities_party/balloons/balloon_selection_and_inflate_step_view.h"
 #include "activities_party/balloons/balloon_step_component.h"
+#include "activities_party/balloons/balloon_step_item.h"
+#include "activities_party/balloons/balloons_bouquet_step_component.h"
 #include "activities_party/balloons/inflation_machine.h"
 #include "activities_party/customization/character_customization_component.h"
 #include "activities_party/customization/character_customizer.h"
 #include "activities_party/customization/character_step_item.h"
 #include "activities_party/dragging/draggable_item.h"
+#include "activities_party/flowers/basquet_step_item.h"
+#include "activities_party/flowers/custom_step_curve_hint.h"
+#include "activities_party/flowers/draggable_flower.h"
+#include "activities_party/flowers/flower_animator.h"
+#include "activities_party/flowers/flower_draggable_item_zone.h"
+#include "activities_party/flowers/flower_patch.h"
+#include "activities_party/flowers/flower_step_component.h"
+#include "activities_party/flowers/picking_up_flowers_step.h"
+#include "activities_party/flowers/picking_up_flowers_step_view.h"
 #include "activities_party/music_stage/music_stage_step.h"
 #include "activities_party/music_stage/music_stage_step_listener.h"
 #include "activities_party/music_stage/music_tray_controller.h"
@@ -23,5 +41,10 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<MinigamePayoffSequence>();
     types.Add<BalloonSelectionAndInflateStep, BalloonSelectionAndInflateStepListener, BalloonStepComponent,
               InflationMachine, BalloonInflationMeter>();
+    types.Add<BalloonSelectionAndInflateStepView, BalloonAnimator, BalloonStepItem, BalloonDraggableItem,
+              BalloonDraggableItemZone, BalloonsBouquetStepComponent, BalloonBouquetStepItem, BalloonOutroStep,
+              BalloonOutroStepView>();
+    types.Add<PickingUpFlowersStep, PickingUpFlowersStepView, CustomStepCurveHint, DraggableFlower,
+              FlowerDraggableItemZone, FlowerStepComponent, BasquetStepItem, FlowerAnimator, FlowerPatch>();
     types.Add<MusicStageStep, MusicStageStepListener, MusicTrayController>();
 }

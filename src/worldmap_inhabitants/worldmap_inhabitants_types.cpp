@@ -12,10 +12,16 @@
 #include "worldmap_inhabitants/characters/states/character_other_states.h"
 #include "worldmap_inhabitants/characters/states/character_reaction_states.h"
 #include "worldmap_inhabitants/characters/states/character_walk_states.h"
+#include "worldmap_inhabitants/creations/balloon_bouquet.h"
+#include "worldmap_inhabitants/creations/bouquet_entities.h"
+#include "worldmap_inhabitants/creations/bouquet_entities_data.h"
+#include "worldmap_inhabitants/creations/bouquet_entity_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entity.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entity.h"
+#include "worldmap_inhabitants/creations/flower_basket_flower_anchor.h"
+#include "worldmap_inhabitants/progression/bouquet_payoffs.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
 #include "worldmap_inhabitants/progression/custom_meter_entity.h"
 #include "worldmap_inhabitants/progression/custom_progression_meter.h"
@@ -53,6 +59,13 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<CustomMeterEntityData>("CustomMeterEntityData");
     RecordTypes::Add<GiftEntityData>("GiftEntityData");
     RecordTypes::Add<WorldMap::Entities::HotAirBalloonEntityData>("HotAirBalloonEntityData");
+    // The bouquets that the balloon and flower activities leave on the map.
+    RecordTypes::Add<BalloonBouquetEntitiesData>("BalloonBouquetEntitiesData");
+    RecordTypes::Add<FlowerBouquetEntitiesData>("FlowerBouquetEntitiesData");
+    RecordTypes::Add<BalloonBouquetEntityData>("BalloonBouquetEntityData");
+    RecordTypes::Add<FlowerBouquetEntityData>("FlowerBouquetEntityData");
+    types.Add<BalloonBouquetEntity, BalloonBouquet, MiniMapBalloon, FlowerBouquetEntity, FlowerBouquetEntityFlower,
+              FlowerBasketFlowerAnchor, BalloonPayoff, FlowerPayoff>();
 
     types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
     types.Add<FestivitiesCharacterLoadingState, WorldMapCharacterIdleState, CharacterDancingState,

@@ -6,6 +6,7 @@
 #include "flow/views/view.h"
 #include "goals/requests/request_manager.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 
@@ -24,6 +25,12 @@ Boxed EndFlowEvent() {
     return flow->CurrentView()->GetParameter(MinigameManager::END_FLOW_EVENT_KEY);
 }
 
+/// The key of the bouquet place that the counter names: the one the activity has just filled.
+Key BouquetKey(Key first, int index) {
+    constexpr int BOUQUET_PLACES = 6;
+    return static_cast<Key>(static_cast<int>(first) + (index >= 0 && index < BOUQUET_PLACES ? index : 0));
+}
+
 bool IsWishGranted() {
     const RequestPtr request = RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
     return request && request->IsCompleted();
@@ -31,10 +38,14 @@ bool IsWishGranted() {
 
 Key KeyForSuccess(WorldMap::eMiniGameId miniGame) {
     switch (miniGame) {
-    case WorldMap::eMiniGameId::BALLOON:
-        return Key::BalloonBouquet0;
-    case WorldMap::eMiniGameId::FLOWER:
-        return Key::FlowerBouquet0;
+    case WorldMap::eMiniGameId::BALLOON: {
+        const auto counter = BouquetSlots::BalloonCounter();
+        return BouquetKey(Key::BalloonBouquet0, counter ? counter->NextBalloonBouquetIndex() : 0);
+    }
+    case WorldMap::eMiniGameId::FLOWER: {
+        const auto counter = BouquetSlots::FlowerCounter();
+        return BouquetKey(Key::FlowerBouquet0, counter ? counter->NextFlowerBouquetIndex() : 0);
+    }
     default:
         return IsWishGranted() ? Key::Wish_Complete : Key::Activity_Complete;
     }

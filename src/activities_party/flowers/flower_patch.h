@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Marks a bed of flowers in the flower scene.
+class FlowerPatch : public Component {};
