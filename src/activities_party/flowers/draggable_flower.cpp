@@ -4,7 +4,7 @@
 #include "activities_party/flowers/flower_draggable_item_zone.h"
 #include "audio/audio_manager.h"
 #include "engine/animation/tween.h"
-#include "engine/physics/colliders_2d.h"
+#include "engine/physics/colliders_3d.h"
 #include "engine/scene/fields.h"
 #include "flow/feedback/step_inactivity_object.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
@@ -25,7 +25,7 @@ void DraggableFlower::Describe(Fields& fields) {
 
 void DraggableFlower::OnStart() {
     DraggableItem::OnStart();
-    m_Collider = Owner().GetComponent<RectCollider>();
+    m_Collider = Owner().GetComponent<BoxCollider>();
     m_InitialRotation = GetTransform().EulerAngles();
     m_InitialScale = GetTransform().LocalScale();
     if (m_Sprite) {

@@ -5,7 +5,7 @@
 
 class FlowerAnimator;
 class OrvikSprite;
-class RectCollider;
+class BoxCollider;
 class StepInactivityObject;
 
 /// One flower of a patch. Picked, it grows in the hand; let go on the basket it takes a place there, anywhere else
@@ -53,7 +53,7 @@ private:
     Ref<StepInactivityObject> m_InactivityObject;
     std::string m_FlowerId;
     Timer m_RegrowthTimer{0.0f};
-    Ref<RectCollider> m_Collider;
+    Ref<BoxCollider> m_Collider;
     Vector3 m_InitialRotation;
     Vector3 m_InitialScale{1.0f, 1.0f, 1.0f};
     bool m_IsInsideZone = false;
