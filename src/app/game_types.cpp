@@ -1,6 +1,7 @@
 #include "app/game_types.h"
 
 #include "activities_creative/activities_creative_types.h"
+#include "ads/ads_types.h"
 #include "activities_party/activities_party_types.h"
 #include "audio/audio_types.h"
 #include "cooking/cooking_types.h"
@@ -44,4 +45,5 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterTelemetryTypes(types);
     RegisterWorldMapTypes(types);
     RegisterGoalsTypes(types);
+    RegisterAdsTypes(types);
 }

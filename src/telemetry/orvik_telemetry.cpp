@@ -1,5 +1,6 @@
 #include "telemetry/orvik_telemetry.h"
 
+#include "ads/advertisement_helper.h"
 #include "core/json/orvik_json.h"
 #include "core/logging/deorvik.h"
 #include "core/singletons/core_services.h"
@@ -127,6 +128,7 @@ void LogEvent(std::string_view eventName, const TelemetryParameters& parameters)
     if (!State().m_UninitializedServices.empty()) {
         State().m_QueuedEvents.push_back(event);
     }
+    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(std::string(eventName), "LogEvent");
 }
 
 void LogEvent(const TelemetryEvent& telemetryEvent) {
@@ -141,11 +143,13 @@ void LogDebug(std::string_view typeName, TelemetryParameters parameters) {
 void StartTimedEvent(std::string_view eventName, const TelemetryParameters& parameters) {
     CollectEventName(eventName);
     TelemetryServiceManager::StartTimedEvent(std::string(eventName), parameters);
+    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(std::string(eventName), "StartTimedEvent");
 }
 
 void EndTimedEvent(std::string_view eventName, const TelemetryParameters& parameters) {
     CollectEventName(eventName);
     TelemetryServiceManager::EndTimedEvent(std::string(eventName), parameters);
+    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(std::string(eventName), "EndTimedEvent");
 }
 
 void StartContext(std::shared_ptr<TelemetryContext> telemetryContext) {

@@ -1,0 +1,12 @@
+#include "ads/ads_types.h"
+
+#include "ads/advertisement_helper_initializer.h"
+#include "ads/debugging/advertisement_console.h"
+#include "ads/wrappers/ad_handler.h"
+#include "engine/scene/type_registry.h"
+
+void RegisterAdsTypes(TypeRegistry& types) {
+    using namespace Orvik::Advertisements;
+    types.Add<AdvertisementHelperInitializer, AdvertisementHelperSettings, AdHandler>();
+    types.Add<Debugging::AdvertisementConsole, Debugging::ToggleAdvertisementConsoleButton>();
+}

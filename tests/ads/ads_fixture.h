@@ -1,0 +1,187 @@
+#pragma once
+
+#include <set>
+
+#include "ads/advertisement_helper.h"
+#include "ads/configurations/ad_wrapper_configuration.h"
+#include "ads/services/ad_status_listener.h"
+#include "ads/wrappers/ad_handler.h"
+#include "ads/wrappers/ad_wrapper.h"
+#include "flow/navigation/flow_manager.h"
+#include "persistence/data_server_fixture.h"
+#include "persistence/save/save_manager.h"
+#include "telemetry/services/telemetry_service_manager.h"
+#include "telemetry/timed_events/timed_events_manager.h"
+
+using namespace Orvik::Advertisements;
+using Status = Services::AdStatusListener::eAdvertisementServiceStatus;
+using Result = AdWrapper::eShowInterstitialResult;
+using AdEntry = Configurations::AdConfig::AdEntry;
+
+/// How the test service answers.
+struct TestServiceScript {
+    /// Answer a cache request at once with success, failure, or not at all.
+    enum class eCache { Succeed, Fail, Silent } cache = eCache::Succeed;
+    /// Put the ad on screen when it is asked to show.
+    bool displays = true;
+    std::set<std::string> cachedIds;
+    int cacheRequests = 0;
+    int displayRequests = 0;
+};
+
+class TestAdConfiguration : public Configurations::AdWrapperConfiguration {
+public:
+    std::string Key() const override { return "TestAdService"; }
+};
+
+class TestAdHandler : public AdHandler {
+public:
+    static TestServiceScript& Script() { return PerApp<TestServiceScript>::Get(); }
+
+protected:
+    void LoadInterstitialAd(const std::string& id) override { Cache(); }
+    void LoadRewardedAd(const std::string& id) override { Cache(); }
+
+    void CallService() override {
+        AdHandler::CallService();
+        ++Script().displayRequests;
+        if (Script().displays) {
+            m_Listener->SendServiceStatus(Status::AD_DISPLAYED);
+        }
+    }
+
+private:
+    void Cache() {
+        ++Script().cacheRequests;
+        if (Script().cache == TestServiceScript::eCache::Succeed) {
+            Script().cachedIds.insert(m_AdBeingProcessed.Id);
+            CacheSuccess("");
+        } else if (Script().cache == TestServiceScript::eCache::Fail) {
+            ThirdPartyCacheFailed("no fill");
+        }
+    }
+};
+
+/// A service that is ready as soon as the facade starts it, and whose ads are cached once its handler said so.
+class TestAdWrapper : public AdWrapper {
+public:
+    static constexpr const char* NAME = "TESTADSERVICE";
+
+    std::shared_ptr<DynamicConfiguration> GetWrapperConfiguration() override {
+        return DynamicConfiguration::Create<TestAdConfiguration>();
+    }
+    void CreateInstance() override { GetHandlerInstance<TestAdHandler>(); }
+    void Initialize() override {
+        AdWrapper::Initialize();
+        if (Initialized()) {
+            SetInitComplete();
+        }
+    }
+    std::optional<bool> IsInterstitialLoaded(const AdEntry& entry) override { return IsCached(entry); }
+    std::optional<bool> IsRewardAdLoaded(const AdEntry& entry) override { return IsCached(entry); }
+    static bool IsCached(const AdEntry& entry) { return TestAdHandler::Script().cachedIds.contains(entry.Id); }
+
+    static TestAdWrapper* Get() { return AdvertisementHelper::GetAdWrapper<TestAdWrapper>(); }
+    static TestAdHandler* Handler() {
+        return Get() ? dynamic_cast<TestAdHandler*>(Get()->CurrentAdHandler()) : nullptr;
+    }
+};
+
+class RecordingService : public TelemetryService {
+public:
+    std::string Name() const override { return "Recording"; }
+    bool CanLogEvent(const std::string&) override { return true; }
+    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
+        events.push_back(eventName);
+        lastParameters[eventName] = parameters;
+    }
+    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
+    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
+    void SetUserProperty(const std::string& key, const UserPropertyValue& value) override { properties[key] = value; }
+    void RemoveUserProperty(const std::string& key) override { properties.erase(key); }
+    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
+    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
+    void UpdateUserProperties() override {}
+
+    /// The events whose names begin with one of the ad event names.
+    std::vector<std::string> AdEvents() const {
+        std::vector<std::string> ads;
+        for (const std::string& name : events) {
+            for (const char* prefix : {"ADDISPLAYREQUEST", "StartAd", "ADIMPRESSION", "CompleteAd", "ADFAILED",
+                                       "ADCACHEREQUEST", "ADCACHERESULT", "ADPROMPT"}) {
+                if (name.starts_with(prefix)) {
+                    ads.push_back(name);
+                    break;
+                }
+            }
+        }
+        return ads;
+    }
+
+    std::vector<std::string> events;
+    std::map<std::string, TelemetryParameters> lastParameters;
+    UserPropertyTable properties;
+};
+
+/// A game whose loopback data server answers for the facade and for the test service, with the map's view on top.
+class AdsFixture : public DataServerFixture {
+protected:
+    static constexpr const char* FLOW = R"(
+<flow>
+  <action key="CLOSE"/>
+  <action key="GO_TO_WORLD_MAP" view="WORLD_MAP"/>
+  <action key="GO_TO_OTHER" view="OTHER" popup="true"/>
+  <view key="WORLD_MAP" name="WorldMap"/>
+  <view key="OTHER" name="Other" base="WORLD_MAP" defaultAction="CLOSE"/>
+</flow>)";
+
+    AdsFixture() {
+        Provide("XML/AdsFlow.xml", FLOW);
+        for (const std::string name : {"WorldMap", "Other"}) {
+            Provide("Scenes/" + name + ".xml", "<scene><object name='" + name + "'><View/></object></scene>");
+        }
+    }
+
+    static Json HelperValues() {
+        return {{"Enabled", true}, {"ListOfAdServices", {"TestAdService"}}, {"AdvertisementWarningFrequency", 1}};
+    }
+
+    static Json ServiceValues() {
+        return {{"Enabled", true},
+                {"InterstitialsFirstRun", true},
+                {"Locations",
+                 {{{"Location", "Launch"}, {"Type", "Interstitial"}, {"Id", "launch"}, {"Enabled", true},
+                   {"UnpaidFrequency", -1}},
+                  {{"Location", "MainMenu"}, {"Type", "Interstitial"}, {"Id", "menu"}, {"Enabled", true},
+                   {"UnpaidFrequency", 2}}}}};
+    }
+
+    void Answer(const Json& helper, const Json& service) {
+        Json members = Json::object();
+        if (!helper.is_null()) {
+            members["AdvertisementHelper"] = Signed(helper.dump());
+        }
+        if (!service.is_null()) {
+            members["TestAdService"] = Signed(service.dump());
+        }
+        Publish(members);
+    }
+
+    /// The client online, the map on top, the service registered and both answers in.
+    void StartAds(const Json& helper = HelperValues(), const Json& service = ServiceValues()) {
+        SaveManager::PrewarmInstance();
+        StartClient();
+        FlowManager::Instance().Launch("XML/AdsFlow", "WORLD_MAP");
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        Answer(helper, service);
+        AdWrapper::RegisterService<TestAdWrapper>(TestAdWrapper::NAME);
+        AdvertisementHelper::Initialize();
+        Exchange();
+    }
+
+    static RecordingService& Telemetry() {
+        RecordingService& service = TelemetryServiceManager::CreateService<RecordingService>();
+        service.LogInitEvents();
+        return service;
+    }
+};
