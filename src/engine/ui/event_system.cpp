@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_canvas.h"
 
@@ -26,6 +27,10 @@ bool HitsGraphic(const Graphic& graphic, Vector2 screenPosition) {
         return false;
     }
     const Vector3 world = camera->ScreenToWorld(screenPosition);
+    if (const std::optional<Rect> clip = RectMask2D::ClipAreaAt(graphic.Owner());
+        clip && !clip->Contains(Vector2(world))) {
+        return false;
+    }
     const Vector4 local = glm::inverse(graphic.GetTransform().LocalToWorld()) * Vector4(world.x, world.y, 0.0f, 1.0f);
     const Rect rect = graphic.LocalRect();
     return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y && local.y <= rect.y + rect.height;

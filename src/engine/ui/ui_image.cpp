@@ -4,6 +4,10 @@
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
@@ -15,8 +19,25 @@ void UIImage::Describe(Fields& fields) {
     fields.Add("preserveAspect", m_PreserveAspect);
 }
 
+void UIImage::SetSprite(Sprite sprite) {
+    m_Sprite = std::move(sprite);
+    RectTransform* rect = Rectangle();
+    RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (parent && Owner().IsActiveInHierarchy() && parent->GetComponent<LayoutGroup>()) {
+        CanvasUpdateRegistry::MarkLayoutForRebuild(*rect);
+    }
+}
+
+float UIImage::PreferredWidth() const {
+    return m_Sprite ? m_Sprite.Area().width : 0.0f;
+}
+
+float UIImage::PreferredHeight() const {
+    return m_Sprite ? m_Sprite.Area().height : 0.0f;
+}
+
 void UIImage::SetSpriteFromTexture(std::shared_ptr<Texture> texture) {
-    m_Sprite = texture ? Sprite::Of(std::move(texture)) : Sprite{};
+    SetSprite(texture ? Sprite::Of(std::move(texture)) : Sprite{});
 }
 
 void UIImage::SetFillAmount(float amount) {
@@ -48,6 +69,8 @@ void UIImage::Draw(Painter& painter) {
     if (area.width <= 0.0f || area.height <= 0.0f) {
         return;
     }
+    painter.SetClip(RectMask2D::ClipAreaAt(Owner()));
     painter.Use(*SharedMaterial(), m_Sprite ? m_Sprite.texture.get() : nullptr);
     painter.DrawRect(area, GetTransform().LocalToWorld(), DrawColor(), uvs);
+    painter.SetClip(std::nullopt);
 }

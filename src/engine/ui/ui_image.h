@@ -2,16 +2,17 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout_element.h"
 
 /// A sprite stretched over its rectangle. Filled, it shows only the share `FillAmount` of it, from the left.
-class UIImage : public Graphic {
+class UIImage : public Graphic, public ILayoutElement {
 public:
     enum class eImageType { Simple, Filled };
 
     void Describe(Fields& fields) override;
 
     [[nodiscard]] const Sprite& GetSprite() const { return m_Sprite; }
-    void SetSprite(Sprite sprite) { m_Sprite = std::move(sprite); }
+    void SetSprite(Sprite sprite);
     /// A sprite that covers the whole of a texture.
     void SetSpriteFromTexture(std::shared_ptr<Texture> texture);
     [[nodiscard]] eImageType Type() const { return m_Type; }
@@ -24,6 +25,10 @@ public:
     /// The part of the rectangle that the sprite covers.
     [[nodiscard]] Rect DrawnArea() const;
     void Draw(Painter& painter) override;
+
+    /// The sprite's own size; nothing without a sprite.
+    [[nodiscard]] float PreferredWidth() const override;
+    [[nodiscard]] float PreferredHeight() const override;
 
 private:
     Sprite m_Sprite;

@@ -4,6 +4,10 @@
 #include "engine/render/painter.h"
 #include "engine/scene/fields.h"
 #include "engine/text/font.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_canvas.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -53,6 +57,15 @@ void UIText::SetText(std::string text) {
     if (text != m_Text) {
         m_Text = std::move(text);
         Invalidate();
+        MarkLayoutDirty();
+    }
+}
+
+void UIText::MarkLayoutDirty() {
+    RectTransform* rect = Rectangle();
+    RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (parent && Owner().IsActiveInHierarchy() && parent->GetComponent<LayoutGroup>()) {
+        CanvasUpdateRegistry::MarkLayoutForRebuild(*rect);
     }
 }
 
@@ -126,11 +139,22 @@ TextLayout UIText::MakeLayout(float width, int size) const {
     return TextLayout::Make(GetFont(), m_Text, format);
 }
 
+float UIText::PreferredWidth() const {
+    constexpr float UNWRAPPED = 1.0e6f;
+    return MakeLayout(UNWRAPPED, m_BestFit ? m_MaxSize : m_FontSize).box.width;
+}
+
+float UIText::PreferredHeight() const {
+    return MakeLayout(LocalRect().width, m_BestFit ? m_MaxSize : m_FontSize).box.height;
+}
+
 const TextLayout& UIText::Layout() const {
-    if (m_Layout) {
+    const Rect area = LocalRect();
+    // A layout gives the rectangle its size after the text was set: the lines follow it.
+    if (m_Layout && area.Size() == m_LayoutArea) {
         return *m_Layout;
     }
-    const Rect area = LocalRect();
+    m_LayoutArea = area.Size();
     if (!m_BestFit) {
         m_ShownSize = m_FontSize;
         m_Layout = MakeLayout(area.width, m_FontSize);
@@ -162,14 +186,20 @@ void UIText::Draw(Painter& painter) {
     const Vector2 origin = AnchorPoint(LocalRect());
     const Matrix4 localToWorld = glm::translate(GetTransform().LocalToWorld(), Vector3(origin, 0.0f));
     const float pixelsPerUnit = painter.PixelsPerUnit() * glm::length(Vector2(localToWorld[1]));
+    if (m_Shape && m_ShapeArea != LocalRect().Size()) {
+        m_Shape.reset();
+    }
     if (!m_Shape || pixelsPerUnit > m_ShapePixelsPerUnit) {
+        m_ShapeArea = LocalRect().Size();
         m_ShapePixelsPerUnit = pixelsPerUnit * SHARPNESS_RESERVE;
         m_Shape = TextShape::Make(Layout(), m_Decoration, m_ShapePixelsPerUnit);
     }
     Color tint = Tint();
     tint.a *= CanvasGroup::AlphaAt(Owner());
+    painter.SetClip(RectMask2D::ClipAreaAt(Owner()));
     painter.Use(*SharedMaterial(), m_Shape->texture.get());
     painter.DrawMesh(m_Shape->mesh, localToWorld, tint);
+    painter.SetClip(std::nullopt);
 }
 
 void UIText::Invalidate() {

@@ -3,13 +3,14 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/text_shape.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout_element.h"
 
 #include <optional>
 
 class Font;
 
 /// A text laid out inside its rectangle: wrapped to its width and, with best fit, shrunk to fit its height.
-class UIText : public Graphic {
+class UIText : public Graphic, public ILayoutElement {
 public:
     void Describe(Fields& fields) override;
 
@@ -42,8 +43,14 @@ public:
 
     void Draw(Painter& painter) override;
 
+    /// The width of its longest line unwrapped, and the height of its lines wrapped to its width.
+    [[nodiscard]] float PreferredWidth() const override;
+    [[nodiscard]] float PreferredHeight() const override;
+
 protected:
     void Invalidate();
+    /// The layout around it measures it anew at the next canvas update.
+    void MarkLayoutDirty();
 
 private:
     [[nodiscard]] TextLayout MakeLayout(float width, int size) const;
@@ -59,7 +66,9 @@ private:
     TextFormat m_Format;
     TextDecoration m_Decoration;
     mutable std::optional<TextLayout> m_Layout;
+    mutable Vector2 m_LayoutArea{0.0f};
     mutable int m_ShownSize = 0;
     std::optional<TextShape> m_Shape;
     float m_ShapePixelsPerUnit = 0.0f;
+    Vector2 m_ShapeArea{0.0f};
 };
