@@ -27,10 +27,16 @@
 #include "activities_party/flowers/flower_step_component.h"
 #include "activities_party/flowers/picking_up_flowers_step.h"
 #include "activities_party/flowers/picking_up_flowers_step_view.h"
+#include "activities_party/music_stage/band_controller.h"
+#include "activities_party/music_stage/instrument.h"
+#include "activities_party/music_stage/music_band_entity_data.h"
 #include "activities_party/music_stage/music_stage_step.h"
 #include "activities_party/music_stage/music_stage_step_listener.h"
+#include "activities_party/music_stage/music_stage_step_view.h"
 #include "activities_party/music_stage/music_tray_controller.h"
+#include "activities_party/music_stage/world_map_band_controller.h"
 #include "activities_party/payoff/minigame_payoff_sequence.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/type_registry.h"
 
 void RegisterActivitiesPartyTypes(TypeRegistry& types) {
@@ -46,5 +52,7 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
               BalloonOutroStepView>();
     types.Add<PickingUpFlowersStep, PickingUpFlowersStepView, CustomStepCurveHint, DraggableFlower,
               FlowerDraggableItemZone, FlowerStepComponent, BasquetStepItem, FlowerAnimator, FlowerPatch>();
-    types.Add<MusicStageStep, MusicStageStepListener, MusicTrayController>();
+    types.Add<MusicStageStep, MusicStageStepListener, MusicStageStepView, MusicTrayController>();
+    RecordTypes::Add<MusicBandEntityData>("MusicBandEntityData");
+    types.Add<Instrument, AnimatedInstrument, BandController, WorldMapBandController>();
 }

@@ -245,6 +245,13 @@ public:
     void PlayAllLoopingSFX() { ResumeAllLoopingSFX(); }
     void StopAllLoopingSFX() { RemoveAllLoopingSFX(); }
     void RemoveAllLoopingSFX();
+    /// Replaces the tag's loop at once, without a fade, and starts it from a sample of the new clip: a loop that
+    /// joins others in time.
+    void PlayLoopingSFXFromSample(const std::string& tag, const AudioClipPtr& loopClip, float volume, int startSample);
+    /// Whether the tag's loop sounds now: neither paused nor over.
+    [[nodiscard]] bool IsLoopingSFXSounding(const std::string& tag) const;
+    /// Where the tag's loop is in its clip, in seconds; 0 for no loop.
+    [[nodiscard]] float LoopingSFXPosition(const std::string& tag) const;
 
 protected:
     void OnCreate() override;

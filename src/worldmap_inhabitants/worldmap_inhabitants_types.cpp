@@ -1,6 +1,11 @@
 #include "worldmap_inhabitants/worldmap_inhabitants_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "engine/animation/clip_player.h"
+#include "worldmap_inhabitants/band/dance_floor_entity.h"
+#include "worldmap_inhabitants/band/music_band_entity.h"
+#include "worldmap_inhabitants/band/music_payoff.h"
+#include "worldmap_inhabitants/band/tappable_prop.h"
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/character_entity_data.h"
@@ -88,6 +93,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     types.Add<SlushPayoff, DrinkPayoff>();
     types.Add<VFXAnimator, WorldMapPayoffVFXAnimator, FlowerBouqetVFXAnimator>();
     types.Add<GPSArrow>();
+    types.Add<MusicBandEntity, DanceFloorEntity, MusicPayoff, TappableProp, PipslingTappableProp>();
     types.Add<GiftEntity, FadingUIEntity, ParticleAutoDepth>();
     types.Add<WorldMap::Entities::CustomMeterEntity, WorldMap::Entities::PinataMeterEntity>();
     types.Add<WorldMap::Entities::ProgressionMeterEntity, WorldMap::Entities::PinataProgressionMeterEntity,

@@ -92,8 +92,10 @@ protected:
 private:
     Routine WaitThenShowNext();
     Routine HintNextSequence();
+    void ShowRequestPanel();
 
     std::optional<Tween> m_SpotlightMove;
+    float m_SpotlightMoveStartTime = 0.0f;
     RoutineHandle m_NextAfterWishRoutine;
     RoutineHandle m_HintRoutine;
 };

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 
+#include <algorithm>
+
 void AudioManager::PlayLoopingSFX(const std::string& tag, const AudioClipPtr& beginClip, const AudioClipPtr& loopClip,
                                   const AudioClipPtr& endClip, float volume, bool fadeIn) {
     if (!loopClip) {
@@ -102,6 +104,28 @@ void AudioManager::RemoveAllLoopingSFX() {
     while (!m_LoopingSFXs.empty()) {
         RemoveLoopingSFX(m_LoopingSFXs.begin()->first);
     }
+}
+
+void AudioManager::PlayLoopingSFXFromSample(const std::string& tag, const AudioClipPtr& loopClip, float volume,
+                                            int startSample) {
+    // The loop of an existing tag would replay its old clip from the start.
+    RemoveLoopingSFX(tag);
+    PlayLoopingSFX(tag, loopClip, volume, false);
+    if (LoopingSFX* loop = FindLoop(tag); loop != nullptr && loop->LoopAudioSource && startSample > 0) {
+        loop->LoopAudioSource->SetPositionSamples(startSample % std::max(1, loopClip->SampleCount()));
+    }
+}
+
+bool AudioManager::IsLoopingSFXSounding(const std::string& tag) const {
+    const auto found = m_LoopingSFXs.find(tag);
+    return found != m_LoopingSFXs.end() && found->second.LoopAudioSource && found->second.LoopAudioSource->IsPlaying();
+}
+
+float AudioManager::LoopingSFXPosition(const std::string& tag) const {
+    const auto found = m_LoopingSFXs.find(tag);
+    return found != m_LoopingSFXs.end() && found->second.LoopAudioSource
+               ? found->second.LoopAudioSource->PositionSeconds()
+               : 0.0f;
 }
 
 LoopingSFX* AudioManager::FindLoop(const std::string& tag) {
