@@ -6,6 +6,7 @@
 #include "core/pause/pause_manager.h"
 #include "core/state/game_events.h"
 #include "core/values/loose_table.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "persistence/records/data_manager.h"
 
 namespace {
@@ -85,14 +86,14 @@ TEST_F(BandTest, ATrackWithoutASoundIsKeptButSilentAndItsPicturesStayHidden) {
     band.SetTrack("Piano", "PianoJazz");
     EXPECT_EQ(band.GetTrackName("Piano"), "PianoJazz");
     EXPECT_FALSE(piano.HasTrack());
-    EXPECT_FALSE(pictures.IsActive());
+    EXPECT_FALSE(pictures.IsActiveSelf());
     EXPECT_FALSE(band.IsBandPlayable());
 
     band.SetTrack("Piano", "PianoRock");
-    EXPECT_TRUE(pictures.IsActive());
+    EXPECT_TRUE(pictures.IsActiveSelf());
     EXPECT_EQ(pictures.GetComponent<OrvikSprite>()->CurrentSprite(), "PianoRock");
     band.RemoveTrack("Piano");
-    EXPECT_FALSE(pictures.IsActive());
+    EXPECT_FALSE(pictures.IsActiveSelf());
     EXPECT_EQ(band.GetTrackName("Piano"), "");
     EXPECT_EQ(piano.GetStyleInTrackId("PianoReggae"), "Reggae");
     EXPECT_EQ(piano.GetStyleInTrackId("PianoJazz"), "");
@@ -195,6 +196,7 @@ TEST_F(BandTest, TheMapBandStartsAfterItsJingleOrAtOnceAndNotWithoutATune) {
     band.PlayBand(false);
     EXPECT_EQ(started, 2);
     band.StopBand();
+    RunSeconds(JINGLE_SECONDS + 0.1f);
     Audio().MuteSFX(true);
     band.PlayBand(true);
     EXPECT_EQ(started, 3);
