@@ -161,9 +161,9 @@ TEST_F(RequestsTest, NobodyWishesForWhatTheyWearOrForTheDressOfAnother) {
 
 TEST_F(RequestsTest, TheTutorialWishesOnlyForThePiano) {
     Launch();
-    EXPECT_EQ(Wishes("TDW", "MusicStage"), (Names{"Piano1", "Piano2", "Piano3"}));
+    EXPECT_EQ(Wishes("TDW", "MusicStage"), (Names{"PianoFolks", "PianoPop", "PianoReggae", "PianoRock"}));
     FTUXController::SetIsActive(false);
-    EXPECT_TRUE(Wishes("TDW", "MusicStage").contains("Drum1"));
+    EXPECT_TRUE(Wishes("TDW", "MusicStage").contains("DrumRock"));
 }
 
 TEST_F(RequestsTest, ARecipeTicksTheWishedItemWhileItIsInAndCompletesTheRequestAtItsEnd) {
