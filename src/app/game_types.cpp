@@ -16,6 +16,7 @@
 #include "network/network_types.h"
 #include "persistence/persistence_types.h"
 #include "recipe_engine/recipe_engine_types.h"
+#include "settings/settings_types.h"
 #include "steps_finishing/steps_finishing_types.h"
 #include "steps_preparation/steps_preparation_types.h"
 #include "telemetry/telemetry_types.h"
@@ -46,4 +47,5 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterWorldMapTypes(types);
     RegisterGoalsTypes(types);
     RegisterAdsTypes(types);
+    RegisterSettingsTypes(types);
 }

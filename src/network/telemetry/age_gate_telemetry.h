@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+/// The shared properties of the parental gate's telemetry, kept across gates until cleared.
+class AgeGateTelemetry {
+public:
+    static constexpr std::string_view UNKNOWN = "Unknown";
+    static constexpr std::string_view NOT_APPLICABLE = "N/A";
+    static constexpr std::string_view SETTINGS_APP_NAME = "Settings";
+    static constexpr std::array<std::string_view, 12> ATTEMPT_PROPERTIES = {
+        "entry_point",          "entry_point_details",    "gate_type",  "app_name",
+        "attempts",             "attempt_images",         "attempt_correct_answer", "hub_type",
+        "creative_name",        "app_currently_installed", "duration",  "attempt_result"};
+
+    static void AddProperty(std::string_view key, std::string_view value);
+    /// Empty when it was never set.
+    [[nodiscard]] static std::string Property(std::string_view key);
+    static void ClearProperties();
+    /// Logs "AttemptGate" with the attempt's properties, "Unknown" for those never set.
+    static void AttemptAgeGate();
+};

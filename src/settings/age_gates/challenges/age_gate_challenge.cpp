@@ -1,0 +1,52 @@
+#include "settings/age_gates/challenges/age_gate_challenge.h"
+
+#include "core/singletons/core_services.h"
+#include "localization/i_localization_service.h"
+#include "network/telemetry/age_gate_telemetry.h"
+#include "settings/age_gates/age_gate.h"
+
+namespace OrvikStudios::AgeGates::Challenges {
+
+void AgeGateChallenge::Construct() {
+    Reset();
+    m_AttemptDurationTracker.Begin();
+}
+
+void AgeGateChallenge::Attempt(const std::string& value, const ResponseCallback& responseCallback) {
+    Judge(value, responseCallback);
+}
+
+void AgeGateChallenge::Judge(const std::string& value, const ResponseCallback& responseCallback) {
+    ++m_AttemptsCount;
+    eResponse response = eResponse::SUCCESS;
+    if (!IsValidResponse(value)) {
+        ++m_FailedAttemptsCount;
+        response = m_FailedAttemptsCount < MaxRetryCount() ? eResponse::RETRY : eResponse::FAIL;
+    }
+    AgeGateTelemetry::AddProperty("duration", std::to_string(m_AttemptDurationTracker.CurrentTimeElapsed()));
+    AgeGateTelemetry::AddProperty("attempts", std::to_string(m_AttemptsCount));
+    if (response != eResponse::RETRY) {
+        m_AttemptDurationTracker.End();
+    }
+    AgeGateTelemetry::AddProperty("attempt_result", response == eResponse::SUCCESS ? SUCCEED_VALUE : FAILED_VALUE);
+    AgeGateTelemetry::AttemptAgeGate();
+    responseCallback(response);
+}
+
+std::string LocalizeNumber(int number) {
+    const std::string plain = std::to_string(number);
+    const auto* service = CoreServices::Get<ILocalizationService>();
+    if (!service) {
+        return plain;
+    }
+    std::string localized;
+    for (const char character : plain) {
+        if (character >= '0' && character <= '9') {
+            const std::string key = std::string(AgeGate::KEYPAD_NUMBER_LOCALIZED_KEY) + character;
+            localized += service->FindText(key).value_or("");
+        }
+    }
+    return localized.empty() ? plain : localized;
+}
+
+} // namespace OrvikStudios::AgeGates::Challenges

@@ -1,0 +1,19 @@
+#include "settings/settings_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "settings/age_gates/access_code_age_gate.h"
+#include "settings/age_gates/age_gate.h"
+#include "settings/age_gates/age_gate_configuration.h"
+#include "settings/age_gates/age_gate_view.h"
+#include "settings/age_gates/ui/age_gate_event_system_initializer.h"
+#include "settings/age_gates/ui/age_gate_keypad.h"
+#include "settings/age_gates/ui/age_gate_view_ui.h"
+
+void RegisterSettingsTypes(TypeRegistry& types) {
+    using namespace OrvikStudios::AgeGates;
+
+    types.Add<Configurations::AgeGateConfiguration, AccessCodeAgeGate>();
+    types.Add<AgeGate, OrvikStudios::AgeGates::AgeGateView, UI::AgeGateViewUI, UI::AgeGateKeypad, UI::AgeGateKeypadButton, UI::AgeGateLabels,
+              UI::ExitGateTitleText, ExitGateShirtGraphic, AgeGateEventSystemInitializer>();
+    types.AddLaunchHook(&Initialization::AgeGateInitializer::OnApplicationLaunch);
+}
