@@ -3,7 +3,7 @@
 #include "engine/base/unicode.h"
 #include "engine/scene/fields.h"
 #include "input_ui/canvas/oui_text.h"
-#include "settings/age_gates/advertising_age.h"
+#include "ads/advertisement_helper.h"
 #include "settings/age_gates/age_gate_configuration.h"
 #include "settings/age_gates/age_gate_utilities.h"
 #include "settings/age_gates/challenges/number_challenges.h"
@@ -171,7 +171,7 @@ std::unique_ptr<Challenges::AgeGateChallenge> AgeGate::CreateChallenge(eChalleng
         auto year = std::make_unique<BirthYearChallenge>(ui);
         year->MixedAudienceChallenge = m_SaveBirthYear;
         if (m_Configuration) {
-            year->AdultAge = AdvertisingAge::AdulthoodAge();
+            year->AdultAge = Orvik::Advertisements::AdvertisementHelper::AdulthoodAge();
             year->MaxAge = m_Configuration->MaximumAge();
             year->MinAge = m_Configuration->MinimumAge();
         }

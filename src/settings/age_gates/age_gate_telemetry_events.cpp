@@ -1,7 +1,7 @@
 #include "settings/age_gates/age_gate_telemetry_events.h"
 
 #include "persistence/save/save_manager.h"
-#include "settings/age_gates/advertising_age.h"
+#include "ads/advertisement_helper.h"
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/telemetry_event.h"
 
@@ -52,7 +52,7 @@ void TelemetryEvents::LogResultEvent(const std::string& contextName, const std::
 }
 
 void TelemetryEvents::LogMixedGateEvents() {
-    const bool isUnderage = AdvertisingAge::IsUnderage();
+    const bool isUnderage = Orvik::Advertisements::AdvertisementHelper::IsUnderage();
     OrvikTelemetry::LogEvent(fmt::format("{0}.{1}", MIXED_GATE, isUnderage ? UNDERAGE : OVERAGE));
     TelemetryEvent event{std::string(MIXED_GATE)};
     event.AddParameter(std::string(IS_UNDERAGE), isUnderage ? "True" : "False");

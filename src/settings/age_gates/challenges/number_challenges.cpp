@@ -7,7 +7,7 @@
 #include "network/telemetry/age_gate_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "settings/age_gates/access_code_age_gate.h"
-#include "settings/age_gates/advertising_age.h"
+#include "ads/advertisement_helper.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_utilities.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
@@ -45,7 +45,7 @@ bool IsJudgeable(const std::string& answer, const std::string& value) {
 
 void SaveBirthYear(int year) {
     SaveManager::Instance().Save(AgeGate::BIRTHYEAR_SAVE_KEY, year);
-    AdvertisingAge::UpdateUnderageStatus();
+    Orvik::Advertisements::AdvertisementHelper::UpdateUnderageStatus();
 }
 
 std::string Trim(std::string text, std::string_view characters) {
