@@ -18,6 +18,10 @@
 #include "activities_party/customization/character_customizer.h"
 #include "activities_party/customization/character_step_item.h"
 #include "activities_party/dragging/draggable_item.h"
+#include "activities_party/dress_up/dress_character_customization_component.h"
+#include "activities_party/dress_up/dress_up_step.h"
+#include "activities_party/dress_up/dress_up_step_listener.h"
+#include "activities_party/dress_up/dress_up_step_view.h"
 #include "activities_party/flowers/basquet_step_item.h"
 #include "activities_party/flowers/custom_step_curve_hint.h"
 #include "activities_party/flowers/draggable_flower.h"
@@ -27,6 +31,14 @@
 #include "activities_party/flowers/flower_step_component.h"
 #include "activities_party/flowers/picking_up_flowers_step.h"
 #include "activities_party/flowers/picking_up_flowers_step_view.h"
+#include "activities_party/hair/custom_coloring_tool.h"
+#include "activities_party/hair/hair_coloring_canvas.h"
+#include "activities_party/hair/hair_coloring_step_view.h"
+#include "activities_party/hair/hair_customization_component.h"
+#include "activities_party/hair/hair_customization_step.h"
+#include "activities_party/hair/hair_customization_step_listener.h"
+#include "activities_party/hair/hair_customization_step_view.h"
+#include "activities_party/hair/hair_tool.h"
 #include "activities_party/music_stage/band_controller.h"
 #include "activities_party/music_stage/instrument.h"
 #include "activities_party/music_stage/music_band_entity_data.h"
@@ -45,6 +57,10 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<CharacterCustomizer, MapCharacterCustomizer, CharacterCustomizationComponent, CharacterStepItem>();
     types.Add<DraggableItem, DraggableItemZone>();
     types.Add<MinigamePayoffSequence>();
+    types.Add<HairTool, HairCustomizationComponent, HairCustomizationStep, HairCustomizationStepView,
+              HairCustomizationStepListener>();
+    types.Add<DressUpStep, DressCharacterCustomizationComponent, DressUpStepView, DressUpStepListener>();
+    types.Add<HairColoringCanvas, CustomColoringTool, HairColoringStepView, HairColoringStepListener>();
     types.Add<BalloonSelectionAndInflateStep, BalloonSelectionAndInflateStepListener, BalloonStepComponent,
               InflationMachine, BalloonInflationMeter>();
     types.Add<BalloonSelectionAndInflateStepView, BalloonAnimator, BalloonStepItem, BalloonDraggableItem,

@@ -2,6 +2,7 @@
 
 #include "activities_party/customization/character_customization_component.h"
 #include "activities_party/customization/character_customizer.h"
+#include "activities_party/hair/hair_customization_component.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
@@ -44,6 +45,12 @@ void CharacterStepItem::Save() {
     for (const CharacterCustomizationComponent* component : CustomizationComponents()) {
         if (!component->CurrentTheme().empty()) {
             outfit[OutfitKeyOf(component->ID())] = component->CurrentTheme();
+        }
+        // Only a visit that reached the streaks gives them a colour; any other keeps the saved one.
+        const auto* hair = dynamic_cast<const HairCustomizationComponent*>(component);
+        if (hair != nullptr && Strings::Contains(component->ID(), CharacterEntityData::ENTITY_HAIR_CATEGORY_KEY) &&
+            !hair->CurrentStreaksColor().empty()) {
+            outfit[CharacterEntityData::ENTITY_STREAKS_COLOR_CATEGORY_KEY] = hair->CurrentStreaksColor();
         }
     }
     record->SetComponentCategories(std::move(outfit));

@@ -1,0 +1,44 @@
+#include "activities_party/hair/custom_coloring_tool.h"
+
+#include "engine/render/material.h"
+#include "engine/render/particles/particle_emitter.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/fields.h"
+
+namespace {
+
+constexpr std::string_view BASE_COLOR = "_BaseColor";
+
+} // namespace
+
+void CustomColoringTool::Describe(Fields& fields) {
+    ColoringTool::Describe(fields);
+    fields.Add("m_InitialColor", m_InitialColor);
+}
+
+void CustomColoringTool::OnCreate() {
+    ColoringTool::OnCreate();
+    m_SelectedColor = m_InitialColor;
+}
+
+void CustomColoringTool::SetColor(const Color& color, const Renderers* colorables) {
+    for (Renderer* renderer : colorables != nullptr ? *colorables : m_ColorableObjects) {
+        if (renderer == nullptr || !renderer->SharedMaterial()) {
+            continue;
+        }
+        if (renderer->SharedMaterial()->HasProperty(BASE_COLOR)) {
+            Material& material = *renderer->OwnMaterial();
+            material.SetColor(BASE_COLOR, color);
+            material.SetColor("_HighlightColor", Color::WHITE);
+            material.SetColor("_OutlineColor", Color::BLACK);
+        } else if (renderer->SharedMaterial()->HasProperty(Material::MAIN_COLOR)) {
+            renderer->OwnMaterial()->SetMainColor(color);
+        }
+    }
+    for (ParticleEmitter* particles : m_ParticleSystems) {
+        if (particles != nullptr) {
+            particles->SetStartColor(color);
+        }
+    }
+    m_SelectedColor = color;
+}
