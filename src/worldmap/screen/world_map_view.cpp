@@ -1,5 +1,8 @@
 #include "worldmap/screen/world_map_view.h"
 
+#include "ads/advertisement_helper.h"
+#include "ads/services/advertisement_status_handler.h"
+#include "ads/wrappers/advertisement_location_name.h"
 #include "audio/audio_manager.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "core/pause/pause_manager.h"
@@ -18,7 +21,9 @@
 #include "native/device/hardware_manager.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/records/data_manager.h"
+#include "recipe_engine/pause/pause_popup_view.h"
 #include "recipe_engine/step_flows/step_manager.h"
+#include "recipe_engine/step_navigation.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
 #include "worldmap/entities/entity_manager.h"
@@ -38,6 +43,7 @@ namespace {
 
 constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
 constexpr const char* MAIN_MENU_VIEW_NAME = "MainMenu";
+constexpr const char* WORLD_MAP_VIEW_NAME = "WorldMap";
 constexpr float CAMERA_SPEED = 2.5f;
 constexpr int LOW_MEMORY_MEGABYTES = 512;
 
@@ -59,6 +65,10 @@ bool LeadsToMainMenu(std::string_view fromViewKey) {
 constexpr const char* OVERRIDE_FTUX_KEY = "OverrideFTUX";
 
 using FlowId = WorldMap::GameFlow::eStateId;
+using Orvik::Advertisements::AdvertisementHelper;
+using Orvik::Advertisements::AdvertisementLocationName;
+using Orvik::Advertisements::Services::AdStatusListener;
+using Orvik::Advertisements::Services::AdvertisementStatusHandler;
 
 GameFlowContext* FlowContext() {
     const Ref<GameFlowManager> flow = GameFlowManager::Instance();
@@ -133,6 +143,7 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     if (!StepManager::IsInstanceNull()) {
         StepManager::Instance().EndCustomization();
     }
+    AdvertisementStatusHandler::RegisterAdvertisementCallbacks({this, &WorldMapView::OnAdStatusReceived});
 }
 
 void WorldMapView::OnNotify(ISubject& sender, const Boxed& args) {
@@ -232,6 +243,7 @@ void WorldMapView::OnDestroy() {
     FTUXController::OnBecameInteractive().Remove(this, &WorldMapView::OnFTUXBecameInteractive);
     FTUXController::OnStoppedInteractive().Remove(this, &WorldMapView::OnFTUXStoppedInteractive);
     DesactivatePersistantObject();
+    AdvertisementStatusHandler::UnRegisterAdvertisementCallbacks({this, &WorldMapView::OnAdStatusReceived});
     View::OnDestroy();
 }
 
@@ -278,6 +290,9 @@ void WorldMapView::RouteOpening() {
             ShowUIPanels();
             OnReturnedToWorldMap();
         }
+        if (GetParameter(StepNavigation::STEP_NAVIGATION_KEY).ToString() == PausePopupView::QUIT_STEP) {
+            RequestAdvertisement(AdvertisementLocationName::HOME_BUTTON);
+        }
         return;
     }
     if (ending == MinigameManager::eEndFlowEvents::SUCCESS) {
@@ -292,6 +307,7 @@ void WorldMapView::RouteOpening() {
     if (!FTUXController::IsActive()) {
         ShowUIPanels();
         OnReturnedToWorldMap();
+        RequestAdvertisement(AdvertisementLocationName::HOME_BUTTON);
     }
 }
 
@@ -370,7 +386,8 @@ void WorldMapView::OnGameLoopCompleted() {
     if (FTUXController::IsActive() && !m_OverrideFTUX) {
         return;
     }
-    // The rating prompt and the "MainMenu" advertisement come with their own modules.
+    // The rating prompt, which is asked first, comes with its own module.
+    RequestAdvertisement(AdvertisementLocationName::MAIN_MENU);
 }
 
 void WorldMapView::StartClosingSequence() {
@@ -412,6 +429,11 @@ void WorldMapView::ActivateMainCamera(bool active) {
 
 void WorldMapView::OnReturnedToWorldMap() {
     Assets::UnloadUnused();
+    if (!IsTutorialHoldingTheMap() && FlowManager::Instance().LastActiveViewKey() == MAIN_MENU_VIEW_KEY &&
+        !m_LaunchLocationServed) {
+        RequestAdvertisement(AdvertisementLocationName::LAUNCH);
+        m_LaunchLocationServed = true;
+    }
     PauseManager::Instance().Resume();
     LetMainMenuStatePass(true);
     PlayAmbiantSFXs();
@@ -453,4 +475,30 @@ void WorldMapView::StopAmbiantSFXs() {
     for (const Ref<WorldMapAudioPlayer>& player : m_AmbientSounds) {
         player->StopSFX(false);
     }
+}
+
+void WorldMapView::RequestAdvertisement(const char* location) {
+    // The show waits in the advertising queue until the preload has finished.
+    AdvertisementHelper::PreloadAdvertisement(location, false);
+    AdvertisementHelper::ShowAdvertisement(location, 0.0f, "", false);
+}
+
+void WorldMapView::OnAdStatusReceived(AdStatusListener& listener) {
+    if (listener.Status() == AdStatusListener::eAdvertisementServiceStatus::AD_DISMISSED) {
+        const View* current = FlowManager::Instance().CurrentView();
+        if (current != nullptr && current->Owner().Name() == WORLD_MAP_VIEW_NAME) {
+            OnReturnedToWorldMap();
+        }
+    } else if (listener.Status() == AdStatusListener::eAdvertisementServiceStatus::AD_DISPLAYED) {
+        OnPausedWorldMap();
+    }
+}
+
+void WorldMapView::OnPausedWorldMap() {
+    PauseManager::Instance().Pause();
+    LetMainMenuStatePass(false);
+    if (m_AmbiantSoundsStarted) {
+        StopAmbiantSFXs();
+    }
+    AudioManager::Instance().PauseWorldMapSFX();
 }

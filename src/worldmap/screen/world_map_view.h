@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Orvik::Advertisements::Services {
+class AdStatusListener;
+}
+
 #include "core/timing/timer.h"
 #include "engine/audio/audio_clip.h"
 #include "flow/views/view.h"
@@ -75,6 +79,10 @@ private:
     void OnLoadingScreenCaptured();
     void PlayAmbiantSFXs();
     void StopAmbiantSFXs();
+    // Advertising at the map's placements.
+    void RequestAdvertisement(const char* location);
+    void OnAdStatusReceived(Orvik::Advertisements::Services::AdStatusListener& listener);
+    void OnPausedWorldMap();
 
     std::vector<Ref<SceneObject>> CharacterSpawnPoints;
     Ref<UIButton> m_HomeButton;
@@ -89,4 +97,5 @@ private:
     Timer m_PayOffendedDeledTimer{0.0f};
     bool m_AmbiantSoundsStarted = false;
     bool m_OverrideFTUX = false;
+    bool m_LaunchLocationServed = false;
 };
