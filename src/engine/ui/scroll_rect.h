@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class RectTransform;
+#include "engine/ui/rect_transform.h"
 
 /// Moves its content inside its viewport by dragging, with a glide after the finger lifts. A drag that begins on a
 /// control inside it is its own: the control gets no click. A normalized position of 0 is the bottom or the left.

@@ -2,7 +2,7 @@
 
 #include "engine/ui/selectable.h"
 
-class RectTransform;
+#include "engine/ui/rect_transform.h"
 
 /// A value between two bounds, set by dragging along its rectangle or by a tap on it. The fill grows from the
 /// start to the value and the handle stands at it.

@@ -101,7 +101,7 @@ void SetStates(ColorBlock& colors, const Color& normal, const Color& highlighted
 } // namespace
 
 void OUIStyleResource::GenerateColorSchemeFromPrimaryColor() {
-    using namespace ColorExtensions;
+    using namespace ::ColorExtensions;
     const Color primary = m_PrimaryColor.ToColor();
     const Color neutral = m_NeutralColor.ToColor();
     const Color disabled = m_DisabledColor.ToColor();
@@ -121,7 +121,7 @@ void OUIStyleResource::GenerateColorSchemeFromPrimaryColor() {
 }
 
 void OUIStyleResource::InitializeAppleTVColors() {
-    using namespace ColorExtensions;
+    using namespace ::ColorExtensions;
     const Color primary = m_PrimaryColor.ToColor();
     const Color neutral = m_NeutralColor.ToColor();
     const Color disabled = m_DisabledColor.ToColor();

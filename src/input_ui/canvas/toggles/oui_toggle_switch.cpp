@@ -116,7 +116,7 @@ void OUIToggleSwitch::SetStyle(const std::shared_ptr<OUIStyleResource>& style) {
 
 void OUIToggleSwitch::DarkenHighlightedStates() {
     ColorBlock colors = Colors();
-    colors.highlightedColor = ColorExtensions::Darken(m_BackgroundColorInactive, 0.5f);
+    colors.highlightedColor = ::ColorExtensions::Darken(m_BackgroundColorInactive, 0.5f);
     SetColors(colors);
 }
 

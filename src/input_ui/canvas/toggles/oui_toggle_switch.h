@@ -3,7 +3,7 @@
 #include "engine/animation/ease.h"
 #include "input_ui/canvas/toggles/oui_toggle.h"
 
-class RectTransform;
+#include "engine/ui/rect_transform.h"
 
 namespace OrvikStudios::OrvikUI {
 
