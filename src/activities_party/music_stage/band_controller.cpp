@@ -52,6 +52,12 @@ void BandController::OnCreate() {
 }
 
 void BandController::OnDestroy() {
+    // The mixer outlives the band and would keep its loops going.
+    for (const Ref<Instrument>& instrument : m_Band) {
+        if (instrument) {
+            instrument->Stop();
+        }
+    }
     m_BandInstrument.clear();
     StepItem::OnDestroy();
 }
@@ -163,8 +169,8 @@ void BandController::StopBand() {
 }
 
 int BandController::GetNbInstrumentPlaying() const {
-    return static_cast<int>(
-        std::ranges::count_if(m_Band, [](const Ref<Instrument>& instrument) { return instrument && instrument->HasTrack(); }));
+    return static_cast<int>(std::ranges::count_if(
+        m_Band, [](const Ref<Instrument>& instrument) { return instrument && instrument->HasTrack(); }));
 }
 
 bool BandController::IsPlaying(const std::string& instrumentId) const {

@@ -72,9 +72,9 @@ OrvikSprite* SpriteOf(SceneObject* object) {
 }
 
 Tween FadeSprite(OrvikSprite& sprite, float alpha, float seconds) {
-    return Tween::Value(sprite, sprite.Alpha(), alpha, seconds, {&sprite, [&sprite](float value) {
-                            sprite.SetAlpha(value);
-                        }}).Eased(eEase::InOutQuad);
+    return Tween::Value(sprite, sprite.Alpha(), alpha, seconds,
+                        {&sprite, [&sprite](float value) { sprite.SetAlpha(value); }})
+        .Eased(eEase::InOutQuad);
 }
 
 } // namespace
@@ -203,8 +203,8 @@ void MusicStageStepView::StopPulseInstrumentInTray(const std::string& instrument
 }
 
 std::string MusicStageStepView::GetInstrumentInTrack(const std::string& trackId) const {
-    for (const char* instrument : {MusicStageStep::BASS, MusicStageStep::DRUM, MusicStageStep::GUITAR,
-                                   MusicStageStep::PIANO}) {
+    for (const char* instrument :
+         {MusicStageStep::BASS, MusicStageStep::DRUM, MusicStageStep::GUITAR, MusicStageStep::PIANO}) {
         if (Strings::Contains(trackId, instrument)) {
             return instrument;
         }
@@ -348,17 +348,17 @@ void MusicStageStepView::GoToInstrument(const std::string& instrumentType) {
 }
 
 void MusicStageStepView::ShowRequestPanel() {
-    const std::string requestId = MinigameManager::IsInstanceNull() ? std::string()
-                                                                    : MinigameManager::Instance().CurrentRequestID();
-    if (requestId.empty() || RequestUIController::IsInstanceNull()) {
+    Step* step = StepView::GetStep();
+    const std::string requestId =
+        MinigameManager::IsInstanceNull() ? std::string() : MinigameManager::Instance().CurrentRequestID();
+    if (step == nullptr || requestId.empty() || RequestManager::IsInstanceNull()) {
         return;
     }
     RequestPanel* panel = RequestUIController::Instance().GetRequestPanel();
     if (panel == nullptr) {
         return;
     }
-    const Step* step = StepView::GetStep();
-    if (step != nullptr && !RequestManager::Instance().RetrieveAccomplishableItems(requestId, Boxed(step)).empty()) {
+    if (!RequestManager::Instance().RetrieveAccomplishableItems(requestId, Boxed(step)).empty()) {
         panel->Initialize(CurrentRequest());
         panel->Show();
     } else {

@@ -34,6 +34,7 @@
 #include "worldmap/sound/world_map_audio_player.h"
 #include "worldmap/sound/world_map_vo_controller.h"
 #include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 #include "worldmap_inhabitants/progression/progression_component.h"
@@ -436,6 +437,9 @@ void WorldMapView::OnReturnedToWorldMap() {
     }
     PauseManager::Instance().Resume();
     LetMainMenuStatePass(true);
+    if (!IsTutorialHoldingTheMap()) {
+        MusicBandEntity::PlayBandUnlessActive();
+    }
     PlayAmbiantSFXs();
     AudioManager::Instance().ResumeWorldMapSFX();
     if (IsCameraSpokenFor()) {

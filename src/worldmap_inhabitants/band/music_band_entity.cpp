@@ -14,6 +14,14 @@ MusicBandEntity* MusicBandEntity::Find() {
     return entities ? dynamic_cast<MusicBandEntity*>(entities->GetEntityById(ENTITY_ID)) : nullptr;
 }
 
+void MusicBandEntity::PlayBandUnlessActive() {
+    const MusicBandEntity* entity = Find();
+    BandController* band = entity != nullptr ? entity->Band() : nullptr;
+    if (band != nullptr && !band->IsActivate()) {
+        band->PlayBand();
+    }
+}
+
 void MusicBandEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_BandController", m_BandController);

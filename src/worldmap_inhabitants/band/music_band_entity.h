@@ -14,6 +14,8 @@ public:
 
     /// Null when the map has no band.
     [[nodiscard]] static MusicBandEntity* Find();
+    /// Strikes up the map's band, when there is one and it is switched off.
+    static void PlayBandUnlessActive();
 
     [[nodiscard]] BandController* Band() const { return m_BandController.Get(); }
     [[nodiscard]] bool IsEnabledByUser() const { return m_IsBandEnabledByUser; }

@@ -6,6 +6,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/entity_manager.h"
+#include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 
@@ -96,6 +97,7 @@ void EatPayoff::Describe(Fields& fields) {
 
 void EatPayoff::PlayProgressionSequence() {
     m_EatableCakeEntity = SlotAt(m_EatableCakeEntities, AdvanceCakeCounter(m_EatableCakeEntities));
+    MusicBandEntity::PlayBandUnlessActive();
 }
 
 void EatPayoff::OnItemAppeared() {

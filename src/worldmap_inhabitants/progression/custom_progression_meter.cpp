@@ -15,6 +15,7 @@
 #include "worldmap/entities/walking/dynamic_entity_context.h"
 #include "worldmap/entities/walking/dynamic_entity_states.h"
 #include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
@@ -358,6 +359,7 @@ void CustomProgressionMeter::OnStepCompleted() {
             beam->Hide();
         }
     }
+    MusicBandEntity::PlayBandUnlessActive();
     // The new wish's request is written with the records, or a finished one of that name would grant it for free.
     RequestManager::Instance().SaveRequests();
     DataManager::Instance().SaveDataToDisk();

@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/entity.h"
+#include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
 
@@ -71,6 +72,7 @@ void DrinkPayoff::Describe(Fields& fields) {
 
 void DrinkPayoff::PlayProgressionSequence() {
     m_DrinkableSlushEntity = SlotAt(m_DrinkableSlushEntities, AdvanceSlushCounter(m_DrinkableSlushEntities));
+    MusicBandEntity::PlayBandUnlessActive();
 }
 
 void DrinkPayoff::OnItemAppeared() {

@@ -1,5 +1,6 @@
 #include "worldmap_inhabitants/characters/states/character_idle_states.h"
 
+#include "activities_party/music_stage/band_controller.h"
 #include "core/extensions/enum_extensions.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -13,6 +14,7 @@
 #include "worldmap/grid/grid_manager.h"
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/states/character_walk_states.h"
 
@@ -26,9 +28,10 @@ std::string_view DrawIdleClip(eIdle& drawn) {
     return CLIPS[static_cast<size_t>(drawn)];
 }
 
-/// Dancers dance only to the band. The map has no band entity yet, so they keep to their idle clips.
+/// Dancers dance only while the map's band is switched on.
 bool IsBandPlaying() {
-    return false;
+    const MusicBandEntity* band = MusicBandEntity::Find();
+    return band != nullptr && band->Band() != nullptr && band->Band()->IsActivate();
 }
 
 bool IsLastTouchedBy(const Entity& entity) {
