@@ -53,8 +53,8 @@ void BalloonStepComponent::SetItem(const std::string& id, SceneObject* item) {
 }
 
 void BalloonStepComponent::SetBalloon(const std::string& itemId) {
+    // It stays available: the step ends when the bunch is full, not when every balloon has a design.
     m_ItemId = itemId;
-    m_IsAvailable = false;
     if (!m_Animator) {
         return;
     }
