@@ -182,7 +182,9 @@ Vector3 BlenderContentController::GetBottomPosition() const {
 }
 
 SpecialIngredient* BlenderContentController::LoadSpecialIngredient(const std::string& ingredientType) {
-    return RecipeAssetsLoader::LoadAssetItem<SpecialIngredient>(ingredientType, std::string(LAYER_PATH));
+    // A jug of its own kind may keep its layers elsewhere.
+    return RecipeAssetsLoader::LoadAssetItem<SpecialIngredient>(ingredientType,
+                                                                m_LayerPath.empty() ? std::string(LAYER_PATH) : m_LayerPath);
 }
 
 void BlenderContentController::OnSpecialIngredientAdded(SpecialIngredient& piece) {
