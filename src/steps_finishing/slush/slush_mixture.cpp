@@ -32,6 +32,7 @@ void SlushMixture::OnCreate() {
     DynamicLiquidMixture::OnCreate();
     if (m_MovingBrushTarget) {
         m_MovingBrushTargetInitialPosition = m_MovingBrushTarget->Position();
+        m_MovingBrushTargetInitialLocalPosition = m_MovingBrushTarget->LocalPosition();
     }
 }
 
@@ -95,6 +96,11 @@ void SlushMixture::UpdateMovementVariables() {
 
 void SlushMixture::MoveTarget() {
     m_Angle += Time::Delta();
+    // The glass is made in one place and filled in another: the sweep is centred where the brush point started on
+    // the glass, wherever the glass now stands.
+    if (const SceneObject* parent = m_MovingBrushTarget->Owner().Parent()) {
+        m_MovingBrushTargetInitialPosition = parent->GetTransform().PointToWorld(m_MovingBrushTargetInitialLocalPosition);
+    }
     const float x = m_AmplitudeX * std::cos(m_Angle * m_OmegaX) + m_MovingBrushTargetInitialPosition.x;
     const float topHeight = m_LiquidTopAsset ? m_LiquidTopAsset->GetTransform().Position().y : GetTopAssetHeight();
     const float y = std::abs(m_AmplitudeY * std::sin(m_OmegaY * m_Angle)) + topHeight + m_MovingTargetYOffSet;

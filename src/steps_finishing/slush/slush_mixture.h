@@ -50,6 +50,7 @@ protected:
     float m_Angle = 0.0f;
     float m_MovingTargetYOffSet = -10.0f;
     Vector3 m_MovingBrushTargetInitialPosition{0.0f};
+    Vector3 m_MovingBrushTargetInitialLocalPosition{0.0f};
     Vector2 m_MovingBrushLastPosition{0.0f};
     float m_DrawTimeSkip = 0.0f;
     Ref<SlushTopController> m_SlushTopController;

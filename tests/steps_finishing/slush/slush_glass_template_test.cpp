@@ -1,0 +1,52 @@
+#include "engine/render/image.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/scene_object.h"
+#include "steps_finishing/slush/custom_slush_bowl.h"
+#include "steps_finishing/slush/slush_canvas.h"
+#include "steps_finishing/slush/slush_mixture.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class SlushGlassTemplateTest : public EngineTest {
+protected:
+    /// The tumbler as the game makes it, standing away from where it was made, as it does under the machine's spout.
+    CustomSlushBowl& Tumbler(Vector3 place) {
+        auto& glass = Spawn<CustomSlushBowl>(R"(<object template="Prefabs/GameScene/Bowl/Glass_1"/>)");
+        RunFrames();
+        glass.GetTransform().SetPosition(place);
+        glass.GetTransform().SetLocalScale({0.4f, 0.4f, 1.0f});
+        return glass;
+    }
+
+    static long PaintedPixels(SlushCanvas& canvas) {
+        const Image picture = canvas.CanvasTexture()->ReadPixels();
+        return std::ranges::count_if(picture.Pixels(), [](Color32 pixel) { return pixel.a > 0; });
+    }
+
+    /// Two seconds of filling in one colour, up to `level`.
+    void Pour(CustomSlushBowl& glass, Color color, float from, float level) {
+        glass.SetColor(color);
+        for (float ratio = from; ratio < level; ratio += 0.005f) {
+            glass.Fill(ratio);
+            RunFrames();
+        }
+    }
+};
+
+TEST_F(SlushGlassTemplateTest, AGlassFilledAwayFromWhereItWasMadePaintsItsBandsInsideItself) {
+    CustomSlushBowl& glass = Tumbler({-80.0f, -310.0f, 0.0f});
+    SlushMixture& slush = *glass.Mixture();
+    SlushCanvas& canvas = *slush.GetSlushCanvas();
+    Pour(glass, {1, 0, 0, 1}, 0.0f, 0.4f);
+    const long red = PaintedPixels(canvas);
+    EXPECT_GT(red, 0);
+    // The brush sweeps round where the glass now stands, not where it was made.
+    const float brush = slush.MovingBrushTarget()->Position().x;
+    EXPECT_GT(brush, -80.0f - 70.0f);
+    EXPECT_LT(brush, -80.0f + 70.0f);
+    Pour(glass, {0, 0, 1, 1}, 0.4f, 0.8f);
+    EXPECT_GT(PaintedPixels(canvas), red);
+}
+
+} // namespace
