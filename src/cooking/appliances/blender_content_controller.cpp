@@ -183,8 +183,8 @@ Vector3 BlenderContentController::GetBottomPosition() const {
 
 SpecialIngredient* BlenderContentController::LoadSpecialIngredient(const std::string& ingredientType) {
     // A jug of its own kind may keep its layers elsewhere.
-    return RecipeAssetsLoader::LoadAssetItem<SpecialIngredient>(ingredientType,
-                                                                m_LayerPath.empty() ? std::string(LAYER_PATH) : m_LayerPath);
+    return RecipeAssetsLoader::LoadAssetItem<SpecialIngredient>(
+        ingredientType, m_LayerPath.empty() ? std::string(LAYER_PATH) : m_LayerPath);
 }
 
 void BlenderContentController::OnSpecialIngredientAdded(SpecialIngredient& piece) {

@@ -99,7 +99,8 @@ void SlushMixture::MoveTarget() {
     // The glass is made in one place and filled in another: the sweep is centred where the brush point started on
     // the glass, wherever the glass now stands.
     if (const SceneObject* parent = m_MovingBrushTarget->Owner().Parent()) {
-        m_MovingBrushTargetInitialPosition = parent->GetTransform().PointToWorld(m_MovingBrushTargetInitialLocalPosition);
+        m_MovingBrushTargetInitialPosition =
+            parent->GetTransform().PointToWorld(m_MovingBrushTargetInitialLocalPosition);
     }
     const float x = m_AmplitudeX * std::cos(m_Angle * m_OmegaX) + m_MovingBrushTargetInitialPosition.x;
     const float topHeight = m_LiquidTopAsset ? m_LiquidTopAsset->GetTransform().Position().y : GetTopAssetHeight();

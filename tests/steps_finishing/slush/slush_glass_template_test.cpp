@@ -45,8 +45,15 @@ TEST_F(SlushGlassTemplateTest, AGlassFilledAwayFromWhereItWasMadePaintsItsBandsI
     const float brush = slush.MovingBrushTarget()->Position().x;
     EXPECT_GT(brush, -80.0f - 70.0f);
     EXPECT_LT(brush, -80.0f + 70.0f);
-    Pour(glass, {0, 0, 1, 1}, 0.4f, 0.8f);
+    Pour(glass, {0, 0, 1, 1}, 0.4f, 1.1f);
     EXPECT_GT(PaintedPixels(canvas), red);
+    // The bands reach up to the brim: the top quarter of the glass's inside is painted too.
+    const Image picture = canvas.CanvasTexture()->ReadPixels();
+    int topRows = 0;
+    for (int y = picture.Height() * 3 / 4; y < picture.Height() * 9 / 10; ++y) {
+        topRows += picture.Pixel(picture.Width() / 2, y).a > 0 ? 1 : 0;
+    }
+    EXPECT_GT(topRows, picture.Height() / 10);
 }
 
 } // namespace
