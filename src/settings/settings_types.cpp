@@ -8,6 +8,8 @@
 #include "settings/age_gates/ui/age_gate_event_system_initializer.h"
 #include "settings/age_gates/ui/age_gate_keypad.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
+#include "settings/preferences/settings_configuration.h"
+#include "settings/preferences/text_configurations.h"
 
 void RegisterSettingsTypes(TypeRegistry& types) {
     using namespace OrvikStudios::AgeGates;
@@ -16,4 +18,9 @@ void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<AgeGate, OrvikStudios::AgeGates::AgeGateView, UI::AgeGateViewUI, UI::AgeGateKeypad, UI::AgeGateKeypadButton, UI::AgeGateLabels,
               UI::ExitGateTitleText, ExitGateShirtGraphic, AgeGateEventSystemInitializer>();
     types.AddLaunchHook(&Initialization::AgeGateInitializer::OnApplicationLaunch);
+
+    using namespace OrvikStudios::Settings::Configurations;
+    types.Add<SettingsConfiguration, HelpConfiguration, CreditsConfiguration, PrivacyPolicyConfiguration,
+              UserAgreementConfiguration, HelpAndFaqConfiguration>();
+    types.AddLaunchHook(&SettingsInitializer::OnApplicationLaunch);
 }

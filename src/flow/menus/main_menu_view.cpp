@@ -1,4 +1,6 @@
 #include "flow/menus/main_menu_view.h"
+
+#include "settings/age_gates/age_gate_builder.h"
 #include "recipe_engine/step_flows/step_manager.h"
 
 #include "audio/audio_manager.h"
@@ -23,6 +25,7 @@ void MainMenuView::Describe(Fields& fields) {
     fields.Add("m_PlayButtonRenderer", m_PlayButtonRenderer, Required);
     fields.Add("m_Background", m_Background);
     fields.Add("m_PlayButton", m_PlayButton, Required);
+    fields.Add("m_Settings", m_Settings);
     fields.Add("m_IsAdvertismentHubDisplayed", m_IsAdvertismentHubDisplayed);
     fields.AddMethod("ForceEnablePlayButtonAnimation", this, &MainMenuView::ForceEnablePlayButtonAnimation);
 }
@@ -42,6 +45,9 @@ void MainMenuView::OnViewLoaded(const TablePtr& parameters) {
     CrossPromoView::OnViewLoaded(parameters);
     m_InactivityTimer.m_OnDone = {this, &MainMenuView::PlayInactivityVO};
     m_PlayButton->RegisterObserver(this);
+    if (m_Settings) {
+        m_Settings->RegisterObserver(this);
+    }
     ChooseParticles();
     StepManager::Instance().EndCustomization();
     m_WorldmapView = parameters ? parameters->Get(WORLD_MAP_FROM_KEY).Object<WorldMapView>() : nullptr;
@@ -109,7 +115,23 @@ void MainMenuView::OnNotify(ISubject& sender, const Boxed& args) {
         m_InactivityTimer.Stop();
         m_NextScene = eNextScene::WorldMap;
         CloseView();
+    } else if (m_Settings && m_Settings->IsFired(sender, args)) {
+        m_InactivityTimer.Stop();
+        OnSettingButtonClicked();
+        m_NextScene = eNextScene::Settings;
     }
+}
+
+void MainMenuView::OnSettingButtonClicked() {
+    // The settings are for grown-ups: the gate comes first, and only its success opens them.
+    OrvikStudios::AgeGates::AgeGateBuilder gate;
+    gate.SetShowLeavingAgeGate(true);
+    gate.Succeeded().Add(this, &MainMenuView::GoToSettings);
+    gate.ShowAgeGate();
+}
+
+void MainMenuView::GoToSettings() {
+    FlowManager::Instance().TriggerAction(GO_TO_SETTINGS_KEY);
 }
 
 void MainMenuView::CloseView() {

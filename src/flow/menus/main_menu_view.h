@@ -16,6 +16,7 @@ public:
 
     static constexpr const char* WORLD_MAP_FROM_KEY = "WORLD_MAP_VIEW";
     static constexpr const char* CLOSE_VIEW_KEY = "CLOSE";
+    static constexpr const char* GO_TO_SETTINGS_KEY = "GO_TO_SETTINGS";
     static constexpr float INTRO_VO_DELAY = 1.0f;
     static constexpr float INACTIVITY_DELAY = 15.0f;
     static constexpr float SMOOTH_APPEARANCE_TIME = 0.5f;
@@ -48,6 +49,8 @@ protected:
     using CrossPromoView::CloseView;
     /// Asks the flow manager to close the menu.
     virtual void CloseView();
+    virtual void OnSettingButtonClicked();
+    virtual void GoToSettings();
 
 private:
     void ChooseParticles();
@@ -64,6 +67,7 @@ private:
     Ref<Renderer> m_PlayButtonRenderer;
     Ref<RendererFader> m_Background;
     Ref<UIButton> m_PlayButton;
+    Ref<UIButton> m_Settings;
     bool m_IsAdvertismentHubDisplayed = false;
 
     Timer m_InactivityTimer{INACTIVITY_DELAY};

@@ -7,14 +7,14 @@
 #include "goals/requests/request_manager.h"
 #include "localization/locale_update_initializer.h"
 #include "persistence/records/data_manager.h"
-#include "settings/user_preferences.h"
+#include "settings/preferences/settings_configuration.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 
 void LumaGalaGameInitializer::InitializeGame() {
     LocaleUpdateInitializer::SetLocaleUponVersionUpdate();
     InitMinigameManager();
     InitCleaningTimer();
-    OrvikStudios::Settings::Configurations::UserPreferences::Load();
+    OrvikStudios::Settings::Configurations::SettingsInitializer::ApplyUserPreferences();
     LoadCharacterManager();
 }
 

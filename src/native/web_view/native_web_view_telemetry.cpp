@@ -1,5 +1,6 @@
 #include "native/web_view/native_web_view_telemetry.h"
 
+#include "settings/preferences/settings_configuration.h"
 #include "telemetry/orvik_telemetry.h"
 
 namespace NativeWebViewTelemetry {
@@ -16,7 +17,11 @@ void LogOpenURLTelemetry(const std::string& url) {
 }
 
 std::string GetPrivacyPolicyURL() {
-    return GetGameConstantsPrivacyPolicyUrl();
+    using OrvikStudios::Settings::Configurations::SettingsConfiguration;
+    using OrvikStudios::Settings::Configurations::SettingsInitializer;
+    const std::shared_ptr<SettingsConfiguration> settings = SettingsInitializer::Configuration();
+    return settings ? settings->GetUrl(SettingsConfiguration::eUrlType::PRIVACY_POLICY)
+                    : GetGameConstantsPrivacyPolicyUrl();
 }
 
 std::string GetGameConstantsPrivacyPolicyUrl() {

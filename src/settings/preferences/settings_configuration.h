@@ -196,8 +196,12 @@ class SettingsInitializer {
 public:
     static constexpr std::string_view OVERRIDE_CONFIG_PATH = "DynamicConfigs/Settings";
 
+    /// Loads the configuration, which names the preferences' keys.
     static void OnApplicationLaunch();
     static void LaunchActions();
+    /// Applies the saved preferences, now and after the cloud's values have come in. The game runs it once the save
+    /// store and the sound have started.
+    static void ApplyUserPreferences();
     /// Never null after launch.
     [[nodiscard]] static std::shared_ptr<SettingsConfiguration> Configuration();
     static Event<SettingsConfiguration*>& ConfigurationUpdated();
