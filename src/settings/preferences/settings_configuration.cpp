@@ -90,8 +90,9 @@ SettingsConfiguration::ExternalLogo SettingsConfiguration::ExternalLogo::FromJso
     ExternalLogo logo = fallback;
     logo.Show = BoolOf(table, "Show", fallback.Show);
     logo.CanTap = BoolOf(table, "CanTap", fallback.CanTap);
-    if (const auto* url = table->Get("Url").TryAs<std::string>()) {
-        logo.Url = *url;
+    const Boxed url = table->Get("Url");
+    if (const auto* text = url.TryAs<std::string>()) {
+        logo.Url = *text;
     }
     logo.UseAgeGate = BoolOf(table, "UseAgeGate", fallback.UseAgeGate);
     return logo;

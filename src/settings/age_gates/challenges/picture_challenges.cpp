@@ -376,8 +376,9 @@ void ExitGateImageChallenge::Construct(UI::AgeGateViewUI* ui) {
     m_Mask = TextureParameter(m_Parameters, PictureChallengeKeys::MASK_SHAPE_GATE);
     ReadMessageDelay(m_Parameters, m_MessageDisplayDelayDuration);
     if (m_Parameters) {
-        if (const auto* name = m_Parameters->Get(PictureChallengeKeys::APP_NAME).TryAs<std::string>()) {
-            m_AppName = *name;
+        const Boxed name = m_Parameters->Get(PictureChallengeKeys::APP_NAME);
+        if (const auto* text = name.TryAs<std::string>()) {
+            m_AppName = *text;
         }
         const Boxed layer = m_Parameters->Get(PictureChallengeKeys::SHOULD_CHANGE_LAYER);
         if (ui && layer.Is<bool>() && layer.As<bool>()) {

@@ -1,0 +1,279 @@
+#include "app/game_types.h"
+#include "engine/base/strings.h"
+#include "input_ui/canvas/oui_text.h"
+#include "settings/age_gates/ui/age_gate_view_ui.h"
+#include "engine/platform/random.h"
+#include "engine/platform/wall_clock.h"
+#include "flow/navigation/flow_manager.h"
+#include "persistence/save/save_manager.h"
+#include "settings/age_gates/age_gate.h"
+#include "settings/age_gates/age_gate_builder.h"
+#include "settings/age_gates/age_gate_configuration.h"
+#include "settings/age_gates/age_gate_view.h"
+#include "settings/age_gates/challenges/number_challenges.h"
+#include "settings/age_gates/challenges/picture_challenges.h"
+#include "settings/age_gates/ui/age_gate_keypad.h"
+#include "support/finger.h"
+
+namespace {
+
+using namespace OrvikStudios::AgeGates;
+using namespace OrvikStudios::AgeGates::Challenges;
+using eResponse = AgeGateChallenge::eResponse;
+
+/// Owns the handlers that a test hangs on a gate, and counts what they heard.
+class Listener : public Component {
+public:
+    std::vector<std::string> heard;
+    void Note(std::string what) { heard.push_back(std::move(what)); }
+};
+
+/// What a challenge answered to each input.
+std::vector<eResponse> AnswersTo(AgeGateChallenge& challenge, const std::vector<std::string>& inputs) {
+    std::vector<eResponse> answers;
+    for (const std::string& input : inputs) {
+        challenge.Attempt(input, AgeGateChallenge::ResponseCallback::Unowned([&answers](eResponse response) {
+                              answers.push_back(response);
+                          }));
+    }
+    return answers;
+}
+
+using AgeGateChallengeTest = EngineTest;
+
+TEST_F(AgeGateChallengeTest, ASequenceWaitsForItsFourDigitsAndGivesOneRetry) {
+    SequenceChallenge challenge;
+    challenge.Construct();
+    const std::string answer = challenge.Answer();
+    ASSERT_EQ(answer.size(), 4U);
+    EXPECT_EQ(challenge.Title(), "AGEGATE_NUMBERS");
+    EXPECT_EQ(std::count(challenge.Prompt().begin(), challenge.Prompt().end(), ','), 3);
+
+    const std::string wrong = answer == "0000" ? "1111" : "0000";
+    EXPECT_EQ(AnswersTo(challenge, {answer.substr(0, 3), wrong, wrong}), (std::vector{eResponse::RETRY, eResponse::FAIL}));
+    EXPECT_EQ(challenge.AttemptsCount(), 2);
+
+    SequenceChallenge another;
+    another.Construct();
+    EXPECT_EQ(AnswersTo(another, {another.Answer()}), std::vector{eResponse::SUCCESS});
+}
+
+TEST_F(AgeGateChallengeTest, AMultiplicationNeverRepeatsItsAnswerAndTakesOnlyItsProducts) {
+    MultiplicationChallenge challenge;
+    challenge.Construct();
+    const std::set<std::string> products = {"4", "6", "8", "12", "14", "16", "18", "20", "30", "40", "60", "70", "80", "90"};
+    for (int question = 0; question < 50; ++question) {
+        const std::string previous = challenge.Answer();
+        challenge.Reset();
+        EXPECT_TRUE(products.contains(challenge.Answer())) << challenge.Answer();
+        EXPECT_NE(challenge.Answer(), previous);
+        EXPECT_TRUE(challenge.Prompt().ends_with(" = ?")) << challenge.Prompt();
+    }
+}
+
+TEST_F(AgeGateChallengeTest, TheYearOfBirthIsJudgedByTheAgeItGives) {
+    const int year = WallClock::LocalNow().Year();
+    BirthYearChallenge adult(nullptr);
+    adult.AdultAge = 18;
+    adult.Construct();
+    EXPECT_FALSE(adult.IsValidResponse(std::to_string(year - 17)));
+    EXPECT_TRUE(adult.IsValidResponse(std::to_string(year - 18)));
+    EXPECT_FALSE(adult.IsValidResponse(std::to_string(year - 115)));
+    EXPECT_FALSE(SaveManager::Instance().ContainsKey("BIRTHYEAR"));
+    EXPECT_TRUE(AnswersTo(adult, {"199"}).empty());
+
+    BirthYearChallenge saving(nullptr);
+    saving.MixedAudienceChallenge = true;
+    saving.Construct();
+    EXPECT_TRUE(saving.IsValidResponse(std::to_string(year - 5)));
+    EXPECT_EQ(SaveManager::Instance().Load("BIRTHYEAR", 0), year - 5);
+}
+
+TEST_F(AgeGateChallengeTest, AnAgeInRangePassesAtOnceAndOneOutsideFailsAtOnce) {
+    MixedAudienceChallenge challenge;
+    challenge.Construct();
+    EXPECT_EQ(AnswersTo(challenge, {"", "115", "0"}), (std::vector{eResponse::FAIL, eResponse::SUCCESS}));
+    EXPECT_EQ(SaveManager::Instance().Load("BIRTHYEAR", 0), WallClock::LocalNow().Year());
+}
+
+TEST_F(AgeGateChallengeTest, TheAccessCodeIsThatOfItsAssetAndNoCodePassesWithoutIt) {
+    AccessCodeChallenge challenge;
+    challenge.Construct();
+    EXPECT_EQ(challenge.Title(), "Please Enter Access Code");
+    EXPECT_EQ(AnswersTo(challenge, {"61709"}), std::vector{eResponse::SUCCESS});
+
+    Provide("Security/AccessCodeAgeGate.xml", "<AccessCodeAgeGate/>");
+    Restart();
+    AccessCodeChallenge withoutCode;
+    withoutCode.Construct();
+    EXPECT_FALSE(withoutCode.IsValidResponse(""));
+    EXPECT_TRUE(AnswersTo(withoutCode, {"61709", "00000"}).empty());
+}
+
+TEST_F(AgeGateChallengeTest, OnlyTheEightNamedKindsAreKnownByName) {
+    EXPECT_EQ(AgeGate::GetChallengeType("EXIT_GATE"), eChallengeType::EXIT_GATE);
+    EXPECT_EQ(AgeGate::GetChallengeType("MULTIPLICATION"), eChallengeType::MULTIPLICATION);
+    EXPECT_EQ(AgeGate::GetChallengeType("exit_gate"), eChallengeType::DEFAULT);
+    EXPECT_EQ(AgeGate::GetChallengeType("AGE"), eChallengeType::DEFAULT);
+    EXPECT_EQ(AgeGate::GetChallengeType("CUSTOM_MIXED_AUDIENCE_GATE"), eChallengeType::DEFAULT);
+}
+
+using AgeGateConfigurationTest = EngineTest;
+
+TEST_F(AgeGateConfigurationTest, ADownloadedCopyThatIsMalformedIsSkippedWithWarnings) {
+    auto configuration = Assets::Create<Configurations::AgeGateConfiguration>();
+    configuration->LoadFromJsonString(R"({
+        "DefaultAgeGateChallengeType": "AGE",
+        "ExitGateImages": ["star", "STAR", "sun"],
+        "AgeGateOverrides": [
+            {"Location": "settings", "OverrideChallengeType": "MULTIPLICATION"},
+            {"Location": "Settings", "OverrideChallengeType": "SHAPE"},
+            {"OverrideChallengeType": "SHAPE"},
+            {"Location": "Shop"},
+            "EXIT_GATE"
+        ]})");
+    EXPECT_EQ(configuration->AgeGateChallengeType(), eChallengeType::DEFAULT);
+    EXPECT_EQ(configuration->GetLocationOverride("SETTINGS"), eChallengeType::MULTIPLICATION);
+    EXPECT_EQ(configuration->GetLocationOverride("SHOP"), eChallengeType::DEFAULT);
+    EXPECT_EQ(configuration->ExitGateImages(), (std::vector<std::string>{"star", "STAR", "sun"}));
+    EXPECT_TRUE(WasLogged("Attempting to override Age Gate without a location"));
+    EXPECT_TRUE(WasLogged("Attempting to override Age Gate without an overriden Challenge Type"));
+    EXPECT_TRUE(WasLogged("given twice"));
+    EXPECT_TRUE(WasLogged("not an object"));
+}
+
+TEST_F(AgeGateConfigurationTest, TheBuilderWritesItsOptionsAndTheCallersKeysLast) {
+    AgeGateBuilder builder;
+    TablePtr table = builder.CreateFlowParameters();
+    EXPECT_FALSE(table->Contains("CHALLENGE_TYPE"));
+    EXPECT_EQ(table->Get("MAX_ATTEMPTS"), Boxed(2));
+    EXPECT_EQ(table->Get("SHOW_CLOSE_MESSAGE"), Boxed(true));
+    EXPECT_EQ(table->Get("NOTE_MESSAGE"), Boxed("AGEGATE_LEAVING_APP"));
+    EXPECT_EQ(table->Get("CHALLENGE_PARAMETERS").Table(), builder.ChallengeParameters());
+
+    builder.SetChallengeType(eChallengeType::EXIT_GATE);
+    builder.FlowParameters().Set("MAX_ATTEMPTS", 5);
+    table = builder.CreateFlowParameters();
+    EXPECT_EQ(table->Get("CHALLENGE_TYPE"), Boxed(eChallengeType::EXIT_GATE));
+    EXPECT_EQ(table->Get("MAX_ATTEMPTS"), Boxed(5));
+}
+
+/// The game up to its menu, with the gate opened over it by a builder that the test lets go.
+class AgeGateViewTest : public EngineTest {
+protected:
+    void OpenMenu() {
+        SaveManager::Instance().Save(SaveManager::FTUX_KEY, true);
+        App().Launch(FIRST_SCENE);
+        ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }));
+        m_Listener = &SpawnWith<Listener>();
+    }
+
+    void ShowGate(eChallengeType type = eChallengeType::DEFAULT, int maxAttempts = 2) {
+        AgeGateBuilder builder;
+        builder.SetChallengeType(type);
+        builder.SetMaxAttempts(maxAttempts);
+        Listener* listener = m_Listener;
+        builder.Succeeded().Add(listener, [listener] { listener->Note("Succeeded"); });
+        builder.Failed().Add(listener, [listener] { listener->Note("Failed"); });
+        builder.Cancelled().Add(listener, [listener] { listener->Note("Cancelled"); });
+        builder.Closed().Add(listener, [listener](eResult result) { listener->Note("Closed " + ResultName(result)); });
+        builder.ShowAgeGate();
+        ASSERT_TRUE(RunUntil([] { return IsOpen("AGE_GATE"); }));
+    }
+
+    static bool IsOpen(std::string_view key) {
+        const View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance().CurrentView();
+        return view && view->Key() == key && view->State() == View::eStateId::OPENED &&
+               !FlowManager::Instance().IsBusy();
+    }
+
+    static AgeGate& Gate() {
+        return *dynamic_cast<OrvikStudios::AgeGates::AgeGateView&>(*FlowManager::Instance().CurrentView()).Controller();
+    }
+    static SceneObject& Part(std::string_view path) {
+        return *FlowManager::Instance().CurrentView()->Owner().FindChild(path);
+    }
+    void Type(const std::string& digits) {
+        for (const char digit : digits) {
+            Finger(*this).Tap(At(Part(std::string("Front/Canvas/Board/Keypad/Numbers/Key") + digit)));
+        }
+    }
+
+    Listener* m_Listener = nullptr;
+};
+
+TEST_F(AgeGateViewTest, ARightAnswerSucceedsAfterItsMessage) {
+    OpenMenu();
+    ShowGate();
+    ASSERT_EQ(Gate().ChallengeType(), eChallengeType::SEQUENCE);
+    Type(dynamic_cast<SequenceChallenge&>(*Gate().Challenge()).Answer());
+    EXPECT_EQ(Part("Front/Canvas/Board/Input/Text").GetComponent<OrvikStudios::OrvikUI::OUIText>()->Text(),
+              "Thank you!");
+    EXPECT_TRUE(m_Listener->heard.empty());
+    ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+    EXPECT_EQ(m_Listener->heard, (std::vector<std::string>{"Succeeded", "Closed SUCCESS"}));
+}
+
+TEST_F(AgeGateViewTest, TwoWrongAnswersFailAndTheCloseButtonCancels) {
+    OpenMenu();
+    ShowGate(eChallengeType::MULTIPLICATION);
+    Type("1");
+    Type("1");
+    RunSeconds(1.2f);
+    Type("1");
+    Type("1");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+    EXPECT_EQ(m_Listener->heard, (std::vector<std::string>{"Failed", "Closed FAILED"}));
+
+    m_Listener->heard.clear();
+    ShowGate();
+    Finger(*this).Tap(At(Part("Front/Canvas/Board/CloseButton")));
+    ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+    EXPECT_EQ(m_Listener->heard, (std::vector<std::string>{"Cancelled", "Closed CANCELLED"}));
+}
+
+TEST_F(AgeGateViewTest, APictureKindLeavesTheKeypadToTheNextKind) {
+    OpenMenu();
+    ShowGate(eChallengeType::SHAPE);
+    EXPECT_FALSE(Part("Front/Canvas/Board/Keypad/Numbers").IsActiveSelf());
+    auto& shape = dynamic_cast<ShapeChallenge&>(*Gate().Challenge());
+    ASSERT_EQ(shape.ShapeButtons().size(), 4U);
+    std::set<std::string> pairs;
+    for (const Ref<OrvikStudios::OrvikUI::OUIButton>& button : shape.ShapeButtons()) {
+        pairs.insert(button->Text()->Text());
+    }
+    EXPECT_EQ(pairs.size(), 4U);
+    EXPECT_TRUE(pairs.contains(shape.Answer()));
+
+    Gate().SetChallengeType(eChallengeType::SEQUENCE);
+    EXPECT_TRUE(Part("Front/Canvas/Board/Keypad/Numbers").IsActiveSelf());
+    EXPECT_FALSE(Part("Front/Canvas/Board/Keypad/Shapes").IsActiveSelf());
+    EXPECT_TRUE(Part("Front/Canvas/Board/Prompt").IsActiveSelf());
+    Type(dynamic_cast<SequenceChallenge&>(*Gate().Challenge()).Answer());
+    ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+    EXPECT_EQ(m_Listener->heard.front(), "Succeeded");
+}
+
+TEST_F(AgeGateViewTest, TheExitGateShowsThreeDifferentShirtsAndDimsThemAfterAWrongTap) {
+    OpenMenu();
+    ShowGate(eChallengeType::EXIT_GATE);
+    auto& exit = dynamic_cast<ExitGateChallenge&>(*Gate().Challenge());
+    const std::vector<std::string> shown = Strings::Split(exit.ImagesShown(), ',');
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 3U);
+    for (int index = 0; index < 3; ++index) {
+        SceneObject& shirt = Part("Front/Canvas/Board/Keypad/Shirts/Shirt" + std::to_string(index));
+        if (shirt.GetComponent<OrvikStudios::OrvikUI::OUIButton>()->Text()->Text() != exit.Answer()) {
+            Finger(*this).Tap(At(shirt));
+            break;
+        }
+    }
+    EXPECT_FLOAT_EQ(Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(),
+                    0.3f);
+    RunSeconds(1.2f);
+    EXPECT_FLOAT_EQ(Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(),
+                    1.0f);
+    EXPECT_EQ(exit.FailedAttemptsCount(), 1);
+}
+
+} // namespace
