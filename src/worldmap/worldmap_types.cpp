@@ -30,6 +30,7 @@
 #include "worldmap/sound/ambiant_world_map_audio_player.h"
 #include "worldmap/sound/looping_world_map_audio_player.h"
 #include "worldmap/touch/camera_drag_state.h"
+#include "worldmap/touch/custom_path_state.h"
 #include "worldmap/touch/custom_selection_state.h"
 #include "worldmap/touch/path_state.h"
 #include "worldmap/touch/pinch_zoom_state.h"
@@ -37,6 +38,7 @@
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap/touch/waiting_states.h"
 #include "worldmap/tutorial/ftux_skip_component.h"
+#include "worldmap_inhabitants/wishes/gps_arrow.h"
 
 void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager, BackToWorldMap>();
@@ -49,7 +51,7 @@ void RegisterWorldMapTypes(TypeRegistry& types) {
 
     types.Add<WorldMap::Touch::TouchManager, TouchContext, TouchableCollider>();
     types.Add<WorldMap::Touch::LoadingState, WorldMap::Touch::CustomLoadingState, WorldMap::Touch::BlockState>();
-    types.Add<SelectionState, CustomSelectionState, PathState, CameraDragState, PinchZoomState>();
+    types.Add<SelectionState, CustomSelectionState, PathState, CustomPathState, CameraDragState, PinchZoomState>();
 
     types
         .Add<GameFlowManager, GameFlowContext, WorldMap::GameFlow::LoadingState, WorldMap::GameFlow::CustomLoadingState,

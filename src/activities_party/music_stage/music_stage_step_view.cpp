@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> INSTRUMENT_CATEGORIES{"Bass", "Piano", "Drum", "Guitar"};
 constexpr const char* MUSIC_STAGE_ACTIVITY = "MusicStage";
 constexpr const char* NEXT_VO = "TDWLG_Minigames_Next";
 constexpr const char* TUTORIAL_NEXT_VO = "TDWLG_WorldMap_Intro09";
@@ -172,7 +171,7 @@ void MusicStageStepView::OnStepFinish() {
 // The tray.
 
 void MusicStageStepView::StartPulsing() {
-    for (const char* instrument : INSTRUMENT_CATEGORIES) {
+    for (const char* instrument : m_InstrumentCategories) {
         if (m_BandController && m_BandController->GetTrackName(instrument).empty()) {
             PulseInstrumentsInTray(instrument);
         } else {
@@ -303,10 +302,10 @@ void MusicStageStepView::GoToNextInstrument() {
         AudioManager::Instance().PlaySFX(m_CategorieChangeSFX);
     }
     std::string target = m_CurrentInstrument;
-    const auto current = std::ranges::find(INSTRUMENT_CATEGORIES, m_CurrentInstrument);
-    if (current != INSTRUMENT_CATEGORIES.end()) {
+    const auto current = std::ranges::find(m_InstrumentCategories, m_CurrentInstrument);
+    if (current != m_InstrumentCategories.end()) {
         const auto next = std::next(current);
-        target = next != INSTRUMENT_CATEGORIES.end() ? *next : std::string();
+        target = next != m_InstrumentCategories.end() ? *next : std::string();
     }
     if (target.empty()) {
         OnStepFinish();

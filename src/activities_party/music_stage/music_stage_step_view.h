@@ -19,6 +19,8 @@ class MusicStageStepView : public SelectionStepView {
 public:
     static constexpr const char* EVENT_INSTRUMENT_SELECTED = "INSTRUMENT_SELECTED";
     static constexpr const char* EVENT_TRACK_SELECTED = "TRACK_SELECTED";
+    /// The order in which Next walks the band.
+    static constexpr std::array<const char*, 4> m_InstrumentCategories{"Bass", "Piano", "Drum", "Guitar"};
     static constexpr float INSTRUMENT_Z_ON_UNSELECTION = -1.0f;
     static constexpr float INSTRUMENT_Z_ON_SELECTION = -6.0f;
     static constexpr float SPOTLIGHT_MOVEMENT_TIME = 0.25f;

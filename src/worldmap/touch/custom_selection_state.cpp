@@ -1,5 +1,7 @@
 #include "worldmap/touch/custom_selection_state.h"
 
+#include "engine/scene/fields.h"
+#include "input_ui/touch/touch_event.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/entities/movement/custom_move_to_point.h"
@@ -11,6 +13,7 @@
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
+#include "worldmap_inhabitants/wishes/gps_arrow.h"
 
 #include <algorithm>
 
@@ -26,6 +29,11 @@ bool IsMapRunning() {
 }
 
 } // namespace
+
+void CustomSelectionState::Describe(Fields& fields) {
+    SelectionState::Describe(fields);
+    fields.Add("m_GPSArrow", m_GPSArrow);
+}
 
 void CustomSelectionState::OnBegin() {
     SelectionState::OnBegin();
@@ -45,6 +53,7 @@ void CustomSelectionState::OnTouchBegan(const TouchEvent& touchEvent) {
     if (state != nullptr && state->IsEntityTouchable() && mover != nullptr) {
         mover->SetIsSkipping(true);
         mover->StopMovement();
+        SetGPSOnCharacter(Vector3(touchEvent.position, 0.0f), walker->GetEntity());
         ShowMiniGameActivityBeam(walker->GetEntity());
     }
 }
@@ -60,6 +69,7 @@ void CustomSelectionState::OnTouchEnded(const TouchEvent& touchEvent) {
     Entity* released = TouchedEntity();
     SelectionState::OnTouchEnded(touchEvent);
     m_NearestCharacterTimer.Restart();
+    StopGPS();
     if (dynamic_cast<DynamicEntity*>(released) != nullptr && !CharacterManager::IsInstanceNull()) {
         CharacterManager::Instance().StopRelatedMiniGameBeam(*released);
     }
@@ -70,6 +80,20 @@ void CustomSelectionState::ShowMiniGameActivityBeam(Entity& entity) {
     auto* booth = bubble != nullptr ? dynamic_cast<MiniGameEntity*>(bubble->ActivityEntity()) : nullptr;
     if (booth != nullptr && booth->GetBeam() != nullptr) {
         booth->GetBeam()->Show();
+    }
+}
+
+void CustomSelectionState::SetGPSOnCharacter(Vector3 touchPosition, Entity& entity) {
+    const auto* bubble = dynamic_cast<CustomWishBubble*>(entity.GetFirstEntityComponent<WishBubble>());
+    Entity* booth = bubble != nullptr ? bubble->ActivityEntity() : nullptr;
+    if (booth != nullptr && m_GPSArrow) {
+        m_GPSArrow->StartArrow(*booth);
+    }
+}
+
+void CustomSelectionState::StopGPS() {
+    if (m_GPSArrow) {
+        m_GPSArrow->StopArrow();
     }
 }
 

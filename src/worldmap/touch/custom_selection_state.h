@@ -3,13 +3,18 @@
 #include "core/timing/timer.h"
 #include "worldmap/touch/selection_state.h"
 
-/// Follows a child only while it walks, and brings the camera back to the nearest one when none is in view.
+class GPSArrow;
+
+/// Shows the way to a held child's wished booth with its beam and the arrow, follows a child only while it walks, and
+/// brings the camera back to the nearest one when none is in view.
 class CustomSelectionState : public SelectionState {
 public:
     void OnBegin() override;
     void OnTouchBegan(const TouchEvent& touchEvent) override;
     void OnMoveThresholdExceeded(Vector3 lastWorldPosition, Vector3 newWorldPosition) override;
     void OnTouchEnded(const TouchEvent& touchEvent) override;
+
+    void Describe(Fields& fields) override;
 
 protected:
     void OnUpdate() override { m_NearestCharacterTimer.Update(); }
@@ -20,12 +25,16 @@ protected:
 
     /// The beam of the booth that the character wishes for.
     virtual void ShowMiniGameActivityBeam(Entity& entity);
+    /// The touch position is not used.
+    virtual void SetGPSOnCharacter(Vector3 touchPosition, Entity& entity);
+    virtual void StopGPS();
     virtual void FindClosestCharacter();
     [[nodiscard]] virtual bool IsCharacterInViewport() const;
 
 private:
     static constexpr float NEAREST_CHARACTER_SECONDS = 5.0f;
 
+    Ref<GPSArrow> m_GPSArrow;
     Timer m_NearestCharacterTimer{NEAREST_CHARACTER_SECONDS};
     StateKey m_LastEntityState;
 };

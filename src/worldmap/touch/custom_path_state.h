@@ -1,0 +1,17 @@
+#pragma once
+
+#include "worldmap/touch/path_state.h"
+
+class GPSArrow;
+
+/// Draws the walk path, and keeps the arrow to the wished booth in step with the view while it is drawn.
+class CustomPathState : public PathState {
+public:
+    void OnTouchMove(const TouchEvent& touchEvent) override;
+    void OnTouchEnded(const TouchEvent& touchEvent) override;
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<GPSArrow> m_GPSArrow;
+};
