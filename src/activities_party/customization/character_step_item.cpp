@@ -4,6 +4,8 @@
 #include "activities_party/customization/character_customizer.h"
 #include "activities_party/hair/hair_customization_component.h"
 #include "engine/animation/clip_player.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "flow/minigames/minigame_manager.h"
@@ -34,6 +36,7 @@ void CharacterStepItem::Describe(Fields& fields) {
     StepItem::Describe(fields);
     fields.Add("m_CharacterCustomizer", m_CharacterCustomizer, Required);
     fields.Add("m_Animation", m_Animation);
+    fields.Add("m_PuppetTemplateFolder", m_PuppetTemplateFolder);
 }
 
 void CharacterStepItem::Save() {
@@ -97,6 +100,18 @@ void CharacterStepItem::SetComponentsTheme() {
 
 void CharacterStepItem::OnCreate() {
     StepItem::OnCreate();
+    // The salon and the dressing room show whichever child came, in its own looks, under one set of components.
+    if (!m_PuppetTemplateFolder.empty()) {
+        const std::string path = m_PuppetTemplateFolder + MinigameManager::Instance().CurrentCharacterEntityId();
+        if (const SceneObject* puppet = Assets::LoadTemplate(path)) {
+            SceneObject& copy = Instantiate(*puppet, &Owner());
+            if (!m_Animation) {
+                m_Animation = copy.GetComponent<ClipPlayer>();
+            }
+        } else {
+            Log::Error("No puppet {}", path);
+        }
+    }
     RefreshComponentList();
     Load();
 }

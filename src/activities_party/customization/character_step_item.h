@@ -39,4 +39,6 @@ private:
 
     Ref<CharacterCustomizer> m_CharacterCustomizer;
     Ref<ClipPlayer> m_Animation;
+    /// Where the running child's own puppet lies, by entity id; empty when the template holds the puppet itself.
+    std::string m_PuppetTemplateFolder;
 };

@@ -38,6 +38,13 @@ HairCustomizationComponent* FindHairComponent() {
 
 } // namespace
 
+void HairColoringStepView::LoadStep() {
+    if (m_Step && m_Step->CurrentComponentType() == HAIR_ACCESSORY) {
+        m_Step->SetCurrentComponentType(MinigameManager::Instance().CurrentCharacterEntityId() + HAIR_ACCESSORY);
+    }
+    ColoringStepView::LoadStep();
+}
+
 void HairColoringStepView::OnViewOpened() {
     ColoringStepView::OnViewOpened();
     OpenTrays();

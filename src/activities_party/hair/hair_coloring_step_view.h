@@ -13,6 +13,8 @@ public:
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
 protected:
+    /// The streaks belong to the running child's hair: "Hair" becomes "KirsaHair", as in the styling.
+    void LoadStep() override;
     void OnViewOpened() override;
     void OnPastilleSelected(ItemContainer& itemContainer) override;
 

@@ -46,6 +46,7 @@ void HairCustomizationStepView::Describe(Fields& fields) {
     fields.Add("m_HairSparkles", m_HairSparkles);
     fields.Add("m_CharacterAnchor", m_CharacterAnchor, Required);
     fields.Add("m_HairAnimations", m_HairAnimations);
+    fields.Add("m_HairTouchArea", m_HairTouchArea, Required);
 }
 
 // Loading.
@@ -74,6 +75,7 @@ void HairCustomizationStepView::OnViewLoaded(const TablePtr& parameters) {
         m_CharacterComponent->HideAccessory(HAT_ACCESSORY);
         m_CharacterComponent->HideAccessory(STREAK_ACCESSORY);
     }
+    m_HairTouchArea->RegisterObserver(*this);
     InitTray();
     m_SwapTimer = std::make_unique<Timer>(m_TimeToChangeHair);
     m_SwapTimer->SetIsHandlingPauseManager(true);

@@ -8,6 +8,7 @@ class HairCustomizationComponent;
 class HairCustomizationStep;
 class HairTool;
 class ParticleEmitter;
+class TouchableObject;
 
 /// The hair salon's styling: a hairstyle chosen in the tray brings its tool, and the tool worked on the hair for a
 /// while turns the hair into that style. The new style counts as the step's added item.
@@ -59,6 +60,8 @@ protected:
     Ref<ParticleEmitter> m_HairSparkles;
     Ref<SceneObject> m_CharacterAnchor;
     std::vector<Ref<ClipPlayer>> m_HairAnimations;
+    /// The hair's touch area, which tells the view where the finger works.
+    Ref<TouchableObject> m_HairTouchArea;
 
 private:
     /// Re-arms the swap as a tap on a hairstyle does.
