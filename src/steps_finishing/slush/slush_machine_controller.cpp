@@ -163,7 +163,9 @@ void SlushMachineController::StopAll() {
 }
 
 void SlushMachineController::PlaySlushOutputSFXLoop() {
-    if (m_SFXLoop && !AudioManager::IsInstanceNull()) {
+    // Each stream that reaches its end asks for the sound; while one already pours it simply goes on.
+    if (m_SFXLoop && !AudioManager::IsInstanceNull() &&
+        !AudioManager::Instance().IsLoopingSFXPlaying(std::string(POUR_SFX_TAG))) {
         AudioManager::Instance().PlayLoopingSFX(std::string(POUR_SFX_TAG), m_SFXStart, m_SFXLoop, m_SFXEnd, 1.0f,
                                                 false);
     }
