@@ -132,8 +132,7 @@ public:
     static bool ShouldShowMessageBoxAfterAgeGate();
     static bool ShouldExitOnAgeGateFailure();
     static bool ShouldRemoveAdvertisementOnAgeGateFail();
-    /// A challenge kind of the parental gate, by its number.
-    static int GetChallengeType();
+    static OrvikStudios::AgeGates::eChallengeType GetChallengeType();
     static std::string GetFlowAction();
     static bool FullScreenCloseButtonEnabled();
 

@@ -8,6 +8,7 @@
 #include "persistence/data_server/data_server_client.h"
 #include "persistence/data_server/data_server_client_locale.h"
 #include "persistence/save/save_manager.h"
+#include "settings/age_gates/age_gate_configuration.h"
 
 namespace Orvik::Advertisements {
 namespace {
@@ -16,8 +17,7 @@ using Detail::State;
 using PriorityType = Configurations::AdvertisementHelperConfiguration::PriorityType;
 using eWarningViewAction = Configurations::AdvertisementAdConfig::eWarningViewAction;
 
-constexpr int AGE_CHALLENGE = 1;
-constexpr int CUSTOM_MIXED_AUDIENCE_GATE_CHALLENGE = 6;
+using OrvikStudios::AgeGates::eChallengeType;
 
 bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::ranges::find(list, text) != list.end();
@@ -98,7 +98,7 @@ bool AdvertisementHelper::CanToggleAdvertisement() {
     if (!HasAdServicesInRegistry() || IsUsing3rdPartySDK()) {
         return false;
     }
-    if (GetChallengeType() == AGE_CHALLENGE && IsUnderage()) {
+    if (GetChallengeType() == eChallengeType::AGE && IsUnderage()) {
         return false;
     }
     return Configuration().CanToggleAdvertisement();
@@ -166,17 +166,19 @@ bool AdvertisementHelper::ShouldRemoveAdvertisementOnAgeGateFail() {
     return Configuration().RemoveAdvertisementOnAgeGateFail();
 }
 
-int AdvertisementHelper::GetChallengeType() {
+eChallengeType AdvertisementHelper::GetChallengeType() {
     return Configuration().ChallengeType();
 }
 
 std::string AdvertisementHelper::GetFlowAction() {
-    return GetChallengeType() == CUSTOM_MIXED_AUDIENCE_GATE_CHALLENGE ? MIXED_AUDIENCE_AGE_FLOW : AGE_GATE_FLOW;
+    return GetChallengeType() == eChallengeType::CUSTOM_MIXED_AUDIENCE_GATE ? MIXED_AUDIENCE_AGE_FLOW : AGE_GATE_FLOW;
 }
 
 bool AdvertisementHelper::FullScreenCloseButtonEnabled() {
-    // The parental gate's own setting; until its module exists a tap beside the gate does not close it.
-    return false;
+    const auto configuration = OrvikStudios::AgeGates::Initialization::AgeGateInitializer::Configuration();
+    return configuration ? configuration->FullScreenCloseButtonEnabled()
+                         : OrvikStudios::AgeGates::Configurations::AgeGateConfiguration::Defaults::
+                               FULL_SCREEN_CLOSE_BUTTON_ENABLED;
 }
 
 } // namespace Orvik::Advertisements

@@ -5,6 +5,7 @@
 #include "ads/advertisement_helper.h"
 #include "ads/configurations/ad_wrapper_configuration.h"
 #include "ads/services/ad_status_listener.h"
+#include "ads/services/advertisement_status_handler.h"
 #include "ads/wrappers/ad_handler.h"
 #include "ads/wrappers/ad_wrapper.h"
 #include "flow/navigation/flow_manager.h"
@@ -25,13 +26,20 @@ struct TestServiceScript {
     /// Put the ad on screen when it is asked to show.
     bool displays = true;
     std::set<std::string> cachedIds;
+    /// Services that fail every cache request whatever `cache` says.
+    std::set<std::string> failingServices;
+    /// The services asked to cache, in order.
+    std::vector<std::string> askedServices;
     int cacheRequests = 0;
     int displayRequests = 0;
 };
 
+/// "TestAdService" for the service of that name, and "TestAdService_" + name for any other.
 class TestAdConfiguration : public Configurations::AdWrapperConfiguration {
 public:
-    std::string Key() const override { return "TestAdService"; }
+    std::string Key() const override { return key; }
+
+    std::string key = "TestAdService";
 };
 
 class TestAdHandler : public AdHandler {
@@ -53,7 +61,10 @@ protected:
 private:
     void Cache() {
         ++Script().cacheRequests;
-        if (Script().cache == TestServiceScript::eCache::Succeed) {
+        Script().askedServices.push_back(ServiceName());
+        if (Script().failingServices.contains(ServiceName())) {
+            ThirdPartyCacheFailed("no fill");
+        } else if (Script().cache == TestServiceScript::eCache::Succeed) {
             Script().cachedIds.insert(m_AdBeingProcessed.Id);
             CacheSuccess("");
         } else if (Script().cache == TestServiceScript::eCache::Fail) {
@@ -68,7 +79,11 @@ public:
     static constexpr const char* NAME = "TESTADSERVICE";
 
     std::shared_ptr<DynamicConfiguration> GetWrapperConfiguration() override {
-        return DynamicConfiguration::Create<TestAdConfiguration>();
+        auto configuration = DynamicConfiguration::Create<TestAdConfiguration>();
+        if (ModuleKey() != NAME) {
+            configuration->key += "_" + ModuleKey();
+        }
+        return configuration;
     }
     void CreateInstance() override { GetHandlerInstance<TestAdHandler>(); }
     void Initialize() override {
@@ -162,7 +177,9 @@ protected:
             members["AdvertisementHelper"] = Signed(helper.dump());
         }
         if (!service.is_null()) {
-            members["TestAdService"] = Signed(service.dump());
+            for (const std::string suffix : {"", "_FIRST", "_SECOND", "_A", "_B", "_C"}) {
+                members["TestAdService" + suffix] = Signed(service.dump());
+            }
         }
         Publish(members);
     }

@@ -1,6 +1,5 @@
 #include "ads/configurations/advertisement_helper_configuration.h"
 
-#include <array>
 #include <map>
 
 #include "ads/configurations/config_reading.h"
@@ -15,27 +14,6 @@ namespace {
 struct LaunchCount {
     Delegate<int()> source;
 };
-
-// The parental gate's challenge kinds, by the numbers that configurations give them.
-constexpr std::array<std::string_view, 11> CHALLENGE_TYPE_NAMES = {
-    "DEFAULT",   "AGE",          "BIRTH_YEAR", "MULTIPLICATION", "SEQUENCE",         "SHAPE",
-    "CUSTOM_MIXED_AUDIENCE_GATE", "SHAPE_IMAGE", "ACCESS_CODE", "EXIT_GATE", "EXIT_SHAPE_IMAGE"};
-
-int ReadChallengeType(TableView values) {
-    const Boxed* value = values.Find("ChallengeType");
-    if (!value || value->IsNull()) {
-        return 0;
-    }
-    if (const std::string* text = value->TryAs<std::string>()) {
-        for (size_t index = 0; index < CHALLENGE_TYPE_NAMES.size(); ++index) {
-            if (CHALLENGE_TYPE_NAMES[index] == *text) {
-                return static_cast<int>(index);
-            }
-        }
-        return Invariant::TryParseInt(*text).value_or(0);
-    }
-    return BoxedConvert::TryTo<int>(*value).value_or(0);
-}
 
 int ParseNumberOrZero(const Boxed& value) {
     const std::optional<double> number = Invariant::TryParseDouble(value.ToString());
@@ -76,7 +54,8 @@ void AdvertisementHelperConfiguration::LoadFromJsonFile(const JSONFile& file) {
     m_AdvertisementWarningShowOnce = ReadValue<bool>(values, "AdvertisementWarningShowOnce");
     m_AdvertisementWarningFrequency =
         ReadValue<int>(values, "AdvertisementWarningFrequency", Defaults::ADVERTISEMENT_WARNING_FREQUENCY);
-    m_ChallengeType = ReadChallengeType(values);
+    m_ChallengeType =
+        ReadValue<OrvikStudios::AgeGates::eChallengeType>(values, "ChallengeType", OrvikStudios::AgeGates::eChallengeType::DEFAULT);
     m_ExitOnAdvertisementAgeGateFail = ReadValue<bool>(values, "ExitOnAdvertisementAgeGateFail");
     m_RemoveAdvertisementOnAgeGateFail = ReadValue<bool>(values, "RemoveAdvertisementOnAgeGateFail");
     ReadAdServices(values);

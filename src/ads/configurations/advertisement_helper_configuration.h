@@ -3,6 +3,7 @@
 #include "ads/configurations/advertisement_ad_config.h"
 #include "engine/base/callback.h"
 #include "persistence/configuration/filterable_configuration.h"
+#include "settings/age_gates/age_gate_types.h"
 
 #include <string>
 #include <vector>
@@ -41,8 +42,7 @@ public:
     bool Enabled() const { return m_Enabled; }
     int SecondsBetweenInterstitials() const { return m_SecondsBetweenInterstitials; }
     bool AdvertisementWarningEnabled() const { return m_AdvertisementWarningEnabled; }
-    /// A challenge kind of the parental gate, by its number.
-    int ChallengeType() const { return m_ChallengeType; }
+    OrvikStudios::AgeGates::eChallengeType ChallengeType() const { return m_ChallengeType; }
     bool CanToggleAdvertisement() const { return m_CanToggleAdvertisement; }
     bool ExitOnAdvertisementAgeGateFail() const { return m_ExitOnAdvertisementAgeGateFail; }
     bool RemoveAdvertisementOnAgeGateFail() const { return m_RemoveAdvertisementOnAgeGateFail; }
@@ -76,7 +76,7 @@ private:
     bool m_AdvertisementWarningShowOnce = false;
     int m_AdvertisementWarningFrequency = Defaults::ADVERTISEMENT_WARNING_FREQUENCY;
     eWarningViewAction m_WarningViewAction = eWarningViewAction::NONE;
-    int m_ChallengeType = 0;
+    OrvikStudios::AgeGates::eChallengeType m_ChallengeType = OrvikStudios::AgeGates::eChallengeType::DEFAULT;
     bool m_ExitOnAdvertisementAgeGateFail = false;
     bool m_RemoveAdvertisementOnAgeGateFail = false;
     int m_AdulthoodAge = Defaults::ADULTHOOD_AGE;

@@ -226,7 +226,7 @@ Result AdWrapper::LocationRules(Result previous, const std::string& location, co
             return previous | Result::LOCATION_PREFIX_UNDEFINED;
         }
     }
-    // The settings screen is not configurable yet, so its advertisements section counts as enabled.
+    // Until the settings screen has a configuration, its advertisements section counts as enabled.
     if (AdvertisementHelper::CanToggleAdvertisement() && !UserPreferences::AdvertisementsEnabled()) {
         KeepOnly(entries, [](const AdEntry& entry) { return entry.IsWhiteListed; });
         if (entries.empty()) {
