@@ -188,6 +188,16 @@ Selectable* Selectable::FindSelectable(eMoveDirection direction) const {
         default:
             return m_Navigation.selectOnDown.Get();
         }
+    case Navigation::eMode::Horizontal:
+        if (direction == eMoveDirection::Up || direction == eMoveDirection::Down) {
+            return nullptr;
+        }
+        return FindNearest(DirectionOf(direction));
+    case Navigation::eMode::Vertical:
+        if (direction == eMoveDirection::Left || direction == eMoveDirection::Right) {
+            return nullptr;
+        }
+        return FindNearest(DirectionOf(direction));
     default:
         return FindNearest(DirectionOf(direction));
     }

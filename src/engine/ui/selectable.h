@@ -25,7 +25,8 @@ class Selectable;
 
 /// Which control the arrow keys lead to. Automatic finds the nearest one that way.
 struct Navigation {
-    enum class eMode { None, Automatic, Explicit };
+    /// Horizontal and vertical find the nearest one, only along that axis.
+    enum class eMode { None, Horizontal, Vertical, Automatic, Explicit };
 
     eMode mode = eMode::Automatic;
     Ref<Selectable> selectOnUp;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "engine/ui/rect_transform.h"
+#include "input_ui/canvas/dialog_navigation_layout.h"
 #include "input_ui/canvas/dialog_prompt_view.h"
 #include "input_ui/canvas/elements/canvas_element_events.h"
 #include "input_ui/canvas/elements/graphic_fader.h"
@@ -14,11 +15,13 @@
 #include "input_ui/canvas/layout/oui_expandable_layout_element.h"
 #include "input_ui/canvas/layout/oui_expandable_section.h"
 #include "input_ui/canvas/layout/split_layout_group.h"
+#include "input_ui/canvas/navigation/oui_auto_scroller.h"
 #include "input_ui/canvas/orvik_ui_configuration.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_button_effects.h"
 #include "input_ui/canvas/oui_canvas.h"
 #include "input_ui/canvas/oui_event_system.h"
+#include "input_ui/canvas/oui_pressed_effects.h"
 #include "input_ui/canvas/oui_text.h"
 #include "input_ui/canvas/oui_view.h"
 #include "input_ui/canvas/screen/screen_fitting.h"
@@ -34,7 +37,8 @@ void RegisterCanvasTypes(TypeRegistry& types) {
 
     types.Add<OUIStyleResource, OUIStyle, OrvikUIConfiguration>();
     types.Add<OUICanvas, OUIEventSystem, OUIText, OUIButton, DialogPromptView>();
-    types.Add<FlowButtonEffect, SoundButtonEffect, TelemetryButtonEffect>();
+    types.Add<FlowButtonEffect, SoundButtonEffect, TelemetryButtonEffect, PressedButtonEffect,
+              PressedImageButtonEffect>();
     types.Add<OUIToggle, OUIToggleButton, OUIToggleSwitch, OUIToggleGroup, OUISlider>();
     types.Add<OUIImage, OUIGrayscaleImage, OUISliderHandle>();
     types.Add<CanvasElementEvents, GraphicFader, SpriteSwapper, OUIBackground, OUITouchBlocker, OrvikGamesImage>();
@@ -43,5 +47,7 @@ void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<SplitLayoutGroup, LayoutFinalizer>();
     types.Add<SafeAreaPadding, OrientationSpecificScaler, GridLayoutGroupScaler>();
     types.Add<ButtonStyler, GraphicColorStyler, TextFieldStyler>();
+    types.Add<NavigationGroup, DialogNavigationLayout, OUIAutoScroller, ScrollInputModifier>();
+    types.Add<AutoSelectCloseButton, AutoSelectScrollBar, AppleTVHighlightedColor, AppleTVScrollBar>();
     types.AddLaunchHook(&OUIInitializer::OnApplicationLaunch);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/orvik_ui_configuration.h"
+#include "input_ui/canvas/toggles/oui_toggle.h"
 #include "telemetry/orvik_telemetry_wrapper.h"
 
 #include <fmt/format.h>
@@ -149,6 +150,10 @@ void TelemetryButtonEffect::LogEvent(std::string_view eventTypeName) {
         return;
     }
     const std::string name = FormatEventName(m_EventName, eventTypeName);
+    // A toggle's events carry the value that the tap is about to give it.
+    if (const auto* toggle = dynamic_cast<const OUIToggle*>(Button())) {
+        m_Parameters.insert_or_assign(std::string(TOGGLED_PARAMETER), toggle->IsOn() ? "False" : "True");
+    }
     if (m_EventName.empty()) {
         return;
     }

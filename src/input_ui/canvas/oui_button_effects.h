@@ -93,6 +93,7 @@ public:
     static constexpr std::string_view STATE_DELIMITER = "_";
     static constexpr std::string_view TOKEN_DELIMITER = ".";
     static constexpr std::string_view USER_TYPE = "Free";
+    static constexpr std::string_view TOGGLED_PARAMETER = "Toggled";
 
     void Describe(Fields& fields) override;
 

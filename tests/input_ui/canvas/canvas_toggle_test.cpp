@@ -2,7 +2,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "input_ui/canvas/elements/oui_image.h"
+#include "input_ui/canvas/oui_button_effects.h"
 #include "input_ui/canvas/oui_event_system.h"
+#include "input_ui/canvas/oui_pressed_effects.h"
 #include "input_ui/canvas/toggles/oui_slider.h"
 #include "input_ui/canvas/toggles/oui_toggle_button.h"
 #include "input_ui/canvas/toggles/oui_toggle_group.h"
@@ -208,6 +210,38 @@ TEST_F(CanvasToggleTest, ASliderReportsDragsAndValues) {
     const Sprite before = canvas.FindChild("Slider/Handle")->GetComponent<UIImage>()->GetSprite();
     slider.SetHandleImage(Sprite{});
     EXPECT_EQ(canvas.FindChild("Slider/Handle")->GetComponent<UIImage>()->GetSprite().texture, before.texture);
+}
+
+TEST_F(CanvasToggleTest, EffectsTellTheValueATapGivesAndLightenOnlyBlackImages) {
+    SceneObject& canvas =
+        SpawnScreen(ToggleAt("Toggle", "-200", R"(/><TelemetryButtonEffect m_EventName="Settings.Music"
+        m_LogPressedEvent="true" m_LogReleasedEvent="true")") +
+                    R"(
+        <object name="Black" position="200,0,0"><RectTransform size="160,100"/><OUIImage color="#000000"/>
+          <OUIButton targetGraphic="." navigation="None"/><PressedButtonEffect m_OUIImage="."/></object>
+        <object name="White" position="200,200,0"><RectTransform size="160,100"/><OUIImage/>
+          <OUIButton navigation="None"/><PressedButtonEffect m_OUIImage="."/></object>)");
+    auto& telemetry = *canvas.FindChild("Toggle")->GetComponent<TelemetryButtonEffect>();
+    SceneObject& toggle = *canvas.FindChild("Toggle");
+    m_Finger.Down(At(toggle));
+    EXPECT_EQ(telemetry.Parameters().at("Toggled"), "True");
+    m_Finger.Up();
+    EXPECT_TRUE(toggle.GetComponent<OUIToggle>()->IsOn());
+    m_Finger.Down(At(toggle));
+    EXPECT_EQ(telemetry.Parameters().at("Toggled"), "False");
+    m_Finger.Up();
+
+    auto* black = canvas.FindChild("Black")->GetComponent<OUIImage>();
+    m_Finger.Down(At(black->Owner()));
+    EXPECT_EQ(Color32::From(black->GetColor()), (Color32{53, 53, 53, 255}));
+    m_Finger.Up();
+    EXPECT_EQ(black->GetColor(), Color::BLACK);
+
+    auto* white = canvas.FindChild("White")->GetComponent<OUIImage>();
+    m_Finger.Down(At(white->Owner()));
+    EXPECT_EQ(white->GetColor(), Color::WHITE);
+    m_Finger.Up();
+    EXPECT_EQ(white->GetColor(), Color::WHITE);
 }
 
 } // namespace

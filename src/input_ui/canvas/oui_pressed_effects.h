@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "input_ui/canvas/oui_button_effects.h"
+
+namespace OrvikStudios::OrvikUI {
+
+class OUIImage;
+
+/// Lightens a black image while its control is pressed; other colours are left alone.
+class PressedButtonEffect : public OUIButtonEffect {
+public:
+    void Describe(Fields& fields) override;
+
+    void OnButtonPressed(IOUIButton& button) override;
+    void OnButtonReleased(IOUIButton& button) override;
+    void OnButtonDeselected(IOUIButton& button) override;
+
+private:
+    void RestoreColor();
+
+    Ref<OUIImage> m_OUIImage;
+    Color32 m_HighlightedColor{53, 53, 53, 255};
+    Color m_PreviousColor = Color::WHITE;
+};
+
+/// Shows another picture while its control is pressed.
+class PressedImageButtonEffect : public OUIButtonEffect {
+public:
+    void Describe(Fields& fields) override;
+
+    void OnButtonPressed(IOUIButton& button) override;
+    void OnButtonReleased(IOUIButton& button) override;
+    void OnButtonDeselected(IOUIButton& button) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<OUIImage> m_Image;
+    std::shared_ptr<Texture> m_PressedImage;
+    Sprite m_PressedSprite;
+    Sprite m_OriginalSprite;
+};
+
+} // namespace OrvikStudios::OrvikUI
