@@ -1,7 +1,7 @@
 #include "worldmap_inhabitants/worldmap_inhabitants_types.h"
 
-#include "engine/scene/type_registry.h"
 #include "engine/animation/clip_player.h"
+#include "engine/scene/type_registry.h"
 #include "worldmap_inhabitants/band/dance_floor_entity.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/band/music_payoff.h"
@@ -26,6 +26,7 @@
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entity.h"
 #include "worldmap_inhabitants/creations/flower_basket_flower_anchor.h"
+#include "worldmap_inhabitants/creations/flower_text_entities.h"
 #include "worldmap_inhabitants/progression/bouquet_payoffs.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
 #include "worldmap_inhabitants/progression/custom_meter_entity.h"
@@ -69,8 +70,10 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<FlowerBouquetEntitiesData>("FlowerBouquetEntitiesData");
     RecordTypes::Add<BalloonBouquetEntityData>("BalloonBouquetEntityData");
     RecordTypes::Add<FlowerBouquetEntityData>("FlowerBouquetEntityData");
+    RecordTypes::Add<FlowerEntityData>("FlowerEntityData");
     types.Add<BalloonBouquetEntity, BalloonBouquet, MiniMapBalloon, FlowerBouquetEntity, FlowerBouquetEntityFlower,
               FlowerBasketFlowerAnchor, BalloonPayoff, FlowerPayoff>();
+    types.Add<FlowerEntity, FlowerBouquet>();
 
     types.Add<CharacterManager, CharacterEntity, HumanoidCharacterContext, CharacterRebuilder>();
     types.Add<FestivitiesCharacterLoadingState, WorldMapCharacterIdleState, CharacterDancingState,

@@ -1,11 +1,13 @@
+#include "engine/text/text_renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "persistence/records/data_manager.h"
 #include "support/engine_test.h"
 #include "worldmap/entities/entity.h"
-#include "flow/presentation/sprites/orvik_sprite.h"
 #include "worldmap_inhabitants/creations/balloon_bouquet.h"
 #include "worldmap_inhabitants/creations/bouquet_entities.h"
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 #include "worldmap_inhabitants/creations/bouquet_entity_data.h"
+#include "worldmap_inhabitants/creations/flower_text_entities.h"
 #include "worldmap_inhabitants/progression/bouquet_payoffs.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +34,9 @@ TEST_F(BouquetRecordTest, ABalloonBouquetKeepsThreeBalloonsAtMostAndClosesItsGap
         Ids loaded;
     };
     const std::vector<Case> cases{
-        {LooseTable{{"BalloonItemId_0", "RedBalloon"}, {"BalloonItemId_1", "PinkBalloon"}, {"BalloonItemId_2", "KirsaBalloon"}},
+        {LooseTable{{"BalloonItemId_0", "RedBalloon"},
+                    {"BalloonItemId_1", "PinkBalloon"},
+                    {"BalloonItemId_2", "KirsaBalloon"}},
          {"RedBalloon", "PinkBalloon", "KirsaBalloon"}},
         {LooseTable{{"BalloonItemId_0", ""}, {"BalloonItemId_2", "PimsyBalloon"}}, {"PimsyBalloon"}},
         {LooseTable{{"BalloonItemId_1", "RedBalloon"}, {"BalloonItemId_3", "YellowBalloon"}}, {"RedBalloon"}},
@@ -150,15 +154,29 @@ TEST_F(BouquetPlaceTest, ABalloonPlaceShowsItsSavedBunchAndNothingWithoutOne) {
     empty.Load();
     EXPECT_FALSE(empty.Owner().IsActiveSelf());
 
-    const auto record =
-        BouquetSlots::SlotRecord<BalloonBouquetEntityData>(BouquetSlots::BALLOON_SLOT_PREFIX, 0);
-    record->LoadAttributes(LooseTable{{"BalloonItemId_0", "KirsaBalloon"}, {"BalloonItemId_1", "GreenBalloon"},
-                                      {"BalloonItemId_2", "AmbroBalloon"}});
+    const auto record = BouquetSlots::SlotRecord<BalloonBouquetEntityData>(BouquetSlots::BALLOON_SLOT_PREFIX, 0);
+    record->LoadAttributes(LooseTable{
+        {"BalloonItemId_0", "KirsaBalloon"}, {"BalloonItemId_1", "GreenBalloon"}, {"BalloonItemId_2", "AmbroBalloon"}});
     empty.Load();
     EXPECT_TRUE(empty.Owner().IsActiveSelf());
     // The designs show under their pictures' names.
     EXPECT_EQ(Sprite(empty, "A"), "BalloonKirsa");
     EXPECT_EQ(Sprite(empty, "C"), "BalloonAmbro");
+}
+
+TEST_F(BouquetPlaceTest, AFlowerEntitySpellsOutAsManyOfItsFlowersAsItHasTexts) {
+    auto& entity = Spawn<FlowerEntity>(R"(<object name="Flowers">
+        <FlowerEntity m_EntityID="FlowerTexts" m_Text="One, Two"/>
+        <object name="One"><TextRenderer/></object><object name="Two"><TextRenderer/></object>
+      </object>)");
+    entity.Load();
+    EXPECT_FALSE(entity.Owner().IsActiveSelf());
+    DataManager::Instance().GetPersistentData<FlowerEntityData>(entity)->LoadAttributes(
+        LooseTable{{"FlowersIds", "Rose,Tulip,Daisy,"}});
+    entity.Load();
+    EXPECT_TRUE(entity.Owner().IsActiveSelf());
+    EXPECT_EQ(entity.Owner().FindChild("Two")->GetComponent<TextRenderer>()->Text(), "Tulip");
+    EXPECT_THAT(entity.FlowersIds(), ElementsAre("Rose", "Tulip", "Daisy"));
 }
 
 } // namespace
