@@ -34,6 +34,34 @@ eTextAlignment LineAlignmentOf(eTextAnchor anchor) {
 
 } // namespace
 
+void FontData::Describe(Fields& fields) {
+    fields.Add("font", font);
+    fields.Add("fontSize", fontSize);
+    fields.Add("bold", bold);
+    fields.Add("italic", italic);
+    fields.Add("bestFit", bestFit);
+    fields.Add("minSize", minSize);
+    fields.Add("maxSize", maxSize);
+    fields.Add("alignment", alignment);
+    fields.Add("lineSpacing", lineSpacing);
+    fields.Add("richText", richText);
+}
+
+void UIText::ApplyFontData(const FontData& fontData) {
+    m_Font = fontData.font;
+    m_FontSize = fontData.fontSize;
+    m_Format.style.bold = fontData.bold;
+    m_Format.style.italic = fontData.italic;
+    m_BestFit = fontData.bestFit;
+    m_MinSize = fontData.minSize;
+    m_MaxSize = fontData.maxSize;
+    m_Alignment = fontData.alignment;
+    m_Format.lineSpacing = fontData.lineSpacing;
+    m_Format.richText = fontData.richText;
+    Invalidate();
+    MarkLayoutDirty();
+}
+
 void UIText::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields.Add("text", m_Text);

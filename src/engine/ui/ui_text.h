@@ -9,6 +9,22 @@
 
 class Font;
 
+/// How a text is set, as a whole, for whoever makes texts alike.
+struct FontData {
+    void Describe(Fields& fields);
+
+    std::shared_ptr<Font> font;
+    int fontSize = 40;
+    bool bold = false;
+    bool italic = false;
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
+    eTextAnchor alignment = eTextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+};
+
 /// A text laid out inside its rectangle: wrapped to its width and, with best fit, shrunk to fit its height.
 class UIText : public Graphic, public ILayoutElement {
 public:
@@ -34,6 +50,7 @@ public:
     void SetRichText(bool isRichText);
     [[nodiscard]] eTextAnchor Alignment() const { return m_Alignment; }
     void SetAlignment(eTextAnchor alignment);
+    void ApplyFontData(const FontData& fontData);
 
     /// The size actually used, after best fit.
     [[nodiscard]] int ShownSize() const;

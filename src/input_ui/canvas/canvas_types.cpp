@@ -24,6 +24,7 @@
 #include "input_ui/canvas/oui_pressed_effects.h"
 #include "input_ui/canvas/oui_text.h"
 #include "input_ui/canvas/oui_view.h"
+#include "input_ui/canvas/rich_text/oui_text_content.h"
 #include "input_ui/canvas/screen/screen_fitting.h"
 #include "input_ui/canvas/stylers/canvas_stylers.h"
 #include "input_ui/canvas/toggles/oui_slider.h"
@@ -48,6 +49,7 @@ void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<SafeAreaPadding, OrientationSpecificScaler, GridLayoutGroupScaler>();
     types.Add<ButtonStyler, GraphicColorStyler, TextFieldStyler>();
     types.Add<NavigationGroup, DialogNavigationLayout, OUIAutoScroller, ScrollInputModifier>();
+    types.Add<OUITextContent, OUITextPool, OUIImagePool>();
     types.Add<AutoSelectCloseButton, AutoSelectScrollBar, AppleTVHighlightedColor, AppleTVScrollBar>();
     types.AddLaunchHook(&OUIInitializer::OnApplicationLaunch);
 }

@@ -6,6 +6,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_text.h"
+#include "input_ui/canvas/rich_text/oui_text_content.h"
 #include "localization/i_localization_service.h"
 #include "native/device/hardware_manager.h"
 #include "native/device/orvik_internet_reachability.h"
@@ -63,6 +64,7 @@ void DialogPromptView::Describe(Fields& fields) {
     fields.Add("m_ButtonsContainer", m_ButtonsContainer);
     fields.Add("m_MessageContainer", m_MessageContainer);
     fields.Add("m_ScrollableMessageContainer", m_ScrollableMessageContainer);
+    fields.Add("m_ScrollableMessage", m_ScrollableMessage);
     fields.Add("m_TitleContainer", m_TitleContainer);
     fields.Add("m_Overlay", m_Overlay);
     fields.Add("m_ShouldCloseOnFocusGain", m_ShouldCloseOnFocusGain);
@@ -207,8 +209,11 @@ void DialogPromptView::SetUpContent(const TablePtr& parameters, bool isLocalized
         SetText(m_Message.Get(), message, isLocalized);
         ApplyPhoneSize(m_Message.Get(), size);
     }
-    // Rich scrolling content has no element in this dialog yet: its container stays hidden.
-    SetActive(m_ScrollableMessageContainer.Get(), false);
+    const std::string scrollable = GetFlowParameterText(parameters, Keys::SCROLLABLE_MESSAGE);
+    SetActive(m_ScrollableMessageContainer.Get(), !scrollable.empty());
+    if (OUITextContent* rich = m_ScrollableMessage.Get()) {
+        rich->SetContent(scrollable.empty() || !isLocalized ? scrollable : LocalizedOrNothing(scrollable));
+    }
 
     const std::string title = GetFlowParameterText(parameters, Keys::TITLE);
     if (title.empty()) {

@@ -6,6 +6,8 @@ class RectTransform;
 
 namespace OrvikStudios::OrvikUI {
 
+class OUITextContent;
+
 class IOUIButton;
 class OUIButton;
 class OUIText;
@@ -83,6 +85,7 @@ private:
     Ref<RectTransform> m_ButtonsContainer;
     Ref<RectTransform> m_MessageContainer;
     Ref<RectTransform> m_ScrollableMessageContainer;
+    Ref<OUITextContent> m_ScrollableMessage;
     Ref<RectTransform> m_TitleContainer;
     Ref<SceneObject> m_Overlay;
     bool m_ShouldCloseOnFocusGain = true;

@@ -231,6 +231,19 @@ TEST_F(DialogTest, AMessageBoxHasOneButtonThatClosesIt) {
     EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
 }
 
+TEST_F(DialogTest, AScrollableMessageShowsItsLinesInTheirOwnList) {
+    OpenMenu();
+    DialogBuilder dialog;
+    dialog.SetScrollMessageText("First line\\nSecond line");
+    ShowAndWait(dialog);
+    EXPECT_TRUE(Part("Canvas/Board/ScrollableMessage")->IsActiveSelf());
+    const std::vector<SceneObject*> lines = Part("Canvas/Board/ScrollableMessage/Content")->Children();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]->GetComponent<OUIText>()->GetValue(), "Second line");
+    RunFrames(2);
+    EXPECT_LT(lines[1]->GetTransform().Position().y, lines[0]->GetTransform().Position().y);
+}
+
 TEST_F(DialogTest, ResettingTheGameForgetsTheMapAndSaysSo) {
     OpenMenu();
     DataManager::Instance().CreatePersistentData<CharacterEntityData>("Quen");
