@@ -207,6 +207,19 @@ TEST_F(ColoringTest, ADisabledCanvasRefusesATouchButStillFollowsTheFinger) {
     EXPECT_TRUE(Canvas().OnTouchBegan(TouchEvent{.position = screen}));
 }
 
+TEST_F(ColoringTest, AToolDraggedFarOutsideTheCanvasesLetsGoOfTheFinger) {
+    Finger finger(*this);
+    finger.Down(AtWorld(0, 0));
+    ASSERT_TRUE(View().GetColoringTool()->IsInUse());
+    // The paper reaches 100 units from its centre, and the margin 50 more.
+    finger.MoveTo(AtWorld(140, 0), 0.2f);
+    EXPECT_TRUE(View().GetColoringTool()->IsInUse());
+    EXPECT_NEAR(View().GetColoringTool()->Owner().GetTransform().Position().x, 140.0f, 1.0f);
+    finger.MoveTo(AtWorld(190, 0), 0.2f);
+    EXPECT_FALSE(View().GetColoringTool()->IsInUse());
+    finger.Up();
+}
+
 TEST_F(ColoringTest, AHintWithNoWaitPulsesUpAndDownEachSecond) {
     auto& hint = Spawn<ColoringCanvasHint>(R"(<object name='Mask'>
         <MeshRenderer quad='10,10'/><ColoringCanvasHint m_WaitingTime='0'/></object>)");
