@@ -7,9 +7,11 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/generic_functions.h"
 #include "flow/minigames/minigame_manager.h"
+#include "goals/requests/request.h"
 #include "goals/requests/request_manager.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/records/data_manager.h"
@@ -22,6 +24,9 @@
 #include "worldmap/tutorial/ftux_controller.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
+#include "worldmap_inhabitants/progression/meter_entities_manager.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity.h"
+#include "worldmap_inhabitants/progression/vfx_animator.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/wish_manager.h"
 
@@ -79,10 +84,19 @@ void CharacterEntity::Load() {
 }
 
 void CharacterEntity::PlayVFX(bool forced) {
-    // The reveal effect comes with the creation effects; until then the puppet is simply shown, and the flag cleared.
     const auto record = FindRecord();
+    if (!m_VFXAnimator) {
+        SceneObject* found = Scenes::FindObject(DEFAULT_VFX_ANIMATOR_NAME, true);
+        m_VFXAnimator = found != nullptr ? found->GetComponent<VFXAnimator>() : nullptr;
+    }
+    // Only an outfit that an activity changed is revealed, unless the caller insists.
+    const bool reveal = forced || (record && record->IsDirty());
     if (PuppetAnimation* puppet = GetDynamicEntityContext().CurrentPuppetAnimation()) {
-        puppet->Owner().SetActive(true);
+        if (m_VFXAnimator) {
+            m_VFXAnimator->Show(reveal, &puppet->Owner(), 0.0f);
+        } else {
+            puppet->Owner().SetActive(true);
+        }
     }
     if (record) {
         record->SetIsDirty(false);
@@ -119,6 +133,18 @@ void CharacterEntity::PositionCharacter() {
     }
 }
 
+bool CharacterEntity::HasJustEarnedItsReward() const {
+    const std::string& requestId = MinigameManager::Instance().CurrentRequestID();
+    const RequestPtr request = requestId.empty() || RequestManager::IsInstanceNull()
+                                   ? nullptr
+                                   : RequestManager::Instance().GetRequest(requestId);
+    if (!request || !request->IsCompleted()) {
+        return false;
+    }
+    const auto* meter = MeterEntitiesManager::Instance().GetProgressionMeterEntity(EntityID());
+    return meter != nullptr && meter->RewardAcquired();
+}
+
 bool CharacterEntity::IsComingBackFromActivity() const {
     if (MinigameManager::IsInstanceNull()) {
         return false;
@@ -138,18 +164,20 @@ void CharacterEntity::PlaceInBooth() {
         GetTransform().SetPosition(record->EntityPosition());
         return;
     }
-    // The heart meters that keep a character at its new ride are not on the map yet, so it always comes back here.
-    std::vector<Vector3> others;
-    const std::vector<CharacterEntity*> cast = CharacterManager::IsInstanceNull()
-                                                   ? std::vector<CharacterEntity*>()
-                                                   : CharacterManager::Instance().Characters();
-    for (const CharacterEntity* character : cast) {
-        if (character != this) {
-            others.push_back(character->GetTransform().Position());
+    // A child whose granted wish has just opened its ride was put into the ride, and stays there.
+    if (!HasJustEarnedItsReward()) {
+        std::vector<Vector3> others;
+        const std::vector<CharacterEntity*> cast = CharacterManager::IsInstanceNull()
+                                                       ? std::vector<CharacterEntity*>()
+                                                       : CharacterManager::Instance().Characters();
+        for (const CharacterEntity* character : cast) {
+            if (character != this) {
+                others.push_back(character->GetTransform().Position());
+            }
         }
+        const Vector3 spot = GenericFunctions::GetAvailablePositionInSpawningZone(*booth->CharacterZone(), others);
+        GetTransform().SetPosition(WithZ(spot, GetTransform().Position().z));
     }
-    const Vector3 spot = GenericFunctions::GetAvailablePositionInSpawningZone(*booth->CharacterZone(), others);
-    GetTransform().SetPosition(WithZ(spot, GetTransform().Position().z));
     if (!GetDynamicEntityContext().CurrentLocation().empty()) {
         GetDynamicEntityContext().SetCurrentLocation({});
     }

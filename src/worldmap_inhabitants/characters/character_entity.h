@@ -9,6 +9,7 @@
 #include <optional>
 
 class CharacterCustomizer;
+class VFXAnimator;
 class WishBubble;
 
 /// One child of the cast: it walks, wishes, shows its wish now and then, and keeps a saved record.
@@ -18,6 +19,7 @@ public:
     static constexpr float DEFAULT_WISH_BUBBLE_INTERVAL = 15.0f;
     static constexpr const char* WISH_BUBBLE_INTERVAL_CONFIG_KEY = "WishBubbleInterval";
     static constexpr float WISH_BUBBLE_DURATION = 3.0f;
+    static constexpr const char* DEFAULT_VFX_ANIMATOR_NAME = "DefaultVFXAnimator";
 
     void Describe(Fields& fields) override;
 
@@ -75,9 +77,12 @@ private:
     void DressFromRecord(const CharacterEntityData& record);
     [[nodiscard]] std::shared_ptr<CharacterEntityData> FindRecord() const;
     [[nodiscard]] bool IsComingBackFromActivity() const;
+    [[nodiscard]] bool HasJustEarnedItsReward() const;
     void PlaceInBooth();
 
     Ref<CharacterCustomizer> m_CharacterCustomizer;
+    /// Taken on first use.
+    Ref<VFXAnimator> m_VFXAnimator;
     Color m_FootStepColor = Color::WHITE;
     CharacterEntityData::Outfit m_ComponentCategories;
     Vector3 m_SpawnPosition{0.0f, CHARACTER_LOADING_POSITION, 0.0f};

@@ -1,11 +1,14 @@
 #include "worldmap_inhabitants/characters/character_manager.h"
 
+#include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/camera/camera_manager.h"
+#include "worldmap/entities/entity_manager.h"
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 
 namespace {
@@ -172,4 +175,32 @@ std::vector<CharacterEntity*> CharacterManager::Characters() const {
 void CharacterManager::OnStart() {
     SingletonComponent::OnStart();
     PositionCharactersOffScreen();
+}
+
+Entity* CharacterManager::FindCharacterWithUnfinishedReward() const {
+    if (EntityManager::IsInstanceNull()) {
+        return nullptr;
+    }
+    const EntityManager& entities = *EntityManager::Instance();
+    std::vector<const WorldMap::Entities::ProgressionMeterEntity*> unfinished;
+    for (const auto* meter : entities.GetEntitiesOfType<WorldMap::Entities::ProgressionMeterEntity>()) {
+        const Entity* reward = meter->RewardEntity();
+        if (!meter->IsFull() && (reward == nullptr || reward->EntityID() != FIREWORKS_MACHINE_ID)) {
+            unfinished.push_back(meter);
+        }
+    }
+    return unfinished.empty() ? nullptr : entities.GetEntityById(Random::Pick(unfinished)->CharacterId());
+}
+
+bool CharacterManager::IsRelatedRewardEarned(const Entity& character) const {
+    if (EntityManager::IsInstanceNull()) {
+        return true;
+    }
+    for (const auto* meter :
+         EntityManager::Instance()->GetEntitiesOfType<WorldMap::Entities::ProgressionMeterEntity>()) {
+        if (meter->CharacterId() == character.EntityID()) {
+            return meter->IsFull();
+        }
+    }
+    return true;
 }

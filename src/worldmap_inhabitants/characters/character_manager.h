@@ -10,6 +10,8 @@ class MiniGameEntity;
 /// The cast. It is made once at start-up and kept across scene loads, so the children outlive the map's scene.
 class CharacterManager : public SingletonComponent<CharacterManager> {
 public:
+    static constexpr const char* FIREWORKS_MACHINE_ID = "FireworksMachine";
+
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Characters/CharacterManager";
 
     void Describe(Fields& fields) override;
@@ -27,6 +29,10 @@ public:
     /// Every character that is not walking.
     virtual void PositionCharacters();
     virtual void PositionCharactersOffScreen();
+    /// One, at random, whose own meter still waits for hearts; the fireworks' meter is not counted. Null for none.
+    [[nodiscard]] virtual Entity* FindCharacterWithUnfinishedReward() const;
+    /// True also for a character that no meter belongs to.
+    [[nodiscard]] virtual bool IsRelatedRewardEarned(const Entity& character) const;
     /// Keeps the beam lit while another character on its way to the same booth needs it.
     virtual void StopRelatedMiniGameBeam(Entity& entity);
     virtual void SetAllPreviousState();

@@ -70,24 +70,6 @@ void FollowWithCamera(SceneObject& target) {
     }
 }
 
-/// A character whose own meter still waits for hearts, drawn at random; the fireworks' meter is not counted.
-CharacterEntity* FindCharacterWithUnfinishedReward() {
-    std::vector<CharacterEntity*> candidates;
-    if (CharacterManager::IsInstanceNull()) {
-        return nullptr;
-    }
-    for (CharacterEntity* character : CharacterManager::Instance().Characters()) {
-        const ProgressionMeterEntity* meter =
-            MeterEntitiesManager::Instance().GetProgressionMeterEntity(character->EntityID());
-        const bool isFireworks =
-            meter != nullptr && meter->RewardEntity() != nullptr && meter->RewardEntity()->EntityID() == FIREWORKS_ID;
-        if (meter != nullptr && !isFireworks && !meter->IsFull()) {
-            candidates.push_back(character);
-        }
-    }
-    return candidates.empty() ? nullptr : Random::Pick(candidates);
-}
-
 } // namespace
 
 void CustomProgressionMeter::OnCreate() {
@@ -319,7 +301,11 @@ void CustomProgressionMeter::OnRewardDemoCompleted() {
 void CustomProgressionMeter::PanCameraToNewCharacter() {
     const auto presentationDone =
         VOController::OnQueuedVOEnded(this, &CustomProgressionMeter::OnNewCharacterVOPresentationDone);
-    if (CharacterEntity* next = FindCharacterWithUnfinishedReward()) {
+    CharacterEntity* next =
+        CharacterManager::IsInstanceNull()
+            ? nullptr
+            : dynamic_cast<CharacterEntity*>(CharacterManager::Instance().FindCharacterWithUnfinishedReward());
+    if (next != nullptr) {
         FollowWithCamera(next->Owner());
         VOController::Instance().PlayVO(Random::Pick(VOConstants::WorldMap_NewWishAll), presentationDone);
         next->ShowCurrentWish();
