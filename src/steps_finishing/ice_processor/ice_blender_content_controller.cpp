@@ -121,6 +121,10 @@ void IceBlenderContentController::OnStepChanged() {
         return;
     }
     UpdateIceCubePosition(1.0f);
+    // Ice that was never blended is gone all the same once the jug holds ice water.
+    if (!m_IceCube) {
+        m_IceCube = Owner().GetComponentInChildren<IceCubeLayerIngredient>(true);
+    }
     if (m_IceCube) {
         m_IceCube->Hide(0.0f);
     }
