@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "ads/ads_fixture.h"
+#include "ads/views/advertisement_intro_view.h"
+#include "ads/views/advertisement_warning_view.h"
+#include "input_ui/canvas/dialog_prompt_view.h"
+#include "core/pause/pause_manager.h"
+#include "settings/age_gates/age_gate_builder.h"
+
+using testing::ElementsAre;
+using Json = nlohmann::json;
+using OrvikStudios::AgeGates::eResult;
+
+namespace {
+
+constexpr const char* VIEWS_FLOW = R"(
+<flow>
+  <action key="CLOSE"/>
+  <action key="GO_TO_WARNING" view="WARNING"/>
+  <action key="GO_TO_INTRO" view="ADVERTISEMENT_INTRO_VIDEO"/>
+  <action key="GO_TO_MAIN_MENU" view="MAIN_MENU" queue="true"/>
+  <action key="GO_TO_AGE_GATE" view="AGE_GATE" popup="true" queue="true"/>
+  <action key="GO_TO_DIALOG_PROMPT" view="DIALOG_PROMPT" popup="true" queue="true"/>
+  <view key="WARNING" name="AdvertisementWarning"/>
+  <view key="ADVERTISEMENT_INTRO_VIDEO" name="AdvertisementIntro"/>
+  <view key="MAIN_MENU" name="MainMenu"/>
+  <view key="AGE_GATE" name="AgeGate" base="WARNING" defaultAction="CLOSE"/>
+  <view key="DIALOG_PROMPT" name="DialogPrompt" base="WARNING" defaultAction="CLOSE"/>
+</flow>)";
+
+} // namespace
+
+class AdvertisementViewsTest : public AdsFixture {
+protected:
+    AdvertisementViewsTest() {
+        Provide("XML/AdsViewsFlow.xml", VIEWS_FLOW);
+        Provide("Scenes/AdvertisementWarning.xml",
+                "<scene><object name='AdvertisementWarning'><AdvertisementWarningView/></object></scene>");
+        Provide("Scenes/AdvertisementIntro.xml",
+                "<scene><object name='AdvertisementIntro'><AdvertisementIntroView "
+                "m_ActionKey='GO_TO_MAIN_MENU'/></object></scene>");
+        for (const std::string name : {"MainMenu", "AgeGate", "DialogPrompt"}) {
+            Provide("Scenes/" + name + ".xml", "<scene><object name='" + name + "'><View/></object></scene>");
+        }
+    }
+
+    void StartWithWarning(const std::string& action) {
+        Json helper = HelperValues();
+        helper["AdvertisementWarningEnabled"] = true;
+        helper["WarningViewAction"] = action;
+        StartAds(helper);
+        Views::AdvertisementWarningView::OnDidPassAdWarningView().Add(
+            Callback<>::Unowned([this] { ++m_Passes; }));
+        Go("XML/AdsViewsFlow", "WARNING");
+    }
+
+    void Go(const std::string& flow, const std::string& view) {
+        FlowManager::Instance().Launch(flow, view);
+        Settle();
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    static std::string Top() { return FlowManager::Instance().CurrentView()->Owner().Name(); }
+
+    /// Closes the dialog or the gate on top as its player would, and records which it was.
+    void Answer(eResult result = eResult::SUCCESS) {
+        const std::string top = Top();
+        m_Shown.push_back(top);
+        const Boxed closed = FlowManager::Instance().CurrentView()->GetParameter("CLOSED_ACTION");
+        FlowManager::Instance().TriggerAction("CLOSE");
+        Settle();
+        if (top == "AgeGate") {
+            closed.As<Callback<eResult>>()(result);
+        } else {
+            closed.As<Callback<>>()();
+        }
+        Settle();
+    }
+
+    int m_Passes = 0;
+    std::vector<std::string> m_Shown;
+};
+
+TEST_F(AdvertisementViewsTest, TheWarningGoesOnOnceWhateverTheGateAnswers) {
+    struct Case {
+        const char* action;
+        eResult result;
+        std::vector<std::string> shown;
+        std::optional<bool> passed;
+    };
+    for (const Case& c : {Case{"AGE_GATE_MESSAGE_BOX", eResult::SUCCESS, {"AgeGate", "DialogPrompt"}, true},
+                          Case{"AGE_GATE_MESSAGE_BOX", eResult::FAILED, {"AgeGate"}, false},
+                          Case{"AGE_GATE_MESSAGE_BOX", eResult::CANCELLED, {"AgeGate"}, std::nullopt},
+                          Case{"MESSAGE_BOX_AGE_GATE", eResult::SUCCESS, {"DialogPrompt", "AgeGate"}, true}}) {
+        Restart();
+        SaveManager::PrewarmInstance();
+        SaveManager::Instance().Remove("PASSED_ADVERTISEMENT_AGEGATE");
+        m_Passes = 0;
+        m_Shown.clear();
+        StartWithWarning(c.action);
+        while (Top() != "MainMenu" && m_Shown.size() < 4) {
+            Answer(c.result);
+        }
+        EXPECT_EQ(m_Shown, c.shown) << c.action << " " << static_cast<int>(c.result);
+        EXPECT_EQ(m_Passes, 1) << c.action;
+        EXPECT_EQ(Top(), "MainMenu");
+        const SaveManager& save = SaveManager::Instance();
+        EXPECT_EQ(save.ContainsKey("PASSED_ADVERTISEMENT_AGEGATE"), c.passed.has_value()) << c.action;
+        if (c.passed) {
+            EXPECT_EQ(save.Load("PASSED_ADVERTISEMENT_AGEGATE", !*c.passed), *c.passed);
+        }
+    }
+}
+
+TEST_F(AdvertisementViewsTest, AnAdultWithABirthYearPassesTheAgeGateWarningAtOnce) {
+    SaveManager::PrewarmInstance();
+    SaveManager::Instance().Save("BIRTHYEAR", 1990);
+    StartWithWarning("AGE_GATE");
+    EXPECT_TRUE(m_Shown.empty());
+    EXPECT_EQ(Top(), "MainMenu");
+    EXPECT_EQ(m_Passes, 1);
+}
+
+TEST_F(AdvertisementViewsTest, TheIntroWaitsForItsAdUntilTheTimeOutAndOnlyWhileNotPaused) {
+    Json service = ServiceValues();
+    service["AdHandlerWaitTime"] = 60;
+    service["Locations"].push_back(
+        {{"Location", "IntroVideo"}, {"Type", "Interstitial"}, {"Id", "intro"}, {"Enabled", true}, {"UnpaidFrequency", -1}});
+    StartAds(HelperValues(), service);
+    TestAdHandler::Script().cache = TestServiceScript::eCache::Silent;
+    Go("XML/AdsViewsFlow", "ADVERTISEMENT_INTRO_VIDEO");
+    EXPECT_EQ(Top(), "AdvertisementIntro");
+    EXPECT_EQ(TestAdHandler::Script().cacheRequests, 1);
+    PauseManager::Instance().Pause();
+    RunSeconds(10.0f);
+    EXPECT_EQ(Top(), "AdvertisementIntro");
+    PauseManager::Instance().Resume();
+    RunSeconds(4.0f);
+    EXPECT_EQ(Top(), "AdvertisementIntro");
+    RunSeconds(1.5f);
+    Settle();
+    EXPECT_EQ(Top(), "MainMenu");
+}
+
+TEST_F(AdvertisementViewsTest, TheIntroGoesOnAtOnceWhereNoAdCanShow) {
+    StartAds();
+    Go("XML/AdsViewsFlow", "ADVERTISEMENT_INTRO_VIDEO");
+    EXPECT_EQ(Top(), "MainMenu");
+    EXPECT_EQ(TestAdHandler::Script().cacheRequests, 0);
+}
