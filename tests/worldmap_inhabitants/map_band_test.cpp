@@ -6,6 +6,7 @@
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/components/touchable.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
+#include "worldmap_inhabitants/band/music_payoff.h"
 #include "worldmap_inhabitants/band/tappable_prop.h"
 
 namespace {
@@ -146,6 +147,18 @@ TEST_F(MapBandTest, APipslingTakesOneTapAtATimeAndDancesWhileTheBandPlays) {
     EXPECT_THAT(prop.CurrentAnimation(), testing::AnyOf("IdleSmallDance1", "IdleSmallDance2"));
     entity.Band()->StopBand();
     EXPECT_EQ(prop.CurrentAnimation(), "Idle");
+}
+
+TEST_F(MapBandTest, AMusicPayoffWithoutAnEndOfActivityCompletesAtOnceRatherThanHoldTheMap) {
+    MusicPayoff& payoff =
+        Spawn<MusicPayoff>(R"(<object name="Stage"><MusicPayoff m_MiniGameId="MUSIC_STAGE"/></object>)");
+    int completions = 0;
+    payoff.OnProgressionCompleted.Add(
+        Callback<ProgressionComponent&>::Unowned([&](ProgressionComponent&) { ++completions; }));
+    RunFrames(1);
+    EXPECT_TRUE(payoff.HasRequirementBeenFilled());
+    payoff.PlayProgressionSequence();
+    EXPECT_EQ(completions, 1);
 }
 
 } // namespace
