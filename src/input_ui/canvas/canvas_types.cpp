@@ -38,8 +38,8 @@ void RegisterCanvasTypes(TypeRegistry& types) {
 
     types.Add<OUIStyleResource, OUIStyle, OrvikUIConfiguration>();
     types.Add<OUICanvas, OUIEventSystem, OUIText, OUIButton, DialogPromptView>();
-    types.Add<FlowButtonEffect, SoundButtonEffect, TelemetryButtonEffect, PressedButtonEffect,
-              PressedImageButtonEffect>();
+    types.Add<FlowButtonEffect, SoundButtonEffect, TelemetryButtonEffect, PressedButtonEffect, PressedImageButtonEffect,
+              ShakeButtonEffect>();
     types.Add<OUIToggle, OUIToggleButton, OUIToggleSwitch, OUIToggleGroup, OUISlider>();
     types.Add<OUIImage, OUIGrayscaleImage, OUISliderHandle>();
     types.Add<CanvasElementEvents, GraphicFader, SpriteSwapper, OUIBackground, OUITouchBlocker, OrvikGamesImage>();

@@ -1,6 +1,7 @@
 #include "input_ui/canvas/oui_pressed_effects.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
 #include "input_ui/canvas/elements/oui_image.h"
 #include "input_ui/canvas/screen/canvas_extensions.h"
 
@@ -80,6 +81,54 @@ void PressedImageButtonEffect::OnButtonDeselected(IOUIButton&) {
     if (OUIImage* image = m_Image.Get()) {
         image->SetSprite(m_OriginalSprite);
     }
+}
+
+void ShakeButtonEffect::Describe(Fields& fields) {
+    OUIButtonEffect::Describe(fields);
+    fields.Add("m_HorizontalShakeDistance", m_HorizontalShakeDistance);
+    fields.Add("m_HorizontalShakeMultiplier", m_HorizontalShakeMultiplier);
+    fields.Add("m_VerticalShakeDistance", m_VerticalShakeDistance);
+    fields.Add("m_VerticalShakeMultiplier", m_VerticalShakeMultiplier);
+    fields.Add("m_InitialPosition", m_InitialPosition);
+}
+
+void ShakeButtonEffect::OnCreate() {
+    OUIButtonEffect::OnCreate();
+    SetEnabled(false);
+}
+
+void ShakeButtonEffect::OnButtonSelected(IOUIButton& button) {
+    OUIButtonEffect::OnButtonSelected(button);
+    m_ShakeEnabled = true;
+}
+
+void ShakeButtonEffect::OnButtonDeselected(IOUIButton& button) {
+    OUIButtonEffect::OnButtonDeselected(button);
+    Shake(false);
+}
+
+void ShakeButtonEffect::Shake(bool isShaking) {
+    m_ShakeEnabled = isShaking;
+    if (isShaking) {
+        return;
+    }
+    m_HorizontalShakeTimer = 0.0f;
+    m_VerticalShakeTimer = 0.0f;
+    GetTransform().SetLocalPosition(m_InitialPosition);
+}
+
+void ShakeButtonEffect::OnUpdate() {
+    constexpr float FULL_TURN = 6.2831855f;
+    if (!m_ShakeEnabled) {
+        return;
+    }
+    const float delta = Time::Delta();
+    m_HorizontalShakeTimer += std::fmod(delta * m_HorizontalShakeMultiplier, FULL_TURN);
+    m_VerticalShakeTimer += std::fmod(delta * m_VerticalShakeMultiplier, FULL_TURN);
+    m_CurrentPosition = {m_InitialPosition.x + std::cos(m_HorizontalShakeTimer) * m_HorizontalShakeDistance,
+                         m_InitialPosition.y + std::sin(m_VerticalShakeTimer) * m_VerticalShakeDistance,
+                         m_InitialPosition.z};
+    GetTransform().SetLocalPosition(m_CurrentPosition);
 }
 
 } // namespace OrvikStudios::OrvikUI

@@ -44,4 +44,31 @@ private:
     Sprite m_OriginalSprite;
 };
 
+/// Wobbles its object about its rest position while its control is selected. It sleeps until content wakes it.
+class ShakeButtonEffect : public OUIButtonEffect {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Off puts the object back at rest.
+    void Shake(bool isShaking);
+
+    void OnButtonSelected(IOUIButton& button) override;
+    void OnButtonDeselected(IOUIButton& button) override;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    float m_HorizontalShakeDistance = 2.0f;
+    float m_HorizontalShakeMultiplier = 15.0f;
+    float m_VerticalShakeDistance = 2.0f;
+    float m_VerticalShakeMultiplier = 15.0f;
+    Vector3 m_InitialPosition{0.0f};
+    Vector3 m_CurrentPosition{0.0f};
+    float m_HorizontalShakeTimer = 0.0f;
+    float m_VerticalShakeTimer = 0.0f;
+    bool m_ShakeEnabled = false;
+};
+
 } // namespace OrvikStudios::OrvikUI

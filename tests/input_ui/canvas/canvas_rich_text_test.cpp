@@ -50,6 +50,8 @@ TEST_F(CanvasRichTextTest, EachLineBecomesATextOrThePictureItsTagNames) {
     EXPECT_EQ(Shown(content), (Lines{"Hello", "image:WhiteOverBlack", "Bye"}));
     // Text children take the content's alignment, whatever the font data said.
     EXPECT_EQ(content.Owner().Children().front()->GetComponent<OUIText>()->Alignment(), eTextAnchor::MiddleCenter);
+    // The screen's camera draws them.
+    EXPECT_EQ(content.Owner().Children().front()->Layer(), content.Owner().Layer());
 
     const std::vector<std::pair<std::string, Lines>> cases = {
         {"before <IMG SRC='Textures/WhiteOverBlack\" /> after", {"image:WhiteOverBlack"}},

@@ -244,4 +244,28 @@ TEST_F(CanvasToggleTest, EffectsTellTheValueATapGivesAndLightenOnlyBlackImages) 
     EXPECT_EQ(white->GetColor(), Color::WHITE);
 }
 
+TEST_F(CanvasToggleTest, AShakeSleepsUntilWokenAndThenWobblesWhileItsButtonIsSelected) {
+    SceneObject& canvas = SpawnScreen(R"(<object name="Button" position="100,50,0"><RectTransform size="160,100"/>
+        <OUIImage/><OUIButton targetGraphic="."/>
+        <ShakeButtonEffect m_InitialPosition="100,50,0" m_HorizontalShakeDistance="6"/></object>)");
+    SceneObject& button = *canvas.FindChild("Button");
+    auto& shake = *button.GetComponent<ShakeButtonEffect>();
+    EXPECT_FALSE(shake.IsEnabled());
+    OUIEventSystem::SetSelectedObject(&button);
+    RunFrames(3);
+    EXPECT_EQ(button.GetTransform().LocalPosition(), Vector3(100, 50, 0));
+    OUIEventSystem::SetSelectedObject(nullptr);
+
+    shake.SetEnabled(true);
+    OUIEventSystem::SetSelectedObject(&button);
+    RunFrames();
+    const Vector3 first = button.GetTransform().LocalPosition();
+    EXPECT_NEAR(first.x, 106.0f, 1.0f);
+    EXPECT_NEAR(first.y, 50.0f, 1.0f);
+    RunFrames(5);
+    EXPECT_NE(button.GetTransform().LocalPosition(), first);
+    OUIEventSystem::SetSelectedObject(nullptr);
+    EXPECT_EQ(button.GetTransform().LocalPosition(), Vector3(100, 50, 0));
+}
+
 } // namespace

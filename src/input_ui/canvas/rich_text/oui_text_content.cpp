@@ -216,6 +216,8 @@ void OUITextContent::AddChildImage(SceneObject& parent, const Sprite& sprite) {
         instance->SetName(sprite.texture->Name());
     }
     instance->SetParent(&parent, false);
+    // Pooled copies are made away from the screen: they take the layer its cameras draw.
+    instance->SetLayerRecursively(parent.Layer());
     if (auto* image = instance->GetComponent<OUIImage>()) {
         image->SetSprite(sprite);
     }
@@ -232,6 +234,7 @@ void OUITextContent::AddChildText(SceneObject& parent, std::string text) {
         return;
     }
     instance->SetParent(&parent, false);
+    instance->SetLayerRecursively(parent.Layer());
     if (auto* label = instance->GetComponent<OUIText>()) {
         label->SetValue(std::move(text));
     }
