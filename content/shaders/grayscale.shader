@@ -7,6 +7,7 @@ color _GrayscaleHighlightColor 1,1,1,1
 color _GrayscaleOutlineColor 0,0,0,1
 keyword USE_GRAYSCALE_COLORING
 keyword USE_VERTEX_COLORS
+keyword USE_CANVAS_UI
 ---
 vec4 Shade() {
     vec4 texel = MainTexel();
