@@ -22,7 +22,10 @@ using AdEntry = Configurations::AdConfig::AdEntry;
 /// How the test service answers.
 struct TestServiceScript {
     /// Answer a cache request at once with success, failure, or not at all.
-    enum class eCache { Succeed, Fail, Silent } cache = eCache::Succeed;
+    /// `Restart` reports a failure after which the walk starts again at the first entry.
+    enum class eCache { Succeed, Fail, Restart, Silent } cache = eCache::Succeed;
+    /// Fail every display.
+    bool failsDisplays = false;
     /// Put the ad on screen when it is asked to show.
     bool displays = true;
     std::set<std::string> cachedIds;
@@ -53,7 +56,9 @@ protected:
     void CallService() override {
         AdHandler::CallService();
         ++Script().displayRequests;
-        if (Script().displays) {
+        if (Script().failsDisplays) {
+            AdShowFailed(eRewardResult::NONE);
+        } else if (Script().displays) {
             m_Listener->SendServiceStatus(Status::AD_DISPLAYED);
         }
     }
@@ -69,6 +74,8 @@ private:
             CacheSuccess("");
         } else if (Script().cache == TestServiceScript::eCache::Fail) {
             ThirdPartyCacheFailed("no fill");
+        } else if (Script().cache == TestServiceScript::eCache::Restart) {
+            CacheFailed("try the next app");
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "input_ui/canvas/toggles/oui_toggle.h"
 
 namespace Orvik::Advertisements::Debugging {
 namespace {
@@ -76,6 +77,12 @@ void AdvertisementConsole::OnCreate() {
             button->onClick.emplace_back(this, [] { ClearConsole(); });
         }
     }
+    for (const Ref<SceneObject>& toggleObject : m_Toggles) {
+        if (auto* toggle = toggleObject ? toggleObject->GetComponent<OrvikStudios::OrvikUI::OUIToggle>() : nullptr) {
+            SceneObject* filter = toggleObject.Get();
+            toggle->AddValueChanged({this, [this, filter](bool isOn) { OnToggleChanged(*filter, isOn); }});
+        }
+    }
     RefreshConsole();
 }
 
@@ -86,6 +93,7 @@ void AdvertisementConsole::OnEnable() {
 
 void AdvertisementConsole::OnDestroy() {
     GUIWindow::OnDestroy();
+    // The toggles' handlers are owned by this console, and pass over it from now on.
     if (State().instance == this) {
         State().instance = nullptr;
     }
