@@ -10,6 +10,9 @@
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "settings/preferences/settings_configuration.h"
 #include "settings/preferences/text_configurations.h"
+#include "settings/screen/language_data.h"
+#include "settings/screen/settings_sections.h"
+#include "settings/screen/settings_view.h"
 
 void RegisterSettingsTypes(TypeRegistry& types) {
     using namespace OrvikStudios::AgeGates;
@@ -23,4 +26,9 @@ void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<SettingsConfiguration, HelpConfiguration, CreditsConfiguration, PrivacyPolicyConfiguration,
               UserAgreementConfiguration, HelpAndFaqConfiguration>();
     types.AddLaunchHook(&SettingsInitializer::OnApplicationLaunch);
+
+    using namespace OrvikStudios::Settings;
+    types.Add<SettingsView, SettingsHeader, SettingsVersionText, LanguageToggleButton>();
+    types.Add<MusicSection, SoundEffectsSection, VoiceoversSection, LanguageSection, HowToPlaySection, CreditsSection,
+              ResetSection, AdvertisementsSection>();
 }
