@@ -13,6 +13,9 @@
 #include "goals/requests/request_manager.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
+#include "settings/age_gates/age_gate.h"
+#include "settings/age_gates/age_gate_view.h"
+#include "settings/age_gates/challenges/number_challenges.h"
 
 #include <ostream>
 
@@ -186,10 +189,33 @@ void Save(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// Taps the digits of the open parental gate's answer, as a grown-up who heard the question would. The gate draws
+/// its question from the clock, so a script cannot know it in advance.
+void AnswerGate(Player& player, Arguments&) {
+    using namespace OrvikStudios::AgeGates;
+    auto* view = FlowManager::IsInstanceNull()
+                     ? nullptr
+                     : dynamic_cast<OrvikStudios::AgeGates::AgeGateView*>(FlowManager::Instance().CurrentView());
+    AgeGate* gate = view ? view->Controller() : nullptr;
+    std::string answer;
+    if (auto* sequence = gate ? dynamic_cast<Challenges::SequenceChallenge*>(gate->Challenge()) : nullptr) {
+        answer = sequence->Answer();
+    } else if (auto* product = gate ? dynamic_cast<Challenges::MultiplicationChallenge*>(gate->Challenge()) : nullptr) {
+        answer = product->Answer();
+    } else {
+        throw Failure("no gate that asks for digits is open");
+    }
+    for (const char digit : answer) {
+        const std::string key = std::string("Numbers/Key") + digit;
+        player.GetFinger().Tap(PointOf(key));
+    }
+}
+
 constexpr Command COMMANDS[] = {
     {"shot", Shot},         {"tree", Tree},          {"fields", ShowFields}, {"launch", Launch, false},
     {"scene", OpenScene},   {"spawn", Spawn},        {"action", Action},     {"save", Save},
     {"minigame", Minigame}, {"recipe", StartRecipe}, {"wish", Wish},         {"finish-minigame", FinishMinigame},
+    {"answer-gate", AnswerGate},
 };
 
 } // namespace
