@@ -12,6 +12,7 @@
 #include "engine/base/strings.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "persistence/save/save_manager.h"
+#include "settings/preferences/settings_configuration.h"
 #include "settings/user_preferences.h"
 
 namespace Orvik::Advertisements {
@@ -226,8 +227,10 @@ Result AdWrapper::LocationRules(Result previous, const std::string& location, co
             return previous | Result::LOCATION_PREFIX_UNDEFINED;
         }
     }
-    // Until the settings screen has a configuration, its advertisements section counts as enabled.
-    if (AdvertisementHelper::CanToggleAdvertisement() && !UserPreferences::AdvertisementsEnabled()) {
+    const auto settings = OrvikStudios::Settings::Configurations::SettingsInitializer::Configuration();
+    const bool isSectionEnabled = !settings || settings->IsSectionEnabled(ADVERTISEMENT_SECTION);
+    if (AdvertisementHelper::CanToggleAdvertisement() && isSectionEnabled &&
+        !UserPreferences::AdvertisementsEnabled()) {
         KeepOnly(entries, [](const AdEntry& entry) { return entry.IsWhiteListed; });
         if (entries.empty()) {
             return previous | Result::PROMO_TOGGLE_DISABLED;
