@@ -10,6 +10,7 @@
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "settings/preferences/settings_configuration.h"
 #include "settings/preferences/text_configurations.h"
+#include "settings/rate_this_app/rate_this_app_manager.h"
 #include "settings/screen/language_data.h"
 #include "settings/screen/settings_sections.h"
 #include "settings/screen/settings_view.h"
@@ -31,4 +32,6 @@ void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<SettingsView, SettingsHeader, SettingsVersionText, LanguageToggleButton>();
     types.Add<MusicSection, SoundEffectsSection, VoiceoversSection, LanguageSection, HowToPlaySection, CreditsSection,
               ResetSection, AdvertisementsSection>();
+    types.Add<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration,
+              OrvikStudios::RateThisApp::RateThisAppManager>();
 }

@@ -21,9 +21,6 @@ public:
         static constexpr std::string_view MAX_PER_SESSION = "MaxPerSession";
     };
 
-    RateThisAppConfiguration();
-
-    void Describe(Fields& fields) override;
     [[nodiscard]] std::string Key() const override { return "RateThisApp"; }
     void LoadFromJsonFile(const JSONFile& file) override;
 
@@ -36,10 +33,7 @@ public:
     [[nodiscard]] int MaxPerSession() const { return m_MaxPerSession; }
 
 private:
-    /// The stores' addresses as content or the file sets them; the table is built from them.
-    std::string m_AmazonUrl;
-    std::string m_GooglePlayUrl;
-    std::string m_IosUrl;
+    /// Addresses are settings of the configuration: none is built in.
     PlatformSpecificUrl m_Url;
     bool m_UseAgeGate = false;
     bool m_ShowToFree = false;
@@ -62,9 +56,8 @@ public:
     static std::unique_ptr<AppDistributionPlatform> Create(
         std::shared_ptr<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration> config);
     /// "?k=v&k2=v2"; empty for an empty table, none for none.
-    [[nodiscard]] static std::optional<std::string> ToQueryString(const std::vector<std::pair<std::string, std::string>>* parameters);
-    /// The in-app rating dialog.
-    static void ShowPrompt();
+    [[nodiscard]] static std::optional<std::string> ToQueryString(
+        const std::vector<std::pair<std::string, std::string>>* parameters);
 
     [[nodiscard]] const std::string& BaseProductPageUri() const { return m_BaseProductPageUri; }
     virtual void OpenProductPage(const std::string& appIdentifier,
@@ -85,15 +78,6 @@ public:
     void OpenProductPage(const std::string& appIdentifier,
                          std::vector<std::pair<std::string, std::string>> parameters) override;
     void TriggerRating() override;
-};
-
-class AmazonAppStore : public AppDistributionPlatform {
-public:
-    using AppDistributionPlatform::AppDistributionPlatform;
-
-    void OpenProductPage(const std::string& appIdentifier,
-                         std::vector<std::pair<std::string, std::string>> parameters) override;
-    void TriggerRating() override { ShowPrompt(); }
 };
 
 } // namespace Orvik::RateThisApp::Distribution

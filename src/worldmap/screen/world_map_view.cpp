@@ -24,6 +24,7 @@
 #include "recipe_engine/pause/pause_popup_view.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_navigation.h"
+#include "settings/rate_this_app/rate_this_app_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
 #include "worldmap/entities/entity_manager.h"
@@ -387,8 +388,10 @@ void WorldMapView::OnGameLoopCompleted() {
     if (FTUXController::IsActive() && !m_OverrideFTUX) {
         return;
     }
-    // The rating prompt, which is asked first, comes with its own module.
-    RequestAdvertisement(AdvertisementLocationName::MAIN_MENU);
+    // The store's own rating prompt opens no view of ours, so the map plays on under it; without one, an ad may come.
+    if (!OrvikStudios::RateThisApp::RateThisAppManager::Instance().TriggerPopup()) {
+        RequestAdvertisement(AdvertisementLocationName::MAIN_MENU);
+    }
 }
 
 void WorldMapView::StartClosingSequence() {
