@@ -98,9 +98,14 @@ bool IsCustomLowEndDevice() {
 } // namespace GenericFunctions
 
 void GenericFunctions::ShowMessageBox(const std::string& message, bool isLocalized) {
+    ShowMessageBox(message, std::string(), isLocalized);
+}
+
+void GenericFunctions::ShowMessageBox(const std::string& message, const std::string& title, bool isLocalized) {
     static constexpr std::string_view CONFIRM_BUTTON_KEY = "CONFIRM_BUTTON_MSG";
     const auto* localization = CoreServices::Get<ILocalizationService>();
     OrvikStudios::OrvikUI::DialogBuilder dialog;
+    dialog.SetTitleText(title);
     // A key that has no text shows as itself.
     if (isLocalized && localization && localization->FindText(message)) {
         dialog.SetIsLocalized(true);

@@ -40,6 +40,8 @@ std::string FindSpriteContainingName(const OrvikSpriteAtlasData& atlasData, std:
 bool IsCustomLowEndDevice();
 /// A standard dialog with one confirm button, which closes it. A localized message is a key.
 void ShowMessageBox(const std::string& message, bool isLocalized = false);
+/// The same, under a title in the same form as the message.
+void ShowMessageBox(const std::string& message, const std::string& title, bool isLocalized);
 /// Forgets every map record and the intro's count, then says so in a dialog.
 void ResetGameData();
 

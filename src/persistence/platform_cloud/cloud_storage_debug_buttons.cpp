@@ -4,6 +4,7 @@
 #include "engine/render/debug/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
+#include "flow/minigames/generic_functions.h"
 #include "persistence/save/save_manager.h"
 
 void OVCloudStorageDebugButtons::Describe(Fields& fields) {
@@ -27,5 +28,6 @@ void OVCloudStorageDebugButtons::DrawButton() {
     const bool isShown = m_ShowOnProdBuild && DisplayDebugButtons::DisplayDebugButton();
     if (isShown && DebugGui::Button(m_ButtonRect, "Reset Cloud Account")) {
         SaveManager::Instance().DebugClearCloudStorage();
+        GenericFunctions::ShowMessageBox("Please close the application Immediately", "Cloud Account Reset", false);
     }
 }

@@ -225,9 +225,10 @@ TEST_F(DialogTest, AMessageBoxHasOneButtonThatClosesIt) {
     Tap("Canvas/Board/Buttons/ConfirmButton");
     ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
 
-    GenericFunctions::ShowMessageBox("Please close the application Immediately");
+    GenericFunctions::ShowMessageBox("Please close the application Immediately", "Cloud Account Reset", false);
     ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
     EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "Please close the application Immediately");
+    EXPECT_EQ(TextOf("Canvas/Board/Title/Text"), "Cloud Account Reset");
     EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
 }
 
