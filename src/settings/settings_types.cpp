@@ -19,8 +19,9 @@ void RegisterSettingsTypes(TypeRegistry& types) {
     using namespace OrvikStudios::AgeGates;
 
     types.Add<Configurations::AgeGateConfiguration, AccessCodeAgeGate>();
-    types.Add<AgeGate, OrvikStudios::AgeGates::AgeGateView, UI::AgeGateViewUI, UI::AgeGateKeypad, UI::AgeGateKeypadButton, UI::AgeGateLabels,
-              UI::ExitGateTitleText, ExitGateShirtGraphic, AgeGateEventSystemInitializer>();
+    types.Add<AgeGate, OrvikStudios::AgeGates::AgeGateView, UI::AgeGateViewUI, UI::AgeGateKeypad,
+              UI::AgeGateKeypadButton, UI::AgeGateLabels, UI::ExitGateTitleText, ExitGateShirtGraphic,
+              AgeGateEventSystemInitializer>();
     types.AddLaunchHook(&Initialization::AgeGateInitializer::OnApplicationLaunch);
 
     using namespace OrvikStudios::Settings::Configurations;

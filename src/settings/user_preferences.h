@@ -43,6 +43,7 @@ public:
     static bool VoiceoversEnabled();
     static bool MobileDataEnabled();
     static bool AdvertisementsEnabled();
+    static bool AreAdvertisementsEnabled() { return AdvertisementsEnabled(); }
     static void SetMusicEnabled(bool isEnabled, bool saveState = true);
     static void SetSoundEffectsEnabled(bool isEnabled, bool saveState = true);
     static void SetVoiceoversEnabled(bool isEnabled, bool saveState = true);

@@ -1,10 +1,9 @@
 #include "app/game_types.h"
 #include "engine/base/strings.h"
-#include "input_ui/canvas/oui_text.h"
-#include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
 #include "flow/navigation/flow_manager.h"
+#include "input_ui/canvas/oui_text.h"
 #include "persistence/save/save_manager.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_builder.h"
@@ -13,6 +12,7 @@
 #include "settings/age_gates/challenges/number_challenges.h"
 #include "settings/age_gates/challenges/picture_challenges.h"
 #include "settings/age_gates/ui/age_gate_keypad.h"
+#include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "support/finger.h"
 
 namespace {
@@ -32,9 +32,8 @@ public:
 std::vector<eResponse> AnswersTo(AgeGateChallenge& challenge, const std::vector<std::string>& inputs) {
     std::vector<eResponse> answers;
     for (const std::string& input : inputs) {
-        challenge.Attempt(input, AgeGateChallenge::ResponseCallback::Unowned([&answers](eResponse response) {
-                              answers.push_back(response);
-                          }));
+        challenge.Attempt(input, AgeGateChallenge::ResponseCallback::Unowned(
+                                     [&answers](eResponse response) { answers.push_back(response); }));
     }
     return answers;
 }
@@ -50,7 +49,8 @@ TEST_F(AgeGateChallengeTest, ASequenceWaitsForItsFourDigitsAndGivesOneRetry) {
     EXPECT_EQ(std::count(challenge.Prompt().begin(), challenge.Prompt().end(), ','), 3);
 
     const std::string wrong = answer == "0000" ? "1111" : "0000";
-    EXPECT_EQ(AnswersTo(challenge, {answer.substr(0, 3), wrong, wrong}), (std::vector{eResponse::RETRY, eResponse::FAIL}));
+    EXPECT_EQ(AnswersTo(challenge, {answer.substr(0, 3), wrong, wrong}),
+              (std::vector{eResponse::RETRY, eResponse::FAIL}));
     EXPECT_EQ(challenge.AttemptsCount(), 2);
 
     SequenceChallenge another;
@@ -61,7 +61,8 @@ TEST_F(AgeGateChallengeTest, ASequenceWaitsForItsFourDigitsAndGivesOneRetry) {
 TEST_F(AgeGateChallengeTest, AMultiplicationNeverRepeatsItsAnswerAndTakesOnlyItsProducts) {
     MultiplicationChallenge challenge;
     challenge.Construct();
-    const std::set<std::string> products = {"4", "6", "8", "12", "14", "16", "18", "20", "30", "40", "60", "70", "80", "90"};
+    const std::set<std::string> products = {"4",  "6",  "8",  "12", "14", "16", "18",
+                                            "20", "30", "40", "60", "70", "80", "90"};
     for (int question = 0; question < 50; ++question) {
         const std::string previous = challenge.Answer();
         challenge.Reset();
@@ -268,11 +269,11 @@ TEST_F(AgeGateViewTest, TheExitGateShowsThreeDifferentShirtsAndDimsThemAfterAWro
             break;
         }
     }
-    EXPECT_FLOAT_EQ(Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(),
-                    0.3f);
+    EXPECT_FLOAT_EQ(
+        Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(), 0.3f);
     RunSeconds(1.2f);
-    EXPECT_FLOAT_EQ(Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(),
-                    1.0f);
+    EXPECT_FLOAT_EQ(
+        Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(), 1.0f);
     EXPECT_EQ(exit.FailedAttemptsCount(), 1);
 }
 

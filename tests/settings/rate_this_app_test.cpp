@@ -6,8 +6,8 @@
 
 namespace {
 
-using OrvikStudios::RateThisApp::RateThisAppManager;
 using Orvik::RateThisApp::Distribution::AppDistributionPlatform;
+using OrvikStudios::RateThisApp::RateThisAppManager;
 
 class RateThisAppTest : public EngineTest {
 protected:

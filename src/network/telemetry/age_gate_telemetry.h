@@ -11,9 +11,9 @@ public:
     static constexpr std::string_view NOT_APPLICABLE = "N/A";
     static constexpr std::string_view SETTINGS_APP_NAME = "Settings";
     static constexpr std::array<std::string_view, 12> ATTEMPT_PROPERTIES = {
-        "entry_point",          "entry_point_details",    "gate_type",  "app_name",
-        "attempts",             "attempt_images",         "attempt_correct_answer", "hub_type",
-        "creative_name",        "app_currently_installed", "duration",  "attempt_result"};
+        "entry_point",    "entry_point_details",    "gate_type", "app_name",      "attempts",
+        "attempt_images", "attempt_correct_answer", "hub_type",  "creative_name", "app_currently_installed",
+        "duration",       "attempt_result"};
 
     static void AddProperty(std::string_view key, std::string_view value);
     /// Empty when it was never set.

@@ -1,9 +1,9 @@
 #include "settings/age_gates/age_gate.h"
 
+#include "ads/advertisement_helper.h"
 #include "engine/base/unicode.h"
 #include "engine/scene/fields.h"
 #include "input_ui/canvas/oui_text.h"
-#include "ads/advertisement_helper.h"
 #include "settings/age_gates/age_gate_configuration.h"
 #include "settings/age_gates/age_gate_utilities.h"
 #include "settings/age_gates/challenges/number_challenges.h"
@@ -20,8 +20,8 @@ namespace {
 using Initialization::AgeGateInitializer;
 
 constexpr std::array<eChallengeType, 8> NAMED_KINDS = {
-    eChallengeType::BIRTH_YEAR,  eChallengeType::SHAPE,     eChallengeType::EXIT_SHAPE_IMAGE,
-    eChallengeType::SEQUENCE,    eChallengeType::SHAPE_IMAGE, eChallengeType::EXIT_GATE,
+    eChallengeType::BIRTH_YEAR,  eChallengeType::SHAPE,         eChallengeType::EXIT_SHAPE_IMAGE,
+    eChallengeType::SEQUENCE,    eChallengeType::SHAPE_IMAGE,   eChallengeType::EXIT_GATE,
     eChallengeType::ACCESS_CODE, eChallengeType::MULTIPLICATION};
 
 /// The length of the last UTF-8 character of the text.
@@ -154,8 +154,9 @@ std::unique_ptr<Challenges::AgeGateChallenge> AgeGate::CreateChallenge(eChalleng
     if (ui) {
         ui->RestoreLayout();
     }
-    const std::vector<std::string> images =
-        m_Configuration ? m_Configuration->ExitGateImages() : *Configurations::AgeGateConfiguration::Defaults::EXIT_GATE_IMAGES;
+    const std::vector<std::string> images = m_Configuration
+                                                ? m_Configuration->ExitGateImages()
+                                                : *Configurations::AgeGateConfiguration::Defaults::EXIT_GATE_IMAGES;
     std::unique_ptr<AgeGateChallenge> challenge;
     switch (type) {
     case eChallengeType::AGE: {
@@ -388,7 +389,8 @@ void AgeGate::CheckOverrideLocation(std::string_view location) {
 
 void AgeGate::OnConfigurationUpdated(Configurations::AgeGateConfiguration* configuration) {
     if (configuration) {
-        m_Configuration = std::static_pointer_cast<Configurations::AgeGateConfiguration>(configuration->shared_from_this());
+        m_Configuration =
+            std::static_pointer_cast<Configurations::AgeGateConfiguration>(configuration->shared_from_this());
     }
 }
 

@@ -15,7 +15,8 @@ TablePtr AgeGateBuilder::CreateFlowParameters() const {
     table->Set(Keys::OPENED_ACTION, Boxed(Callback<>::Unowned([events = m_Events] { events->opened.Raise(); })));
     // Those who subscribed to Closed up to now are told; later subscribers are not.
     auto closedSubscribers = std::make_shared<Event<eResult>>(m_Events->closed);
-    table->Set(Keys::CLOSED_ACTION, Boxed(Callback<eResult>::Unowned([events = m_Events, closedSubscribers](eResult result) {
+    table->Set(Keys::CLOSED_ACTION,
+               Boxed(Callback<eResult>::Unowned([events = m_Events, closedSubscribers](eResult result) {
                    switch (result) {
                    case eResult::SUCCESS:
                        events->succeeded.Raise();

@@ -1,7 +1,7 @@
 #include "settings/age_gates/age_gate_telemetry_events.h"
 
-#include "persistence/save/save_manager.h"
 #include "ads/advertisement_helper.h"
+#include "persistence/save/save_manager.h"
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/telemetry_event.h"
 
@@ -33,8 +33,8 @@ void TelemetryEvents::LogResult(const std::string& contextName, const std::strin
     }
 }
 
-void TelemetryEvents::LogResultEvent(const std::string& contextName, const std::string& location,
-                                     eChallengeType type, const std::string& result, int failedAttempts,
+void TelemetryEvents::LogResultEvent(const std::string& contextName, const std::string& location, eChallengeType type,
+                                     const std::string& result, int failedAttempts,
                                      const std::string& telemetryLocation) {
     TelemetryEvent event(contextName.find(CONTEXT_NAME) != std::string::npos ? std::string(CONTEXT_NAME) : contextName);
     if (!location.empty()) {

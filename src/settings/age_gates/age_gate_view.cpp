@@ -86,7 +86,8 @@ void AgeGateView::OnViewLoaded(const TablePtr& parameters) {
     if (parameters) {
         ApplyParameters(parameters);
     }
-    const eChallengeType kind = parameters ? ParseChallengeType(parameters->Get(Keys::CHALLENGE_TYPE)) : eChallengeType::DEFAULT;
+    const eChallengeType kind =
+        parameters ? ParseChallengeType(parameters->Get(Keys::CHALLENGE_TYPE)) : eChallengeType::DEFAULT;
     if (m_AgeGate && !m_FiringLocation.empty()) {
         m_AgeGate->CheckOverrideLocation(m_FiringLocation);
     }

@@ -3,8 +3,8 @@
 #include "input_ui/canvas/oui_view.h"
 #include "settings/age_gates/age_gate_types.h"
 
-#include <map>
 #include "engine/platform/random.h"
+#include <map>
 
 namespace OrvikStudios::AgeGates {
 

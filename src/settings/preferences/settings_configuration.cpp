@@ -80,7 +80,7 @@ std::string SettingsConfiguration::ExternalLogo::ToJson() const {
 }
 
 SettingsConfiguration::ExternalLogo SettingsConfiguration::ExternalLogo::FromJson(std::string_view json,
-                                                                                const ExternalLogo& fallback) {
+                                                                                  const ExternalLogo& fallback) {
     // The text can come from a download: what is no record gives the default one.
     const TablePtr table = OrvikJson::jsonDecode(json).Table();
     if (!table) {
@@ -241,8 +241,7 @@ std::string SettingsConfiguration::HelpAndFaqTitle() const {
 }
 
 std::string SettingsConfiguration::HelpAndFaq() const {
-    return m_HelpAndFaqConfiguration ? m_HelpAndFaqConfiguration->Text() + GetUrl(eUrlType::MORE_FAQ)
-                                     : std::string();
+    return m_HelpAndFaqConfiguration ? m_HelpAndFaqConfiguration->Text() + GetUrl(eUrlType::MORE_FAQ) : std::string();
 }
 
 void SettingsConfiguration::OnEnable() {
@@ -257,12 +256,11 @@ void SettingsConfiguration::OnDisable() {
 
 void SettingsConfiguration::ListenToSubConfigurations(bool isListening) {
     const Callback<DynamicConfiguration&> handler(this, &SettingsConfiguration::OnSubConfigurationUpdated);
-    for (DynamicConfiguration* configuration :
-         {static_cast<DynamicConfiguration*>(m_CreditsConfiguration.get()),
-          static_cast<DynamicConfiguration*>(m_HelpConfiguration.get()),
-          static_cast<DynamicConfiguration*>(m_PrivacyPolicyConfiguration.get()),
-          static_cast<DynamicConfiguration*>(m_UserAgreementConfiguration.get()),
-          static_cast<DynamicConfiguration*>(m_HelpAndFaqConfiguration.get())}) {
+    for (DynamicConfiguration* configuration : {static_cast<DynamicConfiguration*>(m_CreditsConfiguration.get()),
+                                                static_cast<DynamicConfiguration*>(m_HelpConfiguration.get()),
+                                                static_cast<DynamicConfiguration*>(m_PrivacyPolicyConfiguration.get()),
+                                                static_cast<DynamicConfiguration*>(m_UserAgreementConfiguration.get()),
+                                                static_cast<DynamicConfiguration*>(m_HelpAndFaqConfiguration.get())}) {
         if (!configuration) {
             continue;
         }

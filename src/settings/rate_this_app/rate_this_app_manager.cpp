@@ -128,8 +128,8 @@ bool RateThisAppManager::TriggerPopup() {
 }
 
 bool RateThisAppManager::ShouldShowRateThisApp() const {
-    const bool isOnline = !OrvikInternetReachability::IsInstanceNull() &&
-                          OrvikInternetReachability::Instance().IsInternetReachable();
+    const bool isOnline =
+        !OrvikInternetReachability::IsInstanceNull() && OrvikInternetReachability::Instance().IsInternetReachable();
     const std::function<bool()>& condition = HasCompletedInitialCondition();
     const bool hasCompleted = !condition || condition();
     const bool isForThisAudience = m_Config && m_Config->ShowToFree();

@@ -49,15 +49,16 @@ namespace Orvik::RateThisApp::Distribution {
 /// A store that can show the app's page and ask for a rating.
 class AppDistributionPlatform {
 public:
-    explicit AppDistributionPlatform(std::string baseProductPageUri) : m_BaseProductPageUri(std::move(baseProductPageUri)) {}
+    explicit AppDistributionPlatform(std::string baseProductPageUri)
+        : m_BaseProductPageUri(std::move(baseProductPageUri)) {}
     virtual ~AppDistributionPlatform() = default;
 
     /// Throws for no configuration; builds the platform of this build's store.
-    static std::unique_ptr<AppDistributionPlatform> Create(
-        std::shared_ptr<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration> config);
+    static std::unique_ptr<AppDistributionPlatform>
+    Create(std::shared_ptr<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration> config);
     /// "?k=v&k2=v2"; empty for an empty table, none for none.
-    [[nodiscard]] static std::optional<std::string> ToQueryString(
-        const std::vector<std::pair<std::string, std::string>>* parameters);
+    [[nodiscard]] static std::optional<std::string>
+    ToQueryString(const std::vector<std::pair<std::string, std::string>>* parameters);
 
     [[nodiscard]] const std::string& BaseProductPageUri() const { return m_BaseProductPageUri; }
     virtual void OpenProductPage(const std::string& appIdentifier,
@@ -112,7 +113,9 @@ public:
     [[nodiscard]] std::string ToString() const;
 
     [[nodiscard]] Configurations::RateThisAppConfiguration* Config() const { return m_Config.get(); }
-    [[nodiscard]] Orvik::RateThisApp::Distribution::AppDistributionPlatform* Platform() const { return m_Platform.get(); }
+    [[nodiscard]] Orvik::RateThisApp::Distribution::AppDistributionPlatform* Platform() const {
+        return m_Platform.get();
+    }
 
 protected:
     void Initialize() override;

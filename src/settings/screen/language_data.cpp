@@ -12,9 +12,10 @@ namespace {
 
 std::map<std::string, std::string, std::less<>> BuildEndonyms() {
     std::map<std::string, std::string, std::less<>> table;
-    for (const std::string_view id : {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi",
-                                      "fo", "fr", "he", "hi", "hr", "hu", "id", "is", "it", "ja", "ko", "lt", "lv", "ms",
-                                      "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sl", "sv", "th", "tr", "uk", "vi", "zh"}) {
+    for (const std::string_view id :
+         {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi",
+          "fo", "fr", "he", "hi", "hr", "hu", "id", "is", "it", "ja", "ko", "lt", "lv", "ms",
+          "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sl", "sv", "th", "tr", "uk", "vi", "zh"}) {
         table.emplace(std::string(id), "LANGUAGE_NAME_" + Strings::ToUpper(id));
     }
     table.emplace("en-US", "LANGUAGE_EN_US");

@@ -26,7 +26,9 @@ namespace OrvikStudios::Settings {
 class LanguageToggleButton;
 
 /// A row of the settings screen, shown or hidden by its section id.
-class SettingsSection : public OrvikUI::OUIExpandableSection, public ISettingsConfigurable, public OrvikUI::IOUIStylable {
+class SettingsSection : public OrvikUI::OUIExpandableSection,
+                        public ISettingsConfigurable,
+                        public OrvikUI::IOUIStylable {
 public:
     void Describe(Fields& fields) override;
 

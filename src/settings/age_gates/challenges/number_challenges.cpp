@@ -1,5 +1,6 @@
 #include "settings/age_gates/challenges/number_challenges.h"
 
+#include "ads/advertisement_helper.h"
 #include "engine/base/strings.h"
 #include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
@@ -7,7 +8,6 @@
 #include "network/telemetry/age_gate_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "settings/age_gates/access_code_age_gate.h"
-#include "ads/advertisement_helper.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_utilities.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"

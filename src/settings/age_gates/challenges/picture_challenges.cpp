@@ -274,8 +274,8 @@ std::string ExitGateChallenge::GetPath(ChallengeGraphic graphic) {
     return Strings::Replace(GRAPHIC_PATH_FORMAT, "{0}", GraphicName(graphic));
 }
 
-ExitGateChallenge::ChallengeGraphic ExitGateChallenge::GenerateRandomChallengeGraphic(
-    const std::vector<ChallengeGraphic>& list) {
+ExitGateChallenge::ChallengeGraphic
+ExitGateChallenge::GenerateRandomChallengeGraphic(const std::vector<ChallengeGraphic>& list) {
     return list.at(Random::Index(list.size()));
 }
 
@@ -363,7 +363,8 @@ bool ExitGateChallenge::IsValidResponse(const std::string& input) {
 }
 
 void ExitGateChallenge::SetLocalizedChallengeGraphicQuestion(ChallengeGraphic graphic) {
-    m_Title = AgeGateUtilities::GetLocalizedText(Strings::Replace(CHALLENGE_GRAPHIC_TITLE_KEY, "{0}", GraphicName(graphic)));
+    m_Title =
+        AgeGateUtilities::GetLocalizedText(Strings::Replace(CHALLENGE_GRAPHIC_TITLE_KEY, "{0}", GraphicName(graphic)));
 }
 
 ExitGateImageChallenge::ExitGateImageChallenge(UI::AgeGateViewUI* ui, std::vector<std::string> configuredImages,
@@ -430,8 +431,9 @@ void ExitGateImageChallenge::SetLocalizedChallengeGraphicQuestion(ChallengeGraph
     if (m_TapAction.empty()) {
         m_TapAction = AgeGateUtilities::GetLocalizedText(EXIT_GATE_TO_DOWNLOAD);
     }
-    const std::string endPart = AgeGateUtilities::GetLocalizedText(EXIT_GATE_WITH) +
-                                AgeGateUtilities::GetLocalizedText(Strings::Replace(EXIT_GATE_TSHIRT_KEY, "{0}", GraphicName(graphic)));
+    const std::string endPart =
+        AgeGateUtilities::GetLocalizedText(EXIT_GATE_WITH) +
+        AgeGateUtilities::GetLocalizedText(Strings::Replace(EXIT_GATE_TSHIRT_KEY, "{0}", GraphicName(graphic)));
     if (m_ExitGateTitle) {
         m_ExitGateTitle->SetText(m_TapAction, m_AppName, AgeGateUtilities::GetLocalizedText(EXIT_GATE_TAP_THE_BLURB),
                                  endPart);

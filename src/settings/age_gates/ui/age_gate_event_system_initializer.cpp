@@ -15,7 +15,7 @@ void AgeGateEventSystemInitializer::Initialize(OrvikStudios::AgeGates::eChalleng
         return;
     }
     SceneObject* first = type == OrvikStudios::AgeGates::eChallengeType::SHAPE ? m_ShapeGateFirstSelected.Get()
-                                                                                 : m_DefaultFirstSelected.Get();
+                                                                               : m_DefaultFirstSelected.Get();
     m_EventSystem->SetFirstSelected(first);
     if (first) {
         m_EventSystem->SetSelectedGameObject(first);

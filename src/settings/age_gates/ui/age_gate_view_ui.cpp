@@ -78,9 +78,9 @@ void AgeGateViewUI::RememberLayout() {
         m_SceneShown.push_back({&m_CloseButton->Owner(), m_CloseButton->Owner().IsActiveSelf()});
     }
     m_SceneEnabled.clear();
-    for (UIImage* image : {m_TopSectionBackground.Get(), m_BackgroundGrayscaleImage.Get(), m_KeypadBackground.Get(),
-                           m_AppImage.Get(), m_TitleBackground.Get(), m_ExitGateAppImage.Get(),
-                           m_ExitGateAppImageOutline.Get()}) {
+    for (UIImage* image :
+         {m_TopSectionBackground.Get(), m_BackgroundGrayscaleImage.Get(), m_KeypadBackground.Get(), m_AppImage.Get(),
+          m_TitleBackground.Get(), m_ExitGateAppImage.Get(), m_ExitGateAppImageOutline.Get()}) {
         if (image) {
             m_SceneEnabled.push_back({image, image->IsEnabled()});
         }
@@ -129,7 +129,8 @@ void AgeGateViewUI::OnDisable() {
 
 void AgeGateViewUI::ListenToCloseButtons(bool isListening) {
     const OrvikUI::IOUIButton::ButtonCallback handler(this, &AgeGateViewUI::OnCloseButtonReleased);
-    for (OrvikUI::OUIButton* button : {m_CloseButton.Get(), m_ExitGateBackButton.Get(), m_FullScreenCloseButton.Get()}) {
+    for (OrvikUI::OUIButton* button :
+         {m_CloseButton.Get(), m_ExitGateBackButton.Get(), m_FullScreenCloseButton.Get()}) {
         if (!button) {
             continue;
         }
@@ -213,8 +214,8 @@ void ExitGateTitleText::Describe(Fields& fields) {
     fields.Add("m_EndPart", m_EndPart);
 }
 
-void ExitGateTitleText::SetText(const std::string& firstPart, const std::string& appName,
-                                const std::string& middlePart, const std::string& endPart) {
+void ExitGateTitleText::SetText(const std::string& firstPart, const std::string& appName, const std::string& middlePart,
+                                const std::string& endPart) {
     if (m_FirstPartText) {
         m_FirstPartText->SetValue(Strings::Replace(firstPart, "[APP_NAME]", appName));
     }
