@@ -1,8 +1,14 @@
 #include "network/network_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "network/core/orvik_network_cross_promotion_initializer.h"
+#include "network/core/orvik_network_initializer.h"
 #include "network/cross_promo/cross_promo_settings.h"
+#include "network/telemetry/orvik_network_telemetry.h"
 
 void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<CrossPromoSettings>();
+    types.Add<OrvikNetworkSettings, OrvikNetworkInitializer>();
+    types.Add<OrvikNetworkCrossPromotionSettings, OrvikNetworkCrossPromotionInitializer>();
+    types.Add<LifecycleEventHelper>();
 }

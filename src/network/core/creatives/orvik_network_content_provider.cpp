@@ -1,0 +1,306 @@
+#include "network/core/creatives/orvik_network_content_provider.h"
+
+#include "core/timing/delay_call.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/per_app.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/render/texture.h"
+#include "native/utilities/utils.h"
+#include "network/core/creatives/cached_download_request.h"
+#include "network/core/creatives/orvik_network_creatives_configuration.h"
+#include "network/core/orvik_network_configuration.h"
+#include "network/core/orvik_network_service.h"
+#include "telemetry/orvik_telemetry.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+struct RequestInfo {
+    std::vector<std::string> Uris;
+    Callback<> DownloadCompleted;
+};
+
+struct CleanupCacheRequestInfo {
+    std::vector<std::string> Uris;
+};
+
+/// The provider's state; it owns the requests in flight, and is their owner for their events.
+struct ProviderState : Referable {
+    std::deque<RequestInfo> queue;
+    std::optional<RequestInfo> current;
+    int requestCount = 0;
+    int completedCount = 0;
+    std::vector<std::shared_ptr<CachedDownloadRequest>> active;
+    std::vector<std::shared_ptr<CachedDownloadRequest>> completed;
+    /// Ended requests live on to the next frame: they are still raising their events.
+    std::vector<std::shared_ptr<CachedDownloadRequest>> retired;
+    std::map<std::string, std::filesystem::path> downloaded;
+    bool isSavingAllowed = true;
+    std::deque<CleanupCacheRequestInfo> cleanupQueue;
+    bool isTakingInCleanup = false;
+    std::set<std::filesystem::path> keptAssets;
+    int cleanupCount = 0;
+    int cleanupsRequired = 0;
+    Event<CachedDownloadRequest&> downloadCompleted;
+    Event<CachedDownloadRequest&> downloadFailed;
+
+    void StartNextGroup();
+    void OnCompleted(CachedDownloadRequest& request);
+    void OnFailed(CachedDownloadRequest& request);
+    void CheckGroup();
+    bool IsSavingAllowed(CachedDownloadRequest* last);
+    void WriteCompleted();
+    std::shared_ptr<CachedDownloadRequest> Detach(CachedDownloadRequest& request);
+    void TakeInCleanups();
+    void CleanUp();
+};
+
+ProviderState& State() {
+    return PerApp<ProviderState>::Get();
+}
+
+void RequireUris(const void* uris) {
+    if (!uris) {
+        throw std::invalid_argument("Value cannot be null. Parameter name: uris");
+    }
+}
+
+void ProviderState::StartNextGroup() {
+    if (current || queue.empty()) {
+        return;
+    }
+    current = std::move(queue.front());
+    queue.pop_front();
+    // Cached files complete inside `Send`, and the group may end before the loop does: count first, and walk a copy.
+    const std::vector<std::string> uris = current->Uris;
+    requestCount = static_cast<int>(std::ranges::count_if(uris, [](const std::string& uri) { return !uri.empty(); }));
+    completedCount = 0;
+    if (requestCount == 0) {
+        CheckGroup();
+        return;
+    }
+    for (const std::string& uri : uris) {
+        if (uri.empty()) {
+            continue;
+        }
+        auto request = std::make_shared<CachedDownloadRequest>(uri);
+        request->Completed.Add(this, &ProviderState::OnCompleted);
+        request->Failed.Add(this, &ProviderState::OnFailed);
+        active.push_back(request);
+        request->Send();
+    }
+}
+
+std::shared_ptr<CachedDownloadRequest> ProviderState::Detach(CachedDownloadRequest& request) {
+    std::shared_ptr<CachedDownloadRequest> kept;
+    const auto found = std::ranges::find_if(active, [&request](const auto& each) { return each.get() == &request; });
+    if (found != active.end()) {
+        kept = *found;
+        active.erase(found);
+        if (retired.empty()) {
+            DelayCall::ByOneFrame({this, [this] { retired.clear(); }});
+        }
+        retired.push_back(kept);
+    }
+    request.Completed.Remove(this, &ProviderState::OnCompleted);
+    request.Failed.Remove(this, &ProviderState::OnFailed);
+    return kept;
+}
+
+void ProviderState::OnCompleted(CachedDownloadRequest& request) {
+    const auto kept = Detach(request);
+    downloaded.insert_or_assign(request.RemoteUri(), request.LocalUri());
+    if (request.DownloadedBytes() && kept) {
+        completed.push_back(kept);
+    }
+    ++completedCount;
+    CheckGroup();
+    downloadCompleted.Raise(request);
+}
+
+void ProviderState::OnFailed(CachedDownloadRequest& request) {
+    const auto kept = Detach(request);
+    ++completedCount;
+    CheckGroup();
+    OrvikTelemetry::LogDebug("OrvikNetworkHubImageDownloadFailed", {{"Error", request.Error()},
+                                                                    {"ErrorCode", std::to_string(request.ResponseCode())},
+                                                                    {"Filename", request.RemoteUri()}});
+    downloadFailed.Raise(request);
+}
+
+void ProviderState::CheckGroup() {
+    if (!current || completedCount < requestCount) {
+        return;
+    }
+    if (IsSavingAllowed(completed.empty() ? nullptr : completed.back().get())) {
+        WriteCompleted();
+    }
+    completed.clear();
+    RequestInfo group = std::move(*current);
+    current.reset();
+    completedCount = 0;
+    requestCount = 0;
+    group.DownloadCompleted();
+    StartNextGroup();
+}
+
+bool ProviderState::IsSavingAllowed(CachedDownloadRequest* last) {
+    if (isSavingAllowed && Utils::GetAvailableFreeSpace() <= OrvikNetworkContentProvider::MIN_REQUIRED_SPACE) {
+        isSavingAllowed = false;
+        OrvikTelemetry::LogDebug("OrvikNetworkHubImageDiskWriteFail",
+                                 {{"Error", "DiskFull"}, {"Filename", last ? last->RemoteUri() : std::string()}});
+    }
+    return isSavingAllowed;
+}
+
+void ProviderState::WriteCompleted() {
+    for (const auto& request : completed) {
+        const std::optional<std::string>& bytes = request->DownloadedBytes();
+        if (!bytes || bytes->empty()) {
+            Log::Error("Can't save {}", request->LocalUri().string());
+            continue;
+        }
+        try {
+            Files::CreateFolder(request->LocalUri().parent_path());
+            Files::Write(request->LocalUri(), *bytes);
+        } catch (const std::exception& error) {
+            Log::Error("Can't save {}: {}", request->LocalUri().string(), error.what());
+        }
+    }
+}
+
+void ProviderState::TakeInCleanups() {
+    isTakingInCleanup = true;
+    while (!cleanupQueue.empty()) {
+        const CleanupCacheRequestInfo request = std::move(cleanupQueue.front());
+        cleanupQueue.pop_front();
+        for (const std::string& uri : request.Uris) {
+            if (const auto local = CachedDownloadRequest::LocalPathFor(uri, Folders::PersistentData())) {
+                keptAssets.insert(*local);
+            }
+        }
+        ++cleanupCount;
+        if (cleanupCount >= cleanupsRequired) {
+            CleanUp();
+            break;
+        }
+    }
+    isTakingInCleanup = false;
+}
+
+void ProviderState::CleanUp() {
+    const OrvikNetworkConfiguration* configuration = OrvikNetworkService::Configuration();
+    if (!configuration) {
+        return;
+    }
+    // Only a real sub-folder of the data folder is ever emptied, never the data folder itself.
+    const auto probe = CachedDownloadRequest::LocalPathFor(URIExtensions::BuildAssetURI("probe"), Folders::PersistentData());
+    if (!probe) {
+        return;
+    }
+    const std::filesystem::path folder = probe->parent_path();
+    const auto lexical = folder.lexically_relative(Folders::PersistentData());
+    if (lexical.empty() || lexical == "." || !Files::FolderExists(folder)) {
+        return;
+    }
+    for (const std::filesystem::path& file : Files::List(folder)) {
+        if (std::filesystem::is_regular_file(file) && !keptAssets.contains(file)) {
+            Files::Delete(file);
+        }
+    }
+}
+
+} // namespace
+
+void OrvikNetworkContentProvider::Download(const std::vector<std::string>& uris, const Callback<>& callback,
+                                           bool queueCleanup) {
+    RequireUris(&uris);
+    if (queueCleanup) {
+        QueueCachedAssetsCleanup(uris);
+    }
+    ProviderState& state = State();
+    state.queue.push_back({uris, callback});
+    state.StartNextGroup();
+}
+
+void OrvikNetworkContentProvider::RequiresCachedAssetCleanup() {
+    ++State().cleanupsRequired;
+}
+
+void OrvikNetworkContentProvider::QueueCachedAssetsCleanup(const std::vector<std::string>& uris) {
+    RequireUris(&uris);
+    ProviderState& state = State();
+    state.cleanupQueue.push_back({uris});
+    if (!state.isTakingInCleanup) {
+        state.TakeInCleanups();
+    }
+}
+
+std::filesystem::path OrvikNetworkContentProvider::LocalFileFor(const std::string& address) {
+    const ProviderState* state = PerApp<ProviderState>::Find();
+    if (!state) {
+        return {};
+    }
+    const auto found = state->downloaded.find(address);
+    return found == state->downloaded.end() ? std::filesystem::path() : found->second;
+}
+
+std::shared_ptr<Texture> OrvikNetworkContentProvider::GetTextureForRemoteURI(const std::string& address) {
+    if (address.empty()) {
+        return nullptr;
+    }
+    const std::filesystem::path local = LocalFileFor(address);
+    if (local.empty()) {
+        Log::Error("No downloaded file for {}", address);
+        return nullptr;
+    }
+    return LoadTexture(local);
+}
+
+std::shared_ptr<Texture> OrvikNetworkContentProvider::GetTextureForUri(const std::string& assetName) {
+    if (assetName.empty()) {
+        return nullptr;
+    }
+    const std::string address = URIExtensions::BuildAssetURI(assetName);
+    if (address.empty() || LocalFileFor(address).empty()) {
+        return nullptr;
+    }
+    return LoadTexture(LocalFileFor(address));
+}
+
+std::shared_ptr<Texture> OrvikNetworkContentProvider::LoadTexture(const std::filesystem::path& filePath) {
+    if (filePath.empty()) {
+        throw std::invalid_argument("Value cannot be null. Parameter name: filePath");
+    }
+    auto texture = Assets::Create<Texture>();
+    texture->SetMipmapped(false);
+    texture->SetRepeats(false);
+    if (Files::Exists(filePath)) {
+        texture->LoadImage(Files::ReadBytes(filePath));
+    }
+    return texture;
+}
+
+Event<CachedDownloadRequest&>& OrvikNetworkContentProvider::DownloadCompleted() {
+    return State().downloadCompleted;
+}
+
+Event<CachedDownloadRequest&>& OrvikNetworkContentProvider::DownloadFailed() {
+    return State().downloadFailed;
+}
+
+int OrvikNetworkContentProvider::ActiveRequestsCount() {
+    return static_cast<int>(State().active.size());
+}
+
+int OrvikNetworkContentProvider::TextureCount() {
+    return static_cast<int>(State().downloaded.size());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/event.h"
+
+class CachedDownloadRequest;
+class Texture;
+
+/// Downloads the creatives in groups, one group at a time, into the persistent-data folder under the same relative
+/// path as on the host; files already on disk complete at once. Cached files that no participating module still
+/// wants are deleted once every participant has announced its list.
+namespace OrvikNetworkContentProvider {
+
+/// At or below this many free bytes nothing more is written in the run.
+inline constexpr int64_t MIN_REQUIRED_SPACE = 1'000'000;
+
+void Download(const std::vector<std::string>& uris, const Callback<>& callback, bool queueCleanup = false);
+void RequiresCachedAssetCleanup();
+void QueueCachedAssetsCleanup(const std::vector<std::string>& uris);
+
+/// Null for an empty address; an unknown one is logged as an error.
+std::shared_ptr<Texture> GetTextureForRemoteURI(const std::string& address);
+std::shared_ptr<Texture> GetTextureForUri(const std::string& assetName);
+/// Alpha-only when the path has "mask" in it; returned empty when the file is missing.
+std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& filePath);
+/// The local file of an address that completed in this run, or empty.
+std::filesystem::path LocalFileFor(const std::string& address);
+
+Event<CachedDownloadRequest&>& DownloadCompleted();
+Event<CachedDownloadRequest&>& DownloadFailed();
+int ActiveRequestsCount();
+int TextureCount();
+
+} // namespace OrvikNetworkContentProvider

@@ -1,0 +1,38 @@
+#include "network/hub/configurations/orvik_network_hub_cycle.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace Orvik::OrvikNetwork::Hub::Configurations {
+
+namespace {
+
+struct CycleName {
+    std::string_view name;
+    OrvikNetworkHubCycle::eType type;
+};
+
+constexpr std::array<CycleName, 3> CYCLE_NAMES = {{
+    {"NoCycle", OrvikNetworkHubCycle::eType::NoCycle},
+    {"SessionCycle", OrvikNetworkHubCycle::eType::SessionCycle},
+    {"ResumeCycle", OrvikNetworkHubCycle::eType::ResumeCycle},
+}};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+} // namespace
+
+OrvikNetworkHubCycle::eType OrvikNetworkHubCycle::CycleType(std::string_view text) {
+    for (const CycleName& entry : CYCLE_NAMES) {
+        if (EqualsIgnoringCase(entry.name, text)) {
+            return entry.type;
+        }
+    }
+    return eType::NoCycle;
+}
+
+} // namespace Orvik::OrvikNetwork::Hub::Configurations

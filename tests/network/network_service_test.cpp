@@ -1,0 +1,137 @@
+#include "network/network_fixture.h"
+
+#include "engine/platform/device_facts.h"
+#include "network/core/apps/app_distributor.h"
+#include "network/core/orvik_network_configuration.h"
+#include "network/core/apps/apps_query_service.h"
+#include "network/telemetry/orvik_network_telemetry.h"
+#include "persistence/cloud/persistent_data.h"
+
+namespace {
+
+class NetworkServiceTest : public NetworkFixture {};
+
+TEST_F(NetworkServiceTest, AFreshInstallIsCountedLoggedAndSavedAndTheNextRunCountsALaunch) {
+    NetworkTelemetry& telemetry = StartNetwork();
+    ASSERT_NE(CoreServices::Get<IOrvikNetworkService>(), nullptr);
+    const std::string today = Timestamp::GetDateTime();
+    EXPECT_EQ(Record().TotalNbInstall, 1);
+    EXPECT_EQ(Record().TotalNbLaunch, 1);
+    EXPECT_EQ(Record().InitialInstallDate, today);
+    EXPECT_EQ(Record().FirstTimeInstallDate, today);
+    EXPECT_EQ(Record().ReInstallDate, "");
+    EXPECT_EQ(Record().ProjectID, PROJECT_ID);
+    EXPECT_EQ(Record().OrvikID, PersistentData::PrivateId());
+    EXPECT_FALSE(Record().OrvikID.empty());
+    EXPECT_EQ(telemetry.Parameter("FirstInstall", "reinstall"), "false");
+    EXPECT_EQ(telemetry.Parameter("FirstInstall", "total_nb_install"), "1");
+    RunSeconds(2.5f);
+    EXPECT_EQ(telemetry.Parameter("Launch", "launch_from_first_install"), "true");
+    EXPECT_EQ(telemetry.Parameter("Launch", "launch_from_reinstall"), "false");
+    EXPECT_EQ(telemetry.Parameter("Launch", "total_nb_launch"), "1");
+    EXPECT_EQ(telemetry.properties["PROJECT_NAME"], PROJECT_ID);
+
+    Restart();
+    NetworkTelemetry& second = StartNetwork();
+    EXPECT_EQ(Record().TotalNbInstall, 1);
+    EXPECT_EQ(Record().TotalNbLaunch, 2);
+    EXPECT_EQ(Record().InitialInstallDate, today);
+    RunSeconds(2.5f);
+    EXPECT_EQ(std::ranges::count(second.events, "FirstInstall") + std::ranges::count(second.events, "Reinstall"), 0);
+    EXPECT_EQ(second.Parameter("Launch", "launch_from_first_install"), "false");
+    EXPECT_EQ(second.Parameter("Launch", "launch_from_reinstall"), "false");
+    EXPECT_EQ(second.Parameter("Launch", "total_nb_launch"), "2");
+}
+
+TEST_F(NetworkServiceTest, InstalledSiblingAppsAreListedByCodeOnceEachInTheOrderFound) {
+    SetInstalledPackages("com.lumagala.zephyr,com.example.other,com.lumagala.bakery,com.lumagala.zephyr");
+    NetworkTelemetry& telemetry = StartNetwork();
+    EXPECT_EQ(Record().ListOfInstalledApps, "ZEP,BAK");
+    EXPECT_EQ(telemetry.properties["NB_APP_CURRENT"], "2");
+    EXPECT_TRUE(AppFilter::IsAppInstalled("BAK"));
+    EXPECT_FALSE(AppFilter::IsAppInstalled("BA"));
+    EXPECT_FALSE(AppFilter::IsAppInstalled(""));
+}
+
+TEST_F(NetworkServiceTest, NoSiblingAppsGiveAnEmptyListAndNoCount) {
+    SetInstalledPackages("com.example.other");
+    NetworkTelemetry& telemetry = StartNetwork();
+    EXPECT_EQ(Record().ListOfInstalledApps, "");
+    EXPECT_EQ(telemetry.properties["LIST_APP_CURRENT"], "");
+    EXPECT_FALSE(telemetry.properties.contains("NB_APP_CURRENT"));
+}
+
+TEST_F(NetworkServiceTest, WithoutAProjectIdTheNetworkDoesNotStart) {
+    Provide("Initialization/FrameworkSettings.xml", "<FrameworkSettings/>");
+    Restart();
+    StartModule("SaveManager");
+    StartModule("OrvikNetwork");
+    EXPECT_TRUE(WasLogged("Please set Project Id in OrvikNetworkSettings"));
+    EXPECT_EQ(CoreServices::Get<IOrvikNetworkService>(), nullptr);
+    EXPECT_EQ(OrvikNetworkService::User(), nullptr);
+}
+
+TEST_F(NetworkServiceTest, StorePagesCarryTheCampaignEscapedAndOpenOnlyWebAddresses) {
+    StartNetwork();
+    std::vector<std::string> opened;
+    SystemOpener::Opened().Add(Callback<const std::string&>::Unowned([&opened](const std::string& url) {
+        opened.push_back(url);
+    }));
+    LooseTable parameters{{"utm_campaign", std::string("OV_LGA_T1US_P00_Ico_Int_Launch")},
+                          {"utm_medium", std::string("Ico&x=1")},
+                          {"utm_source", std::string("HubInterstitial")}};
+    OrvikNetworkService::Distributer()->OpenProductPage("com.lumagala.zephyr", &parameters);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.lumagala.zephyr"
+                         "&utm_campaign=OV_LGA_T1US_P00_Ico_Int_Launch&utm_medium=Ico%26x%3D1&utm_source=HubInterstitial");
+    EXPECT_THROW(OrvikNetworkService::Distributer()->OpenProductPage("", &parameters), std::invalid_argument);
+    EXPECT_THROW(OrvikNetworkService::Distributer()->OpenProductPage("id", nullptr), std::invalid_argument);
+
+    LooseTable apple{{"id", std::string("12345")}};
+    AppleAppStore().PreloadProductPage("12345", &apple);
+    EXPECT_EQ(apple.Get("mt"), Boxed(std::string("8")));
+    EXPECT_EQ(apple.Get("pt"), Boxed(std::string("100000")));
+    EXPECT_EQ(AmazonAppStore::ProductPageUrl("a b"), "amzn://apps/android?p=a%20b");
+}
+
+TEST_F(NetworkServiceTest, SavingBeforeAProfileDoesNothingAndAConfigurationIsMadeOnce) {
+    OrvikNetworkService service;
+    service.SaveUserData();
+    EXPECT_EQ(OrvikNetworkService::User(), nullptr);
+
+    StartNetwork();
+    OrvikNetworkConfiguration* configuration = OrvikNetworkService::Configuration();
+    ASSERT_NE(configuration, nullptr);
+    DeviceFacts::Current().forcedReachability = eReachability::None;
+    RunFrames(3);
+    DeviceFacts::Current().forcedReachability = eReachability::LocalNetwork;
+    RunFrames(3);
+    EXPECT_EQ(OrvikNetworkService::Configuration(), configuration);
+}
+
+TEST(PlayerDefinitionTest, CountriesFallIntoTheirTiers) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"US", "T1US"}, {"CA", "T1EN"}, {"GB", "T1EN"}, {"FR", "T1EU"}, {"TW", "T1ZH"}, {"BR", "TROW"}, {"", "TROW"}};
+    for (const auto& [country, tier] : cases) {
+        EXPECT_EQ(PlayerDefinition::CountryTierByCountry(country), tier) << country;
+    }
+}
+
+TEST(TrackingRecordTest, ARecordReadsBackAndMissingKeysReadAsZero) {
+    OrvikNetworkTracking record;
+    record.TotalNbInstall = 3;
+    record.InitialInstallDate = "2026-12-01";
+    const OrvikNetworkTracking copy = OrvikNetworkTracking::FromJson(record.ToJson());
+    EXPECT_EQ(copy.TotalNbInstall, 3);
+    EXPECT_EQ(copy.InitialInstallDate, "2026-12-01");
+    EXPECT_EQ(copy.OrvikID, "Unknown");
+    EXPECT_TRUE(copy.RewardedAdsEligible);
+    EXPECT_NE(record.ToJson().find("\n    \"OrvikID\""), std::string::npos);
+
+    const OrvikNetworkTracking sparse = OrvikNetworkTracking::FromJson(R"({"TotalNbLaunch": 4, "Other": 1})");
+    EXPECT_EQ(sparse.TotalNbLaunch, 4);
+    EXPECT_EQ(sparse.OrvikID, "");
+    EXPECT_FALSE(sparse.RewardedAdsEligible);
+}
+
+} // namespace
