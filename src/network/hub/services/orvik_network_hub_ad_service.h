@@ -13,15 +13,13 @@
 #include "network/hub/configurations/orvik_network_hub_campaign_configuration.h"
 #include "network/hub/configurations/orvik_network_hub_layout_configuration.h"
 
+class CachedDownloadRequest;
 class Texture;
 class VideoResource;
 
-namespace Orvik::OrvikNetwork::Hub {
-class OrvikNetworkHubMoreOrvikAdService;
-class OrvikNetworkHubAgeGate;
-} // namespace Orvik::OrvikNetwork::Hub
-
 namespace Orvik::OrvikNetwork::Hub::Services {
+
+class IMoreOrvikAdService;
 
 /// The engine of the house-ad hub: caches at most one interstitial and one hub-button ad, shows them through the
 /// more-apps screen, and turns a tap on an app into a store visit with its campaign token. Its state is the app's.
@@ -75,8 +73,14 @@ public:
     OrvikNetworkHubAdService();
 
     static std::shared_ptr<CampaignConfiguration> Configuration();
-    static OrvikNetworkHubMoreOrvikAdService* MoreOrvikAdService();
-    static void SetMoreOrvikAdService(std::shared_ptr<OrvikNetworkHubMoreOrvikAdService> service);
+    /// Null until a construction has made one with the factory.
+    static IMoreOrvikAdService* MoreOrvikAdService();
+    /// The more-apps screens register how their service is made; each construction makes a new one.
+    static void SetMoreOrvikAdServiceFactory(Delegate<std::shared_ptr<IMoreOrvikAdService>()> factory);
+    /// The exit gate in front of the store, while it is up.
+    static bool IsExitGateUp();
+    /// Called by the exit gate once it is up.
+    static void SetExitGateUp(bool isUp);
     static bool SuppressExitGate();
     static void SetSuppressExitGate(bool isSuppressed);
 
@@ -123,6 +127,39 @@ private:
     static bool IsCached(std::shared_ptr<CachedAd>& slot, const AdEntry& entry);
     static void OnDownloadButtonFired(CachedAd& cachedAd);
     static void ClearCache(std::shared_ptr<CachedAd>& slot);
+    static void Subscribe(bool isInterstitial);
+    static void Unsubscribe();
+};
+
+/// What the hub ad service asks of the more-apps screen service, which shows the hub's screen and its layout views.
+class IMoreOrvikAdService {
+public:
+    using AdEntry = OrvikNetworkHubAdService::AdEntry;
+    using AdType = Orvik::Advertisements::Configurations::AdConfig::AdType;
+    using CachedAd = OrvikNetworkHubAdService::CachedAd;
+    using eStatus = OrvikNetworkHubAdService::eStatus;
+    using TappedIconInfo = OrvikNetworkHubAdService::TappedIconInfo;
+
+    virtual ~IMoreOrvikAdService() = default;
+
+    /// Loads the screen and the layout's views hidden; the statuses go to the event as its handlers are now.
+    virtual void Cache(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) = 0;
+    virtual void Show(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) = 0;
+    [[nodiscard]] virtual bool IsCached(const CachedAd& cachedAd) const = 0;
+    [[nodiscard]] virtual LayoutConfiguration::Layout GetRandomLayout(const AdEntry& entry, AdType adType) const = 0;
+    virtual void EnableTouches() = 0;
+    virtual void DisableTouches() = 0;
+    [[nodiscard]] virtual bool MoreOrvikIsShowing() const = 0;
+    /// The latest download of the layout views that did not come from the disk; null for none.
+    [[nodiscard]] virtual const CachedDownloadRequest* LastDownloadRequest() const = 0;
+    /// Closes an exit gate that is up over the screen.
+    virtual void CloseExitGate() = 0;
+    /// Shows the exit gate before the store; its result comes back through `OrvikNetworkHubAdService::AgeGateClosed`.
+    virtual void OpenExitGate(const std::shared_ptr<CachedAd>& cachedAd, const std::shared_ptr<Texture>& icon,
+                              const std::string& appTitle) = 0;
+
+    Event<const TappedIconInfo&> ButtonTapped;
+    Event<> AdDismissed;
 };
 
 } // namespace Orvik::OrvikNetwork::Hub::Services
