@@ -10,12 +10,18 @@
 #include "activities_creative/selection/selection_step.h"
 #include "activities_creative/selection/selection_step_component.h"
 #include "activities_creative/selection/selection_step_view.h"
+#include "activities_creative/stickers/creation_persistency_manager.h"
 #include "activities_creative/stickers/draggable_item_manager.h"
 #include "activities_creative/stickers/sticker.h"
 #include "activities_creative/stickers/sticker_game_manager.h"
+#include "activities_creative/stickers/sticker_game_module_example.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
 #include "activities_creative/stickers/sticker_step.h"
 #include "activities_creative/stickers/sticker_step_view.h"
+#include "activities_creative/stickers/sticker_tab.h"
+#include "activities_creative/stickers/sticker_tab_controller.h"
+#include "activities_creative/threading/cubic_bezier_curve.h"
+#include "activities_creative/threading/thread_path.h"
 #include "activities_creative/utilities/flash.h"
 #include "activities_creative/utilities/highlightable_button.h"
 #include "activities_creative/utilities/touchable_object.h"
@@ -25,6 +31,8 @@ void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<Flash, HighlightableButton, TouchableObject>();
     types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
     types.Add<StickerStep, StickerStepComponent, StickerStepView, DraggableItemManager>();
+    types.Add<StickerTab, StickerTabController, StickerGameModuleExample, CreationPersistencyManager>();
+    types.Add<CubicBezierCurve, ThreadPath>();
     types.Add<ColoringStep, ColoringStepComponent, ColoringStepView, ColoringCanvas, ColoringOverlayCanvas>();
     types.Add<ColoringTool, ColoringCanvasHint, ColorRampSetter, GrayScaleColorSetter, EraserButton>();
     types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();

@@ -1,9 +1,16 @@
 #include "activities_creative/stickers/sticker_game_manager.h"
 
+#include "activities_creative/stickers/creation_persistency_manager.h"
+#include "activities_creative/stickers/sticker_game_creation_data.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
 #include "activities_creative/utilities/highlightable_button.h"
 #include "engine/base/per_app.h"
+#include "core/display/image_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
@@ -29,6 +36,9 @@ StickerGameManager* StickerGameManager::Instance() {
 
 void StickerGameManager::Describe(Fields& fields) {
     Component::Describe(fields);
+    fields.Add("m_BackgroundRenderer", m_BackgroundRenderer);
+    fields.Add("m_BackgroundMaterial", m_BackgroundMaterial);
+    fields.Add("m_CreationCamera", m_CreationCamera);
     fields.Add("m_DeletionAreaColliders", m_DeletionAreaColliders);
     fields.Add("m_DeleteButton", m_DeleteButton);
     fields.Add("m_Panels", m_Panels);
@@ -37,6 +47,70 @@ void StickerGameManager::Describe(Fields& fields) {
 void StickerGameManager::OnCreate() {
     Component::OnCreate();
     State().instance = this;
+}
+
+void StickerGameManager::OnStart() {
+    Component::OnStart();
+    if (m_BackgroundRenderer && m_BackgroundMaterial) {
+        m_BackgroundRenderer->SetSharedMaterial(m_BackgroundMaterial);
+    }
+}
+
+void StickerGameManager::LoadScene() {
+    LoadCreationFromXML();
+    LoadBackground();
+}
+
+void StickerGameManager::LoadCreationFromXML() {
+    const std::string& creation = StickerGameCreationData::CreationAsXML();
+    if (creation.empty()) {
+        return;
+    }
+    if (StickerOnStageManager* stage = StickerOnStageManager::Instance()) {
+        stage->XMLToCreation(creation);
+    }
+}
+
+void StickerGameManager::LoadBackground() {
+    if (!m_BackgroundRenderer) {
+        return;
+    }
+    Material* material = m_BackgroundRenderer->OwnMaterial();
+    if (material != nullptr && material->HasProperty(Material::MAIN_TEXTURE)) {
+        material->SetMainTexture(StickerGameCreationData::BackgroundTexture());
+    }
+}
+
+void StickerGameManager::SaveScene() {
+    SaveCreationAsTexture();
+    SaveCreationAsXML();
+}
+
+void StickerGameManager::SaveCreationAsTexture() {
+    StickerGameCreationData::SetCreationAsTexture(RenderToTexture(
+        m_CreationCamera, CreationPersistencyManager::PictureWidth(CREATION_HEIGHT), CREATION_HEIGHT, false));
+    StickerGameCreationData::SetCreationThumbnailAsTexture(RenderToTexture(
+        m_CreationCamera, CreationPersistencyManager::PictureWidth(THUMBNAIL_HEIGHT), THUMBNAIL_HEIGHT, true));
+}
+
+void StickerGameManager::SaveCreationAsXML() {
+    if (StickerOnStageManager* stage = StickerOnStageManager::Instance()) {
+        StickerGameCreationData::SetCreationAsXML(stage->CreationToXML());
+    }
+}
+
+std::shared_ptr<Texture> StickerGameManager::RenderToTexture(Camera* camera, int width, int height, bool mipLevels) {
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    PictureOptions options;
+    options.respectAspect = true;
+    std::shared_ptr<Texture> picture = ImageManager::RenderToTexture(camera, width, height, options);
+    if (picture) {
+        picture->SetSmooth(true);
+        picture->SetMipmapped(mipLevels);
+    }
+    return picture;
 }
 
 void StickerGameManager::OnDestroy() {

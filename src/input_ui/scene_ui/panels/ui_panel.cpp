@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/fields.h"
+#include "input_ui/scene_ui/ui_button.h"
 
 void UIPanel::Describe(Fields& fields) {
     Observer::Describe(fields);
@@ -14,10 +15,16 @@ void UIPanel::Describe(Fields& fields) {
     fields.Add("m_SFXShow", m_SFXShow);
     fields.Add("m_SFXHide", m_SFXHide);
     fields.Add("m_EaseType", m_EaseType);
+    fields.Add("m_Buttons", m_Buttons);
 }
 
 void UIPanel::OnStart() {
     Observer::OnStart();
+    for (UIButton* button : m_Buttons) {
+        if (button != nullptr) {
+            button->RegisterObserver(this);
+        }
+    }
     Initialize();
 }
 

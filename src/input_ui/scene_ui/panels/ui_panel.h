@@ -4,6 +4,7 @@
 #include "core/observer/observer.h"
 
 class AudioClip;
+class UIButton;
 
 /// Slides a piece of in-scene UI between the place where it is displayed and a hidden one.
 class UIPanel : public Observer {
@@ -27,6 +28,8 @@ public:
     /// Changes when a slide starts, not when it ends.
     [[nodiscard]] bool IsHidden() const { return m_IsHidden; }
     [[nodiscard]] bool HideOnStart() const { return m_HideOnStart; }
+    /// The buttons that belong to the panel; it hears them from its start on.
+    [[nodiscard]] const std::vector<Ref<UIButton>>& RegisteredButtons() const { return m_Buttons; }
 
     void Describe(Fields& fields) override;
 
@@ -45,6 +48,7 @@ protected:
     std::shared_ptr<AudioClip> m_SFXHide;
     InterpolationAnimation::EaseInOutType m_EaseType = InterpolationAnimation::Quad;
     Vector3 m_DisplayedPosition;
+    std::vector<Ref<UIButton>> m_Buttons;
 
 private:
     void StopSlide();
