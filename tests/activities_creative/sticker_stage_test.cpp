@@ -1,5 +1,8 @@
+#include "activities_creative/stickers/creation_persistency_manager.h"
 #include "activities_creative/stickers/draggable_item_manager.h"
+#include "activities_creative/stickers/sticker_game_creation_data.h"
 #include "activities_creative/stickers/sticker_game_manager.h"
+#include "activities_creative/stickers/sticker_game_module_example.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
 #include "core/observer/observer.h"
 #include "engine/physics/colliders_3d.h"
@@ -161,6 +164,29 @@ TEST_F(StickerStageTest, ATrayItemLetGoOverTheBinMakesNoSticker) {
     tray.OnItemTouchTap(container);
     EXPECT_EQ(tray.fullCount, 2) << "the one sticker the stage holds fills it";
     EXPECT_EQ(m_Listener.events, std::vector<eEvents>{eEvents::StickerLimitHit});
+}
+
+TEST_F(StickerStageTest, TheStickerGameSavesItsPictureIntoASlotAndLoadsItBack) {
+    StickerOnStageManager& stage = SpawnStage(25, false);
+    Spawn("<object name='Game'><StickerGameManager/><StickerGameModuleExample/></object>");
+    RunFrames();
+    auto& module = *Ref<StickerGameModuleExample>(Scenes::FindComponent<StickerGameModuleExample>());
+    stage.AddStickerFromTap("Star", "DefaultSheet");
+    stage.AddStickerFromTap("Moon", "DefaultSheet");
+    module.ChooseTexture();
+    EXPECT_EQ(StickerGameCreationData::BackgroundTexture(), nullptr) << "no backgrounds to choose from";
+
+    module.SaveScene();
+    RunFrames(2);
+    EXPECT_NE(CreationPersistencyManager::GetCreationXML(0).find("id=\"Moon\""), std::string::npos);
+    // No creation camera: no picture files.
+    EXPECT_FALSE(std::filesystem::exists(CreationPersistencyManager::GetCreationThumbnailFilePath(0)));
+
+    module.ClearScene();
+    EXPECT_TRUE(stage.StickersOnStage().empty());
+    StickerGameCreationData::SetCreationAsXML("");
+    module.LoadScene();
+    EXPECT_EQ(Ids(stage), (std::vector<std::string>{"Moon", "Star"}));
 }
 
 } // namespace
