@@ -5,10 +5,13 @@
 #include "network/core/orvik_network_initializer.h"
 #include "network/cross_promo/cross_promo_settings.h"
 #include "network/telemetry/orvik_network_telemetry.h"
+#include "network/ui/ui_content_container.h"
+#include "network/ui/ui_image_alpha.h"
 
 void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<CrossPromoSettings>();
     types.Add<OrvikNetworkSettings, OrvikNetworkInitializer>();
     types.Add<OrvikNetworkCrossPromotionSettings, OrvikNetworkCrossPromotionInitializer>();
     types.Add<LifecycleEventHelper>();
+    types.Add<UIImageAlpha, UIContentContainer>();
 }

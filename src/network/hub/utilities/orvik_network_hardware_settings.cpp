@@ -7,7 +7,6 @@
 
 #include "engine/base/per_app.h"
 #include "engine/render/screen.h"
-#include "network/telemetry/orvik_network_telemetry.h"
 
 namespace Orvik::OrvikNetwork::Hub::Utilities {
 namespace {
@@ -20,6 +19,11 @@ constexpr float WIDE_RATIO = 1.77f;
 struct HardwareState {
     ePlayerAspect aspect = ePlayerAspect::None;
 };
+
+/// Two decimals kept, the rest cut off: 1.7777 is 1.77.
+double TruncateTwoDecimals(double ratio) {
+    return std::trunc(ratio * 100.0) / 100.0;
+}
 
 /// Ratios are matched in whole hundredths: 1.77 as a float is not the truncated 1.77 of a screen.
 int Hundredths(double ratio) {
@@ -77,7 +81,7 @@ std::string OrvikNetworkHardwareSettings::GetAspectRatio() {
     if (shortSide <= 0.0) {
         return OTHERS;
     }
-    const int ratio = Hundredths(MathExtensions::TruncateTwoDecimalsNoRounding(longSide / shortSide));
+    const int ratio = Hundredths(TruncateTwoDecimals(longSide / shortSide));
     for (const auto& [key, label] : AspectRatioList()) {
         if (Hundredths(key) == ratio) {
             return label;
