@@ -7,11 +7,12 @@
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "network/ui/ui_content_container.h"
 #include "network/ui/ui_image_alpha.h"
+#include "network/ui/ui_shine_effect.h"
 
 void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<CrossPromoSettings>();
     types.Add<OrvikNetworkSettings, OrvikNetworkInitializer>();
     types.Add<OrvikNetworkCrossPromotionSettings, OrvikNetworkCrossPromotionInitializer>();
     types.Add<LifecycleEventHelper>();
-    types.Add<UIImageAlpha, UIContentContainer>();
+    types.Add<UIImageAlpha, UIContentContainer, UIShineEffect>();
 }

@@ -5,6 +5,8 @@
 #include "engine/ui/ui_image.h"
 #include "network/ui/ui_content_container.h"
 #include "network/ui/ui_image_alpha.h"
+#include "network/ui/ui_shine_effect.h"
+#include "engine/render/material.h"
 #include "support/engine_test.h"
 
 class NetworkWidgetsTest : public EngineTest {};
@@ -39,4 +41,29 @@ TEST_F(NetworkWidgetsTest, TheContentContainerChangesOnlyTheHeightsOfItsPanelAnd
     container.AdjustBlurbPosition(25.0f);
     EXPECT_EQ(root.FindChild("Panel")->GetComponent<RectTransform>()->SizeDelta(), Vector2(500, 240));
     EXPECT_EQ(root.FindChild("Blurb")->GetComponent<RectTransform>()->SizeDelta(), Vector2(400, 105));
+}
+
+TEST_F(NetworkWidgetsTest, AShineSweepsAcrossItsOwnMaterialAfterEachPause) {
+    SceneObject& root = Spawn(R"(<object name="Logo"><RectTransform size="200,100"/>
+        <UIImage><material><Material/></material></UIImage>
+        <UIShineEffect m_Renderer="." m_ShineWidth="0.3"/></object>)");
+    const auto& image = *root.GetComponent<UIImage>();
+    const UIShineEffect& shine = *root.GetComponent<UIShineEffect>();
+    RunFrames();
+    EXPECT_FLOAT_EQ(image.SharedMaterial()->GetFloat("_ShineWidth"), 0.3f);
+    EXPECT_FLOAT_EQ(image.SharedMaterial()->GetFloat("_ShineLocation"), 0.2f);
+    RunSeconds(UIShineEffect::PAUSE_SECONDS + 0.25f);
+    EXPECT_TRUE(shine.IsShining());
+    EXPECT_GT(shine.ShineLerp(), 0.4f);
+    EXPECT_LT(shine.ShineLerp(), 1.2f);
+    EXPECT_FLOAT_EQ(image.SharedMaterial()->GetFloat("_ShineLocation"), shine.ShineLerp());
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(shine.ShineLerp(), UIShineEffect::SWEEP_END);
+    EXPECT_TRUE(shine.IsShining());
+    // The next sweep waits its pause, then starts again from the left.
+    RunSeconds(2.0f);
+    EXPECT_FLOAT_EQ(shine.ShineLerp(), UIShineEffect::SWEEP_END);
+    RunSeconds(1.0f);
+    EXPECT_GT(shine.ShineLerp(), 0.4f);
+    EXPECT_LT(shine.ShineLerp(), 1.2f);
 }
