@@ -68,6 +68,28 @@ TEST_F(CakePayoffTest, TheNextCakeGoesToTheFirstEmptyPlaceElseTheOldestIsReplace
     }
 }
 
+TEST_F(CakePayoffTest, AfterEatingTheNextCakeTakesTheLowestEmptyPlaceNotAFullOne) {
+    struct Case {
+        std::vector<const char*> hidden;
+        int counter;
+        int next;
+    };
+    // Cake1 eaten with the counter on the full Cake0: the next cake would cover an uneaten one.
+    const std::vector<Case> cases{{{"Cake1"}, 0, 1}, {{"Cake2", "Cake1"}, 0, 1}, {{}, 2, 2}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.next);
+        for (const char* slot : {"Cake0", "Cake1", "Cake2"}) {
+            m_Payoff->Owner().FindChild(slot)->SetActive(true);
+        }
+        for (const char* slot : test.hidden) {
+            Hide(slot);
+        }
+        Counter()->SetNextEatableCakeIndex(test.counter);
+        m_Payoff->PointCounterAtFreeSlot();
+        EXPECT_EQ(Counter()->NextEatableCakeIndex(), test.next);
+    }
+}
+
 TEST_F(CakePayoffTest, ThePauseHoldsTheLookAtTheNewCake) {
     m_Payoff->PlayProgressionSequence();
     RunSeconds(2.0f);

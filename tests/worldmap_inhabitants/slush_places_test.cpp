@@ -80,6 +80,19 @@ TEST_F(SlushPlacesTest, ADrunkSlushFreesItsPlaceForTheNext) {
     EXPECT_EQ(Counter()->NextDrinkableSlushIndex(), 1);
 }
 
+TEST_F(SlushPlacesTest, BackFromDrinkingTheCounterPointsAtTheLowestEmptyPlace) {
+    Show("SlushGlass2", false);
+    Show("SlushGlass1", false);
+    Counter()->SetNextDrinkableSlushIndex(0);
+    m_Slush->PointCounterAtFreeSlot();
+    EXPECT_EQ(Counter()->NextDrinkableSlushIndex(), 1);
+    // With every place full the counter keeps its turn.
+    Show("SlushGlass2", true);
+    Show("SlushGlass1", true);
+    m_Slush->PointCounterAtFreeSlot();
+    EXPECT_EQ(Counter()->NextDrinkableSlushIndex(), 1);
+}
+
 TEST_F(SlushPlacesTest, APlaceShowsItsSlushOnlyWhileItIsNotDrunk) {
     const auto record = DataManager::Instance().GetPersistentData<SlushEntityData>("SlushGlass0");
     auto& place = *m_Slush->Owner().FindChild("SlushGlass0")->GetComponent<DrinkableSlushEntity>();

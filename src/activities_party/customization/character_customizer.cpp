@@ -11,6 +11,7 @@
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/walking/puppet_animation.h"
 #include "worldmap_inhabitants/character_entity_data.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
 
 #include <algorithm>
 #include <ranges>
@@ -172,8 +173,18 @@ void CharacterCustomizer::InitHair(const std::string& entityId) {
 }
 
 bool CharacterCustomizer::IsCharacterTheme(const std::string& theme) const {
+    if (theme == m_CurrentEntityID) {
+        return true;
+    }
+    if (!CharacterManager::IsInstanceNull()) {
+        const auto& characters = CharacterManager::Instance().GetCharacterEntities();
+        return std::ranges::any_of(characters, [&](const Ref<Entity>& character) {
+            return character && character->EntityID() == theme;
+        });
+    }
+    // Before the cast is loaded, the saved characters stand in for it.
     const auto characters = DataManager::Instance().GetPersistentDataKeysOfType<CharacterEntityData>();
-    return theme == m_CurrentEntityID || std::ranges::find(characters, theme) != characters.end();
+    return std::ranges::find(characters, theme) != characters.end();
 }
 
 void MapCharacterCustomizer::DestroyUnusedItemsAndSelf() {

@@ -5,6 +5,7 @@
 #include "engine/platform/random.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/character_entity_data.h"
 
 namespace {
 
@@ -48,8 +49,15 @@ void OutfitActivityRequest::LeaveOutWornItem(RequestItemCategory& category) cons
 std::string OutfitActivityRequest::WornTheme(const std::string& outfitKey) const {
     const DataManager& records = DataManager::Instance();
     if (records.DataExists<ObjectData>(*this)) {
-        // Each piece of the outfit is an attribute of the character's record.
-        const Boxed theme = records.GetPersistentData(m_EntityID)->GetHashtable()->Get(outfitKey);
+        const std::shared_ptr<ObjectData> record = records.GetPersistentData(m_EntityID);
+        if (const auto* character = dynamic_cast<const CharacterEntityData*>(record.get())) {
+            const auto worn = character->ComponentCategories().find(outfitKey);
+            if (worn != character->ComponentCategories().end() && !worn->second.empty()) {
+                return worn->second;
+            }
+        }
+        // Each piece of the outfit is also an attribute of the record, under keys the outfit does not read back.
+        const Boxed theme = record->GetHashtable()->Get(outfitKey);
         if (!theme.IsNull()) {
             return theme.ToString();
         }

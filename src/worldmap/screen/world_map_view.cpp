@@ -8,7 +8,6 @@
 #include "core/pause/pause_manager.h"
 #include "core/timing/delay_call.h"
 #include "engine/assets/assets.h"
-#include "engine/base/enum_names.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
 #include "flow/loading/custom_loading_screen.h"
@@ -20,7 +19,7 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
 #include "persistence/configuration/configuration_manager.h"
-#include "persistence/records/data_manager.h"
+#include "persistence/save/save_manager.h"
 #include "recipe_engine/pause/pause_popup_view.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_navigation.h"
@@ -38,8 +37,9 @@
 #include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
-#include "worldmap_inhabitants/progression/progression_component.h"
-#include "worldmap_inhabitants/wishes/wish_manager.h"
+#include "worldmap_inhabitants/progression/creation_payoffs.h"
+#include "worldmap_inhabitants/progression/slush_payoffs.h"
+#include "worldmap_inhabitants/rewards/reward_entity.h"
 
 namespace {
 
@@ -65,12 +65,15 @@ bool LeadsToMainMenu(std::string_view fromViewKey) {
 }
 
 constexpr const char* OVERRIDE_FTUX_KEY = "OverrideFTUX";
+constexpr const char* FREE_LOOP_COMPLETED_KEY = "FREE_LOOP_COMPLETED";
 
 using FlowId = WorldMap::GameFlow::eStateId;
 using Orvik::Advertisements::AdvertisementHelper;
 using Orvik::Advertisements::AdvertisementLocationName;
 using Orvik::Advertisements::Services::AdStatusListener;
 using Orvik::Advertisements::Services::AdvertisementStatusHandler;
+using WorldMap::Entities::RewardEntity;
+using WorldMap::Entities::RewardEntityBase;
 
 GameFlowContext* FlowContext() {
     const Ref<GameFlowManager> flow = GameFlowManager::Instance();
@@ -192,7 +195,32 @@ void WorldMapView::ReloadDirtyEntity() {
 }
 
 void WorldMapView::StopAllCharacterActivities() {
-    // The rides, which are the only ones to seat characters, are not on the map yet.
+    for (RewardEntity* ride : EntityManager::Instance()->GetEntitiesOfType<RewardEntity>()) {
+        ride->RemoveAllentiesFromeWaitPassagers();
+        ride->RemoveAllEntitiesFromPassengers(true);
+    }
+}
+
+int WorldMapView::FindNbRewardProgressionUnlocked() {
+    const auto rides = EntityManager::Instance()->GetEntitiesOfType<RewardEntity>();
+    return int(std::ranges::count_if(rides, [](const RewardEntity* ride) { return !ride->IsProgressionLock(); }));
+}
+
+void WorldMapView::RefreshRewards() {
+    for (RewardEntityBase* reward : EntityManager::Instance()->GetEntitiesOfType<RewardEntityBase>()) {
+        reward->Load();
+        reward->UpdateLockStatus();
+    }
+}
+
+void WorldMapView::PointCreationCountersAtFreeSlots() {
+    // A cake or slush just eaten or drunk left its place empty; the next one goes there, not over a full one.
+    for (CakePayoff* payoff : EntityManager::Instance()->GetEntitiesComponentsByType<CakePayoff>()) {
+        payoff->PointCounterAtFreeSlot();
+    }
+    for (SlushPayoff* payoff : EntityManager::Instance()->GetEntitiesComponentsByType<SlushPayoff>()) {
+        payoff->PointCounterAtFreeSlot();
+    }
 }
 
 void WorldMapView::DesactivatePersistantObject() {
@@ -209,6 +237,7 @@ void WorldMapView::InitializeWorld() {
     if (!CharacterManager::IsInstanceNull()) {
         CharacterManager::Instance().PositionCharacters();
     }
+    m_UnlockedProgressionRewardCount = FindNbRewardProgressionUnlocked();
 }
 
 void WorldMapView::CloseWorldMapView() {
@@ -283,6 +312,7 @@ void WorldMapView::RouteOpening() {
     ActivateFilters(false);
     PlayAmbiantSFXs();
     AudioManager::Instance().ResumeWorldMapSFX();
+    RefreshRewards();
     LetMainMenuStatePass(true);
 
     const Boxed ending = GetParameter(MinigameManager::END_FLOW_EVENT_KEY);
@@ -299,6 +329,7 @@ void WorldMapView::RouteOpening() {
     }
     if (ending == MinigameManager::eEndFlowEvents::SUCCESS) {
         if (played == WorldMap::eMiniGameId::STEP_EAT || played == WorldMap::eMiniGameId::STEP_DRINK) {
+            PointCreationCountersAtFreeSlots();
             ShowUIPanels();
             OnReturnedToWorldMap();
         } else {
@@ -326,43 +357,9 @@ void WorldMapView::HandOverToPayoff() {
     if (!FTUXController::IsActive()) {
         payoff->OnPayoffComplete.Add(this, &WorldMapView::ShowUIPanels);
     }
-    payoff->OnPayoffComplete.Add(this, &WorldMapView::GrantWishWithoutMeter);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::OnPayoffComplete);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::OnReturnedToWorldMap);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::GiveTutorialTurnBack);
-}
-
-void WorldMapView::GrantWishWithoutMeter() {
-    // The heart meter gives the next wish as its heart lands. Without one on the map the wish is granted here, or the
-    // child would keep a finished wish, and the tutorial would never end.
-    const MinigameManager& minigames = MinigameManager::Instance();
-    const RequestPtr request = RequestManager::Instance().GetRequest(minigames.CurrentRequestID());
-    if (!request || !request->IsCompleted() || HasMeterStep(minigames.CurrentMiniGameId())) {
-        return;
-    }
-    WorldMap::Wish::WishManager::SetFirstWishSucceed(true);
-    if (FTUXController::IsActive()) {
-        FTUXController::OnWishCompleted();
-        return;
-    }
-    auto* character =
-        dynamic_cast<CharacterEntity*>(EntityManager::Instance()->GetEntityById(minigames.CurrentCharacterEntityId()));
-    if (character != nullptr) {
-        character->GetNewWish(minigames.CurrentMiniGameId(), false);
-        character->Save();
-    }
-    RequestManager::Instance().SaveRequests();
-    DataManager::Instance().SaveDataToDisk();
-}
-
-bool WorldMapView::HasMeterStep(WorldMap::eMiniGameId miniGameId) {
-    const std::string id = EnumName(miniGameId);
-    for (const ProgressionMeter* meter : EntityManager::Instance()->GetEntitiesComponentsByType<ProgressionMeter>()) {
-        if (meter->MiniGameId() == id) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void WorldMapView::GiveTutorialTurnBack() {
@@ -377,11 +374,18 @@ void WorldMapView::GiveTutorialTurnBack() {
 }
 
 void WorldMapView::OnPayoffComplete() {
-    // Only a payoff that opened no new ride is followed by the game-loop handling; the rides are not on the map yet.
-    if (m_OverrideFTUX) {
+    // A payoff that opened a ride plays the ride's own sequence, which no prompt may cut into.
+    const int unlocked = FindNbRewardProgressionUnlocked();
+    bool isLoopCompleted = m_OverrideFTUX;
+    if (unlocked >= 1) {
+        SaveManager::Instance().Save(FREE_LOOP_COMPLETED_KEY, true);
+        isLoopCompleted = isLoopCompleted || unlocked <= m_UnlockedProgressionRewardCount;
+    }
+    if (isLoopCompleted) {
         m_PayOffendedDeledTimer.m_OnDone = {this, &WorldMapView::OnGameLoopCompleted};
         m_PayOffendedDeledTimer.Start(PAYOFF_DELAY);
     }
+    m_UnlockedProgressionRewardCount = unlocked;
 }
 
 void WorldMapView::OnGameLoopCompleted() {

@@ -43,6 +43,8 @@ public:
     void ReloadDirtyEntity();
     /// Rides drop their waiting and seated characters.
     virtual void StopAllCharacterActivities();
+    /// How many rides a full heart meter has opened.
+    virtual int FindNbRewardProgressionUnlocked();
     /// The characters outlive the map's scene, and are hidden with it.
     virtual void DesactivatePersistantObject();
     /// All the way in, or from there all the way out.
@@ -73,8 +75,8 @@ private:
     void RouteOpening();
     void HandOverToPayoff();
     void GiveTutorialTurnBack();
-    void GrantWishWithoutMeter();
-    [[nodiscard]] static bool HasMeterStep(WorldMap::eMiniGameId miniGameId);
+    void RefreshRewards();
+    void PointCreationCountersAtFreeSlots();
     void OnReturnedToWorldMap();
     void OnLoadingScreenCaptured();
     void PlayAmbiantSFXs();
@@ -95,6 +97,7 @@ private:
     Ref<ParticleEmitter> m_PollenSystem1;
     Ref<ParticleEmitter> m_PollenSystem2;
     Timer m_PayOffendedDeledTimer{0.0f};
+    int m_UnlockedProgressionRewardCount = 0;
     bool m_AmbiantSoundsStarted = false;
     bool m_OverrideFTUX = false;
     bool m_LaunchLocationServed = false;

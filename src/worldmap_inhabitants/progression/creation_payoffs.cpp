@@ -46,12 +46,17 @@ int CreationSlots::CurrentIndex(int storedIndex, size_t slotCount) {
 }
 
 int CreationSlots::FirstFreeSlot(const std::vector<Ref<Entity>>& slots, int current) {
+    const int hidden = LowestHiddenSlot(slots);
+    return hidden >= 0 ? hidden : current + 1;
+}
+
+int CreationSlots::LowestHiddenSlot(const std::vector<Ref<Entity>>& slots) {
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot] && !slots[slot]->Owner().IsActiveSelf()) {
             return int(slot);
         }
     }
-    return current + 1;
+    return -1;
 }
 
 int CreationSlots::Wrapped(int next, size_t slotCount) {
@@ -88,6 +93,14 @@ void CakePayoff::PlayProgressionSequence() {
 
 void CakePayoff::OnItemAppeared() {
     CompleteProgression();
+}
+
+void CakePayoff::PointCounterAtFreeSlot() {
+    const int hidden = CreationSlots::LowestHiddenSlot(m_EatableCakeEntities);
+    const std::shared_ptr<EatableCakeEntitiesData> counter = CakeCounter();
+    if (hidden >= 0 && counter) {
+        counter->SetNextEatableCakeIndex(hidden);
+    }
 }
 
 void EatPayoff::Describe(Fields& fields) {

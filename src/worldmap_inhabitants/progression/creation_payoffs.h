@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool HasRequirementBeenFilled() override { return true; }
     void PlayProgressionSequence() override;
     virtual void OnItemAppeared();
+    /// After a cake was eaten: the next one takes the lowest empty place, when there is one.
+    void PointCounterAtFreeSlot();
 
 protected:
     void OnStart() override;
@@ -69,4 +71,6 @@ struct CreationSlots {
     static int FirstFreeSlot(const std::vector<Ref<Entity>>& slots, int current);
     /// `next`, or 0 once it reaches the number of slots.
     static int Wrapped(int next, size_t slotCount);
+    /// The lowest slot whose object is inactive, or -1 when all show something.
+    static int LowestHiddenSlot(const std::vector<Ref<Entity>>& slots);
 };

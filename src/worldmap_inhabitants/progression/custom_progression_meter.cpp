@@ -22,6 +22,7 @@
 #include "worldmap_inhabitants/progression/meter_entities_manager.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
+#include "worldmap_inhabitants/rewards/hot_air_balloon_entity.h"
 #include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/wish_manager.h"
@@ -234,6 +235,10 @@ void CustomProgressionMeter::HookRewardCompletion() {
     } else if (auto* fireworks = dynamic_cast<WorldMap::Entities::FireworksMachineEntity*>(reward)) {
         fireworks->m_OnComplete.Add(this, &CustomProgressionMeter::OnFireworksCompleted);
         m_IsWaitingForReward = true;
+    } else if (auto* balloon = dynamic_cast<WorldMap::Entities::HotAirBalloonEntity*>(reward)) {
+        // The balloon clears its hook once it has run; the rider stays aboard, so it is not set idle.
+        balloon->m_OnComplete = {this, &CustomProgressionMeter::OnHotAirBalloonFlightCompleted};
+        m_IsWaitingForReward = true;
     } else {
         m_IsWaitingForReward = false;
     }
@@ -288,6 +293,11 @@ void CustomProgressionMeter::OnFireworksCompleted() {
         fireworks->m_OnComplete.Remove(this, &CustomProgressionMeter::OnFireworksCompleted);
     }
     OnRewardDemoCompleted();
+}
+
+void CustomProgressionMeter::OnHotAirBalloonFlightCompleted() {
+    m_IsWaitingForReward = false;
+    PanCameraToNewCharacter();
 }
 
 void CustomProgressionMeter::OnRewardDemoCompleted() {

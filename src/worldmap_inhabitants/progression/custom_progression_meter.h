@@ -57,6 +57,7 @@ private:
     void GrantWishWithoutHeart(CharacterEntity& character);
     void HookRewardCompletion();
     void OnRewardDemoCompleted();
+    void OnHotAirBalloonFlightCompleted();
 
     Ref<WorldMap::Entities::ProgressionMeterEntity> m_ProgressionMeterEntity;
     Ref<CustomWishBubble> m_CurrentWishBubble;

@@ -65,6 +65,15 @@ void SlushPayoff::OnItemAppeared() {
     CompleteProgression();
 }
 
+void SlushPayoff::PointCounterAtFreeSlot() {
+    const int hidden = CreationSlots::LowestHiddenSlot(m_DrinkableSlushEntities);
+    const auto counter =
+        DataManager::Instance().GetPersistentData<DrinkableSlushEntitiesData>(DrinkableSlushEntitiesData::RECORD_KEY);
+    if (hidden >= 0 && counter) {
+        counter->SetNextDrinkableSlushIndex(hidden);
+    }
+}
+
 void DrinkPayoff::Describe(Fields& fields) {
     Payoff::Describe(fields);
     fields.Add("m_DrinkableSlushEntities", m_DrinkableSlushEntities);

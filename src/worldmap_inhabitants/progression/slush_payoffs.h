@@ -16,6 +16,8 @@ public:
 
     [[nodiscard]] bool HasRequirementBeenFilled() override { return true; }
     void PlayProgressionSequence() override;
+    /// After a slush was drunk: the next one takes the lowest empty place, when there is one.
+    void PointCounterAtFreeSlot();
     virtual void OnItemAppeared();
 
 protected:

@@ -9,13 +9,16 @@
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+#include "worldmap_inhabitants/progression/meter_entities_manager.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity.h"
 
 namespace {
 
 using Key = eSessionPersistentCameraKey;
 using eEndFlowEvents = MinigameManager::eEndFlowEvents;
-constexpr WorldMap::eMiniGameId CAKE = WorldMap::eMiniGameId::CAKE;
-constexpr const char* SLUSH_KEY_PREFIX = "Slush";
+constexpr int BOUQUET_PLACES = 6;
+constexpr int CAKE_PLACES = 3;
+constexpr int SLUSH_PLACES = 6;
 
 Boxed EndFlowEvent() {
     const FlowManager* flow = FlowManager::Find();
@@ -25,10 +28,9 @@ Boxed EndFlowEvent() {
     return flow->CurrentView()->GetParameter(MinigameManager::END_FLOW_EVENT_KEY);
 }
 
-/// The key of the bouquet place that the counter names: the one the activity has just filled.
-Key BouquetKey(Key first, int index) {
-    constexpr int BOUQUET_PLACES = 6;
-    return static_cast<Key>(static_cast<int>(first) + (index >= 0 && index < BOUQUET_PLACES ? index : 0));
+/// A slot index as a key's number: the slot the activity has just filled, 0 when the record has none.
+std::string SlotKey(const char* prefix, int index, int slotCount) {
+    return prefix + std::to_string(index >= 0 && index < slotCount ? index : 0);
 }
 
 bool IsWishGranted() {
@@ -36,53 +38,77 @@ bool IsWishGranted() {
     return request && request->IsCompleted();
 }
 
-Key KeyForSuccess(WorldMap::eMiniGameId miniGame) {
-    switch (miniGame) {
-    case WorldMap::eMiniGameId::BALLOON: {
-        const auto counter = BouquetSlots::BalloonCounter();
-        return BouquetKey(Key::BalloonBouquet0, counter ? counter->NextBalloonBouquetIndex() : 0);
-    }
-    case WorldMap::eMiniGameId::FLOWER: {
-        const auto counter = BouquetSlots::FlowerCounter();
-        return BouquetKey(Key::FlowerBouquet0, counter ? counter->NextFlowerBouquetIndex() : 0);
-    }
-    default:
-        return IsWishGranted() ? Key::Wish_Complete : Key::Activity_Complete;
-    }
-}
-
-/// The new slush stands in the place the counter names until the payoff moves it on.
-std::string SlushKey() {
-    const auto record =
-        DataManager::Instance().GetPersistentData<DrinkableSlushEntitiesData>(DrinkableSlushEntitiesData::RECORD_KEY);
-    return SLUSH_KEY_PREFIX + std::to_string(record ? record->NextDrinkableSlushIndex() : 0);
-}
-
 } // namespace
 
 void CustomSessionPersistentCamera::UpdateCamera() {
     ChooseCurrentKey();
-    Apply(TakeFraming());
+    const bool isMeterKey = CurrentKey() == PROGRESSION_METER_ENTITY_KEY;
+    Framing framing = TakeFraming();
+    if (!framing.position && isMeterKey) {
+        const auto* meter = MeterEntitiesManager::Instance().GetProgressionMeterEntity(
+            MinigameManager::Instance().CurrentCharacterEntityId());
+        if (meter != nullptr) {
+            framing.position = meter->GetTransform().Position();
+        }
+    }
+    Apply(framing);
 }
 
 void CustomSessionPersistentCamera::ChooseCurrentKey() {
     const Boxed ending = EndFlowEvent();
     if (ending.IsNull()) {
         SetCurrentKey(EnumName(Key::Activity_Complete));
-    } else if (ending == eEndFlowEvents::FAIL) {
-        SetCurrentKey(EnumName(Key::Activity_Quit));
-    } else if (ending == eEndFlowEvents::SUCCESS && MinigameManager::Instance().CurrentMiniGameId() == CAKE) {
-        SetCurrentKeyForCake();
-    } else if (ending == eEndFlowEvents::SUCCESS &&
-               MinigameManager::Instance().CurrentMiniGameId() == WorldMap::eMiniGameId::RAINBOW_SLUSH) {
-        SetCurrentKey(SlushKey());
-    } else if (ending == eEndFlowEvents::SUCCESS) {
-        SetCurrentKey(EnumName(KeyForSuccess(MinigameManager::Instance().CurrentMiniGameId())));
+        return;
     }
+    if (ending == eEndFlowEvents::FAIL) {
+        SetCurrentKey(EnumName(Key::Activity_Quit));
+        return;
+    }
+    if (ending != eEndFlowEvents::SUCCESS) {
+        return;
+    }
+    switch (MinigameManager::Instance().CurrentMiniGameId()) {
+    case WorldMap::eMiniGameId::BALLOON:
+        SetCurrentKeyForBalloonBouquet();
+        break;
+    case WorldMap::eMiniGameId::FLOWER:
+        SetCurrentKeyForFlowerBouquet();
+        break;
+    case WorldMap::eMiniGameId::CAKE:
+        SetCurrentKeyForCake();
+        break;
+    case WorldMap::eMiniGameId::RAINBOW_SLUSH:
+        SetCurrentKeyForSlush();
+        break;
+    default:
+        SetCurrentKey(EnumName(IsWishGranted() ? Key::Wish_Complete : Key::Activity_Complete));
+        break;
+    }
+}
+
+void CustomSessionPersistentCamera::SetCurrentKeyForBalloonBouquet() {
+    const auto counter = BouquetSlots::BalloonCounter();
+    SetCurrentKey(SlotKey(BALLOON_BOUQUET_KEY_PREFIX, counter ? counter->NextBalloonBouquetIndex() : 0, BOUQUET_PLACES));
+}
+
+void CustomSessionPersistentCamera::SetCurrentKeyForFlowerBouquet() {
+    const auto counter = BouquetSlots::FlowerCounter();
+    SetCurrentKey(SlotKey(FLOWER_BOUQUET_KEY_PREFIX, counter ? counter->NextFlowerBouquetIndex() : 0, BOUQUET_PLACES));
 }
 
 void CustomSessionPersistentCamera::SetCurrentKeyForCake() {
     const auto record =
         DataManager::Instance().GetPersistentData<EatableCakeEntitiesData>(EatableCakeEntitiesData::RECORD_KEY);
-    SetCurrentKey(CAKE_KEY_PREFIX + std::to_string(record ? record->NextEatableCakeIndex() : 0));
+    SetCurrentKey(SlotKey(CAKE_KEY_PREFIX, record ? record->NextEatableCakeIndex() : 0, CAKE_PLACES));
+}
+
+void CustomSessionPersistentCamera::SetCurrentKeyForSlush() {
+    // The new slush stands in the place the counter names until the payoff moves it on.
+    const auto record =
+        DataManager::Instance().GetPersistentData<DrinkableSlushEntitiesData>(DrinkableSlushEntitiesData::RECORD_KEY);
+    SetCurrentKey(SlotKey(SLUSH_KEY_PREFIX, record ? record->NextDrinkableSlushIndex() : 0, SLUSH_PLACES));
+}
+
+void CustomSessionPersistentCamera::SetCurrentKeyForMeter() {
+    SetCurrentKey(PROGRESSION_METER_ENTITY_KEY);
 }

@@ -13,6 +13,10 @@ void SessionPersistentCamera::SetCurrentKey(std::string key) {
     PerApp<Memory>::Get().currentKey = std::move(key);
 }
 
+const std::string& SessionPersistentCamera::CurrentKey() {
+    return PerApp<Memory>::Get().currentKey;
+}
+
 void SessionPersistentCamera::SetCustomPosition(const std::string& key, Vector3 position) {
     PerApp<Memory>::Get().framings[key].position = position;
 }

@@ -39,6 +39,7 @@ public:
     /// True once the map has been left.
     static bool IsHandlingCamera();
     static void SetCurrentKey(std::string key);
+    [[nodiscard]] static const std::string& CurrentKey();
     static void SetCustomPosition(const std::string& key, Vector3 position);
     static void SetCustomZoom(const std::string& key, float zoomRatio);
     static void SetCustomValues(const std::string& key, Vector3 position, float zoomRatio);
