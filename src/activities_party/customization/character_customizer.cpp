@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap/entities/entity.h"
 #include "worldmap/entities/walking/puppet_animation.h"
 #include "worldmap_inhabitants/character_entity_data.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
