@@ -23,6 +23,7 @@
 #include "activities_creative/threading/cubic_bezier_curve.h"
 #include "activities_creative/threading/thread_path.h"
 #include "activities_creative/transitions/transition_step.h"
+#include "activities_creative/transitions/transition_step_view.h"
 #include "activities_creative/utilities/flash.h"
 #include "activities_creative/utilities/highlightable_button.h"
 #include "activities_creative/utilities/touchable_object.h"
@@ -33,7 +34,7 @@ void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
     types.Add<StickerStep, StickerStepComponent, StickerStepView, DraggableItemManager>();
     types.Add<StickerTab, StickerTabController, StickerGameModuleExample, CreationPersistencyManager>();
-    types.Add<CubicBezierCurve, ThreadPath, TransitionStep>();
+    types.Add<CubicBezierCurve, ThreadPath, TransitionStep, TransitionStepView>();
     types.Add<ColoringStep, ColoringStepComponent, ColoringStepView, ColoringCanvas, ColoringOverlayCanvas>();
     types.Add<ColoringTool, ColoringCanvasHint, ColorRampSetter, GrayScaleColorSetter, EraserButton>();
     types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();
