@@ -4,6 +4,7 @@
 #include "core/json/orvik_json.h"
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
+#include "network/telemetry/orvik_network_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/orvik_telemetry_wrapper_configuration.h"
@@ -60,6 +61,10 @@ void SearchAdAttributionDetailsListener::UserLimitedAdTracking(const std::string
     OrvikTelemetry::SetUserProperty("iad-adtracking-limited", adTrackingLimited);
     OrvikTelemetry::UpdateUserProperties();
     Log::Info("SearchAdAttributionDetailsListener: User has limited ad tracking.");
+}
+
+void SearchAdAttributionDetailsListener::AttributionTokenReceived(const std::string& token) {
+    OrvikNetworkTelemetry::PostAttributionTokenEvent(token);
 }
 
 void SearchAdAttributionDetailsListener::Describe(Fields& fields) {

@@ -17,6 +17,8 @@ public:
     // The platform's messages.
     void AdAttributionDetailsJson(std::string_view attributionJson);
     void UserLimitedAdTracking(const std::string& adTrackingLimited);
+    /// The search-ads attribution token, which the app network posts once per device.
+    void AttributionTokenReceived(const std::string& token);
 
     void Describe(Fields& fields) override;
 

@@ -6,6 +6,8 @@
 #include "localization/i_localization_service.h"
 #include "native/device/device.h"
 #include "native/utilities/utils.h"
+#include "network/core/orvik_network_service.h"
+#include "network/core/orvik_network_user.h"
 #include "persistence/data_server/data_server_client.h"
 #include "persistence/save/save_manager.h"
 #include "telemetry/orvik_telemetry.h"
@@ -51,7 +53,9 @@ void ABTestConfiguration::SetLocalValues() {
 
     SaveManager& saves = SaveManager::Instance();
     saves.AddEncryptedKey(IS_USER_NEW_SAVE_KEY);
-    SetIsUserNew(saves.Load(IS_USER_NEW_SAVE_KEY, true));
+    // A player the app network has seen install before is not new, whatever this save file says.
+    const OrvikNetworkUser* networkUser = OrvikNetworkService::User();
+    SetIsUserNew(saves.Load(IS_USER_NEW_SAVE_KEY, !networkUser || networkUser->UserTelemetry.TotalNbInstall < 2));
     saves.AddEncryptedKey(IS_USER_ELIGIBLE_SAVE_KEY);
     SetIsUserEligible(saves.Load(IS_USER_ELIGIBLE_SAVE_KEY, true));
 

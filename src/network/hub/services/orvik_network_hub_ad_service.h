@@ -88,6 +88,8 @@ public:
     static Event<eStatus>& HubAdStatusUpdated();
     static Event<>& OnAgeGateSuccess();
     static Event<>& OnAgeGateClosed();
+    /// A hub opened by the hub button has closed; the hub button manager takes over again.
+    static Event<>& HubButtonFinished();
 
     static void CacheInterstitialAd(const AdEntry& entry);
     static void CacheHubButtonAd(const AdEntry& entry);
@@ -146,7 +148,7 @@ public:
     virtual void Cache(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) = 0;
     virtual void Show(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) = 0;
     [[nodiscard]] virtual bool IsCached(const CachedAd& cachedAd) const = 0;
-    [[nodiscard]] virtual LayoutConfiguration::Layout GetRandomLayout(const AdEntry& entry, AdType adType) const = 0;
+    [[nodiscard]] virtual OrvikNetworkHubAdService::LayoutConfiguration::Layout GetRandomLayout(const AdEntry& entry, AdType adType) const = 0;
     virtual void EnableTouches() = 0;
     virtual void DisableTouches() = 0;
     [[nodiscard]] virtual bool MoreOrvikIsShowing() const = 0;
