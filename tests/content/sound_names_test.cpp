@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 // Sounds and spoken lines are often named as plain text: a string field, a line's key in a recipe or a step flow, a
 // constant in the code that plays it by name. Nothing checks those when they load, so this test does: each such
@@ -89,7 +90,7 @@ bool IsPlainName(std::string_view word) {
 // A field holding an animation clip's name, which a clip player plays by it.
 bool IsClipNameField(std::string_view field) {
     static const std::regex CLIP_FIELD{"^m_[A-Za-z]*Clip(Name|Id)?$"};
-    return std::regex_match(field.begin(), field.end(), CLIP_FIELD);
+    return field.find("Audio") == std::string_view::npos && std::regex_match(field.begin(), field.end(), CLIP_FIELD);
 }
 
 /// Every name a clip player knows a clip by: a clip's own name or its file's, an inline clip's, or one given to a
@@ -115,24 +116,50 @@ void CollectClipNames(const XmlElement& element, std::set<std::string>& clipName
     }
 }
 
+/// The line on which an element's attribute stands, when the file's text is known; else the element's own.
+int LineOf(const std::vector<std::string>& text, const XmlElement& element, const std::string& attribute) {
+    const std::regex written{"(^|\\s)" + attribute + "\\s*="};
+    for (size_t line = std::max(element.line, 1); line <= text.size(); ++line) {
+        if (std::regex_search(text[line - 1], written)) {
+            return static_cast<int>(line);
+        }
+    }
+    return element.line;
+}
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 struct NameCheck {
     const SoundNames& names;
     const std::set<std::string>& clipNames;
     std::vector<std::string> faults;
+    /// The text of the file being checked, if it is at hand.
+    std::vector<std::string> text;
 
     void Element(const XmlElement& element, const std::string& file) {
+        const XmlElement::Attribute* current = nullptr;
         const auto fault = [&](const std::string& reason) {
-            faults.push_back(file + ":" + std::to_string(element.line) + ": " + reason);
+            const int line = current != nullptr ? LineOf(text, element, current->name) : element.line;
+            faults.push_back(file + ":" + std::to_string(line) + ": " + reason);
         };
         const bool isLine = element.tag == "VoiceOver" || element.tag == "voiceover";
         for (const XmlElement::Attribute& attribute : element.attributes) {
+            current = &attribute;
             if (isLine && attribute.name == "path") {
                 if (!names.IsLine(attribute.value)) {
                     fault("no spoken line \"" + attribute.value + "\"");
                 }
                 continue;
             }
-            if (IsClipNameField(attribute.name) && IsPlainName(attribute.value) &&
+            const bool isDefaultClip = element.tag == "ClipPlayer" && attribute.name == "default";
+            if ((isDefaultClip || IsClipNameField(attribute.name)) && IsPlainName(attribute.value) &&
                 !attribute.value.starts_with("Audio/")) {
                 if (!clipNames.contains(attribute.value)) {
                     fault("no clip \"" + attribute.value + "\" for " + attribute.name);
@@ -150,6 +177,7 @@ struct NameCheck {
                 }
             }
         }
+        current = nullptr;
         for (const std::string& word : Words(element.text)) {
             if (std::string reason = names.Check(word); !reason.empty()) {
                 fault(reason);
@@ -187,11 +215,15 @@ TEST_F(SoundNamesTest, EverySoundNamedInTheContentExists) {
         }
         if (std::shared_ptr<const XmlElement> root = library.LoadXml(path)) {
             CollectClipNames(*root, clipNames);
-            documents.emplace_back("content/resources/" + path + ".xml", std::move(root));
+            // A copied resource is named by its source; one the content build writes, by its place in the resources.
+            const std::string source = "content/resources/" + path + ".xml";
+            const bool isCopied = std::filesystem::exists(std::filesystem::path(LUMAGALA_SOURCE_DIR) / source);
+            documents.emplace_back(isCopied ? source : "resources/" + path + ".xml", std::move(root));
         }
     }
-    NameCheck check{names, clipNames, {}};
+    NameCheck check{names, clipNames, {}, {}};
     for (const auto& [file, root] : documents) {
+        check.text = LinesOf(std::filesystem::path(LUMAGALA_SOURCE_DIR) / file);
         check.Element(*root, file);
     }
     EXPECT_GT(documents.size(), 100U);
@@ -231,29 +263,37 @@ TEST_F(SoundNamesTest, NamesAreLookedForWhereTheyArePlayedFrom) {
     const SoundNames names(Assets::Library());
     const std::string sound = Assets::Library().List("Audio/SFX/").front();
     EXPECT_EQ(names.Check(sound), "");
-    EXPECT_EQ(names.Check(sound.substr(std::string_view("Audio/SFX/").size())), "");
+    const std::string bare = sound.substr(std::string_view("Audio/SFX/").size());
+    EXPECT_TRUE(names.Resolves(bare));
+    EXPECT_FALSE(names.Resolves(bare + "Misspelt"));
+    EXPECT_TRUE(names.Resolves("TDWLUMAGALA_Jingle_ActivityPayoff"));
     EXPECT_EQ(names.Check("Audio/SFX/"), "");
     EXPECT_NE(names.Check(sound + "Misspelt"), "");
     EXPECT_NE(names.Check("Audio/SFX/NoSuchFolder/"), "");
     EXPECT_NE(names.Check("TDWLUMAGALA_SFX_NoSuchSound"), "");
     EXPECT_EQ(names.Check("SomeOtherText"), "");
 
-    const XmlElement document = XmlElement::Parse(R"(<object>
+    const std::string fixture = R"(<object>
   <Clicker m_ClickSFX="Audio/SFX/Nothing" m_DelaySFX="0.1" m_MuteSFX="true" m_PourTagSFX="POURING"/>
   <Step><VoiceOver path="TDWLG_NoSuchLine"/></Step>
   <Player m_JingleSFXName="NoSuchJingle"/>
-  <ClipPlayer clips="Shut = Clips/Some/Door"><clip name="Open"/></ClipPlayer>
-  <Door m_OpenClip="Opne" m_ShutClip="Shut" m_CloseClip="Audio/SFX/Common/Whoosh" m_SlamClipId=""/>
-</object>)",
-                                                  "Prefabs/Test.xml");
+  <ClipPlayer clips="Shut = Clips/Some/Door" default="Shut"><clip name="Open"/></ClipPlayer>
+  <Door m_ShutClip="Shut" m_CloseClip="Audio/SFX/Common/Whoosh" m_SlamClipId=""
+        m_OpenClip="Opne"/>
+</object>)";
+    const XmlElement document = XmlElement::Parse(fixture, "Prefabs/Test.xml");
     std::set<std::string> clipNames;
     CollectClipNames(document, clipNames);
     EXPECT_EQ(clipNames, (std::set<std::string>{"Open", "Shut"}));
-    NameCheck check{names, clipNames, {}};
+    NameCheck check{names, clipNames, {}, {}};
+    std::istringstream lines(fixture);
+    for (std::string line; std::getline(lines, line);) {
+        check.text.push_back(line);
+    }
     check.Element(document, "Prefabs/Test.xml");
     EXPECT_THAT(check.faults,
                 testing::ElementsAre(testing::StartsWith("Prefabs/Test.xml:2: no sound \"Audio/SFX/Nothing\""),
                                      testing::StartsWith("Prefabs/Test.xml:3: no spoken line"),
                                      testing::StartsWith("Prefabs/Test.xml:4: no sound \"NoSuchJingle\""),
-                                     testing::StartsWith("Prefabs/Test.xml:6: no clip \"Opne\" for m_OpenClip")));
+                                     testing::StartsWith("Prefabs/Test.xml:7: no clip \"Opne\" for m_OpenClip")));
 }

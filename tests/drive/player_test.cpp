@@ -132,6 +132,14 @@ TEST_F(PlayerTest, AFailureNamesItsLineAndSavesTheScreen) {
     EXPECT_EQ(Play("allow-error Nowhere\nscene Nowhere additive\nexpect log Nowhere"), "");
 }
 
+// A sound that a screen asks for and the content lacks ends the play, so that a misspelt name cannot pass unheard.
+TEST_F(PlayerTest, ASoundThatIsMissingEndsThePlay) {
+    Write("Speaker.xml", R"(<object><AudioSource m_Clip="Audio/SFX/NoSuchSound"/></object>)");
+    const std::string output = Play("wait 0.1\nspawn Speaker\nwait 1");
+    EXPECT_FALSE(m_HasPassed);
+    EXPECT_THAT(output, AllOf(HasSubstr("test:2: spawn Speaker"), HasSubstr("\"Audio/SFX/NoSuchSound\"")));
+}
+
 TEST_F(PlayerTest, TheMonkeyAimsAtCollidersAndRepeatsItselfForASeed) {
     Play("monkey 20");
     const std::string first = m_Touches;
