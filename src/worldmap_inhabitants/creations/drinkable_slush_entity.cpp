@@ -3,12 +3,14 @@
 #include "core/display/image_manager.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/fields.h"
 #include "flow/minigames/minigame_manager.h"
 #include "native/utilities/utils.h"
 #include "persistence/records/data_manager.h"
 #include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_entity_data.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap_inhabitants/progression/vfx_animator.h"
 
 void DrinkableSlushEntity::Save() {
     DataManager::Instance().SaveEntity<SlushEntityData>(EntityID(), *this);
@@ -47,8 +49,17 @@ void DrinkableSlushEntity::Show(bool shouldShow) {
         Owner().SetActive(false);
         return;
     }
-    Owner().SetActive(true);
+    if (m_VFXAnimator) {
+        m_VFXAnimator->Show(record->IsDirty(), &Owner(), 0.0f);
+    } else {
+        Owner().SetActive(true);
+    }
     record->SetIsDirty(false);
+}
+
+void DrinkableSlushEntity::Describe(Fields& fields) {
+    Entity::Describe(fields);
+    fields.Add("m_VFXAnimator", m_VFXAnimator);
 }
 
 void DrinkableSlushEntity::OnCreate() {

@@ -3,6 +3,7 @@
 #include "worldmap/entities/entity.h"
 
 class Touchable;
+class VFXAnimator;
 struct TouchEventArgs;
 
 /// One of the map's slush places: it shows the last slush made for it until it is drunk, and a tap on it sits the
@@ -11,6 +12,7 @@ class DrinkableSlushEntity : public Entity {
 public:
     static constexpr const char* ENTITY_KEY = "ENTITY_KEY";
 
+    void Describe(Fields& fields) override;
     void Save() override;
     void Load() override;
 
@@ -25,5 +27,7 @@ protected:
     void LoadFromEntityData(const EntityData* entityData) override;
 
 private:
+    /// Brings a new creation in under its twirl; without one it simply appears.
+    Ref<VFXAnimator> m_VFXAnimator;
     Ref<Touchable> m_Touchable;
 };

@@ -3,12 +3,14 @@
 #include "core/display/image_manager.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/fields.h"
 #include "flow/minigames/minigame_manager.h"
 #include "native/utilities/utils.h"
 #include "persistence/records/data_manager.h"
 #include "steps_finishing/cake/cake.h"
 #include "steps_finishing/cake/cake_entity_data.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap_inhabitants/progression/vfx_animator.h"
 
 void EatableCakeEntity::Save() {
     DataManager::Instance().SaveEntity<CakeEntityData>(EntityID(), *this);
@@ -51,8 +53,17 @@ void EatableCakeEntity::Show(bool shouldShow) {
         return;
     }
     // A new cake comes into view even without its picture.
-    Owner().SetActive(true);
+    if (m_VFXAnimator) {
+        m_VFXAnimator->Show(true, &Owner(), 0.0f);
+    } else {
+        Owner().SetActive(true);
+    }
     record->SetIsDirty(false);
+}
+
+void EatableCakeEntity::Describe(Fields& fields) {
+    Entity::Describe(fields);
+    fields.Add("m_VFXAnimator", m_VFXAnimator);
 }
 
 void EatableCakeEntity::OnCreate() {

@@ -3,6 +3,7 @@
 #include "worldmap/entities/entity.h"
 
 class Touchable;
+class VFXAnimator;
 struct TouchEventArgs;
 
 /// One of the map's cake places: it shows the last cake made for it until the cake is eaten, and a tap on it sits
@@ -11,6 +12,7 @@ class EatableCakeEntity : public Entity {
 public:
     static constexpr const char* ENTITY_KEY = "ENTITY_KEY";
 
+    void Describe(Fields& fields) override;
     void Save() override;
     void Load() override;
 
@@ -25,5 +27,7 @@ protected:
     void LoadFromEntityData(const EntityData* entityData) override;
 
 private:
+    /// Brings a new creation in under its twirl; without one it simply appears.
+    Ref<VFXAnimator> m_VFXAnimator;
     Ref<Touchable> m_Touchable;
 };
