@@ -7,6 +7,8 @@
 #include "audio/mixer/simulated_stereo_audio.h"
 #include "audio/narrators/vo_animation.h"
 #include "audio/voiceovers/asset_bundle_voiceover.h"
+#include "audio/voiceovers/history_element.h"
+#include "audio/voiceovers/vo_element.h"
 #include "audio/voiceovers/voice_over_initializer.h"
 #include "audio/voiceovers/voiceover.h"
 #include "audio/voiceovers/voiceover_collections.h"
@@ -18,6 +20,6 @@ void RegisterAudioTypes(TypeRegistry& types) {
     types.Add<AudioManager, AudioManagerInitializer, AudioManagerSettings, SimulatedStereoAudio>();
     types.Add<Initialization::VoiceOverInitializer, Initialization::VoiceOverSettings>();
     types.Add<Voiceover, AssetBundleVoiceover, RandomVoiceover, VoiceoverSequence>();
-    types.Add<VOAnimation>();
+    types.Add<VOAnimation, HistoryElement, VOElement>();
     types.Add<GenericMicrophone, ShaderVolumeMeter>();
 }

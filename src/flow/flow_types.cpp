@@ -41,6 +41,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "flow/navigation/flow_manager_initializer.h"
 #include "flow/presentation/atlas_builder/orvik_sprite_atlas_builder.h"
+#include "flow/presentation/cameras/orvik_ui_canvas_setup.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "flow/presentation/cameras/camera_manager_initializer.h"
 #include "flow/presentation/cameras/camera_setup.h"
@@ -83,7 +84,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, CameraSetup, ManagedCamera,
-              RepositionToResizeCam, ScaleToAspectRatio, ScaleToCameraZoom, ScaleToDevice, SceneCameraSetup>();
+              RepositionToResizeCam, ScaleToAspectRatio, ScaleToCameraZoom, ScaleToDevice, SceneCameraSetup,
+              OrvikWorld::OrvikUICanvasSetup>();
     types.Add<BlurEffectConeTap, Confetti, ConfettiMaker,
               OrvikStudios::Cameras::DebugTools::GrayscaleContrast::GrayscaleContrastEffect, Shadow>();
     types.Add<OrvikSprite, OrvikSpriteAtlasData, OrvikSpriteAtlasBuilder, HDDynamicFont>();

@@ -1,6 +1,11 @@
+#include "audio/voiceovers/history_element.h"
+#include "audio/voiceovers/managed_voiceover.h"
+#include "audio/voiceovers/vo_element.h"
 #include "audio/voiceovers/voiceover_collections.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "audio_test.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 #include <fmt/core.h>
 
@@ -190,6 +195,51 @@ TEST_F(VoiceoverTest, CallbacksCanBeAddedByTheNameOfTheClip) {
     Engine().AddCallback("Unknown", {.onEnd = Note<VoiceoverResource*>("Unknown")});
     RunSeconds(2.1f);
     EXPECT_THAT(m_Diary, ElementsAre("Unknown", "A"));
+}
+
+TEST_F(VoiceoverTest, AHistoryRowShowsTheLinesNameAndWhenItWasHeard) {
+    auto& row = Spawn<HistoryElement>(R"(<object><HistoryElement m_VOName="Name" m_TimeStamp="Time"/>
+        <object name="Name"><RectTransform/><UIText/></object>
+        <object name="Time"><RectTransform/><UIText/></object></object>)");
+    const VoiceoverResourcePtr line = Line("Welcome");
+    const ManagedVoiceover heard(*line, "");
+    row.Setup(heard);
+    EXPECT_EQ(row.Owner().FindChild("Name")->GetComponent<UIText>()->Text(), line->Name());
+    EXPECT_THAT(row.Owner().FindChild("Time")->GetComponent<UIText>()->Text(),
+                testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"));
+}
+
+TEST_F(VoiceoverTest, AListRowPlaysItsLineShowsItsProgressAndTicksWhenTheLineIsHeardElsewhere) {
+    const std::string rowXml = R"(<object><VOElement m_Text="Label" m_FillImage="Fill" m_Checkmark="Tick"/>
+        <object name="Label"><RectTransform/><UIText/></object>
+        <object name="Fill"><RectTransform/><UIImage type="Filled"/></object>
+        <object name="Tick" active="false"><RectTransform/><UIText/></object></object>)";
+    auto& pressed = Spawn<VOElement>(rowXml);
+    auto& other = Spawn<VOElement>(rowXml);
+    auto& heardBefore = Spawn<VOElement>(rowXml);
+    const VoiceoverResourcePtr line = Line("Welcome");
+    pressed.Setup(line, false);
+    other.Setup(line, false);
+    heardBefore.Setup(line, true);
+    const auto ticked = [](VOElement& row) { return row.Owner().FindChild("Tick")->IsActiveSelf(); };
+    auto& fill = *pressed.Owner().FindChild("Fill")->GetComponent<UIImage>();
+    EXPECT_EQ(pressed.Owner().Name(), line->Name());
+    EXPECT_EQ(pressed.Owner().FindChild("Label")->GetComponent<UIText>()->Text(), line->Name());
+    EXPECT_TRUE(fill.GetSprite());
+    EXPECT_EQ(fill.FillAmount(), 0.0f);
+    EXPECT_FALSE(ticked(pressed));
+    EXPECT_TRUE(ticked(heardBefore));
+
+    pressed.OnPress();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(pressed.IsPlaying());
+    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.1f);
+    // The row that started the line is not ticked by it; another row of the same line is.
+    EXPECT_FALSE(ticked(pressed));
+    EXPECT_TRUE(ticked(other));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(pressed.IsPlaying());
+    EXPECT_EQ(fill.FillAmount(), 0.0f);
 }
 
 } // namespace

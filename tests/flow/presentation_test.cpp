@@ -3,6 +3,7 @@
 #include "flow/animation/hints/pulse_hint.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/loading/animated_loading_screen.h"
+#include "engine/ui/ui_canvas.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "support/engine_test.h"
 
@@ -59,4 +60,15 @@ TEST_F(PresentationTest, ALoadingScreenWithoutClipsStillEnds) {
     EXPECT_TRUE(RunUntil([&] { return !screen.IsBusy(); }));
     screen.Hide();
     EXPECT_TRUE(RunUntil([&] { return !screen.IsBusy(); }));
+}
+
+TEST_F(PresentationTest, ACanvasSetUpForACameraIsDrawnAndTouchedThroughIt) {
+    CameraManager& cameras = CameraManager::Instance();
+    for (const auto& [name, wanted] : {std::pair{"MAIN", cameras.MainCamera()}, std::pair{"GUI", cameras.GUICamera()}}) {
+        auto& canvas = Spawn<UICanvas>(std::string(R"(<object><UICanvas/><OrvikUICanvasSetup m_CameraToAttachTo=")") +
+                                       name + R"("/></object>)");
+        ASSERT_TRUE(wanted);
+        EXPECT_EQ(canvas.RenderMode(), UICanvas::eRenderMode::ScreenSpaceCamera) << name;
+        EXPECT_EQ(canvas.EventCamera(), wanted) << name;
+    }
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
 #include "input_ui/scene_ui/panels/scalable_box.h"
 #include "input_ui/scene_ui/panels/scrollable_view.h"
 #include "input_ui/scene_ui/panels/side_panel.h"
@@ -94,6 +95,15 @@ TEST_F(PanelsTest, AScalableBoxGrowsInWholeTiles) {
         box.UpdateBoxSize(content);
         EXPECT_FLOAT_EQ(box.Owner().FindChild("Right")->GetTransform().Position().x, capX) << content;
     }
+}
+
+TEST_F(PanelsTest, ACanvasScreenCanStartWithNoControlSelected) {
+    const std::string screen = R"(<object><EventSystem firstSelected="Button"/>%s
+        <object name="Button"><RectTransform/><Selectable/></object></object>)";
+    auto& kept = Spawn<EventSystem>(std::string(screen).replace(screen.find("%s"), 2, ""));
+    EXPECT_EQ(kept.FirstSelected(), kept.Owner().FindChild("Button"));
+    auto& cleared = Spawn<EventSystem>(std::string(screen).replace(screen.find("%s"), 2, "<InitializeFirstSelected/>"));
+    EXPECT_EQ(cleared.FirstSelected(), nullptr);
 }
 
 } // namespace

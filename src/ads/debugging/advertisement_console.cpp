@@ -9,6 +9,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_text.h"
 #include "input_ui/canvas/toggles/oui_toggle.h"
 
@@ -158,7 +161,20 @@ void AdvertisementConsole::OnToggleChanged(SceneObject& toggle, bool isOn) {
 }
 
 void AdvertisementConsole::ScrollToBottom() {
-    // The lines are laid out from the top; the newest is the last child of the layout parent.
+    AdvertisementConsole* console = State().instance.Get();
+    ScrollRect* scroller = console && console->m_ConsoleScrollRect
+                               ? console->m_ConsoleScrollRect->GetComponent<ScrollRect>()
+                               : nullptr;
+    if (!scroller) {
+        return;
+    }
+    // The lines just added are laid out first, so that the bottom is where the newest line ends.
+    CanvasUpdateRegistry::Instance().PerformUpdate();
+    if (RectTransform* content = scroller->Content()) {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    }
+    scroller->SetVerticalNormalizedPosition(0.0f);
+    CanvasUpdateRegistry::Instance().PerformUpdate();
 }
 
 void AdvertisementConsole::ClearConsole() {

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_bar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,72 @@ void ScrollRect::Describe(Fields& fields) {
     fields.Add("elasticity", m_Elasticity);
     fields.Add("inertia", m_Inertia);
     fields.Add("decelerationRate", m_DecelerationRate);
+    fields.Add("horizontalScrollbar", m_HorizontalScrollBar);
+    fields.Add("verticalScrollbar", m_VerticalScrollBar);
+}
+
+void ScrollRect::OnEnable() {
+    Component::OnEnable();
+    m_BarHandlers[0] = {this, [this](float value) { OnScrollBarMoved(0, value); }};
+    m_BarHandlers[1] = {this, [this](float value) { OnScrollBarMoved(1, value); }};
+    if (ScrollBar* bar = m_HorizontalScrollBar.Get()) {
+        bar->onValueChanged.push_back(m_BarHandlers[0]);
+    }
+    if (ScrollBar* bar = m_VerticalScrollBar.Get()) {
+        bar->onValueChanged.push_back(m_BarHandlers[1]);
+    }
+    UpdateScrollBars();
+}
+
+void ScrollRect::OnDisable() {
+    // Enabled again, it subscribes again: the old subscriptions go now.
+    if (ScrollBar* bar = m_HorizontalScrollBar.Get()) {
+        std::erase(bar->onValueChanged, m_BarHandlers[0]);
+    }
+    if (ScrollBar* bar = m_VerticalScrollBar.Get()) {
+        std::erase(bar->onValueChanged, m_BarHandlers[1]);
+    }
+    m_Velocity = Vector2(0.0f);
+    Component::OnDisable();
+}
+
+void ScrollRect::OnScrollBarMoved(int axis, float value) {
+    if (m_IsUpdatingScrollBars || !IsActiveAndEnabled()) {
+        return;
+    }
+    Vector2 position = NormalizedPosition();
+    // A bar's value runs along its own direction; the view's position is 0 at the bottom and the left.
+    const ScrollBar* bar = axis == 0 ? m_HorizontalScrollBar.Get() : m_VerticalScrollBar.Get();
+    const bool reversed = bar && (bar->Direction() == ScrollBar::eDirection::RightToLeft ||
+                                  bar->Direction() == ScrollBar::eDirection::TopToBottom);
+    position[axis] = reversed ? 1.0f - value : value;
+    SetNormalizedPosition(position);
+}
+
+void ScrollRect::UpdateScrollBars() {
+    const RectTransform* viewport = Viewport();
+    if (!viewport || !m_Content) {
+        return;
+    }
+    const Rect view = viewport->LocalRect();
+    const Rect content = ContentBounds();
+    const Vector2 position = NormalizedPosition();
+    m_IsUpdatingScrollBars = true;
+    for (int axis = 0; axis < 2; ++axis) {
+        ScrollBar* bar = axis == 0 ? m_HorizontalScrollBar.Get() : m_VerticalScrollBar.Get();
+        if (!bar) {
+            continue;
+        }
+        const float contentSize = content.Size()[axis];
+        // Pulled past an edge, the part in sight shrinks, as the handle does.
+        const float overlap = std::min(view.Max()[axis], content.Max()[axis]) -
+                              std::max(view.Min()[axis], content.Min()[axis]);
+        bar->SetSize(contentSize > 0.0f ? std::clamp(overlap / contentSize, 0.0f, 1.0f) : 1.0f);
+        const bool reversed = bar->Direction() == ScrollBar::eDirection::RightToLeft ||
+                              bar->Direction() == ScrollBar::eDirection::TopToBottom;
+        bar->SetValueWithoutNotify(reversed ? 1.0f - position[axis] : position[axis]);
+    }
+    m_IsUpdatingScrollBars = false;
 }
 
 RectTransform* ScrollRect::Viewport() const {
@@ -246,6 +313,7 @@ void ScrollRect::OnLateUpdate() {
 }
 
 void ScrollRect::TellValueChanged() {
+    UpdateScrollBars();
     const Vector2 value = NormalizedPosition();
     if (value == m_LastValue) {
         return;

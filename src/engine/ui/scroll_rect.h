@@ -4,9 +4,12 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_event.h"
 
+#include <array>
 #include <optional>
 
 #include "engine/ui/rect_transform.h"
+
+class ScrollBar;
 
 /// Moves its content inside its viewport by dragging, with a glide after the finger lifts. A drag that begins on a
 /// control inside it is its own: the control gets no click. A normalized position of 0 is the bottom or the left.
@@ -26,6 +29,8 @@ public:
     [[nodiscard]] bool IsVertical() const { return m_Vertical; }
     [[nodiscard]] Vector2 Velocity() const { return m_Velocity; }
     void StopMovement() { m_Velocity = Vector2(0.0f); }
+    [[nodiscard]] ScrollBar* HorizontalScrollBar() const { return m_HorizontalScrollBar.Get(); }
+    [[nodiscard]] ScrollBar* VerticalScrollBar() const { return m_VerticalScrollBar.Get(); }
 
     [[nodiscard]] Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
@@ -40,6 +45,8 @@ public:
     void OnEndDrag(const PointerEventData& data) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
 
 private:
@@ -50,6 +57,16 @@ private:
     void MoveContentBy(Vector2 viewportDelta);
     [[nodiscard]] std::optional<Vector2> PointerInViewport(Vector2 screenPosition) const;
     void TellValueChanged();
+    /// Gives the bars the share of the content in sight and where it lies.
+    void UpdateScrollBars();
+    void OnScrollBarMoved(int axis, float value);
+
+    Ref<ScrollBar> m_HorizontalScrollBar;
+    Ref<ScrollBar> m_VerticalScrollBar;
+    /// While the view moves its bars, their values are not taken back as moves of the view.
+    bool m_IsUpdatingScrollBars = false;
+    /// Its own subscriptions to the bars' value, horizontal then vertical.
+    std::array<Callback<float>, 2> m_BarHandlers;
 
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;

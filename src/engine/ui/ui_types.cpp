@@ -7,6 +7,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -17,7 +18,7 @@
 void RegisterUITypes(TypeRegistry& types) {
     types.Add<RectTransform, UICanvas, CanvasGroup, EventSystem>();
     types.Add<UIImage, UIText, Selectable, Button>();
-    types.Add<Toggle, ToggleGroup, Slider>();
+    types.Add<Toggle, ToggleGroup, Slider, ScrollBar>();
     types.Add<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
     types.Add<ContentSizeFitter, AspectRatioFitter, ScrollRect, RectMask2D, Mask>();
 }

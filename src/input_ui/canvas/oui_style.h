@@ -139,6 +139,8 @@ private:
 namespace PlatformUtility {
 
 constexpr int ANDROID_PLATFORM = 11;
+/// Remote-driven television boxes.
+constexpr int TVOS_PLATFORM = 31;
 
 /// The desktop counts as a phone of the platform the styles are written for.
 [[nodiscard]] int GetTargetPlatform();

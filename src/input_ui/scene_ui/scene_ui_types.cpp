@@ -1,6 +1,7 @@
 #include "input_ui/scene_ui/scene_ui_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "input_ui/scene_ui/panels/initialize_first_selected.h"
 #include "input_ui/scene_ui/panels/scalable_box.h"
 #include "input_ui/scene_ui/panels/scrollable_view.h"
 #include "input_ui/scene_ui/panels/side_panel.h"
@@ -15,7 +16,7 @@
 #include "input_ui/scene_ui/text/underline_text.h"
 
 void RegisterSceneUITypes(TypeRegistry& types) {
-    types.Add<ScalableBox, ScrollableView, SidePanel, ToggleInternet, UIPanel>();
+    types.Add<ScalableBox, ScrollableView, SidePanel, ToggleInternet, UIPanel, InitializeFirstSelected>();
     types.Add<BoundedText, LocalizedText, LocalizedFontText, UnderlineText, DataInfoTextView>();
     types.Add<LocalizedSprite, ScaledLocalizedSprite, CustomLocalizedSprite, TextArea, LocalizedTextArea>();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_rect.h"
 #include "input_ui/touch_test.h"
 
@@ -139,6 +140,48 @@ TEST_F(CanvasLayoutTest, AScrollViewTakesTheDragFromItsButtonsAndClipsWhatLiesOu
     EXPECT_NEAR(canvas.FindChild("List/Content")->GetTransform().LocalPosition().y, 350.0f, 0.01f);
     m_Finger.Tap(At(far.Owner()));
     EXPECT_EQ(clicks, 11);
+}
+
+TEST_F(CanvasLayoutTest, AScrollBarShowsTheShareInSightAndScrollsTheViewWhenDraggedOrTapped) {
+    SceneObject& canvas = SpawnCanvas(R"(<object name="List"><RectTransform size="400,300"/><UIImage/><RectMask2D/>
+        <ScrollRect content="Content" movementType="Clamped" inertia="false" verticalScrollbar="Bar"/>
+        <object name="Content" position="0,-350,-0.1"><RectTransform size="400,1000"/></object>
+      </object>
+      <object name="Bar" position="230,0,-0.1"><RectTransform size="30,300"/><UIImage/>
+        <ScrollBar handleRect="Bar/Handle"/>
+        <object name="Handle" position="0,0,-0.1"><RectTransform size="30,30"/><UIImage/></object>
+      </object>)");
+    auto& list = *canvas.FindChild("List")->GetComponent<ScrollRect>();
+    auto& bar = *canvas.FindChild("Bar")->GetComponent<ScrollBar>();
+    RectTransform& handle = RectOf(canvas, "Bar/Handle");
+    // Three tenths of the content is in sight, from its top.
+    EXPECT_NEAR(bar.Size(), 0.3f, 0.001f);
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.001f);
+    EXPECT_NEAR(handle.LocalRect().height, 90.0f, 0.01f);
+    EXPECT_NEAR(handle.GetTransform().LocalPosition().y, 105.0f, 0.01f);
+
+    list.SetVerticalNormalizedPosition(0.0f);
+    EXPECT_NEAR(bar.Value(), 0.0f, 0.001f);
+    EXPECT_NEAR(handle.GetTransform().LocalPosition().y, -105.0f, 0.01f);
+
+    // Half the track's free length up: half way up the content, wherever on the handle the finger took hold.
+    m_Finger.Drag(At(handle.Owner(), {0.0f, 30.0f}), At(handle.Owner(), {0.0f, 135.0f}), 0.2f);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.5f, 0.01f);
+
+    // A tap on the track beside the handle moves the handle there.
+    m_Finger.Tap(At(bar.Owner(), {0.0f, 140.0f}));
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 1.0f, 0.001f);
+    EXPECT_NEAR(canvas.FindChild("List/Content")->GetTransform().LocalPosition().y, -350.0f, 0.01f);
+
+    // Disabled and enabled again, the view still follows the bar, once.
+    int moves = 0;
+    list.onValueChanged.emplace_back(&list, [&moves](Vector2) { ++moves; });
+    list.Owner().SetActive(false);
+    list.Owner().SetActive(true);
+    bar.SetValue(0.0f);
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.0f, 0.001f);
+    EXPECT_EQ(moves, 1);
 }
 
 } // namespace

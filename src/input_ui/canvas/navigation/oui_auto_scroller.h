@@ -2,6 +2,7 @@
 
 #include "engine/animation/ease.h"
 #include "engine/scene/component.h"
+#include "engine/ui/scroll_bar.h"
 #include "input_ui/canvas/oui_button.h"
 
 #include <array>
@@ -43,7 +44,7 @@ private:
     std::vector<Ref<IOUIButton>> m_SelectableElements;
 };
 
-// These mark or configure objects for remote-driven devices; nothing here reads them.
+// These mark or configure objects for remote-driven devices; nothing here reads the markers.
 
 /// How quickly held directions repeat.
 class ScrollInputModifier : public Component {
@@ -66,6 +67,7 @@ class AutoSelectScrollBar : public Component {};
 
 class AppleTVHighlightedColor : public Component {};
 
-class AppleTVScrollBar : public Component {};
+/// A scroll bar for remote-driven devices; it works as any other.
+class AppleTVScrollBar : public ScrollBar {};
 
 } // namespace OrvikStudios::OrvikUI
