@@ -26,32 +26,6 @@ struct Answers {
     std::vector<bool> values;
 };
 
-TEST_F(AdHandlerTest, TheConsoleShowsItsNewestLineAtTheBottomOfItsScrollView) {
-    using Debugging::AdvertisementConsole;
-    SceneObject& console = Spawn(R"(<object name="Console" layer="GUI"><UICanvas/><RectTransform size="1024,768"/>
-               <object name="Scroll"><RectTransform size="400,100"/>
-                 <ScrollRect content="Lines" movementType="Clamped" inertia="false"/>
-                 <object name="Lines" position="0,50,0"><RectTransform size="400,100" pivot="0.5,1"/>
-                   <VerticalLayoutGroup childForceExpandHeight="false"/>
-                   <ContentSizeFitter verticalFit="PreferredSize"/>
-                 </object>
-               </object>
-               <object name="Line" active="false"><RectTransform/><LayoutElement preferredHeight="40"/><UIText/>
-               </object>
-               <AdvertisementConsole m_GridTemplate="Line" m_GridParent="Scroll/Lines" m_ConsoleScrollRect="Scroll"/>
-             </object>)");
-    RunFrames();
-    AdvertisementConsole::SetDrawConsole(true);
-    auto& scroller = *console.FindChild("Scroll")->GetComponent<ScrollRect>();
-    for (int count = 0; count < 10; ++count) {
-        AdvertisementConsole::LogMessage(AdvertisementConsole::eLevel::INFO, "line");
-    }
-    // Ten lines of 40 in a view of 100: the last one ends at the view's bottom at once, before the next frame.
-    EXPECT_NEAR(console.FindChild("Scroll/Lines")->GetComponent<RectTransform>()->LocalRect().height, 400.0f, 0.01f);
-    EXPECT_NEAR(scroller.VerticalNormalizedPosition(), 0.0f, 0.001f);
-    EXPECT_NEAR(console.FindChild("Scroll/Lines")->GetTransform().LocalPosition().y, 350.0f, 0.01f);
-}
-
 } // namespace
 
 class AdHandlerTest : public AdsFixture {
@@ -165,4 +139,30 @@ TEST_F(AdHandlerTest, TheConsoleKeepsLinesOnlyWhileDrawingAndClearsPastTwoHundre
     EXPECT_EQ(AdvertisementConsole::ConsoleContents().size(), 200);
     AdvertisementConsole::LogMessage(AdvertisementConsole::eLevel::INFO, "one too many");
     EXPECT_TRUE(AdvertisementConsole::ConsoleContents().empty());
+}
+
+TEST_F(AdHandlerTest, TheConsoleShowsItsNewestLineAtTheBottomOfItsScrollView) {
+    using Debugging::AdvertisementConsole;
+    SceneObject& console = Spawn(R"(<object name="Console" layer="GUI"><UICanvas/><RectTransform size="1024,768"/>
+               <object name="Scroll"><RectTransform size="400,100"/>
+                 <ScrollRect content="Lines" movementType="Clamped" inertia="false"/>
+                 <object name="Lines" position="0,50,0"><RectTransform size="400,100" pivot="0.5,1"/>
+                   <VerticalLayoutGroup childForceExpandHeight="false"/>
+                   <ContentSizeFitter verticalFit="PreferredSize"/>
+                 </object>
+               </object>
+               <object name="Line" active="false"><RectTransform/><LayoutElement preferredHeight="40"/><UIText/>
+               </object>
+               <AdvertisementConsole m_GridTemplate="Line" m_GridParent="Scroll/Lines" m_ConsoleScrollRect="Scroll"/>
+             </object>)");
+    RunFrames();
+    AdvertisementConsole::SetDrawConsole(true);
+    auto& scroller = *console.FindChild("Scroll")->GetComponent<ScrollRect>();
+    for (int count = 0; count < 10; ++count) {
+        AdvertisementConsole::LogMessage(AdvertisementConsole::eLevel::INFO, "line");
+    }
+    // Ten lines of 40 in a view of 100: the last one ends at the view's bottom at once, before the next frame.
+    EXPECT_NEAR(console.FindChild("Scroll/Lines")->GetComponent<RectTransform>()->LocalRect().height, 400.0f, 0.01f);
+    EXPECT_NEAR(scroller.VerticalNormalizedPosition(), 0.0f, 0.001f);
+    EXPECT_NEAR(console.FindChild("Scroll/Lines")->GetTransform().LocalPosition().y, 350.0f, 0.01f);
 }

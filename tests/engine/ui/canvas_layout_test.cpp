@@ -146,14 +146,14 @@ TEST_F(CanvasLayoutTest, AScrollBarShowsTheShareInSightAndScrollsTheViewWhenDrag
     SceneObject& canvas = SpawnCanvas(R"(<object name="List"><RectTransform size="400,300"/><UIImage/><RectMask2D/>
         <ScrollRect content="Content" movementType="Clamped" inertia="false" verticalScrollbar="Bar"/>
         <object name="Content" position="0,-350,-0.1"><RectTransform size="400,1000"/></object>
-      </object>
-      <object name="Bar" position="230,0,-0.1"><RectTransform size="30,300"/><UIImage/>
-        <ScrollBar handleRect="Bar/Handle"/>
-        <object name="Handle" position="0,0,-0.1"><RectTransform size="30,30"/><UIImage/></object>
+        <object name="Bar" position="185,0,-0.2"><RectTransform size="30,300"/><UIImage/>
+          <ScrollBar handleRect="Handle"/>
+          <object name="Handle" position="0,0,-0.1"><RectTransform size="30,30"/><UIImage/></object>
+        </object>
       </object>)");
     auto& list = *canvas.FindChild("List")->GetComponent<ScrollRect>();
-    auto& bar = *canvas.FindChild("Bar")->GetComponent<ScrollBar>();
-    RectTransform& handle = RectOf(canvas, "Bar/Handle");
+    auto& bar = *canvas.FindChild("List/Bar")->GetComponent<ScrollBar>();
+    RectTransform& handle = RectOf(canvas, "List/Bar/Handle");
     // Three tenths of the content is in sight, from its top.
     EXPECT_NEAR(bar.Size(), 0.3f, 0.001f);
     EXPECT_NEAR(bar.Value(), 1.0f, 0.001f);
