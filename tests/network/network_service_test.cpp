@@ -135,3 +135,35 @@ TEST(TrackingRecordTest, ARecordReadsBackAndMissingKeysReadAsZero) {
 }
 
 } // namespace
+
+#include "network/telemetry/drawer_user_activity.h"
+#include "network/telemetry/user_activity.h"
+
+namespace {
+
+TEST_F(NetworkServiceTest, ClosingTheHubOrTheLandingPageWithoutATapReportsNoTapAndItsDefaults) {
+    SetInstalledPackages("");
+    NetworkTelemetry& telemetry = StartNetwork();
+    UserActivity::CloseHub();
+    for (const char* key : {"list_download_tapped", "list_creatives_tapped", "campaign_name", "position_game_tapped"}) {
+        EXPECT_EQ(telemetry.Parameter("CloseHub", key), "NoTap") << key;
+    }
+    EXPECT_EQ(telemetry.Parameter("CloseHub", "close_reason"), "Play");
+    EXPECT_EQ(telemetry.Parameter("CloseHub", "early_concept_response"), "N/A");
+
+    DrawerUserActivity::IconTapped("ZEP", "ZEP_Icon.png");
+    DrawerUserActivity::IconTapped("BAK", "BAK_Icon.png");
+    DrawerUserActivity::CloseOVLandingPage();
+    EXPECT_EQ(telemetry.Parameter("CloseLandingPage", "list_icons_tapped"), "BAK");
+    EXPECT_EQ(telemetry.Parameter("CloseLandingPage", "nb_apps_owned"), "0");
+    EXPECT_EQ(telemetry.Parameter("CloseLandingPage", "list_apps_owned"), "NoApps");
+    EXPECT_EQ(telemetry.Parameter("CloseLandingPage", "early_concept_response"), "N/A");
+    EXPECT_EQ(telemetry.Parameter("CloseLandingPage", "list_icons_displayed"), "NoApps");
+}
+
+TEST_F(NetworkServiceTest, CreativeNamesLoseTheirResolutionAndExtension) {
+    EXPECT_EQ(UserActivity::RemoveCreativeFormat("ZEP_Interstitial_1080.mp4,ABC.png"), "ZEP_Interstitial");
+    EXPECT_EQ(UserActivity::GetValueForKey("creative_format"), "1080.mp4");
+}
+
+} // namespace
