@@ -10,6 +10,7 @@ target_compile_definitions(vocabulary_libraries INTERFACE GLM_FORCE_CTOR_INIT GL
 
 # What only the engine, the desktop layer and the tools may use.
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 egl freetype2 harfbuzz icu-uc icu-i18n pugixml libpng stb sndfile libcurl openssl libzip imgui)
+    sdl2 glesv2 egl freetype2 harfbuzz icu-uc icu-i18n pugixml libpng stb sndfile libcurl openssl libzip imgui
+    libavformat libavcodec libavutil libswscale libswresample)
 add_library(system_libraries INTERFACE)
 target_link_libraries(system_libraries INTERFACE PkgConfig::SYSTEM_LIBRARIES)

@@ -8,12 +8,14 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/ui_types.h"
+#include "engine/video/video_player.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     // One line for each folder of the engine that has components or assets.
     types.Add<AudioSource, LowPassFilter>();
     types.Add<Clip, ClipPlayer>();
     types.Add<BoxCollider, MeshCollider, RectCollider, CircleCollider, PolygonCollider, EdgeCollider>();
+    types.Add<VideoPlayer>();
     RegisterRenderTypes(types);
     RegisterUITypes(types);
 }

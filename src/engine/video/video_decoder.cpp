@@ -1,0 +1,271 @@
+#include "engine/video/video_decoder.h"
+
+#include "engine/audio/sound.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+std::string ErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof(text));
+    return text;
+}
+
+struct FormatCloser {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ResamplerFreer {
+    void operator()(SwrContext* context) const { swr_free(&context); }
+};
+
+using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
+using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
+using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
+
+FormatPtr OpenFormat(const std::filesystem::path& path) {
+    AVFormatContext* context = nullptr;
+    if (const int result = avformat_open_input(&context, path.c_str(), nullptr, nullptr); result < 0) {
+        throw std::runtime_error(fmt::format("cannot open {}: {}", path.string(), ErrorText(result)));
+    }
+    FormatPtr format(context);
+    if (const int result = avformat_find_stream_info(context, nullptr); result < 0) {
+        throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), ErrorText(result)));
+    }
+    return format;
+}
+
+CodecPtr OpenCodec(const AVStream& stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (codec == nullptr) {
+        throw std::runtime_error(fmt::format("no decoder for {}", avcodec_get_name(stream.codecpar->codec_id)));
+    }
+    CodecPtr context(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(context.get(), stream.codecpar);
+    context->thread_count = 1;
+    if (const int result = avcodec_open2(context.get(), codec, nullptr); result < 0) {
+        throw std::runtime_error(fmt::format("cannot decode {}: {}", codec->name, ErrorText(result)));
+    }
+    return context;
+}
+
+double Seconds(int64_t timestamp, AVRational base) {
+    return timestamp == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(timestamp) * av_q2d(base);
+}
+
+} // namespace
+
+struct VideoDecoder::Streams {
+    FormatPtr format;
+    CodecPtr video;
+    int videoIndex = -1;
+    std::vector<int> audioIndices;
+    FramePtr frame{av_frame_alloc()};
+    PacketPtr packet{av_packet_alloc()};
+    SwsContext* scaler = nullptr;
+    std::vector<uint8_t> rgba;
+
+    ~Streams() { sws_freeContext(scaler); }
+};
+
+VideoDecoder::VideoDecoder(const std::filesystem::path& path) : m_Path(path), m_Streams(std::make_unique<Streams>()) {
+    Streams& streams = *m_Streams;
+    streams.format = OpenFormat(path);
+    AVFormatContext& format = *streams.format;
+    streams.videoIndex = av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (streams.videoIndex < 0) {
+        throw std::runtime_error(fmt::format("{} holds no picture", path.string()));
+    }
+    const AVStream& video = *format.streams[streams.videoIndex];
+    streams.video = OpenCodec(video);
+    m_Width = streams.video->width;
+    m_Height = streams.video->height;
+    if (m_Width <= 0 || m_Height <= 0 || m_Width > Image::MAX_SIDE || m_Height > Image::MAX_SIDE) {
+        throw std::runtime_error(fmt::format("{} has a picture of {}x{}", path.string(), m_Width, m_Height));
+    }
+    const AVRational rate = av_guess_frame_rate(&format, const_cast<AVStream*>(&video), nullptr);
+    m_FrameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+    if (format.duration != AV_NOPTS_VALUE && format.duration > 0) {
+        m_Duration = static_cast<double>(format.duration) / AV_TIME_BASE;
+    } else if (video.duration != AV_NOPTS_VALUE) {
+        m_Duration = Seconds(video.duration, video.time_base);
+    }
+
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        const AVStream& stream = *format.streams[i];
+        if (stream.codecpar->codec_type != AVMEDIA_TYPE_AUDIO) {
+            continue;
+        }
+        VideoAudioTrack track;
+        if (const AVDictionaryEntry* language = av_dict_get(stream.metadata, "language", nullptr, 0)) {
+            track.language = language->value;
+            if (track.language == "und") {
+                track.language.clear();
+            }
+        }
+        track.channels = stream.codecpar->ch_layout.nb_channels;
+        track.rate = stream.codecpar->sample_rate;
+        streams.audioIndices.push_back(static_cast<int>(i));
+        m_AudioTracks.push_back(std::move(track));
+    }
+
+    streams.scaler = sws_getContext(m_Width, m_Height, streams.video->pix_fmt, m_Width, m_Height, AV_PIX_FMT_RGBA,
+                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (streams.scaler == nullptr) {
+        throw std::runtime_error(fmt::format("{} has a picture format that cannot be shown", path.string()));
+    }
+    streams.rgba.resize(static_cast<size_t>(m_Width) * m_Height * 4);
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+int64_t VideoDecoder::FrameCount() const {
+    return static_cast<int64_t>(std::llround(m_Duration * m_FrameRate));
+}
+
+bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
+    Streams& streams = *m_Streams;
+    AVCodecContext& codec = *streams.video;
+    const AVRational base = streams.format->streams[streams.videoIndex]->time_base;
+    while (true) {
+        const int received = avcodec_receive_frame(&codec, streams.frame.get());
+        if (received == 0) {
+            AVFrame& frame = *streams.frame;
+            seconds = Seconds(frame.best_effort_timestamp, base);
+            if (seconds + 0.5 / m_FrameRate < m_SkipUntil) {
+                av_frame_unref(&frame);
+                continue;
+            }
+            m_SkipUntil = 0.0;
+            uint8_t* planes[1] = {streams.rgba.data()};
+            const int strides[1] = {m_Width * 4};
+            sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
+            av_frame_unref(&frame);
+            if (picture.Width() != m_Width || picture.Height() != m_Height) {
+                picture = Image(m_Width, m_Height);
+            }
+            // The file's rows run from the top, an Image's from the bottom.
+            std::span<Color32> pixels = picture.Pixels();
+            for (int y = 0; y < m_Height; ++y) {
+                std::memcpy(&pixels[static_cast<size_t>(m_Height - 1 - y) * m_Width],
+                            &streams.rgba[static_cast<size_t>(y) * m_Width * 4], static_cast<size_t>(m_Width) * 4);
+            }
+            return true;
+        }
+        if (received == AVERROR_EOF || (received != AVERROR(EAGAIN))) {
+            return false;
+        }
+        if (m_IsAtEnd) {
+            return false;
+        }
+        // The decoder wants more of the file.
+        while (true) {
+            const int read = av_read_frame(streams.format.get(), streams.packet.get());
+            if (read < 0) {
+                m_IsAtEnd = true;
+                avcodec_send_packet(&codec, nullptr);
+                break;
+            }
+            const bool isPicture = streams.packet->stream_index == streams.videoIndex;
+            if (isPicture) {
+                avcodec_send_packet(&codec, streams.packet.get());
+            }
+            av_packet_unref(streams.packet.get());
+            if (isPicture) {
+                break;
+            }
+        }
+    }
+}
+
+void VideoDecoder::Seek(double seconds) {
+    Streams& streams = *m_Streams;
+    const AVRational base = streams.format->streams[streams.videoIndex]->time_base;
+    const auto target = static_cast<int64_t>(std::max(0.0, seconds) / av_q2d(base));
+    av_seek_frame(streams.format.get(), streams.videoIndex, target, AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(streams.video.get());
+    m_IsAtEnd = false;
+    m_SkipUntil = seconds;
+}
+
+std::shared_ptr<Sound> VideoDecoder::DecodeAudio(int track) const {
+    if (track < 0 || track >= static_cast<int>(m_AudioTracks.size())) {
+        return nullptr;
+    }
+    try {
+        // A file of its own, so that reading the sound leaves the pictures where they are.
+        FormatPtr format = OpenFormat(m_Path);
+        const int index = m_Streams->audioIndices[track];
+        CodecPtr codec = OpenCodec(*format->streams[index]);
+        const int channels = codec->ch_layout.nb_channels;
+        const int rate = codec->sample_rate;
+        if (channels <= 0 || rate <= 0) {
+            return nullptr;
+        }
+        SwrContext* resamplerRaw = nullptr;
+        AVChannelLayout layout = codec->ch_layout;
+        if (swr_alloc_set_opts2(&resamplerRaw, &layout, AV_SAMPLE_FMT_FLT, rate, &layout, codec->sample_fmt, rate, 0,
+                                nullptr) < 0 ||
+            swr_init(resamplerRaw) < 0) {
+            swr_free(&resamplerRaw);
+            return nullptr;
+        }
+        std::unique_ptr<SwrContext, ResamplerFreer> resampler(resamplerRaw);
+
+        std::vector<float> samples;
+        FramePtr frame(av_frame_alloc());
+        PacketPtr packet(av_packet_alloc());
+        auto drain = [&] {
+            while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+                const size_t start = samples.size();
+                samples.resize(start + static_cast<size_t>(frame->nb_samples) * channels);
+                auto* out = reinterpret_cast<uint8_t*>(&samples[start]);
+                const int converted = swr_convert(resampler.get(), &out, frame->nb_samples,
+                                                  const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+                samples.resize(start + static_cast<size_t>(std::max(converted, 0)) * channels);
+                av_frame_unref(frame.get());
+            }
+        };
+        while (av_read_frame(format.get(), packet.get()) >= 0) {
+            if (packet->stream_index == index) {
+                avcodec_send_packet(codec.get(), packet.get());
+                drain();
+            }
+            av_packet_unref(packet.get());
+        }
+        avcodec_send_packet(codec.get(), nullptr);
+        drain();
+
+        SoundFormat soundFormat;
+        soundFormat.channels = channels;
+        soundFormat.rate = rate;
+        soundFormat.frames = static_cast<int64_t>(samples.size() / channels);
+        auto sound = std::make_shared<Sound>(soundFormat);
+        sound->Write(0, samples);
+        return sound;
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Sound;
+
+/// One sound track of a film file.
+struct VideoAudioTrack {
+    /// The three-letter language tag of the file, empty when it names none.
+    std::string language;
+    int channels = 0;
+    int rate = 0;
+};
+
+/// Reads a film file: its pictures one after another, and each sound track whole.
+class VideoDecoder {
+public:
+    /// Throws std::runtime_error when the file cannot be read or holds no picture.
+    explicit VideoDecoder(const std::filesystem::path& path);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    [[nodiscard]] int Width() const { return m_Width; }
+    [[nodiscard]] int Height() const { return m_Height; }
+    /// Pictures per second.
+    [[nodiscard]] double FrameRate() const { return m_FrameRate; }
+    /// In seconds: the longer of the picture and the sound.
+    [[nodiscard]] double Duration() const { return m_Duration; }
+    [[nodiscard]] int64_t FrameCount() const;
+    [[nodiscard]] const std::vector<VideoAudioTrack>& AudioTracks() const { return m_AudioTracks; }
+
+    /// The next picture and its time in seconds; false after the last one, or when the rest is damaged.
+    bool NextFrame(Image& picture, double& seconds);
+    /// The next picture read is the first one from that time on.
+    void Seek(double seconds);
+    /// The whole track as floats at its own rate; null when the file has no such track or it cannot be decoded.
+    [[nodiscard]] std::shared_ptr<Sound> DecodeAudio(int track) const;
+
+private:
+    struct Streams;
+
+    std::filesystem::path m_Path;
+    std::unique_ptr<Streams> m_Streams;
+    std::vector<VideoAudioTrack> m_AudioTracks;
+    int m_Width = 0;
+    int m_Height = 0;
+    double m_FrameRate = 0.0;
+    double m_Duration = 0.0;
+    double m_SkipUntil = 0.0;
+    bool m_IsAtEnd = false;
+};

@@ -1,0 +1,398 @@
+#include "engine/video/video_player.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer_track.h"
+#include "engine/audio/sound.h"
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+/// A picture counts as due this little before its time, so that rounding never holds it back a frame.
+constexpr double DUE_SLACK = 1e-6;
+
+const std::vector<VideoAudioTrack> NO_TRACKS;
+
+} // namespace
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_Url", m_Url);
+    fields.Add("m_IsLooping", m_IsLooping);
+    fields.Add("m_PlaybackSpeed", m_PlaybackSpeed);
+    fields.Add("m_SendsFrameReadyEvents", m_SendsFrameReadyEvents);
+    fields.Add("m_SkipsOnDrop", m_SkipsOnDrop);
+    fields.Add("m_ControlledAudioTrackCount", m_ControlledAudioTrackCount);
+    fields.AddMethod("Play", this, &VideoPlayer::Play);
+    fields.AddMethod("Stop", this, &VideoPlayer::Stop);
+}
+
+void VideoPlayer::SetUrl(std::string url) {
+    if (url != m_Url) {
+        Close();
+        m_Url = std::move(url);
+    }
+}
+
+void VideoPlayer::SetPlaybackSpeed(float speed) {
+    m_PlaybackSpeed = std::clamp(speed, 0.0f, 10.0f);
+    for (auto& [track, output] : m_Outputs) {
+        if (output.direct) {
+            output.direct->Configure({output.volume, m_PlaybackSpeed, false});
+        }
+    }
+    if (m_IsPlaying) {
+        StartSound();
+    }
+}
+
+void VideoPlayer::SetAudioOutputMode(eVideoAudioOutputMode mode) {
+    if (mode != m_AudioOutputMode) {
+        StopSound();
+        m_AudioOutputMode = mode;
+        if (m_IsPlaying) {
+            StartSound();
+        }
+    }
+}
+
+void VideoPlayer::SetControlledAudioTrackCount(int count) {
+    m_ControlledAudioTrackCount = std::max(count, 0);
+}
+
+VideoPlayer::Output& VideoPlayer::OutputOf(int track) {
+    auto [entry, isNew] = m_Outputs.try_emplace(track);
+    if (isNew) {
+        entry->second.isEnabled = track == 0;
+    }
+    return entry->second;
+}
+
+bool VideoPlayer::IsAudioTrackEnabled(int track) const {
+    const auto found = m_Outputs.find(track);
+    return found == m_Outputs.end() ? track == 0 : found->second.isEnabled;
+}
+
+void VideoPlayer::EnableAudioTrack(int track, bool isEnabled) {
+    OutputOf(track).isEnabled = isEnabled;
+}
+
+AudioSource* VideoPlayer::TargetAudioSource(int track) const {
+    const auto found = m_Outputs.find(track);
+    return found == m_Outputs.end() ? nullptr : found->second.source;
+}
+
+void VideoPlayer::SetTargetAudioSource(int track, AudioSource* source) {
+    Output& output = OutputOf(track);
+    if (output.source != nullptr && output.source != source && m_AudioOutputMode == eVideoAudioOutputMode::AudioSource) {
+        output.source->Stop();
+    }
+    output.source = source;
+}
+
+float VideoPlayer::DirectAudioVolume(int track) const {
+    const auto found = m_Outputs.find(track);
+    return found == m_Outputs.end() ? 1.0f : found->second.volume;
+}
+
+void VideoPlayer::SetDirectAudioVolume(int track, float volume) {
+    Output& output = OutputOf(track);
+    output.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (output.direct) {
+        output.direct->Configure({output.volume, m_PlaybackSpeed, false});
+    }
+}
+
+void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
+    m_TargetTexture = std::move(texture);
+}
+
+std::shared_ptr<Texture> VideoPlayer::GetTexture() const {
+    return m_TargetTexture ? m_TargetTexture : m_OwnTexture;
+}
+
+int64_t VideoPlayer::FrameCount() const {
+    return m_Decoder ? m_Decoder->FrameCount() : 0;
+}
+
+double VideoPlayer::FrameRate() const {
+    return m_Decoder ? m_Decoder->FrameRate() : 0.0;
+}
+
+double VideoPlayer::Length() const {
+    return m_Decoder ? m_Decoder->Duration() : 0.0;
+}
+
+int VideoPlayer::Width() const {
+    return m_Decoder ? m_Decoder->Width() : 0;
+}
+
+int VideoPlayer::Height() const {
+    return m_Decoder ? m_Decoder->Height() : 0;
+}
+
+const std::vector<VideoAudioTrack>& VideoPlayer::AudioTracks() const {
+    return m_Decoder ? m_Decoder->AudioTracks() : NO_TRACKS;
+}
+
+void VideoPlayer::Prepare() {
+    if (m_Decoder) {
+        Post([this] { PrepareCompleted.RaiseGuarded(); });
+        return;
+    }
+    Close();
+    try {
+        if (m_Url.empty()) {
+            throw std::runtime_error("no file is set");
+        }
+        m_Decoder = std::make_unique<VideoDecoder>(m_Url);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The film cannot be played: {}", error.what());
+        Post([this, message = std::string(error.what())] { ErrorReceived.RaiseGuarded(message); });
+        return;
+    }
+    const int tracks = std::min<int>(m_ControlledAudioTrackCount, static_cast<int>(m_Decoder->AudioTracks().size()));
+    for (int track = 0; track < tracks; ++track) {
+        m_Sounds.push_back(m_Decoder->DecodeAudio(track));
+    }
+    m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
+    Post([this] { PrepareCompleted.RaiseGuarded(); });
+}
+
+void VideoPlayer::Play() {
+    if (!m_Decoder) {
+        Prepare();
+        if (!m_Decoder) {
+            return;
+        }
+    }
+    if (m_IsPlaying) {
+        return;
+    }
+    if (m_IsAtEnd) {
+        SetTime(0.0);
+    }
+    m_IsPlaying = true;
+    m_IsPaused = false;
+    StartSound();
+    Post([this] { Started.RaiseGuarded(); });
+}
+
+void VideoPlayer::Pause() {
+    if (!m_IsPlaying) {
+        return;
+    }
+    m_IsPlaying = false;
+    m_IsPaused = true;
+    PauseSound(true);
+}
+
+void VideoPlayer::Stop() {
+    Close();
+}
+
+void VideoPlayer::Close() {
+    ++m_Generation;
+    m_Posted.clear();
+    StopSound();
+    m_Decoder = nullptr;
+    m_Sounds.clear();
+    m_HasPicture = false;
+    m_Time = 0.0;
+    m_Frame = -1;
+    m_IsPlaying = false;
+    m_IsPaused = false;
+    m_IsAtEnd = false;
+}
+
+void VideoPlayer::SetTime(double seconds) {
+    if (!m_Decoder) {
+        return;
+    }
+    const double length = Length();
+    m_Time = std::clamp(seconds, 0.0, length > 0.0 ? length : std::max(seconds, 0.0));
+    m_Decoder->Seek(m_Time);
+    m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
+    m_IsAtEnd = false;
+    if (m_HasPicture) {
+        // Shown at once, so that a paused film shows where it was moved to.
+        m_Time = std::max(m_Time, m_PictureTime);
+        ShowPicture();
+    }
+    if (m_IsPlaying) {
+        StartSound();
+    }
+    Post([this] { SeekCompleted.RaiseGuarded(); });
+}
+
+void VideoPlayer::Post(std::function<void()> raise) {
+    m_Posted.push_back({Time::FrameCount(), std::move(raise)});
+}
+
+void VideoPlayer::DeliverPosted() {
+    const int64_t now = Time::FrameCount();
+    const uint64_t generation = m_Generation;
+    const auto due = std::ranges::find_if(m_Posted, [now](const Posted& posted) { return posted.frame >= now; });
+    std::vector<Posted> raising(std::make_move_iterator(m_Posted.begin()), std::make_move_iterator(due));
+    m_Posted.erase(m_Posted.begin(), due);
+    for (const Posted& posted : raising) {
+        // A handler that stops the film or opens another drops the rest.
+        if (m_Generation != generation) {
+            return;
+        }
+        posted.raise();
+    }
+}
+
+void VideoPlayer::OnUpdate() {
+    DeliverPosted();
+    if (!m_IsPlaying || !m_Decoder) {
+        return;
+    }
+    m_Time += static_cast<double>(Time::UnscaledDelta()) * m_PlaybackSpeed;
+    if (Advance()) {
+        Post([this] { LoopPointReached.RaiseGuarded(); });
+        if (m_IsLooping) {
+            SetTime(0.0);
+            m_Posted.pop_back(); // a loop is no seek
+        } else {
+            m_IsPlaying = false;
+            m_IsAtEnd = true;
+            m_Time = Length();
+        }
+    }
+}
+
+bool VideoPlayer::Advance() {
+    const double frameSeconds = 1.0 / m_Decoder->FrameRate();
+    if (m_HasPicture && m_PictureTime <= m_Time + DUE_SLACK) {
+        if (m_SkipsOnDrop) {
+            Image next;
+            double nextTime = 0.0;
+            while (true) {
+                const bool hasNext = m_Decoder->NextFrame(next, nextTime);
+                if (hasNext && nextTime <= m_Time + DUE_SLACK) {
+                    Post([this] { FrameDropped.RaiseGuarded(); });
+                    std::swap(m_Picture, next);
+                    m_PictureTime = nextTime;
+                    continue;
+                }
+                ShowPicture();
+                m_HasPicture = hasNext;
+                std::swap(m_Picture, next);
+                m_PictureTime = nextTime;
+                break;
+            }
+        } else {
+            ShowPicture();
+            const double shownTime = m_PictureTime;
+            m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
+            // Each picture is shown for a frame at least: the clock waits for the pictures.
+            m_Time = std::min(m_Time, shownTime + frameSeconds);
+        }
+    }
+    if (m_HasPicture) {
+        return false;
+    }
+    const double shownEnd = (static_cast<double>(m_Frame) + 1.0) * frameSeconds;
+    const double end = Length() > 0.0 ? std::max(Length(), shownEnd) : shownEnd;
+    return m_Time + DUE_SLACK >= end;
+}
+
+void VideoPlayer::ShowPicture() {
+    std::shared_ptr<Texture> texture = m_TargetTexture;
+    if (!texture) {
+        if (!m_OwnTexture) {
+            m_OwnTexture = std::make_shared<Texture>();
+            m_OwnTexture->SetName(m_Url);
+        }
+        texture = m_OwnTexture;
+    }
+    texture->SetPixels(m_Picture);
+    m_Frame = std::llround(m_PictureTime * m_Decoder->FrameRate());
+    if (m_SendsFrameReadyEvents) {
+        Post([this, frame = m_Frame] { FrameReady.RaiseGuarded(frame); });
+    }
+}
+
+void VideoPlayer::StartSound() {
+    if (m_AudioOutputMode == eVideoAudioOutputMode::None) {
+        return;
+    }
+    for (int track = 0; track < static_cast<int>(m_Sounds.size()); ++track) {
+        const std::shared_ptr<Sound>& sound = m_Sounds[track];
+        Output& output = OutputOf(track);
+        if (!sound || !output.isEnabled || m_Time >= sound->Seconds()) {
+            continue;
+        }
+        if (m_AudioOutputMode == eVideoAudioOutputMode::AudioSource) {
+            if (output.source == nullptr) {
+                continue;
+            }
+            if (!output.source->Clip() || output.source->Clip()->GetSound() != sound) {
+                auto clip = std::make_shared<AudioClip>(sound);
+                clip->SetName(m_Url);
+                output.source->SetClip(clip);
+            }
+            output.source->Stop();
+            output.source->SetPositionSeconds(static_cast<float>(m_Time));
+            output.source->Play();
+        } else {
+            if (!output.direct) {
+                output.direct = std::make_unique<MixerTrack>(AudioOutput::Current().GetMixer());
+            }
+            output.direct->SetSound(sound);
+            output.direct->Configure({output.volume, m_PlaybackSpeed, false});
+            output.direct->Stop();
+            output.direct->SetFrame(m_Time * sound->Format().rate);
+            output.direct->Play();
+        }
+    }
+}
+
+void VideoPlayer::PauseSound(bool isPaused) {
+    for (int track = 0; track < static_cast<int>(m_Sounds.size()); ++track) {
+        Output& output = OutputOf(track);
+        if (m_AudioOutputMode == eVideoAudioOutputMode::AudioSource && output.source != nullptr &&
+            output.source->Clip() && output.source->Clip()->GetSound() == m_Sounds[track]) {
+            isPaused ? output.source->Pause() : output.source->Resume();
+        } else if (m_AudioOutputMode == eVideoAudioOutputMode::Direct && output.direct) {
+            output.direct->SetPaused(isPaused);
+        }
+    }
+}
+
+void VideoPlayer::StopSound() {
+    for (int track = 0; track < static_cast<int>(m_Sounds.size()); ++track) {
+        Output& output = OutputOf(track);
+        if (output.source != nullptr && output.source->Clip() && output.source->Clip()->GetSound() == m_Sounds[track]) {
+            output.source->Stop();
+        }
+        if (output.direct) {
+            output.direct->Stop();
+        }
+    }
+}
+
+void VideoPlayer::OnDisable() {
+    Pause();
+}
+
+void VideoPlayer::OnDestroy() {
+    Close();
+    for (auto& [track, output] : m_Outputs) {
+        output.direct = nullptr;
+    }
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "engine/video/video_decoder.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AudioSource;
+class MixerTrack;
+class Sound;
+class Texture;
+
+/// Where a film's sound goes.
+enum class eVideoAudioOutputMode {
+    /// Not heard.
+    None,
+    /// Through the audio source set for each track, which takes the track as its clip.
+    AudioSource,
+    /// Straight into the mixer, at the volume set for each track.
+    Direct,
+};
+
+/// Plays one film file: its picture into a texture and its sound to the mixer. Its clock is the frames' unscaled
+/// time, so the game's pause leaves it running and a headless run plays it on the fixed clock. Several may play at
+/// once. Its events come on the main thread in a later frame, never inside the call that caused them; stopping or
+/// preparing another file drops those still pending.
+class VideoPlayer : public Component {
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    /// A file path, absolute or from the working folder.
+    [[nodiscard]] const std::string& Url() const { return m_Url; }
+    /// Another file stops the present one.
+    void SetUrl(std::string url);
+    [[nodiscard]] bool IsLooping() const { return m_IsLooping; }
+    void SetLooping(bool isLooping) { m_IsLooping = isLooping; }
+    [[nodiscard]] float PlaybackSpeed() const { return m_PlaybackSpeed; }
+    void SetPlaybackSpeed(float speed);
+    /// `FrameReady` is raised only while this is on.
+    [[nodiscard]] bool SendsFrameReadyEvents() const { return m_SendsFrameReadyEvents; }
+    void SetSendFrameReadyEvents(bool sends) { m_SendsFrameReadyEvents = sends; }
+    /// On, pictures that are late are passed over and reported as dropped; off, each is shown and the clock waits.
+    [[nodiscard]] bool SkipsOnDrop() const { return m_SkipsOnDrop; }
+    void SetSkipOnDrop(bool skips) { m_SkipsOnDrop = skips; }
+
+    [[nodiscard]] bool CanSetTime() const { return true; }
+    [[nodiscard]] bool CanSetPlaybackSpeed() const { return true; }
+    [[nodiscard]] bool CanSetSkipOnDrop() const { return true; }
+    /// There is one clock only.
+    [[nodiscard]] bool CanSetTimeSource() const { return false; }
+
+    [[nodiscard]] eVideoAudioOutputMode AudioOutputMode() const { return m_AudioOutputMode; }
+    void SetAudioOutputMode(eVideoAudioOutputMode mode);
+    /// How many of the file's tracks this player may sound; the others are never heard.
+    [[nodiscard]] int ControlledAudioTrackCount() const { return m_ControlledAudioTrackCount; }
+    void SetControlledAudioTrackCount(int count);
+    /// Only track 0 is on at first.
+    [[nodiscard]] bool IsAudioTrackEnabled(int track) const;
+    void EnableAudioTrack(int track, bool isEnabled);
+    [[nodiscard]] AudioSource* TargetAudioSource(int track) const;
+    void SetTargetAudioSource(int track, AudioSource* source);
+    [[nodiscard]] float DirectAudioVolume(int track) const;
+    void SetDirectAudioVolume(int track, float volume);
+
+    /// Where the pictures are drawn; with none set the player makes its own.
+    [[nodiscard]] const std::shared_ptr<Texture>& TargetTexture() const { return m_TargetTexture; }
+    void SetTargetTexture(std::shared_ptr<Texture> texture);
+    /// The texture that holds the present picture; null until a picture has been decoded.
+    [[nodiscard]] std::shared_ptr<Texture> GetTexture() const;
+
+    /// Opens the file and decodes its sound and first picture; `PrepareCompleted` or `ErrorReceived` follows.
+    void Prepare();
+    /// Prepares first when needed; continues when paused, and starts again when at the end.
+    void Play();
+    /// Does nothing unless playing.
+    void Pause();
+    /// Closes the file and goes back to the start.
+    void Stop();
+
+    [[nodiscard]] bool IsPrepared() const { return m_Decoder != nullptr; }
+    [[nodiscard]] bool IsPlaying() const { return m_IsPlaying; }
+    [[nodiscard]] bool IsPaused() const { return m_IsPaused; }
+    /// In seconds of the film.
+    [[nodiscard]] double GetTime() const { return m_Time; }
+    /// Moves to the picture at that time; `SeekCompleted` follows. Ignored while nothing is prepared.
+    void SetTime(double seconds);
+    /// The index of the picture shown, -1 before the first.
+    [[nodiscard]] int64_t Frame() const { return m_Frame; }
+    [[nodiscard]] int64_t FrameCount() const;
+    [[nodiscard]] double FrameRate() const;
+    /// In seconds; 0 while nothing is prepared.
+    [[nodiscard]] double Length() const;
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    /// Those of the prepared file.
+    [[nodiscard]] const std::vector<VideoAudioTrack>& AudioTracks() const;
+
+    Event<> PrepareCompleted;
+    Event<> Started;
+    Event<int64_t> FrameReady;
+    Event<> FrameDropped;
+    Event<> LoopPointReached;
+    Event<> SeekCompleted;
+    /// With the time the clock was set to.
+    Event<double> ClockResyncStarted;
+    Event<std::string> ErrorReceived;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct Output {
+        bool isEnabled = false;
+        AudioSource* source = nullptr;
+        float volume = 1.0f;
+        std::unique_ptr<MixerTrack> direct;
+    };
+
+    /// Raised at the next update of a later frame, unless the file changes first.
+    void Post(std::function<void()> raise);
+    void DeliverPosted();
+    void Close();
+    /// Shows the pictures up to the clock; true when the last one has been passed.
+    bool Advance();
+    void ShowPicture();
+    void StartSound();
+    void PauseSound(bool isPaused);
+    void StopSound();
+    Output& OutputOf(int track);
+
+    std::string m_Url;
+    bool m_IsLooping = false;
+    float m_PlaybackSpeed = 1.0f;
+    bool m_SendsFrameReadyEvents = false;
+    bool m_SkipsOnDrop = true;
+    eVideoAudioOutputMode m_AudioOutputMode = eVideoAudioOutputMode::Direct;
+    int m_ControlledAudioTrackCount = 1;
+    std::map<int, Output> m_Outputs;
+    std::shared_ptr<Texture> m_TargetTexture;
+    std::shared_ptr<Texture> m_OwnTexture;
+
+    std::unique_ptr<VideoDecoder> m_Decoder;
+    std::vector<std::shared_ptr<Sound>> m_Sounds;
+    Image m_Picture;
+    double m_PictureTime = 0.0;
+    bool m_HasPicture = false;
+    bool m_IsPictureShown = false;
+    double m_Time = 0.0;
+    int64_t m_Frame = -1;
+    bool m_IsPlaying = false;
+    bool m_IsPaused = false;
+    bool m_IsAtEnd = false;
+
+    struct Posted {
+        int64_t frame = 0;
+        std::function<void()> raise;
+    };
+    std::vector<Posted> m_Posted;
+    /// Rises whenever the file is closed, so that events of the old one are known.
+    uint64_t m_Generation = 0;
+};
