@@ -3,7 +3,7 @@
 
 #include "core/singletons/core_services.h"
 #include "localization/i_localization_service.h"
-#include "support/engine_test.h"
+#include "persistence/data_server_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -22,9 +22,11 @@ TEST(LanguagesTest, TwoLetterCodesMapToTheBibliographicTrackCodesInAnyCase) {
     EXPECT_THAT(Languages::GetLangaugeFallbackIdentifiers(), testing::ElementsAre("eng"));
 }
 
-class LocalizationUtilityTest : public EngineTest {};
+class LocalizationUtilityTest : public DataServerFixture {};
 
 TEST_F(LocalizationUtilityTest, TheUsersLanguagesComeFirstAsUpperCaseTrackCodes) {
+    EXPECT_TRUE(LocalizationUtility::GetFallbackLanguageIdentifiers().empty()) << "without localization";
+    StartModule("Localization");
     CoreServices::Get<ILocalizationService>()->SetLocale(Locale::Parse("fr").value());
     const std::vector<std::string> identifiers = LocalizationUtility::GetFallbackLanguageIdentifiers();
     ASSERT_FALSE(identifiers.empty());

@@ -182,7 +182,7 @@ void VideoPlayer::Play() {
         return;
     }
     if (m_IsAtEnd) {
-        SetTime(0.0);
+        Rewind();
     }
     m_IsPlaying = true;
     m_IsPaused = false;
@@ -214,6 +214,13 @@ void VideoPlayer::Close() {
     m_Frame = -1;
     m_IsPlaying = false;
     m_IsPaused = false;
+    m_IsAtEnd = false;
+}
+
+void VideoPlayer::Rewind() {
+    m_Time = 0.0;
+    m_Decoder->Seek(0.0);
+    m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
     m_IsAtEnd = false;
 }
 
@@ -265,8 +272,10 @@ void VideoPlayer::OnUpdate() {
     if (Advance()) {
         Post([this] { LoopPointReached.RaiseGuarded(); });
         if (m_IsLooping) {
-            SetTime(0.0);
-            m_Posted.pop_back(); // a loop is no seek
+            Rewind();
+            if (m_IsPlaying) {
+                StartSound();
+            }
         } else {
             m_IsPlaying = false;
             m_IsAtEnd = true;

@@ -130,6 +130,8 @@ private:
     void Post(std::function<void()> raise);
     void DeliverPosted();
     void Close();
+    /// Back to the first picture, without a report.
+    void Rewind();
     /// Shows the pictures up to the clock; true when the last one has been passed.
     bool Advance();
     void ShowPicture();

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/ref.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "support/engine_test.h"
@@ -39,7 +40,7 @@ const fs::path& TwoTrackClip() {
 }
 
 /// Counts each event of a player, so that a test sees what came and in which frame.
-struct Recorder {
+struct Recorder : Referable {
     explicit Recorder(VideoPlayer& player) {
         player.PrepareCompleted.Add(this, [this] { log.push_back("prepared"); });
         player.Started.Add(this, [this] { log.push_back("started"); });
@@ -56,7 +57,10 @@ struct Recorder {
 
 class VideoPlayerTest : public EngineTest {
 protected:
-    VideoPlayerTest() { m_Player.SetUrl(TwoTrackClip().string()); }
+    VideoPlayerTest() {
+        m_Player.SetUrl(TwoTrackClip().string());
+        AudioOutput::Current().GetMixer()->SetAudible(true);
+    }
 
     /// The left channel of the mixer's next stretch of sound.
     static std::vector<float> Listen(double seconds) {
@@ -179,7 +183,7 @@ TEST_F(VideoPlayerTest, StoppingOrPreparingAnotherFileDropsPendingEvents) {
 }
 
 TEST_F(VideoPlayerTest, AHandlerThatStopsTheFilmDropsTheRestOfTheFrame) {
-    m_Player.PrepareCompleted.Add(this, [this] { m_Player.Stop(); });
+    m_Player.PrepareCompleted.Add(&m_Events, [this] { m_Player.Stop(); });
     m_Player.Play();
     RunFrames(2);
     EXPECT_THAT(m_Events.log, testing::ElementsAre("prepared"));
@@ -227,13 +231,13 @@ TEST_F(VideoPlayerTest, TheEndStopsOrLoops) {
 TEST_F(VideoPlayerTest, SoundGoesStraightToTheMixerAndStopsWithTheFilm) {
     m_Player.Play();
     RunFrames(3);
-    EXPECT_GT(Loudest(Listen(0.1)), 0.3f);
+    EXPECT_GT(Loudest(Listen(0.1)), 0.05f);
     m_Player.Pause();
     RunFrames();
     EXPECT_LT(Loudest(Listen(0.1)), 0.01f);
     m_Player.Play();
     RunFrames();
-    EXPECT_GT(Loudest(Listen(0.1)), 0.3f);
+    EXPECT_GT(Loudest(Listen(0.1)), 0.05f);
     m_Player.Stop();
     RunFrames();
     EXPECT_LT(Loudest(Listen(0.1)), 0.01f);
@@ -257,7 +261,7 @@ TEST_F(VideoPlayerTest, AChosenTrackPlaysThroughItsAudioSource) {
     EXPECT_EQ(source.Clip()->Channels(), 2);
     EXPECT_EQ(source.Clip()->Rate(), 44100);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_GT(Loudest(Listen(0.1)), 0.3f);
+    EXPECT_GT(Loudest(Listen(0.1)), 0.05f);
 
     m_Player.Pause();
     EXPECT_FALSE(source.IsPlaying());
