@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,10 +22,18 @@ namespace fs = std::filesystem;
 /// A red one-second film at ten pictures a second, with an English mono track at 440 Hz and a Spanish stereo
 /// one at 880 Hz, made once for all the tests.
 const fs::path& TwoTrackClip() {
+    /// Taken away when the tests end.
+    struct Folder {
+        Folder() { fs::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+        fs::path path = fs::temp_directory_path() / fmt::format("video-test-{}", ::getpid());
+    };
+    static const Folder folder;
     static const fs::path path = [] {
-        const fs::path folder = fs::temp_directory_path() / fmt::format("video-test-{}", ::getpid());
-        fs::create_directories(folder);
-        const fs::path file = folder / "two_track.mp4";
+        const fs::path file = folder.path / "two_track.mp4";
         const std::string command = fmt::format(
             "ffmpeg -v error -y -f lavfi -i color=c=red:s=64x48:r=10:d=1 "
             "-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1 "
