@@ -12,8 +12,8 @@
 #include "core/extensions/dictionary_extensions.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/per_app.h"
-#include "engine/scene/application.h"
 #include "engine/base/strings.h"
+#include "engine/scene/application.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "native/device/orvik_internet_reachability.h"
@@ -344,8 +344,8 @@ void AdvertisementHelper::ShowAd(bool ignoreTimers) {
     if (ignoreTimers) {
         service->Advertisement().ShowAd(state.locationBeingShown, state.requestedReward, &AdResultCallback);
     } else {
-        service->Advertisement().ShowInterstitial(state.locationBeingShown, state.locationPrefix,
-                                                  state.requestedReward, frequency, &AdResultCallback, false);
+        service->Advertisement().ShowInterstitial(state.locationBeingShown, state.locationPrefix, state.requestedReward,
+                                                  frequency, &AdResultCallback, false);
     }
 }
 
@@ -440,9 +440,9 @@ bool AdvertisementHelper::CanShowAdvertisement(const std::string& location, bool
     }
     const int frequency = LocationAttemptCount(location);
     for (const auto& [name, service] : state.advertisements) {
-        if (IsListed(name) && service->Advertisement().CanShowInterstitial(location, state.locationPrefix, frequency,
-                                                                           ignoreTimer) ==
-                                  AdWrapper::eShowInterstitialResult::SUCCESS) {
+        if (IsListed(name) &&
+            service->Advertisement().CanShowInterstitial(location, state.locationPrefix, frequency, ignoreTimer) ==
+                AdWrapper::eShowInterstitialResult::SUCCESS) {
             return true;
         }
     }
@@ -534,8 +534,9 @@ size_t AdvertisementHelper::ServiceCount() {
 
 AdWrapper* AdvertisementHelper::WrapperAt(size_t index) {
     auto& services = State().advertisements;
-    return index < services.size() ? &std::next(services.begin(), static_cast<ptrdiff_t>(index))->second->Advertisement()
-                                   : nullptr;
+    return index < services.size()
+               ? &std::next(services.begin(), static_cast<ptrdiff_t>(index))->second->Advertisement()
+               : nullptr;
 }
 
 AdService* AdvertisementHelper::LastSuccessfullAdService() {
@@ -798,7 +799,8 @@ void AdvertisementHelper::ResetAll() {
     }
     state.advertisementsReady.Clear();
     if (state.configuration) {
-        state.configuration->ServerResponseReceived.Remove(Callback<DynamicConfiguration&>(&OnResponseReceivedFromServer));
+        state.configuration->ServerResponseReceived.Remove(
+            Callback<DynamicConfiguration&>(&OnResponseReceivedFromServer));
     }
     state.configuration = nullptr;
 }

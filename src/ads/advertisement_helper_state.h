@@ -57,7 +57,6 @@ struct HelperState {
     Event<Services::AdRewardInfo::eRewardResult, const Services::AdRewardInfo&> onAdRewardResult;
 };
 
-
 inline HelperState& State() {
     return PerApp<HelperState>::Get();
 }

@@ -1,8 +1,8 @@
 #include "app/game_types.h"
 
 #include "activities_creative/activities_creative_types.h"
-#include "ads/ads_types.h"
 #include "activities_party/activities_party_types.h"
+#include "ads/ads_types.h"
 #include "audio/audio_types.h"
 #include "cooking/cooking_types.h"
 #include "core/core_types.h"

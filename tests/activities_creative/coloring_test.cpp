@@ -136,9 +136,7 @@ protected:
         return View().Owner().FindDescendant("Listener")->GetComponent<EaselListener>()->Events;
     }
 
-    static Color ToolColor() {
-        return View().GetColoringTool()->Colorables().at(0)->SharedMaterial()->MainColor();
-    }
+    static Color ToolColor() { return View().GetColoringTool()->Colorables().at(0)->SharedMaterial()->MainColor(); }
 };
 
 TEST_F(ColoringTest, TheStepReadsItsToolAndHintAndOpensItsCanvasesUnderTheToolAtRest) {

@@ -111,8 +111,8 @@ TEST_F(StickerCreationsTest, DeletingASlotMovesTheLaterOnesDown) {
     }
     RunFrames(2);
     Slots::DeleteCreationToDisk(4);
-    EXPECT_EQ(SavedNames(), (std::vector<std::string>{Layout("0"), Layout("1"), Layout("2"), Layout("3"),
-                                                      Layout("5"), Layout("6")}));
+    EXPECT_EQ(SavedNames(),
+              (std::vector<std::string>{Layout("0"), Layout("1"), Layout("2"), Layout("3"), Layout("5"), Layout("6")}));
     EXPECT_FALSE(Slots::IsCreationDirectoryExisting(6));
     Slots::DeleteCreationToDisk(9);
     EXPECT_EQ(Slots::GetLastCreationSlot(), 5);

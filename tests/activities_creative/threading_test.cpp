@@ -31,7 +31,8 @@ TEST_F(ThreadingCurveTest, RatiosFollowTheArcLengthFromEndToEnd) {
     // Equal steps of ratio are equal steps along the curve, although t bunches near the ends.
     std::vector<float> steps;
     for (int index = 0; index < 10; ++index) {
-        steps.push_back(glm::distance(curve.PositionOnBezier(index / 10.0f), curve.PositionOnBezier((index + 1) / 10.0f)));
+        steps.push_back(
+            glm::distance(curve.PositionOnBezier(index / 10.0f), curve.PositionOnBezier((index + 1) / 10.0f)));
     }
     for (const float step : steps) {
         EXPECT_NEAR(step, steps.front(), 2.5f);

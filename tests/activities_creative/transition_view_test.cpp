@@ -35,10 +35,11 @@ protected:
         Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
         Provide("Scenes/TransitionStep.xml", SCENE);
         Provide("Prefabs/GameScene/StepItem/Easel.xml", EASEL);
-        Provide("XML/InGameFlow/DressUp.xml",
-                "<flow><Steps><Transition><Transitions>" + transitions +
-                    "</Transitions></Transition></Steps>"
-                    "<PersistentObjects><PersistentObject name='Easel' prefabPath='Easel'/></PersistentObjects></flow>");
+        Provide(
+            "XML/InGameFlow/DressUp.xml",
+            "<flow><Steps><Transition><Transitions>" + transitions +
+                "</Transitions></Transition></Steps>"
+                "<PersistentObjects><PersistentObject name='Easel' prefabPath='Easel'/></PersistentObjects></flow>");
         FlowManager::Instance().Launch("XML/TestFlow", "HOME");
         Settle();
         MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
@@ -77,7 +78,8 @@ TEST_F(TransitionViewTest, AnItemShownOnTheFlashAppearsEvenWhenTheFlashNeverFade
     Play(R"(<TransitionData transitionTime="0.5" transitionState="OpeningSequence" useFlash="true">
               <TransitionItem stepItem="Easel" activateOnFadeIn="true"/></TransitionData>
             <TransitionData transitionTime="30" transitionState="ViewOpened"/>)");
-    ASSERT_TRUE(RunUntil([] { return View() != nullptr && View()->TransitionState() == eTransitionStepType::VIEW_OPENED; }));
+    ASSERT_TRUE(
+        RunUntil([] { return View() != nullptr && View()->TransitionState() == eTransitionStepType::VIEW_OPENED; }));
     ASSERT_NE(Easel(), nullptr);
     EXPECT_TRUE(Easel()->IsActiveSelf());
 }

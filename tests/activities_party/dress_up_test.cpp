@@ -119,7 +119,9 @@ protected:
     std::shared_ptr<CharacterEntityData> m_Record;
 };
 
-static TrayController& Tray() { return *Scenes::FindComponents<TrayController>().at(0); }
+static TrayController& Tray() {
+    return *Scenes::FindComponents<TrayController>().at(0);
+}
 
 TEST_F(DressUpTest, ACategoryOpensTheTrayAndAChoiceGoesOnAfterTheTwirl) {
     Open();

@@ -43,8 +43,9 @@ TEST(HairAssets, EachHairstyleHasItsHairAndItsTool) {
         const char* hairId;
         Tool tool;
     };
-    for (const Row& row : {Row{"QuennaHairStyle", "Quen", Tool::STRAIGHTENER}, Row{"CitroHairStyle", "Citro", Tool::BRAIDER},
-                           Row{"TillyHairStyle", "TDW", Tool::HAIRDRYER}, Row{"Bun", "Bun", Tool::SCISSORS}}) {
+    for (const Row& row :
+         {Row{"QuennaHairStyle", "Quen", Tool::STRAIGHTENER}, Row{"CitroHairStyle", "Citro", Tool::BRAIDER},
+          Row{"TillyHairStyle", "TDW", Tool::HAIRDRYER}, Row{"Bun", "Bun", Tool::SCISSORS}}) {
         EXPECT_EQ(HairAssets::ItemIdToHairId(row.itemId), row.hairId);
         EXPECT_EQ(HairAssets::HairIdToItemId(row.hairId), row.itemId);
         EXPECT_EQ(HairAssets::ItemIdToToolType(row.itemId), row.tool);
@@ -93,9 +94,7 @@ protected:
 
     static TouchableObject& Hair() { return *Scenes::FindComponents<TouchableObject>().at(0); }
 
-    static void WorkTheHair() {
-        View<HairCustomizationStepView>().OnNotify(Hair(), TouchState::TouchBegan);
-    }
+    static void WorkTheHair() { View<HairCustomizationStepView>().OnNotify(Hair(), TouchState::TouchBegan); }
 
     static std::vector<std::string> Added() {
         std::vector<std::string> ids;

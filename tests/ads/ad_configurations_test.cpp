@@ -117,8 +117,7 @@ TEST_F(AdConfigurationsTest, AServiceConfigurationKeepsListsAnAbsentKeyLeavesAnd
     ASSERT_EQ(configuration->Locations().size(), 1);
     EXPECT_FALSE(configuration->Locations()[0].Enabled);
 
-    configuration->LoadFromJsonString(
-        R"({"ShowStaticInterstitialsOnly": ["xx"], "Locations": [{"Type": "Video"}]})");
+    configuration->LoadFromJsonString(R"({"ShowStaticInterstitialsOnly": ["xx"], "Locations": [{"Type": "Video"}]})");
     EXPECT_EQ(configuration->Locations()[0].Type, "Interstitial");
 }
 
@@ -144,9 +143,9 @@ TEST_F(AdConfigurationsTest, UnderageAndTheMixedAudienceGateFollowTheBirthYearAn
         bool applies;
     };
     // The headless device's country is unknown to the data server, "XX".
-    for (const Lists& l : {Lists{{"XX"}, {"XX"}, true}, Lists{Json::array(), Json::array(), true},
-                           Lists{Json::array(), {"XX"}, false}, Lists{Json::array(), {"FR"}, true},
-                           Lists{{"US"}, Json::array(), false}}) {
+    for (const Lists& l :
+         {Lists{{"XX"}, {"XX"}, true}, Lists{Json::array(), Json::array(), true}, Lists{Json::array(), {"XX"}, false},
+          Lists{Json::array(), {"FR"}, true}, Lists{{"US"}, Json::array(), false}}) {
         Restart();
         Json helper = HelperValues();
         helper["FilterActions"] = {{"EnabledMixedAudienceAgeGate", {{"Countries", l.enabled}}},
@@ -222,8 +221,9 @@ TEST_F(AdConfigurationsTest, ATelemetryEventNamedInTheListShowsAnAdThereAndMedia
     const TelemetryEvent later = Telemetry::AdvertisementTelemetry::GetTelemetryEvent(
         Telemetry::AdTelemetryData("ADIMPRESSION", entry, "HUB", true, "0"));
     EXPECT_FALSE(later.GetParameters().contains("mediationService"));
-    EXPECT_EQ(Telemetry::AdvertisementTelemetry::GetTelemetryEvent(Telemetry::AdTelemetryData("ADPROMPT", AdEntry(), ""))
-                  .EventName(),
-              "ADPROMPT.VIDEO.DEFAULT.UNKNOWN");
+    EXPECT_EQ(
+        Telemetry::AdvertisementTelemetry::GetTelemetryEvent(Telemetry::AdTelemetryData("ADPROMPT", AdEntry(), ""))
+            .EventName(),
+        "ADPROMPT.VIDEO.DEFAULT.UNKNOWN");
     EXPECT_GE(telemetry.events.size(), 1);
 }

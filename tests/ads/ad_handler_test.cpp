@@ -56,8 +56,12 @@ TEST_F(AdHandlerTest, ACycleAnswersItsRequestOnceWhenItsObjectGoes) {
 TEST_F(AdHandlerTest, AFailedRewardedDisplayEndsTheCycleWithAFailedReward) {
     Json service = ServiceValues();
     for (const char* id : {"reward1", "reward2"}) {
-        service["Locations"].push_back({{"Location", "Reward"}, {"Type", "Reward"}, {"Id", id}, {"Enabled", true},
-                                        {"UnpaidFrequency", -1}, {"CurrencyValue", 5}});
+        service["Locations"].push_back({{"Location", "Reward"},
+                                        {"Type", "Reward"},
+                                        {"Id", id},
+                                        {"Enabled", true},
+                                        {"UnpaidFrequency", -1},
+                                        {"CurrencyValue", 5}});
     }
     StartAds(HelperValues(), service);
     std::vector<eRewardResult> rewards;
@@ -86,11 +90,15 @@ TEST_F(AdHandlerTest, AClosedAdStartsTheTimedAdWhichPreloadsEveryInterval) {
     Json helper = HelperValues();
     helper["BaseTimedAdCooldown"] = 20;
     Json service = ServiceValues();
-    service["Locations"].push_back(
-        {{"Location", "TimedAd"}, {"Type", "Interstitial"}, {"Id", "timed"}, {"Enabled", true}, {"UnpaidFrequency", -1}});
+    service["Locations"].push_back({{"Location", "TimedAd"},
+                                    {"Type", "Interstitial"},
+                                    {"Id", "timed"},
+                                    {"Enabled", true},
+                                    {"UnpaidFrequency", -1}});
     StartAds(helper, service);
     int ready = 0;
-    Services::TimedAdService::TimedAdReady().Add(Callback<const std::string&>::Unowned([&ready](const std::string&) { ++ready; }));
+    Services::TimedAdService::TimedAdReady().Add(
+        Callback<const std::string&>::Unowned([&ready](const std::string&) { ++ready; }));
     EXPECT_FALSE(Services::TimedAdService::Pending());
     AdvertisementHelper::PreloadAdvertisement("Launch");
     AdvertisementHelper::ShowAdvertisement("Launch");

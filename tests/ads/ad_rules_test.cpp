@@ -3,8 +3,8 @@
 #include "ads/ads_fixture.h"
 #include "ads/telemetry/advertisement_telemetry.h"
 #include "ads/utilities/play_time_tracker.h"
-#include "engine/base/enum_names.h"
 #include "core/clock/validated_time.h"
+#include "engine/base/enum_names.h"
 
 using testing::ElementsAre;
 using Json = nlohmann::json;
@@ -12,7 +12,10 @@ using Json = nlohmann::json;
 namespace {
 
 Json Entry(const std::string& location, const std::string& type, int frequency, Json extra = Json::object()) {
-    Json entry = {{"Location", location}, {"Type", type}, {"Id", location + type}, {"Enabled", true},
+    Json entry = {{"Location", location},
+                  {"Type", type},
+                  {"Id", location + type},
+                  {"Enabled", true},
                   {"UnpaidFrequency", frequency}};
     entry.update(extra);
     return entry;
@@ -44,14 +47,15 @@ Result Bits(std::initializer_list<Result> bits) {
 class AdRulesTest : public AdsFixture {};
 
 TEST_F(AdRulesTest, ARefusedLocationAnswersWithTheBitsOfEveryRuleThatStoppedIt) {
-    StartAds(HelperValues(),
-             Service({Entry("Off", "Interstitial", -1, {{"Enabled", false}}), Entry("Every2", "Interstitial", 2),
-                      Entry("Never", "Interstitial", 0), Entry("Timed", "Interstitial", -1,
-                                                                {{"SecondsBetweenInterstitials", 60}}),
-                      Entry("Keyed", "Interstitial", -1, {{"RequiredKeys", {{"Unlocked", true}}}})},
-                     {{"MinutesBeforeFirstAd", 3}, {"SecondsBeforeFirstAdForSession", 30}, {"PreloadRequired", false}}));
-    const Result timers = Bits({Result::SHOW_MINUTES_BEFORE_FIRST_AD_FAILED,
-                                Result::SESSION_PLAY_TIME_BEFORE_FIRST_AD_FAILED});
+    StartAds(
+        HelperValues(),
+        Service({Entry("Off", "Interstitial", -1, {{"Enabled", false}}), Entry("Every2", "Interstitial", 2),
+                 Entry("Never", "Interstitial", 0),
+                 Entry("Timed", "Interstitial", -1, {{"SecondsBetweenInterstitials", 60}}),
+                 Entry("Keyed", "Interstitial", -1, {{"RequiredKeys", {{"Unlocked", true}}}})},
+                {{"MinutesBeforeFirstAd", 3}, {"SecondsBeforeFirstAdForSession", 30}, {"PreloadRequired", false}}));
+    const Result timers =
+        Bits({Result::SHOW_MINUTES_BEFORE_FIRST_AD_FAILED, Result::SESSION_PLAY_TIME_BEFORE_FIRST_AD_FAILED});
     EXPECT_EQ(CanShow("Off", 0), timers | Result::NO_ADS_IN_LOCATION_ENABLED);
     EXPECT_EQ(CanShow("Keyed", 0, true), Result::REQUIRED_KEY_CHECK_FAILED);
     SaveManager::Instance().Save("Unlocked", true);
@@ -81,9 +85,9 @@ TEST_F(AdRulesTest, ARefusedLocationAnswersWithTheBitsOfEveryRuleThatStoppedIt) 
 
 TEST_F(AdRulesTest, FirstRunAdsAreRefusedOnlyWhileTheCurrentTypeIsAShowOfItsOwn) {
     StartAds(HelperValues(), Service({Entry("Launch", "Interstitial", -1)}, {{"InterstitialsFirstRun", false}}));
-    for (const auto& [type, expected] :
-         {std::pair{AdWrapper::AdType::Interstitial, Result::FIRST_LAUNCH_CHECK_FAILED},
-          std::pair{AdWrapper::AdType::HubButton, Result::SUCCESS}, std::pair{AdWrapper::AdType::None, Result::SUCCESS}}) {
+    for (const auto& [type, expected] : {std::pair{AdWrapper::AdType::Interstitial, Result::FIRST_LAUNCH_CHECK_FAILED},
+                                         std::pair{AdWrapper::AdType::HubButton, Result::SUCCESS},
+                                         std::pair{AdWrapper::AdType::None, Result::SUCCESS}}) {
         AdvertisementHelper::SetCurrentAdType(type);
         EXPECT_EQ(CanShow("Launch", 0, true), expected) << EnumName(type);
     }
@@ -95,8 +99,9 @@ TEST_F(AdRulesTest, FirstRunAdsAreRefusedOnlyWhileTheCurrentTypeIsAShowOfItsOwn)
 
 TEST_F(AdRulesTest, TheDailyCapCountsRewardedShowsAndLiftsADayAfterTheFirst) {
     const Json capped = {{"MaxAdsPerDay", 2}};
-    StartAds(HelperValues(), Service({Entry("Reward", "Reward", -1, capped), Entry("Inter", "Interstitial", -1, {{"MaxAdsPerDay", 1}}),
-                                      Entry("Mixed", "Reward", -1), Entry("Mixed", "Reward", -1, capped)}));
+    StartAds(HelperValues(),
+             Service({Entry("Reward", "Reward", -1, capped), Entry("Inter", "Interstitial", -1, {{"MaxAdsPerDay", 1}}),
+                      Entry("Mixed", "Reward", -1), Entry("Mixed", "Reward", -1, capped)}));
     for (int show = 0; show < 2; ++show) {
         AdvertisementHelper::PreloadRewardAdvertisement("Reward", true);
         AdvertisementHelper::ShowRewardAdvertisement("Reward", true);
@@ -151,12 +156,13 @@ TEST_F(AdRulesTest, AServiceThatNeverAnswersTimesOutAndTheNextRequestRuns) {
     StartAds();
     TestAdHandler::Script().cache = TestServiceScript::eCache::Silent;
     std::vector<std::string> results;
-    AdvertisementHelper::OnPreloadResult().Add(Callback<bool, const std::string&>::Unowned(
-        [&results](bool success, const std::string& location) { results.push_back(location + (success ? "+" : "-")); }));
+    AdvertisementHelper::OnPreloadResult().Add(
+        Callback<bool, const std::string&>::Unowned([&results](bool success, const std::string& location) {
+            results.push_back(location + (success ? "+" : "-"));
+        }));
     std::vector<Status> statuses;
-    Services::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(
-        Services::AdStatusListener::Callback::Unowned(
-            [&statuses](Services::AdStatusListener& listener) { statuses.push_back(listener.Status()); }));
+    Services::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(Services::AdStatusListener::Callback::Unowned(
+        [&statuses](Services::AdStatusListener& listener) { statuses.push_back(listener.Status()); }));
     AdvertisementHelper::PreloadAdvertisement("Launch");
     AdvertisementHelper::PreloadAdvertisement("MainMenu");
     RunSeconds(9.0f);
@@ -184,8 +190,10 @@ TEST_F(AdRulesTest, APreloadEndsWithOneResultAfterTryingEachListedService) {
     Exchange();
     TestAdHandler::Script().failingServices = {"FIRST"};
     std::vector<std::string> results;
-    AdvertisementHelper::OnPreloadResult().Add(Callback<bool, const std::string&>::Unowned(
-        [&results](bool success, const std::string& location) { results.push_back(location + (success ? "+" : "-")); }));
+    AdvertisementHelper::OnPreloadResult().Add(
+        Callback<bool, const std::string&>::Unowned([&results](bool success, const std::string& location) {
+            results.push_back(location + (success ? "+" : "-"));
+        }));
     AdvertisementHelper::PreloadAdvertisement("Launch");
     RunFrames(6);
     EXPECT_THAT(TestAdHandler::Script().askedServices, ElementsAre("FIRST", "SECOND"));

@@ -172,9 +172,15 @@ protected:
         return {{"Enabled", true},
                 {"InterstitialsFirstRun", true},
                 {"Locations",
-                 {{{"Location", "Launch"}, {"Type", "Interstitial"}, {"Id", "launch"}, {"Enabled", true},
+                 {{{"Location", "Launch"},
+                   {"Type", "Interstitial"},
+                   {"Id", "launch"},
+                   {"Enabled", true},
                    {"UnpaidFrequency", -1}},
-                  {{"Location", "MainMenu"}, {"Type", "Interstitial"}, {"Id", "menu"}, {"Enabled", true},
+                  {{"Location", "MainMenu"},
+                   {"Type", "Interstitial"},
+                   {"Id", "menu"},
+                   {"Enabled", true},
                    {"UnpaidFrequency", 2}}}}};
     }
 

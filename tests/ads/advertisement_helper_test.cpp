@@ -60,16 +60,14 @@ TEST_F(AdsFixture, APreloadThenAShowRunOneAtATimeAndTheMapHearsTheAdOnScreen) {
     StartAds();
     RecordingService& telemetry = Telemetry();
     std::vector<std::string> order;
-    AdvertisementHelper::OnPreloadResult().Add(Callback<bool, const std::string&>::Unowned(
-        [&order](bool success, const std::string& location) {
+    AdvertisementHelper::OnPreloadResult().Add(
+        Callback<bool, const std::string&>::Unowned([&order](bool success, const std::string& location) {
             order.push_back("preload " + location + (success ? " true" : " false") +
                             (AdvertisementHelper::IsAttemptingToShowAd() ? " showing" : ""));
         }));
     std::vector<Status> statuses;
-    Services::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(
-        Services::AdStatusListener::Callback::Unowned([&statuses](Services::AdStatusListener& listener) {
-            statuses.push_back(listener.Status());
-        }));
+    Services::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(Services::AdStatusListener::Callback::Unowned(
+        [&statuses](Services::AdStatusListener& listener) { statuses.push_back(listener.Status()); }));
 
     AdvertisementHelper::PreloadAdvertisement("Launch");
     AdvertisementHelper::ShowAdvertisement("Launch");
@@ -85,9 +83,10 @@ TEST_F(AdsFixture, APreloadThenAShowRunOneAtATimeAndTheMapHearsTheAdOnScreen) {
     EXPECT_FALSE(AdvertisementHelper::CurrentProcessingAdService());
     EXPECT_EQ(AdvertisementHelper::LastServedService(), TestAdWrapper::NAME);
     EXPECT_THAT(telemetry.AdEvents(),
-                ElementsAre("ADCACHERESULT.LAUNCH.TESTADSERVICE.AD_CACHE_REQUESTED", "ADDISPLAYREQUEST.INTERSTITIAL.LAUNCH.TESTADSERVICE",
-                            "ADDISPLAYREQUEST", "StartAd.INTERSTITIAL.LAUNCH.TESTADSERVICE", "StartAd.TESTADSERVICE",
-                            "StartAd", "ADIMPRESSION.INTERSTITIAL.LAUNCH.TESTADSERVICE", "ADIMPRESSION.TESTADSERVICE",
+                ElementsAre("ADCACHERESULT.LAUNCH.TESTADSERVICE.AD_CACHE_REQUESTED",
+                            "ADDISPLAYREQUEST.INTERSTITIAL.LAUNCH.TESTADSERVICE", "ADDISPLAYREQUEST",
+                            "StartAd.INTERSTITIAL.LAUNCH.TESTADSERVICE", "StartAd.TESTADSERVICE", "StartAd",
+                            "ADIMPRESSION.INTERSTITIAL.LAUNCH.TESTADSERVICE", "ADIMPRESSION.TESTADSERVICE",
                             "ADIMPRESSION", "CompleteAd.INTERSTITIAL.LAUNCH.TESTADSERVICE", "CompleteAd.TESTADSERVICE",
                             "CompleteAd"));
     EXPECT_EQ(telemetry.lastParameters.at("ADIMPRESSION").at("previous_network"), "FIRST_IMPRESSION");

@@ -3,8 +3,8 @@
 #include "ads/ads_fixture.h"
 #include "ads/views/advertisement_intro_view.h"
 #include "ads/views/advertisement_warning_view.h"
-#include "input_ui/canvas/dialog_prompt_view.h"
 #include "core/pause/pause_manager.h"
+#include "input_ui/canvas/dialog_prompt_view.h"
 #include "settings/age_gates/age_gate_builder.h"
 
 using testing::ElementsAre;
@@ -36,9 +36,8 @@ protected:
         Provide("XML/AdsViewsFlow.xml", VIEWS_FLOW);
         Provide("Scenes/AdvertisementWarning.xml",
                 "<scene><object name='AdvertisementWarning'><AdvertisementWarningView/></object></scene>");
-        Provide("Scenes/AdvertisementIntro.xml",
-                "<scene><object name='AdvertisementIntro'><AdvertisementIntroView "
-                "m_ActionKey='GO_TO_MAIN_MENU'/></object></scene>");
+        Provide("Scenes/AdvertisementIntro.xml", "<scene><object name='AdvertisementIntro'><AdvertisementIntroView "
+                                                 "m_ActionKey='GO_TO_MAIN_MENU'/></object></scene>");
         for (const std::string name : {"MainMenu", "AgeGate", "DialogPrompt"}) {
             Provide("Scenes/" + name + ".xml", "<scene><object name='" + name + "'><View/></object></scene>");
         }
@@ -49,8 +48,7 @@ protected:
         helper["AdvertisementWarningEnabled"] = true;
         helper["WarningViewAction"] = action;
         StartAds(helper);
-        Views::AdvertisementWarningView::OnDidPassAdWarningView().Add(
-            Callback<>::Unowned([this] { ++m_Passes; }));
+        Views::AdvertisementWarningView::OnDidPassAdWarningView().Add(Callback<>::Unowned([this] { ++m_Passes; }));
         Go("XML/AdsViewsFlow", "WARNING");
     }
 
@@ -128,8 +126,11 @@ TEST_F(AdvertisementViewsTest, AnAdultWithABirthYearPassesTheAgeGateWarningAtOnc
 TEST_F(AdvertisementViewsTest, TheIntroWaitsForItsAdUntilTheTimeOutAndOnlyWhileNotPaused) {
     Json service = ServiceValues();
     service["AdHandlerWaitTime"] = 60;
-    service["Locations"].push_back(
-        {{"Location", "IntroVideo"}, {"Type", "Interstitial"}, {"Id", "intro"}, {"Enabled", true}, {"UnpaidFrequency", -1}});
+    service["Locations"].push_back({{"Location", "IntroVideo"},
+                                    {"Type", "Interstitial"},
+                                    {"Id", "intro"},
+                                    {"Enabled", true},
+                                    {"UnpaidFrequency", -1}});
     StartAds(HelperValues(), service);
     TestAdHandler::Script().cache = TestServiceScript::eCache::Silent;
     Go("XML/AdsViewsFlow", "ADVERTISEMENT_INTRO_VIDEO");

@@ -168,8 +168,7 @@ struct NameCheck {
             }
             for (const std::string& word : Words(attribute.value)) {
                 std::string reason = names.Check(word);
-                if (reason.empty() && IsSoundNameField(attribute.name) && IsPlainName(word) &&
-                    !names.Resolves(word)) {
+                if (reason.empty() && IsSoundNameField(attribute.name) && IsPlainName(word) && !names.Resolves(word)) {
                     reason = "no sound \"" + word + "\" for " + attribute.name;
                 }
                 if (!reason.empty()) {

@@ -1,9 +1,9 @@
 #include "core/pause/pause_manager.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_canvas.h"
 #include "flow/animation/hints/pulse_hint.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/loading/animated_loading_screen.h"
-#include "engine/ui/ui_canvas.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "support/engine_test.h"
 
@@ -64,7 +64,8 @@ TEST_F(PresentationTest, ALoadingScreenWithoutClipsStillEnds) {
 
 TEST_F(PresentationTest, ACanvasSetUpForACameraIsDrawnAndTouchedThroughIt) {
     CameraManager& cameras = CameraManager::Instance();
-    for (const auto& [name, wanted] : {std::pair{"MAIN", cameras.MainCamera()}, std::pair{"GUI", cameras.GUICamera()}}) {
+    for (const auto& [name, wanted] :
+         {std::pair{"MAIN", cameras.MainCamera()}, std::pair{"GUI", cameras.GUICamera()}}) {
         auto& canvas = Spawn<UICanvas>(std::string(R"(<object><UICanvas/><OrvikUICanvasSetup m_CameraToAttachTo=")") +
                                        name + R"("/></object>)");
         ASSERT_TRUE(wanted);

@@ -60,9 +60,9 @@ TEST_F(CreativesCacheTest, AGroupEndsOnceAllItsFilesHaveEndedAndASecondRunFetche
     int secondDone = 0;
     OrvikNetworkContentProvider::Download({good, bad}, Callback<>::Unowned([&firstDone] { ++firstDone; }));
     OrvikNetworkContentProvider::Download({good}, Callback<>::Unowned([&firstDone, &secondDone] {
-        EXPECT_EQ(firstDone, 1);
-        ++secondDone;
-    }));
+                                              EXPECT_EQ(firstDone, 1);
+                                              ++secondDone;
+                                          }));
     Settle();
     EXPECT_TRUE(WaitFor([&secondDone] { return secondDone == 1; }));
     EXPECT_EQ(firstDone, 1);

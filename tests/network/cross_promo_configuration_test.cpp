@@ -93,8 +93,8 @@ TEST_F(CrossPromoConfigurationTest, DefaultsHoldForMissingKeysAndTheAppsAreReadF
     EXPECT_EQ(drawer->AdText(), "AD");
     EXPECT_EQ(drawer->AdTextLocalizationKey(), "AD_WORD");
     EXPECT_FLOAT_EQ(drawer->TrayTargetAspectRatio(), 1.333333f);
-    EXPECT_THAT(drawer->TextureUris(), ElementsAre(Address("AAA/icon_a.png"), Address("BBB/icon_b.png"),
-                                                   Address("Drawer/shine.png")));
+    EXPECT_THAT(drawer->TextureUris(),
+                ElementsAre(Address("AAA/icon_a.png"), Address("BBB/icon_b.png"), Address("Drawer/shine.png")));
     const auto app = drawer->Item("AAA");
     ASSERT_TRUE(app);
     EXPECT_EQ(app->StoreKey(), "lumagala.aaa");

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "network/hub/button/orvik_network_hub_button_configuration.h"
 #include "core/json/orvik_json.h"
+#include "network/hub/button/orvik_network_hub_button_configuration.h"
 #include "network/network_configurations_fixture.h"
 
 using namespace Orvik::OrvikNetwork::Hub::Button;
@@ -66,7 +66,8 @@ TEST_F(HubButtonConfigurationTest, ALocationEntryKeepsTheDefaultsOfWhatIsMissing
     const auto table = OrvikJson::jsonDecode(R"({"InGame": {"AppCycleTimeInSecs": "7", "EnabledForFreeUser": true,
         "ButtonOffsetPercentage": "10,-5", "ButtonTypes": ["Simple", "Complex"]},
         "Odd": {"EnabledForFreeUser": "yes", "ButtonOffsetPercentage": 3, "ButtonTypes": null},
-        "NotAnEntry": 4})").Table();
+        "NotAnEntry": 4})")
+                           .Table();
     const std::vector<LocationEntry> entries = OrvikNetworkHubButtonConfiguration::GetLocationEntries(table);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].AppCycleTimeInSecs, 7);

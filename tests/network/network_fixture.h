@@ -53,11 +53,10 @@ protected:
     NetworkFixture() { ProvideSettings(); }
 
     void ProvideSettings(const std::string& extra = {}) {
-        Provide("Initialization/FrameworkSettings.xml",
-                fmt::format(R"(<FrameworkSettings><m_Settings>
+        Provide("Initialization/FrameworkSettings.xml", fmt::format(R"(<FrameworkSettings><m_Settings>
                                  <OrvikNetworkSettings ProjectID="{}" {}/>
                                </m_Settings></FrameworkSettings>)",
-                            PROJECT_ID, extra));
+                                                                    PROJECT_ID, extra));
         Provide("Initialization/OrvikNetworkInitializer.xml",
                 R"(<OrvikNetworkInitializer m_Dependencies="Initialization/SaveManagerInitializer"/>)");
         Restart();

@@ -2,8 +2,8 @@
 
 #include "engine/platform/device_facts.h"
 #include "network/core/apps/app_distributor.h"
-#include "network/core/orvik_network_configuration.h"
 #include "network/core/apps/apps_query_service.h"
+#include "network/core/orvik_network_configuration.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "persistence/cloud/persistent_data.h"
 
@@ -74,16 +74,16 @@ TEST_F(NetworkServiceTest, WithoutAProjectIdTheNetworkDoesNotStart) {
 TEST_F(NetworkServiceTest, StorePagesCarryTheCampaignEscapedAndOpenOnlyWebAddresses) {
     StartNetwork();
     std::vector<std::string> opened;
-    SystemOpener::Opened().Add(Callback<const std::string&>::Unowned([&opened](const std::string& url) {
-        opened.push_back(url);
-    }));
+    SystemOpener::Opened().Add(
+        Callback<const std::string&>::Unowned([&opened](const std::string& url) { opened.push_back(url); }));
     LooseTable parameters{{"utm_campaign", std::string("OV_LGA_T1US_P00_Ico_Int_Launch")},
                           {"utm_medium", std::string("Ico&x=1")},
                           {"utm_source", std::string("HubInterstitial")}};
     OrvikNetworkService::Distributer()->OpenProductPage("com.lumagala.zephyr", &parameters);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.lumagala.zephyr"
-                         "&utm_campaign=OV_LGA_T1US_P00_Ico_Int_Launch&utm_medium=Ico%26x%3D1&utm_source=HubInterstitial");
+    EXPECT_EQ(opened[0],
+              "https://play.google.com/store/apps/details?id=com.lumagala.zephyr"
+              "&utm_campaign=OV_LGA_T1US_P00_Ico_Int_Launch&utm_medium=Ico%26x%3D1&utm_source=HubInterstitial");
     EXPECT_THROW(OrvikNetworkService::Distributer()->OpenProductPage("", &parameters), std::invalid_argument);
     EXPECT_THROW(OrvikNetworkService::Distributer()->OpenProductPage("id", nullptr), std::invalid_argument);
 

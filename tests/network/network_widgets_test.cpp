@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "network/ui/ui_content_container.h"
 #include "network/ui/ui_image_alpha.h"
 #include "network/ui/ui_shine_effect.h"
-#include "engine/render/material.h"
 #include "support/engine_test.h"
 
 class NetworkWidgetsTest : public EngineTest {};

@@ -1,8 +1,8 @@
 #include "activities_creative/coloring/coloring_tool.h"
 
 #include "audio/audio_manager.h"
-#include "engine/render/particles/particle_emitter.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
 #include "trays/colors/color_scroll_data_item.h"
 

@@ -126,7 +126,7 @@ CreationPersistencyManager& CreationPersistencyManager::CreateSaveObject(int slo
 }
 
 CreationPersistencyManager::PendingWrite CreationPersistencyManager::PictureWrite(const std::filesystem::path& file,
-                                                                                 Texture* texture) {
+                                                                                  Texture* texture) {
     PendingWrite write{file, std::nullopt, std::nullopt};
     if (texture != nullptr) {
         Image picture = texture->Pixels();

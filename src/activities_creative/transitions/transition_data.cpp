@@ -59,7 +59,7 @@ void ItemTransitionData::SetTransitionItem(StepItem* item) {
 
 void ItemTransitionData::Init() {
     SetTransitionItem(StepManager::IsInstanceNull() ? nullptr
-                                                   : StepManager::Instance().LoadPersistentObject(m_StepItem));
+                                                    : StepManager::Instance().LoadPersistentObject(m_StepItem));
     if (!m_TransitionItem) {
         return;
     }

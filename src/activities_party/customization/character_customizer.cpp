@@ -179,9 +179,8 @@ bool CharacterCustomizer::IsCharacterTheme(const std::string& theme) const {
     }
     if (!CharacterManager::IsInstanceNull()) {
         const auto& characters = CharacterManager::Instance().GetCharacterEntities();
-        return std::ranges::any_of(characters, [&](const Ref<Entity>& character) {
-            return character && character->EntityID() == theme;
-        });
+        return std::ranges::any_of(
+            characters, [&](const Ref<Entity>& character) { return character && character->EntityID() == theme; });
     }
     // Before the cast is loaded, the saved characters stand in for it.
     const auto characters = DataManager::Instance().GetPersistentDataKeysOfType<CharacterEntityData>();

@@ -3,8 +3,8 @@
 #include "flow/minigames/minigame_manager.h"
 
 const std::string& DressCharacterCustomizationComponent::ID() const {
-    m_RunningID = DRESS_PREFIX + (MinigameManager::IsInstanceNull()
-                                      ? std::string()
-                                      : MinigameManager::Instance().CurrentCharacterEntityId());
+    m_RunningID =
+        DRESS_PREFIX +
+        (MinigameManager::IsInstanceNull() ? std::string() : MinigameManager::Instance().CurrentCharacterEntityId());
     return m_RunningID;
 }

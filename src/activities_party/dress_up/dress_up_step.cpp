@@ -3,7 +3,7 @@
 #include "flow/minigames/minigame_manager.h"
 
 std::vector<std::string> DressUpStep::ComponentTypes() const {
-    return {"Dress",        "Hat",         "Glasses",     "Shoes",       "DressesTDW",
+    return {"Dress",        "Hat",         "Glasses",      "Shoes",        "DressesTDW",
             "DressesKirsa", "DressesQuen", "DressesCitro", "DressesAmbro", "DressesPim"};
 }
 

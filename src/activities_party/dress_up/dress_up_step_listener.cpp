@@ -3,8 +3,7 @@
 #include "audio/narrators/vo_controller.h"
 #include "engine/base/strings.h"
 
-void DressUpStepListener::OnStepEvent(View& stepView, Step& step, std::string_view eventName,
-                                      const Boxed& parameter) {
+void DressUpStepListener::OnStepEvent(View& stepView, Step& step, std::string_view eventName, const Boxed& parameter) {
     StepListener::OnStepEvent(stepView, step, eventName, parameter);
     if (eventName == "CATEGORY_CHANGED" && parameter.Is<std::string>()) {
         const std::string category = parameter.ToString();

@@ -12,9 +12,8 @@ public:
     static constexpr const char* GLASSES_VO = "TDWLG_Minigame_Dressup_Glasses";
     static constexpr const char* DRESS_VO = "TDWLG_Minigame_Dressup_Dress";
     static constexpr const char* SHOES_VO = "TDWLG_Minigame_Dressup_Shoes";
-    static constexpr std::array<const char*, 3> FEEDBACK_VOS = {"TDWLG_Minigame_Dressup_Feedback1",
-                                                                "TDWLG_Minigame_Dressup_Feedback2",
-                                                                "TDWLG_Minigame_Dressup_Feedback3"};
+    static constexpr std::array<const char*, 3> FEEDBACK_VOS = {
+        "TDWLG_Minigame_Dressup_Feedback1", "TDWLG_Minigame_Dressup_Feedback2", "TDWLG_Minigame_Dressup_Feedback3"};
 
     void OnStepEvent(View& stepView, Step& step, std::string_view eventName, const Boxed& parameter) override;
 

@@ -95,9 +95,10 @@ void DressUpStepView::OnViewOpened() {
 
 void DressUpStepView::SelectStartingCategory() {
     m_BodyPart = m_Step ? m_Step->CurrentComponentType() : std::string();
-    const RequestPtr request = RequestManager::IsInstanceNull()
-                                   ? nullptr
-                                   : RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+    const RequestPtr request =
+        RequestManager::IsInstanceNull()
+            ? nullptr
+            : RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
     if (request && request->ActivityName() == DRESS_UP_ACTIVITY && !request->RequestItems().empty()) {
         m_WishItem = request->RequestItems().front();
         m_BodyPart = m_WishItem->RequestType();
@@ -224,8 +225,8 @@ void DressUpStepView::OnTrayOpened() {
     if (scroller == nullptr) {
         return;
     }
-    const std::string worn = character != nullptr && !character->CurrentTheme().empty() ? character->CurrentTheme()
-                                                                                        : RunningCharacter();
+    const std::string worn =
+        character != nullptr && !character->CurrentTheme().empty() ? character->CurrentTheme() : RunningCharacter();
     scroller->SnapToItem(GetScrollDataItemId(worn));
     scroller->Scroll360Momentum();
 }
@@ -237,8 +238,8 @@ void DressUpStepView::HighlightItemInTray() {
     if (data == nullptr) {
         return;
     }
-    const std::string worn = character != nullptr && !character->CurrentTheme().empty() ? character->CurrentTheme()
-                                                                                        : RunningCharacter();
+    const std::string worn =
+        character != nullptr && !character->CurrentTheme().empty() ? character->CurrentTheme() : RunningCharacter();
     const std::string itemId = GetScrollDataItemId(worn);
     data->HighlightItem(itemId);
     if (BaseItemController* scroller = data->ScrollItemController()) {
@@ -409,7 +410,8 @@ void DressUpStepView::SwapCloth(const std::string& itemId) {
     }
     if (!character->CurrentTheme().empty()) {
         m_Step->RemoveItem(
-            DressUpAssets::CharacterDressIdToItemId(character->ID(), character->CurrentTheme(), RunningCharacter()), 1.0f);
+            DressUpAssets::CharacterDressIdToItemId(character->ID(), character->CurrentTheme(), RunningCharacter()),
+            1.0f);
     }
     m_Step->AddItem(itemId, 1.0f);
     character->SwapCharacterTheme(GetSelectionItemId(itemId),
@@ -423,7 +425,8 @@ bool DressUpStepView::IsWishItemAccomplished() const {
 // The child's reactions.
 
 CharacterCustomizationComponent* DressUpStepView::FirstComponent() const {
-    return m_StepComponents.empty() ? nullptr : dynamic_cast<CharacterCustomizationComponent*>(m_StepComponents[0].Get());
+    return m_StepComponents.empty() ? nullptr
+                                    : dynamic_cast<CharacterCustomizationComponent*>(m_StepComponents[0].Get());
 }
 
 CharacterStepItem* DressUpStepView::Character() const {

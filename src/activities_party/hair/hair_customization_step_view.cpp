@@ -96,9 +96,8 @@ void HairCustomizationStepView::OnViewOpened() {
 }
 
 void HairCustomizationStepView::HighlightItemInTray() {
-    const std::string worn = m_StepComponents.empty() || !m_CharacterComponent
-                                 ? std::string()
-                                 : m_CharacterComponent->CurrentTheme();
+    const std::string worn =
+        m_StepComponents.empty() || !m_CharacterComponent ? std::string() : m_CharacterComponent->CurrentTheme();
     const std::string itemId = HairAssets::HairIdToItemId(worn.empty() ? RunningCharacter() : worn);
     TrayController* tray = RetrieveSelectionTray();
     TrayDataController* data = tray != nullptr ? tray->GetTrayDataController() : nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 using Tool = HairTool::eToolType;
@@ -14,9 +13,12 @@ struct Hairstyle {
 };
 
 constexpr Hairstyle HAIRSTYLES[] = {
-    {"QuennaHairStyle", "Quen", Tool::STRAIGHTENER}, {"KirsaHairStyle", "Kirsa", Tool::STRAIGHTENER},
-    {"CitroHairStyle", "Citro", Tool::BRAIDER},      {"AmbroHairStyle", "Ambro", Tool::HAIRDRYER},
-    {"PimsyHairStyle", "Pim", Tool::STRAIGHTENER},   {"TillyHairStyle", "TDW", Tool::HAIRDRYER},
+    {"QuennaHairStyle", "Quen", Tool::STRAIGHTENER},
+    {"KirsaHairStyle", "Kirsa", Tool::STRAIGHTENER},
+    {"CitroHairStyle", "Citro", Tool::BRAIDER},
+    {"AmbroHairStyle", "Ambro", Tool::HAIRDRYER},
+    {"PimsyHairStyle", "Pim", Tool::STRAIGHTENER},
+    {"TillyHairStyle", "TDW", Tool::HAIRDRYER},
     {"Bun", "Bun", Tool::SCISSORS},
 };
 

@@ -2,10 +2,10 @@
 
 #include "activities_party/wardrobe/dress_up_assets.h"
 #include "activities_party/wardrobe/hair_assets.h"
-#include "engine/scene/fields.h"
-#include "flow/presentation/sprites/orvik_sprite.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/fields.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 

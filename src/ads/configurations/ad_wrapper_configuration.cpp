@@ -32,8 +32,10 @@ const std::vector<AdConfig::AdEntry>& AdWrapperConfiguration::Defaults::Location
 }
 
 AdWrapperConfiguration::AdWrapperConfiguration()
-    : m_Locations(Defaults::Locations()), m_AlwaysShowLocations(Defaults::EmptyList()),
-      m_IgnoreTimeLocations(Defaults::EmptyList()), m_IgnoreFrequencies(Defaults::EmptyList()),
+    : m_Locations(Defaults::Locations()),
+      m_AlwaysShowLocations(Defaults::EmptyList()),
+      m_IgnoreTimeLocations(Defaults::EmptyList()),
+      m_IgnoreFrequencies(Defaults::EmptyList()),
       m_Parameters(Defaults::EmptyList()) {}
 
 void AdWrapperConfiguration::LoadFromJsonFile(const JSONFile& file) {

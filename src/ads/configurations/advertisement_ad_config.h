@@ -10,7 +10,13 @@ namespace Orvik::Advertisements::Configurations {
 /// What the warning before ads consists of, and the rules that hide a location once another has shown an ad.
 class AdvertisementAdConfig {
 public:
-    enum class eWarningViewAction { NONE = 0, AGE_GATE = 1, MESSAGE_BOX = 2, MESSAGE_BOX_AGE_GATE = 3, AGE_GATE_MESSAGE_BOX = 4 };
+    enum class eWarningViewAction {
+        NONE = 0,
+        AGE_GATE = 1,
+        MESSAGE_BOX = 2,
+        MESSAGE_BOX_AGE_GATE = 3,
+        AGE_GATE_MESSAGE_BOX = 4
+    };
 
     /// Skips `SkipDisplayForTheseLocations` once one of `ServicesToCheck` has shown an ad at one of
     /// `LocationsCheckedForCondition`.

@@ -28,8 +28,7 @@ const std::vector<std::string>& AdvertisementHelperConfiguration::Defaults::AdSe
 }
 
 const std::vector<std::string>& AdvertisementHelperConfiguration::Defaults::DisabledLocations() {
-    static const std::vector<std::string> LOCATIONS = {"Parent", "Generic_AllTabs", "Generic_Settings",
-                                                       "Generic_FAQ"};
+    static const std::vector<std::string> LOCATIONS = {"Parent", "Generic_AllTabs", "Generic_Settings", "Generic_FAQ"};
     return LOCATIONS;
 }
 
@@ -54,8 +53,8 @@ void AdvertisementHelperConfiguration::LoadFromJsonFile(const JSONFile& file) {
     m_AdvertisementWarningShowOnce = ReadValue<bool>(values, "AdvertisementWarningShowOnce");
     m_AdvertisementWarningFrequency =
         ReadValue<int>(values, "AdvertisementWarningFrequency", Defaults::ADVERTISEMENT_WARNING_FREQUENCY);
-    m_ChallengeType =
-        ReadValue<OrvikStudios::AgeGates::eChallengeType>(values, "ChallengeType", OrvikStudios::AgeGates::eChallengeType::DEFAULT);
+    m_ChallengeType = ReadValue<OrvikStudios::AgeGates::eChallengeType>(
+        values, "ChallengeType", OrvikStudios::AgeGates::eChallengeType::DEFAULT);
     m_ExitOnAdvertisementAgeGateFail = ReadValue<bool>(values, "ExitOnAdvertisementAgeGateFail");
     m_RemoveAdvertisementOnAgeGateFail = ReadValue<bool>(values, "RemoveAdvertisementOnAgeGateFail");
     ReadAdServices(values);

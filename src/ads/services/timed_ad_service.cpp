@@ -36,8 +36,7 @@ TimedAdService::TimedAd::TimedAd(std::string location)
     m_AdTimer.SetIsHandlingPauseManager(false);
     UpdateRunner::UpdateCallback().Add(this, &TimedAd::OnUpdate);
     m_AdTimer.Start();
-    Console::LogServiceResponse(Console::eLevel::INFO,
-                                "Timed ad in : " + Invariant::ToString(m_AdTimer.TimeLeft()));
+    Console::LogServiceResponse(Console::eLevel::INFO, "Timed ad in : " + Invariant::ToString(m_AdTimer.TimeLeft()));
 }
 
 TimedAdService::TimedAd::~TimedAd() = default;

@@ -11,8 +11,8 @@ public:
     /// Toward zero: 2.9 gives 2, -2.9 gives -2.
     static double TruncateDouble(double value);
     /// The entry's type by its exact name; `None` for any other text.
-    static Orvik::Advertisements::Configurations::AdConfig::AdType AdType(
-        const Orvik::Advertisements::Configurations::AdConfig::AdEntry& adEntry);
+    static Orvik::Advertisements::Configurations::AdConfig::AdType
+    AdType(const Orvik::Advertisements::Configurations::AdConfig::AdEntry& adEntry);
 
     /// An enumeration given as text is read by name, ignoring case; anything else must already be a `T`.
     template <class T>

@@ -133,8 +133,8 @@ void AdHandler::CallService() {
 }
 
 void AdHandler::LogMediationEvent(const std::string& eventName, const std::string& errorCode) {
-    TelemetryEvent event = AdvertisementTelemetry::GetTelemetryEvent(
-        AdTelemetryData(eventName, m_AdBeingProcessed, ServiceName(), true));
+    TelemetryEvent event =
+        AdvertisementTelemetry::GetTelemetryEvent(AdTelemetryData(eventName, m_AdBeingProcessed, ServiceName(), true));
     event.AddParameter(ERROR_CODE, errorCode);
     AdvertisementTelemetry::LogEvent(event);
 }
@@ -216,8 +216,8 @@ void AdHandler::OnCallbackReceived(Services::AdStatusListener& listener) {
     const eStatus status = listener.Status();
     const std::string statusName = Services::AdStatusListener::StatusName(status);
     if (m_IsPreloadAction) {
-        const std::string location = m_AdBeingProcessed.Location.empty() ? UNKNOWN_LOCATION
-                                                                         : Strings::ToUpper(m_AdBeingProcessed.Location);
+        const std::string location =
+            m_AdBeingProcessed.Location.empty() ? UNKNOWN_LOCATION : Strings::ToUpper(m_AdBeingProcessed.Location);
         OrvikTelemetry::LogEvent(
             fmt::format("{0}.{1}.{2}.{3}", CACHE_RESULT, location, listener.ServiceName(), statusName));
     }
@@ -262,8 +262,8 @@ void AdHandler::OnCallbackReceived(Services::AdStatusListener& listener) {
 
 void AdHandler::AttemptNextAdEntry() {
     if (m_Listener && m_Listener->RefreshRequested) {
-        m_RefreshCacheCallback.Raise(m_AdBeingProcessed,
-                                     m_PreloadFailed ? AdWrapper::eCacheStatus::FAILED : AdWrapper::eCacheStatus::SUCCESS);
+        m_RefreshCacheCallback.Raise(m_AdBeingProcessed, m_PreloadFailed ? AdWrapper::eCacheStatus::FAILED
+                                                                         : AdWrapper::eCacheStatus::SUCCESS);
     }
     m_AdFailed = false;
     m_PreloadSuccess = false;

@@ -294,8 +294,7 @@ void AdWrapper::SetLocationTimers(const std::vector<AdEntry>& entries) {
         if (m_Configuration && Contains(m_Configuration->IgnoreTimeLocations(), entry.Location)) {
             continue;
         }
-        const auto stored =
-            std::ranges::find(m_LocationTimer, entry.Location, &std::pair<std::string, double>::first);
+        const auto stored = std::ranges::find(m_LocationTimer, entry.Location, &std::pair<std::string, double>::first);
         if (stored == m_LocationTimer.end()) {
             m_LocationTimer.emplace_back(entry.Location, now);
         } else {
@@ -336,8 +335,8 @@ void AdWrapper::UpdateMaxAdsTimeStamp(AdType adType) {
 void AdWrapper::ResetDailyCountWhenDue() {
     SaveManager& save = SaveManager::Instance();
     const float windowStart = save.Load(FIRST_SHOWN_DAILY_AD, AdUtils::GetValidatedUnixTimestamp());
-    const double hours = AdExtensions::TruncateDouble(AdUtils::GetValidatedSecondsSinceDisplayed(windowStart) /
-                                                      SECONDS_PER_HOUR);
+    const double hours =
+        AdExtensions::TruncateDouble(AdUtils::GetValidatedSecondsSinceDisplayed(windowStart) / SECONDS_PER_HOUR);
     if (hours >= FULL_DAY) {
         save.Save(FIRST_SHOWN_DAILY_AD, AdUtils::GetValidatedUnixTimestamp());
         save.Save(ADS_SHOWN_TODAY_COUNT, 0);
@@ -451,8 +450,9 @@ void AdWrapper::PreloadAdvertisement(const std::string& location, const std::str
     bool answer = false;
     if (m_Configuration && m_Configuration->Enabled() && IsInternetReachable()) {
         const std::vector<AdEntry> entries = SortedByPriority(EnabledEntriesAt(location));
-        const bool anyAdmitted = std::ranges::any_of(
-            entries, [this, frequency, &location](const AdEntry& entry) { return FrequencyCheck(entry, frequency, location); });
+        const bool anyAdmitted = std::ranges::any_of(entries, [this, frequency, &location](const AdEntry& entry) {
+            return FrequencyCheck(entry, frequency, location);
+        });
         if (!entries.empty() && anyAdmitted) {
             answer = true;
             if (CheckAdLoadStatus(entries) != true) {
@@ -502,7 +502,8 @@ void AdWrapper::LoadAdIdsForCache() {
         return;
     }
     for (const AdEntry& entry : m_Configuration->Locations()) {
-        const bool isKnown = std::ranges::any_of(m_CacheMap, [&entry](const auto& cached) { return cached.first == entry; });
+        const bool isKnown =
+            std::ranges::any_of(m_CacheMap, [&entry](const auto& cached) { return cached.first == entry; });
         if (!isKnown) {
             m_CacheMap.emplace_back(entry, eCacheStatus::UNKNOWN);
         }

@@ -96,8 +96,8 @@ void ScrollRect::UpdateScrollBars() {
         }
         const float contentSize = content.Size()[axis];
         // Pulled past an edge, the part in sight shrinks, as the handle does.
-        const float overlap = std::min(view.Max()[axis], content.Max()[axis]) -
-                              std::max(view.Min()[axis], content.Min()[axis]);
+        const float overlap =
+            std::min(view.Max()[axis], content.Max()[axis]) - std::max(view.Min()[axis], content.Min()[axis]);
         bar->SetSize(contentSize > 0.0f ? std::clamp(overlap / contentSize, 0.0f, 1.0f) : 1.0f);
         const bool reversed = bar->Direction() == ScrollBar::eDirection::RightToLeft ||
                               bar->Direction() == ScrollBar::eDirection::TopToBottom;

@@ -96,7 +96,8 @@ AudioSource* VideoPlayer::TargetAudioSource(int track) const {
 
 void VideoPlayer::SetTargetAudioSource(int track, AudioSource* source) {
     Output& output = OutputOf(track);
-    if (output.source != nullptr && output.source != source && m_AudioOutputMode == eVideoAudioOutputMode::AudioSource) {
+    if (output.source != nullptr && output.source != source &&
+        m_AudioOutputMode == eVideoAudioOutputMode::AudioSource) {
         output.source->Stop();
     }
     output.source = source;

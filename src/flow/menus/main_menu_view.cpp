@@ -1,7 +1,7 @@
 #include "flow/menus/main_menu_view.h"
 
-#include "settings/age_gates/age_gate_builder.h"
 #include "recipe_engine/step_flows/step_manager.h"
+#include "settings/age_gates/age_gate_builder.h"
 
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_constants.h"

@@ -60,15 +60,15 @@ void OrvikNetworkAPI::RequestUserProperty(LooseTable* userProperty, const std::s
     request.headers = {{"x-api-key", configuration->APIKey()}, {"Content-Type", "application/json"}};
     request.body = body;
     request.timeoutSeconds = REQUEST_TIMEOUT_SECONDS;
-    Http::Send(std::move(request), {this, [this](const HttpResponse& response) {
-                                        if (response.Failed()) {
-                                            Completed.Raise(Boxed(response.error.empty()
-                                                                      ? "HTTP/1.1 " + std::to_string(response.status)
-                                                                      : response.error));
-                                        } else if (response.body.empty()) {
-                                            Completed.Raise(Boxed());
-                                        } else {
-                                            Completed.Raise(OrvikJson::jsonDecode(response.body));
-                                        }
-                                    }});
+    Http::Send(std::move(request),
+               {this, [this](const HttpResponse& response) {
+                    if (response.Failed()) {
+                        Completed.Raise(Boxed(response.error.empty() ? "HTTP/1.1 " + std::to_string(response.status)
+                                                                     : response.error));
+                    } else if (response.body.empty()) {
+                        Completed.Raise(Boxed());
+                    } else {
+                        Completed.Raise(OrvikJson::jsonDecode(response.body));
+                    }
+                }});
 }

@@ -37,8 +37,8 @@ void OrvikNetworkConfiguration::LoadFromJsonFile(const JSONFile& file) {
     m_BaseURI = HashtableExtensions::GetValue<std::string>(values, "BaseURI", settings ? settings->BaseURI : "");
     m_ResumeLaunchInterval =
         HashtableExtensions::GetValue<double>(values, "ResumeLaunchInterval", DEFAULT_RESUME_LAUNCH_INTERVAL);
-    m_BaseAPIURL = HashtableExtensions::GetValue<std::string>(values, "BaseAPIProdURL",
-                                                              settings ? settings->BaseAPIProdURL : "");
+    m_BaseAPIURL =
+        HashtableExtensions::GetValue<std::string>(values, "BaseAPIProdURL", settings ? settings->BaseAPIProdURL : "");
     m_APIKey = HashtableExtensions::GetValue<std::string>(values, "ProdAPIKey", "");
     const TablePtr packages = HashtableExtensions::GetValue<TablePtr>(values, "PackageIdMap", nullptr);
     if (!packages) {

@@ -62,7 +62,8 @@ void OrvikNetworkCrossPromotionInitializer::LoadDistributionConfig(DynamicConfig
 
 void OrvikNetworkCrossPromotionInitializer::OnServerResponseReceivedForDistribution(
     DynamicConfiguration& configuration) {
-    AdvertisementHelper::AdvertisementsReady().Add(this, &OrvikNetworkCrossPromotionInitializer::InitializeCrossPromoModules);
+    AdvertisementHelper::AdvertisementsReady().Add(this,
+                                                   &OrvikNetworkCrossPromotionInitializer::InitializeCrossPromoModules);
     AdvertisementHelper::OnServerResponseReceivedCallback().Add(
         this, &OrvikNetworkCrossPromotionInitializer::StartNetworkInitializer);
     if (m_AdvertisementHelperInitializer) {
@@ -77,8 +78,8 @@ void OrvikNetworkCrossPromotionInitializer::StartNetworkInitializer() {
 }
 
 void OrvikNetworkCrossPromotionInitializer::InitializeCrossPromoModules() {
-    AdvertisementHelper::AdvertisementsReady().Remove(this,
-                                                      &OrvikNetworkCrossPromotionInitializer::InitializeCrossPromoModules);
+    AdvertisementHelper::AdvertisementsReady().Remove(
+        this, &OrvikNetworkCrossPromotionInitializer::InitializeCrossPromoModules);
     AdvertisementHelper::OnServerResponseReceivedCallback().Remove(
         this, &OrvikNetworkCrossPromotionInitializer::StartNetworkInitializer);
     // A module may start another's chain; walk a copy.

@@ -57,9 +57,8 @@ void OrvikNetworkUser::LoadRecord() {
     std::string candidate = saves.Load(SAVE_KEY, std::string_view());
     Utils::SendLogsToConsole(LOG_TAG, "Loading SaveData from KeyChain");
     std::string stored;
-    PersistentData::LoadString(SAVE_KEY, Callback<const std::string&>::Unowned([&stored](const std::string& text) {
-        stored = text;
-    }));
+    PersistentData::LoadString(
+        SAVE_KEY, Callback<const std::string&>::Unowned([&stored](const std::string& text) { stored = text; }));
     if (stored.empty()) {
         PersistentData::SaveString(SAVE_KEY, candidate);
         saves.Remove(SAVE_KEY);
@@ -72,7 +71,8 @@ void OrvikNetworkUser::LoadRecord() {
 void OrvikNetworkUser::InitializeUserTelemetry(const std::string& projectID) {
     UserTelemetry.ProjectID = projectID;
     SearchAdAttributionDetailsListener::Instance().Result.Add(this, &OrvikNetworkUser::OnSearchAdResultReceived);
-    Orvik::Advertisements::AdvertisementHelper::AdvertisementsReady().Add(this, &OrvikNetworkUser::OnAdvertisementsReady);
+    Orvik::Advertisements::AdvertisementHelper::AdvertisementsReady().Add(this,
+                                                                          &OrvikNetworkUser::OnAdvertisementsReady);
     LoadTelemetryData();
     SaveTelemetry();
 }
@@ -93,7 +93,8 @@ void OrvikNetworkUser::LoadTelemetryData() {
         UserTelemetry.InitialInstallDate = today;
     }
     if (IsUnsetDate(UserTelemetry.FirstTimeInstallDate)) {
-        UserTelemetry.FirstTimeInstallDate = UserTelemetry.TotalNbInstall < 2 ? UserTelemetry.InitialInstallDate : today;
+        UserTelemetry.FirstTimeInstallDate =
+            UserTelemetry.TotalNbInstall < 2 ? UserTelemetry.InitialInstallDate : today;
     }
     if (saves.IsFirstLaunch() && UserTelemetry.TotalNbInstall > 1) {
         UserTelemetry.ReInstallDate = today;

@@ -20,7 +20,7 @@ int NextIndex(int index, int count) {
 } // namespace
 
 CrossPromoConfiguration::LocationTable CrossPromoConfiguration::GetLocationEntries(const LocationTable& oldLocations,
-                                                                                  const TablePtr& table) {
+                                                                                   const TablePtr& table) {
     LocationTable locations;
     if (!table) {
         return locations;

@@ -13,8 +13,9 @@ void OrvikNetworkHubInitializer::InitializeModule() {
 
 void OrvikNetworkHubInitializer::CheckForHubLayer() {
     if (Layers::Find(HUB_LAYER_NAME) != std::optional<int>(HUB_LAYER_INDEX)) {
-        Log::Error("\"{}\" can't be found at the correct position in your list of layers. Please add it at position 31.",
-                   HUB_LAYER_NAME);
+        Log::Error(
+            "\"{}\" can't be found at the correct position in your list of layers. Please add it at position 31.",
+            HUB_LAYER_NAME);
     }
 }
 

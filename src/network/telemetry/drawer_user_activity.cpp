@@ -135,8 +135,8 @@ void DrawerUserActivity::OpenOVDrawer() {
 }
 
 void DrawerUserActivity::OpenOVPromptDrawer() {
-    AddProperties({"entry_point", "app_name", "app_name_details", "app_position", "list_icons_displayed",
-                   "nb_icons_displayed"});
+    AddProperties(
+        {"entry_point", "app_name", "app_name_details", "app_position", "list_icons_displayed", "nb_icons_displayed"});
     const auto copied = Tables().parameters.find("app_name");
     bool isInstalled = false;
     if (copied != Tables().parameters.end()) {

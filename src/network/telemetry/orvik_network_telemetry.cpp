@@ -155,7 +155,8 @@ void OrvikNetworkTelemetry::Launch() {
     parameters.insert_or_assign("total_nb_install", std::to_string(record->TotalNbInstall));
     parameters.insert_or_assign("total_nb_launch", std::to_string(record->TotalNbLaunch));
     const bool isFirstLaunch = saves->IsFirstLaunch();
-    parameters.insert_or_assign("launch_from_first_install", isFirstLaunch && State().isFirstInstall ? "true" : "false");
+    parameters.insert_or_assign("launch_from_first_install",
+                                isFirstLaunch && State().isFirstInstall ? "true" : "false");
     parameters.insert_or_assign("launch_from_reinstall", isFirstLaunch && !State().isFirstInstall ? "true" : "false");
     SetConnectionStatus(parameters);
     SetHardwareInfoProperties();
@@ -249,8 +250,8 @@ void OrvikNetworkTelemetry::PostAttributionTokenEvent(const std::string& token) 
     AddInstallParameters(parameters, *record);
     const bool isDevelopment =
         !settings->DevelopmentProjectID.empty() && record->ProjectID == settings->DevelopmentProjectID;
-    const std::string endpoint =
-        settings->AttributionURL + (isDevelopment ? "/dev/v1/ios-search-ads-attribution" : "/live/v1/ios-search-ads-attribution");
+    const std::string endpoint = settings->AttributionURL + (isDevelopment ? "/dev/v1/ios-search-ads-attribution"
+                                                                           : "/live/v1/ios-search-ads-attribution");
     const auto body = std::make_shared<LooseTable>();
     for (const auto& [key, value] : parameters) {
         body->Set(key, value);
@@ -311,8 +312,8 @@ void ResumeLaunch::OnApplicationPaused(bool isPaused) {
     }
     const double away = GetCurrentDate() - State().pausedAt;
     const OrvikNetworkConfiguration* configuration = OrvikNetworkService::Configuration();
-    const double interval =
-        configuration ? configuration->ResumeLaunchInterval() : OrvikNetworkConfiguration::DEFAULT_RESUME_LAUNCH_INTERVAL;
+    const double interval = configuration ? configuration->ResumeLaunchInterval()
+                                          : OrvikNetworkConfiguration::DEFAULT_RESUME_LAUNCH_INTERVAL;
     if (away >= interval) {
         LogTelemetry(away);
     }
@@ -328,7 +329,8 @@ void ResumeLaunch::LogTelemetry(double durationInBackground) {
     parameters.insert_or_assign("initial_launch_date", OrvikNetworkTelemetry::InitialLaunchDate());
     parameters.insert_or_assign("total_nb_install", std::to_string(record->TotalNbInstall));
     parameters.insert_or_assign("total_nb_launch", std::to_string(record->TotalNbLaunch));
-    const auto minutes = static_cast<float>(MathExtensions::TruncateToTwoDecimals(durationInBackground / SECONDS_PER_MINUTE));
+    const auto minutes =
+        static_cast<float>(MathExtensions::TruncateToTwoDecimals(durationInBackground / SECONDS_PER_MINUTE));
     parameters.insert_or_assign("duration_minimized", fmt::format("{}", minutes));
     OrvikNetworkTelemetry::SetConnectionStatus(parameters);
     parameters.insert_or_assign("resume_entry_point", ResumeEntryPoint());

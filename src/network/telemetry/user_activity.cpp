@@ -45,8 +45,8 @@ void SetDefault(std::string_view key, std::string_view value) {
 /// The value, or "Unknown" when it has none.
 void AddProperty(std::string_view key) {
     const auto found = Tables().values.find(key);
-    Tables().parameters.insert_or_assign(std::string(key), found == Tables().values.end() ? std::string(UNKNOWN)
-                                                                                          : found->second);
+    Tables().parameters.insert_or_assign(std::string(key),
+                                         found == Tables().values.end() ? std::string(UNKNOWN) : found->second);
 }
 
 void AddProperties(std::initializer_list<std::string_view> keys) {
@@ -114,14 +114,16 @@ void SetGamesDisplayed() {
 
 void SetCreativesDisplayed(bool removeExtension) {
     const std::string names = Join(Values(Tables().displayed), "");
-    Set("list_creatives_displayed",
-        names.empty() ? std::string(UNKNOWN) : removeExtension ? UserActivity::RemoveCreativeFormat(names) : names);
+    Set("list_creatives_displayed", names.empty()     ? std::string(UNKNOWN)
+                                    : removeExtension ? UserActivity::RemoveCreativeFormat(names)
+                                                      : names);
 }
 
 void SetCreativesTapped(bool removeExtension) {
     const std::string names = Join(Values(Tables().tapped), "");
-    Set("list_creatives_tapped",
-        names.empty() ? std::string(NO_TAP) : removeExtension ? UserActivity::RemoveCreativeFormat(names) : names);
+    Set("list_creatives_tapped", names.empty()     ? std::string(NO_TAP)
+                                 : removeExtension ? UserActivity::RemoveCreativeFormat(names)
+                                                   : names);
 }
 
 void SetCampaignName() {
@@ -274,11 +276,28 @@ void UserActivity::CloseInterstitial() {
     AddProperty("nb_icons_tapped_owned");
     SetDefault("close_reason", "Play");
     SetDefault("early_concept_response", "N/A");
-    AddProperties({"creative_format", "entry_point", "entry_point_details", "hub_type", "close_reason",
-                   "total_duration", "nb_download_tapped", "list_games_displayed", "list_creatives_displayed",
-                   "list_download_tapped", "list_creatives_tapped", "campaign_name", "connection_status",
-                   "connection_type", "position_number_session", "loaded_from_cache", "response_time",
-                   "download_time", "KB_size", "KB_speed", "serving_info", "early_concept_response"});
+    AddProperties({"creative_format",
+                   "entry_point",
+                   "entry_point_details",
+                   "hub_type",
+                   "close_reason",
+                   "total_duration",
+                   "nb_download_tapped",
+                   "list_games_displayed",
+                   "list_creatives_displayed",
+                   "list_download_tapped",
+                   "list_creatives_tapped",
+                   "campaign_name",
+                   "connection_status",
+                   "connection_type",
+                   "position_number_session",
+                   "loaded_from_cache",
+                   "response_time",
+                   "download_time",
+                   "KB_size",
+                   "KB_speed",
+                   "serving_info",
+                   "early_concept_response"});
     Log("CloseInterstitial");
     ClearAfterClose();
 }
@@ -297,10 +316,9 @@ void UserActivity::CloseHub() {
     SetDefault("close_reason", "Play");
     SetDefault("early_concept_response", "N/A");
     AddProperties({"icon_button_tapped", "button_animation", "entry_point", "entry_point_details", "hub_type",
-                   "close_reason", "total_duration", "nb_icons_displayed", "nb_download_tapped",
-                   "list_games_displayed", "list_creatives_displayed", "list_download_tapped",
-                   "list_creatives_tapped", "campaign_name", "position_game_tapped", "connection_status",
-                   "connection_type", "early_concept_response"});
+                   "close_reason", "total_duration", "nb_icons_displayed", "nb_download_tapped", "list_games_displayed",
+                   "list_creatives_displayed", "list_download_tapped", "list_creatives_tapped", "campaign_name",
+                   "position_game_tapped", "connection_status", "connection_type", "early_concept_response"});
     Log("CloseHub");
     ClearAfterClose();
     Tables().hubButtonPositions.clear();

@@ -1,6 +1,5 @@
 #include "video/localization/languages.h"
 
-
 #include <array>
 #include <utility>
 
@@ -9,9 +8,23 @@ namespace OrvikStudios::Videos::Localization {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 17> LANGUAGE_CODE_MAP{{
-    {"ar", "ara"}, {"de", "ger"}, {"en", "eng"}, {"es", "spa"}, {"fr", "fre"}, {"id", "ind"},
-    {"it", "ita"}, {"ja", "jpn"}, {"ko", "kor"}, {"ms", "may"}, {"nl", "dut"}, {"pt", "por"},
-    {"ru", "rus"}, {"sv", "swe"}, {"th", "tha"}, {"tr", "tur"}, {"zh", "chi"},
+    {"ar", "ara"},
+    {"de", "ger"},
+    {"en", "eng"},
+    {"es", "spa"},
+    {"fr", "fre"},
+    {"id", "ind"},
+    {"it", "ita"},
+    {"ja", "jpn"},
+    {"ko", "kor"},
+    {"ms", "may"},
+    {"nl", "dut"},
+    {"pt", "por"},
+    {"ru", "rus"},
+    {"sv", "swe"},
+    {"th", "tha"},
+    {"tr", "tur"},
+    {"zh", "chi"},
 }};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

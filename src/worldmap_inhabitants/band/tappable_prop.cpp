@@ -100,8 +100,9 @@ void PipslingTappableProp::OnUpdate() {
 }
 
 void PipslingTappableProp::SetCurrentAnimation() {
-    m_CurrentAnimation = m_BandPlaying ? fmt::format("{}{}", m_DanceAnimationName, Random::Range(1, NB_DANCING_ANIMATION + 1))
-                                       : m_IdleAnimationName;
+    m_CurrentAnimation = m_BandPlaying
+                             ? fmt::format("{}{}", m_DanceAnimationName, Random::Range(1, NB_DANCING_ANIMATION + 1))
+                             : m_IdleAnimationName;
     // Without the clip the prop keeps its pose until the band starts or stops.
     if (const float length = ClipLength(m_Animation.Get(), m_CurrentAnimation); length > 0.0f) {
         m_DancingLoopTimer.Start(length);

@@ -2,8 +2,8 @@
 
 #include "core/scripts/named_methods.h"
 #include "core/timing/timer.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio_clip.h"
 #include "worldmap/entities/entity.h"
 
 class Touchable;

@@ -33,8 +33,7 @@ protected:
         const Rect parent = rect.ParentRect()->LocalRect();
         const Rect own = rect.LocalRect();
         const Vector3 at = rect.GetTransform().LocalPosition();
-        return {at.x + own.x - parent.x, parent.y + parent.height - (at.y + own.y + own.height), own.width,
-                own.height};
+        return {at.x + own.x - parent.x, parent.y + parent.height - (at.y + own.y + own.height), own.width, own.height};
     }
 };
 

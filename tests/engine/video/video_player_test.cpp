@@ -34,13 +34,13 @@ const fs::path& TwoTrackClip() {
     static const Folder folder;
     static const fs::path path = [] {
         const fs::path file = folder.path / "two_track.mp4";
-        const std::string command = fmt::format(
-            "ffmpeg -v error -y -f lavfi -i color=c=red:s=64x48:r=10:d=1 "
-            "-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1 "
-            "-f lavfi -i sine=frequency=880:sample_rate=44100:duration=1,aformat=channel_layouts=stereo "
-            "-map 0:v -map 1:a -map 2:a -c:v mpeg4 -c:a aac -metadata:s:a:0 language=eng "
-            "-metadata:s:a:1 language=spa '{}' </dev/null",
-            file.string());
+        const std::string command =
+            fmt::format("ffmpeg -v error -y -f lavfi -i color=c=red:s=64x48:r=10:d=1 "
+                        "-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1 "
+                        "-f lavfi -i sine=frequency=880:sample_rate=44100:duration=1,aformat=channel_layouts=stereo "
+                        "-map 0:v -map 1:a -map 2:a -c:v mpeg4 -c:a aac -metadata:s:a:0 language=eng "
+                        "-metadata:s:a:1 language=spa '{}' </dev/null",
+                        file.string());
         if (std::system(command.c_str()) != 0) {
             ADD_FAILURE() << "the test film could not be made";
         }

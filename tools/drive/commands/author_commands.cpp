@@ -212,9 +212,18 @@ void AnswerGate(Player& player, Arguments&) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"shot", Shot},         {"tree", Tree},          {"fields", ShowFields}, {"launch", Launch, false},
-    {"scene", OpenScene},   {"spawn", Spawn},        {"action", Action},     {"save", Save},
-    {"minigame", Minigame}, {"recipe", StartRecipe}, {"wish", Wish},         {"finish-minigame", FinishMinigame},
+    {"shot", Shot},
+    {"tree", Tree},
+    {"fields", ShowFields},
+    {"launch", Launch, false},
+    {"scene", OpenScene},
+    {"spawn", Spawn},
+    {"action", Action},
+    {"save", Save},
+    {"minigame", Minigame},
+    {"recipe", StartRecipe},
+    {"wish", Wish},
+    {"finish-minigame", FinishMinigame},
     {"answer-gate", AnswerGate},
 };
 

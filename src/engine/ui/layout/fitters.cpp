@@ -88,7 +88,8 @@ void AspectRatioFitter::Fit() {
         break;
     case eAspectMode::FitInParent:
     case eAspectMode::EnvelopeParent: {
-        const bool byWidth = (parentSize.x / m_AspectRatio <= parentSize.y) == (m_AspectMode == eAspectMode::FitInParent);
+        const bool byWidth =
+            (parentSize.x / m_AspectRatio <= parentSize.y) == (m_AspectMode == eAspectMode::FitInParent);
         size = byWidth ? Vector2(parentSize.x, parentSize.x / m_AspectRatio)
                        : Vector2(parentSize.y * m_AspectRatio, parentSize.y);
         break;

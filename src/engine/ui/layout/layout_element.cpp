@@ -102,19 +102,22 @@ float LayoutValue(const RectTransform& rect, Read read, float fallback) {
 } // namespace
 
 float GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutValue(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
+    return axis == 0 ? LayoutValue(
+                           rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
                      : LayoutValue(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred =
-        axis == 0 ? LayoutValue(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
-                  : LayoutValue(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
+    const float preferred = axis == 0
+                                ? LayoutValue(
+                                      rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
+                                : LayoutValue(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
     return std::max(preferred, GetMinSize(rect, axis));
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutValue(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
+    return axis == 0 ? LayoutValue(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
                      : LayoutValue(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 

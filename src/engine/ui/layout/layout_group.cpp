@@ -273,9 +273,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     float minToPreferred = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-        minToPreferred = std::clamp((size - GetTotalMinSize(axis)) /
-                                        (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                                    0.0f, 1.0f);
+        minToPreferred = std::clamp(
+            (size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
     }
     for (RectTransform* child : RectChildren()) {
         float min = 0.0f;

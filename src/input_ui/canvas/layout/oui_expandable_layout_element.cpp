@@ -158,8 +158,8 @@ Vector2 OUIExpandableLayoutElement::GetMaxPreferredSize(const std::vector<RectTr
     Vector2 largest{LayoutUtility::GetPreferredWidth(root), LayoutUtility::GetPreferredHeight(root)};
     for (const RectTransform* rect : rects) {
         if (rect && rect != &root && rect->Owner().IsActiveInHierarchy()) {
-            largest = glm::max(largest, Vector2(LayoutUtility::GetPreferredWidth(*rect),
-                                                LayoutUtility::GetPreferredHeight(*rect)));
+            largest = glm::max(
+                largest, Vector2(LayoutUtility::GetPreferredWidth(*rect), LayoutUtility::GetPreferredHeight(*rect)));
         }
     }
     return largest;

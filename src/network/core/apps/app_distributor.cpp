@@ -52,8 +52,7 @@ std::string GooglePlay::ProductPageUrl(const std::string& appIdentifier, const L
     // The identifier and the tokens come from downloaded configurations: escape them, so that none can add
     // parameters of its own or leave the store's page.
     return fmt::format("{}{}?id={}&utm_campaign={}&utm_medium={}&utm_source={}", STORE_HOST, PAGE_PATH,
-                       Encoding::PercentEncode(appIdentifier),
-                       Encoding::PercentEncode(Parameter(parameters, CAMPAIGN)),
+                       Encoding::PercentEncode(appIdentifier), Encoding::PercentEncode(Parameter(parameters, CAMPAIGN)),
                        Encoding::PercentEncode(Parameter(parameters, MEDIUM)),
                        Encoding::PercentEncode(Parameter(parameters, SOURCE)));
 }

@@ -15,9 +15,9 @@ namespace {
 /// The maker's other apps on the store, by package id.
 struct PackageTable {
     std::map<std::string, std::string> ids = {
-        {"com.lumagala.bakery", "BAK"},   {"com.lumagala.garden", "GAR"},   {"com.lumagala.harbour", "HAR"},
-        {"com.lumagala.lanterns", "LAN"}, {"com.lumagala.meadow", "MEA"},   {"com.lumagala.orchard", "ORC"},
-        {"com.lumagala.picnic", "PIC"},   {"com.lumagala.puppets", "PUP"},  {"com.lumagala.rainbow", "RAI"},
+        {"com.lumagala.bakery", "BAK"},   {"com.lumagala.garden", "GAR"},    {"com.lumagala.harbour", "HAR"},
+        {"com.lumagala.lanterns", "LAN"}, {"com.lumagala.meadow", "MEA"},    {"com.lumagala.orchard", "ORC"},
+        {"com.lumagala.picnic", "PIC"},   {"com.lumagala.puppets", "PUP"},   {"com.lumagala.rainbow", "RAI"},
         {"com.lumagala.seaside", "SEA"},  {"com.lumagala.treehouse", "TRE"}, {"com.lumagala.zephyr", "ZEP"},
     };
 };

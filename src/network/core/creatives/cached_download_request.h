@@ -27,7 +27,8 @@ public:
     ~CachedDownloadRequest() override;
 
     /// The local path of an address under the folder, or none when the address may not be kept there.
-    static std::optional<std::filesystem::path> LocalPathFor(const std::string& uri, const std::filesystem::path& folder);
+    static std::optional<std::filesystem::path> LocalPathFor(const std::string& uri,
+                                                             const std::filesystem::path& folder);
     /// Base64 of the text's bytes; only "UTF-8" and "ASCII" are known encodings.
     static std::string CreateHashString(const std::string& algorithm, const std::string& encoding,
                                         const std::string& text);

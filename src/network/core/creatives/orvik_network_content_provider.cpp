@@ -130,9 +130,10 @@ void ProviderState::OnFailed(CachedDownloadRequest& request) {
     const auto kept = Detach(request);
     ++completedCount;
     CheckGroup();
-    OrvikTelemetry::LogDebug("OrvikNetworkHubImageDownloadFailed", {{"Error", request.Error()},
-                                                                    {"ErrorCode", std::to_string(request.ResponseCode())},
-                                                                    {"Filename", request.RemoteUri()}});
+    OrvikTelemetry::LogDebug("OrvikNetworkHubImageDownloadFailed",
+                             {{"Error", request.Error()},
+                              {"ErrorCode", std::to_string(request.ResponseCode())},
+                              {"Filename", request.RemoteUri()}});
     downloadFailed.Raise(request);
 }
 
@@ -202,7 +203,8 @@ void ProviderState::CleanUp() {
         return;
     }
     // Only a real sub-folder of the data folder is ever emptied, never the data folder itself.
-    const auto probe = CachedDownloadRequest::LocalPathFor(URIExtensions::BuildAssetURI("probe"), Folders::PersistentData());
+    const auto probe =
+        CachedDownloadRequest::LocalPathFor(URIExtensions::BuildAssetURI("probe"), Folders::PersistentData());
     if (!probe) {
         return;
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "persistence/configuration/filterable_configuration.h"
 #include "core/values/ordered_map.h"
+#include "persistence/configuration/filterable_configuration.h"
 
 /// One creative file of a weighted list: a path below the network's asset base.
 struct CreativeInfo {

@@ -93,8 +93,8 @@ std::string OrvikNetworkHubButtonConfiguration::ExpandIconName(const std::string
 }
 
 std::vector<std::string> OrvikNetworkHubButtonConfiguration::GetRemoteTextureUris(const std::vector<std::string>* apps,
-                                                                                 const std::string& maskPath,
-                                                                                 const std::string& outlinePath) {
+                                                                                  const std::string& maskPath,
+                                                                                  const std::string& outlinePath) {
     if (!apps) {
         throw std::invalid_argument("apps");
     }
@@ -175,7 +175,7 @@ void OrvikNetworkHubButtonConfiguration::ReadApps(TableView values) {
 }
 
 std::vector<std::string> OrvikNetworkHubButtonConfiguration::WithInstalledAppsLast(std::vector<std::string> apps,
-                                                                                  int keepWhileFewerThan) {
+                                                                                   int keepWhileFewerThan) {
     const std::string installedList = ListOfInstalledApps();
     std::vector<std::string> remaining;
     std::vector<std::string> installed;

@@ -69,8 +69,9 @@ OrvikNetworkHubCampaignConfiguration::GetAppMetadata(const std::string& appName)
     return OrvikNetworkCreativesConfiguration::GetAppMetadata(appName);
 }
 
-std::vector<std::string>& OrvikNetworkHubCampaignConfiguration::FilterApps(
-    std::vector<std::string>& apps, const OrvikNetworkHubCampaignConfiguration& configuration) {
+std::vector<std::string>&
+OrvikNetworkHubCampaignConfiguration::FilterApps(std::vector<std::string>& apps,
+                                                 const OrvikNetworkHubCampaignConfiguration& configuration) {
     const std::vector<std::string> walked = apps;
     for (const std::string& app : walked) {
         if (AppFilter::IsAppInstalled(app)) {

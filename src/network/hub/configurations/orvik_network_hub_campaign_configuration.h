@@ -21,7 +21,8 @@ public:
     public:
         static constexpr std::string_view CYCLE_SAVE_KEY = "{0}_ORVIK_NETWORK_CAMPAIGN_INDEX";
 
-        static LocationEntry FromHashtable(const LooseTable& table, const OrvikNetworkHubCampaignConfiguration& configuration);
+        static LocationEntry FromHashtable(const LooseTable& table,
+                                           const OrvikNetworkHubCampaignConfiguration& configuration);
 
         void LoadAppCyclePosition();
         void SaveAppCyclePosition();

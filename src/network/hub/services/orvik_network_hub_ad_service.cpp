@@ -195,9 +195,9 @@ void OrvikNetworkHubAdService::SetCurrentRequest(const AdEntry& entry, CachedAd&
     if (!configuration) {
         return;
     }
-    const std::string wanted =
-        entry.Location.find(HUB_BUTTON_LOCATION_NAME) != std::string::npos ? std::string(HUB_BUTTON_LOCATION_NAME)
-                                                                              : entry.Location;
+    const std::string wanted = entry.Location.find(HUB_BUTTON_LOCATION_NAME) != std::string::npos
+                                   ? std::string(HUB_BUTTON_LOCATION_NAME)
+                                   : entry.Location;
     for (auto& campaign : configuration->Locations()) {
         if (std::ranges::find(campaign.Locations, wanted) != campaign.Locations.end()) {
             cachedAd.CurrentServingRequest = &campaign;
@@ -382,7 +382,7 @@ void OrvikNetworkHubAdService::AgeGateClosed(int result) {
     EnableTouchDispatcher(true);
     EnabledHubTouches();
     if (result == SUCCESS) {
-        const std::shared_ptr<CachedAd> ad = state.current ? state.current
+        const std::shared_ptr<CachedAd> ad = state.current        ? state.current
                                              : state.interstitial ? state.interstitial
                                                                   : state.hubButton;
         if (ad) {
@@ -412,7 +412,8 @@ std::string OrvikNetworkHubAdService::CampaignToken(const CachedAd& cachedAd) {
         }
     }
     const OrvikNetworkUser* user = OrvikNetworkService::User();
-    return fmt::format("{}_{}_{}_{}_{}_{}", prefix, user ? user->PlayerTierByLocale() : PlayerDefinition::CountryTierByLocale(),
+    return fmt::format("{}_{}_{}_{}_{}_{}", prefix,
+                       user ? user->PlayerTierByLocale() : PlayerDefinition::CountryTierByLocale(),
                        RevenueDefinition::GetPlayerSpendingTier(), promotion, code, cachedAd.Entry.EntryPoint);
 }
 

@@ -148,7 +148,8 @@ public:
     virtual void Cache(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) = 0;
     virtual void Show(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) = 0;
     [[nodiscard]] virtual bool IsCached(const CachedAd& cachedAd) const = 0;
-    [[nodiscard]] virtual OrvikNetworkHubAdService::LayoutConfiguration::Layout GetRandomLayout(const AdEntry& entry, AdType adType) const = 0;
+    [[nodiscard]] virtual OrvikNetworkHubAdService::LayoutConfiguration::Layout
+    GetRandomLayout(const AdEntry& entry, AdType adType) const = 0;
     virtual void EnableTouches() = 0;
     virtual void DisableTouches() = 0;
     [[nodiscard]] virtual bool MoreOrvikIsShowing() const = 0;

@@ -64,11 +64,15 @@ void OrvikNetworkHardwareSettings::SetPlayerAspect() {
     }
     if (width < height) {
         const float ratio = height / width;
-        aspect = ratio >= LONG_RATIO ? ePlayerAspect::_1x2 : ratio >= WIDE_RATIO ? ePlayerAspect::_9x16 : ePlayerAspect::_3x4;
+        aspect = ratio >= LONG_RATIO   ? ePlayerAspect::_1x2
+                 : ratio >= WIDE_RATIO ? ePlayerAspect::_9x16
+                                       : ePlayerAspect::_3x4;
         return;
     }
     const float ratio = width / height;
-    aspect = ratio >= LONG_RATIO ? ePlayerAspect::_2x1 : ratio >= WIDE_RATIO ? ePlayerAspect::_16x9 : ePlayerAspect::_4x3;
+    aspect = ratio >= LONG_RATIO   ? ePlayerAspect::_2x1
+             : ratio >= WIDE_RATIO ? ePlayerAspect::_16x9
+                                   : ePlayerAspect::_4x3;
 }
 
 ePlayerAspect OrvikNetworkHardwareSettings::DefaultAspect() {

@@ -88,7 +88,8 @@ void CustomSessionPersistentCamera::ChooseCurrentKey() {
 
 void CustomSessionPersistentCamera::SetCurrentKeyForBalloonBouquet() {
     const auto counter = BouquetSlots::BalloonCounter();
-    SetCurrentKey(SlotKey(BALLOON_BOUQUET_KEY_PREFIX, counter ? counter->NextBalloonBouquetIndex() : 0, BOUQUET_PLACES));
+    SetCurrentKey(
+        SlotKey(BALLOON_BOUQUET_KEY_PREFIX, counter ? counter->NextBalloonBouquetIndex() : 0, BOUQUET_PLACES));
 }
 
 void CustomSessionPersistentCamera::SetCurrentKeyForFlowerBouquet() {

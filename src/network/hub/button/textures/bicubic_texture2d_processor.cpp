@@ -79,11 +79,11 @@ std::shared_ptr<Texture> BicubicTexture2DProcessor::SampleBicubic(const std::sha
             const float px = static_cast<float>(x) / static_cast<float>(width) * size.x;
             const CubicAxis ax = Axis(px, texel.x);
             const int column = static_cast<int>(static_cast<float>(x) / static_cast<float>(width) * sourceWidth);
-            const Color n = sourcePixels.empty() ? Color{0, 0, 0, 0}
-                                                 : sourcePixels[static_cast<size_t>(row) * sourceWidth + column].ToColor();
-            const Color nearest = Truncated(n * ax.s0 * ay.s0 + n * ax.s1 * ay.s0 + n * ax.s0 * ay.s1 +
-                                            n * ax.s1 * ay.s1)
-                                      .ToColor();
+            const Color n = sourcePixels.empty()
+                                ? Color{0, 0, 0, 0}
+                                : sourcePixels[static_cast<size_t>(row) * sourceWidth + column].ToColor();
+            const Color nearest =
+                Truncated(n * ax.s0 * ay.s0 + n * ax.s1 * ay.s0 + n * ax.s0 * ay.s1 + n * ax.s1 * ay.s1).ToColor();
             const Color cubic = source.Sample(ax.t0, ay.t0, repeats) * ax.s0 * ay.s0 +
                                 source.Sample(ax.t1, ay.t0, repeats) * ax.s1 * ay.s0 +
                                 source.Sample(ax.t0, ay.t1, repeats) * ax.s0 * ay.s1 +
