@@ -44,6 +44,11 @@ void PausePanelController::OnDestroy() {
     if (Stored() == this) {
         Stored() = nullptr;
     }
+    // A slide cut short by the panel's end never reports by itself, and whoever waits for it to hide (a step
+    // closing after the pause panel's home button) would wait for good: gone counts as hidden.
+    if (std::exchange(m_Animation, nullptr) != nullptr && m_PanelAnimationCompleteDelegate) {
+        std::exchange(m_PanelAnimationCompleteDelegate, {})(true);
+    }
     if (m_PausePanelContainer) {
         Destroy(m_PausePanelContainer.Get());
     }
