@@ -21,6 +21,7 @@
 #include "steps_preparation/steps_preparation_types.h"
 #include "telemetry/telemetry_types.h"
 #include "trays/trays_types.h"
+#include "video/video_types.h"
 #include "worldmap/worldmap_types.h"
 #include "worldmap_inhabitants/worldmap_inhabitants_types.h"
 
@@ -48,4 +49,5 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterGoalsTypes(types);
     RegisterAdsTypes(types);
     RegisterSettingsTypes(types);
+    RegisterVideoTypes(types);
 }

@@ -1,0 +1,19 @@
+#include "video/video_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "video/movie_player/movie_resource.h"
+#include "video/movie_player/native_movie_player_components.h"
+#include "video/movie_player/native_movie_player_skip_button.h"
+#include "video/movie_player/native_movie_player_view.h"
+#include "video/movie_player/native_movie_player_worker.h"
+#include "video/movie_player/video_view.h"
+#include "video/output/audio_target.h"
+#include "video/output/camera_video_target.h"
+#include "video/output/render_texture_video_target.h"
+#include "video/output/renderer_video_targets.h"
+#include "video/player/orvik_video_player.h"
+#include "video/player/video_player_view_flow.h"
+#include "video/video_resources/asset_bundle_video_resource.h"
+
+void RegisterVideoTypes(TypeRegistry& types) {
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+class TypeRegistry;
+
+void RegisterVideoTypes(TypeRegistry& types);
