@@ -3,19 +3,34 @@
 #include "engine/scene/type_registry.h"
 #include "network/core/orvik_network_cross_promotion_initializer.h"
 #include "network/core/orvik_network_initializer.h"
+#include "network/cross_promo/cross_promo_controller.h"
+#include "network/cross_promo/cross_promo_drawer.h"
+#include "network/cross_promo/cross_promo_item.h"
+#include "network/cross_promo/cross_promo_scroll_data.h"
 #include "network/cross_promo/cross_promo_settings.h"
+#include "network/cross_promo/cross_promo_ui.h"
+#include "network/cross_promo/resettable_reposition_to_resize_cam.h"
 #include "network/hub/orvik_network_hub_ad_handler.h"
 #include "network/hub/orvik_network_hub_initializer.h"
 #include "network/telemetry/orvik_network_telemetry.h"
+#include "network/ui/ui_banner.h"
 #include "network/ui/ui_content_container.h"
+#include "network/ui/ui_icon.h"
 #include "network/ui/ui_image_alpha.h"
+#include "network/ui/ui_localized_ad_text.h"
+#include "network/ui/ui_logo.h"
+#include "network/ui/ui_resize_scroll_rect.h"
 #include "network/ui/ui_shine_effect.h"
 
 void RegisterNetworkTypes(TypeRegistry& types) {
-    types.Add<CrossPromoSettings>();
+    types.Add<CrossPromoSettings, Orvik::CrossPromo::CrossPromoInitializer, Orvik::CrossPromo::CrossPromoDrawer>();
+    types.Add<Orvik::CrossPromo::CrossPromoController, Orvik::CrossPromo::CrossPromoUI,
+              Orvik::CrossPromo::CrossPromoItem, Orvik::CrossPromo::CrossPromoScrollData,
+              Orvik::CrossPromo::ResettableRepositionToResizeCam>();
     types.Add<OrvikNetworkSettings, OrvikNetworkInitializer>();
     types.Add<OrvikNetworkCrossPromotionSettings, OrvikNetworkCrossPromotionInitializer>();
     types.Add<OrvikNetworkHubInitializer, Orvik::OrvikNetwork::Hub::OrvikNetworkHubAdHandler>();
     types.Add<LifecycleEventHelper>();
     types.Add<UIImageAlpha, UIContentContainer, UIShineEffect>();
+    types.Add<UIIcon, UILogo, UIBanner, UILocalizedAdText, UIResizeScrollRect>();
 }

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "input_ui/canvas/elements/oui_image.h"
+#include "input_ui/canvas/oui_text.h"
+#include "network/network_configurations_fixture.h"
+#include "network/telemetry/age_gate_telemetry.h"
+#include "network/telemetry/user_activity.h"
+#include "network/ui/ui_banner.h"
 #include "network/ui/ui_content_container.h"
+#include "network/ui/ui_icon.h"
 #include "network/ui/ui_image_alpha.h"
+#include "network/ui/ui_localized_ad_text.h"
+#include "network/ui/ui_resize_scroll_rect.h"
 #include "network/ui/ui_shine_effect.h"
 #include "support/engine_test.h"
 
@@ -66,4 +76,139 @@ TEST_F(NetworkWidgetsTest, AShineSweepsAcrossItsOwnMaterialAfterEachPause) {
     RunSeconds(1.0f);
     EXPECT_GT(shine.ShineLerp(), 0.4f);
     EXPECT_LT(shine.ShineLerp(), 1.2f);
+}
+
+namespace {
+
+using OrvikStudios::OrvikUI::OUIText;
+
+std::shared_ptr<Texture> Picture(int width, int height) {
+    return std::make_shared<Texture>(Image(width, height, {255, 181, 46, 255}));
+}
+
+class IconWidgetsTest : public NetworkConfigurationsFixture {
+protected:
+    UIIcon& SpawnIcon(const std::string& fields) {
+        return Spawn<UIIcon>(fmt::format(R"(<object name="Icon"><RectTransform size="200,240"/>
+            <object name="Frame"><RectTransform size="200,200"/>
+              <object name="Image"><RectTransform size="180,180"/><OUIImage/></object></object>
+            <object name="Line1"><RectTransform size="200,30"/><OUIText/></object>
+            <object name="Line2"><RectTransform size="200,30"/><OUIText/></object>
+            <object name="Single"><RectTransform size="200,30"/><OUIText/></object>
+            <UIIcon m_IconImage="Frame/Image" m_AppNameLine1="Line1" m_AppNameLine2="Line2"
+                    m_SingleLineAppName="Single" m_AssetType="Ico" {}/></object>)",
+                                         fields));
+    }
+
+    static std::string TextOf(const UIIcon& icon, std::string_view child) {
+        return icon.Owner().FindChild(child)->GetComponent<OUIText>()->Text();
+    }
+
+    std::vector<std::string> m_Tapped;
+};
+
+} // namespace
+
+TEST_F(IconWidgetsTest, AnIconShowsItsTitleOnTwoLinesOrJoinedOnOne) {
+    const auto texture = Picture(4, 4);
+    UIIcon& split = SpawnIcon("");
+    split.SetupIcon(texture, "lumagala.aaa", "Apple", "Alley", "AAA", "AAA/icon_a.png", 3);
+    EXPECT_EQ(TextOf(split, "Line1"), "Apple");
+    EXPECT_EQ(TextOf(split, "Line2"), "Alley");
+    EXPECT_EQ(TextOf(split, "Single"), "");
+    EXPECT_EQ(split.Owner().FindChild("Frame/Image")->GetComponent<UIImage>()->GetSprite().texture, texture);
+    EXPECT_EQ(split.Metadata()->AppPosition, 3);
+
+    UIIcon& single = SpawnIcon(R"(SplitTitle="false")");
+    single.SetupIcon(texture, "lumagala.aaa", "Apple", "Alley", "AAA", "AAA/icon_a.png", 1);
+    EXPECT_EQ(TextOf(single, "Single"), "Apple Alley");
+    EXPECT_EQ(TextOf(single, "Line1"), "");
+}
+
+TEST_F(IconWidgetsTest, ATapReportsTheAppOnlyWhenItHasSomewhereToGo) {
+    UIIcon& icon = SpawnIcon("");
+    icon.ButtonTapped = Callback<const UIIcon::IconMetadata&>::Unowned(
+        [this](const UIIcon::IconMetadata& tapped) { m_Tapped.push_back(tapped.AppAcronym); });
+    icon.OnIconClicked();
+    EXPECT_TRUE(m_Tapped.empty()) << "nothing set up yet";
+
+    // No store key and no record in the catalogue: no telemetry, no listener.
+    icon.SetupIcon(Picture(4, 4), "", "Gone", "", "XYZ", "XYZ/icon.png", 1);
+    icon.OnIconClicked();
+    EXPECT_TRUE(m_Tapped.empty());
+    EXPECT_EQ(UserActivity::GetValueForKey("app_name"), "");
+
+    icon.SetupIcon(Picture(4, 4), "lumagala.aaa", "Apple", "Alley", "AAA", "AAA/icon_a.png", 1);
+    icon.OnIconClicked();
+    EXPECT_EQ(m_Tapped, std::vector<std::string>{"AAA"});
+    EXPECT_EQ(UserActivity::GetValueForKey("cross_promo_type"), "Ico");
+    EXPECT_EQ(UserActivity::GetValueForKey("app_name"), "AAA");
+    EXPECT_EQ(AgeGateTelemetry::Property("creative_name"), "AAA/icon_a.png");
+}
+
+TEST_F(IconWidgetsTest, AnAppThatAsksForInterestGoesToThePollUnlessTheIconDoesNotSupportIt) {
+    UIIcon& polled = SpawnIcon("");
+    polled.ButtonTapped = Callback<const UIIcon::IconMetadata&>::Unowned(
+        [this](const UIIcon::IconMetadata& tapped) { m_Tapped.push_back("polled"); });
+    polled.SetupIcon(Picture(4, 4), "lumagala.bbb", "Berry", "Bay", "BBB", "BBB/icon_b.png", 1);
+    polled.OnIconClicked();
+    EXPECT_TRUE(m_Tapped.empty());
+
+    UIIcon& plain = SpawnIcon(R"(m_UserInterestSupported="false")");
+    plain.ButtonTapped = Callback<const UIIcon::IconMetadata&>::Unowned(
+        [this](const UIIcon::IconMetadata& tapped) { m_Tapped.push_back("plain"); });
+    plain.SetupIcon(Picture(4, 4), "lumagala.bbb", "Berry", "Bay", "BBB", "BBB/icon_b.png", 1);
+    plain.OnIconClicked();
+    EXPECT_EQ(m_Tapped, std::vector<std::string>{"plain"});
+
+    UIBanner& banner = Spawn<UIBanner>(R"(<object name="Banner"><RectTransform size="600,200"/>
+        <object name="Icon"><RectTransform size="150,150"/><OUIImage/></object>
+        <object name="Picture"><RectTransform size="400,180"/><OUIImage/></object>
+        <UIBanner m_IconImage="Icon" m_BannerImage="Picture" m_AssetType="Ban"/></object>)");
+    banner.ButtonTapped = Callback<const UIIcon::IconMetadata&>::Unowned(
+        [this](const UIIcon::IconMetadata& tapped) { m_Tapped.push_back("banner"); });
+    banner.SetupBanner(Picture(4, 4), Picture(8, 4), "lumagala.bbb", "BBB", "BBB/banner.png");
+    banner.OnIconClicked();
+    EXPECT_EQ(m_Tapped, std::vector<std::string>{"plain"}) << "a banner of that app opens the poll";
+    banner.SetupBanner(Picture(4, 4), Picture(8, 4), "lumagala.ccc", "CCC", "CCC/banner.png");
+    banner.OnIconClicked();
+    EXPECT_EQ(m_Tapped, (std::vector<std::string>{"plain", "banner"}));
+    EXPECT_EQ(UserActivity::GetValueForKey("cross_promo_type"), "Ban");
+}
+
+TEST_F(NetworkWidgetsTest, TheAdLabelsFillGrowsLeftwardsWithItsText) {
+    // A fill 20 wider than its label starts 10 left of it.
+    UILocalizedAdText& label = Spawn<UILocalizedAdText>(R"(<object name="Label"><RectTransform size="200,40"/>
+        <object name="Fill"><RectTransform anchorMin="0,0" anchorMax="1,1" size="20,0"/><OUIImage/></object>
+        <object name="Text"><RectTransform size="200,40"/><OUIText text="AD"/></object>
+        <UILocalizedAdText m_AdText="Text" m_AdTextColorFill="Fill"/></object>)");
+    auto& fill = *label.Owner().FindChild("Fill")->GetComponent<RectTransform>();
+    auto& text = *label.Owner().FindChild("Text")->GetComponent<OUIText>();
+    const Vector2 topRight = fill.OffsetMin() + fill.Size();
+    EXPECT_FLOAT_EQ(fill.LeftOffset(), -10.0f);
+    text.SetValue("WERB");
+    label.UpdateAdText();
+    EXPECT_FLOAT_EQ(fill.LeftOffset(), -34.0f);
+    EXPECT_FLOAT_EQ(fill.BottomOffset(), -0.0f);
+    EXPECT_EQ(fill.OffsetMin() + fill.Size(), topRight) << "the right edge stays";
+    // Counted in characters, not in bytes.
+    text.SetValue("PUBLICITÉ");
+    label.UpdateAdText();
+    EXPECT_FLOAT_EQ(fill.LeftOffset(), -10.0f - 9 * 6.0f);
+}
+
+TEST_F(NetworkWidgetsTest, AScrollAreaMakesRoomBelowOnlyWhenItSharesItsParent) {
+    SceneObject& alone = Spawn(R"(<object name="Alone"><RectTransform size="600,600"/>
+        <object name="Scroll"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/>
+          <UIResizeScrollRect m_ScrollRect="."/></object></object>)");
+    SceneObject& shared = Spawn(R"(<object name="Shared"><RectTransform size="600,600"/>
+        <object name="Scroll"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/>
+          <UIResizeScrollRect m_ScrollRect="."/></object>
+        <object name="Banner"><RectTransform size="600,200"/></object></object>)");
+    RunFrames();
+    const auto& aloneRect = *alone.FindChild("Scroll")->GetComponent<RectTransform>();
+    const auto& sharedRect = *shared.FindChild("Scroll")->GetComponent<RectTransform>();
+    EXPECT_EQ(aloneRect.OffsetMin(), Vector2(0.0f, 0.0f));
+    EXPECT_EQ(sharedRect.OffsetMin(), Vector2(0.0f, UIResizeScrollRect::SHARED_BOTTOM_OFFSET));
+    EXPECT_EQ(sharedRect.Size(), Vector2(600.0f, 600.0f + 275.0f));
 }

@@ -44,6 +44,28 @@ Rect RectTransform::LocalRect() const {
     return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::OffsetMin() const {
+    const Vector3 position = GetTransform().LocalPosition();
+    return Vector2(position.x, position.y) - m_Pivot * Size() - AnchorMinPoint();
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 change = offset - OffsetMin();
+    const Vector3 position = GetTransform().LocalPosition();
+    const Vector2 shift = change * (Vector2(1.0f) - m_Pivot);
+    SetSizeDelta(m_SizeDelta - change);
+    GetTransform().SetLocalPosition({position.x + shift.x, position.y + shift.y, position.z});
+}
+
+Vector2 RectTransform::AnchorMinPoint() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent) {
+        return {};
+    }
+    const Rect parentRect = parent->LocalRect();
+    return Vector2(parentRect.x, parentRect.y) + parent->Size() * m_AnchorMin;
+}
+
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect rect = LocalRect();
     const Transform& transform = GetTransform();

@@ -32,6 +32,14 @@ public:
     void SetSize(Vector2 size);
     /// In local units, around the pivot.
     [[nodiscard]] Rect LocalRect() const;
+    /// From the lower anchor point in the parent to the rectangle's lower left corner. Setting it moves those two
+    /// edges and leaves the upper right corner where it is.
+    [[nodiscard]] Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 offset);
+    [[nodiscard]] float LeftOffset() const { return OffsetMin().x; }
+    void SetLeftOffset(float offset) { SetOffsetMin({offset, OffsetMin().y}); }
+    [[nodiscard]] float BottomOffset() const { return OffsetMin().y; }
+    void SetBottomOffset(float offset) { SetOffsetMin({OffsetMin().x, offset}); }
     /// Bottom left, top left, top right, bottom right.
     [[nodiscard]] std::array<Vector3, 4> WorldCorners() const;
     [[nodiscard]] bool ContainsWorldPoint(Vector3 point) const;
@@ -43,6 +51,8 @@ public:
 
 private:
     void TellSizeChanged(Vector2 oldSize);
+    /// Where the lower anchors fall in the parent's local units; the origin without a parent.
+    [[nodiscard]] Vector2 AnchorMinPoint() const;
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

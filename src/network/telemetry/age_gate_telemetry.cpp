@@ -1,6 +1,8 @@
 #include "network/telemetry/age_gate_telemetry.h"
 
 #include "engine/base/per_app.h"
+#include "network/core/apps/apps_query_service.h"
+#include "network/telemetry/duration_tracker.h"
 #include "telemetry/orvik_telemetry.h"
 
 #include <map>
@@ -11,24 +13,104 @@ constexpr std::string_view ATTEMPT_EVENT = "AttemptGate";
 constexpr std::string_view APP_NAME = "app_name";
 constexpr std::string_view APP_CURRENTLY_INSTALLED = "app_currently_installed";
 
+constexpr std::string_view OPEN_GATE_EVENT = "OpenGate";
+constexpr std::string_view CLOSE_GATE_EVENT = "CloseGate";
+constexpr std::string_view OPEN_EXIT_GATE_EVENT = "OpenExitGate";
+constexpr std::string_view CLOSE_EXIT_GATE_EVENT = "CloseExitGate";
+
 struct Properties {
     std::map<std::string, std::string, std::less<>> values;
+    TelemetryParameters event;
+    DurationTracker gateTimer;
 };
+
+Properties& State() {
+    return PerApp<Properties>::Get();
+}
+
+void Default(std::string_view key, std::string_view value) {
+    if (AgeGateTelemetry::Property(key).empty()) {
+        AgeGateTelemetry::AddProperty(key, value);
+    }
+}
+
+void CopyAll(std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        AgeGateTelemetry::AddEventProperty(key);
+    }
+}
+
+void SetInstalled() {
+    const std::string app = AgeGateTelemetry::Property(APP_NAME);
+    AgeGateTelemetry::AddProperty(APP_CURRENTLY_INSTALLED,
+                                  !app.empty() && AgeGateTelemetry::IsAppInstalled(app) ? "true" : "false");
+    AgeGateTelemetry::AddEventProperty(APP_CURRENTLY_INSTALLED);
+}
+
+void LogGateEvent(std::string_view name) {
+    OrvikTelemetry::LogEvent(name, State().event);
+}
 
 } // namespace
 
 void AgeGateTelemetry::AddProperty(std::string_view key, std::string_view value) {
-    PerApp<Properties>::Get().values.insert_or_assign(std::string(key), std::string(value));
+    State().values.insert_or_assign(std::string(key), std::string(value));
 }
 
 std::string AgeGateTelemetry::Property(std::string_view key) {
-    const Properties& properties = PerApp<Properties>::Get();
+    const Properties& properties = State();
     const auto found = properties.values.find(key);
     return found == properties.values.end() ? std::string() : found->second;
 }
 
 void AgeGateTelemetry::ClearProperties() {
-    PerApp<Properties>::Get().values.clear();
+    State().values.clear();
+}
+
+void AgeGateTelemetry::AddEventProperty(std::string_view key) {
+    const std::string value = Property(key);
+    State().event.insert_or_assign(std::string(key), value.empty() ? std::string(UNKNOWN) : value);
+}
+
+bool AgeGateTelemetry::IsAppInstalled(std::string_view code) {
+    return AppFilter::IsAppInstalled(code);
+}
+
+void AgeGateTelemetry::OpenGate() {
+    Properties& state = State();
+    state.event.clear();
+    state.gateTimer.Begin();
+    CopyAll({"entry_point", "entry_point_details", "layout", "type", "is_rewarded"});
+    LogGateEvent(OPEN_GATE_EVENT);
+}
+
+void AgeGateTelemetry::CloseGate() {
+    Properties& state = State();
+    state.event.clear();
+    AddProperty("duration", std::to_string(state.gateTimer.End()));
+    Default("attempts", "0");
+    CopyAll({"entry_point", "entry_point_details", "layout", "type", "is_rewarded", "attempts", "duration",
+             "close_reason"});
+    LogGateEvent(CLOSE_GATE_EVENT);
+}
+
+void AgeGateTelemetry::OpenExitGate() {
+    State().event.clear();
+    CopyAll({"entry_point", "entry_point_details", APP_NAME, "hub_type", "creative_name"});
+    SetInstalled();
+    LogGateEvent(OPEN_EXIT_GATE_EVENT);
+}
+
+void AgeGateTelemetry::CloseExitGate() {
+    State().event.clear();
+    Default("parent_position_number", "0");
+    CopyAll({"entry_point", "entry_point_details", APP_NAME, "hub_type", "creative_name"});
+    Default("attempts", "0");
+    CopyAll({"attempts", "attempt1_correct_answer", "attempt1_images", "attempt2_correct_answer", "attempt2_images",
+             "parent_position_number"});
+    SetInstalled();
+    CopyAll({"duration", "close_reason"});
+    LogGateEvent(CLOSE_EXIT_GATE_EVENT);
 }
 
 void AgeGateTelemetry::AttemptAgeGate() {

@@ -19,6 +19,17 @@ public:
     /// Empty when it was never set.
     [[nodiscard]] static std::string Property(std::string_view key);
     static void ClearProperties();
+    static void ClearAgeGateTelemetry() { ClearProperties(); }
+    /// Copies the gate value into the next event, "Unknown" when it has none.
+    static void AddEventProperty(std::string_view key);
+    [[nodiscard]] static bool IsAppInstalled(std::string_view code);
     /// Logs "AttemptGate" with the attempt's properties, "Unknown" for those never set.
     static void AttemptAgeGate();
+
+    // A gate in front of a grown-up area opens and closes; the gate times itself.
+    static void OpenGate();
+    static void CloseGate();
+    // A gate in front of a store page, which tells which app and picture led there.
+    static void OpenExitGate();
+    static void CloseExitGate();
 };

@@ -19,6 +19,7 @@
 #include "network/core/orvik_network_initializer.h"
 #include "network/core/orvik_network_service.h"
 #include "network/core/orvik_network_user.h"
+#include "network/hub/utilities/orvik_network_hardware_settings.h"
 #include "persistence/save/save_manager.h"
 #include "telemetry/orvik_telemetry.h"
 
@@ -211,6 +212,7 @@ void OrvikNetworkTelemetry::SetHardwareInfoProperties() {
     // The desktop reports no battery.
     set("BATTERY_STATE", "Unknown");
     set("BATTERY_LEVEL", "NoBattery");
+    set("ASPECTRATIO", Orvik::OrvikNetwork::Hub::Utilities::OrvikNetworkHardwareSettings::GetAspectRatio());
     set("VOLUME_SOURCE", GetAudioOutputEntry());
     set("VOLUME_LEVEL", std::to_string(static_cast<int>(Utils::GetDeviceVolume() * 100.0f)) + "%");
 }

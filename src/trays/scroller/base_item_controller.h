@@ -17,6 +17,7 @@ public:
 
     virtual void Initialize(bool force = false);
     [[nodiscard]] virtual ScrollData* GetScrollData() const { return m_ScrollData; }
+    [[nodiscard]] ScrollData* InitialScrollData() const { return m_InitialScrollData.Get(); }
     /// Shows the list from its first entry. Null keeps the list there is.
     virtual void SetScrollData(ScrollData* scrollData);
     virtual void InitContainers(int startItemIndex = 0, bool isSnapping = false);

@@ -26,8 +26,6 @@ protected:
     virtual void Setup();
     [[nodiscard]] virtual Vector3 GetNewPosition(Vector2 visibleSize) const;
     [[nodiscard]] virtual bool ShouldReposition() const { return true; }
-
-private:
     [[nodiscard]] Vector2 CameraViewSize() const;
 
     Ref<Camera> m_Camera;

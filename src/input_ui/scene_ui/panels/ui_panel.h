@@ -28,6 +28,10 @@ public:
     /// Changes when a slide starts, not when it ends.
     [[nodiscard]] bool IsHidden() const { return m_IsHidden; }
     [[nodiscard]] bool HideOnStart() const { return m_HideOnStart; }
+    [[nodiscard]] float AnimationDuration() const { return m_AnimationDuration; }
+    void SetAnimationDuration(float seconds) { m_AnimationDuration = seconds; }
+    [[nodiscard]] Vector3 HiddenPositionDiff() const { return m_HiddenPositionDiff; }
+    void SetHiddenPositionDiff(Vector3 difference) { m_HiddenPositionDiff = difference; }
     /// The buttons that belong to the panel; it hears them from its start on.
     [[nodiscard]] const std::vector<Ref<UIButton>>& RegisteredButtons() const { return m_Buttons; }
 

@@ -6,6 +6,8 @@
 class LocalizedText : public BoundedText {
 public:
     virtual void SetKey(std::string key);
+    /// Shown when the key has no translation.
+    void SetDefaultText(std::string text) { m_DefaultText = std::move(text); }
     virtual void RefreshText();
 
     void Describe(Fields& fields) override;
