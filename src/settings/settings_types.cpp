@@ -5,8 +5,12 @@
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_configuration.h"
 #include "settings/age_gates/age_gate_view.h"
+#include "settings/age_gates/legacy/legacy_age_gate_ui.h"
+#include "settings/age_gates/legacy/legacy_age_gate_views.h"
+#include "settings/age_gates/mixed_audience_age_gate.h"
 #include "settings/age_gates/ui/age_gate_event_system_initializer.h"
 #include "settings/age_gates/ui/age_gate_keypad.h"
+#include "settings/age_gates/ui/age_gate_navigation_layout.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "settings/preferences/settings_configuration.h"
 #include "settings/preferences/text_configurations.h"
@@ -22,6 +26,10 @@ void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<AgeGate, OrvikStudios::AgeGates::AgeGateView, UI::AgeGateViewUI, UI::AgeGateKeypad,
               UI::AgeGateKeypadButton, UI::AgeGateLabels, UI::ExitGateTitleText, ExitGateShirtGraphic,
               AgeGateEventSystemInitializer>();
+    types.Add<MixedAudienceAgeGate, AgeGateNavigationLayout, OrvikStudios::AgeGates::AutoSelectCloseButton>();
+    types.Add<Legacy::Views::BirthYearAgeGateView, Legacy::Views::MultiplicationAgeGateView,
+              Legacy::Views::SequenceAgeGateView, Legacy::Views::YearsAgeOldGateView, Legacy::UI::LegacyAgeGateKeypad,
+              Legacy::UI::LegacyAgeGateLabels, Legacy::UI::LegacyAgeGateViewUI>();
     types.AddLaunchHook(&Initialization::AgeGateInitializer::OnApplicationLaunch);
 
     using namespace OrvikStudios::Settings::Configurations;

@@ -80,6 +80,7 @@ void AgeGate::StartChallenge() {
     if (m_Configuration) {
         m_ChallengeType = m_Configuration->AgeGateChallengeType();
     }
+    m_ChallengeType = ResolveChallengeType(m_ChallengeType);
     m_Challenge = CreateChallenge(m_ChallengeType);
     InitializeChallenge();
 }
@@ -127,8 +128,8 @@ void AgeGate::UpdateTimers() {
 
 void AgeGate::SetChallengeType(eChallengeType type) {
     m_IsChallengeStarted = true;
-    m_ChallengeType = type;
-    m_Challenge = CreateChallenge(type);
+    m_ChallengeType = ResolveChallengeType(type);
+    m_Challenge = CreateChallenge(m_ChallengeType);
     InitializeChallenge();
 }
 
@@ -381,7 +382,7 @@ void AgeGate::CheckOverrideLocation(std::string_view location) {
     if (!m_Configuration) {
         return;
     }
-    const eChallengeType kind = m_Configuration->GetLocationOverride(location);
+    const eChallengeType kind = ResolveChallengeType(m_Configuration->GetLocationOverride(location));
     if (kind != m_ChallengeType) {
         SetChallengeType(kind);
     }

@@ -97,6 +97,8 @@ protected:
     void OnDisable() override;
     void OnUpdate() override;
 
+    /// The kind that this controller actually asks when `requested` is set or configured.
+    [[nodiscard]] virtual eChallengeType ResolveChallengeType(eChallengeType requested) const { return requested; }
     virtual void RegisterDelegates();
     virtual void UnregisterDelegates();
     virtual void UpdateTimers();

@@ -6,9 +6,11 @@
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/touch/touch_manager.h"
+#include "network/telemetry/age_gate_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_builder.h"
+#include "settings/age_gates/age_gate_telemetry_events.h"
 #include "settings/age_gates/age_gate_utilities.h"
 #include "settings/age_gates/ui/age_gate_interfaces.h"
 #include "telemetry/orvik_telemetry.h"
@@ -26,6 +28,20 @@ bool BoolParameter(const TablePtr& parameters, std::string_view key, bool fallba
     const Boxed value = parameters->Get(key);
     const bool* flag = value.TryAs<bool>();
     return flag ? *flag : fallback;
+}
+
+/// The network's words for how a gate ended.
+std::string_view CloseReason(eResult result) {
+    using Telemetry::TelemetryEvents;
+    switch (result) {
+    case eResult::SUCCESS:
+        return TelemetryEvents::SUCCESS;
+    case eResult::FAILED:
+        return TelemetryEvents::FAILED;
+    case eResult::CANCELLED:
+        break;
+    }
+    return TelemetryEvents::CANCELED;
 }
 
 std::string TextParameter(const TablePtr& parameters, std::string_view key) {
@@ -228,6 +244,7 @@ void AgeGateView::SendTelemetryAgeGateOpen() {
     const std::string prefix = m_FiringLocation.empty() ? std::string() : m_FiringLocation + ".";
     const std::string kind = m_AgeGate ? ChallengeTypeName(m_AgeGate->ChallengeType()) : std::string();
     OrvikTelemetry::LogEvent(fmt::format("{0}AgeGate.{1}.{2}", prefix, kind, "Open"));
+    AgeGateTelemetry::OpenGate();
 }
 
 void AgeGateView::SendTelemetryAgeGateClose() {
@@ -240,6 +257,8 @@ void AgeGateView::SendTelemetryAgeGateClose() {
     }
     event.AddParameter("location", m_FiringLocation.empty() ? m_Location : m_FiringLocation);
     OrvikTelemetry::LogEvent(event);
+    AgeGateTelemetry::AddProperty("close_reason", CloseReason(m_Result));
+    AgeGateTelemetry::CloseGate();
 }
 
 void AgeGateView::SendTelemetryAgeGateSuccess() {
