@@ -13,7 +13,17 @@
 #include "video/output/renderer_video_targets.h"
 #include "video/player/orvik_video_player.h"
 #include "video/player/video_player_view_flow.h"
+#include "video/sign_language/sign_language_section.h"
+#include "video/sign_language/video_window_manager.h"
+#include "video/ui/video_player_control.h"
+#include "video/ui/video_player_controls.h"
 #include "video/video_resources/asset_bundle_video_resource.h"
+#include "video/views/video_player_view.h"
+#include "video/views/video_player_view_telemetry.h"
+#include "video/views/video_view.h"
 
 void RegisterVideoTypes(TypeRegistry& types) {
+    using namespace OrvikStudios::Videos;
+
+    types.Add<UI::VideoPlayerButton, UI::VideoPlayerSlider, UI::VideoPlayerControls>();
 }

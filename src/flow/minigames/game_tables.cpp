@@ -1,5 +1,7 @@
 #include "flow/minigames/game_tables.h"
 
+#include "video/sign_language/video_window_manager.h"
+
 using enum WorldMap::eMiniGameId;
 
 MinigameManager::ModuleTable GameEnums::MinigameData() {
@@ -12,7 +14,13 @@ MinigameManager::ModuleTable GameEnums::MinigameData() {
 }
 
 std::vector<WorldMap::eMiniGameId> GameEnums::RetrieveWishableActivities() {
-    return {BALLOON, CAKE, DRESS_UP, HAIR_SALON, FLOWER, RAINBOW_SLUSH, MUSIC_STAGE};
+    std::vector<WorldMap::eMiniGameId> activities{BALLOON, CAKE, DRESS_UP, HAIR_SALON, FLOWER, RAINBOW_SLUSH};
+    // The band's music leaves no room for the signing window's pace.
+    const VideoWindowManager* window = VideoWindowManager::Find();
+    if (window == nullptr || !window->UseVideoWindow()) {
+        activities.push_back(MUSIC_STAGE);
+    }
+    return activities;
 }
 
 const std::map<WorldMap::eMiniGameId, std::string_view> GameConstants::IN_GAME_MUSIC = {

@@ -11,8 +11,11 @@
 #include "localization/i_localization_service.h"
 #include "native/device/hardware_manager.h"
 
+#include "audio/narrators/baking_vo_controller.h"
+#include "audio/narrators/vo_controller.h"
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
+#include "video/sign_language/video_window_manager.h"
 #include "worldmap_inhabitants/character_entity_data.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include <algorithm>
@@ -129,4 +132,31 @@ void GenericFunctions::ResetGameData() {
     DataManager::Instance().ClearAllData();
     SaveManager::Instance().SetWorldMapIntroCameraCount(0);
     ShowMessageBox("ResetCompleted_PopUp", true);
+}
+
+void GenericFunctions::SetVODelayForASL(bool initialization) {
+    constexpr float ASL_VO_DELAY = 5.0f;
+    const VideoWindowManager* window = VideoWindowManager::Find();
+    if (window == nullptr) {
+        return;
+    }
+    float additionalDelay = 0.0f;
+    if (window->UseVideoWindow()) {
+        additionalDelay = ASL_VO_DELAY;
+        if (!VOController::IsInstanceNull()) {
+            VOController& narrator = VOController::Instance();
+            narrator.SetDelayBetweenVOs(narrator.DelayBetweenVOs() + ASL_VO_DELAY);
+        }
+    } else {
+        if (initialization) {
+            return;
+        }
+        if (!VOController::IsInstanceNull()) {
+            VOController& narrator = VOController::Instance();
+            narrator.SetDelayBetweenVOs(std::max(0.0f, narrator.DelayBetweenVOs() - ASL_VO_DELAY));
+        }
+    }
+    if (!BakingVOController::IsInstanceNull()) {
+        BakingVOController::Instance().SetAdditionalDelayBetweenVOs(additionalDelay);
+    }
 }

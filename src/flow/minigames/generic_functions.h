@@ -44,5 +44,8 @@ void ShowMessageBox(const std::string& message, bool isLocalized = false);
 void ShowMessageBox(const std::string& message, const std::string& title, bool isLocalized);
 /// Forgets every map record and the intro's count, then says so in a dialog.
 void ResetGameData();
+/// While the sign-language window is on, the narrators leave it time to sign between lines. At start-up
+/// (`initialization`) a setting that is off has nothing to take away.
+void SetVODelayForASL(bool initialization = false);
 
 } // namespace GenericFunctions

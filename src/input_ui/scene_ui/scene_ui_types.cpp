@@ -1,6 +1,7 @@
 #include "input_ui/scene_ui/scene_ui_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "input_ui/scene_ui/auto_position_next_button.h"
 #include "input_ui/scene_ui/panels/initialize_first_selected.h"
 #include "input_ui/scene_ui/panels/scalable_box.h"
 #include "input_ui/scene_ui/panels/scrollable_view.h"
@@ -19,4 +20,5 @@ void RegisterSceneUITypes(TypeRegistry& types) {
     types.Add<ScalableBox, ScrollableView, SidePanel, ToggleInternet, UIPanel, InitializeFirstSelected>();
     types.Add<BoundedText, LocalizedText, LocalizedFontText, UnderlineText, DataInfoTextView>();
     types.Add<LocalizedSprite, ScaledLocalizedSprite, CustomLocalizedSprite, TextArea, LocalizedTextArea>();
+    types.Add<AutoPositionNextButton>();
 }
