@@ -21,7 +21,11 @@
 #include "activities_creative/stickers/sticker_tab.h"
 #include "activities_creative/stickers/sticker_tab_controller.h"
 #include "activities_creative/threading/cubic_bezier_curve.h"
+#include "activities_creative/threading/thread_controller.h"
 #include "activities_creative/threading/thread_path.h"
+#include "activities_creative/threading/threadable_object.h"
+#include "activities_creative/threading/threading_controller.h"
+#include "activities_creative/threading/threading_lace.h"
 #include "activities_creative/transitions/transition_step.h"
 #include "activities_creative/transitions/transition_step_view.h"
 #include "activities_creative/utilities/flash.h"
@@ -35,6 +39,7 @@ void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<StickerStep, StickerStepComponent, StickerStepView, DraggableItemManager>();
     types.Add<StickerTab, StickerTabController, StickerGameModuleExample, CreationPersistencyManager>();
     types.Add<CubicBezierCurve, ThreadPath, TransitionStep, TransitionStepView>();
+    types.Add<ThreadableObject, ThreadingLace, ThreadController, ThreadingController>();
     types.Add<ColoringStep, ColoringStepComponent, ColoringStepView, ColoringCanvas, ColoringOverlayCanvas>();
     types.Add<ColoringTool, ColoringCanvasHint, ColorRampSetter, GrayScaleColorSetter, EraserButton>();
     types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();

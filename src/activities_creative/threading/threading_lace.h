@@ -80,7 +80,11 @@ public:
     template <class T>
     T* InstantiateTemplate(std::string_view path) {
         SceneObject* copy = InstantiateTemplateObject(path);
-        return copy != nullptr ? copy->GetComponent<T>() : nullptr;
+        T* component = copy != nullptr ? copy->GetComponent<T>() : nullptr;
+        if (copy != nullptr && component == nullptr) {
+            DiscardUselessCopy(*copy, path);
+        }
+        return component;
     }
 
     [[nodiscard]] ThreadPath* GetThreadPath() const { return m_ThreadPath; }
@@ -101,6 +105,7 @@ protected:
 
 private:
     SceneObject* InstantiateTemplateObject(std::string_view path);
+    void DiscardUselessCopy(SceneObject& copy, std::string_view path);
     [[nodiscard]] float ChainLength() const;
     [[nodiscard]] bool HasCenteredSpacerOnMiddlePath() const;
     void SlideThreadableObject(ThreadableObject& threadableObject);
