@@ -19,6 +19,7 @@ public:
         static constexpr std::string_view MIN_LOOPS_SESSION = "MinLoopsSession";
         static constexpr std::string_view MIN_LOOPS_LIFETIME = "MinLoopsLifetime";
         static constexpr std::string_view MAX_PER_SESSION = "MaxPerSession";
+        static constexpr std::string_view APP_STORE_LOOKUP_URL = "AppStoreLookupUrl";
     };
 
     [[nodiscard]] std::string Key() const override { return "RateThisApp"; }
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] int MinLoopsSession() const { return m_MinLoopsSession; }
     [[nodiscard]] int MinLoopsLifetime() const { return m_MinLoopsLifetime; }
     [[nodiscard]] int MaxPerSession() const { return m_MaxPerSession; }
+    /// The App Store's lookup service; lookups are off while it is empty.
+    [[nodiscard]] const std::string& AppStoreLookupUrl() const { return m_AppStoreLookupUrl; }
 
 private:
     /// Addresses are settings of the configuration: none is built in.
@@ -40,6 +43,7 @@ private:
     int m_MinLoopsSession = 2;
     int m_MinLoopsLifetime = 6;
     int m_MaxPerSession = 1;
+    std::string m_AppStoreLookupUrl;
 };
 
 } // namespace OrvikStudios::RateThisApp::Configurations
@@ -53,9 +57,14 @@ public:
         : m_BaseProductPageUri(std::move(baseProductPageUri)) {}
     virtual ~AppDistributionPlatform() = default;
 
+    using Configuration = OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration;
+
     /// Throws for no configuration; builds the platform of this build's store.
-    static std::unique_ptr<AppDistributionPlatform>
-    Create(std::shared_ptr<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration> config);
+    static std::unique_ptr<AppDistributionPlatform> Create(std::shared_ptr<Configuration> config);
+    /// The configuration that `Create` was last given.
+    [[nodiscard]] static std::shared_ptr<Configuration>& ClassConfiguration();
+    /// The in-app rating dialog.
+    static void ShowPrompt();
     /// "?k=v&k2=v2"; empty for an empty table, none for none.
     [[nodiscard]] static std::optional<std::string>
     ToQueryString(const std::vector<std::pair<std::string, std::string>>* parameters);
