@@ -54,6 +54,20 @@ void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<SettingsView, SettingsHeader, SettingsVersionText, LanguageToggleButton>();
     types.Add<MusicSection, SoundEffectsSection, VoiceoversSection, LanguageSection, HowToPlaySection, CreditsSection,
               ResetSection, AdvertisementsSection>();
-    types.Add<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration,
-              OrvikStudios::RateThisApp::RateThisAppManager>();
+    types.Add<InfoMenuButton, SettingsNotchDodger, SwrveSandboxText, AdvertisementsSectionViewComponent,
+              OrvikSettingsNavigationLayout, ESRBTag, UnderlineResizer, Credits>();
+    types.Add<ButtonEffects::AgeGateButtonEffect, ButtonEffects::OpenUrlButtonEffect,
+              ButtonEffects::PrivacyPolicyButtonEffect, ButtonEffects::UserAgreementButtonEffect,
+              ButtonEffects::HelpAndFaqOpenUrlButtonEffect, ButtonEffects::ESRBButtonEffect,
+              ButtonEffects::MoreAppsButtonEffect, ButtonEffects::RateThisAppButtonEffect>();
+
+    using namespace OrvikStudios::RateThisApp;
+    types.Add<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration, RateThisAppManager,
+              RateThisAppSettings, RateThisAppInitializer, RateThisAppPromptStars, RateThisAppView>();
+
+    using namespace Orvik::LegalRequirements;
+    types.Add<LegalPopupConfiguration, LegalRequirementsSettings, LegalRequirementsInitializer, LegalView,
+              LegalPromptView, Popup::UI::LegalLink, Popup::UI::OpenLinkButtonEffect, Popup::UI::ESRBButtonEffect,
+              Popup::UI::TelemetryEventButtonEffect, Popup::UI::AdjustTextBasedOnLocale,
+              Popup::UI::AspectRatioHeightScaler, Popup::UI::RelativeHeightScaler, Popup::UI::UIScaleToParent>();
 }

@@ -123,6 +123,11 @@ void UIText::SetBestFit(bool isBestFit) {
     Invalidate();
 }
 
+void UIText::SetMinSize(int size) {
+    m_MinSize = size;
+    Invalidate();
+}
+
 void UIText::SetMaxSize(int size) {
     m_MaxSize = size;
     Invalidate();

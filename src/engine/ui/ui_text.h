@@ -41,6 +41,7 @@ public:
     void SetBestFit(bool isBestFit);
     [[nodiscard]] int MinSize() const { return m_MinSize; }
     [[nodiscard]] int MaxSize() const { return m_MaxSize; }
+    void SetMinSize(int size);
     void SetMaxSize(int size);
     [[nodiscard]] bool IsBold() const { return m_Format.style.bold; }
     void SetBold(bool isBold);

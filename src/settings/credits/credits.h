@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/callback.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "input_ui/touch/base_touch_component.h"
@@ -73,6 +74,7 @@ private:
     [[nodiscard]] static float LineHeight(const SceneObject* line);
     void MoveLines(float deltaY);
     Routine ScrollCredits();
+    void RecycleInto(int slot);
     void StartScrolling();
     void StopScrolling();
     void Glide(float deltaTime);

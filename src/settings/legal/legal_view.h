@@ -43,6 +43,9 @@ class LegalPromptView : public OrvikStudios::OrvikUI::DialogPromptView {
 public:
     static constexpr std::string_view CONFIG_KEY = "LEGAL_CONFIG";
     static constexpr std::string_view CLOSE_ACTION = "CLOSE_LEGAL_PROMPT";
+    static constexpr std::string_view CONFIRM_BUTTON = "LEGAL_POPUP_CONFIRM";
+
+    using DialogPromptView::CloseView;
 
     void Describe(Fields& fields) override;
     void OnViewLoaded(const TablePtr& parameters) override;

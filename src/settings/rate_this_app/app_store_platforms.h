@@ -2,9 +2,8 @@
 
 #include "settings/rate_this_app/rate_this_app_manager.h"
 
+#include <memory>
 #include <set>
-
-struct HttpResponse;
 
 namespace Orvik::RateThisApp::Distribution {
 
@@ -25,8 +24,7 @@ public:
     static constexpr float PAGE_OPEN_WAIT_SECONDS = 0.5f;
 
     /// Without a lookup address no page opens.
-    AppleAppStore(std::string baseProductPageUri, std::string lookupUri)
-        : AppDistributionPlatform(std::move(baseProductPageUri)), m_LookupUri(std::move(lookupUri)) {}
+    AppleAppStore(std::string baseProductPageUri, std::string lookupUri);
 
     /// The digits of the first "trackId" member of a lookup answer; empty without one.
     [[nodiscard]] static std::string FindTrackId(const std::string& answer);
@@ -34,14 +32,12 @@ public:
     void OpenProductPage(const std::string& appIdentifier,
                          std::vector<std::pair<std::string, std::string>> parameters) override;
     void TriggerRating() override;
-    [[nodiscard]] bool IsOpening(const std::string& appIdentifier) const { return m_Running.contains(appIdentifier); }
-
-    /// Opens the page for the answer's id, then lets the app id go.
-    void OnLookupAnswered(const std::string& appIdentifier, const std::string& query, const HttpResponse& response);
+    [[nodiscard]] bool IsOpening(const std::string& appIdentifier) const { return m_Running->contains(appIdentifier); }
 
 private:
     std::string m_LookupUri;
-    std::set<std::string> m_Running;
+    /// Shared with the lookups under way, which may outlive the platform.
+    std::shared_ptr<std::set<std::string>> m_Running;
 };
 
 } // namespace Orvik::RateThisApp::Distribution

@@ -34,7 +34,7 @@ public:
     void Show() const;
 
 private:
-    struct State {
+    struct State : std::enable_shared_from_this<State> {
         bool useAgeGate = true;
         int maxAgeGateAttempts = DEFAULT_MAX_AGE_GATE_ATTEMPTS;
         Event<> closed;

@@ -6,6 +6,7 @@
 #include "native/device/orvik_internet_reachability.h"
 #include "native/utilities/utils.h"
 #include "persistence/save/save_manager.h"
+#include "settings/rate_this_app/rate_this_app_dialog.h"
 #include "telemetry/orvik_telemetry.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,7 @@ void RateThisAppConfiguration::LoadFromJsonFile(const JSONFile& file) {
     m_MinLoopsSession = GetValue<int>(values, Keys::MIN_LOOPS_SESSION, 2);
     m_MinLoopsLifetime = GetValue<int>(values, Keys::MIN_LOOPS_LIFETIME, 6);
     m_MaxPerSession = GetValue<int>(values, Keys::MAX_PER_SESSION, 1);
+    m_AppStoreLookupUrl = GetValue<std::string>(values, Keys::APP_STORE_LOOKUP_URL, std::string());
 }
 
 std::string RateThisAppConfiguration::Url() const {
@@ -47,12 +49,31 @@ namespace Orvik::RateThisApp::Distribution {
 
 using Parameters = std::vector<std::pair<std::string, std::string>>;
 
-std::unique_ptr<AppDistributionPlatform> AppDistributionPlatform::Create(
-    std::shared_ptr<OrvikStudios::RateThisApp::Configurations::RateThisAppConfiguration> config) {
+namespace {
+
+struct PlatformState {
+    std::shared_ptr<AppDistributionPlatform::Configuration> configuration;
+};
+
+} // namespace
+
+std::unique_ptr<AppDistributionPlatform> AppDistributionPlatform::Create(std::shared_ptr<Configuration> config) {
     if (!config) {
         throw std::invalid_argument("config");
     }
+    ClassConfiguration() = config;
     return std::make_unique<GooglePlay>(config->Url());
+}
+
+std::shared_ptr<AppDistributionPlatform::Configuration>& AppDistributionPlatform::ClassConfiguration() {
+    return PerApp<PlatformState>::Get().configuration;
+}
+
+void AppDistributionPlatform::ShowPrompt() {
+    OrvikStudios::RateThisApp::RateThisAppDialogBuilder dialog;
+    const std::shared_ptr<Configuration>& configuration = ClassConfiguration();
+    dialog.SetUseAgeGate(configuration && configuration->UseAgeGate());
+    dialog.Show();
 }
 
 std::optional<std::string> AppDistributionPlatform::ToQueryString(const Parameters* parameters) {
@@ -70,17 +91,13 @@ std::optional<std::string> AppDistributionPlatform::ToQueryString(const Paramete
     return query;
 }
 
-namespace {
-
-/// The store page of the app; nothing while no address is configured.
-void OpenPage(const std::string& base, Parameters parameters) {
+void AppDistributionPlatform::OpenPage(const std::string& base, const Parameters& parameters) {
+    // No store address ships with the game: without one configured there is no page to open.
     if (base.empty()) {
         return;
     }
-    Utils::OpenUrl(base + AppDistributionPlatform::ToQueryString(&parameters).value_or(""));
+    Utils::OpenUrl(base + ToQueryString(&parameters).value_or(""));
 }
-
-} // namespace
 
 void GooglePlay::OpenProductPage(const std::string& appIdentifier, Parameters parameters) {
     parameters.emplace_back("id", appIdentifier);

@@ -74,6 +74,10 @@ public:
                                  std::vector<std::pair<std::string, std::string>> parameters) = 0;
     virtual void TriggerRating() = 0;
 
+protected:
+    /// Nothing while no address is configured.
+    static void OpenPage(const std::string& base, const std::vector<std::pair<std::string, std::string>>& parameters);
+
 private:
     std::string m_BaseProductPageUri;
 };

@@ -77,6 +77,8 @@ public:
     void OpenAlternatePopup();
 
 protected:
+    static void CloseAlternatePopup();
+
     bool m_IsMessageTextScrollable = true;
 };
 

@@ -1,0 +1,43 @@
+#include "settings/screen/buttons/esrb_tag.h"
+
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "settings/preferences/settings_configuration.h"
+
+namespace OrvikStudios::Settings {
+
+using Configurations::SettingsInitializer;
+
+void ESRBTag::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_Tag", m_Tag);
+}
+
+void ESRBTag::OnCreate() {
+    if (const auto configuration = SettingsInitializer::Configuration()) {
+        configuration->Updated.Add(this, &ESRBTag::OnConfigurationUpdated);
+    }
+    Refresh();
+}
+
+void ESRBTag::OnDestroy() {
+    if (const auto configuration = SettingsInitializer::Configuration()) {
+        configuration->Updated.Remove(this, &ESRBTag::OnConfigurationUpdated);
+    }
+}
+
+void ESRBTag::OnConfigurationUpdated(DynamicConfiguration&) {
+    Refresh();
+}
+
+void ESRBTag::Refresh() {
+    RectTransform* tag = m_Tag.Get();
+    if (!tag) {
+        return;
+    }
+    const auto configuration = SettingsInitializer::Configuration();
+    tag->Owner().SetActive(configuration && configuration->ShowESRB());
+}
+
+} // namespace OrvikStudios::Settings
