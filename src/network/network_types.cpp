@@ -10,6 +10,13 @@
 #include "network/cross_promo/cross_promo_settings.h"
 #include "network/cross_promo/cross_promo_ui.h"
 #include "network/cross_promo/resettable_reposition_to_resize_cam.h"
+#include "network/hub/button/effects/orvik_network_hub_button_ui_blurbs.h"
+#include "network/hub/button/effects/orvik_network_hub_button_ui_scales.h"
+#include "network/hub/button/effects/orvik_network_hub_button_ui_shines.h"
+#include "network/hub/button/orvik_network_hub_button.h"
+#include "network/hub/button/orvik_network_hub_button_initializer.h"
+#include "network/hub/button/orvik_network_hub_button_manager.h"
+#include "network/hub/button/orvik_network_hub_button_ui.h"
 #include "network/hub/orvik_network_hub_ad_handler.h"
 #include "network/hub/orvik_network_hub_initializer.h"
 #include "network/telemetry/orvik_network_telemetry.h"
@@ -33,4 +40,12 @@ void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<LifecycleEventHelper>();
     types.Add<UIImageAlpha, UIContentContainer, UIShineEffect>();
     types.Add<UIIcon, UILogo, UIBanner, UILocalizedAdText, UIResizeScrollRect>();
+
+    using namespace Orvik::OrvikNetwork::Hub::Button;
+    types.Add<OrvikNetworkHubButtonSettings, OrvikNetworkHubButtonInitializer, OrvikNetworkHubButtonManager>();
+    types.Add<OrvikNetworkHubButton, OrvikNetworkHubButtonUI, OrvikNetworkHubButtonUIPanel,
+              OrvikNetworkHubButtonUIAnchorScale>();
+    types.Add<OrvikNetworkHubButtonUIEffect, OrvikNetworkHubButtonUIBlurbBalloon, OrvikNetworkHubButtonUIBlurbWave,
+              OrvikNetworkHubButtonUISpinner, OrvikNetworkHubButtonUIPunchScale, OrvikNetworkHubButtonUIShine,
+              OrvikNetworkHubButtonUISparkle>();
 }

@@ -9,6 +9,7 @@
 #include "core/timing/timer.h"
 #include "network/hub/button/orvik_network_hub_button_configuration.h"
 #include "network/hub/button/orvik_network_hub_button_service.h"
+#include "telemetry/telemetry_event.h"
 
 class DynamicConfiguration;
 class Texture;
@@ -92,7 +93,7 @@ public:
     [[nodiscard]] bool IsOpeningHub() const { return m_IsOpeningHub; }
     [[nodiscard]] const std::string& LocationCache() const { return m_LocationCache; }
 
-    void LogTelemetryEventWithLocation(const std::string& eventName, std::shared_ptr<LooseTable> parameters = nullptr);
+    void LogTelemetryEventWithLocation(const std::string& eventName, TelemetryParameters parameters = {});
     void LogShowButtonTelemetry();
 
     virtual void InternetStatusChange(bool isReachable);
@@ -107,6 +108,7 @@ private:
     [[nodiscard]] const LooseTable* FindLocation(const std::string& location) const;
     void RegisterAdLocation();
     void ConfigurationOnUpdated();
+    void ConfigurationOnUpdatedHandler(DynamicConfiguration& configuration);
     void Preload();
     void OnPreloadComplete(bool success, const std::string& location);
     void ShowOrvikNetworkHubButtonFromCache();

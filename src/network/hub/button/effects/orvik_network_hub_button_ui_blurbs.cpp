@@ -1,0 +1,154 @@
+#include "network/hub/button/effects/orvik_network_hub_button_ui_blurbs.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/animation/clip_state.h"
+#include "engine/render/particles/particle_emitter.h"
+#include "engine/scene/fields.h"
+
+namespace Orvik::OrvikNetwork::Hub::Button {
+
+namespace {
+
+constexpr std::string_view IN = "In";
+constexpr std::string_view OUT = "Out";
+constexpr std::string_view IDLE_1 = "Idle_01";
+constexpr std::string_view IDLE_2 = "Idle_02";
+constexpr std::string_view STILL = "Still";
+constexpr std::string_view CHANGE_ICONS = "ChangeIcons";
+constexpr float SLIDE_WAIT_SECONDS = 0.75f;
+constexpr float BALLOON_SWITCH_SECONDS = 2.0f;
+constexpr std::string_view SLIDE_ROUTINE = "Slide";
+constexpr std::string_view CHANGE_ROUTINE = "ChangeIcons";
+
+float LengthOf(ClipPlayer* player, std::string_view name) {
+    // A missing clip waits nothing, and the effect goes on.
+    ClipState* state = player != nullptr ? player->Find(name) : nullptr;
+    return state != nullptr ? state->Length() : 0.0f;
+}
+
+void PlayClip(ClipPlayer* player, std::string_view name) {
+    if (player != nullptr && player->Find(name) != nullptr) {
+        player->Play(name);
+    }
+}
+
+} // namespace
+
+void OrvikNetworkHubButtonUIBlurbBalloon::Describe(Fields& fields) {
+    OrvikNetworkHubButtonUIEffect::Describe(fields);
+    fields.Add("m_Animation", m_Animation);
+}
+
+float OrvikNetworkHubButtonUIBlurbBalloon::ClipLength(std::string_view name) const {
+    return LengthOf(m_Animation.Get(), name);
+}
+
+void OrvikNetworkHubButtonUIBlurbBalloon::PlaySlideEffect() {
+    StartRoutine(SlideIn(), std::string(SLIDE_ROUTINE));
+}
+
+Routine OrvikNetworkHubButtonUIBlurbBalloon::SlideIn() {
+    PlayClip(m_Animation.Get(), IN);
+    co_await WaitFor(SLIDE_WAIT_SECONDS);
+    co_await WaitFor(ClipLength(IN));
+    PlayClip(m_Animation.Get(), IDLE_1);
+    co_await WaitFor(ClipLength(IDLE_1));
+    PlayClip(m_Animation.Get(), IDLE_2);
+}
+
+void OrvikNetworkHubButtonUIBlurbBalloon::StartEffect() {
+    StopAllRoutines();
+    StartRoutine(ChangeIcons(), std::string(CHANGE_ROUTINE));
+}
+
+Routine OrvikNetworkHubButtonUIBlurbBalloon::ChangeIcons() {
+    co_await WaitFor(BALLOON_SWITCH_SECONDS);
+    ChangeIcon();
+    PlayClip(m_Animation.Get(), IDLE_1);
+    co_await WaitFor(ClipLength(IDLE_1));
+    PlayClip(m_Animation.Get(), IDLE_2);
+    co_await WaitFor(ClipLength(IDLE_2));
+}
+
+void OrvikNetworkHubButtonUIBlurbBalloon::StopEffect(bool stopAnimation) {
+    if (!stopAnimation) {
+        PlayClip(m_Animation.Get(), OUT);
+        return;
+    }
+    KillTween();
+    if (m_Animation) {
+        m_Animation->Stop();
+    }
+}
+
+void OrvikNetworkHubButtonUIBlurbBalloon::OnDestroy() {
+    StopAllRoutines();
+    OrvikNetworkHubButtonUIEffect::OnDestroy();
+}
+
+void OrvikNetworkHubButtonUIBlurbWave::Describe(Fields& fields) {
+    OrvikNetworkHubButtonUIEffect::Describe(fields);
+    fields.Add("m_Animation", m_Animation);
+    fields.Add("m_IntroSparkles", m_IntroSparkles);
+}
+
+float OrvikNetworkHubButtonUIBlurbWave::ClipLength(std::string_view name) const {
+    return LengthOf(m_Animation.Get(), name);
+}
+
+void OrvikNetworkHubButtonUIBlurbWave::PlaySlideEffect() {
+    StartRoutine(SlideIn(), std::string(SLIDE_ROUTINE));
+}
+
+Routine OrvikNetworkHubButtonUIBlurbWave::SlideIn() {
+    PlayClip(m_Animation.Get(), IN);
+    if (m_IntroSparkles) {
+        m_IntroSparkles->Play();
+    }
+    co_await WaitFor(SLIDE_SPARKLE_SECONDS);
+    if (m_IntroSparkles) {
+        m_IntroSparkles->Stop();
+    }
+    co_await WaitFor(ClipLength(IN));
+    PlayClip(m_Animation.Get(), STILL);
+    co_await WaitFor(STILL_SECONDS);
+    PlayClip(m_Animation.Get(), IDLE_2);
+}
+
+void OrvikNetworkHubButtonUIBlurbWave::StartEffect() {
+    StopRoutines(CHANGE_ROUTINE);
+    StartRoutine(ChangeIcons(), std::string(CHANGE_ROUTINE));
+}
+
+Routine OrvikNetworkHubButtonUIBlurbWave::ChangeIcons() {
+    const float duration = ClipLength(CHANGE_ICONS);
+    PlayClip(m_Animation.Get(), CHANGE_ICONS);
+    co_await WaitFor(SWITCH_SECONDS);
+    ChangeIcon();
+    // A clip shorter than the switch moment leaves nothing to wait.
+    co_await WaitFor(duration - SWITCH_SECONDS);
+    PlayClip(m_Animation.Get(), STILL);
+    co_await WaitFor(STILL_SECONDS);
+    PlayClip(m_Animation.Get(), IDLE_2);
+}
+
+void OrvikNetworkHubButtonUIBlurbWave::StopEffect(bool stopAnimation) {
+    if (!stopAnimation) {
+        PlayClip(m_Animation.Get(), OUT);
+        return;
+    }
+    KillTween();
+    if (m_Animation) {
+        m_Animation->Stop();
+    }
+    if (m_IntroSparkles) {
+        m_IntroSparkles->Stop();
+    }
+}
+
+void OrvikNetworkHubButtonUIBlurbWave::OnDestroy() {
+    StopAllRoutines();
+    OrvikNetworkHubButtonUIEffect::OnDestroy();
+}
+
+} // namespace Orvik::OrvikNetwork::Hub::Button
