@@ -17,7 +17,10 @@
 #include "network/hub/button/orvik_network_hub_button_initializer.h"
 #include "network/hub/button/orvik_network_hub_button_manager.h"
 #include "network/hub/button/orvik_network_hub_button_ui.h"
+#include "network/hub/gate/orvik_network_hub_user_interest_view.h"
 #include "network/hub/orvik_network_hub_ad_handler.h"
+#include "network/hub/screens/orvik_network_hub_more_orvik.h"
+#include "network/hub/screens/ui_more_orvik_header.h"
 #include "network/hub/orvik_network_hub_initializer.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "network/ui/ui_banner.h"
@@ -40,6 +43,9 @@ void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<LifecycleEventHelper>();
     types.Add<UIImageAlpha, UIContentContainer, UIShineEffect>();
     types.Add<UIIcon, UILogo, UIBanner, UILocalizedAdText, UIResizeScrollRect>();
+
+    types.Add<Orvik::OrvikNetwork::Hub::Services::OrvikNetworkHubMoreOrvik, Orvik::OrvikNetwork::Hub::UIMoreOrvikHeader>();
+    types.Add<Orvik::OrvikNetwork::Hub::OrvikNetworkHubUserInterestView, Orvik::OrvikNetwork::Hub::UIUserInterestAsset>();
 
     using namespace Orvik::OrvikNetwork::Hub::Button;
     types.Add<OrvikNetworkHubButtonSettings, OrvikNetworkHubButtonInitializer, OrvikNetworkHubButtonManager>();

@@ -4,8 +4,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/layers.h"
 #include "network/hub/orvik_network_hub_wrapper.h"
+#include "network/hub/screens/orvik_network_hub_more_orvik_ad_service.h"
 
 void OrvikNetworkHubInitializer::InitializeModule() {
+    Orvik::OrvikNetwork::Hub::Services::OrvikNetworkHubMoreOrvikAdService::Register();
     Orvik::OrvikNetwork::Hub::OrvikNetworkHubWrapper::Load();
     CheckForHubLayer();
     OnSuccess();

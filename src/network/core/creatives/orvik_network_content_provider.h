@@ -32,6 +32,8 @@ std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& filePath);
 /// The local file of an address that completed in this run, or empty.
 std::filesystem::path LocalFileFor(const std::string& address);
 
+/// A hold on a request that the provider is raising an event of, so that its figures outlive the frame.
+std::shared_ptr<CachedDownloadRequest> SharedRequest(const CachedDownloadRequest& request);
 Event<CachedDownloadRequest&>& DownloadCompleted();
 Event<CachedDownloadRequest&>& DownloadFailed();
 int ActiveRequestsCount();

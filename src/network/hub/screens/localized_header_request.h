@@ -4,7 +4,6 @@
 
 #include "engine/base/ref.h"
 
-class Locale;
 
 namespace Orvik::OrvikNetwork::Hub {
 

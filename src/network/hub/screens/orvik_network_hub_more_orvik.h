@@ -8,7 +8,6 @@
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 
 class Camera;
-class UILocalizedAdText;
 class UIImageAlpha;
 
 namespace OrvikStudios::OrvikUI {
@@ -72,7 +71,6 @@ protected:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override;
-    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     void DownloadTapped(const TappedIconInfo& metadata);
@@ -92,7 +90,6 @@ private:
     Ref<Camera> m_Camera;
     Ref<UIMoreOrvikHeader> m_UIMoreOrvikHeader;
     Ref<OrvikStudios::OrvikUI::OUIImage> m_BlurbHeader;
-    Ref<UILocalizedAdText> m_UILocalizedAdText;
     std::vector<Ref<Camera>> m_DisabledCameras;
     Timer m_CloseButtonTimer;
     std::vector<Ref<MoreOrvikView>> m_CacheViews;

@@ -25,7 +25,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
 
-    [[nodiscard]] const std::optional<ConfigURIs>* CreativeSet(const OrvikNetworkHubAdService::AppMetadata& app) const override;
+    [[nodiscard]] std::optional<ConfigURIs>* CreativeSet(OrvikNetworkHubAdService::AppMetadata& app) const override;
     bool TakeDownload(const std::string& localPath) override;
 
     Ref<UIIcon> m_UIIcon;

@@ -56,7 +56,7 @@ protected:
     void OnDestroy() override;
 
     /// The creative set of the app that the view shows.
-    [[nodiscard]] virtual const std::optional<ConfigURIs>* CreativeSet(const OrvikNetworkHubAdService::AppMetadata& app) const = 0;
+    [[nodiscard]] virtual std::optional<ConfigURIs>* CreativeSet(OrvikNetworkHubAdService::AppMetadata& app) const = 0;
     /// Keeps the downloaded file in the cached ad; false when it cannot be used.
     virtual bool TakeDownload(const std::string& localPath) = 0;
 
