@@ -1,33 +1,19 @@
 #pragma once
 
-#include "worldmap/entities/entity.h"
-
-class Touchable;
-class VFXAnimator;
-struct TouchEventArgs;
+#include "worldmap_inhabitants/creations/creation_place_entity.h"
 
 /// One of the map's cake places: it shows the last cake made for it until the cake is eaten, and a tap on it sits
 /// the child down to eat it.
-class EatableCakeEntity : public Entity {
+class EatableCakeEntity : public CreationPlaceEntity {
 public:
-    static constexpr const char* ENTITY_KEY = "ENTITY_KEY";
-
-    void Describe(Fields& fields) override;
     void Save() override;
     void Load() override;
 
     /// Whether a picture of the cake was found and put on the cake's renderer.
     virtual bool LoadCakeTexture();
-    virtual void HandleTouch(Touchable& sender, const TouchEventArgs& args);
     virtual void Show(bool shouldShow);
 
 protected:
-    void OnCreate() override;
-    void OnDestroy() override;
+    [[nodiscard]] WorldMap::eMiniGameId TappedMinigame() const override { return WorldMap::eMiniGameId::STEP_EAT; }
     void LoadFromEntityData(const EntityData* entityData) override;
-
-private:
-    /// Brings a new creation in under its twirl; without one it simply appears.
-    Ref<VFXAnimator> m_VFXAnimator;
-    Ref<Touchable> m_Touchable;
 };
