@@ -6,8 +6,5 @@
 /// while the list shown is that of the track's instrument.
 class MusicTrayController : public RequestTrayController {
 protected:
-    void OnUpdate() override;
-
-private:
-    void PulseRequestedTracks();
+    [[nodiscard]] bool OffersRequest(const StepScrollData& list, const RequestItem& item) const override;
 };

@@ -60,10 +60,14 @@ void RequestTrayController::PulseRequestedItems() {
     for (const RequestItemPtr& request : m_Requests) {
         if (!request || request->IsAccomplished()) {
             StopPulsingItems(false);
-        } else if (shown != nullptr && request->RequestType() == shown->ID()) {
+        } else if (shown != nullptr && OffersRequest(*shown, *request)) {
             PulseItem(request->RequestValue(), stopOthers);
         }
     }
+}
+
+bool RequestTrayController::OffersRequest(const StepScrollData& list, const RequestItem& item) const {
+    return item.RequestType() == list.ID();
 }
 
 void RequestTrayController::PulseItem(const std::string& itemID, bool stopOthers) {

@@ -5,6 +5,7 @@
 
 class PulseHint;
 class ScrollItemController;
+class StepScrollData;
 
 /// A step tray that points the child at what the current wish asks for: it pulses the requested items of the list
 /// shown every few seconds and, on opening, rolls the list to the first of them.
@@ -39,6 +40,8 @@ protected:
     void OnUpdate() override;
     void AutoScrollTray() override;
     void OnScrollFinished() override;
+    /// Whether LIST is where the wished ITEM is offered, so that it may pulse there.
+    [[nodiscard]] virtual bool OffersRequest(const StepScrollData& list, const RequestItem& item) const;
 
     RequestItemList m_Requests;
     Ref<PulseHint> m_TrayPulse;
