@@ -18,6 +18,7 @@
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
+#include "network/hub/button/orvik_network_hub_button_manager.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/pause/pause_popup_view.h"
@@ -42,6 +43,10 @@
 #include "worldmap_inhabitants/rewards/reward_entity.h"
 
 namespace {
+
+using HubButtonManager = Orvik::OrvikNetwork::Hub::Button::OrvikNetworkHubButtonManager;
+constexpr const char* HUB_BUTTON_LOCATION = "InGame";
+
 
 constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
 constexpr const char* MAIN_MENU_VIEW_NAME = "MainMenu";
@@ -400,6 +405,9 @@ void WorldMapView::OnGameLoopCompleted() {
 
 void WorldMapView::StartClosingSequence() {
     StopAllCharacterActivities();
+    if (HubButtonManager* hubButton = HubButtonManager::Find()) {
+        hubButton->RemoveOrvikNetworkHubButton(true);
+    }
     WorldMapVOController::PlayOutroVOs({this, [this] { View::StartClosingSequence(); }});
 }
 
@@ -449,6 +457,10 @@ void WorldMapView::OnReturnedToWorldMap() {
     }
     PlayAmbiantSFXs();
     AudioManager::Instance().ResumeWorldMapSFX();
+    // The hub button stands on the map whenever the child is free to play there; it goes when the map closes.
+    if (!IsTutorialHoldingTheMap() && !HubButtonManager::IsInstanceNull()) {
+        HubButtonManager::Instance().ShowHubButton(HUB_BUTTON_LOCATION, nullptr);
+    }
     if (IsCameraSpokenFor()) {
         return;
     }
