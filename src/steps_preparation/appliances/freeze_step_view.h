@@ -1,14 +1,13 @@
 #pragma once
 
-#include "recipe_engine/recipes/recipe_step_view.h"
+#include "steps_preparation/appliances/push_button_step_view.h"
 
-class BakingFlash;
 class Freezer;
 class FreezeRecipeStep;
 
 /// The freeze step: the step's "TargetItem" goes into the push-button freezer, and the child tries until the freezer
 /// is stopped in its good band. Each freezer has its own prompt when the step has lines for both kinds.
-class FreezeStepView : public RecipeStepView {
+class FreezeStepView : public PushButtonStepView {
 public:
     static constexpr const char* EVENT_FREEZER_FREEZING = "FREEZER_FREEZING";
     static constexpr const char* EVENT_FREEZER_TAP = "FREEZER_TAP";
@@ -17,39 +16,23 @@ public:
     static constexpr const char* PROMPT_FREEZER = "PROMPT_FREEZER";
     static constexpr const char* PROMPT_FREEZER_BASIC = "PROMPT_FREEZER_BASIC";
     static constexpr const char* PROMPT_FREEZER_ENHANCED = "PROMPT_FREEZER_ENHANCED";
-    static constexpr float WAIT_TIME_BEFORE_SHOWING_RESET_BUTTON = 1.0f;
-    static constexpr float DESSERT_RESCALING_THRESHOLD = 0.9f;
     static constexpr const char* DEFAULT_TARGET_TAG = "TargetItem";
 
-    void OnNotify(ISubject& sender, const Boxed& args) override;
-
     [[nodiscard]] FreezeRecipeStep* GetStep() const;
-    [[nodiscard]] Freezer* SelectedFreezer() const { return m_SelectedAppliance.Get(); }
-    [[nodiscard]] RecipeItem* FreezingItem() const { return m_FreezingItem.Get(); }
+    [[nodiscard]] Freezer* SelectedFreezer() const;
+    [[nodiscard]] RecipeItem* FreezingItem() const { return m_Item.Get(); }
 
     void PlayApplianceVOs(ApplianceTool& appliance);
 
-    void Describe(Fields& fields) override;
-
 protected:
-    void OnDestroy() override;
-    void OnUpdate() override;
+    [[nodiscard]] ApplianceEvents Events() const override {
+        return {EVENT_FREEZER_TAP, EVENT_FREEZER_SUCCESS, EVENT_FREEZER_FAIL};
+    }
+    [[nodiscard]] ApplianceItemFitting::eRule FittingRule() const override {
+        return ApplianceItemFitting::eRule::WIDTH_FIRST;
+    }
     void InitAppliance(ApplianceTool* applianceTool) override;
     void OnStepViewLoaded(const TablePtr& parameters) override;
-    void Reset() override;
-    void OnHideCompleted() override;
-    void ReplaceAppliance(ApplianceTool* applianceTool) override;
 
     virtual void SetDessert();
-    virtual void RescaleDessert();
-    virtual void StartReset();
-    virtual void OnFail();
-    virtual void OnSuccess();
-
-private:
-    Ref<Freezer> m_SelectedAppliance;
-    Ref<BakingFlash> m_FlashAnimation;
-    Ref<RecipeItem> m_FreezingItem;
-    float m_ResetTimer = 0.0f;
-    bool m_FailEventSent = false;
 };
