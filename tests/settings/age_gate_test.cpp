@@ -1,3 +1,4 @@
+#include "ads/advertisement_helper.h"
 #include "app/game_types.h"
 #include "engine/base/strings.h"
 #include "engine/platform/random.h"
@@ -11,9 +12,13 @@
 #include "settings/age_gates/age_gate_view.h"
 #include "settings/age_gates/challenges/number_challenges.h"
 #include "settings/age_gates/challenges/picture_challenges.h"
+#include "settings/age_gates/legacy/legacy_age_gate_ui.h"
+#include "settings/age_gates/legacy/legacy_age_gate_views.h"
+#include "settings/age_gates/mixed_audience_age_gate.h"
 #include "settings/age_gates/ui/age_gate_keypad.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "support/finger.h"
+#include "telemetry/services/telemetry_service_manager.h"
 
 namespace {
 
@@ -275,6 +280,218 @@ TEST_F(AgeGateViewTest, TheExitGateShowsThreeDifferentShirtsAndDimsThemAfterAWro
     EXPECT_FLOAT_EQ(
         Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(), 1.0f);
     EXPECT_EQ(exit.FailedAttemptsCount(), 1);
+}
+
+/// The events that reach telemetry, with their last parameters.
+class EventLog : public TelemetryService {
+public:
+    std::string Name() const override { return "EventLog"; }
+    bool CanLogEvent(const std::string&) override { return true; }
+    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
+        events.push_back(eventName);
+        last[eventName] = parameters;
+    }
+    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
+    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
+    void SetUserProperty(const std::string&, const UserPropertyValue&) override {}
+    void RemoveUserProperty(const std::string&) override {}
+    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
+    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
+    void UpdateUserProperties() override {}
+
+    std::vector<std::string> events;
+    std::map<std::string, TelemetryParameters> last;
+};
+
+/// The age entry as the ads' warning opens it: with the kind that by itself would ask four digits.
+class MixedAudienceAgeGateTest : public AgeGateViewTest {
+protected:
+    void ShowAgeEntry(bool showsResultMessage) {
+        AgeGateBuilder builder;
+        builder.SetChallengeType(eChallengeType::CUSTOM_MIXED_AUDIENCE_GATE);
+        builder.SetFlowAction("GO_TO_MIXED_AUDIENCE_AGE_GATE");
+        builder.SetMaxAttempts(1);
+        builder.SetSaveBirthYear(true);
+        builder.SetShowResultMessage(showsResultMessage);
+        builder.SetShowLeavingAgeGate(false);
+        Listener* listener = m_Listener;
+        builder.Closed().Add(listener, [listener](eResult result) { listener->Note("Closed " + ResultName(result)); });
+        builder.ShowAgeGate();
+        ASSERT_TRUE(RunUntil([] { return IsOpen("MIXED_AUDIENCE_AGE_GATE"); }));
+    }
+
+    static MixedAudienceAgeGate& AgeEntry() { return dynamic_cast<MixedAudienceAgeGate&>(Gate()); }
+    static std::string Shown() {
+        return Part("Front/Canvas/Board/Input/Text").GetComponent<OrvikStudios::OrvikUI::OUIText>()->Text();
+    }
+    void Confirm() { Finger(*this).Tap(At(Part("Front/Canvas/Board/ConfirmButton"))); }
+    void Clear() { Finger(*this).Tap(At(Part("Front/Canvas/Board/ClearButton"))); }
+};
+
+TEST_F(MixedAudienceAgeGateTest, TheAgeEntryTakesThreeDigitsAndLightsItsCheckMark) {
+    OpenMenu();
+    ShowAgeEntry(true);
+    ASSERT_EQ(AgeEntry().ChallengeType(), eChallengeType::AGE);
+    ASSERT_NE(dynamic_cast<MixedAudienceChallenge*>(AgeEntry().Challenge()), nullptr);
+
+    Type("7");
+    EXPECT_FALSE(AgeEntry().IsValidateButtonLit());
+    RunFrames(2);
+    EXPECT_TRUE(AgeEntry().IsValidateButtonLit()) << "the default delay is none: lit in the next frame";
+    EXPECT_TRUE(AgeEntry().Keypad()->IsInteractable());
+
+    Clear();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(AgeEntry().IsValidateButtonLit());
+    Type("107");
+    EXPECT_TRUE(AgeEntry().IsValidateButtonLit()) << "three digits light it at once";
+    EXPECT_FALSE(AgeEntry().Keypad()->IsInteractable());
+    AgeEntry().Keypad()->ButtonReleased.Raise("5", "5");
+    EXPECT_EQ(AgeEntry().GetUserInput(), "107");
+}
+
+TEST_F(MixedAudienceAgeGateTest, AnAdultIsReportedAsOneWhetherOrNotTheMessageClearsTheEntry) {
+    for (const bool showsResultMessage : {true, false}) {
+        SCOPED_TRACE(showsResultMessage ? "with the result message" : "without it");
+        Restart();
+        EventLog& log = TelemetryServiceManager::CreateService<EventLog>();
+        log.LogInitEvents();
+        OpenMenu();
+        ShowAgeEntry(showsResultMessage);
+        Confirm();
+        RunSeconds(1.5f);
+        EXPECT_TRUE(IsOpen("MIXED_AUDIENCE_AGE_GATE")) << "an empty entry is not judged";
+
+        Type("40");
+        Confirm();
+        ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+        EXPECT_EQ(m_Listener->heard, std::vector<std::string>{"Closed SUCCESS"});
+        EXPECT_EQ(SaveManager::Instance().Load("BIRTHYEAR", 0), WallClock::LocalNow().Year() - 40);
+        EXPECT_TRUE(SaveManager::Instance().Load("PASSED_MIXED_AUDIENCE_AGE_GATE", false));
+        ASSERT_TRUE(RunUntil([&log] { return log.last.contains("AgeGate.UserType"); }, 2.0f));
+        EXPECT_EQ(log.last["AgeGate.UserType"]["result"], "True");
+        EXPECT_EQ(log.last["AgeGate"]["type"], "AGE");
+    }
+}
+
+TEST_F(MixedAudienceAgeGateTest, AnAgeOutOfRangeFailsAtOnceAndPassesNothing) {
+    EventLog& log = TelemetryServiceManager::CreateService<EventLog>();
+    log.LogInitEvents();
+    OpenMenu();
+    ShowAgeEntry(true);
+    Type("200");
+    Confirm();
+    EXPECT_EQ(Shown(), "Ask a grown-up to help");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+    EXPECT_EQ(m_Listener->heard, std::vector<std::string>{"Closed FAILED"});
+    EXPECT_FALSE(SaveManager::Instance().ContainsKey("BIRTHYEAR"));
+    EXPECT_FALSE(SaveManager::Instance().ContainsKey("PASSED_MIXED_AUDIENCE_AGE_GATE"));
+    ASSERT_TRUE(RunUntil([&log] { return log.last.contains("AgeGate.UserType"); }, 2.0f));
+    EXPECT_EQ(log.last["AgeGate.UserType"]["result"], "False");
+}
+
+/// An older in-scene screen's gate, with its ten keys numbered by their button ids.
+class LegacyAgeGateTest : public EngineTest {
+protected:
+    template <class View>
+    View& SpawnView(const std::string& viewClass, const std::string& fields = {}) {
+        std::string keys;
+        std::string keyObjects;
+        for (int digit = 0; digit < 10; ++digit) {
+            const std::string name = "Keys/Key" + std::to_string(digit);
+            keys += (digit ? ", " : "") + name;
+            keyObjects += "<object name='Key" + std::to_string(digit) + "' position='" + std::to_string(digit * 20) +
+                          ",0,0'><BoxCollider size='16,16,1'/><UIButton m_UIButtonID='" + std::to_string(digit) +
+                          "'/></object>";
+        }
+        return Spawn<View>("<object name='Gate'><" + viewClass + " m_CodeText='Prompt' m_InputText='Input' " +
+                           "m_CloseButton='Close' m_LeavingNote='Note' m_NumberPadButtons='" + keys + "' " + fields +
+                           "/><object name='Prompt'><TextRenderer/></object><object name='Input'><TextRenderer/>"
+                           "</object><object name='Note'/><object name='Close'><BoxCollider size='16,16,1'/>"
+                           "<UIButton/></object><object name='Keys'>" +
+                           keyObjects + "</object></object>");
+    }
+
+    static void UseConfiguration(std::optional<eChallengeType> kind) {
+        std::shared_ptr<Configurations::AgeGateConfiguration> configuration;
+        if (kind) {
+            configuration = Assets::Create<Configurations::AgeGateConfiguration>();
+            configuration->SetAgeGateChallengeType(*kind);
+        }
+        Initialization::AgeGateInitializer::SetConfiguration(configuration);
+    }
+};
+
+TEST_F(LegacyAgeGateTest, ASequenceViewAsksItsOwnLengthUnlessAConfigurationNamesANumberKind) {
+    const struct {
+        std::optional<eChallengeType> configured;
+        eChallengeType asked;
+        size_t digits;
+    } cases[] = {
+        {std::nullopt, eChallengeType::SEQUENCE, 6},
+        {eChallengeType::MULTIPLICATION, eChallengeType::MULTIPLICATION, 0},
+        {eChallengeType::SHAPE, eChallengeType::SEQUENCE, 6},
+        {eChallengeType::EXIT_SHAPE_IMAGE, eChallengeType::SEQUENCE, 6},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.configured ? ChallengeTypeName(*test.configured) : "no configuration");
+        UseConfiguration(test.configured);
+        auto& view = SpawnView<Legacy::Views::SequenceAgeGateView>("SequenceAgeGateView", "m_InputLength='6'");
+        RunFrames(2);
+        AgeGate& gate = *view.Controller();
+        EXPECT_EQ(gate.ChallengeType(), test.asked);
+        if (test.digits > 0) {
+            auto& sequence = dynamic_cast<SequenceChallenge&>(*gate.Challenge());
+            EXPECT_EQ(sequence.Answer().size(), test.digits) << "the question is drawn again after its length is set";
+            const std::string prompt = gate.Labels()->ChallengePrompt();
+            EXPECT_EQ(std::count(prompt.begin(), prompt.end(), ','), static_cast<long>(test.digits) - 1) << prompt;
+            EXPECT_EQ(gate.GetMaxRetryCount(), 1);
+        }
+        Destroy(&view.Owner());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LegacyAgeGateTest, KeysSendTheirIdsAndTheResultReachesItsHookOnce) {
+    UseConfiguration(std::nullopt);
+    auto& view = SpawnView<Legacy::Views::SequenceAgeGateView>("SequenceAgeGateView", "m_InputLength='4'");
+    RunFrames(2);
+    AgeGate& gate = *view.Controller();
+    auto* keypad = dynamic_cast<Legacy::UI::LegacyAgeGateKeypad*>(gate.Keypad());
+    ASSERT_NE(keypad, nullptr);
+    std::vector<std::string> sent;
+    keypad->ButtonReleased.Add(Callback<const std::string&, const std::string&>::Unowned(
+        [&sent](const std::string& value, const std::string& shown) { sent.push_back(value + "|" + shown); }));
+    keypad->PressButton(7);
+    keypad->PressButton(10);
+    EXPECT_EQ(sent, std::vector<std::string>{"7|"});
+    EXPECT_EQ(gate.GetUserInput(), "7");
+    EXPECT_EQ(gate.Labels()->UserInput(), "7");
+
+    std::vector<eResult> results;
+    gate.ResultReceived.Add(Callback<eResult>::Unowned([&results](eResult result) { results.push_back(result); }));
+    gate.ClearUserInput();
+    for (const char digit : dynamic_cast<SequenceChallenge&>(*gate.Challenge()).Answer()) {
+        keypad->PressButton(digit - '0');
+    }
+    RunSeconds(1.2f);
+    EXPECT_EQ(results, std::vector{eResult::SUCCESS});
+}
+
+TEST_F(LegacyAgeGateTest, LegacyLabelsHideWhatIsEmptyAndHaveNoNoteText) {
+    UseConfiguration(std::nullopt);
+    auto& view = SpawnView<Legacy::Views::BirthYearAgeGateView>("BirthYearAgeGateView");
+    RunFrames(2);
+    UI::IAgeGateLabels& labels = *view.Controller()->Labels();
+    labels.SetBottomTitle("AGEGATE_LEAVING_APP");
+    EXPECT_EQ(labels.BottomTitle(), "");
+    auto* input = view.Owner().FindChild("Input")->GetComponent<TextRenderer>();
+    labels.SetUserInput("");
+    EXPECT_FALSE(input->IsEnabled());
+    labels.SetUserInput("19");
+    EXPECT_TRUE(input->IsEnabled());
+    EXPECT_EQ(input->Text(), "19");
+    EXPECT_EQ(view.Controller()->ChallengeType(), eChallengeType::BIRTH_YEAR);
 }
 
 } // namespace
