@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "ads/ads_fixture.h"
+#include "ads/views/advertisement_age_gate.h"
 #include "ads/views/advertisement_intro_view.h"
 #include "ads/views/advertisement_warning_view.h"
 #include "core/pause/pause_manager.h"
+#include "persistence/configuration/configuration_manager.h"
 #include "input_ui/canvas/dialog_prompt_view.h"
+#include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_builder.h"
+#include "settings/age_gates/challenges/number_challenges.h"
+#include "settings/age_gates/legacy/legacy_age_gate_ui.h"
+#include "support/finger.h"
 
 using testing::ElementsAre;
 using Json = nlohmann::json;
@@ -18,12 +24,14 @@ constexpr const char* VIEWS_FLOW = R"(
   <action key="CLOSE"/>
   <action key="GO_TO_WARNING" view="WARNING"/>
   <action key="GO_TO_INTRO" view="ADVERTISEMENT_INTRO_VIDEO"/>
+  <action key="GO_TO_BIRTH_YEAR" view="ADVERTISEMENT_AGE_GATE"/>
   <action key="GO_TO_MAIN_MENU" view="MAIN_MENU" queue="true"/>
   <action key="GO_TO_AGE_GATE" view="AGE_GATE" popup="true" queue="true"/>
   <action key="GO_TO_DIALOG_PROMPT" view="DIALOG_PROMPT" popup="true" queue="true"/>
   <view key="WARNING" name="AdvertisementWarning"/>
   <view key="ADVERTISEMENT_INTRO_VIDEO" name="AdvertisementIntro"/>
   <view key="MAIN_MENU" name="MainMenu"/>
+  <view key="ADVERTISEMENT_AGE_GATE" name="AdvertisementAgeGate"/>
   <view key="AGE_GATE" name="AgeGate" base="WARNING" defaultAction="CLOSE"/>
   <view key="DIALOG_PROMPT" name="DialogPrompt" base="WARNING" defaultAction="CLOSE"/>
 </flow>)";
@@ -152,4 +160,50 @@ TEST_F(AdvertisementViewsTest, TheIntroGoesOnAtOnceWhereNoAdCanShow) {
     Go("XML/AdsViewsFlow", "ADVERTISEMENT_INTRO_VIDEO");
     EXPECT_EQ(Top(), "MainMenu");
     EXPECT_EQ(TestAdHandler::Script().cacheRequests, 0);
+}
+
+TEST_F(AdvertisementViewsTest, TheBirthYearGateGoesOnOnceWhetherPassedFailedClosedOrNotDue) {
+    using OrvikStudios::AgeGates::AgeGate;
+    using OrvikStudios::AgeGates::Challenges::SequenceChallenge;
+    using OrvikStudios::AgeGates::Legacy::UI::LegacyAgeGateKeypad;
+    enum class eAnswer { Right, Wrong, Close, NotDue };
+    const struct {
+        eAnswer answer;
+        bool passed;
+    } cases[] = {{eAnswer::Right, true}, {eAnswer::Wrong, false}, {eAnswer::Close, false}, {eAnswer::NotDue, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        Restart();
+        Json helper = HelperValues();
+        helper["AdvertisementWarningEnabled"] = c.answer != eAnswer::NotDue;
+        StartAds(helper);
+        // The game's values show the gate itself, and a failed gate goes on.
+        ConfigurationManager::Instance().Initialize();
+        Go("XML/AdsViewsFlow", "ADVERTISEMENT_AGE_GATE");
+        if (c.answer == eAnswer::NotDue) {
+            EXPECT_EQ(Top(), "MainMenu");
+        } else {
+            ASSERT_EQ(Top(), "AdvertisementAgeGate");
+            auto& view = dynamic_cast<Views::AdvertisementAgeGate&>(*FlowManager::Instance().CurrentView());
+            EXPECT_TRUE(view.Owner().FindChild("Gate")->IsActiveSelf());
+            AgeGate& gate = *view.Controller();
+            auto& keypad = dynamic_cast<LegacyAgeGateKeypad&>(*gate.Keypad());
+            const std::string answer = dynamic_cast<SequenceChallenge&>(*gate.Challenge()).Answer();
+            const std::string wrong = answer == "0000" ? "1111" : "0000";
+            if (c.answer == eAnswer::Close) {
+                Finger(*this).Tap(At(*view.Owner().FindChild("Board/CloseButton")));
+            } else {
+                for (int attempt = 0; attempt < (c.answer == eAnswer::Right ? 1 : gate.GetMaxRetryCount()); ++attempt) {
+                    for (const char digit : c.answer == eAnswer::Right ? answer : wrong) {
+                        keypad.PressButton(digit - '0');
+                    }
+                    RunSeconds(1.2f);
+                }
+            }
+            Settle();
+            EXPECT_EQ(Top(), "MainMenu");
+        }
+        EXPECT_EQ(SaveManager::Instance().Load("PASSED_ADVERTISEMENT_AGEGATE", !c.passed), c.passed);
+        EXPECT_EQ(FlowManager::Instance().CurrentViewNode()->Key(), "MAIN_MENU");
+    }
 }

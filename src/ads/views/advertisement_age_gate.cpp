@@ -8,6 +8,7 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/save/save_manager.h"
+#include "settings/age_gates/ui/age_gate_interfaces.h"
 
 namespace Orvik::Advertisements::Views {
 
@@ -55,12 +56,23 @@ void AdvertisementAgeGate::OnNotify(ISubject& sender, const Boxed& args) {
     SaveManager::Instance().Save(PASSED_ADVERTISEMENT_AGEGATE_KEY, false);
     if (ConfiguredFlag(EXIT_ON_FAIL_KEY, false)) {
         Application::Current().RequestQuit();
+        return;
+    }
+    // A closed gate goes on as well, or the player would be left on the screen below it.
+    GoOn(false);
+}
+
+void AdvertisementAgeGate::RegisterDelegates() {
+    BirthYearAgeGateView::RegisterDelegates();
+    // Its close buttons lead on by their notifications, not by the gate's "CLOSE".
+    if (m_UI) {
+        m_UI->SetCloseButtonAction({});
     }
 }
 
 void AdvertisementAgeGate::OnAgeGateResultReceived(OrvikStudios::AgeGates::eResult) {
     // This gate goes on by its own result hooks, to its next view: the gate's "SUCCESS" and "CLOSE" would be a second
-    // move on top of that one.
+    // move after that one.
 }
 
 void AdvertisementAgeGate::OnFailed() {

@@ -25,6 +25,7 @@ protected:
     void OnCreate() override;
     void OnLateUpdate() override;
     void OnAgeGateResultReceived(OrvikStudios::AgeGates::eResult result) override;
+    void RegisterDelegates() override;
     void OnFailed() override;
     void OnSuccess() override;
 

@@ -1,5 +1,7 @@
+#include "ads/advertisement_helper.h"
 #include "core/values/loose_table.h"
 #include "drive/commands/commands.h"
+#include "drive/finger.h"
 #include "drive/readings.h"
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
@@ -16,6 +18,9 @@
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_view.h"
 #include "settings/age_gates/challenges/number_challenges.h"
+#include "settings/age_gates/legacy/legacy_age_gate_ui.h"
+
+#include <nlohmann/json.hpp>
 
 #include <ostream>
 
@@ -190,7 +195,7 @@ void Save(Player& player, Arguments& words) {
 }
 
 /// Taps the digits of the open parental gate's answer, as a grown-up who heard the question would. The gate draws
-/// its question from the clock, so a script cannot know it in advance.
+/// its question from the clock, so a script cannot know it in advance. An in-scene gate's keys are found by their ids.
 void AnswerGate(Player& player, Arguments&) {
     using namespace OrvikStudios::AgeGates;
     auto* view = FlowManager::IsInstanceNull()
@@ -205,10 +210,46 @@ void AnswerGate(Player& player, Arguments&) {
     } else {
         throw Failure("no gate that asks for digits is open");
     }
+    auto* legacyKeys = dynamic_cast<Legacy::UI::LegacyAgeGateKeypad*>(gate->Keypad());
     for (const char digit : answer) {
-        const std::string key = std::string("Numbers/Key") + digit;
-        player.GetFinger().Tap(PointOf(key));
+        if (!legacyKeys) {
+            player.GetFinger().Tap(PointOf(std::string("Numbers/Key") + digit));
+            continue;
+        }
+        const auto key = std::ranges::find_if(legacyKeys->Buttons(), [digit](const Ref<UIButton>& button) {
+            return button && button->m_UIButtonID == digit - '0';
+        });
+        if (key == legacyKeys->Buttons().end()) {
+            throw Failure(std::string("the gate has no key ") + digit);
+        }
+        player.GetFinger().Tap(ScreenPointOf((*key)->Owner()));
     }
+}
+
+/// Gives the advertising configuration these NAME=VALUE pairs, as the data server's answer would: the game as
+/// shipped has no answer, and so shows no ads and no warning.
+void Advertising(Player& player, Arguments& words) {
+    nlohmann::json values = nlohmann::json::object();
+    while (!words.IsEmpty()) {
+        const std::string& pair = words.Word("a NAME=VALUE pair");
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos) {
+            throw Failure("\"" + pair + "\" is not NAME=VALUE");
+        }
+        const std::string name = pair.substr(0, equals);
+        const Boxed value = ParameterValue(pair.substr(equals + 1));
+        if (const auto* flag = value.TryAs<bool>()) {
+            values[name] = *flag;
+        } else if (const auto* whole = value.TryAs<int>()) {
+            values[name] = *whole;
+        } else if (const auto* number = value.TryAs<float>()) {
+            values[name] = *number;
+        } else {
+            values[name] = value.As<std::string>();
+        }
+    }
+    Orvik::Advertisements::AdvertisementHelper::Configuration().LoadFromJsonString(values.dump());
+    player.RunFrame();
 }
 
 constexpr Command COMMANDS[] = {
@@ -225,6 +266,7 @@ constexpr Command COMMANDS[] = {
     {"wish", Wish},
     {"finish-minigame", FinishMinigame},
     {"answer-gate", AnswerGate},
+    {"advertising", Advertising},
 };
 
 } // namespace
