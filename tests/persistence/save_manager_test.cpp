@@ -108,14 +108,18 @@ TEST_F(SaveManagerTest, QueuedSavesAreAppliedOneAFrameAndAllAtQuit) {
 }
 
 TEST_F(SaveManagerTest, TheBackupReplacesAnEditedDamagedOrMissingFile) {
-    const std::function<void()> mishaps[] = {[&] { Cheat(".ssf"); }, [&] { Files::Write(SaveFile(".ssf"), "{\"Sig"); },
-                                             [&] { Files::Write(SaveFile(".ssf"), R"({"Signed": 5})"); },
-                                             [&] { Files::Delete(SaveFile(".ssf")); }};
-    for (const auto& mishap : mishaps) {
+    // A file that is there but cannot be trusted is reported; a missing one is simply replaced.
+    const std::pair<std::function<void()>, bool> mishaps[] = {
+        {[&] { Cheat(".ssf"); }, true},
+        {[&] { Files::Write(SaveFile(".ssf"), "{\"Sig"); }, true},
+        {[&] { Files::Write(SaveFile(".ssf"), R"({"Signed": 5})"); }, true},
+        {[&] { Files::Delete(SaveFile(".ssf")); }, false}};
+    for (const auto& [mishap, isReported] : mishaps) {
         QuitWith42Coins();
         mishap();
         Restart();
         EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+        EXPECT_EQ(static_cast<bool>(TakeError("was damaged; the game goes on from its backup")), isReported);
     }
 }
 
@@ -126,8 +130,11 @@ TEST_F(SaveManagerTest, WithBothFilesEditedSecureKeysUseEncryptedPreferences) {
     Restart();
     EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 0);
     Saves().Save("Coins", 5);
+    // Said once in this run, and again in the next, where the file is still damaged.
+    EXPECT_TRUE(TakeError("is damaged and has no sound backup"));
     Restart();
     EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 5);
+    EXPECT_TRUE(TakeError("is damaged and has no sound backup"));
     EXPECT_EQ(EncryptedPreferences::GetValue("Coins"), "5");
 }
 

@@ -1,8 +1,10 @@
 #include "persistence/save/secure_storage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/per_app.h"
 #include "engine/platform/device_facts.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -25,6 +27,11 @@ constexpr const char* ENCRYPTED_SAVE_FILE_NAME = "appSaveFile";
 constexpr const char* SIGNED_SAVE_FILE_EXTENSION = ".ssf";
 constexpr const char* SIGNED_SAVE_FILE_BACKUP_EXTENSION = ".ssfbackup";
 constexpr std::string_view MIGRATED_KEY = "SaveManager.LegacyFileMigrated";
+
+/// A damaged save file is reported once a run, however often the save manager comes back to it.
+struct DamageReport {
+    bool isReported = false;
+};
 
 /// Empty when the folder is unknown.
 Files::Path SaveFileIn(const Files::Path& folder, const char* extension) {
@@ -120,8 +127,18 @@ void MigrateLegacyFile(SignedSaveFile* destination) {
 std::unique_ptr<ISaveFile> LoadFile() {
     const Files::Path path = SaveFileIn(AndroidFileStorage::InternalFilesPath(), SIGNED_SAVE_FILE_EXTENSION);
     std::unique_ptr<SignedSaveFile> file = LoadSignedSaveFile(path);
-    if ((!file || !file->IsTrusted()) && RestoreBackup(path)) {
+    const auto isSound = [&] { return file && file->IsTrusted(); };
+    // A file that is there but cannot be trusted is said once, plainly: the child's progress depends on it.
+    const bool isDamaged = !path.empty() && Files::Exists(path) && !isSound();
+    if (!isSound() && RestoreBackup(path)) {
         file = LoadSignedSaveFile(path);
+        if (isDamaged && isSound()) {
+            Log::Error("The save file {} was damaged; the game goes on from its backup.", path.string());
+        }
+    }
+    if (isDamaged && !isSound() && !std::exchange(PerApp<DamageReport>::Get().isReported, true)) {
+        Log::Error("The save file {} is damaged and has no sound backup; the game starts again from the beginning.",
+                   path.string());
     }
     if (!Preferences::HasKey(MIGRATED_KEY) && HasLegacyFile()) {
         MigrateLegacyFile(file.get());
