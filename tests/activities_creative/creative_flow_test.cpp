@@ -1,0 +1,110 @@
+#include "activities_creative/selection/selection_step_component.h"
+#include "activities_creative/selection/selection_step_view.h"
+#include "activities_creative/transitions/transition_step_view.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/text_asset.h"
+#include "engine/scene/scene.h"
+#include "flow/minigames/game_tables.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "recipe_engine/items/step_item.h"
+#include "recipe_engine/step_flows/step_manager.h"
+#include "support/engine_test.h"
+#include "trays/scroller/item_container.h"
+#include "trays/scroller/scroll_data_item.h"
+
+namespace {
+
+/// The shipped fixture of the creative steps: their own flow file, scenes and step flows.
+class CreativeFlowTest : public EngineTest {
+protected:
+    /// Played as an activity of the game, so that its end takes the flow home.
+    void Start(const std::string& stepFlow) {
+        const auto flow = Assets::Load<TextAsset>(std::string(StepManager::PATH) + stepFlow);
+        ASSERT_NE(flow, nullptr);
+        Provide("XML/InGameFlow/DressUp.xml", flow->Text());
+        FlowManager::Instance().Launch("XML/Tests/CreativeFlow", "HOME");
+        Settle();
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+        MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::DRESS_UP);
+        Settle();
+        RunSeconds(1.0f);
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+        RunFrames(3);
+    }
+
+    static std::string CurrentKey() {
+        const View* view = FlowManager::Instance().CurrentView();
+        return view != nullptr ? view->Key() : std::string();
+    }
+
+    template <class T>
+    static T& CurrentView() {
+        auto* view = dynamic_cast<T*>(FlowManager::Instance().CurrentView());
+        if (view == nullptr) {
+            throw std::logic_error("another view is open: " + CurrentKey());
+        }
+        return *view;
+    }
+
+    static void Choose(const std::string& id) {
+        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
+            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == id) {
+                CurrentView<SelectionStepView>().OnItemTouchTap("ItemSelection", *container);
+                return;
+            }
+        }
+        throw std::logic_error("no container shows " + id);
+    }
+
+    static bool NextShown() {
+        return CurrentView<SelectionStepView>().Owner().FindChild("NextButton")->IsActiveSelf();
+    }
+
+    static void PressNext() {
+        auto& view = CurrentView<SelectionStepView>();
+        auto& next = *view.Owner().FindChild("NextButton")->GetComponent<UIButton>();
+        view.OnNotify(next, ButtonComponent::ButtonState::ButtonFire);
+    }
+
+    static SceneObject& Shelf() { return Scenes::FindComponent<StepItem>(true)->Owner(); }
+};
+
+TEST_F(CreativeFlowTest, BalloonsFillTheShelfAndARedOneFirstSendsItOffUnderAFlash) {
+    Start("Tests/CreativeSelection");
+    ASSERT_EQ(CurrentKey(), "SELECTION_STEP");
+    Choose("RedBalloon");
+    Choose("GreenBalloon");
+    EXPECT_FALSE(NextShown());
+    Choose("PinkBalloon");
+    EXPECT_TRUE(NextShown());
+    for (const SelectionStepComponent* anchor : CurrentView<SelectionStepView>().Anchors()) {
+        EXPECT_NE(anchor->Item(), nullptr);
+    }
+
+    PressNext();
+    ASSERT_TRUE(RunUntil([] { return CurrentKey() == "TRANSITION_STEP"; }));
+    const Vector3 start = Shelf().GetTransform().Position();
+    ASSERT_TRUE(RunUntil([] { return CurrentView<TransitionStepView>().IsTransitioning(); }));
+    RunSeconds(0.75f);
+    const Vector3 halfway = Shelf().GetTransform().Position();
+    EXPECT_GT(halfway.x, start.x + 50.0f);
+    EXPECT_TRUE(CurrentView<TransitionStepView>().Owner().FindChild("Flash")->IsActiveInHierarchy());
+    // It ends by itself and the flow goes home.
+    EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f)) << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
+}
+
+TEST_F(CreativeFlowTest, ALaterStepIsSkippedWhenTheFirstChoiceIsNotRed) {
+    Start("Tests/CreativeSelection");
+    Choose("YellowBalloon");
+    Choose("RedBalloon");
+    Choose("PinkBalloon");
+    PressNext();
+    EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f)) << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
+}
+
+} // namespace
