@@ -27,8 +27,7 @@ protected:
     CreditsTest() {
         Provide("Prefabs/Test/CreditsLine.xml",
                 R"(<object name="Line"><TextRenderer fontSize="20" anchor="MiddleCenter"/></object>)");
-        Provide("Prefabs/Test/CreditsPicture.xml",
-                R"(<object name="Picture"><MeshRenderer quad="80,40"/></object>)");
+        Provide("Prefabs/Test/CreditsPicture.xml", R"(<object name="Picture"><MeshRenderer quad="80,40"/></object>)");
     }
 
     Credits& Roll(const std::string& file, bool isAutoScroll, bool isLooping = false, float speed = 50.0f) {
@@ -78,7 +77,8 @@ TEST_F(CreditsTest, ThreeEntriesTakeThreeSlotsAndTheRollEndsOnceTheLastLineHasPa
       </section><section><text type="copyright">2026</text></section></credits>)",
                          true, false, 400.0f);
     roll.StartCredits(Counting());
-    EXPECT_EQ(Kinds(roll), (std::vector{TextType::SectionTitle, TextType::Heading, TextType::Name, TextType::Copyright}));
+    EXPECT_EQ(Kinds(roll),
+              (std::vector{TextType::SectionTitle, TextType::Heading, TextType::Name, TextType::Copyright}));
     EXPECT_EQ(roll.NumLinesToScroll(), 4);
     const std::vector<SceneObject*> lines = roll.Lines();
     ASSERT_EQ(lines.size(), 4U);

@@ -51,14 +51,14 @@ TEST_F(LegalPopupTest, OnlyAConfirmationKeepsTheNoticeAwayAndEitherWayTheMapCome
     ASSERT_TRUE(ReachesView("LEGAL_PROMPT"));
     EXPECT_FALSE(Part("Canvas/Board/Links").IsActiveSelf());
     Finger(*this).Tap(At(Part("Canvas/Board/CloseButton")));
-    ASSERT_TRUE(ReachesView("WORLD_MAP_VIEW"));
+    ASSERT_TRUE(ReachesView("MAIN_MENU"));
     EXPECT_EQ(Saved("LastShownConfigKey"), "");
 
     Restart();
     Launch(ENABLED);
     ASSERT_TRUE(ReachesView("LEGAL_PROMPT"));
     Finger(*this).Tap(At(Part("Canvas/Board/Buttons/ConfirmButton")));
-    ASSERT_TRUE(ReachesView("WORLD_MAP_VIEW"));
+    ASSERT_TRUE(ReachesView("MAIN_MENU"));
     EXPECT_EQ(Saved("LastShownConfigKey"), "LEGAL_POPUP_MSG_1");
     EXPECT_EQ(Saved("LastShownAppVersion"), LegalRequirementsManager::AppVersion());
     EXPECT_FALSE(LegalRequirementsManager::ShouldShowPopup());
@@ -66,7 +66,7 @@ TEST_F(LegalPopupTest, OnlyAConfirmationKeepsTheNoticeAwayAndEitherWayTheMapCome
 
 TEST_F(LegalPopupTest, TheNoticeIsDueForANewVersionOrMessageOnlyWhenEnabledAndTranslated) {
     Launch(R"({"Enabled": false})");
-    ASSERT_TRUE(ReachesView("WORLD_MAP_VIEW"));
+    ASSERT_TRUE(ReachesView("MAIN_MENU"));
     EXPECT_TRUE(Decide(ENABLED));
     EXPECT_FALSE(Decide(R"({"Enabled": true, "MessageKey": "NO_SUCH_MESSAGE"})"));
     EXPECT_FALSE(Decide(R"({"Enabled": true, "MessageKey": ""})"));

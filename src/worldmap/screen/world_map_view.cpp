@@ -65,8 +65,9 @@ WorldMap::Camera::CameraManager& MapCameraManager() {
 }
 
 bool LeadsToMainMenu(std::string_view fromViewKey) {
-    return fromViewKey == "SPLASH" || fromViewKey == "ADVERTISEMENT_INTRO_VIDEO" ||
-           fromViewKey == WorldMapView::SETTINGS_VIEW_KEY;
+    // The legal notice, when it stands between the splash and the map, leads on as the splash would.
+    return fromViewKey == "SPLASH" || fromViewKey == "LEGAL" || fromViewKey == "LEGAL_PROMPT" ||
+           fromViewKey == "ADVERTISEMENT_INTRO_VIDEO" || fromViewKey == WorldMapView::SETTINGS_VIEW_KEY;
 }
 
 constexpr const char* OVERRIDE_FTUX_KEY = "OverrideFTUX";
