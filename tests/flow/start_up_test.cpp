@@ -5,9 +5,9 @@
 
 using FlowStartUpTest = EngineTest;
 
-TEST_F(FlowStartUpTest, TheSplashLeadsToTheMap) {
+TEST_F(FlowStartUpTest, TheSplashLeadsToTheMapPastTheLegalNoticeWhenNoneIsDue) {
     Provide("Scenes/WorldMap.xml", R"(<scene><object name="WorldMap"><View/></object></scene>)");
     App().Launch(FIRST_SCENE);
     ASSERT_TRUE(RunUntil([] { return FlowManager::Instance().IsViewOnTheStack("WORLD_MAP_VIEW"); }));
-    EXPECT_EQ(FlowManager::Instance().CurrentView()->FromViewKey(), "SPLASH");
+    EXPECT_EQ(FlowManager::Instance().CurrentView()->FromViewKey(), "LEGAL");
 }
