@@ -5,6 +5,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/entity_manager.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/band/music_payoff.h"
 #include "worldmap_inhabitants/band/tappable_prop.h"
@@ -116,6 +117,23 @@ TEST_F(MapBandTest, ATapSwitchesTheBandAndSavesTheChildsChoice) {
     EXPECT_TRUE(entity.Band()->IsPlaying("Bass"));
     EXPECT_FALSE(Audio().IsSFXPlaying(m_Jingle));
     EXPECT_TRUE(Record()->IsEnabledByUser());
+}
+
+TEST_F(MapBandTest, AnAdOverTheMapStopsThePlayingBandAndTheMapsReturnStrikesItUp) {
+    StoreTune();
+    MusicBandEntity& entity = SpawnBand();
+    SpawnWith<EntityManager>("Entities").AddEntity(entity);
+    ASSERT_EQ(MusicBandEntity::Find(), &entity);
+    entity.Load();
+    RunSeconds(JINGLE_SECONDS + 0.1f);
+    ASSERT_TRUE(entity.Band()->IsPlaying());
+    MusicBandEntity::PauseBandIfPlaying();
+    EXPECT_FALSE(entity.Band()->IsPlaying());
+    EXPECT_FALSE(entity.Band()->IsActivate());
+    MusicBandEntity::PlayBandUnlessActive();
+    RunSeconds(JINGLE_SECONDS + 0.1f);
+    EXPECT_TRUE(entity.Band()->IsPlaying("Bass"));
+    EXPECT_TRUE(entity.Band()->IsPlaying("Drum"));
 }
 
 TEST_F(MapBandTest, ABandThatGoesSilencesItsLoops) {

@@ -3,6 +3,8 @@
 #include "recipe_engine/step_flows/step_manager.h"
 #include "settings/age_gates/age_gate_builder.h"
 
+#include "ads/advertisement_helper.h"
+
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_constants.h"
 #include "core/pause/pause_manager.h"
@@ -123,6 +125,10 @@ void MainMenuView::OnNotify(ISubject& sender, const Boxed& args) {
 }
 
 void MainMenuView::OnSettingButtonClicked() {
+    // An ad on its way would come up over the gate; with no ad service this never holds.
+    if (Orvik::Advertisements::AdvertisementHelper::IsAttemptingToShowAd()) {
+        return;
+    }
     // The settings are for grown-ups: the gate comes first, and only its success opens them.
     OrvikStudios::AgeGates::AgeGateBuilder gate;
     gate.SetShowLeavingAgeGate(true);

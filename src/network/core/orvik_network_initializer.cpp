@@ -3,6 +3,9 @@
 #include "core/singletons/core_services.h"
 #include "engine/scene/fields.h"
 #include "network/core/orvik_network_service.h"
+#include "network/core/orvik_network_user.h"
+
+#include "ads/configurations/advertisement_helper_configuration.h"
 
 #include <stdexcept>
 
@@ -28,6 +31,12 @@ void OrvikNetworkInitializer::InitializeModule() {
     CoreServices::Set<IOrvikNetworkService>(service);
     service->LoadProfile();
     service->Initialize(settings->ProjectID);
+    // The ads' cooldowns between interstitials grow with the launches that the player's record counts.
+    Orvik::Advertisements::Configurations::AdvertisementHelperConfiguration::SetLaunchCountSource(
+        Delegate<int()>::Unowned([] {
+            const OrvikNetworkUser* user = OrvikNetworkService::User();
+            return user != nullptr ? user->UserTelemetry.TotalNbLaunch : 0;
+        }));
     OnSuccess();
 }
 

@@ -521,6 +521,10 @@ void WorldMapView::OnAdStatusReceived(AdStatusListener& listener) {
 void WorldMapView::OnPausedWorldMap() {
     PauseManager::Instance().Pause();
     LetMainMenuStatePass(false);
+    // An ad over the map silences the band too; the tutorial's own moments keep theirs.
+    if (!IsTutorialHoldingTheMap()) {
+        MusicBandEntity::PauseBandIfPlaying();
+    }
     if (m_AmbiantSoundsStarted) {
         StopAmbiantSFXs();
     }

@@ -22,6 +22,14 @@ void MusicBandEntity::PlayBandUnlessActive() {
     }
 }
 
+void MusicBandEntity::PauseBandIfPlaying() {
+    const MusicBandEntity* entity = Find();
+    BandController* band = entity != nullptr ? entity->Band() : nullptr;
+    if (band != nullptr && band->IsPlaying()) {
+        band->PauseBand();
+    }
+}
+
 void MusicBandEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_BandController", m_BandController);

@@ -16,6 +16,8 @@ public:
     [[nodiscard]] static MusicBandEntity* Find();
     /// Strikes up the map's band, when there is one and it is switched off.
     static void PlayBandUnlessActive();
+    /// Stops the map's band where it is, when there is one and it plays; `PlayBandUnlessActive` strikes it up again.
+    static void PauseBandIfPlaying();
 
     [[nodiscard]] BandController* Band() const { return m_BandController.Get(); }
     [[nodiscard]] bool IsEnabledByUser() const { return m_IsBandEnabledByUser; }
