@@ -122,6 +122,7 @@ void Credits::Describe(Fields& fields) {
     fields.Add("m_ClippingImageShader", m_ClippingImageShader);
     fields.Add("m_ImageObjects", m_ImageObjects);
     fields.Add("m_TouchPriority", m_TouchPriority);
+    fields.AddMethod("StartCredits", this, static_cast<void (Credits::*)()>(&Credits::StartCredits));
     fields.AddMethod("FlushCredits", this, &Credits::FlushCredits);
 }
 

@@ -41,6 +41,8 @@ public:
     void Describe(Fields& fields) override;
 
     void StartCredits(const Callback<>& onCreditsOver);
+    /// For a scene that rolls the credits with nobody to tell of their end.
+    void StartCredits() { StartCredits({}); }
     void FlushCredits();
     void ConsoleLog() const;
     [[nodiscard]] static bool IsRunning4xResolution();

@@ -15,6 +15,7 @@ RateThisAppDialogBuilder::RateThisAppDialogBuilder() : m_State(std::make_shared<
 
 void RateThisAppDialogBuilder::Show() const {
     OrvikUI::DialogBuilder dialog;
+    dialog.SetFlowAction(std::string(FLOW_ACTION));
     dialog.SetIsLocalized(true);
     dialog.SetIsInternetEnabled(true);
     dialog.SetTitleText(std::string(TITLE));

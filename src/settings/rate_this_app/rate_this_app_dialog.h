@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view MESSAGE = "RATE_THIS_APP_MSG";
     static constexpr std::string_view CONFIRM_BUTTON = "RATE_THIS_APP_YES";
     static constexpr std::string_view CLOSE_ACTION = "CLOSE";
+    /// The standard dialog's scene with a row of stars for its yes.
+    static constexpr std::string_view FLOW_ACTION = "GO_TO_RATE_THIS_APP_PROMPT";
     static constexpr int DEFAULT_MAX_AGE_GATE_ATTEMPTS = 2;
 
     RateThisAppDialogBuilder();

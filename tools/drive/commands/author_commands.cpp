@@ -19,6 +19,7 @@
 #include "settings/age_gates/age_gate_view.h"
 #include "settings/age_gates/challenges/number_challenges.h"
 #include "settings/age_gates/legacy/legacy_age_gate_ui.h"
+#include "settings/rate_this_app/rate_this_app_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -194,6 +195,11 @@ void Save(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// Opens the game's own rating question, as a store without a review flow of its own asks it.
+void RatePrompt(Player&, Arguments&) {
+    Orvik::RateThisApp::Distribution::AppDistributionPlatform::ShowPrompt();
+}
+
 /// Taps the digits of the open parental gate's answer, as a grown-up who heard the question would. The gate draws
 /// its question from the clock, so a script cannot know it in advance. An in-scene gate's keys are found by their ids.
 void AnswerGate(Player& player, Arguments&) {
@@ -266,6 +272,7 @@ constexpr Command COMMANDS[] = {
     {"wish", Wish},
     {"finish-minigame", FinishMinigame},
     {"answer-gate", AnswerGate},
+    {"rate-prompt", RatePrompt},
     {"advertising", Advertising},
 };
 
