@@ -1,3 +1,7 @@
+#include "activities_creative/coloring/coloring_canvas.h"
+#include "activities_creative/coloring/coloring_step.h"
+#include "activities_creative/coloring/coloring_step_view.h"
+#include "activities_creative/coloring/coloring_tool.h"
 #include "activities_creative/selection/selection_step_component.h"
 #include "activities_creative/selection/selection_step_view.h"
 #include "activities_creative/transitions/transition_step_view.h"
@@ -11,6 +15,7 @@
 #include "recipe_engine/items/step_item.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "support/engine_test.h"
+#include "support/finger.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 
@@ -105,6 +110,32 @@ TEST_F(CreativeFlowTest, ALaterStepIsSkippedWhenTheFirstChoiceIsNotRed) {
     Choose("PinkBalloon");
     PressNext();
     EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f)) << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
+}
+
+TEST_F(CreativeFlowTest, APotColoursTheBrushWhoseToolFollowsTheFingerAndGlidesHome) {
+    Start("Tests/CreativeColoring");
+    ASSERT_EQ(CurrentKey(), "COLORING_STEP");
+    auto& view = CurrentView<ColoringStepView>();
+    ASSERT_EQ(view.ColoringCanvases().size(), 1U);
+    for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
+        if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == "Teal") {
+            view.OnItemTouchTap("ColoringSelection", *container);
+        }
+    }
+    EXPECT_EQ(view.CurrentColor(), "Teal");
+    const Transform& tool = view.GetColoringTool()->Owner().GetTransform();
+    const Vector3 home = tool.Position();
+
+    Finger finger(*this);
+    finger.Down(AtWorld(-200, 20));
+    finger.MoveTo(AtWorld(100, 60), 0.4f);
+    EXPECT_TRUE(view.GetColoringTool()->IsInUse());
+    EXPECT_GT(tool.Position().x, home.x + 200.0f);
+    finger.Up();
+    EXPECT_TRUE(view.IsToolReturning());
+    ASSERT_TRUE(RunUntil([&] { return !view.IsToolReturning(); }, 3.0f));
+    EXPECT_NEAR(tool.Position().x, home.x, 0.5f);
+    EXPECT_GE(view.GetStep()->AddedItems().at("Paper").at("Teal"), 1.0f);
 }
 
 } // namespace
