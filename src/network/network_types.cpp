@@ -21,6 +21,8 @@
 #include "network/hub/orvik_network_hub_ad_handler.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
 #include "network/hub/screens/ui_more_orvik_header.h"
+#include "network/hub/views/more_orvik_hub_icons.h"
+#include "network/hub/views/more_orvik_image_popup_view.h"
 #include "network/hub/orvik_network_hub_initializer.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "network/ui/ui_banner.h"
@@ -46,6 +48,9 @@ void RegisterNetworkTypes(TypeRegistry& types) {
 
     types.Add<Orvik::OrvikNetwork::Hub::Services::OrvikNetworkHubMoreOrvik, Orvik::OrvikNetwork::Hub::UIMoreOrvikHeader>();
     types.Add<Orvik::OrvikNetwork::Hub::OrvikNetworkHubUserInterestView, Orvik::OrvikNetwork::Hub::UIUserInterestAsset>();
+    types.Add<Orvik::OrvikNetwork::Hub::Services::MoreOrvikHubIcons,
+              Orvik::OrvikNetwork::Hub::Services::MoreOrvikImagePopupView,
+              Orvik::OrvikNetwork::Hub::Services::MoreOrvikPortraitImagePopupView>();
 
     using namespace Orvik::OrvikNetwork::Hub::Button;
     types.Add<OrvikNetworkHubButtonSettings, OrvikNetworkHubButtonInitializer, OrvikNetworkHubButtonManager>();

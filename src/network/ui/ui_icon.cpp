@@ -9,6 +9,7 @@
 #include "input_ui/canvas/elements/oui_image.h"
 #include "input_ui/canvas/oui_text.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
+#include "network/hub/gate/orvik_network_hub_user_interest_service.h"
 #include "network/telemetry/age_gate_telemetry.h"
 #include "network/telemetry/user_activity.h"
 
@@ -87,6 +88,7 @@ void UIIcon::OnIconClicked() {
     AgeGateTelemetry::AddProperty("creative_name", m_IconMetadata->AppAssetName);
     if (record && record->CheckUserInterest && m_UserInterestSupported) {
         // The poll, not the listener, answers a tap on an app that is not out yet.
+        Orvik::OrvikNetwork::Hub::OrvikNetworkHubUserInterestService::PresentPopup(TappedTexture(), "Hub", m_AssetType);
         return;
     }
     if (ButtonTapped) {

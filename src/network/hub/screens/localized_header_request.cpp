@@ -52,6 +52,11 @@ void LocalizedHeaderRequest::CacheHeader() {
     std::string file(HEADER_FILE_NAME);
     file.replace(file.find("{0}"), 3, LanguageTag());
     std::string& url = PerApp<HeaderState>::Get().url;
+    // Without a folder for the hub's pictures there is no banner to fetch, and the template's own stays.
+    if (OrvikNetworkCreativesConfiguration::HubUIAssetPath().empty()) {
+        url.clear();
+        return;
+    }
     url = OrvikNetworkCreativesConfiguration::HubUIAssetPath() + file;
     OrvikNetworkContentProvider::Download({url}, {});
 }

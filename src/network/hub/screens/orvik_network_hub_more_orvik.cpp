@@ -10,6 +10,7 @@
 #include "flow/navigation/view_node.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/canvas/elements/oui_image.h"
+#include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_canvas.h"
 #include "input_ui/canvas/oui_event_system.h"
 #include "input_ui/canvas/oui_view.h"
@@ -21,6 +22,7 @@
 #include "network/hub/views/more_orvik_view.h"
 #include "network/telemetry/user_activity.h"
 #include "network/ui/ui_image_alpha.h"
+#include "network/ui/ui_localized_ad_text.h"
 
 namespace Orvik::OrvikNetwork::Hub::Services {
 
@@ -71,6 +73,7 @@ void OrvikNetworkHubMoreOrvik::Describe(Fields& fields) {
     fields.Add("m_Camera", m_Camera);
     fields.Add("m_UIMoreOrvikHeader", m_UIMoreOrvikHeader);
     fields.Add("m_BlurbHeader", m_BlurbHeader);
+    fields.Add("m_UILocalizedAdText", m_UILocalizedAdText);
     fields.AddMethod("OnClosePressed", this, &OrvikNetworkHubMoreOrvik::OnClosePressed);
 }
 
@@ -91,6 +94,9 @@ void OrvikNetworkHubMoreOrvik::OnCreate() {
         }
     }
     m_CloseButtonTimer.m_OnDone = {this, &OrvikNetworkHubMoreOrvik::OnTimerDone};
+    if (auto* button = m_CloseButton ? m_CloseButton->GetComponent<OrvikStudios::OrvikUI::OUIButton>() : nullptr) {
+        button->AddReleased({this, [this](OrvikStudios::OrvikUI::IOUIButton&) { OnClosePressed(); }});
+    }
 }
 
 void OrvikNetworkHubMoreOrvik::OnDestroy() {
@@ -219,6 +225,9 @@ void OrvikNetworkHubMoreOrvik::Show(const std::shared_ptr<CachedAd>& cachedAd) {
     if (turnOffCameras) {
         TurnOffInGameCameras();
     }
+    if (m_UILocalizedAdText) {
+        m_UILocalizedAdText->UpdateAdText();
+    }
     if (m_UIMoreOrvikHeader) {
         m_UIMoreOrvikHeader->SetLocalizedHeader();
     }
@@ -295,8 +304,9 @@ void OrvikNetworkHubMoreOrvik::RestoreAfterShowing() {
     m_CloseButtonTimer.Stop();
     if (FlowManager* flow = FlowManager::Find()) {
         flow->OnBackButtonPressed = {};
+        // A view that exits on back has the flow manager's own handling; every other case gets back what it had.
         const ViewNodePtr node = flow->CurrentViewNode();
-        if (node && !node->ExitsOnBack()) {
+        if (!node || !node->ExitsOnBack()) {
             flow->OnBackButtonPressed = m_SavedAndroidBackButtonCallback;
         }
     }

@@ -8,6 +8,7 @@
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 
 class Camera;
+class UILocalizedAdText;
 class UIImageAlpha;
 
 namespace OrvikStudios::OrvikUI {
@@ -90,6 +91,7 @@ private:
     Ref<Camera> m_Camera;
     Ref<UIMoreOrvikHeader> m_UIMoreOrvikHeader;
     Ref<OrvikStudios::OrvikUI::OUIImage> m_BlurbHeader;
+    Ref<UILocalizedAdText> m_UILocalizedAdText;
     std::vector<Ref<Camera>> m_DisabledCameras;
     Timer m_CloseButtonTimer;
     std::vector<Ref<MoreOrvikView>> m_CacheViews;

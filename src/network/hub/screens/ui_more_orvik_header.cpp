@@ -21,7 +21,7 @@ void UIMoreOrvikHeader::ToggleUI(bool show) {
 
 void UIMoreOrvikHeader::SetLocalizedHeader() {
     const std::string& address = LocalizedHeaderRequest::HeaderRemoteURL();
-    if (!m_HeaderImage || address.empty()) {
+    if (!m_HeaderImage || address.empty() || OrvikNetworkContentProvider::LocalFileFor(address).empty()) {
         return;
     }
     // Without a downloaded banner the header keeps the template's own picture.

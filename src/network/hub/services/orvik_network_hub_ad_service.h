@@ -12,6 +12,7 @@
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
 #include "network/hub/configurations/orvik_network_hub_campaign_configuration.h"
 #include "network/hub/configurations/orvik_network_hub_layout_configuration.h"
+#include "network/ui/ui_icon.h"
 
 class CachedDownloadRequest;
 class Texture;
@@ -48,13 +49,8 @@ public:
     using sBanner = sImage;
     using sIcon = sImage;
 
-    /// What the child tapped: the app and the picture of its icon.
-    struct TappedIconInfo {
-        std::string AppAcronym;
-        std::string StoreKey;
-        int AppPosition = 0;
-        std::shared_ptr<Texture> IconTexture;
-    };
+    /// What the child tapped: the app, its store key, its position and the picture of its icon.
+    using TappedIconInfo = UIIcon::IconMetadata;
 
     /// One ad of the hub, filled in as it is cached.
     struct CachedAd {

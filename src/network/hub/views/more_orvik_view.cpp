@@ -3,6 +3,8 @@
 #include "engine/base/per_app.h"
 #include "network/core/creatives/cached_download_request.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
+#include "input_ui/canvas/oui_button.h"
+#include "network/ui/ui_icon.h"
 
 namespace Orvik::OrvikNetwork::Hub::Services {
 
@@ -35,6 +37,18 @@ void MoreOrvikView::SetDownloadButtonStatus(SceneObject* button) {
 
 void MoreOrvikView::OnButtonClicked(const TappedIconInfo& metadata) {
     ButtonTapped.Raise(metadata);
+}
+
+void MoreOrvikView::BindTap(UIIcon& icon) {
+    using OrvikStudios::OrvikUI::IOUIButton;
+    using OrvikStudios::OrvikUI::OUIButton;
+    OUIButton* button = icon.Owner().GetComponentInChildren<OUIButton>(true);
+    if (button == nullptr) {
+        return;
+    }
+    const IOUIButton::ButtonCallback tap(&icon, [&icon](IOUIButton&) { icon.OnIconClicked(); });
+    button->RemoveReleased(tap);
+    button->AddReleased(tap);
 }
 
 void MoreOrvikView::CacheSuccess() {

@@ -6,6 +6,7 @@
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 
 class CachedDownloadRequest;
+class UIIcon;
 
 namespace Orvik::OrvikNetwork::Hub::Services {
 
@@ -36,6 +37,9 @@ public:
     [[nodiscard]] virtual bool ShouldTurnOffOrvikBranding() { return false; }
     [[nodiscard]] virtual bool ShouldCheckForAspect() { return true; }
     virtual void OnButtonClicked(const TappedIconInfo& metadata);
+
+    /// Lets the icon's button in the template report its taps through the icon.
+    static void BindTap(UIIcon& icon);
 
     void CacheSuccess();
     void CacheFailed();
