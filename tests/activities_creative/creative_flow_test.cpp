@@ -3,6 +3,9 @@
 #include "activities_creative/coloring/coloring_step_view.h"
 #include "activities_creative/coloring/coloring_tool.h"
 #include "activities_creative/selection/selection_step_component.h"
+#include "activities_creative/stickers/sticker_on_stage_manager.h"
+#include "activities_creative/stickers/sticker_step.h"
+#include "activities_creative/stickers/sticker_step_view.h"
 #include "activities_creative/selection/selection_step_view.h"
 #include "activities_creative/transitions/transition_step_view.h"
 #include "engine/assets/assets.h"
@@ -136,6 +139,26 @@ TEST_F(CreativeFlowTest, APotColoursTheBrushWhoseToolFollowsTheFingerAndGlidesHo
     ASSERT_TRUE(RunUntil([&] { return !view.IsToolReturning(); }, 3.0f));
     EXPECT_NEAR(tool.Position().x, home.x, 0.5f);
     EXPECT_GE(view.GetStep()->AddedItems().at("Paper").at("Teal"), 1.0f);
+}
+
+TEST_F(CreativeFlowTest, TappedDecorationsLandOnTheCardAndCountAsTheStepsItems) {
+    Start("Tests/CreativeSticker");
+    ASSERT_EQ(CurrentKey(), "STICKER_STEP");
+    auto& view = CurrentView<StickerStepView>();
+    for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
+        const ScrollDataItem* item = container->GetScrollDataItem();
+        if (item != nullptr && (item->ItemId() == "Cherry" || item->ItemId() == "Macaron")) {
+            view.OnItemTouchTap("ItemSelection", *container);
+        }
+    }
+    const StickerOnStageManager& stage = *StickerOnStageManager::Instance();
+    ASSERT_EQ(stage.StickersOnStage().size(), 2U);
+    for (const SceneObject* sticker : stage.StickersOnStage()) {
+        EXPECT_LT(std::abs(sticker->GetTransform().Position().x + 40.0f), 240.0f);
+        EXPECT_TRUE(sticker->IsActiveInHierarchy());
+    }
+    // Each sticker counts twice, once from the view and once from the picture.
+    EXPECT_EQ(view.GetStep()->AddedItems().at("Picture").at("Cherry"), 2.0f);
 }
 
 } // namespace
