@@ -6,7 +6,20 @@
 #include "network/hub/button/orvik_network_hub_button_manager.h"
 #include "network/hub/button/orvik_network_hub_button_ui.h"
 #include "network/hub/orvik_network_hub_wrapper.h"
+#include "engine/platform/device_facts.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/platform/files.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/application.h"
+#include "network/core/creatives/orvik_network_content_provider.h"
+#include "network/core/creatives/orvik_network_creatives_configuration.h"
 #include "network/network_fixture.h"
+#include "support/loopback_server.h"
 
 using namespace Orvik::OrvikNetwork::Hub::Button;
 using Orvik::Advertisements::AdvertisementHelper;
@@ -17,7 +30,10 @@ using testing::Not;
 
 class HubButtonTest : public NetworkFixture {
 protected:
-    static void SetOnline(bool isOnline) { OrvikInternetReachability::Instance().SetIsInternetReachable(isOnline); }
+    static void SetOnline(bool isOnline) {
+        DeviceFacts::Current().forcedReachability = isOnline ? eReachability::LocalNetwork : eReachability::None;
+        OrvikInternetReachability::Instance().SetIsInternetReachable(isOnline);
+    }
 
     OrvikNetworkHubButton& MakeButton(Vector3 position) {
         Provide("Prefabs/Test/HubButton.xml", R"(<object name="HubButton">
@@ -104,4 +120,84 @@ TEST_F(HubButtonTest, TheIconPositionFollowsTheCycleKind) {
     EXPECT_EQ(OrvikNetworkHubButton::CurrentImageIndex(), 0);
     EXPECT_EQ(button.CurrentStatus(), eOrvikNetworkHubButtonStatus::HIDDEN);
     EXPECT_FALSE(button.IsVisible());
+}
+
+namespace {
+
+LoopbackServer::Reply SamplePicture(const LoopbackServer::Request& request) {
+    const auto file = AppOptions::DefaultResourceFolder() / "Textures/Hub/Sample" /
+                      std::filesystem::path(request.path).filename();
+    return Files::Exists(file) ? LoopbackServer::Reply{Files::ReadBytes(file)} : LoopbackServer::Reply{"", 404};
+}
+
+} // namespace
+
+/// The button on screen, with the sample icons downloaded from a loopback host.
+class HubButtonOnScreenTest : public HubButtonTest {
+protected:
+    void SetUp() override {
+        ProvideSettings(fmt::format(R"(BaseURI="{}")", m_Server.Url("/prod/{0}")));
+        m_Telemetry = &StartNetwork();
+        m_Catalogue = DynamicConfiguration::Create<OrvikNetworkCreativesConfiguration>();
+        m_Catalogue->LoadFromJsonString(R"({"Creatives": {
+            "LAB": {"IconURI": [{"URI": "LAB/IconLanternBoat.png"}]},
+            "BBK": {"IconURI": [{"URI": "BBK/IconBerryBake.png"}]},
+            "KTH": {"IconURI": [{"URI": "KTH/IconKiteHill.png"}]}}})");
+        SetOnline(true);
+        OrvikNetworkHubButtonManager& manager = OrvikNetworkHubButtonManager::Instance();
+        manager.Initialize(false);
+        manager.Configuration()->LoadFromJsonString(R"({"Apps": ["LAB", "BBK", "KTH"],
+            "ReprioritizeInstalledApps": false, "CycleType": "SessionCycle",
+            "Locations": {"InGame": {"EnabledForFreeUser": true, "AppCycleTimeInSecs": 2, "CycleStartDelayInSecs": 1}}})");
+        bool isDownloaded = false;
+        OrvikNetworkContentProvider::Download(manager.Configuration()->TextureUris(),
+                                              Callback<>::Unowned([&isDownloaded] { isDownloaded = true; }));
+        ASSERT_TRUE(WaitFor([&isDownloaded] { return isDownloaded; }));
+    }
+
+    static std::shared_ptr<Texture> IconOn(const OrvikNetworkHubButton& button) {
+        const auto* renderer = button.Button()->GetComponent<Renderer>();
+        return renderer && renderer->SharedMaterial() ? renderer->SharedMaterial()->MainTexture() : nullptr;
+    }
+
+    static std::shared_ptr<Texture> Icon(const std::string& path) {
+        return OrvikNetworkContentProvider::GetTextureForUri(path);
+    }
+
+    LoopbackServer m_Server{&SamplePicture};
+    std::shared_ptr<OrvikNetworkCreativesConfiguration> m_Catalogue;
+    NetworkTelemetry* m_Telemetry = nullptr;
+};
+
+TEST_F(HubButtonOnScreenTest, TheWaveButtonSlidesInAndSwitchesToTheNextAppUnderItsWave) {
+    SceneObject& eye = SceneObject::Create("GUICamera");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -100.0f});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetCullingMask(LayerMask::Only(Layers::Named("GUI")));
+    camera.SetOrthographicSize(384.0f);
+    camera.SetClearMode(eClearMode::Color);
+    camera.SetBackground({0.9f, 0.56f, 0.77f, 1.0f});
+    SceneObject& instance = Instantiate(*Assets::LoadTemplate("Prefabs/OrvikNetworkHubButton/Blurb_Wave"));
+    OrvikNetworkHubButton& button = *instance.GetComponentInChildren<OrvikNetworkHubButton>(true);
+    OrvikNetworkHubButtonConfig::LocationEntry entry;
+    entry.AppCycleTimeInSecs = 2;
+    entry.CycleStartDelayInSecs = 1;
+    button.InitializeButton(entry, "InGame");
+    OrvikNetworkHubButton::SetCurrentImageIndex(0);
+    button.ShowButton();
+    EXPECT_THAT(m_Telemetry->events, Contains("DisplayOVButton"));
+    EXPECT_THAT(m_Telemetry->events, Contains("OrvikNetworkHubButton.ButtonServed"));
+    EXPECT_EQ(m_Telemetry->Parameter("DisplayOVButton", "list_icon_displayed"), "LAB,BBK,KTH");
+
+    ASSERT_TRUE(WaitFor([&button] { return button.CurrentStatus() == eOrvikNetworkHubButtonStatus::DISPLAYED; }, 2));
+    EXPECT_TRUE(button.IsVisible());
+    EXPECT_EQ(IconOn(button), Icon("LAB/IconLanternBoat.png"));
+    Screen::SetDrawing(true);
+    Screen::Capture().SavePng(std::filesystem::path(testing::TempDir()) / "hub_button_first.png");
+
+    // The start delay, one cycle, then the wave's switch half a second into its roll.
+    ASSERT_TRUE(WaitFor([&button] { return button.GetCurrentImage() == "BBK"; }, 4));
+    ASSERT_TRUE(WaitFor([&button] { return IconOn(button) == Icon("BBK/IconBerryBake.png"); }, 2));
+    RunFrames(10);
+    Screen::Capture().SavePng(std::filesystem::path(testing::TempDir()) / "hub_button_second.png");
 }

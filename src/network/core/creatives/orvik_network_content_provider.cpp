@@ -51,6 +51,8 @@ struct ProviderState : Referable {
     int cleanupsRequired = 0;
     Event<CachedDownloadRequest&> downloadCompleted;
     Event<CachedDownloadRequest&> downloadFailed;
+    /// The pictures made from cached files, while something still shows them: a file is decoded once, not at every ask.
+    std::map<std::filesystem::path, std::weak_ptr<Texture>> textures;
 
     void StartNextGroup();
     void OnCompleted(CachedDownloadRequest& request);
@@ -272,10 +274,17 @@ std::shared_ptr<Texture> OrvikNetworkContentProvider::GetTextureForUri(const std
         return nullptr;
     }
     const std::string address = URIExtensions::BuildAssetURI(assetName);
-    if (address.empty() || LocalFileFor(address).empty()) {
+    const std::filesystem::path file = address.empty() ? std::filesystem::path() : LocalFileFor(address);
+    if (file.empty()) {
         return nullptr;
     }
-    return LoadTexture(LocalFileFor(address));
+    std::weak_ptr<Texture>& kept = State().textures[file];
+    if (auto texture = kept.lock()) {
+        return texture;
+    }
+    auto texture = LoadTexture(file);
+    kept = texture;
+    return texture;
 }
 
 std::shared_ptr<Texture> OrvikNetworkContentProvider::LoadTexture(const std::filesystem::path& filePath) {
