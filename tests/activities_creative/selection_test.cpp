@@ -159,12 +159,21 @@ TEST_F(SelectionTest, TapsFillTheAnchorsInOrderThenReplaceThemInTurn) {
     EXPECT_EQ(events.front(), "ItemSelected:Toy");
 }
 
-TEST_F(SelectionTest, AnItemWithoutTemplateIsRecordedButPlacesNothing) {
+TEST_F(SelectionTest, AnItemWithoutTemplateIsNeitherPlacedNorRecorded) {
+    Tap("Raisins");
     Tap("FoodColoringYellow");
     EXPECT_TRUE(TakeError("Resource doesn't exist in this path Prefabs/GameScene/Toys/FoodColoringYellow"));
-    EXPECT_EQ(Recorded(), (Texts{"FoodColoringYellow", "", ""}));
-    EXPECT_EQ(OnAnchors(), (Texts{"-", "-", "-"}));
-    EXPECT_EQ(View().GetStep()->LastSelectedItem(), "FoodColoringYellow");
+    EXPECT_EQ(Recorded(), (Texts{"Raisins", "", ""}));
+    EXPECT_EQ(OnAnchors(), (Texts{"Raisins", "-", "-"}));
+    EXPECT_EQ(View().GetStep()->LastSelectedItem(), "Raisins");
+}
+
+TEST_F(SelectionTest, AClearedChoiceListIsMadeAgainWithAnEntryForEachAnchor) {
+    Tap("ChocolateChips");
+    Tap("Raisins");
+    View().GetStep()->StepParameters()->Remove("Toy");
+    Tap("Nuts");
+    EXPECT_EQ(Recorded(), (Texts{"", "", "Nuts"}));
 }
 
 TEST_F(SelectionTest, ADropLandsOnTheAnchorUnderItOrNowhere) {

@@ -9,6 +9,8 @@
 #include "trays/scroller/scroll_data_item.h"
 #include "trays/step_tray/tray_controller.h"
 
+#include <algorithm>
+
 SelectionStep* SelectionStepView::GetStep() const {
     return dynamic_cast<SelectionStep*>(StepView::GetStep());
 }
@@ -72,6 +74,9 @@ void SelectionStepView::PlaceItem(ScrollDataItem& dataItem, SceneObject* item, S
         anchor->SetItem(id, item);
     } else if (id == CLEAR_ITEM_ID) {
         anchor->RemoveItem();
+    } else {
+        // The loader has said what was missing; the anchor did not change, so neither does the choice.
+        return;
     }
     OnItemSetToAnchor(id, FindIndexOfComponent(anchor));
 }
@@ -95,20 +100,19 @@ void SelectionStepView::OnItemSetToAnchor(const std::string& itemId, int anchorI
     }
     ListPtr choices = ChoicesList();
     const std::string recorded = itemId == CLEAR_ITEM_ID ? std::string() : itemId;
-    if (!choices && itemId != CLEAR_ITEM_ID) {
+    if (!choices) {
+        // A list that was cleared or never made holds an empty text for each anchor, so that the index lands.
         if (!step->StepParameters()) {
             step->SetStepParameters(MakeTable());
         }
-        step->StepParameters()->Set(step->CurrentComponentType(), MakeList({Boxed(itemId)}));
-        step->SetLastSelectedItem(itemId);
-        return;
+        choices = MakeList();
+        step->StepParameters()->Set(step->CurrentComponentType(), choices);
     }
-    if (choices) {
-        if (anchorIndex >= static_cast<int>(choices->size())) {
-            choices->resize(anchorIndex + 1, Boxed(std::string()));
-        }
-        (*choices)[anchorIndex] = Boxed(recorded);
+    const auto wanted = static_cast<size_t>(std::max<int>(anchorIndex + 1, static_cast<int>(Anchors().size())));
+    if (choices->size() < wanted) {
+        choices->resize(wanted, Boxed(std::string()));
     }
+    (*choices)[anchorIndex] = Boxed(recorded);
     step->SetLastSelectedItem(itemId);
 }
 
@@ -174,14 +178,13 @@ void SelectionStepView::RegisterStartingItems() {
     if (!step->StepParameters()) {
         step->SetStepParameters(MakeTable());
     }
-    ListPtr choices = ChoicesList();
-    if (!choices) {
-        choices = MakeList();
-        step->StepParameters()->Set(step->CurrentComponentType(), choices);
-    }
+    // One entry for each anchor, anew each time the view opens: choices left from an earlier visit would otherwise
+    // stay and answer a later step's requirement.
+    ListPtr choices = MakeList();
     for (const SelectionStepComponent* anchor : Anchors()) {
         choices->emplace_back(anchor != nullptr ? anchor->ItemId() : std::string());
     }
+    step->StepParameters()->Set(step->CurrentComponentType(), choices);
 }
 
 int SelectionStepView::FindIndexOfComponent(const SelectionStepComponent* anchor) const {
