@@ -1,4 +1,6 @@
 #include "drive/player.h"
+#include "app/game_types.h"
+#include "drive/script.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type_registry.h"
 
@@ -6,6 +8,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -68,9 +71,55 @@ void Print(std::string_view what, double value, std::string_view aim) {
     fmt::print("{:<52}{:>9.3f}   {}\n", what, value, aim);
 }
 
+/// From the player's making to the end of the first frame drawn, the splash screen's.
+double LaunchMilliseconds() {
+    std::ostringstream output;
+    const Clock::time_point start = Clock::now();
+    Drive::Player player(Drive::PlayerOptions{.drawsEveryFrame = true}, output);
+    player.Launch(std::string(FIRST_SCENE));
+    player.RunFrame();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Plays a script of the game's own, drawing every frame, and gives what its frames cost.
+nlohmann::json PlayMeasured(const std::filesystem::path& script) {
+    std::ostringstream output;
+    Drive::Player player(Drive::PlayerOptions{.drawsEveryFrame = true}, output);
+    if (!player.Play(Drive::ReadScript(script))) {
+        throw std::runtime_error(fmt::format("{} failed: {}", script.string(), output.str()));
+    }
+    return nlohmann::json::parse(player.Stats().ToJson());
+}
+
+void PrintRealPlay(const std::filesystem::path& scripts) {
+    Print("launch to first picture, ms", LaunchMilliseconds(), "under 500");
+
+    const nlohmann::json whole = PlayMeasured(scripts / "whole_game.play");
+    Print("whole game: logic, ms a frame, 99th percentile", whole["logic_ms"]["p99"], "under 2");
+    for (const auto& [place, figures] : whole["places"].items()) {
+        Print(fmt::format("whole game, {}: whole frame, ms, 99th percentile", place), figures["frame_ms"]["p99"],
+              "under 16.7");
+    }
+    Print("whole game: longest frame, ms", whole["frame_ms"]["max"], "under 100");
+    Print("whole game: peak memory, MB", whole["peak_rss_mb"], "under 450");
+
+    const nlohmann::json rounds = PlayMeasured(scripts / "rounds.play");
+    const nlohmann::json& marks = rounds["marks"];
+    if (marks.size() >= 20) {
+        const double second = marks[1]["rss_mb"];
+        const double twentieth = marks[19]["rss_mb"];
+        Print("memory growth, 2nd to 20th round of map, activity, map, %", (twentieth - second) / second * 100.0,
+              "under 2");
+    }
+}
+
 } // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    // The real-play scripts lie beside this tool's sources: ./bench passes their folder.
+    if (argc > 1) {
+        PrintRealPlay(argv[1]);
+    }
     const Figures moving = Measure(OBJECT_COUNT, "Drifter");
     const Figures idle = Measure(OBJECT_COUNT, "Idler");
     const Figures empty = Measure(0, "Idler");

@@ -1,15 +1,22 @@
 #include "drive/frame_stats.h"
 
 #include "drive/finger.h"
+#include "engine/base/enum_names.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
 
 namespace Drive {
 namespace {
@@ -22,6 +29,30 @@ nlohmann::ordered_json Summary(std::vector<double> samples) {
         return samples.empty() ? 0.0 : std::round(samples[(samples.size() - 1) * percent / 100] * 1000.0) / 1000.0;
     };
     return {{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}};
+}
+
+/// The map, the running activity, or the menus around them.
+std::string CurrentPlace() {
+    const View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance().CurrentView();
+    if (view == nullptr) {
+        return "start-up";
+    }
+    if (view->Key() == "WORLD_MAP_VIEW") {
+        return "map";
+    }
+    if (!MinigameManager::IsInstanceNull() &&
+        MinigameManager::Instance().CurrentMiniGameId() != WorldMap::eMiniGameId::NONE) {
+        return EnumName(MinigameManager::Instance().CurrentMiniGameId());
+    }
+    return "menus";
+}
+
+long ResidentMegabytes() {
+    constexpr long BYTES_PER_MEGABYTE = 1024 * 1024;
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / BYTES_PER_MEGABYTE;
 }
 
 long PeakMegabytes() {
@@ -45,14 +76,34 @@ void FrameStats::RunFrame(Application& app) {
     m_FrameMilliseconds.push_back(frame.count());
     m_LogicMilliseconds.push_back((frame - Milliseconds(m_DrawEnd - m_DrawStart)).count());
     m_DrawCalls.push_back(Screen::Statistics().drawCalls);
+    m_Places.push_back(CurrentPlace());
+}
+
+void FrameStats::Mark(std::string name) {
+    m_Marks.push_back({std::move(name), FrameCount(), ResidentMegabytes()});
 }
 
 std::string FrameStats::ToJson() const {
-    const nlohmann::ordered_json json = {{"frames", FrameCount()},
-                                         {"logic_ms", Summary(m_LogicMilliseconds)},
-                                         {"frame_ms", Summary(m_FrameMilliseconds)},
-                                         {"draw_calls", Summary(m_DrawCalls)},
-                                         {"peak_rss_mb", PeakMegabytes()}};
+    nlohmann::ordered_json json = {{"frames", FrameCount()},
+                                   {"logic_ms", Summary(m_LogicMilliseconds)},
+                                   {"frame_ms", Summary(m_FrameMilliseconds)},
+                                   {"draw_calls", Summary(m_DrawCalls)},
+                                   {"peak_rss_mb", PeakMegabytes()}};
+    std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> byPlace;
+    for (size_t frame = 0; frame < m_Places.size(); ++frame) {
+        auto& [logic, whole] = byPlace[m_Places[frame]];
+        logic.push_back(m_LogicMilliseconds[frame]);
+        whole.push_back(m_FrameMilliseconds[frame]);
+    }
+    for (const auto& [place, samples] : byPlace) {
+        json["places"][place] = {{"frames", samples.first.size()},
+                                 {"logic_ms", Summary(samples.first)},
+                                 {"frame_ms", Summary(samples.second)}};
+    }
+    json["marks"] = nlohmann::ordered_json::array();
+    for (const MarkLine& mark : m_Marks) {
+        json["marks"].push_back({{"name", mark.name}, {"frame", mark.frame}, {"rss_mb", mark.residentMegabytes}});
+    }
     return json.dump(2);
 }
 

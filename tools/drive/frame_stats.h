@@ -10,10 +10,13 @@ class Application;
 
 namespace Drive {
 
-/// Runs frames and keeps what each cost. Logic is all of a frame but its draw phase.
+/// Runs frames and keeps what each cost, and where in the game it was spent: on the map, in an activity (by its id)
+/// or in the menus. Logic is all of a frame but its draw phase.
 class FrameStats : public Referable {
 public:
     void RunFrame(Application& app);
+    /// Notes the memory in use now under NAME, after the frames so far.
+    void Mark(std::string name);
 
     [[nodiscard]] size_t FrameCount() const { return m_FrameMilliseconds.size(); }
     [[nodiscard]] std::string ToJson() const;
@@ -29,6 +32,14 @@ private:
     std::vector<double> m_LogicMilliseconds;
     std::vector<double> m_FrameMilliseconds;
     std::vector<double> m_DrawCalls;
+    std::vector<std::string> m_Places;
+
+    struct MarkLine {
+        std::string name;
+        size_t frame = 0;
+        long residentMegabytes = 0;
+    };
+    std::vector<MarkLine> m_Marks;
 };
 
 } // namespace Drive

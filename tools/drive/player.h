@@ -49,6 +49,7 @@ public:
 
     [[nodiscard]] const PlayerOptions& Options() const { return m_Options; }
     [[nodiscard]] const FrameStats& Stats() const { return m_Stats; }
+    void MarkStats(std::string name) { m_Stats.Mark(std::move(name)); }
     GameLog& GetLog() { return m_Log; }
     std::ostream& Output() { return m_Output; }
 

@@ -47,6 +47,10 @@ void Shot(Player&, Arguments& words) {
     Screen::Capture().SavePng(file);
 }
 
+void Mark(Player& player, Arguments& words) {
+    player.MarkStats(words.Word("the mark's name"));
+}
+
 void Tree(Player& player, Arguments& words) {
     for (const SceneObject* root : words.IsEmpty() ? Scenes::AllRoots() : FindObjects(words.Word("a path"))) {
         PrintTree(*root, player.Output());
@@ -260,6 +264,7 @@ void Advertising(Player& player, Arguments& words) {
 
 constexpr Command COMMANDS[] = {
     {"shot", Shot},
+    {"mark", Mark},
     {"tree", Tree},
     {"fields", ShowFields},
     {"launch", Launch, false},
