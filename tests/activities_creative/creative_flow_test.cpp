@@ -31,7 +31,11 @@ protected:
     void Start(const std::string& stepFlow) {
         const auto flow = Assets::Load<TextAsset>(std::string(StepManager::PATH) + stepFlow);
         ASSERT_NE(flow, nullptr);
-        Provide("XML/InGameFlow/DressUp.xml", flow->Text());
+        StartFlowText(flow->Text());
+    }
+
+    void StartFlowText(const std::string& text) {
+        Provide("XML/InGameFlow/DressUp.xml", text);
         FlowManager::Instance().Launch("XML/Tests/CreativeFlow", "HOME");
         Settle();
         MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
@@ -113,6 +117,27 @@ TEST_F(CreativeFlowTest, ALaterStepIsSkippedWhenTheFirstChoiceIsNotRed) {
     Choose("PinkBalloon");
     PressNext();
     EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f)) << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
+}
+
+TEST_F(CreativeFlowTest, ASecondChoosingStepStartsItsChoicesAnewFromWhatLiesOnTheShelf) {
+    // The shipped flow's first step, twice over.
+    const auto shipped = Assets::Load<TextAsset>(std::string(StepManager::PATH) + "Tests/CreativeSelection");
+    ASSERT_NE(shipped, nullptr);
+    std::string text = shipped->Text();
+    const size_t begin = text.find("<Selection ");
+    const size_t end = text.find("</Selection>") + std::string("</Selection>").size();
+    text.insert(end, text.substr(begin, end - begin));
+    StartFlowText(text);
+    Choose("YellowBalloon");
+    Choose("GreenBalloon");
+    Choose("PinkBalloon");
+    PressNext();
+    ASSERT_TRUE(RunUntil([] { return StepManager::Instance().CurrentStepIndex() == 1; }));
+    Settle();
+    const Boxed* choices = TableView(StepManager::Instance().GetCurrentStep()->StepParameters()).Find("Balloon");
+    ASSERT_NE(choices, nullptr);
+    ASSERT_EQ(choices->List()->size(), 3U);
+    EXPECT_EQ(choices->List()->front().ToString(), "YellowBalloon");
 }
 
 TEST_F(CreativeFlowTest, APotColoursTheBrushWhoseToolFollowsTheFingerAndGlidesHome) {
