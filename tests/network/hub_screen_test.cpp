@@ -141,3 +141,37 @@ TEST_F(HubScreenTest, ClosingTheImagePopupGivesBackTheBackKeyAndReportsTheDismis
     flow.OnBackButtonPressed();
     EXPECT_EQ(gameBackKeys, 1);
 }
+
+TEST_F(HubScreenTest, TheExitGateStandsBeforeTheFirstStoreVisitOfAShowingOnly) {
+    auto entry = Entry("InGameHubButton", "HubButton");
+    entry.ShowExitGate = true;
+    OrvikNetworkHubAdService::CacheHubButtonAd(entry);
+    RunFrames(2);
+    ASSERT_TRUE(OrvikNetworkHubAdService::IsHubButtonAdCached(entry));
+    OrvikNetworkHubAdService::PlayHubButtonAd();
+    RunFrames(3);
+    std::vector<std::string> opened;
+    SystemOpener::Opened().Add(
+        Callback<const std::string&>::Unowned([&opened](const std::string& url) { opened.push_back(url); }));
+    const auto icons = Screen()->Owner().GetComponentsInChildren<UIIcon>(false);
+    ASSERT_EQ(icons.size(), 3u);
+
+    icons[0]->OnIconClicked();
+    EXPECT_TRUE(OrvikNetworkHubAdService::IsExitGateUp());
+    icons[1]->OnIconClicked();
+    EXPECT_TRUE(opened.empty());
+
+    // A cancelled gate opens nothing; a passed one opens the page of the app tapped first.
+    OrvikNetworkHubAdService::AgeGateClosed(2);
+    EXPECT_TRUE(opened.empty());
+    icons[0]->OnIconClicked();
+    OrvikNetworkHubAdService::AgeGateClosed(0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::StartsWith("https://play.google.com/store/apps/details?id=com.lumagala.lanternboat"));
+
+    // The campaign lets later taps of this showing past the gate.
+    icons[2]->OnIconClicked();
+    EXPECT_FALSE(OrvikNetworkHubAdService::IsExitGateUp());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_THAT(opened[1], testing::StartsWith("https://play.google.com/store/apps/details?id=com.lumagala.kitehill"));
+}
