@@ -172,7 +172,7 @@ TEST_F(CreativeFlowTest, TappedDecorationsLandOnTheCardAndCountAsTheStepsItems) 
     auto& view = CurrentView<StickerStepView>();
     for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
         const ScrollDataItem* item = container->GetScrollDataItem();
-        if (item != nullptr && (item->ItemId() == "Cherry" || item->ItemId() == "Macaron")) {
+        if (item != nullptr && (item->ItemId() == "Cherry" || item->ItemId() == "Mint")) {
             view.OnItemTouchTap("ItemSelection", *container);
         }
     }
