@@ -1,8 +1,11 @@
 #include "app/game_types.h"
+#include "engine/platform/system_opener.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "persistence/save/save_manager.h"
+#include "settings/rate_this_app/app_store_platforms.h"
 #include "settings/rate_this_app/rate_this_app_manager.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -58,6 +61,54 @@ TEST_F(RateThisAppTest, TheQueryTextJoinsItsPairsWithoutATrailingAmpersand) {
     EXPECT_EQ(AppDistributionPlatform::ToQueryString(&two), "?id=a&ref=b");
     EXPECT_EQ(AppDistributionPlatform::ToQueryString(&none), "");
     EXPECT_EQ(AppDistributionPlatform::ToQueryString(nullptr), std::nullopt);
+}
+
+/// A store platform with its page opening heard.
+class StorePlatformTest : public EngineTest {
+protected:
+    void SetUp() override {
+        SystemOpener::Opened().Add(Callback<const std::string&>::Unowned(
+            [opened = m_Opened](const std::string& url) { opened->push_back(url); }));
+    }
+
+    std::shared_ptr<std::vector<std::string>> m_Opened = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(StorePlatformTest, TheAmazonPageTakesTheAppIdAsP) {
+    Orvik::RateThisApp::Distribution::AmazonAppStore store("https://amazon.test/dp");
+    store.OpenProductPage("com.example.luma", {{"ref", "settings"}});
+    EXPECT_EQ(*m_Opened, std::vector<std::string>{"https://amazon.test/dp?ref=settings&p=com.example.luma"});
+}
+
+TEST_F(StorePlatformTest, TheAppStorePageOpensWithTheIdItsLookupFindsAndOneLookupAtATime) {
+    using Orvik::RateThisApp::Distribution::AppleAppStore;
+    LoopbackServer lookup(LoopbackServer::Reply{R"({"resultCount": 1, "results": [{"kind": "software",
+                                                   "trackId" : 4815162342, "trackName": "LumaGala"}]})"});
+    RateThisAppManager::PrewarmInstance();
+    AppleAppStore store("https://apps.test/app/id", lookup.Url("/lookup"));
+    lookup.Hold();
+    store.OpenProductPage("com.example.luma", {});
+    EXPECT_TRUE(store.IsOpening("com.example.luma"));
+    store.OpenProductPage("com.example.luma", {});
+    EXPECT_TRUE(WasLogged("Cannot open com.example.luma product page due to it already opening or being open."));
+    lookup.Release();
+    ASSERT_TRUE(WaitFor([&] { return !store.IsOpening("com.example.luma"); }));
+    EXPECT_EQ(*m_Opened, std::vector<std::string>{"https://apps.test/app/id4815162342?bundleId=com.example.luma"});
+    ASSERT_EQ(lookup.Requests().size(), 1U);
+    EXPECT_EQ(lookup.Requests()[0].query.at("bundleId"), "com.example.luma");
+
+    // An answer that names no app, a server that cannot be reached, or no lookup address: no page, the id let go.
+    lookup.SetHandler([](const LoopbackServer::Request&) { return LoopbackServer::Reply{R"({"resultCount": 0})"}; });
+    store.OpenProductPage("com.example.luma", {});
+    ASSERT_TRUE(WaitFor([&] { return !store.IsOpening("com.example.luma"); }));
+    AppleAppStore unreachable("https://apps.test/app/id", LoopbackServer::DeadUrl());
+    unreachable.OpenProductPage("com.example.luma", {});
+    ASSERT_TRUE(WaitFor([&] { return !unreachable.IsOpening("com.example.luma"); }));
+    AppleAppStore unset("https://apps.test/app/id", "");
+    unset.OpenProductPage("com.example.luma", {});
+    EXPECT_FALSE(unset.IsOpening("com.example.luma"));
+    EXPECT_EQ(m_Opened->size(), 1U);
+    EXPECT_THROW(unset.OpenProductPage("", {}), std::invalid_argument);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "settings/preferences/settings_configuration.h"
 #include "settings/screen/buttons/age_gate_button_effects.h"
 #include "settings/screen/buttons/underline_resizer.h"
+#include "settings/screen/info_menu_button.h"
 #include "support/engine_test.h"
+#include "support/finger.h"
 
 #include <fmt/format.h>
 
@@ -120,6 +122,30 @@ TEST_F(SettingsButtonsTest, AnUnderlineIsAFifteenthWiderThanItsLettersButNeverWi
     EXPECT_NEAR(resizer.UnderlineWidth(), 1.15f * text.PreferredWidth(), 2.0f);
     text.SetText("A much longer link text than its box can hold");
     EXPECT_FLOAT_EQ(resizer.UnderlineWidth(), 400.0f);
+}
+
+TEST_F(SettingsButtonsTest, TheEntryButtonWaitsForTheDrawerAndOpensTheSettingsOnlyPastTheGate) {
+    auto& entry = Spawn<InfoMenuButton>(R"(
+        <object name="Entry" layer="GUI" position="0,0,-90">
+          <BoxCollider size="120,120,1"/>
+          <InfoMenuButton m_ActionKey="GO_TO_SETTINGS" m_TouchPriority="Critical"/>
+        </object>)");
+    entry.OnMoreAppsTapped();
+    entry.OnButtonFire();
+    RunFrames(10);
+    EXPECT_TRUE(IsOpen("MAIN_MENU"));
+
+    entry.OnMoreAppsClosed();
+    entry.OnButtonFire();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("AGE_GATE"); }, 3.0f));
+    FlowManager::Instance().TriggerAction("CLOSE");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+    RunFrames(10);
+    EXPECT_TRUE(IsOpen("MAIN_MENU"));
+
+    SettingsInitializer::Configuration()->LoadFromJsonString(R"({"ShouldUseAgeGate": false})");
+    entry.OnButtonFire();
+    EXPECT_TRUE(RunUntil([] { return IsOpen("SETTINGS"); }, 3.0f));
 }
 
 } // namespace
