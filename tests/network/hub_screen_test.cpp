@@ -175,3 +175,24 @@ TEST_F(HubScreenTest, TheExitGateStandsBeforeTheFirstStoreVisitOfAShowingOnly) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_THAT(opened[1], testing::StartsWith("https://play.google.com/store/apps/details?id=com.lumagala.kitehill"));
 }
+
+TEST_F(HubScreenTest, AViewThatRunsOutOfAppsClosesAShownHubAndGivesBackWhatItTook) {
+    FlowManager& flow = FlowManager::Instance();
+    int gameBackKeys = 0;
+    flow.OnBackButtonPressed = Callback<>::Unowned([&gameBackKeys] { ++gameBackKeys; });
+    const auto entry = Entry("InGame", "Interstitial");
+    OrvikNetworkHubAdService::CacheInterstitialAd(entry);
+    ASSERT_TRUE(WaitFor([this] { return !m_Statuses.empty(); }));
+    OrvikNetworkHubAdService::HubAdStatusUpdated().Add(
+        Callback<eStatus>::Unowned([this](eStatus status) { m_Statuses.push_back(status); }));
+    OrvikNetworkHubAdService::PlayInterstitialAd();
+    RunFrames(2);
+    ASSERT_TRUE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+
+    Screen()->CacheViews().front()->NoMoreAppsToCache();
+    RunFrames(2);
+    EXPECT_FALSE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    EXPECT_EQ(m_Statuses.back(), eStatus::AD_DISMISSED);
+    flow.OnBackButtonPressed();
+    EXPECT_EQ(gameBackKeys, 1);
+}
