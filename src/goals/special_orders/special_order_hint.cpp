@@ -84,23 +84,23 @@ void SpecialOrderHint::FillItem(const SpecialOrder& specialOrder, const std::vec
 
 void SpecialOrderHint::OnArrived(SceneObject&) {
     Pulse(true);
-    m_TimeLeft = DISPLAY_TIME;
-    m_IsCounting = true;
+    m_CurrentDisplayedDuration = DISPLAY_TIME;
+    m_IsHintDisplayed = true;
 }
 
 void SpecialOrderHint::OnUpdate() {
-    if (!m_IsCounting || PauseManager::IsPaused()) {
+    if (!m_IsHintDisplayed || PauseManager::IsPaused()) {
         return;
     }
-    m_TimeLeft -= Time::Delta();
-    if (m_TimeLeft <= 0.0f) {
+    m_CurrentDisplayedDuration -= Time::Delta();
+    if (m_CurrentDisplayedDuration <= 0.0f) {
         HideItem();
     }
 }
 
 void SpecialOrderHint::OnNotify(ISubject& sender, const Boxed& args) {
     Observer::OnNotify(sender, args);
-    if (m_TouchBlocker && m_TouchBlocker->IsFired(sender, args) && m_IsCounting) {
+    if (m_TouchBlocker && m_TouchBlocker->IsFired(sender, args) && m_IsHintDisplayed) {
         HideItem();
     }
 }
@@ -110,7 +110,7 @@ void SpecialOrderHint::HideItem() {
         return;
     }
     m_IsHiding = true;
-    m_IsCounting = false;
+    m_IsHintDisplayed = false;
     Pulse(false);
     InterpolationAnimation::InterpolateObject(*m_SpecialOrderItem, Vector3(0.0f, ABOVE_SCREEN, 0.0f), Vector3(0.0f),
                                               m_SpecialOrderItem->GetTransform().LocalScale(), SLIDE_DURATION,

@@ -41,7 +41,7 @@ private:
     Ref<SceneObject> m_SpecialOrderItem;
     std::vector<Ref<SceneObject>> m_PulsingRequests;
     OnHintHidden m_OnHidden;
-    float m_TimeLeft = 0.0f;
-    bool m_IsCounting = false;
+    float m_CurrentDisplayedDuration = 0.0f;
+    bool m_IsHintDisplayed = false;
     bool m_IsHiding = false;
 };

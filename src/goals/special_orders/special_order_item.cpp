@@ -71,7 +71,7 @@ void SpecialOrderItem::UpdateItem(SpecialOrder* order, bool updateStar) {
     const float columnSize = CalculateColumnSize(*order, type);
     const float worldScale = GetTransform().WorldScale().x;
     const Vector2 area = m_RequestContainerSize ? Vector2(m_RequestContainerSize->Size()) : Vector2(0.0f);
-    const Vector2 cellSize(columnSize - SPACE_BETWEEN_REQUESTS * worldScale, std::abs(area.y));
+    const Vector2 cellSize(columnSize - m_SpaceBetweenRequests * worldScale, std::abs(area.y));
 
     m_ShowCount = 0;
     const std::span<SpecialOrderRequest* const> requests = order->Requests();

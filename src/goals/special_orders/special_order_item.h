@@ -54,4 +54,6 @@ private:
     /// Found again by name, as the manager owns the orders.
     std::string m_SpecialOrderName;
     int m_ShowCount = 0;
+    /// Left free between two columns, in the card's own units.
+    float m_SpaceBetweenRequests = SPACE_BETWEEN_REQUESTS;
 };
