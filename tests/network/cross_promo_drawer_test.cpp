@@ -161,7 +161,7 @@ TEST_F(CrossPromoDrawerTest, WithNoAddressSetNothingIsAskedAndTheDrawerNeverBind
     Restart();
     StartChain();
     RunSeconds(2.0f);
-    EXPECT_TRUE(m_Server.Requests().empty());
+    EXPECT_TRUE(m_Network.Server().Requests().empty());
     const CrossPromoDrawer* drawer = CrossPromoDrawer::Find();
     EXPECT_TRUE(drawer == nullptr || drawer->UI() == nullptr);
 }

@@ -449,6 +449,7 @@ void CrossPromoController::CreateItem(const std::string& code, const SceneObject
     }
     CrossPromoItem* item = object.GetComponentInChildren<CrossPromoItem>(true);
     if (item) {
+        item->Owner().SetName(std::string(ITEM_NAME_PREFIX) + code);
         item->ButtonFired.Remove(this, &CrossPromoController::OnIconItemFired);
         item->ButtonFired.Add(this, &CrossPromoController::OnIconItemFired);
     }

@@ -38,6 +38,8 @@ public:
     static constexpr float ACCELERATION_SECONDS = 2.0f;
     static constexpr std::string_view LOG_TAG = "CrossPromoDrawer";
     static constexpr std::string_view ITEM_TEMPLATE = "Prefabs/CrossPromoScrollDataItem";
+    /// An item's icon is named after its app: "Icon_KIT".
+    static constexpr std::string_view ITEM_NAME_PREFIX = "Icon_";
     static constexpr std::string_view DISPLAY_EVENT = "DisplayCrossPromoDrawer";
     static constexpr std::string_view CLOSE_EVENT = "CloseCrossPromoDrawer";
 

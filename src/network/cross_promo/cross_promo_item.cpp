@@ -17,6 +17,7 @@
 #include "network/core/orvik_network_service.h"
 #include "network/core/orvik_network_user.h"
 #include "network/cross_promo/cross_promo_drawer.h"
+#include "network/hub/gate/orvik_network_hub_user_interest_service.h"
 #include "network/telemetry/age_gate_telemetry.h"
 #include "network/telemetry/drawer_user_activity.h"
 #include "network/telemetry/orvik_network_telemetry.h"
@@ -134,7 +135,9 @@ void CrossPromoItem::OnButtonFired() {
     OrvikTelemetry::LogEvent(TAP_EVENT, {{"app", code}});
     DrawerUserActivity::IconTapped(code, iconPath);
     if (app->CheckUserInterest()) {
-        // The interest poll opens over the tray; the visit to the store goes on behind it.
+        // The poll opens over the tray; the visit to the store goes on behind it.
+        OrvikNetwork::Hub::OrvikNetworkHubUserInterestService::PresentPopup(m_AgeGateImage, "Drawer",
+                                                                            TappableHubAsset::eType::Ico);
     }
     // An app without a store key has no page to open, so no gate is asked for either.
     if (m_StoreKey.empty()) {

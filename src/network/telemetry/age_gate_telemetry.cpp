@@ -114,14 +114,20 @@ void AgeGateTelemetry::CloseExitGate() {
 }
 
 void AgeGateTelemetry::AttemptAgeGate() {
-    TelemetryParameters parameters;
-    for (const std::string_view key : ATTEMPT_PROPERTIES) {
-        const std::string value = Property(key);
-        parameters.emplace(std::string(key), value.empty() ? std::string(UNKNOWN) : value);
+    State().event.clear();
+    Default("attempts", "0");
+    Default("entry_point_details", NOT_APPLICABLE);
+    for (const std::string_view key :
+         {"attempt_images", "attempt_correct_answer", "hub_type", "creative_name", "app_name"}) {
+        Default(key, NOT_CROSS_PROMO);
     }
     // The settings are no app of the network, so whether it is installed means nothing there.
-    if (parameters[std::string(APP_NAME)] == SETTINGS_APP_NAME) {
-        parameters[std::string(APP_CURRENTLY_INSTALLED)] = std::string(NOT_APPLICABLE);
+    const std::string app = Property(APP_NAME);
+    AddProperty(APP_CURRENTLY_INSTALLED, app == SETTINGS_APP_NAME ? NOT_APPLICABLE
+                                         : IsAppInstalled(app)    ? "true"
+                                                                  : "false");
+    for (const std::string_view key : ATTEMPT_PROPERTIES) {
+        AddEventProperty(key);
     }
-    OrvikTelemetry::LogEvent(ATTEMPT_EVENT, parameters);
+    LogGateEvent(ATTEMPT_EVENT);
 }

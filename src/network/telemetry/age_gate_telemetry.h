@@ -9,6 +9,8 @@ class AgeGateTelemetry {
 public:
     static constexpr std::string_view UNKNOWN = "Unknown";
     static constexpr std::string_view NOT_APPLICABLE = "N/A";
+    /// What a gate in front of a grown-up area reports where the house ads would name an app or a picture.
+    static constexpr std::string_view NOT_CROSS_PROMO = "NotCrossPromo";
     static constexpr std::string_view SETTINGS_APP_NAME = "Settings";
     static constexpr std::array<std::string_view, 12> ATTEMPT_PROPERTIES = {
         "entry_point",    "entry_point_details",    "gate_type", "app_name",      "attempts",

@@ -5,8 +5,11 @@
 #include "engine/scene/fields.h"
 #include "input_ui/canvas/elements/oui_image.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
+#include "network/hub/gate/orvik_network_hub_user_interest_service.h"
 #include "network/telemetry/age_gate_telemetry.h"
 #include "network/telemetry/user_activity.h"
+
+using namespace Orvik::OrvikNetwork::Hub;
 
 void UIBanner::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -48,6 +51,7 @@ void UIBanner::OnIconClicked() {
     const auto record = OrvikNetworkCreativesConfiguration::GetAppMetadata(m_IconMetadata->AppAcronym);
     if (record && record->CheckUserInterest) {
         // The poll, not the listener, answers a tap on an app that is not out yet.
+        OrvikNetworkHubUserInterestService::PresentPopup(m_BannerTextureToAssign, "Hub", m_AssetType);
         return;
     }
     if (ButtonTapped) {

@@ -16,6 +16,7 @@ std::span<const Command> CheckCommands();
 std::span<const Command> TouchCommands();
 std::span<const Command> DeviceCommands();
 std::span<const Command> AuthorCommands();
+std::span<const Command> NetworkCommands();
 
 /// Throws for an unknown name.
 const Command& FindCommand(std::string_view name);

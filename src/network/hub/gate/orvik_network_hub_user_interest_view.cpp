@@ -34,12 +34,9 @@ void OrvikNetworkHubUserInterestView::OnViewLoaded(const TablePtr& parameters) {
     OUIView::OnViewLoaded(parameters);
     PopUpAsset asset;
     if (parameters) {
-        if (const auto* image = parameters->Get(APP_ICON_IMAGE).TryAs<std::shared_ptr<Texture>>()) {
-            asset.Image = *image;
-        }
-        if (const auto* mask = parameters->Get(APP_MASK_IMAGE).TryAs<std::shared_ptr<Texture>>()) {
-            asset.Mask = *mask;
-        }
+        // Pictures are boxed as shared objects.
+        asset.Image = parameters->Get(APP_ICON_IMAGE).Shared<Texture>();
+        asset.Mask = parameters->Get(APP_MASK_IMAGE).Shared<Texture>();
         if (const auto* type = parameters->Get(ASSET_TYPE).TryAs<std::string>()) {
             asset.Type = ParseEnum<TappableHubAsset::eType>(*type).value_or(TappableHubAsset::eType::None);
         }

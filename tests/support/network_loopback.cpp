@@ -1,0 +1,166 @@
+#include "support/network_loopback.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
+#include "engine/platform/encoding.h"
+#include "engine/scene/application.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+std::string IconPath(const NetworkLoopback::App& app) {
+    return fmt::format("{}/{}_Icon.png", app.code, app.picture);
+}
+
+} // namespace
+
+NetworkLoopback::NetworkLoopback() {
+    using Json = nlohmann::json;
+    const Json apps = Json::array({"KIT", "BUB", "SAI", "MOO", "ZEP", "TEA", "PEB"});
+    m_Configurations = {
+        {"OrvikNetwork", {{"Enabled", true}, {"ProviderToken", "100000"}, {"ResumeLaunchInterval", 3600}}},
+        {"OrvikNetworkDistribution", {{"APP_BRANDS", Json::object()}, {"BRAND_BLOCKED", Json::object()}}},
+        {"OrvikNetworkCreatives", {{"Creatives", Catalogue()}}},
+        {"OrvikNetworkHub",
+         {{"Enabled", true},
+          {"ShowExitGate", true},
+          {"Locations",
+           Json::array({{{"Enabled", true}, {"Location", "InGame"}, {"Type", "Interstitial"}, {"Id", "Hub"}},
+                        {{"Enabled", true}, {"Location", "HubButton"}, {"Type", "HubButton"}, {"Id", "HubButton"}}})}}},
+        {"OrvikNetworkHubCampaign",
+         {{"Campaigns",
+           {{"MoreApps",
+             {{"Locations", Json::array({"InGame", "HubButton"})}, {"Apps", apps}, {"CycleType", "SessionCycle"}}}}}}},
+        {"OrvikNetworkHubButton",
+         {{"ShowExitGate", true},
+          {"UseButtonAgeGate", true},
+          {"Apps", Json::array({"KIT", "BUB", "SAI", "ZEP", "TEA", "PEB"})},
+          {"Locations", {{"InGame", {{"Enabled", true}, {"ButtonTypes", Json::array({"Complex"})}}}}}}},
+        {"OrvikNetworkDrawer",
+         {{"ShowAgeGate", true},
+          {"SuppressExitGateOnSuccess", true},
+          {"AutoOpenTime", 15},
+          {"Locations",
+           {{"LandingPage",
+             {{"TrayHiddenUntilCount", 2},
+              {"TrayClosedUntilCount", 0},
+              {"TrayOpenFrequency", 1},
+              {"AllowTrayToClose", true},
+              {"TrayOrientation", "TOP"}}}}},
+          {"AppDetails", apps}}},
+        {"AdvertisementHelper", {{"Enabled", true}, {"ListOfAdServices", Json::array({"OrvikNetworkHub"})}}}};
+    m_Server.SetHandler([this](const LoopbackServer::Request& request) { return Answer(request); });
+}
+
+std::string NetworkLoopback::BaseUri() const {
+    return m_Server.Url(std::string("/") + CREATIVES_FOLDER + "/{0}");
+}
+
+std::string NetworkLoopback::DataServerClientSettings() const {
+    const Crypto::RsaPublicKey key = m_Key.PublicKey();
+    return fmt::format(R"(<DataServerClientSettings BrandName="Orvik" AppName="LumaGala" m_ProductionURL="{}">
+        <m_PublicKey><![CDATA[<Key><Modulus>{}</Modulus><Exponent>{}</Exponent></Key>]]></m_PublicKey>
+      </DataServerClientSettings>)",
+                       DataServerUrl(), Encoding::ToBase64(key.modulus), Encoding::ToBase64(key.exponent));
+}
+
+std::string NetworkLoopback::PointSettingsHere(std::string frameworkSettings) const {
+    const size_t start = frameworkSettings.find("<DataServerClientSettings");
+    const size_t end = frameworkSettings.find("/>", start);
+    if (start == std::string::npos || end == std::string::npos) {
+        throw std::runtime_error("the framework settings name no data-server client");
+    }
+    frameworkSettings.replace(start, end + 2 - start, DataServerClientSettings());
+    return Strings::Replace(frameworkSettings, R"(BaseURI="")", fmt::format(R"(BaseURI="{}")", BaseUri()));
+}
+
+size_t NetworkLoopback::FileRequests() const {
+    size_t count = 0;
+    for (const auto& request : m_Server.Requests()) {
+        count += request.path.starts_with(std::string("/") + CREATIVES_FOLDER + "/") ? 1 : 0;
+    }
+    return count;
+}
+
+NetworkLoopback::Json NetworkLoopback::Catalogue() {
+    Json creatives = Json::object();
+    for (const App& app : APPS) {
+        Json record = {{"IconURI", Json::array({{{"URI", IconPath(app)}}})},
+                       {"EndCardText", fmt::format("{} {}", app.line1, app.line2)},
+                       {"AppNameLine1", app.line1},
+                       {"AppNameLine2", app.line2}};
+        if (*app.storeKey != '\0') {
+            record["StoreKey"] = app.storeKey;
+        } else {
+            record["CheckUserInterest"] = true;
+        }
+        creatives[app.code] = record;
+    }
+    creatives["KIT"]["VideoURI"] = Json::array({{{"URI", "KIT/KiteMeadow_Video.mp4"}}});
+    return creatives;
+}
+
+const std::filesystem::path& NetworkLoopback::Film() {
+    static const std::filesystem::path path = [] {
+        const auto file = std::filesystem::temp_directory_path() / fmt::format("network-film-{}.mp4", ::getpid());
+        const std::string command =
+            fmt::format("ffmpeg -v error -y -f lavfi -i color=c=0x54a6f0:s=160x120:r=12:d=2 "
+                        "-vf \"drawbox=x='20+t*40':y=30:w=40:h=40:color=0xff6f68:t=fill\" -c:v mpeg4 '{}' </dev/null",
+                        file.string());
+        if (std::system(command.c_str()) != 0) {
+            throw std::runtime_error("the network's film could not be made");
+        }
+        return file;
+    }();
+    return path;
+}
+
+LoopbackServer::Reply NetworkLoopback::Answer(const LoopbackServer::Request& request) {
+    if (request.path.starts_with("/data")) {
+        return DataServerAnswer(request);
+    }
+    const std::string prefix = std::string("/") + CREATIVES_FOLDER + "/";
+    if (!request.path.starts_with(prefix)) {
+        return {"", 404};
+    }
+    const std::string file = request.path.substr(prefix.size());
+    for (const App& app : APPS) {
+        if (file == IconPath(app)) {
+            return {ReadFile(AppOptions::DefaultResourceFolder() / "Textures/CrossPromo/Sample" /
+                             (std::string(app.picture) + ".png"))};
+        }
+    }
+    if (file == "KIT/KiteMeadow_Video.mp4") {
+        return {ReadFile(Film())};
+    }
+    return {"", 404};
+}
+
+LoopbackServer::Reply NetworkLoopback::DataServerAnswer(const LoopbackServer::Request& request) {
+    Json answer = Json::object();
+    const auto keys = request.query.find("s");
+    if (keys == request.query.end()) {
+        return {answer.dump()};
+    }
+    for (const std::string key : Json::parse(keys->second)) {
+        const std::string name = key.substr(0, key.find(':'));
+        if (m_Configurations.contains(name)) {
+            const std::string json = m_Configurations[name].dump();
+            answer[name] = json + '\0' + Encoding::ToBase64(m_Key.Sign(json));
+        }
+        answer["query"]["s"].push_back(name);
+    }
+    return {answer.dump()};
+}

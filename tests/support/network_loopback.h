@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/loopback_server.h"
+#include "support/test_key.h"
+
+/// The maker's network on loopback servers: a data server that signs the network's seven configurations (with every
+/// parental gate on), and a file server that holds, below "prod", the creatives of seven invented apps. One of them,
+/// "MOO", is not out yet: it has no store key and asks for the interest poll. The tests and the headless player share
+/// it.
+class NetworkLoopback {
+public:
+    using Json = nlohmann::json;
+
+    static constexpr const char* CREATIVES_FOLDER = "prod";
+
+    struct App {
+        const char* code;
+        const char* picture;
+        const char* storeKey;
+        const char* line1;
+        const char* line2;
+    };
+    static constexpr App APPS[] = {{"KIT", "KiteMeadow", "com.lumagala.kitemeadow", "Kite", "Meadow"},
+                                   {"BUB", "BubbleBakery", "com.lumagala.bubblebakery", "Bubble", "Bakery"},
+                                   {"SAI", "SailBay", "com.lumagala.sailbay", "Sail", "Bay"},
+                                   {"MOO", "MoonGarden", "", "Moon", "Garden"},
+                                   {"ZEP", "ZeppelinSkies", "com.lumagala.zeppelinskies", "Zeppelin", "Skies"},
+                                   {"TEA", "TeaTrain", "com.lumagala.teatrain", "Tea", "Train"},
+                                   {"PEB", "PebblePals", "com.lumagala.pebblepals", "Pebble", "Pals"}};
+
+    NetworkLoopback();
+
+    /// The configurations as the data server hands them out; they may be changed before the game asks.
+    Json& Configurations() { return m_Configurations; }
+    LoopbackServer& Server() { return m_Server; }
+    const TestKey& Key() const { return m_Key; }
+
+    [[nodiscard]] std::string DataServerUrl() const { return m_Server.Url("/data"); }
+    /// The network's base address, with "{0}" where an asset's path goes.
+    [[nodiscard]] std::string BaseUri() const;
+    /// The settings element of the data-server client that trusts this server.
+    [[nodiscard]] std::string DataServerClientSettings() const;
+    /// A copy of the game's framework settings that points the data server and the network here.
+    [[nodiscard]] std::string PointSettingsHere(std::string frameworkSettings) const;
+    [[nodiscard]] size_t FileRequests() const;
+
+    static Json Catalogue();
+    /// Two seconds of a kite's colours drifting, made with ffmpeg once per run.
+    static const std::filesystem::path& Film();
+
+private:
+    LoopbackServer::Reply Answer(const LoopbackServer::Request& request);
+    LoopbackServer::Reply DataServerAnswer(const LoopbackServer::Request& request);
+
+    TestKey m_Key;
+    Json m_Configurations;
+    LoopbackServer m_Server{LoopbackServer::Reply{"{}"}};
+};
