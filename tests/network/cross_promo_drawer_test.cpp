@@ -165,3 +165,12 @@ TEST_F(CrossPromoDrawerTest, WithNoAddressSetNothingIsAskedAndTheDrawerNeverBind
     const CrossPromoDrawer* drawer = CrossPromoDrawer::Find();
     EXPECT_TRUE(drawer == nullptr || drawer->UI() == nullptr);
 }
+
+TEST_F(CrossPromoDrawerTest, TheCountersStartAgainFromNoughtAfterTheirLastValue) {
+    StartModule("SaveManager");
+    SaveManager::Instance().Save(CrossPromoDrawer::GAME_LOOPS_COUNT_KEY, CrossPromoDrawer::LAST_COUNT - 1);
+    CrossPromoDrawer::GameLoopCompleted();
+    EXPECT_EQ(SaveManager::Instance().Load(CrossPromoDrawer::GAME_LOOPS_COUNT_KEY, -1), CrossPromoDrawer::LAST_COUNT);
+    CrossPromoDrawer::GameLoopCompleted();
+    EXPECT_EQ(SaveManager::Instance().Load(CrossPromoDrawer::GAME_LOOPS_COUNT_KEY, -1), 0);
+}

@@ -18,6 +18,7 @@
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
+#include "network/cross_promo/cross_promo_drawer.h"
 #include "network/hub/button/orvik_network_hub_button_manager.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/save/save_manager.h"
@@ -46,7 +47,6 @@ namespace {
 
 using HubButtonManager = Orvik::OrvikNetwork::Hub::Button::OrvikNetworkHubButtonManager;
 constexpr const char* HUB_BUTTON_LOCATION = "InGame";
-
 
 constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
 constexpr const char* MAIN_MENU_VIEW_NAME = "MainMenu";
@@ -398,6 +398,8 @@ void WorldMapView::OnGameLoopCompleted() {
     if (FTUXController::IsActive() && !m_OverrideFTUX) {
         return;
     }
+    // The drawer's places may count their rules in completed loops.
+    Orvik::CrossPromo::CrossPromoDrawer::GameLoopCompleted();
     // The store's own rating prompt opens no view of ours, so the map plays on under it; without one, an ad may come.
     if (!OrvikStudios::RateThisApp::RateThisAppManager::Instance().TriggerPopup()) {
         RequestAdvertisement(AdvertisementLocationName::MAIN_MENU);
