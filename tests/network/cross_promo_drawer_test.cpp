@@ -3,6 +3,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/system_opener.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "network/cross_promo/cross_promo_controller.h"
@@ -173,4 +174,20 @@ TEST_F(CrossPromoDrawerTest, TheCountersStartAgainFromNoughtAfterTheirLastValue)
     EXPECT_EQ(SaveManager::Instance().Load(CrossPromoDrawer::GAME_LOOPS_COUNT_KEY, -1), CrossPromoDrawer::LAST_COUNT);
     CrossPromoDrawer::GameLoopCompleted();
     EXPECT_EQ(SaveManager::Instance().Load(CrossPromoDrawer::GAME_LOOPS_COUNT_KEY, -1), 0);
+}
+
+TEST_F(CrossPromoDrawerTest, OnAWideScreenTheTrayGrowsWithItsShapeAndItsButtonsKeepTheirPlace) {
+    CrossPromoDrawer& drawer = StartDrawer(2);
+    Orvik::CrossPromo::CrossPromoUI& ui = *drawer.UI();
+    const auto strips = [&] { return drawer.Controller()->Owner().FindChild("Root/Panel/Strips/BottomParent"); };
+    ASSERT_NE(strips(), nullptr);
+    EXPECT_FLOAT_EQ(ui.InverseTrayScaler(), 1.0f) << "a 4:3 screen keeps the tray as it is";
+    const Vector2 size = Screen::Size();
+    Screen::SetSize(1024, 576);
+    ui.UpdateTrayScale(*drawer.Configuration());
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_NEAR(ui.InverseTrayScaler(), 0.75f, 0.001f);
+    EXPECT_NEAR(strips()->GetTransform().LocalScale().x, 1.3333f, 0.001f);
+    const auto* limits = drawer.Controller()->Owner().FindChild("Root/Panel/Scroller/Limits");
+    EXPECT_NEAR(limits->GetTransform().LocalScale().x, 0.75f, 0.001f);
 }
