@@ -1,6 +1,9 @@
 #include "app/game_types.h"
+#include "core/singletons/core_services.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "input_ui/canvas/oui_text.h"
+#include "localization/i_localization_service.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "native/web_view/native_web_view_manager.h"
 #include "persistence/save/save_manager.h"
@@ -116,6 +119,30 @@ TEST_F(LegalPopupTest, ALinkWithoutTheGateOpensItsPageAtThePress) {
     Finger(*this).Tap(At(link));
     EXPECT_TRUE(NativeWebViewManager::Instance().IsWebViewOpen());
     EXPECT_FALSE(IsOpen("AGE_GATE"));
+}
+
+TEST_F(LegalPopupTest, TextSizesFollowTheFirstRecordOfTheLanguageAndOrientationAsTheTextIsMade) {
+    Launch(R"({"Enabled": false})");
+    ASSERT_TRUE(ReachesView("MAIN_MENU"));
+    CoreServices::Get<ILocalizationService>()->SetLocale(Locale::Parse("fr").value());
+    auto& text = Spawn<OrvikStudios::OrvikUI::OUIText>(R"(
+        <object name="Notice" layer="GUI">
+          <RectTransform size="400,80"/>
+          <OUIText fontSize="30" minSize="12" maxSize="30"/>
+          <AdjustTextBasedOnLocale _textToAdjust=".">
+            <_overrideData>
+              <item LocaleId="en" Orientation="Landscape" FontSize="50" MinTextSize="1" MaxTextSize="50"/>
+              <item LocaleId="fr" Orientation="Portrait" FontSize="22" MinTextSize="9" MaxTextSize="22"/>
+              <item LocaleId="fr" Orientation="Landscape" FontSize="26" MinTextSize="10" MaxTextSize="28"/>
+              <item LocaleId="fr" Orientation="Landscape" FontSize="99" MinTextSize="99" MaxTextSize="99"/>
+            </_overrideData>
+          </AdjustTextBasedOnLocale>
+        </object>)");
+    EXPECT_EQ(text.FontSize(), 26);
+    EXPECT_EQ(text.MinSize(), 10);
+    EXPECT_EQ(text.MaxSize(), 28);
+    CoreServices::Get<ILocalizationService>()->SetLocale(Locale::Parse("en").value());
+    EXPECT_EQ(text.FontSize(), 26);
 }
 
 } // namespace

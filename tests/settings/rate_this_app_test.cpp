@@ -1,8 +1,13 @@
 #include "app/game_types.h"
+#include "engine/assets/assets.h"
 #include "engine/platform/system_opener.h"
+#include "engine/scene/scene_object.h"
+#include "input_ui/canvas/elements/oui_image.h"
+#include "input_ui/canvas/oui_style.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "persistence/save/save_manager.h"
 #include "settings/rate_this_app/app_store_platforms.h"
+#include "settings/rate_this_app/rate_this_app_dialog.h"
 #include "settings/rate_this_app/rate_this_app_manager.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -61,6 +66,35 @@ TEST_F(RateThisAppTest, TheQueryTextJoinsItsPairsWithoutATrailingAmpersand) {
     EXPECT_EQ(AppDistributionPlatform::ToQueryString(&two), "?id=a&ref=b");
     EXPECT_EQ(AppDistributionPlatform::ToQueryString(&none), "");
     EXPECT_EQ(AppDistributionPlatform::ToQueryString(nullptr), std::nullopt);
+}
+
+using RateThisAppPiecesTest = EngineTest;
+
+TEST_F(RateThisAppPiecesTest, TheStarsTakeTheStylesColourAndTheViewPutsThemAwayForItsMessage) {
+    auto& stars = Spawn<OrvikStudios::RateThisApp::RateThisAppPromptStars>(R"(
+        <object name="Stars" layer="GUI">
+          <RectTransform size="300,100"/>
+          <RateThisAppPromptStars m_Images="One, Two"/>
+          <object name="One"><RectTransform size="90,90"/><OUIImage/></object>
+          <object name="Two"><RectTransform size="90,90"/><OUIImage/></object>
+        </object>)");
+    EXPECT_FALSE(stars.Owner().IsActiveSelf());
+    const auto style = Assets::Load<OrvikStudios::OrvikUI::OUIStyleResource>("UI/Styles/DefaultStyle");
+    ASSERT_TRUE(style);
+    stars.SetStyle(style);
+    for (const char* name : {"One", "Two"}) {
+        const auto* image = stars.Owner().FindChild(name)->GetComponent<OrvikStudios::OrvikUI::OUIImage>();
+        EXPECT_EQ(Color32::From(image->DrawColor()), style->PrimaryColor());
+    }
+
+    SceneObject& view = Spawn(R"(
+        <object name="RateView">
+          <RateThisAppView m_StarsContainer="Stars" m_Message="Message" NewPosition="0,40,0"/>
+          <object name="Stars"/>
+          <object name="Message" position="0,-60,0"/>
+        </object>)");
+    EXPECT_FALSE(view.FindChild("Stars")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(view.FindChild("Message")->GetTransform().Position().y, 40.0f);
 }
 
 /// A store platform with its page opening heard.
