@@ -13,14 +13,19 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields.Add("color", m_Tint);
 }
 
-Bounds SpriteRenderer::LocalBounds() const {
+Rect SpriteRenderer::DrawnArea() const {
     const Rect area = m_Sprite.Area();
+    return m_DrawSize ? Rect::FromCorners(area.Center() - *m_DrawSize / 2.0f, area.Center() + *m_DrawSize / 2.0f) : area;
+}
+
+Bounds SpriteRenderer::LocalBounds() const {
+    const Rect area = DrawnArea();
     return {{area.Center(), 0.0f}, {area.Size(), 0.0f}};
 }
 
 void SpriteRenderer::Draw(Painter& painter) {
     if (m_Sprite) {
         painter.Use(*SharedMaterial(), m_Sprite.texture.get());
-        painter.DrawRect(m_Sprite.Area(), GetTransform().LocalToWorld(), m_Tint, m_Sprite.Uvs());
+        painter.DrawRect(DrawnArea(), GetTransform().LocalToWorld(), m_Tint, m_Sprite.Uvs());
     }
 }

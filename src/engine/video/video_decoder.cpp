@@ -40,21 +40,95 @@ struct ResamplerFreer {
     void operator()(SwrContext* context) const { swr_free(&context); }
 };
 
+/// Reads a file's bytes from memory, for a film among the resources or in a bundle.
+struct MemoryReader {
+    std::shared_ptr<const std::string> data;
+    int64_t position = 0;
+
+    static int Read(void* opaque, uint8_t* buffer, int size) {
+        auto& reader = *static_cast<MemoryReader*>(opaque);
+        const int64_t left = static_cast<int64_t>(reader.data->size()) - reader.position;
+        const int count = static_cast<int>(std::min<int64_t>(size, left));
+        if (count <= 0) {
+            return AVERROR_EOF;
+        }
+        std::memcpy(buffer, reader.data->data() + reader.position, static_cast<size_t>(count));
+        reader.position += count;
+        return count;
+    }
+
+    static int64_t Seek(void* opaque, int64_t offset, int whence) {
+        auto& reader = *static_cast<MemoryReader*>(opaque);
+        const auto size = static_cast<int64_t>(reader.data->size());
+        switch (whence & ~AVSEEK_FORCE) {
+        case AVSEEK_SIZE:
+            return size;
+        case SEEK_SET:
+            reader.position = offset;
+            break;
+        case SEEK_CUR:
+            reader.position += offset;
+            break;
+        case SEEK_END:
+            reader.position = size + offset;
+            break;
+        default:
+            return -1;
+        }
+        reader.position = std::clamp<int64_t>(reader.position, 0, size);
+        return reader.position;
+    }
+};
+
+struct IoCloser {
+    void operator()(AVIOContext* context) const {
+        if (context != nullptr) {
+            av_freep(&context->buffer);
+            avio_context_free(&context);
+        }
+    }
+};
+
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
+using IoPtr = std::unique_ptr<AVIOContext, IoCloser>;
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 
-FormatPtr OpenFormat(const std::filesystem::path& path) {
-    AVFormatContext* context = nullptr;
-    if (const int result = avformat_open_input(&context, path.c_str(), nullptr, nullptr); result < 0) {
-        throw std::runtime_error(fmt::format("cannot open {}: {}", path.string(), ErrorText(result)));
-    }
-    FormatPtr format(context);
-    if (const int result = avformat_find_stream_info(context, nullptr); result < 0) {
+void OpenStreamInfo(const std::filesystem::path& path, AVFormatContext& context) {
+    if (const int result = avformat_find_stream_info(&context, nullptr); result < 0) {
         throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), ErrorText(result)));
     }
-    return format;
+}
+
+/// A format read from memory keeps its reader beside it, and frees it after the format.
+struct OpenedFormat {
+    std::unique_ptr<MemoryReader> reader;
+    IoPtr io;
+    FormatPtr format;
+};
+
+constexpr int IO_BUFFER_SIZE = 1 << 16;
+
+OpenedFormat OpenFormat(const std::filesystem::path& path, const std::shared_ptr<const std::string>& fileData) {
+    OpenedFormat opened;
+    AVFormatContext* context = nullptr;
+    if (fileData) {
+        opened.reader = std::make_unique<MemoryReader>(MemoryReader{fileData});
+        auto* buffer = static_cast<uint8_t*>(av_malloc(IO_BUFFER_SIZE));
+        opened.io.reset(avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, opened.reader.get(), &MemoryReader::Read,
+                                           nullptr, &MemoryReader::Seek));
+        context = avformat_alloc_context();
+        context->pb = opened.io.get();
+        context->flags |= AVFMT_FLAG_CUSTOM_IO;
+    }
+    if (const int result = avformat_open_input(&context, fileData ? nullptr : path.c_str(), nullptr, nullptr);
+        result < 0) {
+        throw std::runtime_error(fmt::format("cannot open {}: {}", path.string(), ErrorText(result)));
+    }
+    opened.format.reset(context);
+    OpenStreamInfo(path, *context);
+    return opened;
 }
 
 CodecPtr OpenCodec(const AVStream& stream) {
@@ -78,7 +152,8 @@ double Seconds(int64_t timestamp, AVRational base) {
 } // namespace
 
 struct VideoDecoder::Streams {
-    FormatPtr format;
+    OpenedFormat opened;
+    FormatPtr& format = opened.format;
     CodecPtr video;
     int videoIndex = -1;
     std::vector<int> audioIndices;
@@ -91,8 +166,18 @@ struct VideoDecoder::Streams {
 };
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& path) : m_Path(path), m_Streams(std::make_unique<Streams>()) {
+    Open();
+}
+
+VideoDecoder::VideoDecoder(std::shared_ptr<const std::string> fileData, std::string name)
+    : m_Path(std::move(name)), m_FileData(std::move(fileData)), m_Streams(std::make_unique<Streams>()) {
+    Open();
+}
+
+void VideoDecoder::Open() {
+    const std::filesystem::path& path = m_Path;
     Streams& streams = *m_Streams;
-    streams.format = OpenFormat(path);
+    streams.opened = OpenFormat(path, m_FileData);
     AVFormatContext& format = *streams.format;
     streams.videoIndex = av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (streams.videoIndex < 0) {
@@ -216,7 +301,8 @@ std::shared_ptr<Sound> VideoDecoder::DecodeAudio(int track) const {
     }
     try {
         // A file of its own, so that reading the sound leaves the pictures where they are.
-        FormatPtr format = OpenFormat(m_Path);
+        OpenedFormat opened = OpenFormat(m_Path, m_FileData);
+        FormatPtr& format = opened.format;
         const int index = m_Streams->audioIndices[track];
         CodecPtr codec = OpenCodec(*format->streams[index]);
         const int channels = codec->ch_layout.nb_channels;

@@ -22,6 +22,8 @@ class VideoDecoder {
 public:
     /// Throws std::runtime_error when the file cannot be read or holds no picture.
     explicit VideoDecoder(const std::filesystem::path& path);
+    /// The same, from a file's bytes in memory; `name` is for messages.
+    VideoDecoder(std::shared_ptr<const std::string> fileData, std::string name);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -45,7 +47,10 @@ public:
 private:
     struct Streams;
 
+    void Open();
+
     std::filesystem::path m_Path;
+    std::shared_ptr<const std::string> m_FileData;
     std::unique_ptr<Streams> m_Streams;
     std::vector<VideoAudioTrack> m_AudioTracks;
     int m_Width = 0;

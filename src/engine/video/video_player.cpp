@@ -6,9 +6,14 @@
 #include "engine/audio/mixer_track.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene_object.h"
+#include "engine/video/video_clip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +25,45 @@ namespace {
 constexpr double DUE_SLACK = 1e-6;
 
 const std::vector<VideoAudioTrack> NO_TRACKS;
+
+/// How far inside a camera's near or far distance its picture plane lies.
+constexpr float PLANE_INSET = 0.01f;
+
+Vector2 FitPicture(eVideoAspectRatio mode, Vector2 source, Vector2 target) {
+    const float sourceRatio = source.x / source.y;
+    const float targetRatio = target.x / target.y;
+    switch (mode) {
+    case eVideoAspectRatio::NoScaling:
+        return source;
+    case eVideoAspectRatio::FitVertically:
+        return {target.y * sourceRatio, target.y};
+    case eVideoAspectRatio::FitHorizontally:
+        return {target.x, target.x / sourceRatio};
+    case eVideoAspectRatio::FitInside:
+        return sourceRatio > targetRatio ? Vector2(target.x, target.x / sourceRatio)
+                                         : Vector2(target.y * sourceRatio, target.y);
+    case eVideoAspectRatio::FitOutside:
+        return sourceRatio > targetRatio ? Vector2(target.y * sourceRatio, target.y)
+                                         : Vector2(target.x, target.x / sourceRatio);
+    case eVideoAspectRatio::Stretch:
+        return target;
+    }
+    return target;
+}
+
+bool IsCameraPlane(eVideoPlayerRenderMode mode) {
+    return mode == eVideoPlayerRenderMode::CameraFarPlane || mode == eVideoPlayerRenderMode::CameraNearPlane;
+}
+
+/// The lowest layer that the camera draws.
+int FirstLayerOf(LayerMask mask) {
+    for (int layer = 0; layer < 32; ++layer) {
+        if ((mask & LayerMask::Only(layer)) != LayerMask{0}) {
+            return layer;
+        }
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -39,10 +83,66 @@ void VideoPlayer::Describe(Fields& fields) {
     fields.AddMethod("Stop", this, &VideoPlayer::Stop);
 }
 
+void VideoPlayer::SetSource(eVideoPlayerSource source) {
+    if (source != m_Source) {
+        Close();
+        m_Source = source;
+    }
+}
+
 void VideoPlayer::SetUrl(std::string url) {
     if (url != m_Url) {
-        Close();
+        if (m_Source == eVideoPlayerSource::Url) {
+            Close();
+        }
         m_Url = std::move(url);
+    }
+}
+
+void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
+    if (clip != m_Clip) {
+        if (m_Source == eVideoPlayerSource::Clip) {
+            Close();
+        }
+        m_Clip = std::move(clip);
+    }
+}
+
+void VideoPlayer::SetRenderMode(eVideoPlayerRenderMode mode) {
+    if (mode == m_RenderMode) {
+        return;
+    }
+    m_RenderMode = mode;
+    if (!IsCameraPlane(mode)) {
+        RemoveCameraPlane();
+    }
+    if (m_IsPictureShown) {
+        ApplyPicture(GetTexture());
+    }
+}
+
+void VideoPlayer::SetTargetCamera(Camera* camera) {
+    if (camera != m_TargetCamera.Get()) {
+        RemoveCameraPlane();
+        m_TargetCamera = camera;
+    }
+}
+
+void VideoPlayer::SetTargetCameraAlpha(float alpha) {
+    m_TargetCameraAlpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void VideoPlayer::SetTargetMaterialRenderer(Renderer* renderer) {
+    m_TargetRenderer = renderer;
+    if (m_IsPictureShown) {
+        ApplyPicture(GetTexture());
+    }
+}
+
+void VideoPlayer::SetTargetMaterialProperty(std::string name) {
+    m_TargetMaterialProperty = std::move(name);
+    if (m_IsPictureShown) {
+        ApplyPicture(GetTexture());
     }
 }
 
@@ -118,10 +218,13 @@ void VideoPlayer::SetDirectAudioVolume(int track, float volume) {
 
 void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
     m_TargetTexture = std::move(texture);
+    if (m_IsPictureShown && m_RenderMode == eVideoPlayerRenderMode::RenderTexture && m_TargetTexture) {
+        m_TargetTexture->SetPixels(m_ShownPicture);
+    }
 }
 
 std::shared_ptr<Texture> VideoPlayer::GetTexture() const {
-    return m_TargetTexture ? m_TargetTexture : m_OwnTexture;
+    return m_RenderMode == eVideoPlayerRenderMode::RenderTexture && m_TargetTexture ? m_TargetTexture : m_OwnTexture;
 }
 
 int64_t VideoPlayer::FrameCount() const {
@@ -155,10 +258,7 @@ void VideoPlayer::Prepare() {
     }
     Close();
     try {
-        if (m_Url.empty()) {
-            throw std::runtime_error("no file is set");
-        }
-        m_Decoder = std::make_unique<VideoDecoder>(m_Url);
+        m_Decoder = OpenDecoder();
     } catch (const std::runtime_error& error) {
         Log::Warning("The film cannot be played: {}", error.what());
         Post([this, message = std::string(error.what())] { ErrorReceived.RaiseGuarded(message); });
@@ -170,6 +270,23 @@ void VideoPlayer::Prepare() {
     }
     m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
     Post([this] { PrepareCompleted.RaiseGuarded(); });
+}
+
+std::unique_ptr<VideoDecoder> VideoPlayer::OpenDecoder() const {
+    if (m_Source == eVideoPlayerSource::Clip) {
+        if (!m_Clip) {
+            throw std::runtime_error("no clip is set");
+        }
+        return m_Clip->OpenDecoder();
+    }
+    if (m_Url.empty()) {
+        throw std::runtime_error("no file is set");
+    }
+    return std::make_unique<VideoDecoder>(m_Url);
+}
+
+std::string VideoPlayer::FilmName() const {
+    return m_Source == eVideoPlayerSource::Clip && m_Clip ? m_Clip->Name() : m_Url;
 }
 
 void VideoPlayer::Play() {
@@ -187,7 +304,10 @@ void VideoPlayer::Play() {
     }
     m_IsPlaying = true;
     m_IsPaused = false;
-    StartSound();
+    m_IsWaitingForFirstFrame = m_WaitsForFirstFrame && !m_IsPictureShown;
+    if (!m_IsWaitingForFirstFrame) {
+        StartSound();
+    }
     Post([this] { Started.RaiseGuarded(); });
 }
 
@@ -211,6 +331,8 @@ void VideoPlayer::Close() {
     m_Decoder = nullptr;
     m_Sounds.clear();
     m_HasPicture = false;
+    m_IsPictureShown = false;
+    m_IsWaitingForFirstFrame = false;
     m_Time = 0.0;
     m_Frame = -1;
     m_IsPlaying = false;
@@ -269,6 +391,15 @@ void VideoPlayer::OnUpdate() {
     if (!m_IsPlaying || !m_Decoder) {
         return;
     }
+    if (m_IsWaitingForFirstFrame) {
+        // The first picture is shown before the clock moves, and the sound starts with it.
+        m_IsWaitingForFirstFrame = false;
+        if (m_HasPicture) {
+            Advance();
+        }
+        StartSound();
+        return;
+    }
     m_Time += static_cast<double>(Time::UnscaledDelta()) * m_PlaybackSpeed;
     if (Advance()) {
         Post([this] { LoopPointReached.RaiseGuarded(); });
@@ -322,18 +453,86 @@ bool VideoPlayer::Advance() {
 }
 
 void VideoPlayer::ShowPicture() {
-    std::shared_ptr<Texture> texture = m_TargetTexture;
+    std::shared_ptr<Texture> texture = GetTexture();
     if (!texture) {
-        if (!m_OwnTexture) {
-            m_OwnTexture = std::make_shared<Texture>();
-            m_OwnTexture->SetName(m_Url);
-        }
+        m_OwnTexture = std::make_shared<Texture>();
+        m_OwnTexture->SetName(FilmName());
         texture = m_OwnTexture;
     }
     texture->SetPixels(m_Picture);
+    m_ShownPicture = m_Picture;
+    m_IsPictureShown = true;
+    ApplyPicture(texture);
     m_Frame = std::llround(m_PictureTime * m_Decoder->FrameRate());
     if (m_SendsFrameReadyEvents) {
         Post([this, frame = m_Frame] { FrameReady.RaiseGuarded(frame); });
+    }
+}
+
+void VideoPlayer::ApplyPicture(const std::shared_ptr<Texture>& texture) {
+    if (!texture) {
+        return;
+    }
+    if (m_RenderMode == eVideoPlayerRenderMode::MaterialOverride && m_TargetRenderer) {
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(m_TargetRenderer.Get());
+            sprite != nullptr && m_TargetMaterialProperty == Material::MAIN_TEXTURE) {
+            if (sprite->GetSprite().texture != texture) {
+                const Vector2 size = sprite->GetSprite() ? sprite->GetSprite().Area().Size() : Vector2(1.0f);
+                sprite->SetSprite(Sprite::Of(texture));
+                sprite->SetDrawSize(size);
+            }
+        } else if (Material* material = m_TargetRenderer->OwnMaterial()) {
+            material->SetTexture(m_TargetMaterialProperty, texture);
+        }
+    }
+    if (IsCameraPlane(m_RenderMode)) {
+        PlaceCameraPlane();
+    }
+}
+
+void VideoPlayer::PlaceCameraPlane() {
+    Camera* camera = m_TargetCamera.Get();
+    const std::shared_ptr<Texture> texture = GetTexture();
+    if (camera == nullptr || !texture || !m_IsPictureShown) {
+        RemoveCameraPlane();
+        return;
+    }
+    if (!m_CameraPlane) {
+        SceneObject& plane = SceneObject::Create("VideoPlane", &camera->Owner());
+        plane.AddComponent<SpriteRenderer>();
+        m_CameraPlane = &plane;
+    }
+    SceneObject& plane = *m_CameraPlane;
+    plane.SetLayer(FirstLayerOf(camera->CullingMask()));
+    auto* renderer = plane.GetComponent<SpriteRenderer>();
+    if (renderer->GetSprite().texture != texture) {
+        renderer->SetSprite(Sprite::Of(texture));
+    }
+    renderer->SetTint(Color::WHITE.WithAlpha(m_TargetCameraAlpha));
+    const float distance = m_RenderMode == eVideoPlayerRenderMode::CameraNearPlane
+                               ? camera->NearDistance() + PLANE_INSET
+                               : camera->FarDistance() - PLANE_INSET;
+    const Vector2 view(2.0f * camera->OrthographicSize() * camera->Aspect(), 2.0f * camera->OrthographicSize());
+    const Vector2 picture(static_cast<float>(m_ShownPicture.Width()), static_cast<float>(m_ShownPicture.Height()));
+    Transform& transform = plane.GetTransform();
+    transform.SetLocalPosition({0.0f, 0.0f, distance});
+    transform.SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    const Vector2 fitted = FitPicture(m_AspectRatio, picture, view);
+    renderer->SetDrawSize(fitted);
+    transform.SetLocalScale(Vector3(1.0f));
+}
+
+void VideoPlayer::RemoveCameraPlane() {
+    if (m_CameraPlane) {
+        Destroy(m_CameraPlane.Get());
+    }
+    m_CameraPlane = nullptr;
+}
+
+void VideoPlayer::OnLateUpdate() {
+    // The camera may have been resized or moved since the picture was placed.
+    if (IsCameraPlane(m_RenderMode) && m_IsPictureShown) {
+        PlaceCameraPlane();
     }
 }
 
@@ -353,7 +552,7 @@ void VideoPlayer::StartSound() {
             }
             if (!output.source->Clip() || output.source->Clip()->GetSound() != sound) {
                 auto clip = std::make_shared<AudioClip>(sound);
-                clip->SetName(m_Url);
+                clip->SetName(FilmName());
                 output.source->SetClip(clip);
             }
             output.source->Stop();
@@ -402,6 +601,7 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::OnDestroy() {
     Close();
+    RemoveCameraPlane();
     for (auto& [track, output] : m_Outputs) {
         output.direct = nullptr;
     }

@@ -11,9 +11,31 @@
 #include <vector>
 
 class AudioSource;
+class Camera;
 class MixerTrack;
+class Renderer;
+class SceneObject;
 class Sound;
 class Texture;
+class VideoClip;
+
+/// Where a player's film comes from.
+enum class eVideoPlayerSource { Url, Clip };
+
+/// Where a film's picture is drawn.
+enum class eVideoPlayerRenderMode {
+    /// Behind all that a camera sees, fitted to its view.
+    CameraFarPlane,
+    /// In front of all that a camera sees.
+    CameraNearPlane,
+    /// Into the target texture, or the player's own.
+    RenderTexture,
+    /// As a texture of a renderer's material.
+    MaterialOverride,
+};
+
+/// How a picture on a camera's plane is fitted to the camera's view.
+enum class eVideoAspectRatio { NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside, Stretch };
 
 /// Where a film's sound goes.
 enum class eVideoAudioOutputMode {
@@ -34,10 +56,19 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
+    [[nodiscard]] eVideoPlayerSource Source() const { return m_Source; }
+    /// Another source stops the present film.
+    void SetSource(eVideoPlayerSource source);
     /// A file path, absolute or from the working folder.
     [[nodiscard]] const std::string& Url() const { return m_Url; }
     /// Another file stops the present one.
     void SetUrl(std::string url);
+    [[nodiscard]] const std::shared_ptr<VideoClip>& Clip() const { return m_Clip; }
+    /// Another clip stops the present one.
+    void SetClip(std::shared_ptr<VideoClip> clip);
+    /// On, the clock starts only once the first picture is shown, and the sound with it.
+    [[nodiscard]] bool WaitsForFirstFrame() const { return m_WaitsForFirstFrame; }
+    void SetWaitForFirstFrame(bool waits) { m_WaitsForFirstFrame = waits; }
     [[nodiscard]] bool IsLooping() const { return m_IsLooping; }
     void SetLooping(bool isLooping) { m_IsLooping = isLooping; }
     [[nodiscard]] float PlaybackSpeed() const { return m_PlaybackSpeed; }
@@ -68,7 +99,23 @@ public:
     [[nodiscard]] float DirectAudioVolume(int track) const;
     void SetDirectAudioVolume(int track, float volume);
 
-    /// Where the pictures are drawn; with none set the player makes its own.
+    [[nodiscard]] eVideoPlayerRenderMode RenderMode() const { return m_RenderMode; }
+    void SetRenderMode(eVideoPlayerRenderMode mode);
+    /// For the camera planes.
+    [[nodiscard]] Camera* TargetCamera() const { return m_TargetCamera.Get(); }
+    void SetTargetCamera(Camera* camera);
+    [[nodiscard]] float TargetCameraAlpha() const { return m_TargetCameraAlpha; }
+    void SetTargetCameraAlpha(float alpha);
+    [[nodiscard]] eVideoAspectRatio AspectRatio() const { return m_AspectRatio; }
+    void SetAspectRatio(eVideoAspectRatio aspectRatio) { m_AspectRatio = aspectRatio; }
+    /// For the material override. A sprite renderer's sprite is its main texture: it keeps its area and shows the
+    /// whole picture.
+    [[nodiscard]] Renderer* TargetMaterialRenderer() const { return m_TargetRenderer.Get(); }
+    void SetTargetMaterialRenderer(Renderer* renderer);
+    [[nodiscard]] const std::string& TargetMaterialProperty() const { return m_TargetMaterialProperty; }
+    void SetTargetMaterialProperty(std::string name);
+    /// Where the pictures are drawn in the render-texture mode; with none set the player makes its own, which the
+    /// other modes use.
     [[nodiscard]] const std::shared_ptr<Texture>& TargetTexture() const { return m_TargetTexture; }
     void SetTargetTexture(std::shared_ptr<Texture> texture);
     /// The texture that holds the present picture; null until a picture has been decoded.
@@ -115,6 +162,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -135,12 +183,28 @@ private:
     /// Shows the pictures up to the clock; true when the last one has been passed.
     bool Advance();
     void ShowPicture();
+    void ApplyPicture(const std::shared_ptr<Texture>& texture);
+    void PlaceCameraPlane();
+    void RemoveCameraPlane();
+    [[nodiscard]] std::unique_ptr<VideoDecoder> OpenDecoder() const;
+    [[nodiscard]] std::string FilmName() const;
     void StartSound();
     void PauseSound(bool isPaused);
     void StopSound();
     Output& OutputOf(int track);
 
+    eVideoPlayerSource m_Source = eVideoPlayerSource::Url;
     std::string m_Url;
+    std::shared_ptr<VideoClip> m_Clip;
+    bool m_WaitsForFirstFrame = false;
+    bool m_IsWaitingForFirstFrame = false;
+    eVideoPlayerRenderMode m_RenderMode = eVideoPlayerRenderMode::RenderTexture;
+    Ref<Camera> m_TargetCamera;
+    float m_TargetCameraAlpha = 1.0f;
+    eVideoAspectRatio m_AspectRatio = eVideoAspectRatio::FitInside;
+    Ref<Renderer> m_TargetRenderer;
+    std::string m_TargetMaterialProperty = "_MainTex";
+    Ref<SceneObject> m_CameraPlane;
     bool m_IsLooping = false;
     float m_PlaybackSpeed = 1.0f;
     bool m_SendsFrameReadyEvents = false;
@@ -154,6 +218,8 @@ private:
     std::unique_ptr<VideoDecoder> m_Decoder;
     std::vector<std::shared_ptr<Sound>> m_Sounds;
     Image m_Picture;
+    /// The picture last drawn, to draw again into a new target.
+    Image m_ShownPicture;
     double m_PictureTime = 0.0;
     bool m_HasPicture = false;
     bool m_IsPictureShown = false;

@@ -4,50 +4,20 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/video/video_clip.h"
 #include "engine/scene/frame.h"
 #include "support/engine_test.h"
+#include "support/test_films.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <fstream>
 
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-/// A red one-second film at ten pictures a second, with an English mono track at 440 Hz and a Spanish stereo
-/// one at 880 Hz, made once for all the tests.
-const fs::path& TwoTrackClip() {
-    /// Taken away when the tests end.
-    struct Folder {
-        Folder() { fs::create_directories(path); }
-        ~Folder() {
-            std::error_code ignored;
-            fs::remove_all(path, ignored);
-        }
-        fs::path path = fs::temp_directory_path() / fmt::format("video-test-{}", ::getpid());
-    };
-    static const Folder folder;
-    static const fs::path path = [] {
-        const fs::path file = folder.path / "two_track.mp4";
-        const std::string command =
-            fmt::format("ffmpeg -v error -y -f lavfi -i color=c=red:s=64x48:r=10:d=1 "
-                        "-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1 "
-                        "-f lavfi -i sine=frequency=880:sample_rate=44100:duration=1,aformat=channel_layouts=stereo "
-                        "-map 0:v -map 1:a -map 2:a -c:v mpeg4 -c:a aac -metadata:s:a:0 language=eng "
-                        "-metadata:s:a:1 language=spa '{}' </dev/null",
-                        file.string());
-        if (std::system(command.c_str()) != 0) {
-            ADD_FAILURE() << "the test film could not be made";
-        }
-        return file;
-    }();
-    return path;
-}
 
 /// Counts each event of a player, so that a test sees what came and in which frame.
 struct Recorder : Referable {
@@ -68,7 +38,7 @@ struct Recorder : Referable {
 class VideoPlayerTest : public EngineTest {
 protected:
     VideoPlayerTest() {
-        m_Player.SetUrl(TwoTrackClip().string());
+        m_Player.SetUrl(TestFilms::TwoTrack().string());
         AudioOutput::Current().GetMixer()->SetAudible(true);
     }
 
@@ -184,7 +154,7 @@ TEST_F(VideoPlayerTest, StoppingOrPreparingAnotherFileDropsPendingEvents) {
     EXPECT_TRUE(m_Events.log.empty());
 
     m_Player.Prepare();
-    m_Player.SetUrl(TwoTrackClip().string() + ".missing");
+    m_Player.SetUrl(TestFilms::TwoTrack().string() + ".missing");
     m_Player.Prepare();
     RunFrames();
     EXPECT_THAT(m_Events.log, testing::ElementsAre("error")) << "the first file's report is gone";
@@ -281,7 +251,7 @@ TEST_F(VideoPlayerTest, AChosenTrackPlaysThroughItsAudioSource) {
 
 TEST_F(VideoPlayerTest, PlayersPlayTheirFilmsSideBySide) {
     auto& second = SpawnWith<VideoPlayer>("Second");
-    second.SetUrl(TwoTrackClip().string());
+    second.SetUrl(TestFilms::TwoTrack().string());
     m_Player.Play();
     RunSeconds(0.5f);
     second.Play();
@@ -292,3 +262,80 @@ TEST_F(VideoPlayerTest, PlayersPlayTheirFilmsSideBySide) {
 }
 
 } // namespace
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TEST_F(VideoPlayerTest, AClipPlaysFromItsBytesInMemory) {
+    const auto clip = VideoClip::FromFileData("TwoTrack", ReadFile(TestFilms::TwoTrack()));
+    EXPECT_EQ(clip->Width(), 64);
+    EXPECT_NEAR(clip->Length(), 1.0, 0.05);
+    ASSERT_EQ(clip->AudioTrackCount(), 2);
+    EXPECT_EQ(clip->GetAudioLanguage(1), "spa");
+    EXPECT_EQ(clip->GetAudioChannelCount(1), 2);
+    EXPECT_EQ(clip->GetAudioSampleRate(0), 22050);
+    EXPECT_EQ(clip->GetAudioLanguage(2), "");
+
+    m_Player.SetSource(eVideoPlayerSource::Clip);
+    m_Player.SetClip(clip);
+    m_Player.Play();
+    RunSeconds(0.35f);
+    EXPECT_EQ(m_Player.Frame(), 3);
+    EXPECT_EQ(m_Player.AudioTracks().size(), 2u);
+    EXPECT_GT(Loudest(Listen(0.1)), 0.05f) << "its sound is read from memory too";
+
+    EXPECT_THROW(VideoClip::FromFileData("Broken", "not a film at all"), std::runtime_error);
+}
+
+TEST_F(VideoPlayerTest, WaitingForTheFirstFrameHoldsTheClockUntilItIsShown) {
+    m_Player.SetWaitForFirstFrame(true);
+    m_Player.Play();
+    RunFrames();
+    EXPECT_EQ(m_Player.Frame(), 0) << "the first picture comes before the clock moves";
+    EXPECT_EQ(m_Player.GetTime(), 0.0);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(m_Player.GetTime(), 0.2, 0.03);
+}
+
+TEST_F(VideoPlayerTest, APictureOnACameraPlaneFillsItsViewByTheAspectRatio) {
+    auto& camera = SpawnWith<Camera>("Lens");
+    camera.SetOrthographicSize(100.0f);
+    camera.SetAspect(2.0f);
+    m_Player.SetRenderMode(eVideoPlayerRenderMode::CameraNearPlane);
+    m_Player.SetTargetCamera(&camera);
+    m_Player.SetTargetCameraAlpha(0.5f);
+    m_Player.Play();
+    RunFrames(3);
+    SceneObject* plane = camera.Owner().FindChild("VideoPlane");
+    ASSERT_NE(plane, nullptr);
+    const auto* renderer = plane->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(renderer->GetSprite().texture, m_Player.GetTexture());
+    EXPECT_FLOAT_EQ(renderer->Tint().a, 0.5f);
+    // A 4:3 picture inside a 400 x 200 view.
+    EXPECT_NEAR(renderer->LocalBounds().size.x, 266.67f, 0.1f);
+    EXPECT_NEAR(renderer->LocalBounds().size.y, 200.0f, 0.1f);
+    EXPECT_NEAR(plane->GetTransform().LocalPosition().z, camera.NearDistance(), 0.1f);
+
+    m_Player.SetRenderMode(eVideoPlayerRenderMode::RenderTexture);
+    RunFrames();
+    EXPECT_EQ(camera.Owner().FindChild("VideoPlane"), nullptr);
+}
+
+TEST_F(VideoPlayerTest, ASpriteRendererShowsTheWholePictureInItsOwnArea) {
+    auto& sprite = SpawnWith<SpriteRenderer>("Screen");
+    sprite.SetSprite(Sprite::Of(std::make_shared<Texture>(Image(1, 1)), 1.0f));
+    m_Player.SetRenderMode(eVideoPlayerRenderMode::MaterialOverride);
+    m_Player.SetTargetMaterialRenderer(&sprite);
+    m_Player.Play();
+    RunFrames(3);
+    EXPECT_EQ(sprite.GetSprite().texture, m_Player.GetTexture());
+    EXPECT_EQ(sprite.GetSprite().texture->Width(), 64);
+    EXPECT_FLOAT_EQ(sprite.LocalBounds().size.x, 1.0f) << "the sprite keeps its area";
+    EXPECT_FLOAT_EQ(sprite.LocalBounds().size.y, 1.0f);
+}
