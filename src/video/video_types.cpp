@@ -1,12 +1,6 @@
 #include "video/video_types.h"
 
 #include "engine/scene/type_registry.h"
-#include "video/movie_player/movie_resource.h"
-#include "video/movie_player/native_movie_player_components.h"
-#include "video/movie_player/native_movie_player_skip_button.h"
-#include "video/movie_player/native_movie_player_view.h"
-#include "video/movie_player/native_movie_player_worker.h"
-#include "video/movie_player/video_view.h"
 #include "video/output/audio_target.h"
 #include "video/output/camera_video_target.h"
 #include "video/output/render_texture_video_target.h"
@@ -24,6 +18,9 @@
 
 void RegisterVideoTypes(TypeRegistry& types) {
     using namespace OrvikStudios::Videos;
-
     types.Add<UI::VideoPlayerButton, UI::VideoPlayerSlider, UI::VideoPlayerControls>();
+    types.Add<OrvikVideoPlayer, VideoResources::VideoResource, VideoResources::AssetBundleVideoResource>();
+    types.Add<Output::Video::CameraVideoTarget, Output::Video::RenderTextureVideoTarget,
+              Output::Video::MeshRendererVideoTarget, Output::Video::SpriteRendererVideoTarget>();
+    types.Add<Output::Audio::AudioDeviceTarget, Output::Audio::AudioSourceTarget, Output::Audio::AudioManagerTarget>();
 }

@@ -8,6 +8,8 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -117,6 +119,7 @@ void VideoPlayer::SetRenderMode(eVideoPlayerRenderMode mode) {
         RemoveCameraPlane();
     }
     if (m_IsPictureShown) {
+        DrawIntoTarget();
         ApplyPicture(GetTexture());
     }
 }
@@ -218,13 +221,13 @@ void VideoPlayer::SetDirectAudioVolume(int track, float volume) {
 
 void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
     m_TargetTexture = std::move(texture);
-    if (m_IsPictureShown && m_RenderMode == eVideoPlayerRenderMode::RenderTexture && m_TargetTexture) {
-        m_TargetTexture->SetPixels(m_ShownPicture);
+    if (m_IsPictureShown) {
+        DrawIntoTarget();
     }
 }
 
 std::shared_ptr<Texture> VideoPlayer::GetTexture() const {
-    return m_RenderMode == eVideoPlayerRenderMode::RenderTexture && m_TargetTexture ? m_TargetTexture : m_OwnTexture;
+    return m_OwnTexture;
 }
 
 int64_t VideoPlayer::FrameCount() const {
@@ -453,19 +456,30 @@ bool VideoPlayer::Advance() {
 }
 
 void VideoPlayer::ShowPicture() {
-    std::shared_ptr<Texture> texture = GetTexture();
-    if (!texture) {
+    if (!m_OwnTexture) {
         m_OwnTexture = std::make_shared<Texture>();
         m_OwnTexture->SetName(FilmName());
-        texture = m_OwnTexture;
     }
-    texture->SetPixels(m_Picture);
+    m_OwnTexture->SetPixels(m_Picture);
     m_ShownPicture = m_Picture;
     m_IsPictureShown = true;
-    ApplyPicture(texture);
+    DrawIntoTarget();
+    ApplyPicture(m_OwnTexture);
     m_Frame = std::llround(m_PictureTime * m_Decoder->FrameRate());
     if (m_SendsFrameReadyEvents) {
         Post([this, frame = m_Frame] { FrameReady.RaiseGuarded(frame); });
+    }
+}
+
+void VideoPlayer::DrawIntoTarget() {
+    if (m_RenderMode != eVideoPlayerRenderMode::RenderTexture || !m_TargetTexture || !m_OwnTexture) {
+        return;
+    }
+    // A render texture keeps its size and takes the picture stretched over it; a plain one takes the picture.
+    if (auto* target = dynamic_cast<RenderTexture*>(m_TargetTexture.get())) {
+        Painter::Copy(*m_OwnTexture, *target);
+    } else {
+        m_TargetTexture->SetPixels(m_ShownPicture);
     }
 }
 

@@ -118,7 +118,7 @@ public:
     /// other modes use.
     [[nodiscard]] const std::shared_ptr<Texture>& TargetTexture() const { return m_TargetTexture; }
     void SetTargetTexture(std::shared_ptr<Texture> texture);
-    /// The texture that holds the present picture; null until a picture has been decoded.
+    /// The texture that holds the present picture at the film's size; null until a picture has been decoded.
     [[nodiscard]] std::shared_ptr<Texture> GetTexture() const;
 
     /// Opens the file and decodes its sound and first picture; `PrepareCompleted` or `ErrorReceived` follows.
@@ -184,6 +184,7 @@ private:
     bool Advance();
     void ShowPicture();
     void ApplyPicture(const std::shared_ptr<Texture>& texture);
+    void DrawIntoTarget();
     void PlaceCameraPlane();
     void RemoveCameraPlane();
     [[nodiscard]] std::unique_ptr<VideoDecoder> OpenDecoder() const;

@@ -61,8 +61,8 @@ public:
 
     [[nodiscard]] const VideoResourcePtr& Resource() const { return m_Resource; }
     [[nodiscard]] VideoPlayer* Player() const { return m_Player.Get(); }
-    [[nodiscard]] Output::Audio::AudioTarget* AudioTarget() const { return m_AudioTarget.Get(); }
-    [[nodiscard]] Output::Video::VideoTarget* VideoTarget() const { return m_VideoTarget.Get(); }
+    [[nodiscard]] Output::Audio::AudioTarget* GetAudioTarget() const { return m_AudioTarget.Get(); }
+    [[nodiscard]] Output::Video::VideoTarget* GetVideoTarget() const { return m_VideoTarget.Get(); }
 
     /// Opens the full-screen view with "PLAY_VIDEO".
     static void TriggerVideoView(VideoResourcePtr resource, VideoPlayerCallbacks callbacks);

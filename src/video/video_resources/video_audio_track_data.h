@@ -22,9 +22,9 @@ public:
     void SetVolume(float volume) { m_Volume = volume; }
     [[nodiscard]] const std::string& Language() const { return m_Language; }
     void SetLanguage(std::string language) { m_Language = std::move(language); }
-    [[nodiscard]] uint32_t SampleRate() const { return m_SampleRate; }
-    void SetSampleRate(uint32_t rate) { m_SampleRate = rate; }
-    [[nodiscard]] uint16_t ChannelCount() const { return m_ChannelCount; }
+    [[nodiscard]] uint32_t SampleRate() const { return static_cast<uint32_t>(m_SampleRate); }
+    void SetSampleRate(uint32_t rate) { m_SampleRate = static_cast<int>(rate); }
+    [[nodiscard]] uint16_t ChannelCount() const { return static_cast<uint16_t>(m_ChannelCount); }
     void SetChannelCount(uint16_t count) { m_ChannelCount = count; }
 
     /// For the log: `VideoAudioTrackData (ChannelCount="2", IsEnabled="True", ...)`.
@@ -36,8 +36,9 @@ private:
     bool m_IsMuted = false;
     float m_Volume = 1.0f;
     std::string m_Language;
-    uint32_t m_SampleRate = 0;
-    uint16_t m_ChannelCount = 0;
+    // Stored as plain numbers, as content writes them.
+    int m_SampleRate = 0;
+    int m_ChannelCount = 0;
 };
 
 } // namespace OrvikStudios::Videos::VideoResources
