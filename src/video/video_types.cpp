@@ -1,6 +1,12 @@
 #include "video/video_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "video/movie_player/movie_resource.h"
+#include "video/movie_player/native_movie_player.h"
+#include "video/movie_player/native_movie_player_components.h"
+#include "video/movie_player/native_movie_player_skip_button.h"
+#include "video/movie_player/native_movie_player_view.h"
+#include "video/movie_player/video_view.h"
 #include "video/output/audio_target.h"
 #include "video/output/camera_video_target.h"
 #include "video/output/render_texture_video_target.h"
@@ -23,4 +29,10 @@ void RegisterVideoTypes(TypeRegistry& types) {
     types.Add<Output::Video::CameraVideoTarget, Output::Video::RenderTextureVideoTarget,
               Output::Video::MeshRendererVideoTarget, Output::Video::SpriteRendererVideoTarget>();
     types.Add<Output::Audio::AudioDeviceTarget, Output::Audio::AudioSourceTarget, Output::Audio::AudioManagerTarget>();
+    // The movie player's films are a family apart, under the same class name in another namespace.
+    types.Add<OrvikStudios::VideoResources::AppDataVideoResource,
+              OrvikStudios::VideoResources::StreamingAssetsVideoResource>();
+    types.Add<NativeMoviePlayer, NativeMoviePlayerView, VideoView>();
+    types.Add<NativeMoviePlayerComponent, NativeMoviePlayerSkipComponent, NativeMoviePlayerActionComponent,
+              NativeMoviePlayerSkipButton>();
 }

@@ -88,6 +88,9 @@ public:
     /// Stored and written to disk at once.
     void SetViewCount(int count);
 
+protected:
+    void OnAfterLoad() override;
+
 private:
     std::string m_VideoFileName = "Intro";
     bool m_IsUsingAdjustableScaling = false;

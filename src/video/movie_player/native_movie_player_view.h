@@ -36,7 +36,7 @@ public:
     [[nodiscard]] static Callback<> OnActionButtonFire();
     static void SetOnActionButtonFire(Callback<> hook);
 
-    [[nodiscard]] const NativeMoviePlayer::MovieResourcePtr& VideoResource() const { return m_VideoResource; }
+    [[nodiscard]] const NativeMoviePlayer::MovieResourcePtr& Resource() const { return m_VideoResource; }
     [[nodiscard]] bool IsSkippedOrCompleted() const { return m_SkippedOrCompleted; }
 
 protected:
@@ -44,11 +44,12 @@ protected:
     void OnUpdate() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool isPaused) override;
-    void OnDestroy() override;
 
 private:
     [[nodiscard]] NativeMoviePlayer::eScaleType ChooseScaleType() const;
     void FollowUp(bool isSkipped);
+    /// Without a film to show, the flow goes on as for a skipped one.
+    void GoOnWithoutFilm();
     void UpdateFade();
     void UpdateOrientation();
     void UpdateRestart();
@@ -63,4 +64,6 @@ private:
     float m_FadeDuration = 0.0f;
     float m_RestartTimer = 0.0f;
     NativeMoviePlayer::MovieEventCallback m_MovieActionCallback;
+    bool m_IsInBackground = false;
+    bool m_IsGoingOnWithoutFilm = false;
 };

@@ -1,0 +1,70 @@
+#include "video/movie_player/video_view.h"
+
+#include "core/clock/validated_time.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/presentation/cameras/camera_manager.h"
+#include "telemetry/orvik_telemetry.h"
+#include "video/movie_player/movie_resource.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using OrvikStudios::VideoResources::VideoResource;
+
+/// The colour the game's cameras clear to.
+void SetClearColor(const Color& color) {
+    if (CameraManager::IsInstanceNull()) {
+        return;
+    }
+    if (Camera* camera = CameraManager::Instance().MainCamera()) {
+        camera->SetBackground(color);
+    }
+}
+
+} // namespace
+
+void VideoView::Describe(Fields& fields) {
+    View::Describe(fields);
+    fields.Add("m_VideoResource", m_VideoResource);
+}
+
+void VideoView::OnViewLoaded(const TablePtr& parameters) {
+    View::OnViewLoaded(parameters);
+    if (parameters && parameters->Contains(VIDEO_RESOURCE_PARAMETER_KEY)) {
+        m_VideoResource = parameters->Get(VIDEO_RESOURCE_PARAMETER_KEY).Shared<VideoResource>();
+    }
+    if (m_VideoResource && m_VideoResource->GLClearOnLoad()) {
+        SetClearColor(m_VideoResource->ClearOnLoadColor());
+    }
+}
+
+void VideoView::OnViewOpened() {
+    View::OnViewOpened();
+    if (m_VideoResource && m_VideoResource->ViewCount() < 1) {
+        OrvikTelemetry::LogEvent(fmt::format("First{}", m_VideoResource->VideoFileName()),
+                                 {{"date", ValidatedTime::UtcTime().ToString(DATE_FORMAT)}});
+    }
+    Play(m_VideoResource);
+}
+
+void VideoView::Play(const NativeMoviePlayer::MovieResourcePtr& resource) {
+    if (!resource) {
+        Log::Error("VideoResource is null.");
+        // Without a film the start-up goes on as after one that was skipped.
+        NativeMoviePlayer::SetLastMovieSkipped(true);
+        static_cast<void>(FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE));
+        return;
+    }
+    NativeMoviePlayer::Play(resource);
+}
+
+void VideoView::OnViewClosed() {
+    View::OnViewClosed();
+    if (m_VideoResource && m_VideoResource->GLClearOnClose()) {
+        SetClearColor(m_VideoResource->ClearOnCloseColor());
+    }
+}
