@@ -1,5 +1,6 @@
 #include "desktop/desktop_types.h"
 
+#include "desktop/desktop_movie_player.h"
 #include "desktop/desktop_permissions.h"
 #include "desktop/device_plugins.h"
 #include "desktop/dialog_plugins.h"
@@ -11,11 +12,12 @@
 #include "engine/scene/type_registry.h"
 
 void RegisterDesktopTypes(TypeRegistry& types) {
-    types.Add<SystemAlert, SystemSpinner>();
+    types.Add<SystemAlert, SystemSpinner, DesktopMoviePlayer>();
     InstallDevicePlugins();
     InstallDialogPlugins();
     InstallStoragePlugins();
     InstallStorePlugins();
     InstallReachabilityPlugin();
     DesktopPermissions::Install();
+    DesktopMoviePlayer::Install();
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+class AudioSource;
+class Camera;
+class SpriteRenderer;
+class VideoPlayer;
+struct Touch;
+
+/// Stands for a phone's full-screen movie player. It brings its own camera and takes all input, draws the film over
+/// the game in the asked scale mode with its separate sound, shows its own skip button, and reports to the object
+/// that the game names: "OnMovieCompleted", "OnMovieSkipped" or "OnActionFired".
+class DesktopMoviePlayer : public Component {
+public:
+    /// How the picture is fitted to the screen: the numbers the game sends.
+    enum class eScale { None = 0, FitBest = 1, FitHeight = 2, FitWidth = 3, FullScreen = 4 };
+
+    /// Answers the movie player's plug-in calls.
+    static void Install();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    static void Play(const std::string& videoPath, const std::string& audioPath);
+    static void Close();
+
+    void Present(const std::string& videoPath, const std::string& audioPath);
+    void Report(const char* method);
+    void FitPicture();
+    void Follow(const Touch& touch);
+    void UpdateButtons();
+    [[nodiscard]] bool CanSkip() const;
+    void OnFilmEnded();
+    void OnFilmFailed(std::string message);
+
+    Ref<Camera> m_Camera;
+    Ref<VideoPlayer> m_Player;
+    Ref<SpriteRenderer> m_Picture;
+    Ref<AudioSource> m_Sound;
+    Ref<SceneObject> m_SkipButton;
+    Ref<SceneObject> m_ActionButton;
+
+    std::string m_CallbackObjectName;
+    float m_Elapsed = 0.0f;
+    bool m_IsSkipButtonShown = false;
+    bool m_IsReported = false;
+    std::optional<int> m_PressedButton;
+};
