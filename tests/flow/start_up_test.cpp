@@ -5,9 +5,11 @@
 
 using FlowStartUpTest = EngineTest;
 
-TEST_F(FlowStartUpTest, TheSplashLeadsToTheMapPastTheLegalNoticeWhenNoneIsDue) {
+TEST_F(FlowStartUpTest, TheStartUpFilmsLeadToTheMapPastTheLegalNoticeWhenNoneIsDue) {
     Provide("Scenes/WorldMap.xml", R"(<scene><object name="WorldMap"><View/></object></scene>)");
     App().Launch(FIRST_SCENE);
-    ASSERT_TRUE(RunUntil([] { return FlowManager::Instance().IsViewOnTheStack("WORLD_MAP_VIEW"); }));
+    // The greeting and the intro, which cannot be skipped the first time.
+    constexpr float FILMS_SECONDS = 15.0f;
+    ASSERT_TRUE(RunUntil([] { return FlowManager::Instance().IsViewOnTheStack("WORLD_MAP_VIEW"); }, FILMS_SECONDS));
     EXPECT_EQ(FlowManager::Instance().CurrentView()->FromViewKey(), "LEGAL");
 }

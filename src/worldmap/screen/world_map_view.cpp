@@ -37,6 +37,8 @@
 #include "worldmap/sound/world_map_vo_controller.h"
 #include "worldmap/tutorial/ftux_controller.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
+#include "telemetry/telemetry.h"
+#include "video/movie_player/native_movie_player.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
@@ -64,10 +66,14 @@ WorldMap::Camera::CameraManager& MapCameraManager() {
     return *WorldMap::Camera::CameraManager::Instance();
 }
 
+constexpr std::string_view MOVIE_PLAYER_VIEW_KEY = "NATIVE_MOVIE_PLAYER";
+constexpr std::string_view LEGAL_VIEW_KEY = "LEGAL";
+
 bool LeadsToMainMenu(std::string_view fromViewKey) {
-    // The legal notice, when it stands between the splash and the map, leads on as the splash would.
-    return fromViewKey == "SPLASH" || fromViewKey == "LEGAL" || fromViewKey == "LEGAL_PROMPT" ||
-           fromViewKey == "ADVERTISEMENT_INTRO_VIDEO" || fromViewKey == WorldMapView::SETTINGS_VIEW_KEY;
+    // The legal notice, when it stands between the films and the map, leads on as the films would.
+    return fromViewKey == "SPLASH" || fromViewKey == MOVIE_PLAYER_VIEW_KEY || fromViewKey == LEGAL_VIEW_KEY ||
+           fromViewKey == "LEGAL_PROMPT" || fromViewKey == "ADVERTISEMENT_INTRO_VIDEO" ||
+           fromViewKey == WorldMapView::SETTINGS_VIEW_KEY;
 }
 
 constexpr const char* OVERRIDE_FTUX_KEY = "OverrideFTUX";
@@ -143,6 +149,11 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
         m_MagnifyingGlassButton->RegisterObserver(this);
     }
     ActivateMainCamera(false);
+    // The intro leads here, past the legal notice's screen.
+    const std::string& fromKey = FlowManager::Instance().LastActiveViewKey();
+    if (fromKey == MOVIE_PLAYER_VIEW_KEY || fromKey == LEGAL_VIEW_KEY) {
+        Telemetry::IntroOrvik(NativeMoviePlayer::LastMovieSkipped() ? "Skipped" : "Not Skipped");
+    }
     if (FlowManager::Instance().LastActiveViewKey() != SETTINGS_VIEW_KEY) {
         PauseManager::Instance().Resume();
     }

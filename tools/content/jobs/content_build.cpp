@@ -1,6 +1,7 @@
 #include "jobs/content_build.h"
 
 #include "art/art_jobs.h"
+#include "film/film_jobs.h"
 #include "jobs/code_list_jobs.h"
 #include "jobs/copy_jobs.h"
 #include "jobs/manifest.h"
@@ -109,6 +110,7 @@ BuildReport BuildContent(const Path& content, const Path& resources, const Path&
     Plan plan;
     PlanArt(content / "art", plan);
     PlanSound(content / "audio", plan);
+    PlanFilms(content / "films", content / "art", plan);
     PlanCopies(content, plan);
     PlanCodeLists(content / "code_lists", plan);
     return ContentBuild(resources, cacheFolder).Run(plan);
