@@ -170,7 +170,9 @@ protected:
     void OpenMenu() {
         SaveManager::Instance().Save(SaveManager::FTUX_KEY, true);
         App().Launch(FIRST_SCENE);
-        ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }));
+        // After the start-up films, which cannot be skipped the first time.
+        constexpr float FILMS_SECONDS = 20.0f;
+        ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, FILMS_SECONDS));
         m_Listener = &SpawnWith<Listener>();
     }
 

@@ -54,12 +54,25 @@ void VideoView::OnViewOpened() {
 void VideoView::Play(const NativeMoviePlayer::MovieResourcePtr& resource) {
     if (!resource) {
         Log::Error("VideoResource is null.");
-        // Without a film the start-up goes on as after one that was skipped.
+        // Without a film the start-up would stay on this screen: it goes on as after a skipped film, once the flow
+        // has finished opening the screen.
         NativeMoviePlayer::SetLastMovieSkipped(true);
-        static_cast<void>(FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE));
+        m_IsGoingOnWithoutFilm = true;
         return;
     }
     NativeMoviePlayer::Play(resource);
+}
+
+void VideoView::OnUpdate() {
+    View::OnUpdate();
+    if (!m_IsGoingOnWithoutFilm || FlowManager::Instance().IsBusy()) {
+        return;
+    }
+    m_IsGoingOnWithoutFilm = false;
+    // The first screen has nothing below it to close to, and goes on by its next action.
+    if (!FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE)) {
+        static_cast<void>(FlowManager::Instance().TriggerAction(NEXT_ACTION));
+    }
 }
 
 void VideoView::OnViewClosed() {

@@ -8,6 +8,7 @@ class VideoView : public View {
 public:
     static constexpr std::string_view VIDEO_RESOURCE_PARAMETER_KEY = "VIDEO_RESOURCE";
     static constexpr std::string_view DATE_FORMAT = "yyyy-MM-dd";
+    static constexpr const char* NEXT_ACTION = "NEXT_ACTION";
 
     void Describe(Fields& fields) override;
 
@@ -17,7 +18,9 @@ public:
 protected:
     void OnViewOpened() override;
     void OnViewClosed() override;
+    void OnUpdate() override;
 
 private:
     NativeMoviePlayer::MovieResourcePtr m_VideoResource;
+    bool m_IsGoingOnWithoutFilm = false;
 };
