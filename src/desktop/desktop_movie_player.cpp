@@ -253,7 +253,8 @@ void DesktopMoviePlayer::FitPicture() {
 
 void DesktopMoviePlayer::UpdateButtons() {
     const Vector2 corner(m_Camera->OrthographicSize() * m_Camera->Aspect(), m_Camera->OrthographicSize());
-    const bool showSkip = Switch(USE_SKIP_BUTTON) && CanSkip() && m_IsSkipButtonShown;
+    // Nothing shows before the film's first picture.
+    const bool showSkip = Switch(USE_SKIP_BUTTON) && CanSkip() && m_IsSkipButtonShown && m_Picture->GetSprite();
     m_SkipButton->SetActive(showSkip);
     m_SkipButton->GetTransform().SetLocalPosition({corner.x - BUTTON_INSET.x, corner.y - BUTTON_INSET.y, 0.0f});
     m_ActionButton->GetTransform().SetLocalPosition({-corner.x + BUTTON_INSET.x, corner.y - BUTTON_INSET.y, 0.0f});
