@@ -1,0 +1,73 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
+#include "support/engine_test.h"
+#include "video/movie_player/movie_resource.h"
+#include "video/movie_player/native_movie_player.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using MovieResource = OrvikStudios::VideoResources::VideoResource;
+
+/// The desktop's own movie player with the game's real films.
+class DesktopFilmTest : public EngineTest {
+protected:
+    DesktopFilmTest() {
+        Provide("XML/Flow.xml", R"(<flow>
+            <view key="SPLASH" name="Start"/>
+            <action key="PLAY_MOVIE" view="NATIVE_MOVIE_PLAYER" queue="true"/>
+            <view key="NATIVE_MOVIE_PLAYER" name="NativeMoviePlayer"><action key="GO_ON" view="AFTER"/></view>
+            <view key="AFTER" name="After"/>
+          </flow>)");
+        Provide("Scenes/Start.xml", R"(<scene><object name="Start"><View/></object></scene>)");
+        Provide("Scenes/After.xml", R"(<scene><object name="After"><View/></object></scene>)");
+        Provide("Videos/Films/Greeting.xml", R"(<OrvikStudios.VideoResources.StreamingAssetsVideoResource
+            m_VideoFileName="OrvikSplashScreen" m_OnSkipOrCompleteAction="GO_ON"/>)");
+        Restart();
+        FlowManager::Instance().Launch("XML/Flow", "SPLASH");
+        EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+    }
+
+    static bool IsOpen(std::string_view key) {
+        const FlowManager& flow = FlowManager::Instance();
+        return !flow.IsBusy() && flow.CurrentView() != nullptr && flow.CurrentView()->Key() == key;
+    }
+
+    static SceneObject* Overlay() { return Scenes::FindObject("MoviePlayer"); }
+
+    void PlayGreeting() {
+        NativeMoviePlayer::Play(Assets::Load<MovieResource>("Videos/Films/Greeting"));
+        ASSERT_TRUE(RunUntil([] { return IsOpen("NATIVE_MOVIE_PLAYER"); }));
+    }
+};
+
+TEST_F(DesktopFilmTest, AFilmPlaysOverTheGameToItsEndAndIsThenSkippable) {
+    PlayGreeting();
+    ASSERT_NE(Overlay(), nullptr);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Overlay()->FindChild("SkipButton")->IsActiveSelf()) << "not before one whole viewing";
+    ASSERT_TRUE(RunUntil([] { return IsOpen("AFTER"); }, 5.0f));
+    EXPECT_FALSE(NativeMoviePlayer::LastMovieSkipped());
+    EXPECT_EQ(Overlay(), nullptr);
+
+    FlowManager::Instance().Launch("XML/Flow", "SPLASH");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+    PlayGreeting();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Overlay()->FindChild("SkipButton")->IsActiveSelf());
+}
+
+TEST_F(DesktopFilmTest, ClosingStopsTheFilmWithoutAReport) {
+    PlayGreeting();
+    NativeMoviePlayer::Stop(false);
+    RunFrames(2);
+    EXPECT_EQ(Overlay(), nullptr) << "the film is gone";
+    RunSeconds(3.0f);
+    EXPECT_TRUE(IsOpen("NATIVE_MOVIE_PLAYER")) << "and reports nothing later";
+}
+
+} // namespace
