@@ -3,6 +3,8 @@
 #include "cast_test.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/screen/world_map_view.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 
@@ -104,8 +106,17 @@ TEST_F(BoothTest, ABeamWidensInATenthOfASecondAndCollapsesAsFast) {
     SceneObject& lowerFront = *Ref(beam.Owner().FindChild("LowerFront"));
     EXPECT_FALSE(lowerFront.IsActiveSelf());
     beam.Show();
-    RunSeconds(0.12f);
+    // The upper beam rises as it widens: its picture is cut at the height it has reached.
+    RunSeconds(0.05f);
+    const Renderer& upper = *Ref(beam.Owner().FindChild("UpperFront/Sprite"))->GetComponent<Renderer>();
+    const float bottom = beam.Owner().FindChild("Bottom")->GetTransform().Position().y;
+    const float top = beam.Owner().FindChild("Top")->GetTransform().Position().y;
+    ASSERT_TRUE(upper.SharedMaterial()->HasProperty("_PositionTop"));
+    EXPECT_GT(upper.SharedMaterial()->GetFloat("_PositionTop"), bottom);
+    EXPECT_LT(upper.SharedMaterial()->GetFloat("_PositionTop"), top - 100.0f);
+    RunSeconds(0.07f);
     EXPECT_TRUE(lowerFront.IsActiveSelf());
+    EXPECT_NEAR(upper.SharedMaterial()->GetFloat("_PositionTop"), top, 0.01f);
     EXPECT_FLOAT_EQ(lowerFront.GetTransform().LocalScale().x, 1.0f);
     beam.Hide();
     RunSeconds(0.12f);

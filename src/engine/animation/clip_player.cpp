@@ -4,6 +4,8 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/xml_element.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 
 #include <algorithm>
@@ -39,6 +41,7 @@ void ClipPlayer::Describe(Fields& fields) {
     fields.AddEach("clip", m_InlineClips);
     fields.Add("default", m_DefaultClip);
     fields.Add("autoplay", m_Autoplay);
+    fields.Add("culling", m_Culling);
     fields.AddMethod("PlayClip", this, &ClipPlayer::Play);
 }
 
@@ -204,13 +207,22 @@ void ClipPlayer::Pose() {
     }
 }
 
+bool ClipPlayer::IsCulled() const {
+    return m_Culling == eClipCulling::BasedOnRenderers && !Camera::AnySees(Owner().GetComponentsInChildren<Renderer>());
+}
+
 void ClipPlayer::Advance() {
-    for (const auto& state : PlayingByLayer()) {
+    const std::vector<std::shared_ptr<ClipState>> playing = PlayingByLayer();
+    const bool isCulled = !playing.empty() && IsCulled();
+    for (const auto& state : playing) {
         if (!state->IsPlaying() || !IsActiveAndEnabled()) {
             continue;
         }
         const std::vector<const ClipEvent*> events = state->Advance(Time::Delta());
-        m_Poser->Pose(Owner(), *state);
+        // What moves out of sight must still come to rest where its clip leaves it.
+        if (!isCulled || state->HasRunOut()) {
+            m_Poser->Pose(Owner(), *state);
+        }
         // It ends before its events are sent, so that the last of them can play it again.
         if (state->HasRunOut()) {
             state->Stop();

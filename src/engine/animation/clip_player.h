@@ -5,6 +5,9 @@
 
 class ClipPoser;
 
+/// Whether a clip player moves what it animates while no camera sees it.
+enum class eClipCulling { AlwaysAnimate, BasedOnRenderers };
+
 /// Plays named clips on its object and the children. Disabled, it freezes but takes calls; deactivating its object
 /// stops it.
 class ClipPlayer : public Component {
@@ -28,6 +31,10 @@ public:
     [[nodiscard]] ClipState* DefaultState();
     void SetDefaultClip(std::string name) { m_DefaultClip = std::move(name); }
     void SetAutoplay(bool playsWhenEnabled) { m_Autoplay = playsWhenEnabled; }
+    /// Based on renderers, its clips keep their time and send their events while no camera sees a renderer of its
+    /// object or children, but pose nothing until one does; a clip that runs out meanwhile still leaves its last pose.
+    [[nodiscard]] eClipCulling Culling() const { return m_Culling; }
+    void SetCulling(eClipCulling culling) { m_Culling = culling; }
 
     /// Stops the other clips of its layer. It starts at the time it was given, and goes on if it already plays.
     /// No name means the default clip. An unknown name is an error, and gives false.
@@ -55,6 +62,7 @@ private:
     [[nodiscard]] bool IsLayerBusy(int layer) const;
     [[nodiscard]] std::vector<std::shared_ptr<ClipState>> PlayingByLayer() const;
     void Advance();
+    [[nodiscard]] bool IsCulled() const;
     void StartQueued();
     void Send(const ClipEvent& event, const ClipState& state);
 
@@ -62,6 +70,7 @@ private:
     std::vector<NamedClip> m_InlineClips;
     std::string m_DefaultClip;
     bool m_Autoplay = false;
+    eClipCulling m_Culling = eClipCulling::AlwaysAnimate;
 
     bool m_HasStates = false;
     /// Shared, so that a clip outlasts the step in which one of its own events replaces it.

@@ -82,6 +82,23 @@ Rect Camera::VisibleArea() const {
     return Rect::FromCorners(center - reach, center + reach);
 }
 
+bool Camera::Sees(const Renderer& renderer) const {
+    if (!renderer.IsActiveAndEnabled() || !renderer.SharedMaterial() || !m_CullingMask.Has(renderer.Owner().Layer())) {
+        return false;
+    }
+    const Bounds bounds = renderer.WorldBounds();
+    const float z = GetTransform().Position().z;
+    return bounds.center.z >= z + m_NearDistance && bounds.center.z <= z + m_FarDistance &&
+           VisibleArea().Overlaps(Rect::FromCorners(bounds.Min(), bounds.Max()));
+}
+
+bool Camera::AnySees(const std::vector<Renderer*>& renderers) {
+    const std::vector<Camera*> cameras = All();
+    return std::ranges::any_of(renderers, [&cameras](const Renderer* renderer) {
+        return std::ranges::any_of(cameras, [renderer](const Camera* camera) { return camera->Sees(*renderer); });
+    });
+}
+
 Vector3 Camera::ViewportToWorld(Vector3 position) const {
     const Vector2 fromCenter = (Vector2(position) * 2.0f - 1.0f) * HalfView();
     return GetTransform().Position() + GetTransform().Rotation() * Vector3(fromCenter, position.z);

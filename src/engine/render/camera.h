@@ -8,6 +8,7 @@
 #include <optional>
 
 class Painter;
+class Renderer;
 class RenderTexture;
 
 enum class eClearMode { Color, Nothing };
@@ -66,6 +67,10 @@ public:
     void SetFarDistance(float distance) { m_FarDistance = distance; }
     /// The smallest rectangle along the world's axes that holds the view.
     Rect VisibleArea() const;
+    /// Whether it would draw the renderer, as it stands now.
+    [[nodiscard]] bool Sees(const Renderer& renderer) const;
+    /// Whether an enabled camera would draw one of them.
+    [[nodiscard]] static bool AnySees(const std::vector<Renderer*>& renderers);
 
     Vector3 ViewportToWorld(Vector3 position) const;
     Vector3 WorldToViewport(Vector3 position) const;

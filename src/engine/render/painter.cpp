@@ -7,6 +7,7 @@
 #include "engine/render/material_state.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 #include <GLES3/gl3.h>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::array QUAD_INDICES = {0, 1, 2, 0, 2, 3};
 constexpr int CORNERS_PER_TRIANGLE = 3;
+constexpr GLuint ALL_STENCIL_BITS = 0xFF;
 
 Rect WholeOf(const Texture& texture) {
     return Rect::FromCorners(Vector2(0.0f), texture.Size());
@@ -80,6 +82,79 @@ void Painter::SetClip(const std::optional<Rect>& area) {
     }
 }
 
+void Painter::SetStencilMasks(const std::vector<Renderer*>& masks) {
+    // A mask's own graphic asks for the masks above it while its outline is drawn; the level already holds them.
+    if (IsDrawingOutline()) {
+        return;
+    }
+    if (masks.empty()) {
+        SetStencil(eStencil::Off, 0);
+        return;
+    }
+    if (m_StencilMasks != masks) {
+        DrawOutlines(masks);
+    }
+    SetStencil(eStencil::Inside, static_cast<int>(masks.size()));
+}
+
+void Painter::DrawOutlines(const std::vector<Renderer*>& masks) {
+    Flush();
+    const std::optional<Rect> clip = std::exchange(m_Clip, std::nullopt);
+    const std::shared_ptr<const MaterialState> state = m_State;
+    Texture* const mainTexture = m_MainTexture;
+
+    m_Target.BindAsTargetWithStencil();
+    BindTarget();
+    glStencilMask(ALL_STENCIL_BITS);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    // Level n is reached only inside the first n outlines.
+    for (size_t i = 0; i < masks.size(); ++i) {
+        SetStencil(eStencil::Outline, static_cast<int>(i) + 1);
+        if (masks[i]->SharedMaterial()) {
+            masks[i]->Draw(*this);
+        }
+        Flush();
+        m_Clip = std::nullopt;
+    }
+    m_StencilMasks = masks;
+    m_Clip = clip;
+    m_State = state;
+    m_MainTexture = mainTexture;
+}
+
+void Painter::SetStencil(eStencil stencil, int level) {
+    if (stencil != m_Stencil || level != m_StencilLevel) {
+        Flush();
+        m_Stencil = stencil;
+        m_StencilLevel = level;
+    }
+}
+
+void Painter::ApplyStencil() const {
+    if (m_Stencil == eStencil::Off) {
+        return;
+    }
+    m_Target.BindAsTargetWithStencil();
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(ALL_STENCIL_BITS);
+    if (m_Stencil == eStencil::Outline) {
+        glStencilFunc(GL_EQUAL, m_StencilLevel - 1, ALL_STENCIL_BITS);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    } else {
+        glStencilFunc(GL_EQUAL, m_StencilLevel, ALL_STENCIL_BITS);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
+void Painter::LiftStencil() const {
+    if (m_Stencil != eStencil::Off) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+}
+
 void Painter::Clear(const Color& premultiplied) {
     Flush();
     BindTarget();
@@ -137,13 +212,15 @@ void Painter::Flush() {
     if (m_Indices.empty()) {
         return;
     }
-    const GlProgram& program = m_State->shader->Program(m_State->keywordMask);
+    const GlProgram& program = m_State->shader->Program(m_State->keywordMask, IsDrawingOutline());
     if (program.IsUsable()) {
         BindTarget();
+        ApplyStencil();
         program.Use(*m_State, m_MainTexture, m_WorldToClip);
         SetVertexArrays(m_Vertices.front());
         const auto indexCount = static_cast<int>(m_Indices.size());
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, m_Indices.data());
+        LiftStencil();
         Screen::Statistics().drawCalls += 1;
         Screen::Statistics().triangles += indexCount / CORNERS_PER_TRIANGLE;
     }

@@ -14,6 +14,7 @@ class Material;
 struct MaterialState;
 class Mesh;
 class RenderTexture;
+class Renderer;
 class Texture;
 
 struct PaintVertex {
@@ -47,6 +48,11 @@ public:
     void Use(const Material& material, Texture* mainTexture = nullptr);
     /// Limits the following calls to an area, in the same units as their positions.
     void SetClip(const std::optional<Rect>& area);
+    /// Limits the following calls to the outlines of `masks`, each seen only within those before it, by drawing them
+    /// into the target's stencil unless it holds them already. An empty list lifts the limit.
+    void SetStencilMasks(const std::vector<Renderer*>& masks);
+    /// While a mask's outline is drawn, what is drawn marks the stencil and leaves the colours alone.
+    [[nodiscard]] bool IsDrawingOutline() const { return m_Stencil == eStencil::Outline; }
 
     /// Fills the viewport. Render textures hold premultiplied colours, and this one is written as it is.
     void Clear(const Color& premultiplied);
@@ -60,8 +66,14 @@ public:
     void Flush();
 
 private:
+    enum class eStencil { Off, Outline, Inside };
+
     void BindTarget();
     void AddIndices(std::span<const int> indices);
+    void SetStencil(eStencil stencil, int level);
+    void DrawOutlines(const std::vector<Renderer*>& masks);
+    void ApplyStencil() const;
+    void LiftStencil() const;
 
     RenderTexture& m_Target;
     Rect m_Viewport;
@@ -71,4 +83,8 @@ private:
     Texture* m_MainTexture = nullptr;
     std::vector<PaintVertex> m_Vertices;
     std::vector<unsigned> m_Indices;
+    eStencil m_Stencil = eStencil::Off;
+    int m_StencilLevel = 0;
+    /// What the target's stencil holds now; nothing is known of it before this painter first draws into it.
+    std::optional<std::vector<Renderer*>> m_StencilMasks;
 };

@@ -46,6 +46,7 @@ void RenderTexture::Clear(const Color& color) {
 }
 
 void RenderTexture::Release() {
+    m_Stencil.Reset();
     m_Framebuffer.Reset();
     m_GlTexture.Reset();
     m_Pixels.reset();
@@ -59,4 +60,14 @@ void RenderTexture::BindAsTarget() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_GlTexture.Name(), 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
+}
+
+void RenderTexture::BindAsTargetWithStencil() {
+    BindAsTarget();
+    if (!m_Stencil) {
+        m_Stencil.Create(GlObject::eKind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_Stencil.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_Stencil.Name());
+    }
 }

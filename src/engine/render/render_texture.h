@@ -23,7 +23,10 @@ public:
     void Release();
 
     void BindAsTarget();
+    /// Gives the texture a stencil, made at the first call, for masks to draw their outlines into.
+    void BindAsTargetWithStencil();
 
 private:
     GlObject m_Framebuffer;
+    GlObject m_Stencil;
 };

@@ -56,10 +56,10 @@ Shader::Shader(ShaderSource source) : m_Source(std::move(source)) {}
 
 Shader::~Shader() = default;
 
-const GlProgram& Shader::Program(uint32_t keywordMask) {
-    std::unique_ptr<GlProgram>& program = m_Programs[keywordMask];
+const GlProgram& Shader::Program(uint32_t keywordMask, bool outlinePass) {
+    std::unique_ptr<GlProgram>& program = m_Programs[{keywordMask, outlinePass}];
     if (!program) {
-        program = std::make_unique<GlProgram>(m_Source, keywordMask);
+        program = std::make_unique<GlProgram>(m_Source, keywordMask, outlinePass);
     }
     return *program;
 }

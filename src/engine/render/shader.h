@@ -20,12 +20,12 @@ public:
 
     const std::string& Name() const { return m_Source.name; }
     const ShaderSource& Source() const { return m_Source; }
-    /// Compiled on first use.
-    const GlProgram& Program(uint32_t keywordMask);
+    /// Compiled on first use. The outline pass draws the shape a mask leaves visible.
+    const GlProgram& Program(uint32_t keywordMask, bool outlinePass = false);
 
 private:
     ShaderSource m_Source;
-    std::map<uint32_t, std::unique_ptr<GlProgram>> m_Programs;
+    std::map<std::pair<uint32_t, bool>, std::unique_ptr<GlProgram>> m_Programs;
 };
 
 /// Content names a shader as it declares itself.

@@ -61,6 +61,17 @@ vec4 ThreeTone(vec4 texel, vec4 dark, vec4 middle, vec4 light) {
 }
 )";
 
+constexpr std::string_view COLOR_MAIN = "void main() { o_Color = Shade(); }\n";
+// A pixel that would stay all but invisible is outside the outline, so that soft edges do not widen a mask.
+constexpr std::string_view OUTLINE_MAIN = R"(void main() {
+    vec4 color = Shade();
+    if (color.a < 0.02) {
+        discard;
+    }
+    o_Color = color;
+}
+)";
+
 template <class Enum>
 Enum Named(const std::string& word) {
     const std::optional<Enum> value = ParseEnum<Enum>(word, true);
@@ -166,7 +177,7 @@ std::string_view ShaderSource::VertexGlsl() {
     return VERTEX_GLSL;
 }
 
-std::string ShaderSource::FragmentGlsl(uint32_t keywordMask) const {
+std::string ShaderSource::FragmentGlsl(uint32_t keywordMask, bool outlinePass) const {
     std::string glsl(FRAGMENT_HEAD);
     for (size_t i = 0; i < keywords.size(); ++i) {
         if ((keywordMask >> i & 1U) != 0) {
@@ -182,6 +193,6 @@ std::string ShaderSource::FragmentGlsl(uint32_t keywordMask) const {
     if (FindProperty("_MainTex") == nullptr) {
         glsl += "uniform sampler2D _MainTex;\n";
     }
-    return fmt::format("{}{}#line {}\n{}\nvoid main() {{ o_Color = Shade(); }}\n", glsl, FRAGMENT_LIBRARY,
-                       firstCodeLine, code);
+    return fmt::format("{}{}#line {}\n{}\n{}", glsl, FRAGMENT_LIBRARY, firstCodeLine, code,
+                       outlinePass ? OUTLINE_MAIN : COLOR_MAIN);
 }

@@ -47,8 +47,9 @@ struct ShaderSource {
 
     const ShaderProperty* FindProperty(std::string_view propertyName) const;
     static std::string_view VertexGlsl();
-    /// Bit i of the mask switches on keyword i.
-    std::string FragmentGlsl(uint32_t keywordMask) const;
+    /// Bit i of the mask switches on keyword i. An outline pass keeps only the pixels that the shader would cover,
+    /// for a mask's stencil.
+    std::string FragmentGlsl(uint32_t keywordMask, bool outlinePass = false) const;
 
     std::string file;
     std::string name;

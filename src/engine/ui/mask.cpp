@@ -1,5 +1,6 @@
 #include "engine/ui/mask.h"
 
+#include "engine/render/painter.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -41,16 +42,34 @@ std::optional<Rect> RectMask2D::ClipAreaAt(const SceneObject& object) {
     return area;
 }
 
+std::vector<Renderer*> Mask::OutlinesAt(const SceneObject& object) {
+    std::vector<Renderer*> outlines;
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
+        for (const Mask* mask : at->GetComponents<Mask>()) {
+            Graphic* graphic = mask->GetComponent<Graphic>();
+            if (mask->IsActiveAndEnabled() && graphic && graphic->IsActiveAndEnabled()) {
+                outlines.insert(outlines.begin(), graphic);
+            }
+        }
+    }
+    return outlines;
+}
+
 void Mask::Describe(Fields& fields) {
     RectMask2D::Describe(fields);
     fields.Add("showMaskGraphic", m_ShowMaskGraphic);
 }
 
-void Mask::OnEnable() {
-    // The graphic still takes touches when it is not shown.
-    if (!m_ShowMaskGraphic) {
-        if (Graphic* graphic = GetComponent<Graphic>()) {
-            graphic->SetColor(graphic->GetColor().WithAlpha(0.0f));
-        }
+MaskedDrawing::MaskedDrawing(Painter& painter, const Graphic& graphic) : m_Painter(painter) {
+    painter.SetClip(RectMask2D::ClipAreaAt(graphic.Owner()));
+    painter.SetStencilMasks(Mask::OutlinesAt(graphic.Owner()));
+    if (!painter.IsDrawingOutline()) {
+        const Mask* mask = graphic.GetComponent<Mask>();
+        m_IsHidden = mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic();
     }
+}
+
+MaskedDrawing::~MaskedDrawing() {
+    m_Painter.SetStencilMasks({});
+    m_Painter.SetClip(std::nullopt);
 }

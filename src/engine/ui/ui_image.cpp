@@ -69,8 +69,10 @@ void UIImage::Draw(Painter& painter) {
     if (area.width <= 0.0f || area.height <= 0.0f) {
         return;
     }
-    painter.SetClip(RectMask2D::ClipAreaAt(Owner()));
+    const MaskedDrawing masked(painter, *this);
+    if (masked.IsHidden()) {
+        return;
+    }
     painter.Use(*SharedMaterial(), m_Sprite ? m_Sprite.texture.get() : nullptr);
     painter.DrawRect(area, GetTransform().LocalToWorld(), DrawColor(), uvs);
-    painter.SetClip(std::nullopt);
 }

@@ -229,10 +229,12 @@ void UIText::Draw(Painter& painter) {
     }
     Color tint = Tint();
     tint.a *= CanvasGroup::AlphaAt(Owner());
-    painter.SetClip(RectMask2D::ClipAreaAt(Owner()));
+    const MaskedDrawing masked(painter, *this);
+    if (masked.IsHidden()) {
+        return;
+    }
     painter.Use(*SharedMaterial(), m_Shape->texture.get());
     painter.DrawMesh(m_Shape->mesh, localToWorld, tint);
-    painter.SetClip(std::nullopt);
 }
 
 void UIText::Invalidate() {

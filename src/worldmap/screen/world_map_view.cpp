@@ -7,6 +7,7 @@
 #include "audio/voiceovers/voiceover_manager.h"
 #include "core/pause/pause_manager.h"
 #include "core/timing/delay_call.h"
+#include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
@@ -159,6 +160,7 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     }
     InitializeWorld();
     AudioManager::Instance().PlayLoopingSFX(AMBIENT_SFX_LOOP_TAG, m_AmbiancePartySFX, 1.0f, true);
+    SetAnimationsCullingType();
     ActivateFilters(true);
     m_PollenSystem1->Play();
     m_PollenSystem2->Play();
@@ -174,6 +176,21 @@ void WorldMapView::OnNotify(ISubject& sender, const Boxed& args) {
         ShowMainMenu();
     } else if (UIButtonExtensions::IsFired(m_MagnifyingGlassButton, sender, args)) {
         Zoom();
+    }
+}
+
+void WorldMapView::EnableAnimationCulling() {
+    SetAnimationsCullingType();
+}
+
+void WorldMapView::SetAnimationsCullingType() {
+    std::vector<ClipPlayer*> players = Owner().GetComponentsInChildren<ClipPlayer>(true);
+    if (!CharacterManager::IsInstanceNull()) {
+        std::ranges::copy(CharacterManager::Instance().Owner().GetComponentsInChildren<ClipPlayer>(true),
+                          std::back_inserter(players));
+    }
+    for (ClipPlayer* player : players) {
+        player->SetCulling(eClipCulling::BasedOnRenderers);
     }
 }
 

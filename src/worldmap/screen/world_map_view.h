@@ -49,6 +49,8 @@ public:
     virtual void DesactivatePersistantObject();
     /// All the way in, or from there all the way out.
     virtual void Zoom();
+    /// The map's clips, and the cast's, move only what a camera sees.
+    void EnableAnimationCulling();
 
 protected:
     void OnStart() override;
@@ -70,6 +72,7 @@ protected:
     virtual void OnGameLoopCompleted();
 
 private:
+    void SetAnimationsCullingType();
     void OnFTUXBecameInteractive();
     void OnFTUXStoppedInteractive();
     void RouteOpening();

@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "support/engine_test.h"
 
@@ -156,6 +157,31 @@ TEST_F(ClipPlayerTest, FaultsAreReportedAndTheRestPlays) {
     EXPECT_TRUE(TakeError("no child \"Leg\""));
     EXPECT_TRUE(TakeError("\"Shout\""));
     EXPECT_EQ(m_Arm->LocalPosition().x, 7.0f);
+}
+
+TEST_F(ClipPlayerTest, CulledByItsRenderersItKeepsTimeAndEventsButMovesNothingOutOfSight) {
+    auto& camera = Spawn<Camera>(R"(<object name="Camera" position="0,0,-500"><Camera size="100"/></object>)");
+    ClipPlayer& player = Build(SLIDE, R"(culling="BasedOnRenderers")");
+    Spawn(R"(<object name="Sleeve"><MeshRenderer quad="10,10"/></object>)").SetParent(&m_Arm->Owner(), false);
+    player.Play("Slide");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(m_Arm->LocalPosition().x, 30.0f, 0.01f);
+
+    camera.GetTransform().SetPosition({5000.0f, 0.0f, -500.0f});
+    RunSeconds(0.3f);
+    EXPECT_NEAR(m_Arm->LocalPosition().x, 30.0f, 0.01f);
+    EXPECT_EQ(m_Puppet->m_Said, "ab");
+    // Its end is shown all the same, so that nothing is left half way.
+    RunSeconds(0.3f);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(m_Arm->LocalPosition().x, 60.0f);
+    EXPECT_EQ(m_Puppet->m_Said, "abc");
+
+    // Seen again, it moves at once.
+    camera.GetTransform().SetPosition({0.0f, 0.0f, -500.0f});
+    player.Play("Slide");
+    RunSeconds(0.25f);
+    EXPECT_NEAR(m_Arm->LocalPosition().x, 15.0f, 0.01f);
 }
 
 } // namespace ClipTests

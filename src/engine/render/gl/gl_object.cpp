@@ -15,6 +15,9 @@ void GlObject::Create(eKind kind) {
     case eKind::Framebuffer:
         glGenFramebuffers(1, &m_Name);
         break;
+    case eKind::Renderbuffer:
+        glGenRenderbuffers(1, &m_Name);
+        break;
     case eKind::Program:
         m_Name = glCreateProgram();
         break;
@@ -31,6 +34,9 @@ void GlObject::Reset() {
         break;
     case eKind::Framebuffer:
         glDeleteFramebuffers(1, &m_Name);
+        break;
+    case eKind::Renderbuffer:
+        glDeleteRenderbuffers(1, &m_Name);
         break;
     case eKind::Program:
         glDeleteProgram(m_Name);

@@ -5,7 +5,7 @@
 /// Owns one OpenGL name. Assets may outlive the context; the object is then simply empty again.
 class GlObject {
 public:
-    enum class eKind { Texture, Framebuffer, Program };
+    enum class eKind { Texture, Framebuffer, Renderbuffer, Program };
 
     GlObject() = default;
     GlObject(const GlObject&) = delete;

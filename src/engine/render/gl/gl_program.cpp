@@ -69,10 +69,10 @@ glm::mat3 Flattened(const Matrix4& matrix) {
 
 } // namespace
 
-GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask) {
+GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass) {
     m_Program.Create(GlObject::eKind::Program);
     try {
-        Link(source, keywordMask);
+        Link(source, keywordMask, outlinePass);
         FindSlots(source);
     } catch (const std::runtime_error& error) {
         m_Program.Reset();
@@ -80,10 +80,10 @@ GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask) {
     }
 }
 
-void GlProgram::Link(const ShaderSource& source, uint32_t keywordMask) {
+void GlProgram::Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass) {
     const GLuint program = m_Program.Name();
     AttachStage(program, GL_VERTEX_SHADER, ShaderSource::VertexGlsl());
-    AttachStage(program, GL_FRAGMENT_SHADER, source.FragmentGlsl(keywordMask));
+    AttachStage(program, GL_FRAGMENT_SHADER, source.FragmentGlsl(keywordMask, outlinePass));
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;

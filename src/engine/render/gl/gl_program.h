@@ -13,7 +13,7 @@ class Texture;
 class GlProgram {
 public:
     /// A shader that does not compile logs why, once, and is not usable.
-    GlProgram(const ShaderSource& source, uint32_t keywordMask);
+    GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass = false);
 
     bool IsUsable() const { return static_cast<bool>(m_Program); }
     /// Sets up everything a draw call needs but its vertices and target.
@@ -28,7 +28,7 @@ private:
         int tilingLocation = -1;
     };
 
-    void Link(const ShaderSource& source, uint32_t keywordMask);
+    void Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass);
     void FindSlots(const ShaderSource& source);
 
     GlObject m_Program;
