@@ -2,6 +2,8 @@
 #include "cooking/appliances/appliance_menu_buttons.h"
 #include "cooking/appliances/appliance_tool.h"
 #include "engine/base/strings.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/type_registry.h"
 #include "flow/minigames/game_tables.h"
@@ -20,6 +22,9 @@ public:
 };
 
 namespace {
+
+/// The inside of a round button's ring, in the button's units.
+constexpr float RING_WINDOW = 98.0f;
 
 constexpr const char* FLOW = R"(<flow>
   <action key="CLOSE"/>
@@ -93,6 +98,14 @@ TEST_F(StepAppliancesTest, TheChildChoosesInTheMenuAndALaterStepOfThatTypeTakesT
     EXPECT_EQ(buttons[2]->GetTransform().LocalPosition().x, 260.0f);
     EXPECT_EQ(dynamic_cast<ApplianceButtonEnhanced*>(buttons[0].Get()), nullptr);
     EXPECT_NE(dynamic_cast<ApplianceButtonEnhanced*>(buttons[1].Get()), nullptr);
+    // Each icon, fitted to its button, is seen through the same round window inside the button's ring.
+    for (const Ref<ApplianceButton>& button : buttons) {
+        const Material& icon = *button->Owner().FindChild("Icon")->GetComponent<Renderer>()->SharedMaterial();
+        EXPECT_EQ(icon.GetShader()->Name(), "Orvik Studios/World Space Mask");
+        EXPECT_TRUE(icon.GetTexture("_MaskTex"));
+        EXPECT_EQ(Vector2(icon.GetVector("_MaskCenter")), Vector2(button->GetTransform().Position()));
+        EXPECT_NEAR(icon.GetVector("_MaskSize").x, RING_WINDOW * button->GetTransform().WorldScale().x, 0.01f);
+    }
 
     buttons[1]->OnButtonFire();
     Settle();

@@ -123,7 +123,9 @@ void ApplianceButtonEnhanced::Init(const std::string& applianceType) {
 }
 
 void ApplianceButtonEnhanced::SetMask() {
+    // Without its little scene it shows the icon, which must stay inside the window all the same.
     if (!m_Animation) {
+        ApplianceButton::SetMask();
         return;
     }
     const std::shared_ptr<Shader> shader = Shader::Find(m_MaskName);

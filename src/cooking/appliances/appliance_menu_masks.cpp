@@ -52,8 +52,13 @@ void WorldSpaceMask::OnLateUpdate() {
     // A mirrored parent turns the mask the other way.
     rotation.z *= SignOf(scale.x) * SignOf(scale.y);
     material->SetMatrix(MASK_ROTATION_MATRIX, glm::mat4_cast(rotation));
-    material->SetVector(MASK_SIZE, Vector4(scale.x * static_cast<float>(m_MaskTexture->Width()),
-                                           scale.y * static_cast<float>(m_MaskTexture->Height()), 0.0f, 0.0f));
+    const Vector3 size = MaskScale();
+    material->SetVector(MASK_SIZE, Vector4(size.x * static_cast<float>(m_MaskTexture->Width()),
+                                           size.y * static_cast<float>(m_MaskTexture->Height()), 0.0f, 0.0f));
+}
+
+Vector3 WorldSpaceMask::MaskScale() const {
+    return BakingUtils::GetWorldScale(&GetTransform());
 }
 
 void WorldSpaceMask::OnDestroy() {
@@ -63,4 +68,8 @@ void WorldSpaceMask::OnDestroy() {
 
 Renderer* WorldSpaceMaskApplianceIcons::MaskedRenderer() const {
     return GetComponent<Renderer>();
+}
+
+Vector3 WorldSpaceMaskApplianceIcons::MaskScale() const {
+    return m_MaskAnchor ? BakingUtils::GetWorldScale(m_MaskAnchor.Get()) : WorldSpaceMask::MaskScale();
 }

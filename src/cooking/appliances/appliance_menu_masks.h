@@ -22,6 +22,8 @@ protected:
     void OnLateUpdate() override;
     void OnDestroy() override;
     [[nodiscard]] virtual Renderer* MaskedRenderer() const { return m_Renderer; }
+    /// What the texture's pixels are multiplied by to give the mask's size in the world.
+    [[nodiscard]] virtual Vector3 MaskScale() const;
 
     Ref<Transform> m_MaskAnchor;
     std::shared_ptr<Texture> m_MaskTexture;
@@ -30,8 +32,10 @@ private:
     Ref<Renderer> m_Renderer;
 };
 
-/// The same for the menu's icons, which look their renderer up each time.
+/// The same for the menu's icons, which look their renderer up each time. An icon is scaled to fit its button, so
+/// its window is measured by the anchor's scale, and stays one size whatever the icon.
 class WorldSpaceMaskApplianceIcons : public WorldSpaceMask {
 protected:
     [[nodiscard]] Renderer* MaskedRenderer() const override;
+    [[nodiscard]] Vector3 MaskScale() const override;
 };
