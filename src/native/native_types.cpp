@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "native/deep_links/deep_link_manager.h"
 #include "native/device/audio_route_listener.h"
+#include "native/device/internal_device_text.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "native/launch/obb_downloader.h"
 #include "native/launch/obb_downloader_view.h"
@@ -13,7 +14,7 @@
 #include "native/web_view/native_web_view_manager.h"
 
 void RegisterNativeTypes(TypeRegistry& types) {
-    types.Add<AudioRouteListener, OrvikInternetReachability>();
+    types.Add<AudioRouteListener, OrvikInternetReachability, InternalDeviceText>();
     types.Add<NativeUtilitiesInitializer, NativeUtilitiesSettings, NativePopupProxy>();
     types.Add<SearchAdAttributionDetailsListener, DeepLinkManager>();
     types.Add<OBBDownloader, OBBDownloaderView, PermissionsGuide>();

@@ -5,7 +5,9 @@
 #include "engine/platform/files.h"
 #include "engine/render/screen.h"
 #include "native/device/audio_route_listener.h"
+#include "input_ui/canvas/oui_text.h"
 #include "native/device/hardware_manager.h"
+#include "native/device/internal_device_text.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "native/device/screen_safe_area.h"
 #include "persistence/cloud/persistent_data.h"
@@ -105,6 +107,20 @@ TEST_F(DeviceTest, ADeviceIsInternalByItsNameOrByTheMarkerFile) {
     Facts().name = "Kitchen";
     Files::Write(DataFolder() / "shared/.OrvikGameFiles/internaldevice.json", "");
     EXPECT_TRUE(Device::IsInternal());
+}
+
+TEST_F(DeviceTest, TheInternalDeviceNoteShowsOnlyOnATestDevice) {
+    using OrvikStudios::OrvikUI::OUIText;
+    const std::string note = R"(<object name="Note"><UICanvas/><RectTransform size="300,40"/><OUIText/>
+        <InternalDeviceText m_Text="."/></object>)";
+    SceneObject& elsewhere = Spawn(note);
+    EXPECT_FALSE(elsewhere.IsActiveSelf());
+    EXPECT_EQ(elsewhere.GetComponent<OUIText>()->Text(), "");
+
+    Facts().name = "QA-Orvik-2";
+    SceneObject& here = Spawn(note);
+    EXPECT_TRUE(here.IsActiveSelf());
+    EXPECT_EQ(here.GetComponent<OUIText>()->Text(), "This is an internal device");
 }
 
 TEST_F(DeviceTest, ThePinnedServerMakesADeviceInternalAndItsFiltersApply) {
