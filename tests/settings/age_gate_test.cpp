@@ -16,6 +16,7 @@
 #include "settings/age_gates/legacy/legacy_age_gate_views.h"
 #include "settings/age_gates/mixed_audience_age_gate.h"
 #include "settings/age_gates/ui/age_gate_keypad.h"
+#include "settings/age_gates/ui/age_gate_navigation_layout.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "support/finger.h"
 #include "telemetry/services/telemetry_service_manager.h"
@@ -494,6 +495,33 @@ TEST_F(LegacyAgeGateTest, LegacyLabelsHideWhatIsEmptyAndHaveNoNoteText) {
     EXPECT_TRUE(input->IsEnabled());
     EXPECT_EQ(input->Text(), "19");
     EXPECT_EQ(view.Controller()->ChallengeType(), eChallengeType::BIRTH_YEAR);
+}
+
+using AgeGateNavigationTest = EngineTest;
+
+TEST_F(AgeGateNavigationTest, TheCloseButtonLeadsDownIntoEachShownGroupAndItsTopRowLeadsBackUp) {
+    auto& layout = Spawn<AgeGateNavigationLayout>(R"(<object name="Panel">
+        <AgeGateNavigationLayout m_NavigationGroups="Keys, Shapes" m_CloseButton="Close"/>
+        <object name="Close" position="300,220,0"><RectTransform size="100,100"/><OUIButton/></object>
+        <object name="Keys"><NavigationGroup/>
+          <object name="Low" position="-100,-100,0"><RectTransform size="80,80"/><OUIButton/></object>
+          <object name="High" position="-100,40,0"><RectTransform size="80,80"/><OUIButton/></object>
+          <object name="Right" position="250,-100,0"><RectTransform size="80,80"/><OUIButton/></object>
+        </object>
+        <object name="Shapes" active="false"><NavigationGroup/>
+          <object name="Shape" position="0,-100,0"><RectTransform size="80,80"/><OUIButton/></object>
+        </object>
+      </object>)");
+    layout.UpdateNavigationLinks();
+    const auto selectable = [&layout](std::string_view path) { return layout.Owner().FindChild(path)->GetComponent<Selectable>(); };
+    Selectable* close = selectable("Close");
+    EXPECT_EQ(close->GetNavigation().mode, Navigation::eMode::Explicit);
+    EXPECT_EQ(close->GetNavigation().selectOnDown.Get(), selectable("Keys/Right")) << "the nearest";
+    EXPECT_EQ(selectable("Keys/High")->GetNavigation().selectOnUp.Get(), close);
+    EXPECT_EQ(selectable("Keys/Right")->GetNavigation().selectOnUp.Get(), close);
+    EXPECT_EQ(selectable("Keys/Low")->GetNavigation().selectOnUp.Get(), selectable("Keys/High"))
+        << "a control with a way up keeps it";
+    EXPECT_EQ(selectable("Shapes/Shape")->GetNavigation().selectOnUp.Get(), nullptr) << "a hidden group is left alone";
 }
 
 } // namespace
