@@ -13,6 +13,7 @@
 #include "video/output/renderer_video_targets.h"
 #include "video/player/orvik_video_player.h"
 #include "video/player/video_player_view_flow.h"
+#include "video/sign_language/lumagala_asl_video_player.h"
 #include "video/sign_language/sign_language_section.h"
 #include "video/sign_language/video_window_manager.h"
 #include "video/ui/video_player_control.h"
@@ -35,4 +36,6 @@ void RegisterVideoTypes(TypeRegistry& types) {
     types.Add<NativeMoviePlayer, NativeMoviePlayerView, VideoView>();
     types.Add<NativeMoviePlayerComponent, NativeMoviePlayerSkipComponent, NativeMoviePlayerActionComponent,
               NativeMoviePlayerSkipButton>();
+    types.Add<Views::VideoPlayerView, Views::VideoView>();
+    types.Add<LumagalaASLVideoPlayer, VideoWindowManager, SignLanguageSection>();
 }

@@ -4,15 +4,18 @@
 #include "engine/base/log.h"
 #include "engine/scene/frame.h"
 #include "flow/minigames/game_tables.h"
+#include "flow/minigames/generic_functions.h"
 #include "goals/requests/request_manager.h"
 #include "localization/locale_update_initializer.h"
 #include "persistence/records/data_manager.h"
 #include "settings/preferences/settings_configuration.h"
+#include "video/sign_language/video_window_manager.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 
 void LumaGalaGameInitializer::InitializeGame() {
     LocaleUpdateInitializer::SetLocaleUponVersionUpdate();
     InitMinigameManager();
+    InitSignLanguage();
     InitCleaningTimer();
     OrvikStudios::Settings::Configurations::SettingsInitializer::ApplyUserPreferences();
     LoadCharacterManager();
@@ -34,6 +37,11 @@ void LumaGalaGameInitializer::InitMinigameManager() {
     MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
     DataManager::Instance().Initialize();
     RequestManager::Instance().Initialize();
+}
+
+void LumaGalaGameInitializer::InitSignLanguage() {
+    VideoWindowManager::PrewarmInstance();
+    GenericFunctions::SetVODelayForASL(true);
 }
 
 void LumaGalaGameInitializer::InitCleaningTimer() {

@@ -12,6 +12,8 @@ private:
     static constexpr float CLEANING_SECONDS = 30.0f;
 
     static void InitMinigameManager();
+    /// Made ahead of the first narrator line, which it accompanies.
+    static void InitSignLanguage();
     /// The cast outlives the map's scene, so it is made once, here.
     static void LoadCharacterManager();
     void InitCleaningTimer();

@@ -14,6 +14,7 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "telemetry/orvik_telemetry.h"
+#include "video/sign_language/video_window_manager.h"
 
 using eEndFlowEvents = MinigameManager::eEndFlowEvents;
 
@@ -113,6 +114,9 @@ void MinigameBehaviour::OnMinigameItemsChanged() {
 void MinigameBehaviour::StopVoiceovers() {
     VOController::Instance().StopVO(true);
     VOController::Instance().ClearVOQueue(true);
+    if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+        window->Stop();
+    }
 }
 
 void BakingMinigameBehaviour::LoadMinigame(const std::string& minigameName, const TablePtr& parameters) {

@@ -31,7 +31,6 @@ public:
 
 protected:
     void OnViewOpened() override;
-    void OnViewClosed() override;
 
 private:
     ResourcePtr m_Resource;

@@ -5,6 +5,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "goals/requests/request_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "video/sign_language/video_window_manager.h"
 
 void BackToWorldMap::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
@@ -16,6 +17,9 @@ void BackToWorldMap::OnBackButtonClicked() {
     RequestManager& requests = RequestManager::Instance();
     requests.SetRequestItemsUnaccomplished(requests.GetRequest(MinigameManager::Instance().CurrentRequestID()));
     MinigameManager::Instance().EndMinigame(MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
+    if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+        window->Stop();
+    }
 }
 
 void BackToWorldMap::OnCreate() {
