@@ -18,6 +18,7 @@
 #include "flow/presentation/effects/renderer_color.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "video/sign_language/video_window_manager.h"
 #include "worldmap/screen/world_map_view.h"
 
 void MainMenuView::Describe(Fields& fields) {
@@ -129,6 +130,7 @@ void MainMenuView::OnSettingButtonClicked() {
     if (Orvik::Advertisements::AdvertisementHelper::IsAttemptingToShowAd()) {
         return;
     }
+    StopSignLanguageVideo();
     // The settings are for grown-ups: the gate comes first, and only its success opens them.
     OrvikStudios::AgeGates::AgeGateBuilder gate;
     gate.SetShowLeavingAgeGate(true);
@@ -142,10 +144,17 @@ void MainMenuView::GoToSettings() {
 
 void MainMenuView::CloseView() {
     StopPlayHint();
+    StopSignLanguageVideo();
     if (m_WorldmapView && m_WorldmapView->InfoMenuBackground() != nullptr) {
         m_WorldmapView->InfoMenuBackground()->SetActive(false);
     }
     FlowManager::Instance().TriggerAction(CLOSE_VIEW_KEY);
+}
+
+void MainMenuView::StopSignLanguageVideo() {
+    if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+        window->Stop();
+    }
 }
 
 void MainMenuView::StartClosingSequence() {

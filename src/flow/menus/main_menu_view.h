@@ -58,6 +58,8 @@ private:
     void SetPlayButtonAlpha(float alpha);
     void StartPlayHint();
     void StopPlayHint();
+    /// A clip over the menu must not sign on over the next screen.
+    static void StopSignLanguageVideo();
     void PlayIntroVO();
     void PlayInactivityVO();
     void RestartInactivityTimer() { m_InactivityTimer.Restart(); }

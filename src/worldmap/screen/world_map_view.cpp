@@ -27,6 +27,9 @@
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_navigation.h"
 #include "settings/rate_this_app/rate_this_app_manager.h"
+#include "telemetry/telemetry.h"
+#include "video/movie_player/native_movie_player.h"
+#include "video/sign_language/video_window_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
 #include "worldmap/entities/entity_manager.h"
@@ -53,6 +56,7 @@ constexpr const char* HUB_BUTTON_LOCATION = "InGame";
 
 constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
 constexpr const char* MAIN_MENU_VIEW_NAME = "MainMenu";
+constexpr const char* NATIVE_MOVIE_PLAYER_VIEW_KEY = "NATIVE_MOVIE_PLAYER";
 constexpr const char* WORLD_MAP_VIEW_NAME = "WorldMap";
 constexpr float CAMERA_SPEED = 2.5f;
 constexpr int LOW_MEMORY_MEGABYTES = 512;
@@ -132,6 +136,8 @@ void WorldMapView::Describe(Fields& fields) {
     fields.Add("CharacterSpawnPoints", CharacterSpawnPoints);
     fields.Add("m_HomeButton", m_HomeButton, Required);
     fields.Add("m_MagnifyingGlassButton", m_MagnifyingGlassButton);
+    fields.Add("m_MagnifyingGlassButtonAnchorWithASLInactive", m_MagnifyingGlassButtonAnchorWithASLInactive);
+    fields.Add("m_MagnifyingGlassButtonAnchorWithASLActive", m_MagnifyingGlassButtonAnchorWithASLActive);
     fields.Add("m_UIPanels", m_UIPanels);
     fields.Add("m_AmbientSounds", m_AmbientSounds);
     fields.Add("m_AmbiancePartySFX", m_AmbiancePartySFX, Required);
@@ -148,6 +154,10 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     m_HomeButton->RegisterObserver(this);
     if (m_MagnifyingGlassButton) {
         m_MagnifyingGlassButton->RegisterObserver(this);
+    }
+    if (VideoWindowManager* window = VideoWindowManager::Find()) {
+        window->OnVideoStart().Add(this, &WorldMapView::MoveMagnifyingGlassToLeft);
+        window->OnVideoComplete().Add(this, &WorldMapView::MoveMagnifyingGlassToRight);
     }
     ActivateMainCamera(false);
     // The intro leads here, past the legal notice's screen.
@@ -275,6 +285,9 @@ void WorldMapView::InitializeWorld() {
 }
 
 void WorldMapView::CloseWorldMapView() {
+    if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+        window->Stop();
+    }
     OrvikStudios::Voiceovers::VoiceoverManager::Instance().Stop();
     EntityManager::Instance()->Save();
     RequestManager::Instance().SaveRequests();
@@ -305,6 +318,11 @@ void WorldMapView::OnUpdate() {
 }
 
 void WorldMapView::OnDestroy() {
+    if (VideoWindowManager* window = VideoWindowManager::Find()) {
+        window->OnVideoStart().Remove(this, &WorldMapView::MoveMagnifyingGlassToLeft);
+        window->OnVideoComplete().Remove(this, &WorldMapView::MoveMagnifyingGlassToRight);
+        window->OnVideoComplete().Remove(this, &WorldMapView::OnSignLanguageVideoDoneForGameLoop);
+    }
     FTUXController::OnBecameInteractive().Remove(this, &WorldMapView::OnFTUXBecameInteractive);
     FTUXController::OnStoppedInteractive().Remove(this, &WorldMapView::OnFTUXStoppedInteractive);
     DesactivatePersistantObject();
@@ -423,6 +441,11 @@ void WorldMapView::OnPayoffComplete() {
 }
 
 void WorldMapView::OnGameLoopCompleted() {
+    // A prompt or an ad over a clip would cut its signing short: they wait for its end.
+    if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+        window->OnVideoComplete().Add(this, &WorldMapView::OnSignLanguageVideoDoneForGameLoop);
+        return;
+    }
     if (FTUXController::IsActive() && !m_OverrideFTUX) {
         return;
     }
@@ -559,4 +582,30 @@ void WorldMapView::OnPausedWorldMap() {
         StopAmbiantSFXs();
     }
     AudioManager::Instance().PauseWorldMapSFX();
+}
+
+void WorldMapView::OnSignLanguageVideoDoneForGameLoop() {
+    if (VideoWindowManager* window = VideoWindowManager::Find()) {
+        window->OnVideoComplete().Remove(this, &WorldMapView::OnSignLanguageVideoDoneForGameLoop);
+    }
+    OnGameLoopCompleted();
+}
+
+void WorldMapView::MoveMagnifyingGlassToLeft() {
+    if (m_MagnifyingGlassButton && m_MagnifyingGlassButtonAnchorWithASLActive) {
+        m_MagnifyingGlassButton->GetTransform().SetPosition(m_MagnifyingGlassButtonAnchorWithASLActive->Position());
+    }
+}
+
+void WorldMapView::MoveMagnifyingGlassToRight() {
+    if (m_MagnifyingGlassButton && m_MagnifyingGlassButtonAnchorWithASLInactive) {
+        m_MagnifyingGlassButton->GetTransform().SetPosition(m_MagnifyingGlassButtonAnchorWithASLInactive->Position());
+    }
+}
+
+void WorldMapView::LogIntroTelemetry() {
+    if (FlowManager::Instance().LastActiveViewKey() != NATIVE_MOVIE_PLAYER_VIEW_KEY) {
+        return;
+    }
+    Telemetry::IntroOrvik(NativeMoviePlayer::LastMovieSkipped() ? "Skipped" : "Not Skipped");
 }

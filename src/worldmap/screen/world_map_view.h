@@ -51,6 +51,9 @@ public:
     virtual void Zoom();
     /// The map's clips, and the cast's, move only what a camera sees.
     void EnableAnimationCulling();
+    /// The zoom button gives way to the sign-language window while it shows a clip.
+    void MoveMagnifyingGlassToLeft();
+    void MoveMagnifyingGlassToRight();
 
 protected:
     void OnStart() override;
@@ -88,10 +91,14 @@ private:
     void RequestAdvertisement(const char* location);
     void OnAdStatusReceived(Orvik::Advertisements::Services::AdStatusListener& listener);
     void OnPausedWorldMap();
+    void OnSignLanguageVideoDoneForGameLoop();
+    void LogIntroTelemetry();
 
     std::vector<Ref<SceneObject>> CharacterSpawnPoints;
     Ref<UIButton> m_HomeButton;
     Ref<UIButton> m_MagnifyingGlassButton;
+    Ref<Transform> m_MagnifyingGlassButtonAnchorWithASLInactive;
+    Ref<Transform> m_MagnifyingGlassButtonAnchorWithASLActive;
     std::vector<Ref<UIPanel>> m_UIPanels;
     std::vector<Ref<WorldMapAudioPlayer>> m_AmbientSounds;
     AudioClipPtr m_AmbiancePartySFX;

@@ -2,6 +2,7 @@
 
 #include "audio/narrators/vo_constants.h"
 #include "engine/base/per_app.h"
+#include "video/sign_language/video_window_manager.h"
 #include "worldmap/tutorial/ftux_controller.h"
 
 namespace {
@@ -16,7 +17,8 @@ struct MapNarration {
 
 void WorldMapVOController::Initialize() {
     Timer& timer = InactivityTimer();
-    timer = Timer(INACTIVITY_VO_DELAY);
+    const VideoWindowManager* window = VideoWindowManager::Find();
+    timer = Timer(window != nullptr && window->UseVideoWindow() ? INACTIVITY_VO_WITH_ASL_DELAY : INACTIVITY_VO_DELAY);
     timer.SetIsHandlingPauseManager(true);
     timer.m_OnDone = Callback<>::Unowned(&PlayInactivityVO);
 }

@@ -7,6 +7,8 @@
 class WorldMapVOController {
 public:
     static constexpr float INACTIVITY_VO_DELAY = 20.0f;
+    /// The sign-language window signs each prompt, which takes longer.
+    static constexpr float INACTIVITY_VO_WITH_ASL_DELAY = 25.0f;
 
     /// The prompts go on from the line at which the last visit left them.
     static void Initialize();

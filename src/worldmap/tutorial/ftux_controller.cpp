@@ -7,6 +7,7 @@
 #include "engine/base/per_app.h"
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
+#include "video/sign_language/video_window_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/gameflow/game_flow_manager.h"
@@ -174,9 +175,43 @@ void FTUXController::PlayCurrentEntityVO() {
     if (!State().m_IsPreMinigameSequenceActive) {
         return;
     }
-    // Without the sign-language window, the line alone leads on.
     const std::string& id = INTRO_ENTITY_IDS[static_cast<size_t>(State().m_CurrentEntityIndex)];
-    PlayLine(ENTITY_VOICEOVERS.at(id), &FTUXController::OnMinigameDemoComplete);
+    const VOConstants::Line& line = ENTITY_VOICEOVERS.at(id);
+    VideoWindowManager* window = VideoWindowManager::Find();
+    if (window != nullptr && window->UseVideoWindow()) {
+        // The clip leads: the line starts with it and the tour goes on at its end.
+        Progress& progress = State();
+        progress.m_OnVideoStart = Callback<>::Unowned(&FTUXController::PlayCurrentEntityLine);
+        progress.m_OnVideoComplete = Callback<>::Unowned(&FTUXController::OnMinigameDemoComplete);
+        if (window->LoadAndPlayVideo(line.m_VOPath, progress.m_OnVideoStart, progress.m_OnVideoComplete)) {
+            return;
+        }
+        // A booth without its clip would hold the tour for good.
+        RemoveVideoHandlers();
+    }
+    PlayLine(line, &FTUXController::OnMinigameDemoComplete);
+}
+
+void FTUXController::PlayCurrentEntityLine() {
+    if (!State().m_IsPreMinigameSequenceActive) {
+        return;
+    }
+    const std::string& id = INTRO_ENTITY_IDS[static_cast<size_t>(State().m_CurrentEntityIndex)];
+    PlayLine(ENTITY_VOICEOVERS.at(id), nullptr);
+}
+
+void FTUXController::RemoveVideoHandlers() {
+    Progress& progress = State();
+    if (VideoWindowManager* window = VideoWindowManager::Find()) {
+        if (progress.m_OnVideoStart) {
+            window->OnVideoStart().Remove(progress.m_OnVideoStart);
+        }
+        if (progress.m_OnVideoComplete) {
+            window->OnVideoComplete().Remove(progress.m_OnVideoComplete);
+        }
+    }
+    progress.m_OnVideoStart = {};
+    progress.m_OnVideoComplete = {};
 }
 
 void FTUXController::OnMinigameDemoComplete() {
@@ -184,6 +219,7 @@ void FTUXController::OnMinigameDemoComplete() {
     if (!progress.m_IsPreMinigameSequenceActive) {
         return;
     }
+    RemoveVideoHandlers();
     ++progress.m_CurrentEntityIndex;
     if (progress.m_CurrentEntityIndex < static_cast<int>(INTRO_ENTITY_IDS.size())) {
         StartMinigameDemo();
@@ -292,6 +328,11 @@ void FTUXController::Skip() {
         OnComplete();
     }
     if (progress.m_IsPreMinigameSequenceActive) {
+        // The booth's clip must not sign on over the rest of the tutorial.
+        RemoveVideoHandlers();
+        if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+            window->Stop();
+        }
         StartWishBubbleDemo();
         progress.m_IsPreMinigameSequenceActive = false;
     }

@@ -53,6 +53,8 @@ private:
     static void StartMinigameDemo();
     static void ZoomInToCurrentEntity();
     static void PlayCurrentEntityVO();
+    static void PlayCurrentEntityLine();
+    static void RemoveVideoHandlers();
     static void OnMinigameDemoComplete();
     static void OnMinigameDemoSequenceComplete();
     static void StartWishBubbleDemo();
