@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/generic_functions.h"
+#include "input_ui/scene_ui/auto_position_next_button.h"
 #include "persistence/save/save_manager.h"
 #include "support/engine_test.h"
 #include "support/test_films.h"
@@ -81,8 +82,9 @@ TEST_F(VideoWindowManagerTest, ANarratorLineShowsItsClipWhichHidesBeforeItsEndIs
     EXPECT_FALSE(IsShown(window));
 
     VOController::Instance().PlayVO(VOController::sVOInfo(MAP_LINE));
-    ASSERT_TRUE(RunUntil([&] { return window.IsVideoPlaying() && IsShown(window); }, 2.0f));
-    EXPECT_EQ(log.starts, 1);
+    ASSERT_TRUE(RunUntil([&] { return log.starts > 0; }, 2.0f));
+    EXPECT_TRUE(window.IsVideoPlaying());
+    EXPECT_TRUE(IsShown(window));
 
     ASSERT_TRUE(RunUntil([&] { return log.completions > 0; }, 3.0f));
     EXPECT_TRUE(log.wasHiddenAtCompletion);
@@ -211,6 +213,19 @@ TEST_F(VideoWindowManagerTest, TheMusicStageIsWishedForOnlyWhileTheWindowIsOff) 
     EXPECT_EQ(GameEnums::RetrieveWishableActivities().size(), 6u);
     Window().SetUseVideoWindow(false);
     EXPECT_TRUE(hasMusic());
+}
+
+TEST_F(VideoWindowManagerTest, ANextButtonStandsLowerWhileTheWindowIsOn) {
+    for (const bool isOn : {false, true}) {
+        Window().SetUseVideoWindow(isOn);
+        const SceneObject& button =
+            Spawn(R"(<object name="Next" position="430,-290,-2"><AutoPositionNextButton/></object>)");
+        const Vector3 position = button.GetTransform().LocalPosition();
+        EXPECT_EQ(position.y,
+                  isOn ? AutoPositionNextButton::POSITION_Y_CENTER : AutoPositionNextButton::POSITION_Y_TOP);
+        EXPECT_EQ(position.x, 430.0f);
+        EXPECT_EQ(position.z, -2.0f);
+    }
 }
 
 } // namespace

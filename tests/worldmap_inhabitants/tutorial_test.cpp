@@ -3,6 +3,9 @@
 #include "audio/voiceovers/voiceover_manager.h"
 #include "cast_test.h"
 #include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "support/test_films.h"
+#include "video/sign_language/video_window_manager.h"
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap/tutorial/ftux_controller.h"
 
@@ -62,6 +65,28 @@ TEST_F(TutorialTest, TheClosingSequenceGivesNewWishesAndEndsTheTutorialForGood) 
     for (const CharacterEntity* child : CharacterManager::Instance().Characters()) {
         ASSERT_TRUE(child->GetWishActivityName().has_value());
         EXPECT_NE(*child->GetWishActivityName(), "MusicStage");
+    }
+}
+
+TEST_F(TutorialTest, WithTheSignLanguageWindowOnTheTourRunsToItsEndWithOrWithoutClips) {
+    // The cake stand's clip leads its line; the booths without one have their lines alone.
+    for (const bool hasClip : {false, true}) {
+        SCOPED_TRACE(hasClip ? "a clip for the cake stand" : "no clips");
+        if (hasClip) {
+            Provide("Videos/Clips/Food.mp4", Files::ReadBytes(TestFilms::Silent("teal", 1.0)));
+            Provide("Videos/TDWLG_Location_Food.xml",
+                    R"(<OrvikStudios.Videos.VideoResources.VideoResource m_Clip="Videos/Clips/Food"/>)");
+            Restart();
+        }
+        VideoWindowManager& window = VideoWindowManager::Instance();
+        window.SetUseVideoWindow(true);
+        int clipsStarted = 0;
+        const Referable counter;
+        window.OnVideoStart().Add(Callback<>(&counter, [&clipsStarted] { ++clipsStarted; }));
+        Begin(true);
+        ASSERT_TRUE(RunUntil(IsInteractive, 120));
+        EXPECT_EQ(clipsStarted, hasClip ? 1 : 0);
+        EXPECT_FALSE(window.IsVideoPlaying());
     }
 }
 

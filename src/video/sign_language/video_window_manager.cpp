@@ -28,8 +28,7 @@ void VideoWindowManager::Initialize() {
     // Without a clip the window would never show, yet the narrators would wait for it and the music stage would
     // never be wished for: the setting starts on only where clips are installed.
     const bool isUsedByDefault = HasAnyASLVideo();
-    m_UseVideoWindow =
-        SaveManager::IsInstanceNull() ? isUsedByDefault : SaveManager::Instance().Load(SAVE_KEY, isUsedByDefault);
+    m_UseVideoWindow = SaveManager::Instance().Load(SAVE_KEY, isUsedByDefault);
     if (m_VideoPlayer) {
         m_VideoPlayer->Owner().KeepAcrossLoads();
         m_VideoPlayer->PlaybackCompleted.Add(this, &VideoWindowManager::StopVideo);

@@ -97,7 +97,7 @@ void VideoPlayerView::Play(const ResourcePtr& resource) {
 }
 
 Routine VideoPlayerView::SkipWhenOpened() {
-    co_await Until([this] { return State() == eStateId::OPENED; });
+    co_await Until([this] { return State() == eStateId::OPENED && !FlowManager::Instance().IsBusy(); });
     Skip();
 }
 
@@ -106,7 +106,15 @@ void VideoPlayerView::Close() {
         return;
     }
     m_IsClosing = true;
-    CloseView(nullptr);
+    StartRoutine(CloseWhenIdle(), "CloseWhenIdle");
+}
+
+Routine VideoPlayerView::CloseWhenIdle() {
+    // The flow drops a "CLOSE" that comes while it is busy, and would close whatever view is on top.
+    co_await Until([] { return !FlowManager::Instance().IsBusy(); });
+    if (FlowManager::Instance().CurrentView() == this) {
+        FlowManager::Instance().TriggerAction(std::string(FlowManager::FLOW_ACTION_CLOSE));
+    }
 }
 
 void VideoPlayerView::Skip() {

@@ -68,6 +68,7 @@ private:
     void OnSliderDragEnded();
     void OnBackButtonPressed();
     Routine SkipWhenOpened();
+    Routine CloseWhenIdle();
 
     Ref<OrvikVideoPlayer> m_Player;
     ResourcePtr m_Resource;
