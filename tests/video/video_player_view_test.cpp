@@ -34,7 +34,9 @@ protected:
         Restart();
         SaveManager::Instance().Save(SaveManager::FTUX_KEY, true);
         App().Launch(FIRST_SCENE);
-        EXPECT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }));
+        // After the start-up films, which cannot be skipped the first time.
+        constexpr float FILMS_SECONDS = 20.0f;
+        EXPECT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, FILMS_SECONDS));
     }
 
     /// Opens the film's screen as any caller would, counting how the film ended.

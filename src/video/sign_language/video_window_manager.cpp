@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using OrvikStudios::Videos::eVideoErrorType;
 using OrvikStudios::Videos::LumagalaASLVideoPlayer;
 using OrvikStudios::Videos::VideoResources::VideoResource;
@@ -128,7 +130,13 @@ bool VideoWindowManager::HasASLVideo(const std::string& resourceName) {
 }
 
 bool VideoWindowManager::HasAnyASLVideo() {
-    return !Assets::Library().List(RESOURCE_FOLDER).empty();
+    // The clips lie in the folder itself, each under its line's key; its sub-folders hold other films and the
+    // clips' pictures.
+    const std::string prefix = fmt::format("{}/", RESOURCE_FOLDER);
+    return std::ranges::any_of(Assets::Library().List(RESOURCE_FOLDER), [&prefix](const std::string& path) {
+        return path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos &&
+               Assets::Load<VideoResource>(path) != nullptr;
+    });
 }
 
 std::string VideoWindowManager::ResourcePath(const std::string& resourceName) {

@@ -27,8 +27,6 @@
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_navigation.h"
 #include "settings/rate_this_app/rate_this_app_manager.h"
-#include "telemetry/telemetry.h"
-#include "video/movie_player/native_movie_player.h"
 #include "video/sign_language/video_window_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
@@ -56,7 +54,6 @@ constexpr const char* HUB_BUTTON_LOCATION = "InGame";
 
 constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
 constexpr const char* MAIN_MENU_VIEW_NAME = "MainMenu";
-constexpr const char* NATIVE_MOVIE_PLAYER_VIEW_KEY = "NATIVE_MOVIE_PLAYER";
 constexpr const char* WORLD_MAP_VIEW_NAME = "WorldMap";
 constexpr float CAMERA_SPEED = 2.5f;
 constexpr int LOW_MEMORY_MEGABYTES = 512;
@@ -601,11 +598,4 @@ void WorldMapView::MoveMagnifyingGlassToRight() {
     if (m_MagnifyingGlassButton && m_MagnifyingGlassButtonAnchorWithASLInactive) {
         m_MagnifyingGlassButton->GetTransform().SetPosition(m_MagnifyingGlassButtonAnchorWithASLInactive->Position());
     }
-}
-
-void WorldMapView::LogIntroTelemetry() {
-    if (FlowManager::Instance().LastActiveViewKey() != NATIVE_MOVIE_PLAYER_VIEW_KEY) {
-        return;
-    }
-    Telemetry::IntroOrvik(NativeMoviePlayer::LastMovieSkipped() ? "Skipped" : "Not Skipped");
 }

@@ -92,7 +92,6 @@ private:
     void OnAdStatusReceived(Orvik::Advertisements::Services::AdStatusListener& listener);
     void OnPausedWorldMap();
     void OnSignLanguageVideoDoneForGameLoop();
-    void LogIntroTelemetry();
 
     std::vector<Ref<SceneObject>> CharacterSpawnPoints;
     Ref<UIButton> m_HomeButton;
