@@ -47,8 +47,8 @@ constexpr int ACTION_BUTTON = 1;
 
 /// What the game has set so far, kept from film to film as a device's player keeps it.
 struct MovieSettings {
-    std::array<bool, SWITCH_COUNT> switches{true, false, false, false, false, false, false,
-                                            false, false, false, false, false, true, true};
+    std::array<bool, SWITCH_COUNT> switches{true,  false, false, false, false, false, false,
+                                            false, false, false, false, false, true,  true};
     float delaySeconds = 0.0f;
     float volume = 1.0f;
     DesktopMoviePlayer::eScale scale = DesktopMoviePlayer::eScale::None;
@@ -107,7 +107,8 @@ void DesktopMoviePlayer::Install() {
                     Settings().switches[variable] = value;
                 }
             })
-        .On("SetDelayValue", [](int milliseconds) { Settings().delaySeconds = static_cast<float>(milliseconds) / MILLISECONDS; })
+        .On("SetDelayValue",
+            [](int milliseconds) { Settings().delaySeconds = static_cast<float>(milliseconds) / MILLISECONDS; })
         .On("SetVolume",
             [](float volume) {
                 Settings().volume = std::clamp(volume, 0.0f, 1.0f);
@@ -246,9 +247,9 @@ void DesktopMoviePlayer::FitPicture() {
     const float height = 2.0f * m_Camera->OrthographicSize();
     const Vector2 view(height * m_Camera->Aspect(), height);
     const float unitsPerPixel = height / std::max(1.0f, static_cast<float>(Screen::Height()));
-    m_Picture->SetDrawSize(Fit(Settings().scale, {static_cast<float>(texture->Width()),
-                                                  static_cast<float>(texture->Height())},
-                               view, unitsPerPixel));
+    m_Picture->SetDrawSize(Fit(Settings().scale,
+                               {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, view,
+                               unitsPerPixel));
 }
 
 void DesktopMoviePlayer::UpdateButtons() {

@@ -19,11 +19,11 @@
 #include "network/hub/button/orvik_network_hub_button_ui.h"
 #include "network/hub/gate/orvik_network_hub_user_interest_view.h"
 #include "network/hub/orvik_network_hub_ad_handler.h"
+#include "network/hub/orvik_network_hub_initializer.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
 #include "network/hub/screens/ui_more_orvik_header.h"
 #include "network/hub/views/more_orvik_hub_icons.h"
 #include "network/hub/views/more_orvik_image_popup_view.h"
-#include "network/hub/orvik_network_hub_initializer.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "network/ui/ui_banner.h"
 #include "network/ui/ui_content_container.h"
@@ -46,8 +46,10 @@ void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<UIImageAlpha, UIContentContainer, UIShineEffect>();
     types.Add<UIIcon, UILogo, UIBanner, UILocalizedAdText, UIResizeScrollRect>();
 
-    types.Add<Orvik::OrvikNetwork::Hub::Services::OrvikNetworkHubMoreOrvik, Orvik::OrvikNetwork::Hub::UIMoreOrvikHeader>();
-    types.Add<Orvik::OrvikNetwork::Hub::OrvikNetworkHubUserInterestView, Orvik::OrvikNetwork::Hub::UIUserInterestAsset>();
+    types.Add<Orvik::OrvikNetwork::Hub::Services::OrvikNetworkHubMoreOrvik,
+              Orvik::OrvikNetwork::Hub::UIMoreOrvikHeader>();
+    types.Add<Orvik::OrvikNetwork::Hub::OrvikNetworkHubUserInterestView,
+              Orvik::OrvikNetwork::Hub::UIUserInterestAsset>();
     types.Add<Orvik::OrvikNetwork::Hub::Services::MoreOrvikHubIcons,
               Orvik::OrvikNetwork::Hub::Services::MoreOrvikImagePopupView,
               Orvik::OrvikNetwork::Hub::Services::MoreOrvikPortraitImagePopupView>();

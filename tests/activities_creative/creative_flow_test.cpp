@@ -3,10 +3,10 @@
 #include "activities_creative/coloring/coloring_step_view.h"
 #include "activities_creative/coloring/coloring_tool.h"
 #include "activities_creative/selection/selection_step_component.h"
+#include "activities_creative/selection/selection_step_view.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
 #include "activities_creative/stickers/sticker_step.h"
 #include "activities_creative/stickers/sticker_step_view.h"
-#include "activities_creative/selection/selection_step_view.h"
 #include "activities_creative/transitions/transition_step_view.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
@@ -73,9 +73,7 @@ protected:
         throw std::logic_error("no container shows " + id);
     }
 
-    static bool NextShown() {
-        return CurrentView<SelectionStepView>().Owner().FindChild("NextButton")->IsActiveSelf();
-    }
+    static bool NextShown() { return CurrentView<SelectionStepView>().Owner().FindChild("NextButton")->IsActiveSelf(); }
 
     static void PressNext() {
         auto& view = CurrentView<SelectionStepView>();
@@ -107,7 +105,8 @@ TEST_F(CreativeFlowTest, BalloonsFillTheShelfAndARedOneFirstSendsItOffUnderAFlas
     EXPECT_GT(halfway.x, start.x + 50.0f);
     EXPECT_TRUE(CurrentView<TransitionStepView>().Owner().FindChild("Flash")->IsActiveInHierarchy());
     // It ends by itself and the flow goes home.
-    EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f)) << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
+    EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f))
+        << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
 }
 
 TEST_F(CreativeFlowTest, ALaterStepIsSkippedWhenTheFirstChoiceIsNotRed) {
@@ -116,7 +115,8 @@ TEST_F(CreativeFlowTest, ALaterStepIsSkippedWhenTheFirstChoiceIsNotRed) {
     Choose("RedBalloon");
     Choose("PinkBalloon");
     PressNext();
-    EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f)) << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
+    EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f))
+        << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
 }
 
 TEST_F(CreativeFlowTest, ASecondChoosingStepStartsItsChoicesAnewFromWhatLiesOnTheShelf) {

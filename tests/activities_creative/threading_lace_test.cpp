@@ -40,9 +40,9 @@ protected:
     }
 
     ThreadableObject& SpawnBead(float width = 100.0f, Vector2 at = {}) {
-        return Spawn<ThreadableObject>(
-            fmt::format("<object name='Bead' position='{},{},0'><BoxCollider size='{},100,1'/><ThreadableObject/></object>",
-                        at.x, at.y, width));
+        return Spawn<ThreadableObject>(fmt::format(
+            "<object name='Bead' position='{},{},0'><BoxCollider size='{},100,1'/><ThreadableObject/></object>", at.x,
+            at.y, width));
     }
 
     static std::vector<float> Goals(const ThreadingLace& lace) {

@@ -1,23 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "ads/advertisement_helper.h"
-#include "native/device/orvik_internet_reachability.h"
-#include "network/hub/button/orvik_network_hub_button.h"
-#include "network/hub/button/orvik_network_hub_button_manager.h"
-#include "network/hub/button/orvik_network_hub_button_ui.h"
-#include "network/hub/orvik_network_hub_wrapper.h"
 #include "engine/platform/device_facts.h"
-#include "engine/render/camera.h"
-#include "engine/scene/layers.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/application.h"
+#include "engine/scene/layers.h"
+#include "native/device/orvik_internet_reachability.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
+#include "network/hub/button/orvik_network_hub_button.h"
+#include "network/hub/button/orvik_network_hub_button_manager.h"
+#include "network/hub/button/orvik_network_hub_button_ui.h"
+#include "network/hub/orvik_network_hub_wrapper.h"
 #include "network/network_fixture.h"
 #include "support/loopback_server.h"
 
@@ -125,8 +125,8 @@ TEST_F(HubButtonTest, TheIconPositionFollowsTheCycleKind) {
 namespace {
 
 LoopbackServer::Reply SamplePicture(const LoopbackServer::Request& request) {
-    const auto file = AppOptions::DefaultResourceFolder() / "Textures/Hub/Sample" /
-                      std::filesystem::path(request.path).filename();
+    const auto file =
+        AppOptions::DefaultResourceFolder() / "Textures/Hub/Sample" / std::filesystem::path(request.path).filename();
     return Files::Exists(file) ? LoopbackServer::Reply{Files::ReadBytes(file)} : LoopbackServer::Reply{"", 404};
 }
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "ads/services/ad_status_listener.h"
-#include "engine/scene/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/system_opener.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
+#include "engine/scene/application.h"
 #include "flow/navigation/flow_manager.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
@@ -26,8 +26,8 @@ namespace {
 
 /// The sample pictures of the content, served as if from the network's host.
 LoopbackServer::Reply Picture(const LoopbackServer::Request& request) {
-    const auto file = AppOptions::DefaultResourceFolder() / "Textures/Hub/Sample" /
-                      std::filesystem::path(request.path).filename();
+    const auto file =
+        AppOptions::DefaultResourceFolder() / "Textures/Hub/Sample" / std::filesystem::path(request.path).filename();
     return Files::Exists(file) ? LoopbackServer::Reply{Files::ReadBytes(file)} : LoopbackServer::Reply{"", 404};
 }
 
@@ -71,7 +71,8 @@ protected:
     }
 
     static OrvikNetworkHubMoreOrvik* Screen() {
-        const auto* service = dynamic_cast<OrvikNetworkHubMoreOrvikAdService*>(OrvikNetworkHubAdService::MoreOrvikAdService());
+        const auto* service =
+            dynamic_cast<OrvikNetworkHubMoreOrvikAdService*>(OrvikNetworkHubAdService::MoreOrvikAdService());
         return service ? service->MoreOrvikHub() : nullptr;
     }
 
@@ -167,7 +168,8 @@ TEST_F(HubScreenTest, TheExitGateStandsBeforeTheFirstStoreVisitOfAShowingOnly) {
     icons[0]->OnIconClicked();
     OrvikNetworkHubAdService::AgeGateClosed(0);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_THAT(opened[0], testing::StartsWith("https://play.google.com/store/apps/details?id=com.lumagala.lanternboat"));
+    EXPECT_THAT(opened[0],
+                testing::StartsWith("https://play.google.com/store/apps/details?id=com.lumagala.lanternboat"));
 
     // The campaign lets later taps of this showing past the gate.
     icons[2]->OnIconClicked();

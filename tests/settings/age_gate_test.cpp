@@ -513,7 +513,9 @@ TEST_F(AgeGateNavigationTest, TheCloseButtonLeadsDownIntoEachShownGroupAndItsTop
         </object>
       </object>)");
     layout.UpdateNavigationLinks();
-    const auto selectable = [&layout](std::string_view path) { return layout.Owner().FindChild(path)->GetComponent<Selectable>(); };
+    const auto selectable = [&layout](std::string_view path) {
+        return layout.Owner().FindChild(path)->GetComponent<Selectable>();
+    };
     Selectable* close = selectable("Close");
     EXPECT_EQ(close->GetNavigation().mode, Navigation::eMode::Explicit);
     EXPECT_EQ(close->GetNavigation().selectOnDown.Get(), selectable("Keys/Right")) << "the nearest";

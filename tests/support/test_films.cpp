@@ -40,8 +40,7 @@ const fs::path& Make(const std::string& name, const std::string& inputs, const s
         return found->second;
     }
     const fs::path file = folder.path / name;
-    const std::string command =
-        fmt::format("ffmpeg -v error -y {} {} '{}' </dev/null", inputs, outputs, file.string());
+    const std::string command = fmt::format("ffmpeg -v error -y {} {} '{}' </dev/null", inputs, outputs, file.string());
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << "the test film " << name << " could not be made";
     }

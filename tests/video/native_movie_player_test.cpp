@@ -71,8 +71,8 @@ struct PlayerRecorder {
                 return PluginValue();
             };
         };
-        for (const char* method : {"<init>", "SetBooleanVariable", "SetDelayValue", "SetVolume", "SetCallbackObjectName",
-                                   "SetScale", "PlayFromAsset", "PlayURL", "Close"}) {
+        for (const char* method : {"<init>", "SetBooleanVariable", "SetDelayValue", "SetVolume",
+                                   "SetCallbackObjectName", "SetScale", "PlayFromAsset", "PlayURL", "Close"}) {
             Plugins::Register(name, method, note(method));
         }
         Plugins::Register(name, "AssetExists", [this](const PluginArguments& arguments) {
@@ -119,14 +119,16 @@ protected:
     static std::shared_ptr<MovieResource> Intro() { return Assets::Load<MovieResource>("Videos/Films/Intro"); }
 
     void PlayIntro() {
-        NativeMoviePlayer::Play(Intro(), {&m_Closings, [this](const std::string& event) { m_Closings.push_back(event); }});
+        NativeMoviePlayer::Play(Intro(),
+                                {&m_Closings, [this](const std::string& event) { m_Closings.push_back(event); }});
         ASSERT_TRUE(RunUntil([] { return IsOpen("NATIVE_MOVIE_PLAYER"); }));
     }
 
     static void Report(const char* method) { Plugins::SendMessage("NativeMoviePlayer", method, ""); }
 
     PlayerRecorder m_Player;
-    struct Closings : Referable, std::vector<std::string> {} m_Closings;
+    struct Closings : Referable, std::vector<std::string> {
+    } m_Closings;
 };
 
 TEST_F(MoviePlayerTest, AFilmSendsItsSettingsByTheirNumbersAndStartsWithItsSound) {

@@ -32,15 +32,13 @@ struct Recorder : Referable {
         player.PlaybackCompleted.Add(note("completed"));
         player.PlaybackLooped.Add(note("looped"));
         player.PlaybackSkipped.Add(note("skipped"));
-        player.FrameReady.Add(this, [this](const VideoResourcePtr&, int64_t frame) {
-            log.push_back(fmt::format("frame {}", frame));
-        });
+        player.FrameReady.Add(
+            this, [this](const VideoResourcePtr&, int64_t frame) { log.push_back(fmt::format("frame {}", frame)); });
     }
 
     [[nodiscard]] int Count(std::string_view prefix) const {
-        return static_cast<int>(std::ranges::count_if(log, [prefix](const std::string& line) {
-            return line.starts_with(prefix);
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(log, [prefix](const std::string& line) { return line.starts_with(prefix); }));
     }
 
     std::vector<std::string> log;
@@ -75,7 +73,6 @@ protected:
 
     OrvikVideoPlayer* m_Film = nullptr;
     std::unique_ptr<Recorder> m_Recorder;
-
 };
 
 TEST_F(OrvikVideoPlayerTest, PreparedThenPlayedItReportsInLaterFramesAndFitsItsTargetToTheFirstPicture) {
@@ -123,7 +120,8 @@ TEST_F(OrvikVideoPlayerTest, AHandlerAddedTwiceRunsTwiceAndOneRemovedInARaiseSti
     const Callback<VideoResourcePtr> counter(m_Recorder.get(), [&calls](const VideoResourcePtr&) { ++calls; });
     Film().PlaybackSkipped.Add(counter);
     Film().PlaybackSkipped.Add(counter);
-    Film().PlaybackSkipped.Add(m_Recorder.get(), [&](const VideoResourcePtr&) { Film().PlaybackSkipped.Remove(counter); });
+    Film().PlaybackSkipped.Add(m_Recorder.get(),
+                               [&](const VideoResourcePtr&) { Film().PlaybackSkipped.Remove(counter); });
     Film().PlaybackSkipped.Add(counter);
 
     Film().Skip();
@@ -167,9 +165,8 @@ TEST_F(OrvikVideoPlayerTest, LosingFocusPausesAndGainingItResumesButAStoppedFilm
 
 TEST_F(OrvikVideoPlayerTest, AFilmThatCannotBeReadReportsAnError) {
     std::vector<eVideoErrorType> errors;
-    Film().ErrorReceived.Add(m_Recorder.get(), [&errors](const VideoResourcePtr&, eVideoErrorType type) {
-        errors.push_back(type);
-    });
+    Film().ErrorReceived.Add(m_Recorder.get(),
+                             [&errors](const VideoResourcePtr&, eVideoErrorType type) { errors.push_back(type); });
     auto resource = MakeResource();
     resource->SetSource(eVideoSource::Url);
     resource->SetUrl("Nowhere/missing.mp4");

@@ -38,7 +38,8 @@ TEST_F(VideoResourceTest, AClipsTracksAreFoundByLanguageTheLastMatchWinning) {
     EXPECT_EQ(VideoResource::GetAudioLanguageIndex(nullptr, "eng"), ErrorCodes::INDEX_NOT_FOUND);
 
     const auto twice = Files::ReadBytes(TestFilms::Make(
-        "eng_twice.mp4", "-f lavfi -i color=c=blue:s=32x32:r=10:d=0.3 -f lavfi -i anullsrc=d=0.3 -f lavfi -i anullsrc=d=0.3",
+        "eng_twice.mp4",
+        "-f lavfi -i color=c=blue:s=32x32:r=10:d=0.3 -f lavfi -i anullsrc=d=0.3 -f lavfi -i anullsrc=d=0.3",
         "-map 0:v -map 1:a -map 2:a -c:v mpeg4 -c:a aac -metadata:s:a:0 language=eng -metadata:s:a:1 language=eng"));
     EXPECT_EQ(VideoResource::GetAudioLanguageIndex(VideoClip::FromFileData("Twice", twice).get(), "eng"), 1);
 }

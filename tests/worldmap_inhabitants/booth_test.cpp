@@ -1,10 +1,10 @@
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 #include "cast_test.h"
-#include "worldmap/entities/entity_manager.h"
-#include "worldmap/screen/world_map_view.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap/screen/world_map_view.h"
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 

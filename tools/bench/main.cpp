@@ -1,5 +1,5 @@
-#include "drive/player.h"
 #include "app/game_types.h"
+#include "drive/player.h"
 #include "drive/script.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type_registry.h"

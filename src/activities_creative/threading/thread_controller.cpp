@@ -89,7 +89,8 @@ void ThreadController::AddThreadableObject(ThreadableObject& threadableObject) {
         threadableObject.GetTransform().SetLocalScale(Vector3(lace->ThreadableObjectScaleMultiplier()));
         lace->SetMaxThreadableObjectWidth(threadableObject.Width() * lace->GetTransform().WorldScale().x);
         // Room is made at the end of the last lace when none has any.
-        while (ThreadingLaceIsFull() && m_ThreadingLaces.back() && m_ThreadingLaces.back()->NumThreadableObjects() > 0) {
+        while (ThreadingLaceIsFull() && m_ThreadingLaces.back() &&
+               m_ThreadingLaces.back()->NumThreadableObjects() > 0) {
             m_ThreadingLaces.back()->RemoveLastThreadableObjectAdded();
         }
         if (lace->ThreadingLaceFull()) {

@@ -1,8 +1,8 @@
 #include "activities_creative/threading/threadable_object.h"
 
+#include "activities_creative/threading/cubic_bezier_curve.h"
 #include "activities_creative/threading/thread_path.h"
 #include "activities_creative/threading/threading_lace.h"
-#include "activities_creative/threading/cubic_bezier_curve.h"
 #include "audio/audio_manager.h"
 #include "core/values/loose_table.h"
 #include "engine/physics/colliders_3d.h"
@@ -205,7 +205,8 @@ void ThreadableObject::SetOpacity(float opacity) {
         return;
     }
     for (const Ref<Renderer>& renderer : m_Sprites) {
-        if (!renderer || !renderer->SharedMaterial() || !renderer->SharedMaterial()->HasProperty(Material::MAIN_COLOR)) {
+        if (!renderer || !renderer->SharedMaterial() ||
+            !renderer->SharedMaterial()->HasProperty(Material::MAIN_COLOR)) {
             continue;
         }
         Material* material = renderer->OwnMaterial();

@@ -4,9 +4,9 @@
 #include "activities_creative/threading/threadable_object.h"
 #include "audio/audio_manager.h"
 #include "core/pause/pause_manager.h"
-#include "engine/platform/random.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "flow/navigation/flow_manager.h"
@@ -194,7 +194,8 @@ void ThreadingController::OnItemTouchTap(ItemContainer& container) {
     if (!m_ThreadController) {
         return;
     }
-    ThreadableObject* trayBead = container.Item() != nullptr ? container.Item()->GetComponent<ThreadableObject>() : nullptr;
+    ThreadableObject* trayBead =
+        container.Item() != nullptr ? container.Item()->GetComponent<ThreadableObject>() : nullptr;
     if (trayBead != nullptr) {
         SceneObject& copy = Instantiate(trayBead->Owner());
         auto& bead = static_cast<ThreadableObject&>(trayBead->Owner().CounterpartOf(*trayBead, copy));

@@ -42,7 +42,8 @@ int ThreadingLace::IndexOf(const ThreadableObject& threadableObject) const {
 }
 
 void ThreadingLace::DropFromChain(const ThreadableObject& threadableObject) {
-    std::erase_if(m_ThreadableObjects, [&](const Ref<ThreadableObject>& bead) { return bead.Get() == &threadableObject; });
+    std::erase_if(m_ThreadableObjects,
+                  [&](const Ref<ThreadableObject>& bead) { return bead.Get() == &threadableObject; });
 }
 
 std::vector<ThreadableObject*> ThreadingLace::ThreadableObjectsList() const {
@@ -167,7 +168,8 @@ float ThreadingLace::GetClosestRatio(const ThreadableObject& threadableObject) c
     if (!m_ThreadPath || m_ThreadPath->Bezier() == nullptr) {
         return 0.0f;
     }
-    const float ratio = m_ThreadPath->Bezier()->ClosestRatioOnBezier(Vector2(threadableObject.GetTransform().Position()));
+    const float ratio =
+        m_ThreadPath->Bezier()->ClosestRatioOnBezier(Vector2(threadableObject.GetTransform().Position()));
     return std::clamp(ratio, m_ThreadPath->MinRatio(), std::max(m_ThreadPath->MinRatio(), m_ThreadPath->MaxRatio()));
 }
 
@@ -451,8 +453,7 @@ void ThreadingLace::ShiftThreadableObjects(ThreadableObject& threadableObjectTou
     CheckForNewShift();
 }
 
-void ThreadingLace::InsertEmptyThreadableObject(int index, ThreadableObject& threadableObjectInserted,
-                                                bool touchLeft) {
+void ThreadingLace::InsertEmptyThreadableObject(int index, ThreadableObject& threadableObjectInserted, bool touchLeft) {
     if (index < 0 || index >= static_cast<int>(m_ThreadableObjects.size())) {
         return;
     }
@@ -468,8 +469,8 @@ void ThreadingLace::InsertEmptyThreadableObject(int index, ThreadableObject& thr
     if (BoxCollider* box = gap.HitBox(); box != nullptr && threadableObjectInserted.HitBox() != nullptr) {
         // As wide as the dragged bead, in the gap's own units.
         const Vector3 gapScale = glm::max(glm::abs(gap.GetTransform().WorldScale()), Vector3(0.0001f));
-        const Vector3 beadSize = threadableObjectInserted.HitBox()->Size() *
-                                 glm::abs(threadableObjectInserted.GetTransform().WorldScale());
+        const Vector3 beadSize =
+            threadableObjectInserted.HitBox()->Size() * glm::abs(threadableObjectInserted.GetTransform().WorldScale());
         box->SetSize(beadSize / gapScale);
     }
     if (touched.Get() != &gap) {

@@ -15,7 +15,8 @@ void SpriteRenderer::Describe(Fields& fields) {
 
 Rect SpriteRenderer::DrawnArea() const {
     const Rect area = m_Sprite.Area();
-    return m_DrawSize ? Rect::FromCorners(area.Center() - *m_DrawSize / 2.0f, area.Center() + *m_DrawSize / 2.0f) : area;
+    return m_DrawSize ? Rect::FromCorners(area.Center() - *m_DrawSize / 2.0f, area.Center() + *m_DrawSize / 2.0f)
+                      : area;
 }
 
 Bounds SpriteRenderer::LocalBounds() const {

@@ -116,8 +116,8 @@ OpenedFormat OpenFormat(const std::filesystem::path& path, const std::shared_ptr
     if (fileData) {
         opened.reader = std::make_unique<MemoryReader>(MemoryReader{fileData});
         auto* buffer = static_cast<uint8_t*>(av_malloc(IO_BUFFER_SIZE));
-        opened.io.reset(avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, opened.reader.get(), &MemoryReader::Read,
-                                           nullptr, &MemoryReader::Seek));
+        opened.io.reset(avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, opened.reader.get(), &MemoryReader::Read, nullptr,
+                                           &MemoryReader::Seek));
         context = avformat_alloc_context();
         context->pb = opened.io.get();
         context->flags |= AVFMT_FLAG_CUSTOM_IO;

@@ -50,10 +50,9 @@ float HangingY(const SceneObject& object) {
 InterpolationAnimation& SlideTo(SceneObject& panel, float y, float seconds, const Callback<SceneObject&>& onEnded) {
     const Transform& transform = panel.GetTransform();
     const Vector3 position = transform.Position();
-    InterpolationAnimation& slide =
-        InterpolationAnimation::InterpolateObject(panel, {position.x, y, position.z}, transform.EulerAngles(),
-                                                  transform.LocalScale(), seconds, InterpolationAnimation::Quad,
-                                                  onEnded);
+    InterpolationAnimation& slide = InterpolationAnimation::InterpolateObject(
+        panel, {position.x, y, position.z}, transform.EulerAngles(), transform.LocalScale(), seconds,
+        InterpolationAnimation::Quad, onEnded);
     slide.SetIsLocal(false);
     return slide;
 }

@@ -36,7 +36,7 @@ void LogButtonEvent(std::string_view eventName, const std::string& entryPoint, c
 }
 
 /// Adds to one of the record's totals, reports it and keeps it.
-void AddToTotal(int32_t OrvikNetworkTracking::*total, std::string_view property, int amount) {
+void AddToTotal(int32_t OrvikNetworkTracking::* total, std::string_view property, int amount) {
     OrvikNetworkUser* user = OrvikNetworkService::User();
     if (!user) {
         return;

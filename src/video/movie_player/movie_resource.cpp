@@ -113,8 +113,9 @@ std::optional<std::string> StreamingAssetsVideoResource::GetAudioFilePath(std::s
     return GetLocalizedFilePath(NativeMoviePlayer::MODULE_KEY, name, SOUND_EXTENSIONS);
 }
 
-std::optional<std::string> StreamingAssetsVideoResource::GetLocalizedFilePath(
-    std::string_view root, std::string_view name, const std::vector<std::string>& extensions) {
+std::optional<std::string>
+StreamingAssetsVideoResource::GetLocalizedFilePath(std::string_view root, std::string_view name,
+                                                   const std::vector<std::string>& extensions) {
     std::vector<std::string> identifiers = GetFallbackLocaleIdentifiers();
     identifiers.emplace_back();
     std::optional<std::string> found;

@@ -50,7 +50,9 @@ public:
     virtual void SetShowSkipButtonAtStart(bool value) { m_ShowSkipButtonAtStart = value; }
     [[nodiscard]] virtual bool UseActionButton() const { return m_UseActionButton; }
     virtual void SetUseActionButton(bool value) { m_UseActionButton = value; }
-    [[nodiscard]] virtual bool UseFullScreenTransparentSkipButton() const { return m_UseFullScreenTransparentSkipButton; }
+    [[nodiscard]] virtual bool UseFullScreenTransparentSkipButton() const {
+        return m_UseFullScreenTransparentSkipButton;
+    }
     virtual void SetUseFullScreenTransparentSkipButton(bool value) { m_UseFullScreenTransparentSkipButton = value; }
     [[nodiscard]] virtual bool UseNativeControls() const { return m_UseNativeControls; }
     virtual void SetUseNativeControls(bool value) { m_UseNativeControls = value; }

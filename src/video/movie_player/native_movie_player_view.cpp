@@ -59,7 +59,8 @@ void NativeMoviePlayerView::OnViewLoaded(const TablePtr& parameters) {
         return;
     }
     const auto resource = given.Shared<MovieResource>();
-    if (const Boxed observer = parameters->Get(OBSERVER_KEY); const auto* callback = observer.TryAs<Callback<std::string>>()) {
+    if (const Boxed observer = parameters->Get(OBSERVER_KEY);
+        const auto* callback = observer.TryAs<Callback<std::string>>()) {
         m_MovieActionCallback = *callback;
     }
     if (!resource) {
@@ -80,9 +81,8 @@ NativeMoviePlayer::eScaleType NativeMoviePlayerView::ChooseScaleType() const {
         return scaleType;
     }
     auto& scales = m_VideoResource->AspectRatioScales();
-    std::ranges::stable_sort(scales, {}, [](const MovieResource::AspectRatioScaleType& entry) {
-        return Ratio(entry.ScreenSize);
-    });
+    std::ranges::stable_sort(scales, {},
+                             [](const MovieResource::AspectRatioScaleType& entry) { return Ratio(entry.ScreenSize); });
     const float display = GetDisplayAspectRatio();
     for (const MovieResource::AspectRatioScaleType& entry : scales) {
         if (Ratio(entry.ScreenSize) <= display) {
@@ -190,10 +190,10 @@ void NativeMoviePlayerView::OnActionFired() {
 }
 
 void NativeMoviePlayerView::FollowUp(bool isSkipped) {
-    const std::string& action = m_VideoResource ? m_VideoResource->OnSkipOrCompleteAction()
-                                                : std::string(FlowManager::FLOW_ACTION_CLOSE);
-    static_cast<void>(FlowManager::Instance().TriggerAction(action, MakeTable({{std::string(SKIPPED_PARAMETER), isSkipped}}),
-                                                            {}, eSceneLoadMode::Additive));
+    const std::string& action =
+        m_VideoResource ? m_VideoResource->OnSkipOrCompleteAction() : std::string(FlowManager::FLOW_ACTION_CLOSE);
+    static_cast<void>(FlowManager::Instance().TriggerAction(
+        action, MakeTable({{std::string(SKIPPED_PARAMETER), isSkipped}}), {}, eSceneLoadMode::Additive));
 }
 
 void NativeMoviePlayerView::GoOnWithoutFilm() {

@@ -65,7 +65,9 @@ public:
     [[nodiscard]] const std::vector<VideoAudioTrackData>& AudioTracks() const { return m_AudioTracks; }
     [[nodiscard]] const std::shared_ptr<::AudioClip>& AudioClip() const { return m_AudioClip; }
     void SetAudioClip(std::shared_ptr<::AudioClip> clip) { m_AudioClip = std::move(clip); }
-    [[nodiscard]] uint16_t ControlledAudioTrackCount() const { return static_cast<uint16_t>(m_ControlledAudioTrackCount); }
+    [[nodiscard]] uint16_t ControlledAudioTrackCount() const {
+        return static_cast<uint16_t>(m_ControlledAudioTrackCount);
+    }
     [[nodiscard]] eScalingMode AspectRatio() const { return m_AspectRatio; }
     void SetAspectRatio(eScalingMode mode) { m_AspectRatio = mode; }
     [[nodiscard]] bool GLClearOnLoad() const { return m_GLClearOnLoad; }

@@ -7,15 +7,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/video/video_clip.h"
 #include "engine/scene/frame.h"
+#include "engine/video/video_clip.h"
 #include "support/engine_test.h"
 #include "support/test_films.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
-
 
 namespace {
 

@@ -69,7 +69,8 @@ std::vector<Picture> DrawSprites(const FilmScript& script, const Path& artFolder
             }
             const auto found = std::ranges::find(entry->second.drawings, sprite.name, &Drawing::name);
             if (found == entry->second.drawings.end()) {
-                throw std::runtime_error(fmt::format("the atlas \"{}\" has no sprite \"{}\"", sprite.atlas, sprite.name));
+                throw std::runtime_error(
+                    fmt::format("the atlas \"{}\" has no sprite \"{}\"", sprite.atlas, sprite.name));
             }
             Drawing drawing = *found;
             drawing.pixelsPerUnit = sprite.size;
@@ -92,7 +93,8 @@ void PaintSky(Image& frame, const FilmScript& script) {
     for (int y = 0; y < frame.Height(); ++y) {
         const double ratio = static_cast<double>(y) / std::max(1, frame.Height() - 1);
         const auto mix = [&](double top, double bottom) { return Byte(top + (bottom - top) * ratio); };
-        const Pixel pixel{mix(script.skyTop.red, script.skyBottom.red), mix(script.skyTop.green, script.skyBottom.green),
+        const Pixel pixel{mix(script.skyTop.red, script.skyBottom.red),
+                          mix(script.skyTop.green, script.skyBottom.green),
                           mix(script.skyTop.blue, script.skyBottom.blue), 255};
         for (int x = 0; x < frame.Width(); ++x) {
             frame.At(x, y) = pixel;
@@ -125,8 +127,7 @@ Image DrawFrame(const FilmScript& script, const std::vector<Picture>& pictures, 
             continue;
         }
         const double opacity = sprite.fade > 0 ? std::min(1.0, (time - sprite.appear) / sprite.fade) : 1.0;
-        const double sway =
-            sprite.sway * std::sin(2.0 * std::numbers::pi * (time / sprite.swayPeriod + sprite.phase));
+        const double sway = sprite.sway * std::sin(2.0 * std::numbers::pi * (time / sprite.swayPeriod + sprite.phase));
         const double x = sprite.x + (sprite.toX - sprite.x) * progress;
         const double y = sprite.y + (sprite.toY - sprite.y) * progress + sway;
         const Picture& picture = pictures[i];
@@ -144,9 +145,16 @@ std::string EncodeFilm(const FilmScript& script, const Path& artFolder) {
         const double time = static_cast<double>(index) / script.framesPerSecond;
         WriteFile(folder / fmt::format("frame{:04}.png", index), DrawFrame(script, pictures, time).EncodePng());
     }
-    RunProgram({"ffmpeg", "-v", "error", "-y", "-framerate", std::to_string(script.framesPerSecond), "-i",
-                "frame%04d.png", "-c:v", "libx264", "-preset", "veryfast", "-crf", "26", "-pix_fmt", "yuv420p",
-                "-movflags", "+faststart", "-an", "film.mp4"},
+    RunProgram({"ffmpeg",     "-v",
+                "error",      "-y",
+                "-framerate", std::to_string(script.framesPerSecond),
+                "-i",         "frame%04d.png",
+                "-c:v",       "libx264",
+                "-preset",    "veryfast",
+                "-crf",       "26",
+                "-pix_fmt",   "yuv420p",
+                "-movflags",  "+faststart",
+                "-an",        "film.mp4"},
                folder);
     return ReadFile(folder / "film.mp4");
 }

@@ -3,7 +3,8 @@
 namespace Drive {
 
 const Command& FindCommand(std::string_view name) {
-    for (const auto family : {CheckCommands(), TouchCommands(), DeviceCommands(), AuthorCommands(), NetworkCommands()}) {
+    for (const auto family :
+         {CheckCommands(), TouchCommands(), DeviceCommands(), AuthorCommands(), NetworkCommands()}) {
         if (const auto command = std::ranges::find(family, name, &Command::name); command != family.end()) {
             return *command;
         }

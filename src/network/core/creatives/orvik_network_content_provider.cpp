@@ -300,7 +300,8 @@ std::shared_ptr<Texture> OrvikNetworkContentProvider::LoadTexture(const std::fil
     return texture;
 }
 
-std::shared_ptr<CachedDownloadRequest> OrvikNetworkContentProvider::SharedRequest(const CachedDownloadRequest& request) {
+std::shared_ptr<CachedDownloadRequest>
+OrvikNetworkContentProvider::SharedRequest(const CachedDownloadRequest& request) {
     const ProviderState& state = State();
     for (const auto* list : {&state.retired, &state.active, &state.completed}) {
         const auto found = std::ranges::find_if(*list, [&request](const auto& each) { return each.get() == &request; });

@@ -331,8 +331,8 @@ int OrvikNetworkHubButton::ScreenScale() {
 
 Vector3 OrvikNetworkHubButton::GetButtonResolution() {
     const OrvikNetworkHubButtonManager* manager = Manager();
-    const int standard = manager && manager->Configuration() ? manager->Configuration()->StandardImageResolution()
-                                                             : BASE_RESOLUTION;
+    const int standard =
+        manager && manager->Configuration() ? manager->Configuration()->StandardImageResolution() : BASE_RESOLUTION;
     const float side = static_cast<float>(ScreenScale() * (standard / BASE_RESOLUTION) * BASE_RESOLUTION);
     return {side, side, 1.0f};
 }

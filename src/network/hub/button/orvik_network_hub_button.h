@@ -51,7 +51,9 @@ public:
     [[nodiscard]] UIButton* Button() const { return m_Button.Get(); }
     [[nodiscard]] Collider* ButtonCollider() const { return m_ButtonCollider.Get(); }
     /// The sliding panel, `OrvikNetworkHubButtonUIPanel`.
-    [[nodiscard]] Button::OrvikNetworkHubButtonUIPanel* ButtonPanel() const { return m_OrvikNetworkHubButtonUIPanel.Get(); }
+    [[nodiscard]] Button::OrvikNetworkHubButtonUIPanel* ButtonPanel() const {
+        return m_OrvikNetworkHubButtonUIPanel.Get();
+    }
     [[nodiscard]] bool IsAnimating() const { return m_IsAnimating; }
 
     static Vector3 GetButtonResolution();

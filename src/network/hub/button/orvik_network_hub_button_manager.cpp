@@ -16,6 +16,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
@@ -30,7 +31,6 @@
 #include "network/telemetry/user_activity.h"
 #include "settings/age_gates/age_gate_types.h"
 #include "settings/user_preferences.h"
-#include "engine/platform/random.h"
 #include "telemetry/orvik_telemetry.h"
 
 namespace Orvik::OrvikNetwork::Hub::Button {
@@ -40,9 +40,9 @@ namespace {
 using Orvik::Advertisements::AdvertisementHelper;
 using Orvik::Advertisements::Services::AdStatusListener;
 using Orvik::Advertisements::Services::AdvertisementStatusHandler;
-using Services::OrvikNetworkHubAdService;
 using OrvikStudios::Settings::Configurations::UserPreferences;
 using OrvikStudios::Voiceovers::VoiceoverManager;
+using Services::OrvikNetworkHubAdService;
 using eAdType = Orvik::Advertisements::Configurations::AdConfig::AdType;
 
 /// What all placements share: whether the manager started, and which animation kind comes next.
@@ -69,7 +69,8 @@ std::string AppCode(const std::string& app) {
     return app.substr(0, app.find('_'));
 }
 
-bool SameEntry(const OrvikNetworkHubButtonConfig::LocationEntry& a, const OrvikNetworkHubButtonConfig::LocationEntry& b) {
+bool SameEntry(const OrvikNetworkHubButtonConfig::LocationEntry& a,
+               const OrvikNetworkHubButtonConfig::LocationEntry& b) {
     return a.AppCycleTimeInSecs == b.AppCycleTimeInSecs && a.CycleStartDelayInSecs == b.CycleStartDelayInSecs &&
            a.EnabledForFreeUser == b.EnabledForFreeUser && a.ButtonOffsetPercentage == b.ButtonOffsetPercentage &&
            a.ButtonTypes == b.ButtonTypes;
@@ -128,7 +129,8 @@ void OrvikNetworkHubButtonManager::Initialize(bool useUnscaledTime) {
     if (State().initialized || !IsInternetReachable()) {
         return;
     }
-    AdvertisementStatusHandler::RegisterAdvertisementCallbacks({this, &OrvikNetworkHubButtonManager::OnAdstatusReceived});
+    AdvertisementStatusHandler::RegisterAdvertisementCallbacks(
+        {this, &OrvikNetworkHubButtonManager::OnAdstatusReceived});
     OrvikNetworkContentProvider::RequiresCachedAssetCleanup();
     OrvikNetworkHubAdService::OnIntialized().Add(this, &OrvikNetworkHubButtonManager::OnDownloadsComplete);
     OrvikInternetReachability::Instance().RegisterCallback({this, &OrvikNetworkHubButtonManager::InternetStatusChange});
@@ -247,7 +249,7 @@ void OrvikNetworkHubButtonManager::ShowOrvikNetworkHubButtonFromCache() {
 }
 
 void OrvikNetworkHubButtonManager::ShowOrvikNetworkHubButton(const std::string& location, std::string prefabPath,
-                                                            Transform* parentObject) {
+                                                             Transform* parentObject) {
     if (!State().initialized) {
         return;
     }
@@ -258,7 +260,8 @@ void OrvikNetworkHubButtonManager::ShowOrvikNetworkHubButton(const std::string& 
     if (m_PrefabPathCache.empty() && prefabPath.empty()) {
         State().currentButtonAnimationName = GetAnimationType();
         if (!State().currentButtonAnimationName.empty()) {
-            prefabPath = fmt::format("Prefabs/OrvikNetworkHubButton/{}{}", location, State().currentButtonAnimationName);
+            prefabPath =
+                fmt::format("Prefabs/OrvikNetworkHubButton/{}{}", location, State().currentButtonAnimationName);
         }
     }
     if (State().currentButtonAnimationName.empty() || prefabPath.empty()) {
@@ -368,8 +371,8 @@ bool OrvikNetworkHubButtonManager::TryCreateOrvikNetworkHubButton() {
         m_OrvikNetworkHubButtonObject = nullptr;
         return true;
     }
-    m_OrvikNetworkHubButton->Service().onHubButtonStatusChanged = {this,
-                                                                   &OrvikNetworkHubButtonManager::OnButtonStatusChanged};
+    m_OrvikNetworkHubButton->Service().onHubButtonStatusChanged = {
+        this, &OrvikNetworkHubButtonManager::OnButtonStatusChanged};
     m_OrvikNetworkHubButton->InitializeButton(m_LocationEntry, m_LocationCache);
     const Collider* collider = m_OrvikNetworkHubButton->ButtonCollider();
     m_OrvikNetworkHubButtonWidth = collider != nullptr ? collider->WorldBounds().size.x : 0.0f;
@@ -400,10 +403,10 @@ void OrvikNetworkHubButtonManager::OpenOrvikNetworkHub() {
         return;
     }
     auto parameters = std::make_shared<LooseTable>();
-    parameters->Set("CLOSED_ACTION", Callback<OrvikStudios::AgeGates::eResult>(
-                                         this, [this](OrvikStudios::AgeGates::eResult result) {
-                                             OnAgeGateClosed(static_cast<int>(result));
-                                         }));
+    parameters->Set("CLOSED_ACTION",
+                    Callback<OrvikStudios::AgeGates::eResult>(this, [this](OrvikStudios::AgeGates::eResult result) {
+                        OnAgeGateClosed(static_cast<int>(result));
+                    }));
     if (FlowManager* flow = FlowManager::Find()) {
         flow->TriggerAction(std::string(BUTTON_VERIFICATION_ACTION), parameters);
     }
@@ -608,7 +611,8 @@ void OrvikNetworkHubButtonManager::LogShowButtonTelemetry() {
     const FlowManager* flow = FlowManager::Find();
     const std::string lastView = flow ? flow->LastActiveViewKey() : std::string();
     std::string entryPoint = "GameLoop";
-    if (lastView.find("CROSS_PROMO_DRAWER") != std::string::npos || lastView.find("LANDING_PAGE") != std::string::npos) {
+    if (lastView.find("CROSS_PROMO_DRAWER") != std::string::npos ||
+        lastView.find("LANDING_PAGE") != std::string::npos) {
         entryPoint = "LandingPage";
     } else if (lastView.find("SETTINGS") != std::string::npos) {
         entryPoint = "Settings";

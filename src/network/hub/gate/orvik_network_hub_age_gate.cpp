@@ -94,7 +94,8 @@ void OrvikNetworkHubAgeGate::SetHubCameraEnabled(bool enabled) {
     const std::string name(OrvikNetworkHubMoreOrvik::HUB_CAMERA_NAME);
     auto keys = cameras.RegisteredKeys();
     if (std::ranges::find(keys, name) == keys.end()) {
-        const auto* service = dynamic_cast<OrvikNetworkHubMoreOrvikAdService*>(OrvikNetworkHubAdService::MoreOrvikAdService());
+        const auto* service =
+            dynamic_cast<OrvikNetworkHubMoreOrvikAdService*>(OrvikNetworkHubAdService::MoreOrvikAdService());
         const OrvikNetworkHubMoreOrvik* screen = service ? service->MoreOrvikHub() : nullptr;
         if (screen == nullptr || screen->HubCamera() == nullptr) {
             return;

@@ -4,7 +4,6 @@
 
 #include "engine/base/ref.h"
 
-
 namespace Orvik::OrvikNetwork::Hub {
 
 /// Downloads the hub's header banner in the player's language, again at every change of language.

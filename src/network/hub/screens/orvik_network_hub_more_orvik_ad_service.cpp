@@ -59,8 +59,9 @@ std::string PathFor(std::string_view format, std::string_view aspect) {
 } // namespace
 
 void OrvikNetworkHubMoreOrvikAdService::Register() {
-    OrvikNetworkHubAdService::SetMoreOrvikAdServiceFactory(
-        [] { return std::static_pointer_cast<IMoreOrvikAdService>(std::make_shared<OrvikNetworkHubMoreOrvikAdService>()); });
+    OrvikNetworkHubAdService::SetMoreOrvikAdServiceFactory([] {
+        return std::static_pointer_cast<IMoreOrvikAdService>(std::make_shared<OrvikNetworkHubMoreOrvikAdService>());
+    });
 }
 
 OrvikNetworkHubMoreOrvikAdService::OrvikNetworkHubMoreOrvikAdService() {
@@ -76,7 +77,8 @@ OrvikNetworkHubMoreOrvikAdService::~OrvikNetworkHubMoreOrvikAdService() {
     UnLoadPopup();
 }
 
-std::shared_ptr<OrvikNetworkHubAdService::LayoutConfiguration> OrvikNetworkHubMoreOrvikAdService::LayoutConfiguration() {
+std::shared_ptr<OrvikNetworkHubAdService::LayoutConfiguration>
+OrvikNetworkHubMoreOrvikAdService::LayoutConfiguration() {
     const MoreOrvikState* state = PerApp<MoreOrvikState>::Find();
     return state ? state->layouts : nullptr;
 }

@@ -29,7 +29,8 @@ public:
     void Cache(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) override;
     void Show(Event<eStatus>& statuses, const std::shared_ptr<CachedAd>& cachedAd) override;
     [[nodiscard]] bool IsCached(const CachedAd& cachedAd) const override;
-    [[nodiscard]] OrvikNetworkHubAdService::LayoutConfiguration::Layout GetRandomLayout(const AdEntry& entry, AdType adType) const override;
+    [[nodiscard]] OrvikNetworkHubAdService::LayoutConfiguration::Layout GetRandomLayout(const AdEntry& entry,
+                                                                                        AdType adType) const override;
     void EnableTouches() override;
     void DisableTouches() override;
     [[nodiscard]] bool MoreOrvikIsShowing() const override { return m_MoreOrvikIsShowing; }

@@ -1,9 +1,9 @@
 #include "network/hub/views/more_orvik_view.h"
 
 #include "engine/base/per_app.h"
+#include "input_ui/canvas/oui_button.h"
 #include "network/core/creatives/cached_download_request.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
-#include "input_ui/canvas/oui_button.h"
 #include "network/ui/ui_icon.h"
 
 namespace Orvik::OrvikNetwork::Hub::Services {

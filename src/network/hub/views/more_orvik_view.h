@@ -27,7 +27,9 @@ public:
     [[nodiscard]] static const CachedDownloadRequest* LastDownloadRequest();
     static void SetLastDownloadRequest(std::shared_ptr<CachedDownloadRequest> request);
 
-    [[nodiscard]] const std::shared_ptr<OrvikNetworkHubAdService::CachedAd>& CachedAdvertisement() const { return m_CachedAd; }
+    [[nodiscard]] const std::shared_ptr<OrvikNetworkHubAdService::CachedAd>& CachedAdvertisement() const {
+        return m_CachedAd;
+    }
 
     virtual void CreateLayout(const std::shared_ptr<OrvikNetworkHubAdService::CachedAd>& cachedAd) {}
     virtual void CachedAd(const std::shared_ptr<OrvikNetworkHubAdService::CachedAd>& cachedAd);
