@@ -193,7 +193,9 @@ TEST_F(AdvertisementViewsTest, TheBirthYearGateGoesOnOnceWhetherPassedFailedClos
             if (c.answer == eAnswer::Close) {
                 Finger(*this).Tap(At(*view.Owner().FindChild("Board/CloseButton")));
             } else {
-                for (int attempt = 0; attempt < (c.answer == eAnswer::Right ? 1 : gate.GetMaxRetryCount()); ++attempt) {
+                // Counted before the first try: the last wrong one takes the gate away.
+                const int attempts = c.answer == eAnswer::Right ? 1 : gate.GetMaxRetryCount();
+                for (int attempt = 0; attempt < attempts; ++attempt) {
                     for (const char digit : c.answer == eAnswer::Right ? answer : wrong) {
                         keypad.PressButton(digit - '0');
                     }
