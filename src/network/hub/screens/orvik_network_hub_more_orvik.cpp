@@ -41,26 +41,6 @@ int& CacheCompleted() {
     return PerApp<CacheCount>::Get().completed;
 }
 
-std::string_view AspectName(ePlayerAspect aspect) {
-    switch (aspect) {
-    case ePlayerAspect::_4x3:
-        return "_4x3";
-    case ePlayerAspect::_2x1:
-        return "_2x1";
-    case ePlayerAspect::_16x9:
-        return "_16x9";
-    case ePlayerAspect::_3x4:
-        return "_3x4";
-    case ePlayerAspect::_1x2:
-        return "_1x2";
-    case ePlayerAspect::_9x16:
-        return "_9x16";
-    case ePlayerAspect::None:
-        break;
-    }
-    return "None";
-}
-
 } // namespace
 
 void OrvikNetworkHubMoreOrvik::Describe(Fields& fields) {
@@ -140,8 +120,10 @@ void OrvikNetworkHubMoreOrvik::Cache(const std::shared_ptr<CachedAd>& cachedAd) 
         return;
     }
     const bool isPortrait = OrvikNetworkHardwareSettings::IsPortrait();
-    const std::string folder = LayoutFolder(isPortrait, AspectName(OrvikNetworkHardwareSettings::PlayerAspect()));
-    const std::string fallback = LayoutFolder(isPortrait, AspectName(OrvikNetworkHardwareSettings::DefaultAspect()));
+    const std::string folder = LayoutFolder(
+        isPortrait, OrvikNetworkHardwareSettings::AspectName(OrvikNetworkHardwareSettings::PlayerAspect()));
+    const std::string fallback = LayoutFolder(
+        isPortrait, OrvikNetworkHardwareSettings::AspectName(OrvikNetworkHardwareSettings::DefaultAspect()));
     // The views are made first, so that one that answers at once finds its siblings counted.
     std::vector<Ref<MoreOrvikView>> views;
     for (const std::string& section : cachedAd->Layout.Sections()) {

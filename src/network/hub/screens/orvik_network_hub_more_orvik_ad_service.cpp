@@ -30,26 +30,6 @@ MoreOrvikState& State() {
     return PerApp<MoreOrvikState>::Get();
 }
 
-std::string_view AspectName(ePlayerAspect aspect) {
-    switch (aspect) {
-    case ePlayerAspect::_4x3:
-        return "_4x3";
-    case ePlayerAspect::_2x1:
-        return "_2x1";
-    case ePlayerAspect::_16x9:
-        return "_16x9";
-    case ePlayerAspect::_3x4:
-        return "_3x4";
-    case ePlayerAspect::_1x2:
-        return "_1x2";
-    case ePlayerAspect::_9x16:
-        return "_9x16";
-    case ePlayerAspect::None:
-        break;
-    }
-    return "None";
-}
-
 std::string PathFor(std::string_view format, std::string_view aspect) {
     std::string path(format);
     path.replace(path.find("{0}"), 3, aspect);
@@ -92,10 +72,12 @@ OrvikNetworkHubMoreOrvikAdService::GetRandomLayout(const AdEntry& entry, AdType 
 std::string OrvikNetworkHubMoreOrvikAdService::PlayerPath(const CachedAd& cachedAd) {
     const bool isPortrait = OrvikNetworkHardwareSettings::IsPortrait();
     const std::string_view format = isPortrait ? PORTRAIT_PLAYER_PATH : LANDSCAPE_PLAYER_PATH;
-    const std::string_view defaultAspect = AspectName(OrvikNetworkHardwareSettings::DefaultAspect());
+    const std::string_view defaultAspect =
+        OrvikNetworkHardwareSettings::AspectName(OrvikNetworkHardwareSettings::DefaultAspect());
     const bool isHubButton = cachedAd.Entry.Type == "HubButton";
-    const std::string path =
-        PathFor(format, isHubButton ? AspectName(OrvikNetworkHardwareSettings::PlayerAspect()) : defaultAspect);
+    const std::string path = PathFor(
+        format, isHubButton ? OrvikNetworkHardwareSettings::AspectName(OrvikNetworkHardwareSettings::PlayerAspect())
+                            : defaultAspect);
     return Assets::Exists(path) ? path : PathFor(format, defaultAspect);
 }
 

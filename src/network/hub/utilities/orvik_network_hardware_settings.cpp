@@ -94,4 +94,24 @@ std::string OrvikNetworkHardwareSettings::GetAspectRatio() {
     return OTHERS;
 }
 
+std::string_view OrvikNetworkHardwareSettings::AspectName(ePlayerAspect aspect) {
+    switch (aspect) {
+    case ePlayerAspect::_4x3:
+        return "_4x3";
+    case ePlayerAspect::_2x1:
+        return "_2x1";
+    case ePlayerAspect::_16x9:
+        return "_16x9";
+    case ePlayerAspect::_3x4:
+        return "_3x4";
+    case ePlayerAspect::_1x2:
+        return "_1x2";
+    case ePlayerAspect::_9x16:
+        return "_9x16";
+    case ePlayerAspect::None:
+        break;
+    }
+    return "None";
+}
+
 } // namespace Orvik::OrvikNetwork::Hub::Utilities

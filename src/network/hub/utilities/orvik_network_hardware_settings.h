@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,9 @@ class OrvikNetworkHardwareSettings {
 public:
     /// The names are also the folders of the templates.
     enum class ePlayerAspect : int32_t { None = 0, _4x3 = 1, _2x1 = 2, _16x9 = 3, _3x4 = 4, _1x2 = 5, _9x16 = 6 };
+
+    /// The aspect as the template folders name it: "_4x3", "_16x9"... and "None".
+    static std::string_view AspectName(ePlayerAspect aspect);
 
     static constexpr const char* OTHERS = "Others";
     static constexpr float RATIO_19_9 = 2.11f;
