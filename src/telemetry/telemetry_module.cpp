@@ -5,7 +5,11 @@
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/orvik_telemetry_wrapper_configuration.h"
 
+#include <fmt/format.h>
+
 namespace {
+
+constexpr std::string_view MODULE_PREFIX = "MODULE";
 
 std::string VersionText(const ModuleMetadata& module) {
     const SerializableVersion& version = module.Version();
@@ -21,15 +25,18 @@ void OrvikTelemetryWrapperInitializer::InitializeModule() {
     OnSuccess();
 }
 
-void OrvikTelemetryWrapperPostInitializationAction::Invoke() {
+void OrvikTelemetryWrapperPostInitializationAction::SetModuleVersionUserProperties() {
     const ProjectMetadata* project = ProjectMetadata::Instance();
     if (project == nullptr) {
         return;
     }
     for (const std::string& name : OrvikTelemetry::Configuration().ModulesUserProperties()) {
         const ModuleMetadata* module = name.empty() ? nullptr : project->GetModuleMetadata(name);
-        if (const std::string version = module != nullptr ? VersionText(*module) : ""; !version.empty()) {
-            OrvikTelemetry::SetUserProperty("MODULE_" + module->Name(), version);
+        if (module == nullptr || module->Name().empty()) {
+            continue;
+        }
+        if (const std::string version = VersionText(*module); !version.empty()) {
+            OrvikTelemetry::SetUserProperty(fmt::format("{}_{}", MODULE_PREFIX, module->Name()), version);
         }
     }
 }

@@ -15,7 +15,10 @@ protected:
 /// Reports the versions of the configured modules as user properties.
 class OrvikTelemetryWrapperPostInitializationAction : public ScriptableAction {
 public:
-    void Invoke() override;
+    /// "MODULE_" and the module's name, for each configured module that has metadata with a version.
+    static void SetModuleVersionUserProperties();
+
+    void Invoke() override { SetModuleVersionUserProperties(); }
 };
 
 class AnalyticsSettings : public ModuleSettings {};

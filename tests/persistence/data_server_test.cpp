@@ -55,6 +55,22 @@ TEST_F(DataServerTest, ASignedAnswerTakesEffectIsCachedAndIsUsedAtTheNextStart) 
     EXPECT_EQ(oven->updates, 1);
 }
 
+TEST_F(DataServerTest, TheServedFiltersJudgeThePlaceTheServerReports) {
+    const std::string filters = R"("Filters": {"RegionFilter": {"Priority": 1, "Content": [
+        {"Countries": ["FR"], "Regions": ["Bretagne"], "Overrides": {"Heat": 210}},
+        {"Countries": ["FR"], "Regions": ["Occitanie"], "Overrides": {"Heat": 220}}]}})";
+    Publish({{"Oven", Signed(R"({"Heat": 200, )" + filters + "}")},
+             {"IPLocationInfo", {{"country_iso_code", "FR"}, {"subdivision_1_name", "Occitanie"}}}});
+    const auto oven = StartWithOven();
+    Exchange();
+    EXPECT_EQ(oven->heat, 220);
+
+    Publish({{"Oven", Signed(R"({"Heat": 200, )" + filters + "}")}, {"ClientCountryCode", "DE"}});
+    oven->Load();
+    Exchange();
+    EXPECT_EQ(oven->heat, 200);
+}
+
 TEST_F(DataServerTest, OnlyTheServersOwnSignatureVerifies) {
     const std::string json = R"({"Heat": 200})";
     for (const std::string& text : {json, Signed(json) + '\0', json + '\0' + "not Base64", " " + Signed(json),

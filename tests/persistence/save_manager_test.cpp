@@ -36,6 +36,17 @@ protected:
         WithSecureCoins().Save("Coins", 42);
         Quit();
     }
+
+    /// Starts again on the data folder as it is now, as if the game had been killed: no quit hook writes anything.
+    void KillAndRestart() {
+        const Files::Path killed = DataFolder().string() + ".killed";
+        std::filesystem::remove_all(killed);
+        std::filesystem::copy(DataFolder(), killed, std::filesystem::copy_options::recursive);
+        Quit();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::rename(killed, DataFolder());
+        Restart();
+    }
 };
 
 TEST_F(SaveManagerTest, EveryKindOfValueSurvivesARestart) {
@@ -105,6 +116,30 @@ TEST_F(SaveManagerTest, QueuedSavesAreAppliedOneAFrameAndAllAtQuit) {
     EXPECT_EQ(Saves().Load("Count", 0), 1);
     Restart();
     EXPECT_EQ(Saves().Load("Count", 0), 3);
+}
+
+TEST_F(SaveManagerTest, AKilledGameKeepsWhatWasWrittenAndNoHalfWrittenFile) {
+    // A value of the preferences reaches the disk on its own; the signed file, and what other threads queued, on pause.
+    Saves().Save("Hearts", 3);
+    RunSeconds(1.0f);
+    KillAndRestart();
+    EXPECT_EQ(Saves().Load("Hearts", 0), 3);
+
+    WithSecureCoins().Save("Coins", 42);
+    std::thread([&saves = Saves()] { saves.SaveThreadSafe("Rides", 2); }).join();
+    App().SetPaused(true);
+    // A write that the kill cut short leaves only its draft, beside the whole file.
+    Files::Path draft = SaveFile(".ssf");
+    Files::Write(draft.concat(".77.tmp"), R"({"Signed": {"Ver)");
+    KillAndRestart();
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+    EXPECT_EQ(Saves().Load("Rides", 0), 2);
+
+    Saves().Save("Coins", 43);
+    Saves().Save();
+    for (const Files::Path& file : Files::ListDeep(DataFolder())) {
+        EXPECT_FALSE(file.string().ends_with(".tmp") && file != draft) << file;
+    }
 }
 
 TEST_F(SaveManagerTest, TheBackupReplacesAnEditedDamagedOrMissingFile) {

@@ -96,6 +96,15 @@ TEST_F(AnalyticsTest, ALocaleChangeSendsTheLanguageAgain) {
     EXPECT_EQ(changes.back().at("userProperties"), Json({{"LANGUAGE", "fr"}}));
 }
 
+TEST_F(AnalyticsTest, TheSessionStartWaitsForTheAddressAndGoesThere) {
+    Start({{"TrackSession", true}});
+    const std::vector<Json> sessions = Received("sessionStart");
+    ASSERT_EQ(sessions.size(), 1);
+    const Json envelope = Json::parse(m_Analytics.Requests().at(0).body);
+    EXPECT_EQ(envelope.at("records").at(0).at("kind"), "sessionStart");
+    EXPECT_EQ(envelope.at("apiKey"), "key");
+}
+
 TEST_F(AnalyticsTest, WithoutAnAddressNoRequestIsMade) {
     Start({{"ServerUrlOverride", ""}});
     Exchange();

@@ -1,16 +1,21 @@
 #include "telemetry/telemetry.h"
 
+#include "engine/base/strings.h"
 #include "engine/platform/device_facts.h"
 #include "engine/platform/files.h"
+#include "engine/platform/plugins.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
 #include "persistence/save/save_manager.h"
 #include "support/engine_test.h"
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
+#include "telemetry/telemetry_module.h"
 #include "telemetry/timed_events/timed_events_manager.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -91,6 +96,63 @@ TEST_F(TelemetryTest, TheDaysSinceTheLastRunAreWhole) {
     EXPECT_EQ(TelemetryServiceManager::GetUserProperty("NB_DAYS_SINCE_LAST_LOGIN"), "2");
 }
 
+TEST_F(TelemetryTest, EachConfiguredModuleReportsItsOwnVersion) {
+    Provide("Metadata/ProjectMetadata.xml", R"(<ProjectMetadata><m_ModulesMetadata>
+        <module m_Name="Analytics" m_Version="2.3.1" m_SdkVersion="8.17"/>
+        <module m_Name="agegate" m_Version="1.4"/>
+        <module m_Name="Sprinkles" m_Version="3.0"/>
+      </m_ModulesMetadata></ProjectMetadata>)");
+    Provide("Configs/Telemetry.json", R"({"ModulesUserProperties": ["", "Sprinkles", "Glitter"]})");
+    RecordingTelemetryService& service = Service();
+    OrvikTelemetryWrapperPostInitializationAction::SetModuleVersionUserProperties();
+
+    std::vector<std::string> modules;
+    for (const auto& [key, value] : service.properties) {
+        if (key.starts_with("MODULE_")) {
+            modules.push_back(key + "=" + value.value_or("null"));
+        }
+    }
+    EXPECT_THAT(modules, ElementsAre("MODULE_AGEGATE=1.4", "MODULE_ANALYTICS=8.17_2.3.1", "MODULE_SPRINKLES=3.0"));
+}
+
+TEST_F(TelemetryTest, WithoutReferrerDetailsTheDesktopSaysTheFeatureIsUnsupported) {
+    RecordingTelemetryService& service = Service();
+    OrvikTelemetry::Initialize();
+    RunFrames(3);
+    EXPECT_TRUE(WasLogged("InstallReferrerClient.InstallReferrerResponse.FEATURE_NOT_SUPPORTED"));
+    EXPECT_THAT(service.events, IsEmpty());
+    EXPECT_FALSE(Preferences::HasKey("ReferrerDetailsJson"));
+}
+
+TEST_F(TelemetryTest, AReferrerAnswerFromThePluginsThreadIsHandledOnTheMainThread) {
+    constexpr std::string_view REFERRER = "com.orvik.telemetry.GooglePlayInstallReferrerClient";
+    PluginProxy proxy;
+    bool isConnected = false;
+    Plugins::Register(REFERRER, Plugins::CONSTRUCTOR, [&](const PluginArguments& arguments) {
+        proxy = std::get<PluginProxy>(arguments.at(0));
+        return PluginValue();
+    });
+    Plugins::Register(REFERRER, "connect", [&](const PluginArguments&) {
+        std::thread([&] {
+            isConnected = true;
+            proxy("OnServiceConnected", "");
+        }).join();
+        return PluginValue();
+    });
+    Plugins::Register(REFERRER, "isConnected", [&](const PluginArguments&) { return PluginValue(isConnected); });
+    Plugins::Register(REFERRER, "disconnect", [&](const PluginArguments&) { return PluginValue(isConnected = false); });
+    Plugins::Register(REFERRER, "getReferrerDetailsJSON", [](const PluginArguments&) {
+        return PluginValue(std::string(R"({"InstallReferrer": "fair"})"));
+    });
+
+    RecordingTelemetryService& service = Service();
+    OrvikTelemetry::Initialize();
+    EXPECT_THAT(service.events, IsEmpty());
+    RunFrames(3);
+    EXPECT_THAT(service.events, ElementsAre(testing::StartsWith("InstallReferral(InstallBeginTimestampSeconds: 0, "
+                                                                "InstallReferrer: fair")));
+}
+
 TEST_F(TelemetryTest, TheInstallReferrerIsFetchedOnceAndLoggedAtEveryStart) {
     Preferences::SetString("ReferrerDetailsJson", "{torn");
     Files::Write(OrvikTelemetry::GetTelemetryEventsFilePath(), "[1]");
@@ -145,6 +207,26 @@ TEST_F(TelemetryTest, AShortEventResumesAndAStallIsNotCounted) {
     EXPECT_THAT(ended, IsEmpty());
     timers->FlushTimedEvent("Mix");
     EXPECT_THAT(ended, ElementsAre(testing::FloatNear(2.0f, 0.05f)));
+}
+
+TEST_F(TelemetryTest, ALongEventIsFlushedWhileItRunsAndTheLogKeepsItsLastLines) {
+    App().Launch("");
+    const auto timers = TimedEventsManager::Create("Kitchen");
+    timers->Logger().SetMaxLogLineCount(3);
+    timers->SetFlushThreshold(0.5f);
+    timers->StartTimedEvent("Knead");
+    RunSeconds(2.2f);
+    timers->RemoveTimedEvent("Knead");
+    timers->StartTimedEvent("Taste");
+    timers->FlushTimedEvent("Taste");
+
+    const std::vector<std::string> lines = Strings::Split(Files::ReadText(timers->Logger().LogFilePath()), '\n');
+    ASSERT_EQ(lines.size(), 4);
+    for (const std::string& line : {lines[0], lines[1]}) {
+        EXPECT_THAT(line, testing::MatchesRegex(R"re(.*,"Knead","0\.5[0-9]*",.*)re"));
+    }
+    EXPECT_THAT(lines[2], testing::HasSubstr(R"("Taste","0")"));
+    EXPECT_EQ(lines[3], "");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string TwelveHourTime(DateTime time) {
@@ -44,7 +46,20 @@ void TimedEventsLogger::LogEvent(const TelemetryTimer& timer) const {
         cell = '"' + Strings::Replace(cell, "\"", "\"\"") + '"';
     }
     const std::filesystem::path file = LogFilePath();
-    Files::Write(file, (Files::Exists(file) ? Files::ReadBytes(file) : "") + Strings::Join(cells, ",") + "\n");
+    Files::Write(file, KeptLines(Files::Exists(file) ? Files::ReadBytes(file) : "") + Strings::Join(cells, ",") + "\n");
+}
+
+std::string TimedEventsLogger::KeptLines(std::string text) const {
+    if (m_MaxLogLineCount <= 0) {
+        return text;
+    }
+    // The line about to be written counts too.
+    auto excess = static_cast<std::ptrdiff_t>(std::ranges::count(text, '\n')) - m_MaxLogLineCount + 1;
+    size_t start = 0;
+    for (; excess > 0; --excess) {
+        start = text.find('\n', start) + 1;
+    }
+    return text.substr(start);
 }
 
 void TimedEventsLogger::DeleteLogFile() const {

@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 
 #include <filesystem>
+#include <string>
 
 class TelemetryTimer;
 
@@ -15,11 +16,18 @@ public:
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool isEnabled) { m_IsEnabled = isEnabled; }
     std::filesystem::path LogFilePath() const;
+    /// With a positive count, the oldest lines give way so that the file never holds more.
+    int MaxLogLineCount() const { return m_MaxLogLineCount; }
+    void SetMaxLogLineCount(int count) { m_MaxLogLineCount = count; }
 
     void LogEvent(const TelemetryTimer& timer) const;
     void DeleteLogFile() const;
 
 private:
+    /// The last lines of the log, so many that one more stays within the limit.
+    std::string KeptLines(std::string text) const;
+
     std::filesystem::path m_LogFileName;
     bool m_IsEnabled = true;
+    int m_MaxLogLineCount = 0;
 };

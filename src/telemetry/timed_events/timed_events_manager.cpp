@@ -202,11 +202,16 @@ void TimedEventsManager::Update() {
     if (m_AutoFlushInterval > 0.0f && IsDue(m_AutoFlushTimer, m_AutoFlushInterval)) {
         FlushAndSave();
     }
+    // Flushed after the pass, so that a listener that starts or ends timers does not change the set being counted.
+    std::vector<std::string> thresholdedTimers;
     for (const auto& [eventName, timer] : Timers(m_EventTimers)) {
         timer->Update(realFrameSeconds);
         if (m_FlushThreshold > 0.0f && timer->AccumulatedTime() > m_FlushThreshold) {
-            FlushTimedEvent(eventName);
+            thresholdedTimers.push_back(eventName);
         }
+    }
+    for (const std::string& eventName : thresholdedTimers) {
+        FlushTimedEvent(eventName);
     }
 }
 
