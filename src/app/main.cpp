@@ -1,5 +1,8 @@
 #include "app/game_types.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/microphone.h"
 #include "engine/input/event_pump.h"
+#include "engine/platform/files.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
 
@@ -42,8 +45,12 @@ void RunUntilQuit(Application& app) {
     }
 }
 
-void Play(const AppOptions& options) {
+void Play(const AppOptions& options, const std::string& microphoneFile) {
     Application app(options, &RegisterGameTypes);
+    if (!microphoneFile.empty()) {
+        const AudioClipPtr sound = AudioClip::FromFileData("Microphone", Files::ReadBytes(microphoneFile));
+        Microphone::Current().SimulateSound(*sound);
+    }
     Window::Open("LumaGala", options.windowSize.x, options.windowSize.y, options.isFullscreen);
     app.Launch(FIRST_SCENE);
     RunUntilQuit(app);
@@ -55,16 +62,20 @@ int main(int argc, char** argv) try {
     AppOptions options;
     options.resourceFolders = {AppOptions::DefaultResourceFolder()};
     std::string dataFolder = DefaultDataFolder();
+    std::string microphoneFile;
 
     CLI::App commandLine("LumaGala, a cooking and party game for children.", "lumagala");
     commandLine.add_option("--data", dataFolder, "Where progress and pictures are kept")
         ->type_name("DIR")
         ->capture_default_str();
     commandLine.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
+    commandLine.add_option("--microphone", microphoneFile, "A sound file heard in place of the microphone")
+        ->type_name("WAV")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(commandLine, argc, argv);
 
     options.dataFolder = std::filesystem::absolute(dataFolder);
-    Play(options);
+    Play(options, microphoneFile);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "lumagala: {}\n", error.what());

@@ -58,6 +58,36 @@ TEST_F(GenericMicrophoneTest, BlowingRaisesTheLevelAtOnceAndItFallsSlowly) {
     EXPECT_FALSE(Files::Exists(File()));
 }
 
+TEST_F(GenericMicrophoneTest, ASoundFileStandsInForTheDeviceAndABreathInItRaisesTheLevel) {
+    // Half a second of quiet, half a second of breath, and quiet again, heard as the game's candles hear it.
+    constexpr int RATE = 8000;
+    const AudioClipPtr breath = AudioClip::CreateSilent("Breath", RATE * 3 / 2, 1, RATE);
+    std::vector<float> puff(RATE / 2);
+    for (size_t i = 0; i < puff.size(); ++i) {
+        puff[i] = (i / 40) % 2 == 0 ? 0.3f : -0.3f;
+    }
+    breath->WriteSamples(RATE / 2, puff);
+    const Files::Path file = Folders::PersistentData() / "breath.wav";
+    Files::Write(file, EncodeWav(*breath));
+    Microphone::Current().SimulateSound(*AudioClip::FromFileData("Breath", Files::ReadBytes(file)));
+
+    GenericMicrophone& microphone = SpawnMicrophone("loop='true' _GenerateFile='false'");
+    microphone.Record();
+    RunSeconds(0.6f);
+    EXPECT_NEAR(microphone.LowPassFilteredVolume(), 0.0f, 0.001f);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(microphone.LowPassFilteredVolume(), 0.6f, 0.01f);
+    RunSeconds(1.0f);
+    EXPECT_LT(microphone.LowPassFilteredVolume(), 0.1f);
+    EXPECT_TRUE(microphone.IsRecording());
+
+    // The next capture hears the file from its start.
+    microphone.Stop();
+    microphone.Record();
+    RunSeconds(0.9f);
+    EXPECT_NEAR(microphone.LowPassFilteredVolume(), 0.6f, 0.01f);
+}
+
 TEST_F(GenericMicrophoneTest, LeavingWhileItRecordsClosesTheDeviceAndResumesTheGame) {
     GenericMicrophone& microphone = SpawnMicrophone("_GenerateFile='false'");
     Blow(0.1f);

@@ -96,6 +96,12 @@ class SoundInput : public SimulatedInput {
 public:
     explicit SoundInput(Sound& sound) : m_Reader(sound), m_SoundRate(sound.Format().rate) {}
 
+    /// Every capture hears the sound from its start, as if the child blew again.
+    bool Open(const std::string& deviceName, int rate) override {
+        m_Frame = 0.0;
+        return SimulatedInput::Open(deviceName, rate);
+    }
+
 private:
     float NextSample(int rate) override {
         const StereoFrame frame = m_Reader.At(m_Frame, false);
