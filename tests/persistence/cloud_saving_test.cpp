@@ -229,6 +229,24 @@ TEST_F(CloudSavingTest, ValidationIsRetriedEverMoreSlowlyAndThenGivenUp) {
     EXPECT_EQ(Operations().size(), 13);
 }
 
+TEST_F(CloudSavingTest, ARefusedReadIsTriedAgainEverMoreSlowly) {
+    Answer({{"read", {.status = 404}}});
+    LaunchAndValidate();
+    const auto readsAfter = [this](float seconds) {
+        RunSeconds(seconds);
+        Settle();
+        return std::ranges::count(Operations(), "read");
+    };
+    EXPECT_EQ(readsAfter(0.0f), 1);
+    EXPECT_EQ(readsAfter(4.5f), 1);
+    EXPECT_EQ(readsAfter(1.0f), 2);
+    EXPECT_EQ(readsAfter(9.0f), 2);
+    Answer({{"read", Table({{{"KeyName", "Hearts"}, {"Type", "INT"}, {"Value", 12}}})}});
+    EXPECT_EQ(readsAfter(1.5f), 3);
+    EXPECT_EQ(Saves().Load("Hearts", 0), 12);
+    EXPECT_EQ(readsAfter(60.0f), 3);
+}
+
 TEST_F(CloudSavingTest, AnEmptyValidationAnswerIsARefusalForTheWholeRun) {
     Answer({{"validate", {""}}});
     LaunchAndValidate();
