@@ -13,6 +13,8 @@
 #include "native/web_view/native_web_view_configuration.h"
 #include "native/web_view/native_web_view_manager.h"
 
+using OrvikStudios::Utilities::DeepLinks::DeepLinkManager;
+
 void RegisterNativeTypes(TypeRegistry& types) {
     types.Add<AudioRouteListener, OrvikInternetReachability, InternalDeviceText>();
     types.Add<NativeUtilitiesInitializer, NativeUtilitiesSettings, NativePopupProxy>();

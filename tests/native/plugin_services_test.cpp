@@ -6,6 +6,7 @@
 #include "engine/platform/system_opener.h"
 #include "native/deep_links/deep_link_handler.h"
 #include "native/deep_links/deep_link_manager.h"
+#include "native/deep_links/i_deep_link_handler.h"
 #include "native/launch/obb_downloader.h"
 #include "native/utilities/email_manager.h"
 #include "native/utilities/search_ad_attribution_details_listener.h"
@@ -32,6 +33,44 @@ void OnOrder(const std::string& cake, int count) {
 void OnAnything(const std::string& path) {
     Heard().push_back(path);
 }
+
+using OrvikStudios::Utilities::DeepLinks::DeepLinkFunctions;
+using OrvikStudios::Utilities::DeepLinks::DeepLinkHandler;
+using OrvikStudios::Utilities::DeepLinks::IDeepLinkHandler;
+
+class CakeLinks : public IDeepLinkHandler {
+public:
+    static void DeclareDeepLinks(DeepLinkFunctions& functions) {
+        functions.Add("OnTap", &CakeLinks::OnTap, {"luma://order"});
+        functions.Add("OnOrder", &OnOrder, {"luma://order"});
+        functions.Add("OnOrder", &OnAnything, {"luma://else"});
+        functions.Add("OnMenu", &OnMenu, {"luma://order"});
+        functions.Add("OnRefill", &OnOrder, {"luma://order"});
+        functions.Add("OnNap", &OnNap, {"luma://nap"});
+        functions.Add("OnAnything", &OnAnything, {"luma://any", true});
+        functions.Add("OnAnyMenu", &OnMenu, {"luma://any"});
+        functions.Add("OnNoHost", &OnMenu, {"luma:order"});
+    }
+
+private:
+    static void OnMenu() { Heard().emplace_back("menu"); }
+    static void OnNap(bool isLong) { Heard().push_back(fmt::format("nap {}", int(isLong))); }
+    void OnTap(int) {}
+};
+
+class PartyLinks : public IDeepLinkHandler {
+public:
+    static void DeclareDeepLinks(DeepLinkFunctions& functions) {
+        functions.Add("OnAnyParty", &OnAnyParty, {"luma://party"});
+        functions.Add("OnParty", &OnParty, {"luma://party", true});
+        functions.Add("OnAll", &OnAll, {"luma://any", true});
+    }
+
+private:
+    static void OnAnyParty() { Heard().emplace_back("party"); }
+    static void OnParty(const std::string& path) { Heard().push_back("party " + path); }
+    static void OnAll(int, int) {}
+};
 
 } // namespace
 
@@ -66,27 +105,64 @@ TEST_F(PluginServicesTest, AddressesReachTheOpenerButStorePagesNeedTheInternet) 
     EXPECT_THAT(Heard(), ElementsAre("https://site.test/$(x)", "mailto:a%40b.test?subject=Hi%20%26%20bye&body="));
 }
 
-TEST_F(PluginServicesTest, LinksGoToTheHandlerThatFitsTheirSegments) {
-    DeepLinkHandler::Declare({{"luma://order"}, "Links:OnOrder", OnOrder});
-    DeepLinkHandler::Declare({{"luma://any", true}, "Links:OnAnything", OnAnything});
-    DeepLinkHandler::Declare({{"luma://any"}, "Links:Shadowed", OnOrder});
-    EXPECT_TRUE(TakeError("so Links:Shadowed will never be called"));
+TEST_F(PluginServicesTest, TheFirstOfTwoHandlersInConflictWins) {
+    DeepLinkHandler::AddHandlerClass<CakeLinks>();
+    DeepLinkHandler::AddHandlerClass<PartyLinks>();
+    DeepLinkHandler::Load();
+    EXPECT_TRUE(TakeError("OnTap in CakeLinks uses [DeepLink] attribute but it is not a static function"));
+    EXPECT_TRUE(TakeError("luma://order already has a handler which takes 2 parameters! CakeLinks:OnRefill will not"));
+    EXPECT_TRUE(
+        TakeError("luma://any already has a handler that will get all parameters, so CakeLinks:OnAnyMenu will"));
+    EXPECT_TRUE(TakeError("luma://any already has a handler that will get all parameters, so PartyLinks:OnAll"));
+    EXPECT_TRUE(
+        TakeError("Adding handler PartyLinks:OnParty which will recieve all parameters, so 1 other handlers for "
+                  "luma://party will never be called."));
+    EXPECT_FALSE(TakeError(""));
 
-    DeepLinkManager& links = DeepLinkManager::Instance();
-    links.OnOpenUrl(" LUMA://Order/lime%20pie//2?x=1 ");
-    links.OnOpenUrl(R"({"url": "luma://any/a/b"})");
-    const std::pair<const char*, const char*> refused[] = {{"no link", "Invalid Uri Format"},
-                                                           {"luma://order/a b/2", "malformed"},
-                                                           {"other://order", "unexpected scheme"},
-                                                           {"luma://other", "unexpected host"},
-                                                           {"luma://order/pie", "luma://order takes 1 parameters"},
-                                                           {"luma://order/pie/many", "parameters do not match"}};
-    for (const auto& [link, error] : refused) {
-        links.OnOpenUrl(link);
-        EXPECT_TRUE(TakeError(error)) << link;
-    }
+    DeepLinkHandler::AddHandlerClass<PartyLinks>();
+    EXPECT_TRUE(TakeError("PartyLinks was added after the handlers were gathered"));
+}
+
+TEST_F(PluginServicesTest, LinksGoToTheHandlerThatFitsTheirSegments) {
+    DeepLinkHandler::AddHandlerClass<CakeLinks>();
+    DeepLinkHandler::AddHandlerClass<PartyLinks>();
+    DeepLinkHandler::Load();
     EXPECT_TRUE(TakeError(""));
-    EXPECT_THAT(Heard(), ElementsAre("lime pie x2", "a/b"));
+
+    struct Case {
+        const char* link;
+        const char* heard;
+        std::vector<const char*> errors;
+    };
+    const Case cases[] = {
+        {" LUMA://Order/lime%20pie//2?x=1#top ", "lime pie x2", {}},
+        {R"({"url": "luma://order/plum/3"})", "plum x3", {}},
+        {"luma://order", "menu", {}},
+        {"luma://any/a//b", "a//b", {}},
+        {"luma://party/a/b", "party a/b", {}},
+        {"luma://nap/true", "nap 1", {}},
+        {"no link", nullptr, {"Invalid Uri Format"}},
+        {"luma://order/a b/2", nullptr, {"Received malformed deep link URI (luma://order/a b/2)."}},
+        {"other://order", nullptr, {"Received deep link URI with an unexpected scheme (other://order)."}},
+        {"luma://other", nullptr, {"Received deep link URI with an unexpected host (luma://other)."}},
+        {"luma://order/pie", nullptr, {"No Handler for luma://order takes 1 parameters!"}},
+        {"luma://order/pie/many",
+         nullptr,
+         {"parameters do not match signature for Uri: luma://order/pie/many", "many"}},
+    };
+    for (const Case& link : cases) {
+        Heard().clear();
+        OrvikStudios::Utilities::DeepLinks::DeepLinkManager::Instance().OnOpenUrl(link.link);
+        EXPECT_EQ(Heard(), link.heard ? Calls{{link.heard}} : Calls{}) << link.link;
+        for (const char* error : link.errors) {
+            EXPECT_TRUE(TakeError(error)) << link.link;
+        }
+    }
+}
+
+TEST_F(PluginServicesTest, WithoutHandlersEveryLinkHasAnUnexpectedScheme) {
+    DeepLinkHandler::HandleUri("luma://order/pie/2");
+    EXPECT_TRUE(TakeError("unexpected scheme (luma://order/pie/2)"));
 }
 
 TEST_F(PluginServicesTest, TheExpansionFileIsFetchedOnlyWhenMissing) {

@@ -5,15 +5,15 @@
 #include "native/deep_links/deep_link_handler.h"
 #include "native/device/native_app.h"
 
-namespace {
-
-constexpr std::string_view URL_KEY = "url";
-
-} // namespace
+namespace OrvikStudios::Utilities::DeepLinks {
 
 void DeepLinkManager::OnOpenUrl(std::string_view uri) {
-    const TablePtr payload = OrvikJsonExtensions::hashtableFromJson(uri);
-    DeepLinkHandler::HandleUri(payload->Contains(URL_KEY) ? payload->Get(URL_KEY).ToString() : std::string(uri));
+    if (uri.empty()) {
+        return;
+    }
+    const TablePtr payload = OrvikJson::jsonDecode(uri).Table();
+    const bool isWrapped = payload && payload->Contains(URL_KEY);
+    DeepLinkHandler::HandleUri(isWrapped ? payload->Get(URL_KEY).ToString() : std::string(uri));
 }
 
 void DeepLinkManager::Describe(Fields& fields) {
@@ -23,5 +23,11 @@ void DeepLinkManager::Describe(Fields& fields) {
 
 void DeepLinkManager::Initialize() {
     SingletonComponent::Initialize();
+    if (m_IsInitialized) {
+        return;
+    }
     NativeApp::SetListener(*this);
+    m_IsInitialized = true;
 }
+
+} // namespace OrvikStudios::Utilities::DeepLinks

@@ -12,6 +12,8 @@ constexpr const char* ESCAPED_TEXT = R"((?:[A-Za-z0-9\-._~:/?#\[\]@!$&'()*+,;=]|
 
 } // namespace
 
+namespace OrvikStudios::Utilities::DeepLinks {
+
 std::optional<DeepLinkUri> DeepLinkUri::Parse(std::string_view text) {
     const std::string link(text);
     DeepLinkUri uri;
@@ -23,3 +25,5 @@ std::optional<DeepLinkUri> DeepLinkUri::Parse(std::string_view text) {
                        .path = Encoding::PercentDecode(uri.path),
                        .isWellFormed = RE2::FullMatch(link, ESCAPED_TEXT)};
 }
+
+} // namespace OrvikStudios::Utilities::DeepLinks

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace OrvikStudios::Utilities::DeepLinks {
+
 /// The parts of scheme://host/path?query#fragment that choose a handler.
 struct DeepLinkUri {
     /// None unless the text is an absolute URI.
@@ -17,3 +19,5 @@ struct DeepLinkUri {
     /// Whether everything that needs an escape has one.
     bool isWellFormed = false;
 };
+
+} // namespace OrvikStudios::Utilities::DeepLinks
