@@ -21,9 +21,12 @@
 #include "network/hub/orvik_network_hub_ad_handler.h"
 #include "network/hub/orvik_network_hub_initializer.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
+#include "network/hub/screens/orvik_network_video_player.h"
+#include "network/hub/screens/player_screen_loader.h"
 #include "network/hub/screens/ui_more_orvik_header.h"
 #include "network/hub/views/more_orvik_hub_icons.h"
 #include "network/hub/views/more_orvik_image_popup_view.h"
+#include "network/hub/views/more_orvik_video_popup_view.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "network/ui/ui_banner.h"
 #include "network/ui/ui_content_container.h"
@@ -53,6 +56,11 @@ void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<Orvik::OrvikNetwork::Hub::Services::MoreOrvikHubIcons,
               Orvik::OrvikNetwork::Hub::Services::MoreOrvikImagePopupView,
               Orvik::OrvikNetwork::Hub::Services::MoreOrvikPortraitImagePopupView>();
+    types.Add<Orvik::OrvikNetwork::Hub::Services::MoreOrvikVideoPopupView,
+              Orvik::OrvikNetwork::Hub::Services::MoreOrvikPortraitVideoView,
+              Orvik::OrvikNetwork::Hub::Services::MoreOrvikVideoTriggerView>();
+    types.Add<Orvik::OrvikNetwork::Hub::OrvikNetworkVideoPlayer, Orvik::OrvikNetwork::Hub::PlayerScreenLoader,
+              Orvik::OrvikNetwork::Hub::UIScreen>();
 
     using namespace Orvik::OrvikNetwork::Hub::Button;
     types.Add<OrvikNetworkHubButtonSettings, OrvikNetworkHubButtonInitializer, OrvikNetworkHubButtonManager>();

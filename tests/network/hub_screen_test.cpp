@@ -7,16 +7,22 @@
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/ui/rect_transform.h"
 #include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik_ad_service.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
+#include "network/hub/views/more_orvik_image_popup_view.h"
+#include "network/hub/views/more_orvik_video_popup_view.h"
 #include "network/hub/views/more_orvik_view.h"
 #include "network/network_fixture.h"
 #include "network/ui/ui_icon.h"
 #include "support/loopback_server.h"
+#include "support/network_loopback.h"
+#include "video/player/orvik_video_player.h"
 
 using namespace Orvik::OrvikNetwork::Hub::Services;
 using eStatus = OrvikNetworkHubAdService::eStatus;
@@ -24,8 +30,11 @@ using testing::ElementsAre;
 
 namespace {
 
-/// The sample pictures of the content, served as if from the network's host.
+/// The sample pictures of the content and the network's short film, served as if from the network's host.
 LoopbackServer::Reply Picture(const LoopbackServer::Request& request) {
+    if (request.path.ends_with(".mp4")) {
+        return LoopbackServer::Reply{Files::ReadBytes(NetworkLoopback::Film())};
+    }
     const auto file =
         AppOptions::DefaultResourceFolder() / "Textures/Hub/Sample" / std::filesystem::path(request.path).filename();
     return Files::Exists(file) ? LoopbackServer::Reply{Files::ReadBytes(file)} : LoopbackServer::Reply{"", 404};
@@ -41,6 +50,7 @@ protected:
         m_Catalogue = DynamicConfiguration::Create<OrvikNetworkCreativesConfiguration>();
         m_Catalogue->LoadFromJsonString(R"({"Creatives": {
             "LAB": {"IconURI": [{"URI": "LAB/IconLanternBoat.png"}], "ImageURI": [{"URI": "LAB/PictureLanternBoat.png"}],
+                    "VideoURI": [{"URI": "LAB/LanternBoat.mp4"}],
                     "StoreKey": "com.lumagala.lanternboat", "AppNameLine1": "Lantern", "AppNameLine2": "Boats"},
             "BBK": {"IconURI": [{"URI": "BBK/IconBerryBake.png"}], "StoreKey": "com.lumagala.berrybake"},
             "KTH": {"IconURI": [{"URI": "KTH/IconKiteHill.png"}], "StoreKey": "com.lumagala.kitehill"}}})");
@@ -197,4 +207,114 @@ TEST_F(HubScreenTest, AViewThatRunsOutOfAppsClosesAShownHubAndGivesBackWhatItToo
     EXPECT_EQ(m_Statuses.back(), eStatus::AD_DISMISSED);
     flow.OnBackButtonPressed();
     EXPECT_EQ(gameBackKeys, 1);
+}
+
+TEST_F(HubScreenTest, TheVideoPopupPlaysItsFilmOverTheDarkenedGameAndClosesOnlyOnceItsCloseButtonShows) {
+    SceneObject& gameCamera = Spawn(R"(<object name="GameCamera"><Camera size="384" layers="Default"/></object>)");
+    FlowManager& flow = FlowManager::Instance();
+    int gameBackKeys = 0;
+    flow.OnBackButtonPressed = Callback<>::Unowned([&gameBackKeys] { ++gameBackKeys; });
+    auto entry = Entry("InGame", "Video");
+    entry.CloseButtonTimer = 2;
+    OrvikNetworkHubAdService::CacheInterstitialAd(entry);
+    ASSERT_TRUE(WaitFor([this] { return !m_Statuses.empty(); }));
+    EXPECT_THAT(m_Statuses, ElementsAre(eStatus::AD_CACHE_SUCCESS));
+    ASSERT_TRUE(OrvikNetworkHubAdService::IsInterstitialAdCached(entry));
+    const auto cached = OrvikNetworkHubAdService::CachedInterstitialAd();
+    ASSERT_TRUE(cached->Video.IsReady);
+    EXPECT_THAT(cached->Video.Path, testing::EndsWith("LAB/LanternBoat.mp4"));
+
+    OrvikNetworkHubAdService::HubAdStatusUpdated().Add(
+        Callback<eStatus>::Unowned([this](eStatus status) { m_Statuses.push_back(status); }));
+    OrvikNetworkHubAdService::PlayInterstitialAd();
+    const auto* player = Screen()->Owner().GetComponentInChildren<OrvikStudios::Videos::OrvikVideoPlayer>(false);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(WaitFor([player] { return player->VideoPlaying() && player->Frame() > 3; }));
+    EXPECT_EQ(m_Statuses.back(), eStatus::AD_DISPLAYED);
+    EXPECT_FALSE(gameCamera.GetComponent<Camera>()->IsEnabled());
+    Shoot("hub_video_popup.png");
+
+    // The close button waits; until it shows, the back key closes nothing.
+    EXPECT_FALSE(Screen()->CloseButton()->IsActiveSelf());
+    flow.OnBackButtonPressed();
+    EXPECT_TRUE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    RunSeconds(2.2f);
+    EXPECT_TRUE(Screen()->CloseButton()->IsActiveSelf());
+
+    // The film loops for as long as the hub is up.
+    ASSERT_TRUE(WaitFor([player] { return player->Frame() < 3; }, 5.0f));
+    EXPECT_TRUE(player->VideoPlaying());
+
+    flow.OnBackButtonPressed();
+    RunFrames(2);
+    EXPECT_FALSE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    EXPECT_EQ(m_Statuses.back(), eStatus::AD_DISMISSED);
+    EXPECT_TRUE(gameCamera.GetComponent<Camera>()->IsEnabled());
+    EXPECT_EQ(gameBackKeys, 0);
+    flow.OnBackButtonPressed();
+    EXPECT_EQ(gameBackKeys, 1);
+}
+
+TEST_F(HubScreenTest, ATapOnTheFilmOpensTheStorePageAsTheHubsInterstitial) {
+    OrvikNetworkHubAdService::CacheInterstitialAd(Entry("InGame", "Video"));
+    ASSERT_TRUE(WaitFor([this] { return !m_Statuses.empty(); }));
+    OrvikNetworkHubAdService::PlayInterstitialAd();
+    RunFrames(3);
+    std::vector<std::string> opened;
+    SystemOpener::Opened().Add(
+        Callback<const std::string&>::Unowned([&opened](const std::string& url) { opened.push_back(url); }));
+    Screen()->Owner().GetComponentInChildren<MoreOrvikVideoPopupView>(false)->TapVideo();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.lumagala.lanternboat"
+                         "&utm_campaign=OV_LGA_T1US_P00_Vid_Int_InGame&utm_medium=Vid&utm_source=HubInterstitial");
+}
+
+TEST_F(HubScreenTest, AViewWaitsForItsOwnCreativeWhileDownloadsOfOtherAddressesEnd) {
+    // These end, one well and one badly, while the popup still waits for its picture.
+    OrvikNetworkContentProvider::Download({Address("OTHER/PictureLanternBoat.png"), Address("OTHER/Missing.png")}, {});
+    OrvikNetworkHubAdService::CacheInterstitialAd(Entry("InGame", "Interstitial"));
+    ASSERT_TRUE(WaitFor([this] { return !m_Statuses.empty(); }));
+    EXPECT_THAT(m_Statuses, ElementsAre(eStatus::AD_CACHE_SUCCESS));
+    EXPECT_TRUE(OrvikNetworkHubAdService::CachedInterstitialAd()->Image.IsReady);
+}
+
+TEST_F(HubScreenTest, AHubThatClosesUnderItsExitGateLeavesTheGameItsBackKey) {
+    Provide("XML/HubGateFlow.xml", R"(<flow><action key="CLOSE"/>
+        <action key="GO_TO_AGE_GATE" view="AGE_GATE" popup="true" overlay="false"/>
+        <view key="LOBBY" name="Lobby"/><view key="AGE_GATE" name="AgeGate"><action key="SUCCESS"/></view></flow>)");
+    Provide("Scenes/Lobby.xml", "<scene><object name='Lobby'><View/></object></scene>");
+    FlowManager& flow = FlowManager::Instance();
+    flow.Launch("XML/HubGateFlow", "LOBBY");
+    ASSERT_TRUE(RunUntil([&flow] { return flow.CurrentView() != nullptr; }));
+    int gameBackKeys = 0;
+    flow.OnBackButtonPressed = Callback<>::Unowned([&gameBackKeys] { ++gameBackKeys; });
+    auto entry = Entry("InGameHubButton", "HubButton");
+    entry.ShowExitGate = true;
+    OrvikNetworkHubAdService::CacheHubButtonAd(entry);
+    RunFrames(2);
+    OrvikNetworkHubAdService::PlayHubButtonAd();
+    RunFrames(3);
+    Screen()->Owner().GetComponentsInChildren<UIIcon>(false).front()->OnIconClicked();
+    ASSERT_TRUE(RunUntil([&flow] { return flow.CurrentView() && flow.CurrentView()->Key() == "AGE_GATE"; }));
+    ASSERT_TRUE(OrvikNetworkHubAdService::IsExitGateUp());
+
+    // The hub goes while its gate is up, as when the app is paused.
+    Screen()->OnClosePressed();
+    ASSERT_TRUE(RunUntil([&flow] { return flow.CurrentView() && flow.CurrentView()->Key() == "LOBBY"; }));
+    EXPECT_FALSE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    EXPECT_FALSE(OrvikNetworkHubAdService::IsExitGateUp());
+    flow.OnBackButtonPressed();
+    EXPECT_EQ(gameBackKeys, 1);
+}
+
+TEST_F(HubScreenTest, AnUprightScreenTakesThePortraitTemplatesAndThePictureShortensThePanel) {
+    Screen::SetSize(768, 1024);
+    OrvikNetworkHubAdService::CacheInterstitialAd(Entry("InGame", "Interstitial"));
+    ASSERT_TRUE(WaitFor([this] { return !m_Statuses.empty(); }));
+    OrvikNetworkHubAdService::PlayInterstitialAd();
+    RunFrames(3);
+    ASSERT_NE(Screen()->Owner().GetComponentInChildren<MoreOrvikPortraitImagePopupView>(false), nullptr);
+    const auto* panel = Screen()->Owner().FindChild("Canvas/Board/Panel")->GetComponent<RectTransform>();
+    EXPECT_EQ(panel->SizeDelta().y, 590.0f + MoreOrvikPortraitImagePopupView::PORTRAIT_OFFSET);
+    Shoot("hub_image_popup_portrait.png");
 }

@@ -117,7 +117,8 @@ const std::filesystem::path& NetworkLoopback::Film() {
         const auto file = std::filesystem::temp_directory_path() / fmt::format("network-film-{}.mp4", ::getpid());
         const std::string command =
             fmt::format("ffmpeg -v error -y -f lavfi -i color=c=0x54a6f0:s=160x120:r=12:d=2 "
-                        "-vf \"drawbox=x='20+t*40':y=30:w=40:h=40:color=0xff6f68:t=fill\" -c:v mpeg4 '{}' </dev/null",
+                        "-f lavfi -i color=c=0xff6f68:s=40x40:r=12:d=2 "
+                        "-filter_complex \"[0][1]overlay=x='20+t*40':y=30:shortest=1\" -c:v mpeg4 '{}' </dev/null",
                         file.string());
         if (std::system(command.c_str()) != 0) {
             throw std::runtime_error("the network's film could not be made");

@@ -13,11 +13,14 @@
 #include "flow/navigation/flow_manager.h"
 #include "goals/requests/request_item.h"
 #include "goals/requests/request_manager.h"
+#include "input_ui/canvas/oui_button.h"
+#include "input_ui/canvas/oui_text.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_view.h"
 #include "settings/age_gates/challenges/number_challenges.h"
+#include "settings/age_gates/challenges/picture_challenges.h"
 #include "settings/age_gates/legacy/legacy_age_gate_ui.h"
 #include "settings/rate_this_app/rate_this_app_manager.h"
 
@@ -204,14 +207,32 @@ void RatePrompt(Player&, Arguments&) {
     Orvik::RateThisApp::Distribution::AppDistributionPlatform::ShowPrompt();
 }
 
+/// Taps the shirt whose picture the open exit gate names: its buttons carry the picture's name.
+void AnswerPictureGate(Player& player, const OrvikStudios::AgeGates::AgeGateView& view,
+                       const OrvikStudios::AgeGates::Challenges::ExitGateChallenge& challenge) {
+    for (const OrvikStudios::OrvikUI::OUIButton* button :
+         view.Owner().GetComponentsInChildren<OrvikStudios::OrvikUI::OUIButton>(false)) {
+        if (button->Text() != nullptr && button->Text()->GetValue() == challenge.Answer()) {
+            player.GetFinger().Tap(ScreenPointOf(button->Owner()));
+            return;
+        }
+    }
+    throw Failure("the exit gate shows no picture called " + challenge.Answer());
+}
+
 /// Taps the digits of the open parental gate's answer, as a grown-up who heard the question would. The gate draws
 /// its question from the clock, so a script cannot know it in advance. An in-scene gate's keys are found by their ids.
+/// The exit gate before a store page is answered with its picture.
 void AnswerGate(Player& player, Arguments&) {
     using namespace OrvikStudios::AgeGates;
     auto* view = FlowManager::IsInstanceNull()
                      ? nullptr
                      : dynamic_cast<OrvikStudios::AgeGates::AgeGateView*>(FlowManager::Instance().CurrentView());
     AgeGate* gate = view ? view->Controller() : nullptr;
+    if (const auto* exit = gate ? dynamic_cast<Challenges::ExitGateChallenge*>(gate->Challenge()) : nullptr) {
+        AnswerPictureGate(player, *view, *exit);
+        return;
+    }
     std::string answer;
     if (auto* sequence = gate ? dynamic_cast<Challenges::SequenceChallenge*>(gate->Challenge()) : nullptr) {
         answer = sequence->Answer();

@@ -5,8 +5,6 @@
 #include "engine/scene/component.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 
-class VideoResource;
-
 namespace OrvikStudios::Videos {
 class OrvikVideoPlayer;
 }
@@ -22,6 +20,7 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// The screen's player; null while the screen has none.
     [[nodiscard]] OrvikStudios::Videos::OrvikVideoPlayer* Player() const;
     void ShowVideoAd(const std::shared_ptr<CachedAd>& cachedAd);
     void StopVideoPlayback();
@@ -31,9 +30,10 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
-    void OnPrepareCompleted(const std::shared_ptr<VideoResource>& resource);
+    void OnPrepareCompleted(Services::OrvikNetworkHubAdService::VideoResourcePtr resource);
 
     Ref<SceneObject> m_Content;
     std::shared_ptr<CachedAd> m_CachedAd;

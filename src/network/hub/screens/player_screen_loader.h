@@ -27,6 +27,9 @@ public:
     [[nodiscard]] UIScreen* PlayableScreen() const { return m_CurrentScreen.Get(); }
     void Setup();
 
+protected:
+    void OnCreate() override;
+
 private:
     Ref<UIScreen> m_CurrentScreen;
 };

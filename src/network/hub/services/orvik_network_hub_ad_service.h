@@ -16,7 +16,10 @@
 
 class CachedDownloadRequest;
 class Texture;
+
+namespace OrvikStudios::Videos::VideoResources {
 class VideoResource;
+}
 
 namespace Orvik::OrvikNetwork::Hub::Services {
 
@@ -34,11 +37,13 @@ public:
 
     static constexpr std::string_view HUB_BUTTON_LOCATION_NAME = "HubButton";
 
+    using VideoResourcePtr = std::shared_ptr<OrvikStudios::Videos::VideoResources::VideoResource>;
+
     enum class eStoreLoading : int32_t { PRELOAD_STORE = 0, OPEN_PRELOADED_STORE = 1, OPEN_STORE = 2 };
 
     struct sVideo {
         std::string Path;
-        std::shared_ptr<VideoResource> Resource;
+        VideoResourcePtr VideoResource;
         bool IsReady = false;
     };
     struct sImage {

@@ -31,6 +31,8 @@ public:
     void OnStoreViewOpened(bool isOpening);
     void OnAgeGateSuccess();
     void OnAgeGateClosed();
+    /// Bound to the film's button in the template.
+    void TapVideo();
 
 protected:
     void OnStart() override;
@@ -46,7 +48,8 @@ protected:
     Ref<OrvikStudios::OrvikUI::OUIButton> m_VideoTapableButton;
 
 private:
-    bool m_IsPausedByHub = false;
+    void PauseVideo();
+    void ResumeVideo();
 };
 
 /// The portrait form: a delayed close button, and a panel shortened to fit the video.

@@ -1,0 +1,34 @@
+#include "network/hub/screens/player_screen_loader.h"
+
+#include "core/logging/deorvik.h"
+#include "engine/scene/fields.h"
+#include "video/player/orvik_video_player.h"
+
+namespace Orvik::OrvikNetwork::Hub {
+
+void UIScreen::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_VideoPlayer", m_VideoPlayer);
+}
+
+void PlayerScreenLoader::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_CurrentScreen", m_CurrentScreen);
+}
+
+void PlayerScreenLoader::OnCreate() {
+    Setup();
+}
+
+void PlayerScreenLoader::Setup() {
+    if (!m_CurrentScreen) {
+        Deorvik::LogException("Player screen is null");
+        return;
+    }
+    m_CurrentScreen->Owner().SetParent(&Owner(), false);
+    Transform& screen = m_CurrentScreen->Owner().GetTransform();
+    screen.SetLocalScale(Vector3(1.0f, 1.0f, 1.0f));
+    screen.SetLocalPosition(Vector3(1.0f, 1.0f, 1.0f));
+}
+
+} // namespace Orvik::OrvikNetwork::Hub

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "ads/advertisement_helper.h"
+#include "ads/services/advertisement_status_handler.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
+#include "network/hub/screens/orvik_network_hub_more_orvik.h"
+#include "network/hub/screens/orvik_network_hub_more_orvik_ad_service.h"
+#include "network/hub/services/orvik_network_hub_ad_service.h"
+#include "network/network_loopback_fixture.h"
+
+using namespace Orvik::Advertisements;
+using namespace Orvik::OrvikNetwork::Hub::Services;
+using eStatus = Services::AdStatusListener::eAdvertisementServiceStatus;
+
+namespace {
+
+/// The game asks the facade for ads at "Launch"; the hub is its only service and has the network's film to show.
+class HubAdsTest : public NetworkLoopbackFixture {
+protected:
+    void SetUp() override {
+        auto& configurations = m_Network.Configurations();
+        configurations["OrvikNetworkHub"]["InterstitialsFirstRun"] = true;
+        configurations["OrvikNetworkHub"]["Locations"].push_back({{"Enabled", true},
+                                                                  {"Location", "Launch"},
+                                                                  {"Type", "Video"},
+                                                                  {"Id", "Launch"},
+                                                                  {"UnpaidFrequency", -1},
+                                                                  {"ShowExitGate", false},
+                                                                  {"CloseButtonTimer", 0}});
+        configurations["OrvikNetworkHubCampaign"]["Campaigns"]["MoreApps"]["Locations"].push_back("Launch");
+        Provide("XML/HubAdsFlow.xml", R"(<flow><action key="CLOSE"/><view key="LOBBY" name="Lobby"/></flow>)");
+        Provide("Scenes/Lobby.xml", "<scene><object name='Lobby'><View/></object></scene>");
+        StartChain();
+        Settle();
+        // The facade shows an ad only over the view that asked for it.
+        FlowManager::Instance().Launch("XML/HubAdsFlow", "LOBBY");
+        ASSERT_TRUE(RunUntil([] { return FlowManager::Instance().CurrentView() != nullptr; }));
+        ASSERT_TRUE(AdvertisementHelper::Initialized());
+        Services::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(
+            Services::AdStatusListener::Callback::Unowned(
+                [this](Services::AdStatusListener& listener) { m_Statuses.push_back(listener.Status()); }));
+    }
+
+    bool Reported(eStatus status) const { return std::ranges::find(m_Statuses, status) != m_Statuses.end(); }
+
+    static OrvikNetworkHubMoreOrvik* Screen() {
+        const auto* service =
+            dynamic_cast<OrvikNetworkHubMoreOrvikAdService*>(OrvikNetworkHubAdService::MoreOrvikAdService());
+        return service ? service->MoreOrvikHub() : nullptr;
+    }
+
+    std::vector<eStatus> m_Statuses;
+};
+
+} // namespace
+
+TEST_F(HubAdsTest, APreloadThenAShowAtLaunchDisplaysTheHubAndItsCloseDismissesIt) {
+    FlowManager& flow = FlowManager::Instance();
+    int gameBackKeys = 0;
+    flow.OnBackButtonPressed = Callback<>::Unowned([&gameBackKeys] { ++gameBackKeys; });
+    std::vector<bool> preloads;
+    AdvertisementHelper::OnPreloadResult().Add(Callback<bool, const std::string&>::Unowned(
+        [&preloads](bool isLoaded, const std::string&) { preloads.push_back(isLoaded); }));
+    AdvertisementHelper::PreloadAdvertisement("Launch");
+    ASSERT_TRUE(WaitFor([&preloads] { return !preloads.empty(); }));
+    ASSERT_TRUE(preloads.front());
+    AdvertisementHelper::ShowAdvertisement("Launch");
+    ASSERT_TRUE(WaitFor([this] { return Reported(eStatus::AD_DISPLAYED); }));
+    EXPECT_TRUE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    EXPECT_TRUE(OrvikNetworkHubAdService::CachedInterstitialAd()->Video.IsReady);
+
+    flow.OnBackButtonPressed();
+    ASSERT_TRUE(WaitFor([this] { return Reported(eStatus::AD_DISMISSED); }));
+    EXPECT_FALSE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    EXPECT_TRUE(RunUntil([] { return !AdvertisementHelper::IsAttemptingToShowAd(); }, 2.0f));
+    EXPECT_EQ(gameBackKeys, 0);
+    flow.OnBackButtonPressed();
+    EXPECT_EQ(gameBackKeys, 1);
+}
