@@ -60,8 +60,8 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
     RecordTypes::Add<DrinkableSlushEntitiesData>("DrinkableSlushEntitiesData");
     RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
-    RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("ProgressionMeterEntityData");
-    RecordTypes::Add<WorldMap::Entities::MeterEntityData>("MeterEntityData");
+    RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("WorldMap.Entities.ProgressionMeterEntityData");
+    RecordTypes::Add<WorldMap::Entities::MeterEntityData>("WorldMap.Entities.MeterEntityData");
     RecordTypes::Add<CustomMeterEntityData>("CustomMeterEntityData");
     RecordTypes::Add<GiftEntityData>("GiftEntityData");
     RecordTypes::Add<WorldMap::Entities::HotAirBalloonEntityData>("HotAirBalloonEntityData");

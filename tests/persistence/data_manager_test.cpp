@@ -1,7 +1,12 @@
 #include "persistence/records/data_manager.h"
 
+#include <gmock/gmock.h>
+
 #include "persistence/save/save_manager.h"
+#include "steps_finishing/cake/cake_entity_data.h"
 #include "support/engine_test.h"
+#include "worldmap_inhabitants/progression/meter_entity_data.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
 
 namespace {
 
@@ -88,4 +93,18 @@ TEST_F(DataManagerTest, AFailedEncodingKeepsWhatWasSavedBefore) {
     EXPECT_TRUE(TakeError("no JSON form"));
     Relaunch();
     EXPECT_EQ(Records().GetPersistentData<Jar>("Jam")->content, "plum");
+}
+
+TEST_F(DataManagerTest, TheMapsRecordsAreSavedUnderTheClassNamesThatEarlierSavesHold) {
+    Records().CreatePersistentData<WorldMap::Entities::MeterEntityData>("Meter");
+    Records().CreatePersistentData<WorldMap::Entities::ProgressionMeterEntityData>("Hearts");
+    Records().CreatePersistentData<CakeEntityData>("Cake");
+    Records().SaveDataToDisk();
+    const std::string saved = SaveManager::Instance().Load("DataSaveKey", "");
+    for (const char* classType :
+         {"WorldMap.Entities.MeterEntityData", "WorldMap.Entities.ProgressionMeterEntityData", "CakeEntityData"}) {
+        EXPECT_THAT(saved, testing::HasSubstr(fmt::format(R"("DataClassType":"{}")", classType)));
+    }
+    Relaunch();
+    EXPECT_NE(Records().GetPersistentData<WorldMap::Entities::MeterEntityData>("Meter"), nullptr);
 }
