@@ -1,7 +1,6 @@
 #include "network/cross_promo/resettable_reposition_to_resize_cam.h"
 
 #include "engine/scene/fields.h"
-#include "native/device/screen_safe_area.h"
 
 namespace Orvik::CrossPromo {
 
@@ -16,21 +15,27 @@ void ResettableRepositionToResizeCam::Refresh(bool forceReposition) {
     }
     Vector2 size = CameraViewSize();
     if (m_RespectSafeArea) {
-        size *= ScreenSafeArea::NormalizedSymmetricSize();
+        const Vector2 ratios = GetSafeAreaRatiosForSymmetricInsets();
+        m_SafeAreaRatioX = ratios.x;
+        m_SafeAreaRatioY = ratios.y;
+        size *= ratios;
     }
     const Vector2 scaled = size * m_Scaler;
-    if ((forceReposition || scaled != m_VisibleSize) && ShouldReposition()) {
-        m_VisibleSize = scaled;
+    const bool changed = scaled.x != m_ScreenWidth || scaled.y != m_ScreenHeight;
+    if ((forceReposition || changed) && ShouldReposition()) {
+        m_ScreenWidth = scaled.x;
+        m_ScreenHeight = scaled.y;
         Reposition();
     }
 }
 
 Vector3 ResettableRepositionToResizeCam::StartPosition() const {
-    return m_StartPosition.value_or(GetTransform().LocalPosition());
+    return m_Initialized ? m_StartPosition : GetTransform().LocalPosition();
 }
 
 void ResettableRepositionToResizeCam::SetStartPosition(Vector3 position) {
     m_StartPosition = position;
+    m_Initialized = true;
 }
 
 } // namespace Orvik::CrossPromo

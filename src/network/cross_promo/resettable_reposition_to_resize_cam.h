@@ -9,7 +9,8 @@ class ResettableRepositionToResizeCam : public RepositionToResizeCam {
 public:
     void Describe(Fields& fields) override;
 
-    void Refresh(bool forceReposition = false) override;
+    using RepositionToResizeCam::Refresh;
+    void Refresh(bool forceReposition) override;
 
     [[nodiscard]] Vector3 StartPosition() const;
     void SetStartPosition(Vector3 position);

@@ -1,6 +1,5 @@
 #include "flow/presentation/cameras/reposition_to_resize_cam.h"
 
-#include "engine/math/math.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "native/device/screen_safe_area.h"
@@ -25,9 +24,12 @@ void RepositionToResizeCam::Setup() {
     if (!m_Camera) {
         m_Camera = CameraManager::Instance().GUICamera();
     }
-    m_VisibleSize = CameraViewSize();
-    if (!m_StartPosition) {
+    const Vector2 size = CameraViewSize();
+    m_ScreenWidth = size.x;
+    m_ScreenHeight = size.y;
+    if (!m_Initialized) {
         m_StartPosition = GetTransform().LocalPosition();
+        m_Initialized = true;
     }
 }
 
@@ -37,27 +39,43 @@ void RepositionToResizeCam::Refresh(bool forceReposition) {
     }
     Vector2 size = CameraViewSize();
     if (m_RespectSafeArea) {
-        size *= ScreenSafeArea::NormalizedSymmetricSize();
+        const Vector2 ratios = GetSafeAreaRatiosForSymmetricInsets();
+        m_SafeAreaRatioX = ratios.x;
+        m_SafeAreaRatioY = ratios.y;
+        size *= ratios;
     }
-    if ((forceReposition || size != m_VisibleSize) && ShouldReposition()) {
-        m_VisibleSize = size;
+    const bool changed = size.x != m_ScreenWidth || size.y != m_ScreenHeight;
+    if ((forceReposition || changed) && ShouldReposition()) {
+        m_ScreenWidth = size.x;
+        m_ScreenHeight = size.y;
         Reposition();
     }
 }
 
-void RepositionToResizeCam::Reposition(Vector2 visibleSize) {
-    GetTransform().SetLocalPosition(GetNewPosition(visibleSize));
+void RepositionToResizeCam::Reposition(float screenWidth, float screenHeight) {
+    GetTransform().SetLocalPosition(GetNewPosition(screenWidth, screenHeight));
     PositionUpdated.Raise();
 }
 
-Vector3 RepositionToResizeCam::GetNewPosition(Vector2 visibleSize) const {
-    const Vector3 start = m_StartPosition.value_or(GetTransform().LocalPosition());
-    const Vector2 side(Math::Sign(start.x), Math::Sign(start.y));
-    const Vector2 shift = m_UseAbsolutePosition
-                              ? (visibleSize - m_DefaultSize) * 0.5f * side
-                              : (visibleSize / m_DefaultSize - 1.0f) * (Vector2(start) + m_TweakOffset);
-    return start + Vector3(m_RepositionAxis == eAxis::Y_ONLY ? 0.0f : shift.x,
-                           m_RepositionAxis == eAxis::X_ONLY ? 0.0f : shift.y, 0.0f);
+Vector3 RepositionToResizeCam::GetNewPosition(float screenWidth, float screenHeight) const {
+    const bool alongX = m_RepositionAxis != eAxis::Y_ONLY;
+    const bool alongY = m_RepositionAxis != eAxis::X_ONLY;
+    Vector3 shift;
+    if (m_UseAbsolutePosition) {
+        // Half of the growth lies on each side, so the object keeps its distance to the edge it is nearer.
+        const float towardsX = m_StartPosition.x < 0.0f ? -1.0f : 1.0f;
+        const float towardsY = m_StartPosition.y < 0.0f ? -1.0f : 1.0f;
+        shift.x = alongX ? (screenWidth - m_DefaultSize.x) * 0.5f * towardsX : 0.0f;
+        shift.y = alongY ? (screenHeight - m_DefaultSize.y) * 0.5f * towardsY : 0.0f;
+    } else {
+        shift.x = alongX ? (screenWidth / m_DefaultSize.x - 1.0f) * (m_StartPosition.x + m_TweakOffset) : 0.0f;
+        shift.y = alongY ? (screenHeight / m_DefaultSize.y - 1.0f) * (m_StartPosition.y + m_TweakOffset) : 0.0f;
+    }
+    return m_StartPosition + shift;
+}
+
+Vector2 RepositionToResizeCam::GetSafeAreaRatiosForSymmetricInsets() {
+    return ScreenSafeArea::NormalizedSymmetricSize();
 }
 
 Vector2 RepositionToResizeCam::CameraViewSize() const {

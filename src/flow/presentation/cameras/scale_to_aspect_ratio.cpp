@@ -3,8 +3,6 @@
 #include "engine/scene/fields.h"
 #include "flow/presentation/cameras/camera_manager.h"
 
-#include <algorithm>
-
 void ScaleToAspectRatio::ScaleInfo::Describe(Fields& fields) {
     fields.Add("ScreenSize", ScreenSize);
     fields.Add("PositionOffset", PositionOffset);
@@ -38,12 +36,23 @@ void ScaleToAspectRatio::Refresh() {
     if (!m_Camera) {
         m_Camera = CameraManager::Instance().MainCamera();
     }
-    const auto preset = std::find_if(m_ScaleInfo.rbegin(), m_ScaleInfo.rend(),
-                                     [this](const ScaleInfo& info) { return m_Camera->Aspect() > info.Ratio(); });
-    if (preset == m_ScaleInfo.rend()) {
+    if (m_ScaleInfo.empty()) {
         return;
     }
-    GetTransform().SetLocalScale({preset->ScaleX, preset->ScaleY, 1});
-    GetTransform().Move(preset->PositionOffset);
-    m_SelectedScreenSize = preset->ScreenSize;
+    const float aspect = m_Camera->Aspect();
+    ScaleInfo* selected = nullptr;
+    for (ScaleInfo& info : m_ScaleInfo) {
+        if (!info.IsInit()) {
+            info.CalcRatio();
+        }
+        if (aspect > info.Ratio()) {
+            selected = &info;
+        }
+    }
+    if (!selected) {
+        return;
+    }
+    GetTransform().SetLocalScale({selected->ScaleX, selected->ScaleY, 1});
+    GetTransform().Move(selected->PositionOffset);
+    m_SelectedScreenSize = selected->ScreenSize;
 }

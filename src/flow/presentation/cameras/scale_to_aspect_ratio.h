@@ -11,16 +11,20 @@ public:
 
     struct ScaleInfo {
         void Describe(Fields& fields);
-        [[nodiscard]] float Ratio() const { return ScreenSize.x / ScreenSize.y; }
+        void CalcRatio() { m_DecimalRatio = ScreenSize.x / ScreenSize.y; }
+        [[nodiscard]] bool IsInit() const { return m_DecimalRatio > 0.0f; }
+        [[nodiscard]] float Ratio() const { return m_DecimalRatio; }
 
         Vector2 ScreenSize{1, 1};
         Vector3 PositionOffset;
         float ScaleX = 1.0f;
         float ScaleY = 1.0f;
+        float m_DecimalRatio = 0.0f;
     };
 
     void Refresh();
     [[nodiscard]] Vector2 SelectedScreenSize() const { return m_SelectedScreenSize; }
+    void SetSelectedScreenSize(Vector2 size) { m_SelectedScreenSize = size; }
 
     void Describe(Fields& fields) override;
 

@@ -18,18 +18,49 @@ void ScaleToCameraZoom::OnStart() {
 }
 
 void ScaleToCameraZoom::OnUpdate() {
-    const auto mapCamera = WorldMap::Camera::CameraManager::Instance();
-    if (!mapCamera) {
+    if (!m_CameraContext) {
+        if (const auto mapCamera = WorldMap::Camera::CameraManager::Instance()) {
+            m_CameraContext = mapCamera->Context();
+        }
+    }
+    if (!m_CameraContext) {
         return;
     }
-    const float zoom = mapCamera->Context().ZoomRatio() * m_Multiplier;
-    const Vector3 position = m_InitialLocalPosition + m_OffsetWhenFullZoomOut * zoom;
-    const Vector3 scale = WithZ(m_InitialLocalScale * (1.0f + zoom), m_InitialLocalScale.z);
-    Transform& transform = GetTransform();
-    transform.SetLocalPosition(Approach(transform.LocalPosition(), position));
-    transform.SetLocalScale(Approach(transform.LocalScale(), scale));
+    if (m_ProgressiveChanges) {
+        UpdatePositionProgressively();
+        UpdateScaleProgressively();
+    } else {
+        UpdatePosition();
+        UpdateScale();
+    }
 }
 
-Vector3 ScaleToCameraZoom::Approach(Vector3 current, Vector3 target) const {
-    return m_ProgressiveChanges ? Math::MoveTowards(current, target, SPEED * Time::Delta()) : target;
+void ScaleToCameraZoom::UpdatePositionProgressively() {
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition(Math::MoveTowards(transform.LocalPosition(), TargetPosition(), SPEED * Time::Delta()));
+}
+
+void ScaleToCameraZoom::UpdateScaleProgressively() {
+    Transform& transform = GetTransform();
+    transform.SetLocalScale(Math::MoveTowards(transform.LocalScale(), TargetScale(), SPEED * Time::Delta()));
+}
+
+void ScaleToCameraZoom::UpdatePosition() {
+    GetTransform().SetLocalPosition(TargetPosition());
+}
+
+void ScaleToCameraZoom::UpdateScale() {
+    GetTransform().SetLocalScale(TargetScale());
+}
+
+float ScaleToCameraZoom::Zoom() const {
+    return m_CameraContext->ZoomRatio() * m_Multiplier;
+}
+
+Vector3 ScaleToCameraZoom::TargetPosition() const {
+    return m_InitialLocalPosition + m_OffsetWhenFullZoomOut * Zoom();
+}
+
+Vector3 ScaleToCameraZoom::TargetScale() const {
+    return WithZ(m_InitialLocalScale * (1.0f + Zoom()), m_InitialLocalScale.z);
 }

@@ -5,8 +5,6 @@
 #include "engine/scene/fields.h"
 #include "engine/text/text_renderer.h"
 
-#include <algorithm>
-
 void ScaleToDevice::ScreenRatioTransform::Describe(Fields& fields) {
     fields.Add("m_ScreenRatio", m_ScreenRatio);
     fields.Add("m_ScaleMultiplier", m_ScaleMultiplier);
@@ -34,38 +32,71 @@ void ScaleToDevice::Describe(Fields& fields) {
 ScaleToDevice::eScreenRatio ScaleToDevice::ScreenRatio() {
     constexpr float WIDE = 1.775f;
     constexpr float MEDIUM = 1.5f;
-    if (Screen::Aspect() >= WIDE) {
+    const float aspect = Screen::Aspect();
+    if (aspect >= WIDE) {
         return eScreenRatio::iPhone_16_9;
     }
-    return Screen::Aspect() >= MEDIUM ? eScreenRatio::iPhone_3_2 : eScreenRatio::iPad_4_3;
+    return aspect >= MEDIUM ? eScreenRatio::iPhone_3_2 : eScreenRatio::iPad_4_3;
 }
 
 void ScaleToDevice::OnCreate() {
-    const auto preset = std::ranges::find(m_ScreenRatioTransforms.rbegin(), m_ScreenRatioTransforms.rend(),
-                                          ScreenRatio(), &ScreenRatioTransform::m_ScreenRatio);
-    if (preset == m_ScreenRatioTransforms.rend()) {
-        return;
+    Initialize();
+    if (ScreenRatio() != eScreenRatio::iPad_4_3) {
+        ResizeReposition();
     }
-    if (preset->m_ScreenRatio != eScreenRatio::iPad_4_3) {
-        ResizeReposition(*preset);
-    }
-    preset->Toggle();
+    Toggle();
 }
 
-void ScaleToDevice::ResizeReposition(const ScreenRatioTransform& preset) {
-    std::vector<std::pair<TextRenderer*, Vector3>> textScales;
+void ScaleToDevice::Initialize() {
+    m_CurrentScreenRatio = ScreenRatio();
+    const Transform& transform = GetTransform();
+    m_BasePosition = transform.LocalPosition();
+    m_BaseScale = transform.LocalScale();
+    m_BaseEulerRotation = transform.LocalEulerAngles();
     for (TextRenderer* text : Owner().GetComponentsInChildren<TextRenderer>()) {
-        textScales.emplace_back(text, text->GetTransform().WorldScale());
+        m_ChildrenTextMeshes.emplace_back(text);
+        m_BaseFontSize.push_back(text->FontSize());
+        m_BaseFontLossyScale.push_back(text->GetTransform().WorldScale());
     }
+    for (const ScreenRatioTransform& preset : m_ScreenRatioTransforms) {
+        m_ScreenRatioTransformsDictionary[preset.m_ScreenRatio].Clone(preset);
+    }
+}
 
+void ScaleToDevice::ResizeReposition() {
+    const ScreenRatioTransform* preset = CurrentPreset();
+    if (!preset) {
+        return;
+    }
     Transform& transform = GetTransform();
-    transform.SetLocalScale(transform.LocalScale() * preset.m_ScaleMultiplier);
-    transform.SetLocalPosition(transform.LocalPosition() + preset.m_PositionOffset);
-    transform.SetLocalEulerAngles(transform.LocalEulerAngles() + preset.m_RotationOffset);
+    transform.SetLocalScale(m_BaseScale * preset->m_ScaleMultiplier);
+    transform.SetLocalPosition(m_BasePosition + preset->m_PositionOffset);
+    transform.SetLocalEulerAngles(m_BaseEulerRotation + preset->m_RotationOffset);
+    AdjustText();
+}
 
-    // Texts follow their font scale, not the object's.
-    for (const auto& [text, worldScale] : textScales) {
-        TransformExtensions::SetLossyScale(text->GetTransform(), worldScale);
-        text->SetFontSize(static_cast<int>(preset.m_FontScale * static_cast<float>(text->FontSize())));
+void ScaleToDevice::AdjustText() {
+    // Texts follow their preset's font scale, not the object's.
+    const ScreenRatioTransform* preset = CurrentPreset();
+    const float fontScale = preset ? preset->m_FontScale : 1.0f;
+    for (size_t i = 0; i < m_ChildrenTextMeshes.size(); ++i) {
+        if (!m_ChildrenTextMeshes[i]) {
+            continue;
+        }
+        TextRenderer& text = *m_ChildrenTextMeshes[i];
+        TransformExtensions::SetLossyScale(text.GetTransform(), m_BaseFontLossyScale[i]);
+        text.SetFontSize(static_cast<int>(fontScale * static_cast<float>(m_BaseFontSize[i])));
     }
+}
+
+void ScaleToDevice::Toggle() {
+    m_CurrentScreenRatio = ScreenRatio();
+    if (const ScreenRatioTransform* preset = CurrentPreset()) {
+        preset->Toggle();
+    }
+}
+
+const ScaleToDevice::ScreenRatioTransform* ScaleToDevice::CurrentPreset() const {
+    const auto found = m_ScreenRatioTransformsDictionary.find(ScreenRatio());
+    return found == m_ScreenRatioTransformsDictionary.end() ? nullptr : &found->second;
 }
