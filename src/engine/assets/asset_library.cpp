@@ -176,7 +176,7 @@ std::shared_ptr<Asset> AssetLibrary::LoadData(std::string_view path) {
     const std::string file = std::string(path).append(XML);
     const ReadContext context{file, this};
     const FieldSource source(*root, &context);
-    const std::shared_ptr<Asset> asset = TypeRegistry::Current().Create<Asset>(root->tag);
+    std::shared_ptr<Asset> asset = TypeRegistry::Current().Create<Asset>(root->tag);
     if (!asset) {
         source.Report(fmt::format("there is no asset class <{}>", root->tag));
         return nullptr;

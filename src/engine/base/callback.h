@@ -58,7 +58,7 @@ public:
         requires std::is_convertible_v<F, R (*)(Args...)>
     Delegate(F function) {
         R (*pointer)(Args...) = function;
-        Bind(pointer, nullptr, &pointer, sizeof(pointer));
+        Bind(pointer, nullptr, static_cast<const void*>(&pointer), sizeof(pointer));
     }
 
     template <class Owner, class F>

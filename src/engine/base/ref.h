@@ -18,6 +18,7 @@ public:
     Referable() = default;
     /// A copy is another object: references to the original do not follow it.
     Referable(const Referable&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so assigning to itself is harmless.
     Referable& operator=(const Referable&) { return *this; }
     virtual ~Referable();
 

@@ -7,7 +7,7 @@ std::u32string Unicode::FromUtf8(std::string_view text) {
     std::u32string characters;
     for (size_t next = 0; next < text.size();) {
         UChar32 character = 0;
-        U8_NEXT_OR_FFFD(text.data(), next, text.size(), character);
+        U8_NEXT_OR_FFFD(text.data(), next, text.size(), character); // NOLINT(bugprone-inc-dec-in-conditions)
         characters.push_back(character);
     }
     return characters;

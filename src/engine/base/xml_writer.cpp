@@ -23,7 +23,7 @@ void Append(pugi::xml_node parent, const XmlElement& element) {
 
 std::string ToXmlText(const XmlElement& element) {
     pugi::xml_document document;
-    Append(document, element);
+    Append(document.root(), element);
     std::ostringstream text;
     document.print(text, "", pugi::format_raw);
     return text.str();

@@ -40,6 +40,8 @@ struct Color32 {
 
 private:
     static constexpr uint8_t ToByte(float channel) {
+        // Adding a half rounds to nearest, since only a positive channel comes this far.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return channel > 0.0f ? (channel < 1.0f ? static_cast<uint8_t>(channel * 255.0f + 0.5f) : 255) : 0;
     }
 };

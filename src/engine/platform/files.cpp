@@ -150,7 +150,7 @@ std::vector<Path> ListFolders(const Path& folder) {
 }
 
 std::optional<Path> Inside(const Path& folder, const Path& relative) {
-    const Path joined = (folder / relative).lexically_normal();
+    Path joined = (folder / relative).lexically_normal();
     const Path steps = joined.lexically_relative(folder.lexically_normal());
     if (steps.empty() || *steps.begin() == ".." || joined.native().find('\0') != std::string::npos) {
         return std::nullopt;

@@ -120,7 +120,11 @@ private:
     void MarkChanged() { m_SecondsUntilWrite = m_SecondsUntilWrite.value_or(WRITE_DELAY_SECONDS); }
 
     void WriteIfDue() {
-        if (m_SecondsUntilWrite && (*m_SecondsUntilWrite -= Time::UnscaledDelta()) <= 0.0) {
+        if (!m_SecondsUntilWrite) {
+            return;
+        }
+        *m_SecondsUntilWrite -= Time::UnscaledDelta();
+        if (*m_SecondsUntilWrite <= 0.0) {
             Write();
         }
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -14,12 +15,20 @@ namespace {
     throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, expected));
 }
 
+template <class Number>
+bool IsNotANumber(Number value) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        return std::isnan(value);
+    }
+    return false;
+}
+
 template <class Number, class... Base>
 Number ParseNumber(std::string_view text, Base... base) {
     const std::string_view digits = Strings::Trim(text);
     Number value{};
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, base...);
-    if (error != std::errc() || end != digits.end() || value != value) {
+    if (error != std::errc() || end != digits.end() || IsNotANumber(value)) {
         Refuse(text, std::is_integral_v<Number> ? "a whole number" : "a number");
     }
     return value;

@@ -40,7 +40,7 @@ public:
         for (size_t next = span.begin; next < span.end;) {
             const size_t offset = next;
             UChar32 character = 0;
-            U8_NEXT_OR_FFFD(m_Text.data(), next, span.end, character);
+            U8_NEXT_OR_FFFD(m_Text.data(), next, span.end, character); // NOLINT(bugprone-inc-dec-in-conditions)
             const bool isControl = character < ' ';
             const std::shared_ptr<Font> font = isControl ? m_Font : FontFor(character);
             if (isControl || font != runFont) {
