@@ -1,34 +1,19 @@
 #include "engine/ui/scroll_bar.h"
 
 #include "engine/scene/fields.h"
-#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 #include <cmath>
 
 void ScrollBar::Describe(Fields& fields) {
-    Selectable::Describe(fields);
-    fields.Add("value", m_Value);
+    TrackControl::Describe(fields);
     fields.Add("size", m_Size);
     fields.Add("numberOfSteps", m_NumberOfSteps);
-    fields.Add("direction", m_Direction);
-    fields.Add("handleRect", m_HandleRect);
-    fields.Add("trackRect", m_TrackRect);
 }
 
 void ScrollBar::OnEnable() {
-    Selectable::OnEnable();
-    m_Value = ClampValue(m_Value);
     m_Size = std::clamp(m_Size, 0.0f, 1.0f);
-    UpdateVisuals();
-}
-
-void ScrollBar::SetValue(float value) {
-    Set(value, true);
-}
-
-void ScrollBar::SetValueWithoutNotify(float value) {
-    Set(value, false);
+    TrackControl::OnEnable();
 }
 
 void ScrollBar::SetSize(float size) {
@@ -40,18 +25,6 @@ void ScrollBar::SetSize(float size) {
     UpdateVisuals();
 }
 
-int ScrollBar::Axis() const {
-    return m_Direction == eDirection::LeftToRight || m_Direction == eDirection::RightToLeft ? 0 : 1;
-}
-
-bool ScrollBar::IsReversed() const {
-    return m_Direction == eDirection::RightToLeft || m_Direction == eDirection::TopToBottom;
-}
-
-RectTransform* ScrollBar::Track() const {
-    return m_TrackRect ? m_TrackRect.Get() : GetComponent<RectTransform>();
-}
-
 float ScrollBar::ClampValue(float value) const {
     float clamped = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
     if (m_NumberOfSteps > 1) {
@@ -59,42 +32,6 @@ float ScrollBar::ClampValue(float value) const {
         clamped = std::round(clamped * stops) / stops;
     }
     return clamped;
-}
-
-void ScrollBar::Set(float value, bool notify) {
-    const float clamped = ClampValue(value);
-    if (clamped == m_Value) {
-        return;
-    }
-    m_Value = clamped;
-    UpdateVisuals();
-    if (!notify) {
-        return;
-    }
-    // A handler may add or remove handlers, or destroy the bar.
-    const std::vector<Callback<float>> handlers = onValueChanged;
-    for (const Callback<float>& handler : handlers) {
-        if (handler) {
-            handler(m_Value);
-        }
-    }
-}
-
-std::optional<float> ScrollBar::AlongTrack(Vector2 screenPosition) const {
-    const RectTransform* track = Track();
-    if (!track) {
-        return std::nullopt;
-    }
-    const std::optional<Vector2> local = track->ScreenPointToLocal(screenPosition);
-    const Rect area = track->LocalRect();
-    const int axis = Axis();
-    const float length = axis == 0 ? area.width : area.height;
-    if (!local || length <= 0.0f) {
-        return std::nullopt;
-    }
-    const float start = axis == 0 ? area.x : area.y;
-    const float along = ((*local)[axis] - start) / length;
-    return IsReversed() ? 1.0f - along : along;
 }
 
 void ScrollBar::MoveHandleCentreTo(float along) {
@@ -126,11 +63,7 @@ void ScrollBar::UpdateVisuals() {
     at[axis] = low[axis] + size[axis] * centre;
     handle->SetPivot({0.5f, 0.5f});
     handle->SetSize(handleSize);
-    // The handle keeps its own depth in front of the track.
-    const float depth = handle->GetTransform().Position().z;
-    Vector3 world = track->GetTransform().PointToWorld({at, 0.0f});
-    world.z = depth;
-    handle->GetTransform().SetPosition(world);
+    PlaceInTrack(*handle, at);
 }
 
 void ScrollBar::OnPointerDown(const PointerEventData& data) {
