@@ -194,9 +194,7 @@ void LegacyAgeGateViewUI::OnNotify(ISubject& sender, const Boxed& args) {
 }
 
 void LegacyAgeGateViewUI::OnCloseButtonReleased() {
-    if (m_CloseButtonAction) {
-        m_CloseButtonAction();
-    }
+    RunCloseButtonAction();
 }
 
 void LegacyAgeGateViewUI::SetShowChallengeMessage(bool isShown) {

@@ -80,17 +80,10 @@ public:
     void Describe(Fields& fields) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
-    [[nodiscard]] const Callback<>& CloseButtonAction() const override { return m_CloseButtonAction; }
-    void SetCloseButtonAction(const Callback<>& action) override { m_CloseButtonAction = action; }
-    [[nodiscard]] bool ShowChallengeMessage() const override { return m_ShowChallengeMessage; }
     void SetShowChallengeMessage(bool isShown) override;
-    [[nodiscard]] bool ShowCloseButton() const override { return m_ShowCloseButton; }
     void SetShowCloseButton(bool isShown) override;
-    [[nodiscard]] bool ShowLeavingAppDisclaimer() const override { return m_ShowLeavingAppDisclaimer; }
     void SetShowLeavingAppDisclaimer(bool isShown) override;
-    [[nodiscard]] bool FullScreenCloseButtonEnabled() const override { return m_FullScreenCloseButtonEnabled; }
     void SetFullScreenButtonState(bool isEnabled) override;
-    [[nodiscard]] bool ShowTitle() const override { return m_ShowTitle; }
     void SetShowTitle(bool isShown) override;
 
     [[nodiscard]] UIButton* CloseButton() const { return m_CloseButton.Get(); }
@@ -114,12 +107,6 @@ private:
     Ref<SceneObject> m_LeavingAppDisclaimerText;
     Ref<SceneObject> m_TitleText;
     Ref<SceneObject> m_ChallengeMessage;
-    bool m_ShowLeavingAppDisclaimer = true;
-    bool m_ShowCloseButton = true;
-    bool m_ShowChallengeMessage = true;
-    bool m_ShowTitle = true;
-    bool m_FullScreenCloseButtonEnabled = true;
-    Callback<> m_CloseButtonAction;
     bool m_IsObserving = false;
 };
 

@@ -6,23 +6,39 @@
 
 namespace OrvikStudios::AgeGates::UI {
 
-/// The gate's panel as the controller and the view see it: what is shown and what closes it.
+/// The gate's panel as the controller and the view see it: what is shown and what closes it. It keeps what it was
+/// last told; each kind of panel shows that on its own widgets.
 class IAgeGateViewUI {
 public:
     virtual ~IAgeGateViewUI() = default;
 
-    [[nodiscard]] virtual const Callback<>& CloseButtonAction() const = 0;
-    virtual void SetCloseButtonAction(const Callback<>& action) = 0;
-    [[nodiscard]] virtual bool ShowChallengeMessage() const = 0;
+    [[nodiscard]] const Callback<>& CloseButtonAction() const { return m_CloseButtonAction; }
+    void SetCloseButtonAction(const Callback<>& action) { m_CloseButtonAction = action; }
+    [[nodiscard]] bool ShowChallengeMessage() const { return m_ShowChallengeMessage; }
     virtual void SetShowChallengeMessage(bool isShown) = 0;
-    [[nodiscard]] virtual bool ShowCloseButton() const = 0;
+    [[nodiscard]] bool ShowCloseButton() const { return m_ShowCloseButton; }
     virtual void SetShowCloseButton(bool isShown) = 0;
-    [[nodiscard]] virtual bool ShowLeavingAppDisclaimer() const = 0;
+    [[nodiscard]] bool ShowLeavingAppDisclaimer() const { return m_ShowLeavingAppDisclaimer; }
     virtual void SetShowLeavingAppDisclaimer(bool isShown) = 0;
-    [[nodiscard]] virtual bool FullScreenCloseButtonEnabled() const = 0;
+    [[nodiscard]] bool FullScreenCloseButtonEnabled() const { return m_FullScreenCloseButtonEnabled; }
     virtual void SetFullScreenButtonState(bool isEnabled) = 0;
-    [[nodiscard]] virtual bool ShowTitle() const = 0;
+    [[nodiscard]] bool ShowTitle() const { return m_ShowTitle; }
     virtual void SetShowTitle(bool isShown) = 0;
+
+protected:
+    /// What a close button does once it is released.
+    void RunCloseButtonAction() const {
+        if (m_CloseButtonAction) {
+            m_CloseButtonAction();
+        }
+    }
+
+    bool m_ShowLeavingAppDisclaimer = true;
+    bool m_ShowCloseButton = true;
+    bool m_ShowChallengeMessage = true;
+    bool m_ShowTitle = true;
+    bool m_FullScreenCloseButtonEnabled = true;
+    Callback<> m_CloseButtonAction;
 };
 
 /// The gate's input: each key sends its value and the text it shows.

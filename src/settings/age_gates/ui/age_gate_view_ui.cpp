@@ -201,9 +201,7 @@ void AgeGateViewUI::DoFailFeedback() {
 }
 
 void AgeGateViewUI::OnCloseButtonReleased(OrvikUI::IOUIButton& button) {
-    if (m_CloseButtonAction) {
-        m_CloseButtonAction();
-    }
+    RunCloseButtonAction();
 }
 
 void ExitGateTitleText::Describe(Fields& fields) {

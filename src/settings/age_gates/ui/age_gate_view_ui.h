@@ -30,17 +30,10 @@ public:
 
     void Describe(Fields& fields) override;
 
-    [[nodiscard]] const Callback<>& CloseButtonAction() const override { return m_CloseButtonAction; }
-    void SetCloseButtonAction(const Callback<>& action) override { m_CloseButtonAction = action; }
-    [[nodiscard]] bool ShowChallengeMessage() const override { return m_ShowChallengeMessage; }
     void SetShowChallengeMessage(bool isShown) override;
-    [[nodiscard]] bool ShowCloseButton() const override { return m_ShowCloseButton; }
     void SetShowCloseButton(bool isShown) override;
-    [[nodiscard]] bool ShowLeavingAppDisclaimer() const override { return m_ShowLeavingAppDisclaimer; }
     void SetShowLeavingAppDisclaimer(bool isShown) override;
-    [[nodiscard]] bool FullScreenCloseButtonEnabled() const override { return m_FullScreenCloseButtonEnabled; }
     void SetFullScreenButtonState(bool isEnabled) override;
-    [[nodiscard]] bool ShowTitle() const override { return m_ShowTitle; }
     void SetShowTitle(bool isShown) override;
     void SetShowExitGateESRBLogo(bool isShown);
 
@@ -97,11 +90,6 @@ private:
     Ref<RectTransform> m_CloseButtonGraphic;
     Ref<OrvikUI::OUIButton> m_FullScreenCloseButton;
     Ref<OrvikUI::OUIText> m_LeavingAppDisclaimerText;
-    bool m_ShowLeavingAppDisclaimer = true;
-    bool m_ShowCloseButton = true;
-    bool m_ShowChallengeMessage = true;
-    bool m_ShowTitle = true;
-    bool m_FullScreenCloseButtonEnabled = true;
     Ref<SceneObject> m_ChallengeMessage;
     Ref<SceneObject> m_TitleText;
     Ref<UIImage> m_TopSectionBackground;
@@ -127,7 +115,6 @@ private:
     Ref<UIImage> m_ExitGateAppImageOutline;
     Ref<SceneObject> m_ExitGateESRBLogo;
     AudioClipPtr m_ExitGateFailSFX;
-    Callback<> m_CloseButtonAction;
 
     std::vector<ShownState> m_SceneShown;
     std::vector<EnabledState> m_SceneEnabled;
