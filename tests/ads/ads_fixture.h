@@ -11,6 +11,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "persistence/data_server_fixture.h"
 #include "persistence/save/save_manager.h"
+#include "support/recording_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
 #include "telemetry/timed_events/timed_events_manager.h"
 
@@ -109,22 +110,8 @@ public:
     }
 };
 
-class RecordingService : public TelemetryService {
+class RecordingService : public RecordingTelemetry {
 public:
-    std::string Name() const override { return "Recording"; }
-    bool CanLogEvent(const std::string&) override { return true; }
-    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
-        events.push_back(eventName);
-        lastParameters[eventName] = parameters;
-    }
-    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void SetUserProperty(const std::string& key, const UserPropertyValue& value) override { properties[key] = value; }
-    void RemoveUserProperty(const std::string& key) override { properties.erase(key); }
-    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void UpdateUserProperties() override {}
-
     /// The events whose names begin with one of the ad event names.
     std::vector<std::string> AdEvents() const {
         std::vector<std::string> ads;
@@ -139,10 +126,6 @@ public:
         }
         return ads;
     }
-
-    std::vector<std::string> events;
-    std::map<std::string, TelemetryParameters> lastParameters;
-    UserPropertyTable properties;
 };
 
 /// A game whose loopback data server answers for the facade and for the test service, with the map's view on top.

@@ -19,6 +19,7 @@
 #include "settings/age_gates/ui/age_gate_navigation_layout.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 #include "support/finger.h"
+#include "support/recording_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
 
 namespace {
@@ -285,26 +286,7 @@ TEST_F(AgeGateViewTest, TheExitGateShowsThreeDifferentShirtsAndDimsThemAfterAWro
     EXPECT_EQ(exit.FailedAttemptsCount(), 1);
 }
 
-/// The events that reach telemetry, with their last parameters.
-class EventLog : public TelemetryService {
-public:
-    std::string Name() const override { return "EventLog"; }
-    bool CanLogEvent(const std::string&) override { return true; }
-    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
-        events.push_back(eventName);
-        last[eventName] = parameters;
-    }
-    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void SetUserProperty(const std::string&, const UserPropertyValue&) override {}
-    void RemoveUserProperty(const std::string&) override {}
-    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void UpdateUserProperties() override {}
-
-    std::vector<std::string> events;
-    std::map<std::string, TelemetryParameters> last;
-};
+using EventLog = RecordingTelemetry;
 
 /// The age entry as the ads' warning opens it: with the kind that by itself would ask four digits.
 class MixedAudienceAgeGateTest : public AgeGateViewTest {
@@ -371,9 +353,9 @@ TEST_F(MixedAudienceAgeGateTest, AnAdultIsReportedAsOneWhetherOrNotTheMessageCle
         EXPECT_EQ(m_Listener->heard, std::vector<std::string>{"Closed SUCCESS"});
         EXPECT_EQ(SaveManager::Instance().Load("BIRTHYEAR", 0), WallClock::LocalNow().Year() - 40);
         EXPECT_TRUE(SaveManager::Instance().Load("PASSED_MIXED_AUDIENCE_AGE_GATE", false));
-        ASSERT_TRUE(RunUntil([&log] { return log.last.contains("AgeGate.UserType"); }, 2.0f));
-        EXPECT_EQ(log.last["AgeGate.UserType"]["result"], "True");
-        EXPECT_EQ(log.last["AgeGate"]["type"], "AGE");
+        ASSERT_TRUE(RunUntil([&log] { return log.lastParameters.contains("AgeGate.UserType"); }, 2.0f));
+        EXPECT_EQ(log.lastParameters["AgeGate.UserType"]["result"], "True");
+        EXPECT_EQ(log.lastParameters["AgeGate"]["type"], "AGE");
     }
 }
 
@@ -389,8 +371,8 @@ TEST_F(MixedAudienceAgeGateTest, AnAgeOutOfRangeFailsAtOnceAndPassesNothing) {
     EXPECT_EQ(m_Listener->heard, std::vector<std::string>{"Closed FAILED"});
     EXPECT_FALSE(SaveManager::Instance().ContainsKey("BIRTHYEAR"));
     EXPECT_FALSE(SaveManager::Instance().ContainsKey("PASSED_MIXED_AUDIENCE_AGE_GATE"));
-    ASSERT_TRUE(RunUntil([&log] { return log.last.contains("AgeGate.UserType"); }, 2.0f));
-    EXPECT_EQ(log.last["AgeGate.UserType"]["result"], "False");
+    ASSERT_TRUE(RunUntil([&log] { return log.lastParameters.contains("AgeGate.UserType"); }, 2.0f));
+    EXPECT_EQ(log.lastParameters["AgeGate.UserType"]["result"], "False");
 }
 
 /// An older in-scene screen's gate, with its ten keys numbered by their button ids.

@@ -8,6 +8,7 @@
 #include "engine/platform/wall_clock.h"
 #include "persistence/save/save_manager.h"
 #include "support/engine_test.h"
+#include "support/recording_telemetry.h"
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
 #include "telemetry/telemetry_module.h"
@@ -22,23 +23,15 @@ using testing::IsEmpty;
 
 namespace {
 
-class RecordingTelemetryService : public TelemetryService {
+/// Writes each event with its parameters, and passes over the first launch's.
+class RecordingTelemetryService : public RecordingTelemetry {
 public:
-    std::string Name() const override { return "Recording"; }
     bool CanLogEvent(const std::string& eventName) override { return eventName != "FirstLaunch"; }
-    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
-        events.push_back(eventName + "(" + TimedEventsManager::GetParametersString(parameters) + ")");
-    }
-    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void SetUserProperty(const std::string& key, const UserPropertyValue& value) override { properties[key] = value; }
-    void RemoveUserProperty(const std::string& key) override { properties.erase(key); }
-    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void UpdateUserProperties() override {}
 
-    std::vector<std::string> events;
-    UserPropertyTable properties;
+protected:
+    std::string Entry(const std::string& eventName, const TelemetryParameters& parameters) const override {
+        return eventName + "(" + TimedEventsManager::GetParametersString(parameters) + ")";
+    }
 };
 
 class TelemetryTest : public EngineTest {

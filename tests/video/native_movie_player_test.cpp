@@ -9,6 +9,7 @@
 #include "flow/views/view.h"
 #include "localization/i_localization_service.h"
 #include "persistence/data_server_fixture.h"
+#include "support/recording_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
 #include "video/movie_player/movie_resource.h"
 #include "video/movie_player/native_movie_player_view.h"
@@ -25,23 +26,13 @@ using MovieResource = OrvikStudios::VideoResources::VideoResource;
 using testing::Contains;
 using testing::ElementsAre;
 
-class RecordingService : public TelemetryService {
-public:
-    std::string Name() const override { return "Recording"; }
-    bool CanLogEvent(const std::string&) override { return true; }
-    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
+/// Writes each event with its result, where it has one.
+class RecordingService : public RecordingTelemetry {
+protected:
+    std::string Entry(const std::string& eventName, const TelemetryParameters& parameters) const override {
         const auto result = parameters.find("result");
-        events.push_back(eventName + (result != parameters.end() ? " " + result->second : ""));
+        return eventName + (result != parameters.end() ? " " + result->second : "");
     }
-    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void SetUserProperty(const std::string&, const UserPropertyValue&) override {}
-    void RemoveUserProperty(const std::string&) override {}
-    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void UpdateUserProperties() override {}
-
-    std::vector<std::string> events;
 };
 
 /// Stands in for the device's movie player: it writes down each call, and knows the files it is told of.

@@ -1,6 +1,7 @@
 #include "video/views/video_player_view_telemetry.h"
 
 #include "support/engine_test.h"
+#include "support/recording_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
 #include "telemetry/timed_events/timed_events_manager.h"
 
@@ -12,22 +13,15 @@ using OrvikStudios::Videos::Views::Telemetry::VideoPlayerViewTelemetry;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class RecordingTelemetryService : public TelemetryService {
+/// Writes each event with its parameters, and passes over the first launch's.
+class RecordingTelemetryService : public RecordingTelemetry {
 public:
-    std::string Name() const override { return "Recording"; }
     bool CanLogEvent(const std::string& eventName) override { return eventName != "FirstLaunch"; }
-    void LogEvent(const std::string& eventName, const TelemetryParameters& parameters) override {
-        events.push_back(eventName + "(" + TimedEventsManager::GetParametersString(parameters) + ")");
-    }
-    void StartTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void EndTimedEvent(const std::string&, const TelemetryParameters&) override {}
-    void SetUserProperty(const std::string&, const UserPropertyValue&) override {}
-    void RemoveUserProperty(const std::string&) override {}
-    void AddUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void AppendUserProperty(const std::string&, const TelemetryParameters&) override {}
-    void UpdateUserProperties() override {}
 
-    std::vector<std::string> events;
+protected:
+    std::string Entry(const std::string& eventName, const TelemetryParameters& parameters) const override {
+        return eventName + "(" + TimedEventsManager::GetParametersString(parameters) + ")";
+    }
 };
 
 using VideoPlayerViewTelemetryTest = EngineTest;
