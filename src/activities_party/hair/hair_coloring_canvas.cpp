@@ -6,8 +6,6 @@
 #include "flow/presentation/cameras/camera_manager.h"
 #include "steps_finishing/drawing/canvas_evaluation.h"
 
-using OrvikStudios::Drawing::CanvasEvaluation;
-
 void HairColoringCanvas::Describe(Fields& fields) {
     ColoringCanvas::Describe(fields);
     fields.Add("m_Evaluation", m_Evaluation);

@@ -206,10 +206,13 @@ const TextLayout& UIText::Layout() const {
 }
 
 Vector2 UIText::AnchorPoint(const Rect& area) const {
+    // The alignments run along rows of three, from the top.
     const int index = static_cast<int>(m_Alignment);
-    const float column = static_cast<float>(index % 3) / 2.0f;
-    const float row = 1.0f - static_cast<float>(index / 3) / 2.0f;
-    return {area.x + area.width * column, area.y + area.height * row};
+    const int column = index % 3;
+    const int rowFromTop = index / 3;
+    const float across = static_cast<float>(column) / 2.0f;
+    const float up = 1.0f - static_cast<float>(rowFromTop) / 2.0f;
+    return {area.x + area.width * across, area.y + area.height * up};
 }
 
 void UIText::Draw(Painter& painter) {

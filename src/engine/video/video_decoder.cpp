@@ -83,7 +83,7 @@ struct MemoryReader {
 struct IoCloser {
     void operator()(AVIOContext* context) const {
         if (context != nullptr) {
-            av_freep(&context->buffer);
+            av_freep(static_cast<void*>(&context->buffer));
             avio_context_free(&context);
         }
     }

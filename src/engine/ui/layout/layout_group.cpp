@@ -109,8 +109,11 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    // The alignments run along rows of three: column, then row.
     const int index = static_cast<int>(m_ChildAlignment);
-    return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
+    const int column = index % 3;
+    const int row = index / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
