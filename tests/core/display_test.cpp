@@ -39,6 +39,9 @@ TEST_F(Display, ACameraPictureSurvivesItsFile) {
 
     Files::Write(album + "/a.png", "not a picture");
     EXPECT_EQ(ImageManager::LoadTextureFromDisk(album, "a.png"), nullptr);
+    EXPECT_TRUE(TakeError("a.png is damaged"));
+    EXPECT_EQ(ImageManager::LoadTextureFromDisk(album, "a.png"), nullptr);
+    EXPECT_FALSE(WasLogged("a.png is damaged")) << "A damaged picture is reported once.";
     EXPECT_THROW(ImageManager::RenameFileFromDisk(album, "a.png", album, "b.png"), FileError);
 }
 

@@ -2,15 +2,23 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/per_app.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 
+#include <set>
+
 namespace ImageManager {
 namespace {
 
+/// The damaged pictures already reported: a picture of the map is read at every visit.
+struct DamagedPictures {
+    std::set<Files::Path> reported;
+};
+
 Files::Path PathOf(const std::string& directory, const std::string& filename) {
-    return directory + '/' + filename;
+    return (Files::Path(directory) / filename).lexically_normal();
 }
 
 std::shared_ptr<RenderTexture> LoadNamedTarget(const std::string& name) {
@@ -71,7 +79,9 @@ std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const
     }
     auto texture = std::make_shared<Texture>();
     if (!texture->LoadImage(Files::ReadBytes(file))) {
-        Log::Warning("{} holds no picture.", file.string());
+        if (PerApp<DamagedPictures>::Get().reported.insert(file).second) {
+            Log::Error("The saved picture {} is damaged; the game goes on without it.", file.string());
+        }
         return nullptr;
     }
     return texture;

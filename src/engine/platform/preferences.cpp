@@ -97,7 +97,14 @@ public:
             text += fmt::format("{}\t{}\t{}\n", Escape(key), KIND_NAMES[value.index()], Escape(spelled));
         }
         m_SecondsUntilWrite.reset();
-        if (!Guarded("Writing the preferences", [&] { Files::Write(m_File, text); })) {
+        try {
+            Files::Write(m_File, text);
+            m_IsFailing = false;
+        } catch (const std::exception& error) {
+            // A full or read-only disk fails every retry in the same way; once is enough to say so.
+            if (!std::exchange(m_IsFailing, true)) {
+                Log::Error("The preferences cannot be kept: {}. The game goes on and tries again later.", error.what());
+            }
             m_SecondsUntilWrite = RETRY_DELAY_SECONDS;
         }
     }
@@ -107,13 +114,22 @@ private:
         if (!Files::Exists(m_File)) {
             return;
         }
-        for (const std::string& line : Strings::Split(Files::ReadBytes(m_File), '\n')) {
+        const std::string text = Files::ReadBytes(m_File);
+        std::vector<std::string> lines = Strings::Split(text, '\n');
+        // Every line ends with a line break: a last line without one was cut short, and its value with it.
+        int damagedCount = !text.empty() && !text.ends_with('\n') ? 1 : 0;
+        lines.resize(lines.size() - 1);
+        for (const std::string& line : lines) {
             const std::vector<std::string> columns = Strings::Split(line, '\t');
             if (auto value = columns.size() == 3 ? ParseValue(columns[1], columns[2]) : std::nullopt) {
                 m_Values.insert_or_assign(Encoding::PercentDecode(columns[0]), std::move(*value));
             } else if (!line.empty()) {
-                Log::Warning("Skipped a damaged line of \"{}\"", m_File.string());
+                ++damagedCount;
             }
+        }
+        if (damagedCount > 0) {
+            Log::Error("The preferences in \"{}\" were damaged: {} of their lines could not be read and are left out.",
+                       m_File.string(), damagedCount);
         }
     }
 
@@ -130,6 +146,7 @@ private:
     }
 
     Files::Path m_File = Folders::Data() / FILE_NAME;
+    bool m_IsFailing = false;
     std::map<std::string, Value, std::less<>> m_Values;
     /// None while the file is up to date.
     std::optional<double> m_SecondsUntilWrite;

@@ -53,13 +53,35 @@ TEST_F(StorageTest, PreferencesReachTheDiskSoonEvenWhileChangingAndAtOnceOnPause
     EXPECT_NE(Files::ReadText(PreferencesFile()).find("Paused"), std::string::npos);
 }
 
-TEST_F(StorageTest, ADamagedPreferenceLosesOnlyItself) {
+TEST_F(StorageTest, ADamagedPreferenceLosesOnlyItselfAndIsReportedOnce) {
     Quit();
-    Files::Write(PreferencesFile(), "Before\tint\t1\nBad\tint\t1x\n\xFF\xFE\nAfter\ttext\tcake\n");
+    // The last line was cut short, as by a full disk: its value would be a part of what was saved.
+    Files::Write(PreferencesFile(), "Before\tint\t1\nBad\tint\t1x\n\xFF\xFE\nAfter\ttext\tcake\nCut\ttext\t{\"Ca");
     Restart();
     EXPECT_EQ(Preferences::GetInt("Before"), 1);
     EXPECT_FALSE(Preferences::HasKey("Bad"));
     EXPECT_EQ(Preferences::GetString("After"), "cake");
+    EXPECT_FALSE(Preferences::HasKey("Cut"));
+    EXPECT_TRUE(TakeError("3 of their lines could not be read"));
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeWrittenAreReportedOnceAndWrittenWhenTheyCan) {
+    const Files::Path blocked = PreferencesFile();
+    // A folder in the file's place makes every write fail, as a read-only disk would.
+    Files::Write(blocked / "in the way", "");
+    Preferences::SetInt("Hearts", 1);
+    Preferences::Flush();
+    EXPECT_TRUE(TakeError("The preferences cannot be kept"));
+    Preferences::SetInt("Hearts", 2);
+    Preferences::Flush();
+    RunSeconds(31);
+    EXPECT_FALSE(WasLogged("The preferences cannot be kept"));
+
+    Files::DeleteFolder(blocked);
+    Preferences::SetInt("Hearts", 9);
+    Preferences::Flush();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Hearts"), 9);
 }
 
 TEST_F(StorageTest, AFailedWriteThrowsAndLeavesNothingBehind) {
