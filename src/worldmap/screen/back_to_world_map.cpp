@@ -1,33 +1,63 @@
 #include "worldmap/screen/back_to_world_map.h"
 
+#include "core/pause/pause_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
 #include "flow/minigames/minigame_manager.h"
 #include "goals/requests/request_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "input_ui/touch/touch_manager.h"
+#include "recipe_engine/pause/baking_pause_panel_controller.h"
 #include "video/sign_language/video_window_manager.h"
 
 void BackToWorldMap::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
-    fields.Add("m_BackButton", m_BackButton, Required);
+    fields.Add("m_BackButton", m_BackButton);
 }
 
 void BackToWorldMap::OnBackButtonClicked() {
-    m_BackButton->ButtonFiredResponse.Remove(this, &BackToWorldMap::OnBackButtonClicked);
+    // The appliance menu and the pause button's container may both hear one press.
+    static int64_t s_LeftOnFrame = -1;
+    if (m_HasLeft || s_LeftOnFrame == Time::FrameCount()) {
+        return;
+    }
+    m_HasLeft = true;
+    s_LeftOnFrame = Time::FrameCount();
+    if (m_BackButton) {
+        m_BackButton->ButtonFiredResponse.Remove(this, &BackToWorldMap::OnBackButtonClicked);
+    }
+    MinigameManager& minigames = MinigameManager::Instance();
     RequestManager& requests = RequestManager::Instance();
-    requests.SetRequestItemsUnaccomplished(requests.GetRequest(MinigameManager::Instance().CurrentRequestID()));
-    MinigameManager::Instance().EndMinigame(MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
+    requests.SetRequestItemsUnaccomplished(requests.GetRequest(minigames.CurrentRequestID()));
+    minigames.EndMinigame(MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
     if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
         window->Stop();
+    }
+    if (minigames.CurrentModuleType() == MinigameManager::eGameModuleType::BAKING &&
+        !BakingPausePanelController::IsInstanceNull()) {
+        Destroy(&BakingPausePanelController::Instance().Owner());
     }
 }
 
 void BackToWorldMap::OnCreate() {
-    m_BackButton->ButtonFiredResponse.Add(this, &BackToWorldMap::OnBackButtonClicked);
+    if (m_BackButton) {
+        m_BackButton->ButtonFiredResponse.Add(this, &BackToWorldMap::OnBackButtonClicked);
+    }
+}
+
+void BackToWorldMap::OnDestroy() {
+    if (m_BackButton && !m_HasLeft) {
+        m_BackButton->ButtonFiredResponse.Remove(this, &BackToWorldMap::OnBackButtonClicked);
+    }
+    SubjectObserver::OnDestroy();
 }
 
 void BackToWorldMap::OnUpdate() {
-    if (Input::WasPressed(eKey::Back)) {
+    // Not while the game is paused (the pause popup answers for itself) or while the flow changes screens, when touches
+    // are off and an action would be dropped.
+    if (Input::WasPressed(eKey::Back) && !PauseManager::IsPaused() &&
+        (TouchManager::IsInstanceNull() || TouchManager::Instance().IsHandlingTouches())) {
         OnBackButtonClicked();
     }
 }
