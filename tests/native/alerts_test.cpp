@@ -9,6 +9,8 @@
 #include "engine/platform/system_opener.h"
 #include "engine/render/camera.h"
 #include "engine/text/text_renderer.h"
+#include "flow/presentation/cameras/camera_manager.h"
+#include "input_ui/scene_ui/ui_button.h"
 #include "native/permissions/permissions.h"
 #include "native/utilities/native_popup_proxy.h"
 #include "native/web_view/native_web_view_manager.h"
@@ -107,6 +109,30 @@ TEST_F(AlertsTest, TheExplanationIsInTheDevicesLanguageAndAGrantFromOutsideConti
     DesktopPermissions::Set(ePermission::Storage, eState::Granted);
     RunFrames(5);
     EXPECT_EQ(m_Loads, 1);
+}
+
+TEST_F(AlertsTest, AnAlertStillKeepsTouchesFromTheGameWhenAFilmShownAfterItEnds) {
+    CameraManager::Init();
+    RunFrames();
+    auto& behind = Spawn<UIButton>(R"(<object name="Behind"><BoxCollider size="4000,4000,1"/><UIButton/></object>)");
+    std::string heard;
+    behind.ButtonDownResponse.Add(&behind, [&] { heard += "down "; });
+    behind.ButtonFiredResponse.Add(&behind, [&] { heard += "fired "; });
+    auto& proxy = SpawnWith<NativePopupProxy>("Proxy");
+    proxy.SetTitle("Storage");
+    proxy.SetButton(0, "OK", {});
+    proxy.Show();
+    RunFrames(2);
+
+    auto& film = SpawnWith<NativePopupProxy>("Film");
+    InputCapture::Begin(film);
+    RunFrames();
+    DestroyNow(&film.Owner());
+    Press();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(heard, "");
+    Tap({512, 200});
+    EXPECT_EQ(heard, "down fired ");
 }
 
 TEST_F(AlertsTest, AProxyRunsThePressedButtonAndKeepsTouchesFromTheGame) {

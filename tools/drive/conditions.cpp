@@ -5,6 +5,7 @@
 #include "drive/targets.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/strings.h"
+#include "engine/scene/application.h"
 #include "flow/navigation/flow_manager.h"
 
 namespace Drive {
@@ -99,6 +100,11 @@ Verdict JudgeFile(Player& player, Arguments& words) {
     return {exists, exists ? "it exists" : "it does not exist"};
 }
 
+Verdict JudgeQuit(Player& player, Arguments&) {
+    const bool isQuitting = player.App().IsQuitRequested();
+    return {isQuitting, isQuitting ? "the game has asked to quit" : "the game has not asked to quit"};
+}
+
 Verdict JudgeNot(Player& player, Arguments& words) {
     Verdict verdict = Judge(player, words.Rest());
     verdict.holds = !verdict.holds;
@@ -112,7 +118,7 @@ struct Condition {
 
 constexpr Condition CONDITIONS[] = {
     {"view", JudgeView}, {"scene", JudgeScene}, {"object", JudgeObject}, {"count", JudgeCount}, {"field", JudgeField},
-    {"clip", JudgeClip}, {"log", JudgeLog},     {"file", JudgeFile},     {"not", JudgeNot},
+    {"clip", JudgeClip}, {"log", JudgeLog},     {"file", JudgeFile},     {"quit", JudgeQuit},   {"not", JudgeNot},
 };
 
 } // namespace

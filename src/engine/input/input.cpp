@@ -29,7 +29,8 @@ struct InputState : Referable {
         for (const KeyEvent& event : std::exchange(pendingKeys, {})) {
             Apply(event);
         }
-        isCaptured = static_cast<bool>(captor);
+        std::erase_if(captors, [](const Ref<const Referable>& captor) { return !captor; });
+        isCaptured = !captors.empty();
         if (isCaptured) {
             CancelGameTouches();
         } else {
@@ -61,7 +62,8 @@ struct InputState : Referable {
     Vector3 acceleration;
     /// The fingers' touches, unless input is captured.
     std::vector<Touch> gameTouches;
-    Ref<const Referable> captor;
+    /// A film and an alert over it each hold input until they go, in whichever order.
+    std::vector<Ref<const Referable>> captors;
     bool isCaptured = false;
 };
 
@@ -106,7 +108,7 @@ Vector3 Acceleration() {
 namespace InputCapture {
 
 void Begin(const Referable& captor) {
-    State().captor = &captor;
+    State().captors.emplace_back(&captor);
 }
 
 const std::vector<Touch>& Touches() {
