@@ -21,14 +21,12 @@ protected:
     void SetUp() override {
         auto& configurations = m_Network.Configurations();
         configurations["OrvikNetworkHub"]["InterstitialsFirstRun"] = true;
-        configurations["OrvikNetworkHub"]["Locations"].push_back({{"Enabled", true},
-                                                                  {"Location", "Launch"},
-                                                                  {"Type", "Video"},
-                                                                  {"Id", "Launch"},
-                                                                  {"UnpaidFrequency", -1},
-                                                                  {"ShowExitGate", false},
-                                                                  {"CloseButtonTimer", 0}});
-        configurations["OrvikNetworkHubCampaign"]["Campaigns"]["MoreApps"]["Locations"].push_back("Launch");
+        for (auto& entry : configurations["OrvikNetworkHub"]["Locations"]) {
+            if (entry["Location"] == "Launch") {
+                entry["ShowExitGate"] = false;
+                entry["CloseButtonTimer"] = 0;
+            }
+        }
         Provide("XML/HubAdsFlow.xml", R"(<flow><action key="CLOSE"/><view key="LOBBY" name="Lobby"/></flow>)");
         Provide("Scenes/Lobby.xml", "<scene><object name='Lobby'><View/></object></scene>");
         StartChain();

@@ -10,8 +10,8 @@
 
 /// The maker's network on loopback servers: a data server that signs the network's seven configurations (with every
 /// parental gate on), and a file server that holds, below "prod", the creatives of seven invented apps. One of them,
-/// "MOO", is not out yet: it has no store key and asks for the interest poll. The tests and the headless player share
-/// it.
+/// "MOO", is not out yet: it has no store key and asks for the interest poll. The hub serves the map's "Launch" with
+/// the film of the first app. The tests and the headless player share it.
 class NetworkLoopback {
 public:
     using Json = nlohmann::json;

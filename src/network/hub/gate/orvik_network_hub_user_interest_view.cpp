@@ -34,14 +34,17 @@ void OrvikNetworkHubUserInterestView::OnViewLoaded(const TablePtr& parameters) {
     OUIView::OnViewLoaded(parameters);
     PopUpAsset asset;
     if (parameters) {
-        // Pictures are boxed as shared objects.
+        // Pictures are boxed as shared objects. The texts are read from values held here: a pointer into a
+        // temporary would outlive it.
         asset.Image = parameters->Get(APP_ICON_IMAGE).Shared<Texture>();
         asset.Mask = parameters->Get(APP_MASK_IMAGE).Shared<Texture>();
-        if (const auto* type = parameters->Get(ASSET_TYPE).TryAs<std::string>()) {
-            asset.Type = ParseEnum<TappableHubAsset::eType>(*type).value_or(TappableHubAsset::eType::None);
+        const Boxed type = parameters->Get(ASSET_TYPE);
+        if (const auto* name = type.TryAs<std::string>()) {
+            asset.Type = ParseEnum<TappableHubAsset::eType>(*name).value_or(TappableHubAsset::eType::None);
         }
-        if (const auto* location = parameters->Get(LOCATION).TryAs<std::string>()) {
-            m_Location = ParseEnum<eLocation>(*location).value_or(eLocation::Hub);
+        const Boxed location = parameters->Get(LOCATION);
+        if (const auto* name = location.TryAs<std::string>()) {
+            m_Location = ParseEnum<eLocation>(*name).value_or(eLocation::Hub);
         }
     }
     m_PopupImageReceived.Raise(asset);
