@@ -36,6 +36,7 @@ NetworkLoopback::NetworkLoopback() {
         {"OrvikNetworkHub",
          {{"Enabled", true},
           {"ShowExitGate", true},
+          {"AdHandlerWaitTime", 60},
           {"Locations",
            Json::array({{{"Enabled", true}, {"Location", "InGame"}, {"Type", "Interstitial"}, {"Id", "Hub"}},
                         {{"Enabled", true}, {"Location", "HubButton"}, {"Type", "HubButton"}, {"Id", "HubButton"}},
