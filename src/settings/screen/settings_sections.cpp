@@ -189,6 +189,9 @@ void LanguageSection::RebuildToggles() {
         if (m_ToggleGroup) {
             m_ToggleGroup->RemoveToggle(toggle.Get());
         }
+        // Hidden at once: the row's layout would otherwise count the old buttons until the frame ends, and lay
+        // the new ones out beside them, off the board.
+        toggle->Owner().SetActive(false);
         Destroy(&toggle->Owner());
     }
     m_Toggles.clear();
