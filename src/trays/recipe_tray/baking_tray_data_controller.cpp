@@ -270,9 +270,16 @@ void BakingTrayDataController::RefreshAssetClipping(SceneObject* parentObject, b
             pictures.push_back(item->m_ToBeDisplayed);
         }
     }
+    // A picture can be drawn by its children too (a sticker, the gold frame of the chosen item), and all of it
+    // must stay inside the tray's window.
+    std::vector<Renderer*> renderers;
     for (SceneObject* picture : pictures) {
-        auto* renderer = picture->GetComponent<Renderer>();
-        Material* material = renderer != nullptr && renderer->SharedMaterial() ? renderer->OwnMaterial() : nullptr;
+        for (Renderer* renderer : picture->GetComponentsInChildren<Renderer>(true)) {
+            renderers.push_back(renderer);
+        }
+    }
+    for (Renderer* renderer : renderers) {
+        Material* material = renderer->SharedMaterial() ? renderer->OwnMaterial() : nullptr;
         if (material == nullptr) {
             continue;
         }
