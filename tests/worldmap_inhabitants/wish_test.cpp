@@ -77,6 +77,27 @@ TEST_F(WishTest, TheBubbleShowsTheWishedBoothsIconAndHidesItAgain) {
     EXPECT_FALSE(bubble.IsShown());
 }
 
+TEST_F(WishTest, ABubbleShrinkingAwayAsTheMapIsSwitchedOffIsGoneWhenTheMapComesBack) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    heroine.ShowCurrentWish();
+    auto& bubble = dynamic_cast<CustomWishBubble&>(*heroine.GetWishBubble());
+    RunSeconds(1.0f);
+    heroine.HideCurrentWish(true);
+    RunFrames(2);
+    SceneObject* body = bubble.Owner().FindChild("WishBubble(Clone)/Root");
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->GetTransform().LocalScale().x, 0.0f);
+    SceneObject& map = heroine.Owner().Root();
+    map.SetActive(false);
+    RunFrames(1);
+    map.SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(bubble.IsShown());
+    EXPECT_EQ(body->GetTransform().LocalScale().x, 0.0f);
+}
+
 TEST_F(WishTest, AWishGivenAgainDuringABurstLeavesTheHeartToSettle) {
     OpenMap();
     CharacterEntity& heroine = Child("TDW");

@@ -251,6 +251,19 @@ void CustomWishBubble::OnStart() {
     DesactivateExplosionAssets();
 }
 
+void CustomWishBubble::OnEnable() {
+    WishBubble::OnEnable();
+    // The map is switched off while an activity runs, and that stops a bubble's clip where it was: one that was
+    // shrinking away would come back half-grown and empty.
+    if (m_IsShown || m_IsPlayingExplosion || !m_Animation) {
+        return;
+    }
+    m_Animation->Play(HIDE_ANIMATION);
+    if (WishBubbleItemDisplay* display = ItemDisplay()) {
+        display->Hide();
+    }
+}
+
 void CustomWishBubble::OnUpdate() {
     WishBubble::OnUpdate();
     m_AnimationTimer.Update();

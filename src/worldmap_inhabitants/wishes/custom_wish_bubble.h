@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
