@@ -65,6 +65,8 @@ void RecipeStepView::LoadApplianceMenu() {
         // Without a remembered appliance the step would never start: the child chooses one instead.
         Log::Error("No appliance selected");
     }
+    // Until the child has chosen there is no appliance to swap: a tap on the button would find none.
+    HideApplianceSelectionButton();
     LooseList names;
     for (const std::string& name : m_RecipeStep->Appliances()) {
         names.emplace_back(name);
@@ -92,6 +94,10 @@ ApplianceTool* RecipeStepView::LoadApplianceTool(const std::string& applianceNam
 
 void RecipeStepView::InitAppliance(ApplianceTool* applianceTool) {
     m_CurrentApplianceTool = applianceTool;
+    // The swap button had nothing to swap while the child chose; now it has, when the step offers another.
+    if (applianceTool != nullptr && m_RecipeStep && m_RecipeStep->Appliances().size() > 1) {
+        ShowApplianceSelectionButton();
+    }
     OnStepStarted();
 }
 
