@@ -4,8 +4,8 @@
 
 class UIButton;
 
-/// In an activity's scene: quits the activity on its back button or on the back key. The activities' pause button
-/// containers carry one with no button of its own, so the back key leaves every step of every activity.
+/// In an activity's scene: quits the activity on its back button or on the back key. The appliance menu carries one
+/// with no button of its own, so that the back key leaves a recipe from its first choice.
 class BackToWorldMap : public SubjectObserver {
 public:
     static constexpr const char* CLOSING_ACTION = "GO_TO_WORLD_MAP";
