@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -71,6 +72,11 @@ void Print(std::string_view what, double value, std::string_view aim) {
     fmt::print("{:<52}{:>9.3f}   {}\n", what, value, aim);
 }
 
+/// One line of the table of aims: the figure, what was measured, the aim, and whether it was met.
+void PrintAim(std::string_view what, double value, double most) {
+    fmt::print("{:<52}{:>9.1f}   at most {:<8g}{}\n", what, value, most, value <= most ? "" : "  MISSED");
+}
+
 /// From the player's making to the end of the first frame drawn, the splash screen's.
 double LaunchMilliseconds() {
     std::ostringstream output;
@@ -91,26 +97,34 @@ nlohmann::json PlayMeasured(const std::filesystem::path& script) {
     return nlohmann::json::parse(player.Stats().ToJson());
 }
 
+bool IsPlayed(std::string_view place) {
+    return place != "start-up" && place != "menus";
+}
+
 void PrintRealPlay(const std::filesystem::path& scripts) {
-    Print("launch to first picture, ms", LaunchMilliseconds(), "under 500");
+    const Drive::PlayerOptions options;
+    fmt::print("Real play, drawn in software at {} x {}, {} cores:\n", options.size.x, options.size.y,
+               std::thread::hardware_concurrency());
+    PrintAim("launch to first picture, ms", LaunchMilliseconds(), 500);
 
     const nlohmann::json whole = PlayMeasured(scripts / "whole_game.play");
-    Print("whole game: logic, ms a frame, 99th percentile", whole["logic_ms"]["p99"], "under 2");
+    PrintAim("logic a frame, 99th percentile, ms", whole["logic_ms"]["p99"], 2);
     for (const auto& [place, figures] : whole["places"].items()) {
-        Print(fmt::format("whole game, {}: whole frame, ms, 99th percentile", place), figures["frame_ms"]["p99"],
-              "under 16.7");
+        if (IsPlayed(place)) {
+            PrintAim(fmt::format("whole frame, 99th percentile, {}, ms", place), figures["frame_ms"]["p99"], 16.7);
+        }
     }
-    Print("whole game: longest frame, ms", whole["frame_ms"]["max"], "under 100");
-    Print("whole game: peak memory, MB", whole["peak_rss_mb"], "under 450");
+    PrintAim("longest frame, scene changes included, ms", whole["frame_ms"]["max"], 100);
+    PrintAim("peak memory over the whole game, MB", whole["peak_rss_mb"], 450);
 
     const nlohmann::json rounds = PlayMeasured(scripts / "rounds.play");
     const nlohmann::json& marks = rounds["marks"];
     if (marks.size() >= 20) {
         const double second = marks[1]["rss_mb"];
         const double twentieth = marks[19]["rss_mb"];
-        Print("memory growth, 2nd to 20th round of map, activity, map, %", (twentieth - second) / second * 100.0,
-              "under 2");
+        PrintAim("memory growth, round 2 to 20 of map, activity, map, %", (twentieth - second) / second * 100.0, 2);
     }
+    fmt::print("\nEngine:\n");
 }
 
 } // namespace

@@ -94,6 +94,14 @@ Image DecodeJpeg(std::string_view file) {
     return image;
 }
 
+uint32_t BigEndian32(std::string_view bytes) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) {
+        value = value << 8U | static_cast<uint8_t>(byte);
+    }
+    return value;
+}
+
 int Wrapped(int value, int count) {
     return ((value % count) + count) % count;
 }
@@ -111,6 +119,29 @@ Image Image::Decode(std::string_view file) {
 
 Image::Size Image::Measure(std::string_view file) {
     return IsPng(file) ? PngReader(file).Size() : MeasureJpeg(file);
+}
+
+std::string Image::TextOf(std::string_view file, std::string_view keyword) {
+    constexpr size_t SIGNATURE = 8;
+    constexpr size_t LENGTH_AND_TYPE = 8;
+    constexpr size_t CHECKSUM = 4;
+    if (!IsPng(file)) {
+        return {};
+    }
+    for (size_t chunk = SIGNATURE; chunk + LENGTH_AND_TYPE <= file.size();) {
+        const uint32_t length = BigEndian32(file.substr(chunk));
+        const std::string_view type = file.substr(chunk + 4, 4);
+        if (type == "IDAT" || length > file.size() - chunk - LENGTH_AND_TYPE) {
+            break;
+        }
+        const std::string_view data = file.substr(chunk + LENGTH_AND_TYPE, length);
+        if (type == "tEXt" && data.size() > keyword.size() && data.starts_with(keyword) &&
+            data[keyword.size()] == '\0') {
+            return std::string(data.substr(keyword.size() + 1));
+        }
+        chunk += LENGTH_AND_TYPE + length + CHECKSUM;
+    }
+    return {};
 }
 
 std::string Image::EncodePng() const {
@@ -185,6 +216,26 @@ void Image::Paste(const Image& source, int x, int y) {
     for (int row = std::max(y, 0); row < top && left < right; ++row) {
         std::copy_n(&source.m_Pixels[source.IndexOf(left - x, row - y)], right - left, &m_Pixels[IndexOf(left, row)]);
     }
+}
+
+Image Image::Halved() const {
+    if (m_Width % 2 != 0 || m_Height % 2 != 0) {
+        throw std::logic_error(fmt::format("A picture of {} x {} pixels cannot be halved", m_Width, m_Height));
+    }
+    Image half(m_Width / 2, m_Height / 2);
+    for (int y = 0; y < half.m_Height; ++y) {
+        const Color32* below = &m_Pixels[IndexOf(0, y * 2)];
+        const Color32* above = below + m_Width;
+        Color32* out = &half.m_Pixels[half.IndexOf(0, y)];
+        for (int x = 0; x < half.m_Width; ++x, below += 2, above += 2) {
+            const auto mean = [&](uint8_t Color32::* channel) {
+                return static_cast<uint8_t>(
+                    (below[0].*channel + below[1].*channel + above[0].*channel + above[1].*channel + 2) / 4);
+            };
+            out[x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
 }
 
 void Image::MakeOpaque() {

@@ -26,6 +26,8 @@ public:
     static Image Decode(std::string_view file);
     /// As `Decode`, but reads only the header.
     static Size Measure(std::string_view file);
+    /// The text that a PNG file keeps under `keyword` ahead of its pixels; empty when it keeps none.
+    static std::string TextOf(std::string_view file, std::string_view keyword);
     std::string EncodePng() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
@@ -46,6 +48,9 @@ public:
     /// What lies outside this image comes out transparent.
     Image Cropped(int x, int y, int width, int height) const;
     void Paste(const Image& source, int x, int y);
+    /// Half as wide and high, each pixel the mean of four: as the smaller levels of a mipmap are made, so best done on
+    /// premultiplied colours. The sides must be even.
+    Image Halved() const;
     void MakeOpaque();
     void Premultiply();
     void Unpremultiply();

@@ -41,10 +41,16 @@ void SetVertexArrays(const PaintVertex& first) {
 } // namespace
 
 Painter::Painter(RenderTexture& target)
-    : Painter(target, WholeOf(target), glm::ortho(0.0f, target.Size().x, 0.0f, target.Size().y)) {}
+    : Painter(target, WholeOf(target), glm::ortho(0.0f, target.Size().x, 0.0f, target.Size().y)) {
+    m_DetailPixelsPerUnit = 0.0f;
+}
 
 Painter::Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip)
-    : m_Target(target), m_Viewport(viewport), m_WorldToClip(worldToClip), m_State(Material::Default()->State()) {}
+    : m_Target(target),
+      m_Viewport(viewport),
+      m_WorldToClip(worldToClip),
+      m_DetailPixelsPerUnit(PixelsPerUnit()),
+      m_State(Material::Default()->State()) {}
 
 Painter::~Painter() {
     Guarded("Drawing", [this] { Flush(); });
@@ -216,7 +222,7 @@ void Painter::Flush() {
     if (program.IsUsable()) {
         BindTarget();
         ApplyStencil();
-        program.Use(*m_State, m_MainTexture, m_WorldToClip);
+        program.Use(*m_State, m_MainTexture, m_WorldToClip, m_DetailPixelsPerUnit);
         SetVertexArrays(m_Vertices.front());
         const auto indexCount = static_cast<int>(m_Indices.size());
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, m_Indices.data());

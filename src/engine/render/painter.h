@@ -78,6 +78,8 @@ private:
     RenderTexture& m_Target;
     Rect m_Viewport;
     Matrix4 m_WorldToClip;
+    /// Pictures drawn in world units are sent to the graphics memory at the detail that the target shows them at.
+    float m_DetailPixelsPerUnit = 0.0f;
     std::optional<Rect> m_Clip;
     std::shared_ptr<const MaterialState> m_State;
     Texture* m_MainTexture = nullptr;

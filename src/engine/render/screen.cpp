@@ -3,7 +3,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug/debug_gui.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/window.h"
 #include "engine/scene/application.h"
+
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 
@@ -82,11 +85,20 @@ void Screen::SetDrawing(bool drawing) {
     State().isDrawing = drawing;
 }
 
+bool Screen::IsDrawing() {
+    return State().isDrawing;
+}
+
 void Screen::DrawFrame() {
     DrawCameras(State().isDrawing);
     DebugGui::RunPass();
     if (State().isDrawing) {
         DebugGui::Paint();
+    }
+    // A window's swap waits for the picture; without one, the frame ends only once it is drawn all the same, so that
+    // what a frame costs is that frame's.
+    if (State().isDrawing && !Window::IsOpen()) {
+        glFinish();
     }
 }
 

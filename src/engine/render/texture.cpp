@@ -1,18 +1,35 @@
 #include "engine/render/texture.h"
 
 #include "engine/base/log.h"
+#include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
-/// Smaller levels would mix the sprites of an atlas.
+/// Counted from the picture as its file holds it: smaller levels would mix the sprites of an atlas.
 constexpr int SMALLEST_MIP_LEVEL = 2;
+/// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
+constexpr float DETAIL_TOLERANCE = 1.02f;
+
+/// The finest that pictures of a known density have been drawn at so far: the pictures decoded next expect it.
+struct DrawnDetail {
+    float pixelsPerUnit = 0.0f;
+};
+
+float DensityIn(std::string_view file) {
+    const std::string text = Image::TextOf(file, Texture::PIXELS_PER_UNIT_KEYWORD);
+    float density = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), density);
+    return std::isfinite(density) && density > 0.0f ? density : 0.0f;
+}
 
 Image GreyRamp() {
     constexpr int LEVELS = 256;
@@ -30,23 +47,22 @@ struct BlankTextures {
     Texture ramp{GreyRamp()};
 };
 
-Image DecodePremultiplied(const AssetFile& file) {
-    Image image = Image::Decode(file.Read());
-    image.Premultiply();
-    return image;
-}
-
 } // namespace
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
-    const Image::Size size = Image::Measure(file.Read());
+    const std::string bytes = file.Read();
+    const Image::Size size = Image::Measure(bytes);
     auto texture = std::make_shared<Texture>();
     texture->m_Size = {size.width, size.height};
     texture->m_File = file;
     texture->m_IsMipmapped = true;
     texture->m_LastUsed = Time::UnscaledNow();
-    if (!Application::Current().Options().isHeadless) {
-        texture->m_Decoding = std::async(std::launch::async, DecodePremultiplied, file);
+    texture->m_PixelsPerUnit = DensityIn(bytes);
+    texture->m_LevelsToSkip = texture->LevelsToSkip(PerApp<DrawnDetail>::Get().pixelsPerUnit);
+    // Headless, a picture that is never drawn is never decoded.
+    if (!Application::Current().Options().isHeadless || Screen::IsDrawing()) {
+        texture->m_Decoding =
+            std::async(std::launch::async, &Texture::DecodePremultiplied, file, texture->m_LevelsToSkip);
     }
     return texture;
 }
@@ -104,10 +120,18 @@ bool Texture::IsReady() const {
     return !m_Decoding.valid() || m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void Texture::Bind(int unit, bool forceRepeat) {
+void Texture::Bind(int unit, bool forceRepeat, float drawnPixelsPerUnit) {
+    if (m_PixelsPerUnit > 0.0f) {
+        float& finest = PerApp<DrawnDetail>::Get().pixelsPerUnit;
+        finest = std::max(finest, drawnPixelsPerUnit);
+    }
+    // Drawn finer than it was sent, it is sent again with more of its detail; never with less.
+    if (const int levels = LevelsToSkip(drawnPixelsPerUnit); !m_GlTexture || levels < m_LevelsSkipped) {
+        m_LevelsToSkip = levels;
+        m_IsStale = true;
+    }
     if (!m_GlTexture) {
         m_GlTexture.Create(GlObject::eKind::Texture);
-        m_IsStale = true;
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
@@ -127,28 +151,68 @@ void Texture::OnTrim() {
 }
 
 void Texture::Upload() {
-    Image image = TakePremultiplied();
+    auto [image, levelsSkipped] = TakePremultiplied();
     if (image.IsEmpty()) {
         image = Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
+        levelsSkipped = 0;
     }
+    m_LevelsSkipped = levelsSkipped;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, m_IsMipmapped ? SMALLEST_MIP_LEVEL : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0);
     if (m_IsMipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 }
 
-// Filtering premultiplied pixels leaves no dark fringe, and lets painted canvases be shown like any other picture.
-Image Texture::TakePremultiplied() {
-    Image image;
-    if (m_File) {
-        Guarded(m_File->path, [&] { image = m_Decoding.valid() ? m_Decoding.get() : DecodePremultiplied(*m_File); });
-    } else if (m_Pixels) {
-        image = *m_Pixels;
-        image.Premultiply();
+Texture::Decoded Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {
+    Decoded decoded{Image::Decode(file.Read())};
+    decoded.image.Premultiply();
+    for (Image& image = decoded.image;
+         decoded.levelsSkipped < levelsToSkip && image.Width() % 2 == 0 && image.Height() % 2 == 0;
+         ++decoded.levelsSkipped) {
+        image = image.Halved();
     }
-    return image;
+    return decoded;
+}
+
+// Filtering premultiplied pixels leaves no dark fringe, and lets painted canvases be shown like any other picture.
+Texture::Decoded Texture::TakePremultiplied() {
+    Decoded decoded;
+    if (m_File) {
+        Guarded(m_File->path, [&] {
+            if (m_Decoding.valid()) {
+                decoded = m_Decoding.get();
+            }
+            // Decoded coarser than it is now drawn, it is read again.
+            if (decoded.image.IsEmpty() || decoded.levelsSkipped > m_LevelsToSkip) {
+                decoded = DecodePremultiplied(*m_File, m_LevelsToSkip);
+            }
+            while (decoded.levelsSkipped < m_LevelsToSkip && decoded.image.Width() % 2 == 0 &&
+                   decoded.image.Height() % 2 == 0) {
+                decoded.image = decoded.image.Halved();
+                ++decoded.levelsSkipped;
+            }
+        });
+    } else if (m_Pixels) {
+        decoded.image = *m_Pixels;
+        decoded.image.Premultiply();
+    }
+    return decoded;
+}
+
+/// As many halvings as leave the picture at least as fine as the target shows it, and no more than its mipmaps have.
+int Texture::LevelsToSkip(float drawnPixelsPerUnit) const {
+    if (!m_File || !m_IsMipmapped || m_PixelsPerUnit <= 0.0f || drawnPixelsPerUnit <= 0.0f) {
+        return 0;
+    }
+    int levels = 0;
+    for (float density = m_PixelsPerUnit / 2.0f;
+         levels < SMALLEST_MIP_LEVEL && density * DETAIL_TOLERANCE >= drawnPixelsPerUnit; density /= 2.0f) {
+        ++levels;
+    }
+    return levels;
 }
 
 void Texture::ApplySampling(bool repeats) const {

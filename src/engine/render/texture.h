@@ -9,10 +9,14 @@
 #include <future>
 #include <optional>
 
-/// A picture that shaders can show. It reaches the graphics memory only when it is first drawn.
+/// A picture that shaders can show. It reaches the graphics memory only when it is first drawn. One whose file says
+/// how many pixels it has for a world unit is sent there at the detail that it is drawn at, and no finer: sheets made
+/// for large screens take a quarter of the memory on small ones.
 class Texture : public Asset {
 public:
     static constexpr std::string_view EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
+    /// The keyword of a PNG text that gives the picture's pixels for one world unit.
+    static constexpr std::string_view PIXELS_PER_UNIT_KEYWORD = "PixelsPerUnit";
     /// Reads only the header; the pixels are decoded in the background, or on first use when headless.
     static std::shared_ptr<Texture> Decode(const AssetFile& file);
     static Texture& Blank(eBlankTexture blank);
@@ -42,7 +46,12 @@ public:
 
     bool IsReady() const override;
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
-    void Bind(int unit, bool forceRepeat);
+    /// Zero when its file does not say.
+    float PixelsPerUnit() const { return m_PixelsPerUnit; }
+    /// How many times it was halved on its way to the graphics memory.
+    int LevelsSkipped() const { return m_LevelsSkipped; }
+    /// `drawnPixelsPerUnit` is the target's pixels for one world unit; zero when it draws in pixels.
+    void Bind(int unit, bool forceRepeat, float drawnPixelsPerUnit = 0.0f);
 
 protected:
     void OnTrim() override;
@@ -52,13 +61,25 @@ protected:
     std::optional<Image> m_Pixels;
 
 private:
+    struct Decoded {
+        Image image;
+        int levelsSkipped = 0;
+    };
+
+    static Decoded DecodePremultiplied(const AssetFile& file, int levelsToSkip);
+
     void Upload();
-    Image TakePremultiplied();
+    Decoded TakePremultiplied();
+    int LevelsToSkip(float drawnPixelsPerUnit) const;
     void ApplySampling(bool repeats) const;
 
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
-    std::future<Image> m_Decoding;
+    std::future<Decoded> m_Decoding;
+    float m_PixelsPerUnit = 0.0f;
+    int m_LevelsSkipped = 0;
+    /// What the next upload leaves out.
+    int m_LevelsToSkip = 0;
     bool m_IsStale = false;
     bool m_Repeats = false;
     bool m_IsSmooth = true;

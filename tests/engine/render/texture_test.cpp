@@ -3,6 +3,8 @@
 #include "engine/render/texture.h"
 #include "support/drawing_test.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using TextureTest = DrawingTest;
@@ -63,6 +65,82 @@ TEST_F(TextureTest, AnAtlasSpriteLiesRoundItsPivot) {
     auto& sprite = Spawn<SpriteRenderer>(R"(<object name="Top"><SpriteRenderer sprite="Atlas:Top"/></object>)");
     EXPECT_EQ(sprite.WorldBounds(), (Bounds{{10, 5, 0}, {20, 10, 0}}));
     EXPECT_THAT(PixelAt(15, 3), Looks("#ff0000"));
+}
+
+/// The PNG file of `image`, saying that it has `density` pixels for a world unit, as the content build writes sheets.
+std::string WithDensity(const Image& image, std::string_view density) {
+    constexpr size_t HEADER_END = 33;
+    std::string chunk = fmt::format("tEXt{}", Texture::PIXELS_PER_UNIT_KEYWORD);
+    chunk.push_back('\0');
+    chunk.append(density);
+    uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : chunk) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
+        }
+    }
+    const auto bigEndian = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
+                           static_cast<char>(value >> 8U), static_cast<char>(value)};
+    };
+    std::string png = image.EncodePng();
+    png.insert(HEADER_END, bigEndian(chunk.size() - 4) + chunk + bigEndian(~crc));
+    return png;
+}
+
+TEST(ImageTest, HalvingAveragesEachSquareOfFour) {
+    Image image(4, 2, {0, 0, 0, 0});
+    image.SetPixel(0, 0, {200, 100, 0, 255});
+    image.SetPixel(1, 1, {100, 100, 40, 255});
+    const Image half = image.Halved();
+    ASSERT_EQ(half.Width(), 2);
+    ASSERT_EQ(half.Height(), 1);
+    EXPECT_EQ(half.Pixel(0, 0), (Color32{75, 50, 10, 128}));
+    EXPECT_EQ(half.Pixel(1, 0), (Color32{0, 0, 0, 0}));
+    EXPECT_THROW(Image(3, 2).Halved(), std::logic_error);
+}
+
+TEST(ImageTest, ATextOfAPngIsReadWithoutItsPixels) {
+    const std::string png = WithDensity(Flag(), "2");
+    EXPECT_EQ(Image::TextOf(png, Texture::PIXELS_PER_UNIT_KEYWORD), "2");
+    EXPECT_EQ(Image::TextOf(png, "Pixels"), "");
+    EXPECT_EQ(Image::TextOf(Flag().EncodePng(), Texture::PIXELS_PER_UNIT_KEYWORD), "");
+    EXPECT_EQ(Image::TextOf(png.substr(0, 40), Texture::PIXELS_PER_UNIT_KEYWORD), "");
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(png).Pixels(), Flag().Pixels()));
+}
+
+TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner) {
+    Provide("Page.png", WithDensity(Flag(), "2"));
+    Provide("Atlas.regions", "Top Page 0 20 40 20 0 0 2\nBottom Page 0 0 40 20 0 0 2\n");
+    Provide("Plain.png", Flag().EncodePng());
+    Provide("Odd.png", WithDensity(Image(39, 39, {255, 0, 0, 255}), "2"));
+    const auto spawn = [this](std::string_view sprite, int x, int y) -> Texture& {
+        return *Spawn<SpriteRenderer>(fmt::format(R"(<object name="{}" position="{},{},0">)"
+                                                  R"(<SpriteRenderer sprite="{}"/></object>)",
+                                                  sprite, x, y, sprite))
+                    .GetSprite()
+                    .texture;
+    };
+    Texture& page = spawn("Atlas:Top", -20, 10);
+    spawn("Atlas:Bottom", -20, -10);
+    Texture& plain = spawn("Plain", 30, 30);
+    Texture& odd = spawn("Odd", 30, -30);
+
+    // One pixel of the screen a unit: the sheet, made at two, needs only half its detail.
+    EXPECT_THAT(PixelAt(-10, 15), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(-10, -5), Looks("#000080"));
+    EXPECT_EQ(page.PixelsPerUnit(), 2.0f);
+    EXPECT_EQ(page.LevelsSkipped(), 1);
+    EXPECT_EQ(plain.LevelsSkipped(), 0);
+    EXPECT_EQ(odd.LevelsSkipped(), 0);
+
+    MainCamera().SetOrthographicSize(25.0f);
+    EXPECT_THAT(PixelAt(-20, 30), Looks("#ff0000"));
+    EXPECT_EQ(page.LevelsSkipped(), 0);
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+    EXPECT_EQ(page.LevelsSkipped(), 0);
 }
 
 } // namespace

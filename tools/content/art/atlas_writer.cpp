@@ -83,7 +83,9 @@ Outputs WriteAtlas(const std::string& atlas, const std::vector<Picture>& picture
                     {atlas + ".regions", RegionList(atlas, pictures, packed)}};
     for (size_t page = 0; page < packed.pages.size(); ++page) {
         const std::string texture = PagePath(atlas, page);
-        outputs[texture + ".png"] = packed.pages[page].EncodePng();
+        // The game sends a page to the graphics memory at the detail that the screen shows it at.
+        outputs[texture + ".png"] =
+            packed.pages[page].EncodePng("PixelsPerUnit", fmt::format("{:g}", pictures.front().pixelsPerUnit));
         outputs[MaterialPath(atlas, page) + ".xml"] = MaterialAsset(texture);
     }
     return outputs;

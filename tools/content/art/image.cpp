@@ -1,6 +1,7 @@
 #include "art/image.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -74,6 +75,22 @@ void Image::BleedColour(int reach) {
             }
         }
     }
+}
+
+std::string Image::EncodePng(std::string_view keyword, std::string_view text) const {
+    constexpr size_t HEADER_END = 8 + 4 + 4 + 13 + 4;
+    std::string chunk = "tEXt";
+    chunk.append(keyword).push_back('\0');
+    chunk.append(text);
+    const auto bigEndian = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
+                           static_cast<char>(value >> 8U), static_cast<char>(value)};
+    };
+    const auto checksum =
+        static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size())));
+    std::string png = EncodePng();
+    png.insert(HEADER_END, bigEndian(chunk.size() - 4) + chunk + bigEndian(checksum));
+    return png;
 }
 
 std::string Image::EncodePng() const {

@@ -44,6 +44,8 @@ public:
     void BleedColour(int reach);
 
     std::string EncodePng() const;
+    /// As EncodePng, with a text chunk ahead of the pixels, which a reader may take without decoding them.
+    std::string EncodePng(std::string_view keyword, std::string_view text) const;
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }

@@ -62,6 +62,13 @@ TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSh
         corners.emplace_back(corner.node().text().get());
     }
     EXPECT_THAT(corners, ElementsAre("-10,10,0", "30,30,0", "-5,10,0", "35,30,0", "-50,-50,0", "50,50,0"));
+
+    // The page says its density ahead of its pixels, for the game to send it at the detail the screen shows.
+    const std::string page = ReadFile(Output("Atlases/Yard_Page0.png"));
+    EXPECT_LT(page.find(std::string("tEXtPixelsPerUnit\0"
+                                    "2",
+                                    19)),
+              page.find("IDAT"));
 }
 
 TEST_F(ContentBuildTest, AWideBlurIsNotCutOff) {

@@ -106,7 +106,8 @@ void GlProgram::FindSlots(const ShaderSource& source) {
     }
 }
 
-void GlProgram::Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip) const {
+void GlProgram::Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip,
+                    float pixelsPerUnit) const {
     glUseProgram(m_Program.Name());
     glUniformMatrix3fv(m_WorldToClip, 1, GL_FALSE, glm::value_ptr(Flattened(worldToClip)));
     SetBlending(state.sourceBlend, state.destinationBlend);
@@ -123,7 +124,8 @@ void GlProgram::Use(const MaterialState& state, Texture* mainTexture, const Matr
         } else if (slot.kind == eKind::Texture) {
             const Vector4 tiling = glm::make_vec4(values);
             Texture* texture = slot.isMainTexture && mainTexture != nullptr ? mainTexture : state.textures[unit].get();
-            (texture != nullptr ? *texture : Texture::Blank(slot.blank)).Bind(unit, LeavesTexture(tiling));
+            (texture != nullptr ? *texture : Texture::Blank(slot.blank))
+                .Bind(unit, LeavesTexture(tiling), pixelsPerUnit);
             glUniform1i(slot.location, unit++);
             glUniform4fv(slot.tilingLocation, 1, values);
         } else {

@@ -17,7 +17,8 @@ public:
 
     bool IsUsable() const { return static_cast<bool>(m_Program); }
     /// Sets up everything a draw call needs but its vertices and target.
-    void Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip) const;
+    /// `pixelsPerUnit` is what the target shows of a world unit, for the detail of the textures; zero for none.
+    void Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip, float pixelsPerUnit) const;
 
 private:
     struct Slot {
