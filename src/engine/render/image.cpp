@@ -11,6 +11,9 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -58,6 +61,105 @@ private:
 
     png_image m_Png{};
 };
+
+/// Where libpng gives up it jumps back into the function that called it, past nothing that has a destructor.
+struct PngRows {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    const char* message = "";
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    static_cast<PngRows*>(png_get_error_ptr(png))->message = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+void ReadPngBytes(png_structp png, png_bytep into, size_t count) {
+    auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (count > rest.size()) {
+        png_error(png, "the file ends too soon");
+    }
+    std::memcpy(into, rest.data(), count);
+    rest.remove_prefix(count);
+}
+
+/// True for the plain 8-bit RGBA pictures that can be read row by row as they are.
+bool ReadPlainHeader(PngRows& rows, std::string_view& rest, png_uint_32& width, png_uint_32& height) {
+    if (setjmp(png_jmpbuf(rows.png)) != 0) {
+        return false;
+    }
+    png_set_read_fn(rows.png, &rest, &ReadPngBytes);
+    png_read_info(rows.png, rows.info);
+    int depth = 0;
+    int colorType = 0;
+    int interlace = 0;
+    png_get_IHDR(rows.png, rows.info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
+    return depth == 8 && colorType == PNG_COLOR_TYPE_RGB_ALPHA && interlace == PNG_INTERLACE_NONE;
+}
+
+bool ReadPngRow(PngRows& rows, png_bytep row) {
+    if (setjmp(png_jmpbuf(rows.png)) != 0) {
+        return false;
+    }
+    png_read_row(rows.png, row, nullptr);
+    return true;
+}
+
+uint32_t PremultipliedChannel(uint32_t channel, uint32_t alpha) {
+    return alpha == OPAQUE ? channel : (channel * alpha + OPAQUE / 2) / OPAQUE;
+}
+
+/// Sums the premultiplied pixels of each square of rows as they are read: null when the file is no plain PNG.
+std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings) {
+    PngRows rows;
+    rows.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &rows, &OnPngError, &OnPngWarning);
+    rows.info = rows.png != nullptr ? png_create_info_struct(rows.png) : nullptr;
+    const std::unique_ptr<PngRows, void (*)(PngRows*)> destroy(
+        &rows, [](PngRows* read) { png_destroy_read_struct(&read->png, &read->info, nullptr); });
+    std::string_view rest = file;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    if (rows.info == nullptr || !ReadPlainHeader(rows, rest, width, height)) {
+        return std::nullopt;
+    }
+    CheckSize(width, height);
+    while (halvings > 0 && (width % (1U << halvings) != 0 || height % (1U << halvings) != 0)) {
+        --halvings;
+    }
+    const png_uint_32 side = 1U << halvings;
+    Image reduced(static_cast<int>(width / side), static_cast<int>(height / side));
+    std::vector<png_byte> row(static_cast<size_t>(width) * CHANNELS);
+    std::vector<uint32_t> sums(static_cast<size_t>(reduced.Width()) * CHANNELS);
+    const uint32_t area = side * side;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        if (!ReadPngRow(rows, row.data())) {
+            throw std::runtime_error(fmt::format("Damaged PNG picture: {}", rows.message));
+        }
+        for (png_uint_32 x = 0; x < width; ++x) {
+            const png_byte* pixel = &row[static_cast<size_t>(x) * CHANNELS];
+            uint32_t* sum = &sums[static_cast<size_t>(x >> halvings) * CHANNELS];
+            for (int channel = 0; channel < 3; ++channel) {
+                sum[channel] += PremultipliedChannel(pixel[channel], pixel[3]);
+            }
+            sum[3] += pixel[3];
+        }
+        if ((y + 1) % side != 0) {
+            continue;
+        }
+        // The file runs from the top, the picture from the bottom.
+        const int target = reduced.Height() - 1 - static_cast<int>(y / side);
+        std::span<Color32> out = reduced.Pixels().subspan(static_cast<size_t>(target) * reduced.Width(), reduced.Width());
+        for (size_t x = 0; x < out.size(); ++x) {
+            const uint32_t* sum = &sums[x * CHANNELS];
+            const auto mean = [&](int channel) { return static_cast<uint8_t>((sum[channel] + area / 2) / area); };
+            out[x] = {mean(0), mean(1), mean(2), mean(3)};
+        }
+        std::ranges::fill(sums, 0U);
+    }
+    return reduced;
+}
 
 bool IsPng(std::string_view file) {
     return file.starts_with("\x89PNG");
@@ -115,6 +217,20 @@ Image::Image(int width, int height, Color32 fill) : m_Width(width), m_Height(hei
 
 Image Image::Decode(std::string_view file) {
     return IsPng(file) ? PngReader(file).Read() : DecodeJpeg(file);
+}
+
+Image Image::DecodePremultiplied(std::string_view file, int halvings) {
+    if (IsPng(file)) {
+        if (std::optional<Image> reduced = ReadPlainPngReduced(file, halvings)) {
+            return std::move(*reduced);
+        }
+    }
+    Image image = Decode(file);
+    image.Premultiply();
+    for (; halvings > 0 && image.Width() % 2 == 0 && image.Height() % 2 == 0; --halvings) {
+        image = image.Halved();
+    }
+    return image;
 }
 
 Image::Size Image::Measure(std::string_view file) {

@@ -26,6 +26,10 @@ public:
     static Image Decode(std::string_view file);
     /// As `Decode`, but reads only the header.
     static Size Measure(std::string_view file);
+    /// As `Decode`, then premultiplied and made 2^halvings times smaller, each pixel the mean of its square: as the
+    /// smaller levels of a mipmap are made. A plain PNG file is read row by row, so that the whole picture is never
+    /// held. It makes as many of the halvings as leave both sides whole.
+    static Image DecodePremultiplied(std::string_view file, int halvings = 0);
     /// The text that a PNG file keeps under `keyword` ahead of its pixels; empty when it keeps none.
     static std::string TextOf(std::string_view file, std::string_view keyword);
     std::string EncodePng() const;

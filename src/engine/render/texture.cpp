@@ -151,11 +151,11 @@ void Texture::OnTrim() {
 }
 
 void Texture::Upload() {
-    auto [image, levelsSkipped] = TakePremultiplied();
+    Image image = TakePremultiplied();
     if (image.IsEmpty()) {
         image = Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
-        levelsSkipped = 0;
     }
+    const int levelsSkipped = LevelsSkippedIn(image);
     m_LevelsSkipped = levelsSkipped;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
@@ -166,40 +166,39 @@ void Texture::Upload() {
     }
 }
 
-Texture::Decoded Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {
-    Decoded decoded{Image::Decode(file.Read())};
-    decoded.image.Premultiply();
-    for (Image& image = decoded.image;
-         decoded.levelsSkipped < levelsToSkip && image.Width() % 2 == 0 && image.Height() % 2 == 0;
-         ++decoded.levelsSkipped) {
-        image = image.Halved();
-    }
-    return decoded;
+Image Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {
+    return Image::DecodePremultiplied(file.Read(), levelsToSkip);
 }
 
 // Filtering premultiplied pixels leaves no dark fringe, and lets painted canvases be shown like any other picture.
-Texture::Decoded Texture::TakePremultiplied() {
-    Decoded decoded;
+Image Texture::TakePremultiplied() {
+    Image image;
     if (m_File) {
         Guarded(m_File->path, [&] {
             if (m_Decoding.valid()) {
-                decoded = m_Decoding.get();
+                image = m_Decoding.get();
             }
             // Decoded coarser than it is now drawn, it is read again.
-            if (decoded.image.IsEmpty() || decoded.levelsSkipped > m_LevelsToSkip) {
-                decoded = DecodePremultiplied(*m_File, m_LevelsToSkip);
+            if (image.IsEmpty() || LevelsSkippedIn(image) > m_LevelsToSkip) {
+                image = DecodePremultiplied(*m_File, m_LevelsToSkip);
             }
-            while (decoded.levelsSkipped < m_LevelsToSkip && decoded.image.Width() % 2 == 0 &&
-                   decoded.image.Height() % 2 == 0) {
-                decoded.image = decoded.image.Halved();
-                ++decoded.levelsSkipped;
+            while (LevelsSkippedIn(image) < m_LevelsToSkip && image.Width() % 2 == 0 && image.Height() % 2 == 0) {
+                image = image.Halved();
             }
         });
     } else if (m_Pixels) {
-        decoded.image = *m_Pixels;
-        decoded.image.Premultiply();
+        image = *m_Pixels;
+        image.Premultiply();
     }
-    return decoded;
+    return image;
+}
+
+int Texture::LevelsSkippedIn(const Image& image) const {
+    int levels = 0;
+    while (image.Width() > 0 && (image.Width() << levels) < m_Size.x) {
+        ++levels;
+    }
+    return levels;
 }
 
 /// As many halvings as leave the picture at least as fine as the target shows it, and no more than its mipmaps have.

@@ -61,21 +61,17 @@ protected:
     std::optional<Image> m_Pixels;
 
 private:
-    struct Decoded {
-        Image image;
-        int levelsSkipped = 0;
-    };
-
-    static Decoded DecodePremultiplied(const AssetFile& file, int levelsToSkip);
+    static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
 
     void Upload();
-    Decoded TakePremultiplied();
+    Image TakePremultiplied();
+    int LevelsSkippedIn(const Image& image) const;
     int LevelsToSkip(float drawnPixelsPerUnit) const;
     void ApplySampling(bool repeats) const;
 
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
-    std::future<Decoded> m_Decoding;
+    std::future<Image> m_Decoding;
     float m_PixelsPerUnit = 0.0f;
     int m_LevelsSkipped = 0;
     /// What the next upload leaves out.

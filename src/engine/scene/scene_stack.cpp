@@ -60,7 +60,8 @@ bool SceneStack::Advance(Request& request) {
     if (!request.trees) {
         return true;
     }
-    if (!Application::Current().Options().isHeadless && !Assets::Library().IsEverythingReady()) {
+    // Pictures are decoded in the background only where they are drawn; until they are, the screen before stays.
+    if (!Assets::Library().IsEverythingReady()) {
         return false;
     }
     request.state->scene = Open(request.name, std::move(*request.trees), request.mode);

@@ -101,6 +101,26 @@ TEST(ImageTest, HalvingAveragesEachSquareOfFour) {
     EXPECT_THROW(Image(3, 2).Halved(), std::logic_error);
 }
 
+TEST(ImageTest, ReadingReducedGivesWhatHalvingThePremultipliedPictureGives) {
+    Image stripes(8, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            stripes.SetPixel(x, y, {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 60), 200,
+                                    static_cast<uint8_t>(x % 3 == 0 ? 255 : 40 * x)});
+        }
+    }
+    Image halved = stripes;
+    halved.Premultiply();
+    halved = halved.Halved();
+    for (const std::string& file : {stripes.EncodePng(), WithDensity(stripes, "2")}) {
+        EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 1).Pixels(), halved.Pixels()));
+    }
+    EXPECT_EQ(Image::DecodePremultiplied(stripes.EncodePng(), 2).Width(), 2);
+    // Three halvings would leave half a row.
+    EXPECT_EQ(Image::DecodePremultiplied(stripes.EncodePng(), 3).Width(), 2);
+    EXPECT_THROW(Image::DecodePremultiplied(stripes.EncodePng().substr(0, 70), 1), std::runtime_error);
+}
+
 TEST(ImageTest, ATextOfAPngIsReadWithoutItsPixels) {
     const std::string png = WithDensity(Flag(), "2");
     EXPECT_EQ(Image::TextOf(png, Texture::PIXELS_PER_UNIT_KEYWORD), "2");
