@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -150,7 +150,8 @@ std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings) {
         }
         // The file runs from the top, the picture from the bottom.
         const int target = reduced.Height() - 1 - static_cast<int>(y / side);
-        std::span<Color32> out = reduced.Pixels().subspan(static_cast<size_t>(target) * reduced.Width(), reduced.Width());
+        std::span<Color32> out =
+            reduced.Pixels().subspan(static_cast<size_t>(target) * reduced.Width(), reduced.Width());
         for (size_t x = 0; x < out.size(); ++x) {
             const uint32_t* sum = &sums[x * CHANNELS];
             const auto mean = [&](int channel) { return static_cast<uint8_t>((sum[channel] + area / 2) / area); };

@@ -6,11 +6,13 @@
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/type_registry.h"
 #include "engine/text/text_renderer.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, LineRenderer, MeshRenderer, ParticleEmitter, SpriteRenderer, TextRenderer>();
+    FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Texture::SendDecoded));
     FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Screen::DrawFrame));
 }

@@ -19,6 +19,14 @@ constexpr int SMALLEST_MIP_LEVEL = 2;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
 
+/// About what a frame may send to the graphics memory of pictures that are not drawn yet; one is sent in any case.
+constexpr size_t BYTES_SENT_AHEAD_A_FRAME = size_t{24} << 20U;
+
+/// Pictures being decoded in the background, in the order they were asked for.
+struct PicturesToSend {
+    std::vector<std::weak_ptr<Texture>> list;
+};
+
 /// The finest that pictures of a known density have been drawn at so far: the pictures decoded next expect it.
 struct DrawnDetail {
     float pixelsPerUnit = 0.0f;
@@ -63,6 +71,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     if (!Application::Current().Options().isHeadless || Screen::IsDrawing()) {
         texture->m_Decoding =
             std::async(std::launch::async, &Texture::DecodePremultiplied, file, texture->m_LevelsToSkip);
+        PerApp<PicturesToSend>::Get().list.push_back(texture);
     }
     return texture;
 }
@@ -116,7 +125,35 @@ void Texture::SetMipmapped(bool isMipmapped) {
     m_IsStale = true;
 }
 
+void Texture::SendDecoded() {
+    std::vector<std::weak_ptr<Texture>>& list = PerApp<PicturesToSend>::Get().list;
+    size_t bytesSent = 0;
+    std::erase_if(list, [&bytesSent](const std::weak_ptr<Texture>& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.lock();
+        if (!texture || !texture->m_Decoding.valid()) {
+            return true;
+        }
+        if (bytesSent >= BYTES_SENT_AHEAD_A_FRAME || !texture->IsDecoded()) {
+            return false;
+        }
+        if (!texture->m_GlTexture) {
+            texture->m_GlTexture.Create(GlObject::eKind::Texture);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
+        texture->Upload();
+        texture->m_IsStale = false;
+        bytesSent += static_cast<size_t>(texture->Width()) * texture->Height() * sizeof(Color32) >>
+                     (2 * texture->m_LevelsSkipped);
+        return true;
+    });
+}
+
 bool Texture::IsReady() const {
+    return !m_Decoding.valid();
+}
+
+bool Texture::IsDecoded() const {
     return !m_Decoding.valid() || m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

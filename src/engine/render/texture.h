@@ -20,6 +20,9 @@ public:
     /// Reads only the header; the pixels are decoded in the background, or on first use when headless.
     static std::shared_ptr<Texture> Decode(const AssetFile& file);
     static Texture& Blank(eBlankTexture blank);
+    /// Sends pictures decoded in the background to the graphics memory, a few a frame, whether drawn yet or not: a
+    /// scene waits for its pictures, so that its first frame has none to send.
+    static void SendDecoded();
 
     Texture() = default;
     explicit Texture(Image pixels) { SetPixels(std::move(pixels)); }
@@ -44,6 +47,7 @@ public:
     /// Keeps it from shimmering when drawn much smaller than it is. On for pictures from the resources.
     void SetMipmapped(bool isMipmapped);
 
+    /// False until a picture decoded in the background has been sent to the graphics memory.
     bool IsReady() const override;
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
     /// Zero when its file does not say.
@@ -63,6 +67,7 @@ protected:
 private:
     static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
 
+    bool IsDecoded() const;
     void Upload();
     Image TakePremultiplied();
     int LevelsSkippedIn(const Image& image) const;

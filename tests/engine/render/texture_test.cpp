@@ -105,8 +105,9 @@ TEST(ImageTest, ReadingReducedGivesWhatHalvingThePremultipliedPictureGives) {
     Image stripes(8, 4);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 8; ++x) {
-            stripes.SetPixel(x, y, {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 60), 200,
-                                    static_cast<uint8_t>(x % 3 == 0 ? 255 : 40 * x)});
+            stripes.SetPixel(x, y,
+                             {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 60), 200,
+                              static_cast<uint8_t>(x % 3 == 0 ? 255 : 40 * x)});
         }
     }
     Image halved = stripes;
