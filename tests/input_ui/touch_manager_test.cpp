@@ -1,5 +1,6 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "input_ui/touch/draggable_component.h"
+#include "input_ui/touch/slider_component.h"
 #include "input_ui/touch/touch_blocker.h"
 #include "touch_test.h"
 
@@ -85,9 +86,19 @@ TEST_F(TouchManagerTest, AReceiverMayDestroyItselfWhileItIsPressed) {
 
 class Bead : public Component, public ITouchable {
 public:
-    bool OnTouchBegan(const TouchEvent& event) override { return true; }
-    void OnTouchMoved(const TouchEvent& event) override {}
-    void OnTouchEnded(const TouchEvent& event) override {}
+    bool OnTouchBegan(const TouchEvent& event) override {
+        heard += fmt::format("began{} ", event.fingerId);
+        return true;
+    }
+    void OnTouchMoved(const TouchEvent& event) override {
+        const std::string moved = fmt::format("moved{} ", event.fingerId);
+        if (!heard.ends_with(moved)) {
+            heard += moved;
+        }
+    }
+    void OnTouchEnded(const TouchEvent& event) override { heard += fmt::format("ended{} ", event.fingerId); }
+
+    std::string heard;
 };
 
 TEST_F(TouchManagerTest, ADraggableOnA2DColliderFollowsAlongItsAxisOnly) {
@@ -98,6 +109,20 @@ TEST_F(TouchManagerTest, ADraggableOnA2DColliderFollowsAlongItsAxisOnly) {
     drag.RegisterTouchComponent();
     m_Finger.Drag(AtWorld(20, 0), AtWorld(120, 200));
     EXPECT_LT(glm::distance(bead.GetTransform().Position(), Vector3(100, 10, 5)), 0.1f);
+}
+
+TEST_F(TouchManagerTest, ASliderHandleFollowsOneFingerAndHearsACancelAsAnEnd) {
+    auto& handle = Spawn(R"(<object name="Handle"><BoxCollider size="200,200,1"/></object>)").AddComponent<Bead>();
+    SliderComponent slider(handle);
+    slider.RegisterTouchComponent();
+    Finger second(*this, 1);
+    m_Finger.Down(AtWorld(0, 0));
+    second.Down(AtWorld(20, 0));
+    m_Finger.MoveTo(AtWorld(50, 0));
+    second.Up();
+    TouchManager::Instance().CancelAllTouches();
+    m_Finger.Up();
+    EXPECT_EQ(handle.heard, "began0 moved0 ended0 ");
 }
 
 } // namespace

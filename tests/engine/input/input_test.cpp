@@ -38,6 +38,25 @@ TEST_F(InputTest, ATouchCountsOnceFromTheBottomLeftAndEndsWithTheFocus) {
     EXPECT_FALSE(App().HasFocus());
 }
 
+TEST_F(InputTest, TheLeftMouseButtonIsTheFirstFinger) {
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 10, .y = 10}});
+    RunFrames();
+    EXPECT_TRUE(Input::Touches().empty());
+
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 256, .y = 192}});
+    RunFrames();
+    ASSERT_EQ(Input::Touches().size(), 1U);
+    EXPECT_EQ(Input::Touches()[0].id, 0);
+    EXPECT_EQ(Input::Touches()[0].phase, eTouchPhase::Began);
+    EXPECT_EQ(Input::Touches()[0].position, Vector2(256, 576));
+    Send({.motion = {.type = SDL_MOUSEMOTION, .x = 300, .y = 192}});
+    RunFrames();
+    EXPECT_EQ(Input::Touches()[0].phase, eTouchPhase::Moved);
+    Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 300, .y = 192}});
+    RunFrames();
+    EXPECT_EQ(Input::Touches()[0].phase, eTouchPhase::Ended);
+}
+
 TEST_F(InputTest, TheTestFingerDragsFromAnObjectToAWorldPoint) {
     Spawn(R"(<object name="Camera" position="100,0,-10"><Camera size="192"/></object>)");
     SceneObject& egg = Spawn(R"(<object name="Egg" position="100,0,0"><BoxCollider center="10,0,0"/></object>)");

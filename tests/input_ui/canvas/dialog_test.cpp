@@ -181,7 +181,7 @@ TEST_F(DialogTest, ATapBesideTheBoardClosesTheDialogUnlessTheBuilderSaysNot) {
 
 TEST_F(DialogTest, TheOfflineNoticesSayWhyAndConfirmingClosesThem) {
     OpenMenu();
-    NativeWebViewManager::ShowNoInternetPopup();
+    NativeWebViewManager::Instance().HandleWebViewCallback("TIMEOUT");
     ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
     EXPECT_EQ(TextOf("Canvas/Board/Message/Text"),
               "This needs the internet. Please check your connection and try again.");
