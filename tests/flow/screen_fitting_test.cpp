@@ -5,6 +5,7 @@
 #include "flow/presentation/cameras/reposition_to_resize_cam.h"
 #include "flow/presentation/cameras/scale_to_aspect_ratio.h"
 #include "flow/presentation/cameras/scale_to_device.h"
+#include "support/drawing_test.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -99,6 +100,17 @@ TEST_F(ScreenFittingTest, ADevicePresetScalesTheObjectButNotItsTexts) {
     EXPECT_FLOAT_EQ(square.GetTransform().LocalScale().x, 1.0f);
     EXPECT_FALSE(square.FindChild("Square")->IsActiveSelf());
     EXPECT_TRUE(square.FindChild("Wide")->IsActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenFittingTest, TheBarsOutsideASquareScreenAreTheColourOfTheWorldsBackground) {
+    CameraManager::Instance();
+    Screen::SetSize(400, 400);
+    const Color32 bar = Screen::Capture().Pixel(200, 10);
+    EXPECT_THAT(bar, Looks("#4a2c5a"));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ struct ScreenState {
     std::shared_ptr<RenderTexture> surface;
     DrawStatistics statistics;
     Event<> resized;
+    Color barColor = Color::BLACK;
 };
 
 ScreenState& State() {
@@ -28,7 +29,7 @@ ScreenState& State() {
 void ClearBars(const std::vector<Camera*>& cameras) {
     const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
     if (first != cameras.end() && (*first)->Viewport() != Rect{0, 0, 1, 1}) {
-        Screen::Surface()->Clear(Color::BLACK);
+        Screen::Surface()->Clear(State().barColor);
     }
 }
 
@@ -79,6 +80,10 @@ void Screen::SetSize(int width, int height) {
 
 Event<>& Screen::Resized() {
     return State().resized;
+}
+
+void Screen::SetBarColor(const Color& color) {
+    State().barColor = {color.r, color.g, color.b, 1.0f};
 }
 
 void Screen::SetDrawing(bool drawing) {

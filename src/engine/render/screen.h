@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/math/color.h"
 #include "engine/math/vectors.h"
 #include "engine/render/image.h"
 
@@ -22,6 +23,8 @@ public:
     static float Aspect();
     static void SetSize(int width, int height);
     static Event<>& Resized();
+    /// Of the bars beside a picture that does not fill the screen; opaque.
+    static void SetBarColor(const Color& color);
 
     /// While off, as it is by default when headless, frames still run camera hooks and fill render targets.
     static void SetDrawing(bool drawing);

@@ -52,6 +52,8 @@ void CameraManager::OnCreate() {
     m_CameraResizer.CalculateAspect();
     m_MainCamera = CreateCamera("MainCamera", MAIN_CAMERA_PATH);
     CreateCamera("GUICamera", GUI_CAMERA_PATH);
+    // The bars outside the supported shapes are the colour of the world's own background.
+    Screen::SetBarColor(m_MainCamera->Background());
     RecalculateAspect();
     Screen::Resized().Add(this, &CameraManager::RecalculateAspect);
 }
