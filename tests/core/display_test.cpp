@@ -8,10 +8,12 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen_rotation.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug/debug_lines.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "support/drawing_test.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -123,6 +125,21 @@ TEST_F(DebugAids, AShapeHidesAndEndsInUnpausedTime) {
     EXPECT_FALSE(dot->IsHidden());
     RunSeconds(0.2f);
     EXPECT_FALSE(dot);
+}
+
+using DebugAidsOnScreen = DrawingTest;
+
+TEST_F(DebugAidsOnScreen, AShapeIsNotDrawnForAnIgnoredCamera) {
+    DebugLines::SetShown(true);
+    auto& line = SpawnWith<GizmoLine>();
+    line.BeginPosition = {-30, 0, 0};
+    line.EndPosition = {30, 0, 0};
+    line.Color = Color::WHITE;
+    RunFrames();
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ffffff"));
+    Gizmo::IgnoredCameras().emplace_back(MainCamera());
+    RunFrames();
+    EXPECT_THAT(PixelAt(0, 0), Looks("#000000"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/debug/gizmo.h"
 
+#include "engine/base/per_app.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/render/debug/debug_lines.h"
 #include "engine/scene/fields.h"
@@ -9,6 +10,18 @@ void Gizmo::Describe(Fields& fields) {
     fields.Add("IsAutoDestroy", IsAutoDestroy);
     fields.Add("AutoDestroyDelay", AutoDestroyDelay);
     fields.Add("Color", Color);
+}
+
+namespace {
+
+struct GizmoCameras {
+    std::vector<Ref<Camera>> ignored;
+};
+
+} // namespace
+
+std::vector<Ref<Camera>>& Gizmo::IgnoredCameras() {
+    return PerApp<GizmoCameras>::Get().ignored;
 }
 
 void Gizmo::Hide(float hiddenTime) {
@@ -45,7 +58,7 @@ void GizmoDot::Describe(Fields& fields) {
 }
 
 void GizmoDot::Draw() const {
-    DebugLines::AddCircle(Position, Radius, Color);
+    DebugLines::AddCircle(Position, Radius, Color, 0.0f, IgnoredCameras());
 }
 
 void GizmoLine::Describe(Fields& fields) {
@@ -55,7 +68,7 @@ void GizmoLine::Describe(Fields& fields) {
 }
 
 void GizmoLine::Draw() const {
-    DebugLines::Add(BeginPosition, EndPosition, Color);
+    DebugLines::Add(BeginPosition, EndPosition, Color, 0.0f, IgnoredCameras());
 }
 
 void GizmoPolygon::Describe(Fields& fields) {
@@ -70,6 +83,6 @@ void GizmoPolygon::Draw() const {
     const Vector2 origin = Pollygon2D->GetTransform().Position();
     const std::vector<Vector2>& points = Pollygon2D->Points();
     for (size_t i = 0; i < points.size(); ++i) {
-        DebugLines::Add(origin + points[i], origin + points[(i + 1) % points.size()], Color);
+        DebugLines::Add(origin + points[i], origin + points[(i + 1) % points.size()], Color, 0.0f, IgnoredCameras());
     }
 }

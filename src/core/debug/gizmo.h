@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
+class Camera;
 class PolygonCollider;
 
 /// A shape that is drawn while the engine's debug lines are shown. Its delays wait out the global pause.
@@ -14,6 +15,8 @@ public:
     void Hide(float hiddenTime = 0.5f);
     bool IsHidden() const { return m_HideTimer.IsStarted(); }
     void DestroyGizmo();
+    /// Shared by every shape: cameras for which none is drawn.
+    [[nodiscard]] static std::vector<Ref<Camera>>& IgnoredCameras();
 
     bool IsAutoDestroy = true;
     float AutoDestroyDelay = 1.0f;

@@ -151,7 +151,7 @@ void Camera::DrawScene(RenderTexture& target) const {
         renderer->Draw(painter);
     }
     if (!m_Target) {
-        DebugLines::Draw(painter, m_CullingMask, area.height / PixelRect().height);
+        DebugLines::Draw(painter, *this, m_CullingMask, area.height / PixelRect().height);
     }
 }
 
