@@ -57,7 +57,7 @@ NetworkLoopback::NetworkLoopback() {
          {{"ShowExitGate", true},
           {"UseButtonAgeGate", true},
           {"Apps", Json::array({"KIT", "BUB", "SAI", "ZEP", "TEA", "PEB"})},
-          {"Locations", {{"InGame", {{"Enabled", true}, {"ButtonTypes", Json::array({"Complex"})}}}}}}},
+          {"Locations", {{"InGame", {{"EnabledForFreeUser", true}, {"ButtonTypes", Json::array({"Complex"})}}}}}}},
         {"OrvikNetworkDrawer",
          {{"ShowAgeGate", true},
           {"SuppressExitGateOnSuccess", true},
