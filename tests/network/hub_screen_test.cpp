@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "input_ui/canvas/oui_canvas.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
@@ -317,4 +318,21 @@ TEST_F(HubScreenTest, AnUprightScreenTakesThePortraitTemplatesAndThePictureShort
     const auto* panel = Screen()->Owner().FindChild("Canvas/Board/Panel")->GetComponent<RectTransform>();
     EXPECT_EQ(panel->SizeDelta().y, 590.0f + MoreOrvikPortraitImagePopupView::PORTRAIT_OFFSET);
     Shoot("hub_image_popup_portrait.png");
+}
+
+TEST_F(HubScreenTest, ATapOnAnIconWithoutAPictureGivesTheHubItsTouchesBack) {
+    auto entry = Entry("InGameHubButton", "HubButton");
+    entry.ShowExitGate = true;
+    OrvikNetworkHubAdService::CacheHubButtonAd(entry);
+    RunFrames(2);
+    OrvikNetworkHubAdService::PlayHubButtonAd();
+    RunFrames(3);
+    UIIcon::IconMetadata withoutPicture;
+    withoutPicture.AppAcronym = "LAB";
+    withoutPicture.StoreKey = "com.lumagala.lanternboat";
+    Screen()->CacheViews().front()->ButtonTapped.Raise(withoutPicture);
+    EXPECT_FALSE(OrvikNetworkHubAdService::IsExitGateUp());
+    const auto* canvas = Screen()->Owner().GetComponentInChildren<OrvikStudios::OrvikUI::OUICanvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->IsTouchable()) << "the close button must still answer";
 }
