@@ -2,6 +2,7 @@
 
 #include "ads/advertisement_helper.h"
 #include "ads/services/advertisement_status_handler.h"
+#include "audio/audio_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
@@ -29,6 +30,7 @@ protected:
         }
         Provide("XML/HubAdsFlow.xml", R"(<flow><action key="CLOSE"/><view key="LOBBY" name="Lobby"/></flow>)");
         Provide("Scenes/Lobby.xml", "<scene><object name='Lobby'><View/></object></scene>");
+        StartModule("AudioManager");
         StartChain();
         Settle();
         // The facade shows an ad only over the view that asked for it.
@@ -66,11 +68,13 @@ TEST_F(HubAdsTest, APreloadThenAShowAtLaunchDisplaysTheHubAndItsCloseDismissesIt
     AdvertisementHelper::ShowAdvertisement("Launch");
     ASSERT_TRUE(WaitFor([this] { return Reported(eStatus::AD_DISPLAYED); }));
     EXPECT_TRUE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    EXPECT_TRUE(AudioManager::Instance().MusicPaused()) << "the film has the sound to itself";
     EXPECT_TRUE(OrvikNetworkHubAdService::CachedInterstitialAd()->Video.IsReady);
 
     flow.OnBackButtonPressed();
     ASSERT_TRUE(WaitFor([this] { return Reported(eStatus::AD_DISMISSED); }));
     EXPECT_FALSE(OrvikNetworkHubAdService::MoreOrvikHubIsShowing());
+    EXPECT_FALSE(AudioManager::Instance().MusicPaused());
     EXPECT_TRUE(RunUntil([] { return !AdvertisementHelper::IsAttemptingToShowAd(); }, 2.0f));
     EXPECT_EQ(gameBackKeys, 0);
     flow.OnBackButtonPressed();
