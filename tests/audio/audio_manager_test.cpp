@@ -224,6 +224,26 @@ TEST_F(AudioManagerTest, ALoopStoppedDuringThePauseDoesNotComeBack) {
     EXPECT_FALSE(Audio().IsLoopingSFXPlaying("Whisk"));
 }
 
+TEST_F(AudioManagerTest, StoppingEveryLoopAtOnceSilencesAndReleasesThem) {
+    const AudioClipPtr begin = Silence(0.5f);
+    Audio().PlayLoopingSFX("Blender", begin, m_Loop, Silence(0.5f), 1, false);
+    Audio().PlayLoopingSFX("Whisk", m_Second, 1, true);
+    Audio().StopLoopingSFX("Whisk", true);
+    RunFrames(5);
+    Audio().StopAllLoopingSFX();
+    RunFrames(1);
+    EXPECT_FALSE(Audio().IsLoopingSFXPlaying("Blender"));
+    EXPECT_EQ(SourceOf(begin), nullptr);
+    EXPECT_EQ(SourceOf(m_Second), nullptr);
+
+    // The tag that was fading out starts afresh and can be stopped again.
+    Audio().PlayLoopingSFX("Whisk", m_Loop, 0.5f, false);
+    EXPECT_EQ(Heard(m_Loop), 0.5f);
+    Audio().StopLoopingSFX("Whisk", true);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Audio().IsLoopingSFXPlaying("Whisk"));
+}
+
 TEST_F(AudioManagerTest, ASecondMixerStaysInertAndADestroyedOneIsNotRemade) {
     const AudioManager* first = &Audio();
     DestroyNow(&SpawnWith<AudioManager>());

@@ -4,8 +4,11 @@
 #include "audio/voiceovers/voiceover_manager.h"
 #include "audio_test.h"
 #include "core/pause/pause_manager.h"
+#include "core/singletons/core_services.h"
+#include "core/startup/module_initializer.h"
 #include "engine/animation/clip_player.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "localization/i_localization_service.h"
 #include "settings/user_preferences.h"
 
 namespace {
@@ -86,6 +89,29 @@ TEST_F(VOControllerTest, ADelayedLineIsSpokenOnceAndALineIsNotDrawnTwiceInARow) 
         Narrator().PlayRandomVONotSameTwiceInARow({"A", "B"}, last, false, true, 0);
     }
     EXPECT_THAT(m_Diary, ElementsAre("B", "A", "B", "A"));
+}
+
+TEST_F(VOControllerTest, AKeyIsSpokenInTheCurrentLocaleAndInAnotherOnceTheLocaleChanges) {
+    for (const std::string module : {"SaveManager", "Localization"}) {
+        Assets::Load<ModuleInitializer>("Initialization/" + module + "Initializer")->Initialize();
+    }
+    ILocalizationService& localization = *CoreServices::Get<ILocalizationService>();
+    const AudioClipPtr french = ProvideClip("Audio/VO/fr/Hello", 1);
+    const AudioClipPtr english = ProvideClip("Audio/VO/en/Hello", 1);
+    Provide("Voiceovers/Hello.xml", "<Voiceover/>");
+    const auto spoken = [this] {
+        RunFrames(2);
+        const AudioClipPtr clip = Audio().NarratorAudioSource()->Clip();
+        RunSeconds(2);
+        return clip;
+    };
+
+    localization.SetLocale(Locale::Parse("fr").value());
+    Narrator().PlayVO(VOController::sVOInfo("Hello"));
+    EXPECT_EQ(spoken(), french);
+    localization.SetLocale(Locale::Parse("en").value());
+    Narrator().PlayVO(VOController::sVOInfo("Hello"));
+    EXPECT_EQ(spoken(), english);
 }
 
 TEST_F(VOControllerTest, ALineThatCannotBeHeardStillEnds) {
