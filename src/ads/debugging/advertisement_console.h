@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class OUIText;
-
 namespace Orvik::Advertisements::Debugging {
 
 /// An on-screen log of ad events for developers, coloured by level, with filter toggles. It accepts lines only while

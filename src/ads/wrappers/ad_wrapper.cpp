@@ -412,8 +412,7 @@ void AdWrapper::HandleAd(const std::vector<AdEntry>& entries, const ResultCallba
     if (handler && (!m_Configuration || m_Configuration->PreloadRequired())) {
         handler->ManageAd(entries, callback, isTestMode);
     } else if (handler) {
-        const std::vector<AdEntry> kept = entries;
-        const Callback<bool> showAfterCaching(this, [this, kept, callback, isTestMode](bool isCached) {
+        const Callback<bool> showAfterCaching(this, [this, kept = entries, callback, isTestMode](bool isCached) {
             if (!isCached) {
                 callback(false);
                 return;

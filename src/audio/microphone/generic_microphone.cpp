@@ -54,10 +54,10 @@ void GenericMicrophone::Describe(Fields& fields) {
     fields.Add("loop", loop);
     fields.Add("frequency", frequency);
     fields.Add("numberOfSamples", numberOfSamples);
-    fields.Add("_GenerateFile", _GenerateFile);
-    fields.Add("_ResetVolumeMeterAtStop", _ResetVolumeMeterAtStop);
-    fields.Add("_PlayDefaultOnPlay", _PlayDefaultOnPlay);
-    fields.Add("_ForceActions", _ForceActions);
+    fields.Add("_GenerateFile", m_GenerateFile);
+    fields.Add("_ResetVolumeMeterAtStop", m_ResetVolumeMeterAtStop);
+    fields.Add("_PlayDefaultOnPlay", m_PlayDefaultOnPlay);
+    fields.Add("_ForceActions", m_ForceActions);
 }
 
 void GenericMicrophone::DescribeMethods(MethodTable& methods) {
@@ -83,7 +83,7 @@ void GenericMicrophone::Record() {
     if (!DeviceHasMicrophone()) {
         return;
     }
-    if (isPlaying && _ForceActions) {
+    if (isPlaying && m_ForceActions) {
         Stop();
     }
     if (isRecording || isPlaying) {
@@ -100,10 +100,10 @@ void GenericMicrophone::Record() {
 
 void GenericMicrophone::Play() {
     isPaused = false;
-    if (isRecording && _ForceActions) {
+    if (isRecording && m_ForceActions) {
         Stop();
     }
-    if (!audioClip && _PlayDefaultOnPlay) {
+    if (!audioClip && m_PlayDefaultOnPlay) {
         PlayDefault();
     } else if (!audioClip || isRecording || isPlaying) {
         ResetPlayButtons();
@@ -134,7 +134,7 @@ void GenericMicrophone::Stop() {
     }
     isPlaying = false;
     currentClipTime = 0.0f;
-    if (volumeMeter && _ResetVolumeMeterAtStop) {
+    if (volumeMeter && m_ResetVolumeMeterAtStop) {
         volumeMeter->UpdateMeter(0.0f);
     }
 }
@@ -251,7 +251,7 @@ void GenericMicrophone::OnDestroy() {
     SubjectObserver::OnDestroy();
     // Otherwise the device would stay open and the game silent.
     Stop();
-    if (_GenerateFile) {
+    if (m_GenerateFile) {
         WriteFile();
     }
     if (!ScriptManager::IsInstanceNull()) {
@@ -311,7 +311,7 @@ Routine GenericMicrophone::Capture() {
 void GenericMicrophone::EndRecording() {
     m_CaptureRoutine.Stop();
     Microphone::Current().Stop();
-    if (_GenerateFile && currentClipTime < static_cast<float>(suggestedClipLength)) {
+    if (m_GenerateFile && currentClipTime < static_cast<float>(suggestedClipLength)) {
         Trim(0.0f, currentClipTime);
     }
     ResetRecordButtons();
@@ -327,7 +327,7 @@ void GenericMicrophone::StartPlayback(const AudioClipPtr& clip) {
 }
 
 void GenericMicrophone::EndAtFullLength() {
-    if (_GenerateFile && isRecording && trimTime > 0.0f && audioClip) {
+    if (m_GenerateFile && isRecording && trimTime > 0.0f && audioClip) {
         const float start = std::max(0.0f, maxTime - trimTime / 2.0f);
         Trim(start, std::min(trimTime, audioClip->Length() - start));
     }

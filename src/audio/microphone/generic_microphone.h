@@ -89,11 +89,11 @@ private:
     bool loop = false;
     int frequency = 22050;
     int numberOfSamples = 256;
-    bool _GenerateFile = true;
-    bool _ResetVolumeMeterAtStop = true;
-    bool _PlayDefaultOnPlay = false;
+    bool m_GenerateFile = true;
+    bool m_ResetVolumeMeterAtStop = true;
+    bool m_PlayDefaultOnPlay = false;
     /// Recording and playing stop one another instead of being refused.
-    bool _ForceActions = false;
+    bool m_ForceActions = false;
 
     Ref<AudioSource> audioSource;
     AudioClipPtr audioClip;

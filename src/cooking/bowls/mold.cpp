@@ -4,8 +4,6 @@
 #include "cooking/bowls/mixtures/scalable_mixture.h"
 #include "engine/scene/fields.h"
 
-using BakingEnums::eIngredientCategory;
-
 void MoldInOven::Describe(Fields& fields) {
     Bowl::Describe(fields);
     fields.Add("m_DefaultColor", m_DefaultColor);

@@ -59,8 +59,8 @@ std::vector<Line> DynamicMixture::RetrieveUniqueSegments(const EdgeCollider* pat
     const std::vector<Vector2>& points = path->Points();
     float previousSlope = 0.0f;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vector2 from = points[i];
-        const Vector2 to = points[i + 1];
+        const Vector2& from = points[i];
+        const Vector2& to = points[i + 1];
         const float slope =
             std::abs(to.x - from.x) < UNIQUE_SLOPE_DIFFERENCE_PERMITTED ? 0.0f : (to.y - from.y) / (to.x - from.x);
         if (i == 0 || std::abs(slope - previousSlope) > UNIQUE_SLOPE_DIFFERENCE_PERMITTED) {
