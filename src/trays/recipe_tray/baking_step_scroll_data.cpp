@@ -3,22 +3,10 @@
 #include "core/extensions/xml_element_extensions.h"
 #include "recipe_engine/reading/step_xml.h"
 
-BakingStepScrollData::BakingStepScrollData(const XmlElement& element) {
-    LoadScrollAttributes(element);
-    LoadScrollItems(element);
-}
-
-void BakingStepScrollData::LoadScrollAttributes(const XmlElement& element) {
-    StepXml::Read(element, "name", m_ID);
-    StepXml::Read(element, "useClearItem", m_UseClearItem);
-    StepXml::Read(element, "clearItemPrefab", m_ClearItemTemplate);
-    StepXml::Read(element, "itemPrefab", m_ScrollItemTemplate);
-    StepXml::Read(element, "scrollDataPrefab", m_ScrollDataTemplate);
-    StepXml::Read(element, "spriteAtlas", m_IconAtlasPath);
-    StepXml::Read(element, "spacing", m_Spacing);
+BakingStepScrollData::BakingStepScrollData(const XmlElement& element) : TrayListDefinition(element, DEFAULT_SPACING) {
     StepXml::Read(element, "centered", m_CenteredTrayItems);
-    StepXml::Read(element, "highlightSelected", m_HighlightSelectedItem);
     StepXml::Read(element, "loadFromItemsAddedInStep", m_LoadScrollDataFromItemsAddedInStep);
+    LoadScrollItems(element);
 }
 
 void BakingStepScrollData::LoadScrollItems(const XmlElement& element) {

@@ -1,14 +1,9 @@
 #include "trays/recipe_tray/baking_tray_data_controller.h"
 
 #include "core/logging/deorvik.h"
-#include "engine/assets/assets.h"
 #include "engine/platform/random.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
-#include "engine/render/shader.h"
 #include "engine/scene/fields.h"
 #include "flow/animation/hints/pulse_hint.h"
-#include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/recipes/recipe.h"
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -21,9 +16,6 @@
 #include <fmt/format.h>
 
 namespace {
-
-constexpr const char* POSITION_TOP = "_PositionTop";
-constexpr const char* POSITION_BOTTOM = "_PositionBottom";
 
 /// The first active pulse on the picture or below it.
 BakingPulseHint* HintOf(const ScrollDataItem& item) {
@@ -41,24 +33,16 @@ BakingPulseHint* HintOf(const ScrollDataItem& item) {
 } // namespace
 
 void BakingTrayDataController::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields.Add("m_ScrollItemController", m_ScrollItemController);
-    fields.Add("m_ScrollTouchController", m_ScrollTouchController);
-    fields.Add("m_ClippingShader", m_ClippingShader);
+    TrayListController::Describe(fields);
     fields.Add("m_ItemManager", m_ItemManager);
 }
 
-void BakingTrayDataController::OnStart() {
-    if (m_ScrollData) {
-        RefreshAssetClipping(&m_ScrollData->Owner(), true);
-    }
+ScrollItemController* BakingTrayDataController::GetScrollItemController() const {
+    return m_ScrollItemController.As<ScrollItemController>();
 }
 
-void BakingTrayDataController::OnDestroy() {
-    m_ScrollData = nullptr;
-    m_ScrollTouchController = nullptr;
-    m_ClippingShader = nullptr;
-    m_ScrollItemController = nullptr;
+bool BakingTrayDataController::IsClipped(const ScrollDataItem& item) const {
+    return dynamic_cast<const DraggableScrollDataItem*>(&item) != nullptr;
 }
 
 void BakingTrayDataController::InitTrayData() {
@@ -113,27 +97,13 @@ void BakingTrayDataController::LoadScrollData(int index) {
     list->Initialization(true);
     if (m_ScrollItemController) {
         m_ScrollItemController->SetScrollData(list);
-        m_ScrollItemController->SetForceAlignToCenter(definition->CenteredTrayItems());
+    }
+    if (ScrollItemController* scroller = GetScrollItemController()) {
+        scroller->SetForceAlignToCenter(definition->CenteredTrayItems());
     }
     if (auto* inGame = dynamic_cast<BakingInGameScrollData*>(list)) {
         inGame->SetHighlightSelectedItem(definition->HightlightSelectedItem());
     }
-}
-
-void BakingTrayDataController::UnloadScrollData() {
-    if (!m_ScrollItemController) {
-        return;
-    }
-    m_ScrollItemController->ClearScrollController();
-    if (m_ScrollData) {
-        for (ScrollDataItem* item : m_ScrollData->ComponentList()) {
-            if (item != nullptr) {
-                Destroy(&item->Owner());
-            }
-        }
-        Destroy(&m_ScrollData->Owner());
-    }
-    m_ScrollData = nullptr;
 }
 
 void BakingTrayDataController::LoadScrollItems() {
@@ -243,82 +213,6 @@ BakingTrayDataController::ScrollItemToScrollDataItem(const BakingStepScrollData:
     return item;
 }
 
-void BakingTrayDataController::UpdateItem(ScrollDataItem& scrollDataItem, const AtlasPtr& atlas) {
-    if (!atlas) {
-        return;
-    }
-    if (auto* sprite = scrollDataItem.Owner().GetComponentInChildren<OrvikSprite>()) {
-        sprite->SwitchCollectionAndSprite(atlas, scrollDataItem.ItemId());
-    }
-}
-
-BakingTrayDataController::AtlasPtr BakingTrayDataController::LoadIconAtlas(const std::string& suffix) const {
-    return suffix.empty() ? nullptr : Assets::Load<OrvikSpriteAtlasData>(SPRITE_DATA_PATH_PREFIX + suffix);
-}
-
-void BakingTrayDataController::RefreshAssetClipping(SceneObject* parentObject, bool active) {
-    if (parentObject == nullptr) {
-        return;
-    }
-    std::vector<SceneObject*> pictures;
-    // A container pulled out of the list holds its picture, but no longer the entry it came from.
-    if (const auto* container = parentObject->GetComponent<ItemContainer>(); container && container->Item()) {
-        pictures.push_back(container->Item());
-    }
-    for (const DraggableScrollDataItem* item : parentObject->GetComponentsInChildren<DraggableScrollDataItem>(true)) {
-        if (item->m_ToBeDisplayed) {
-            pictures.push_back(item->m_ToBeDisplayed);
-        }
-    }
-    // A picture can be drawn by its children too (a sticker, the gold frame of the chosen item), and all of it
-    // must stay inside the tray's window.
-    std::vector<Renderer*> renderers;
-    for (SceneObject* picture : pictures) {
-        for (Renderer* renderer : picture->GetComponentsInChildren<Renderer>(true)) {
-            renderers.push_back(renderer);
-        }
-    }
-    for (Renderer* renderer : renderers) {
-        Material* material = renderer->SharedMaterial() ? renderer->OwnMaterial() : nullptr;
-        if (material == nullptr) {
-            continue;
-        }
-        if (m_ClippingShader && material->GetShader() != m_ClippingShader) {
-            material->SetShader(m_ClippingShader);
-        }
-        if (!material->HasProperty(POSITION_TOP) || !material->HasProperty(POSITION_BOTTOM)) {
-            continue;
-        }
-        float top = UNCLIPPED_TOP;
-        float bottom = UNCLIPPED_BOTTOM;
-        const bool hasWindow = m_ScrollItemController && m_ScrollItemController->BeginClippingPoint() &&
-                               m_ScrollItemController->EndClippingPoint();
-        if (active && hasWindow) {
-            const Vector3 begin = m_ScrollItemController->BeginClippingPoint()->Position();
-            const Vector3 end = m_ScrollItemController->EndClippingPoint()->Position();
-            const bool isVertical = m_ScrollItemController->IsVertical();
-            top = isVertical ? begin.y : end.x;
-            bottom = isVertical ? end.y : begin.x;
-        }
-        material->SetFloat(POSITION_TOP, top);
-        material->SetFloat(POSITION_BOTTOM, bottom);
-    }
-}
-
-bool BakingTrayDataController::IsScrollDataVisible(const ScrollDataItem& item) const {
-    if (!item.m_ToBeDisplayed || !m_ScrollItemController || !m_ScrollItemController->BeginClippingPoint() ||
-        !m_ScrollItemController->EndClippingPoint()) {
-        return false;
-    }
-    const Vector3 position = item.m_ToBeDisplayed->GetTransform().Position();
-    const Vector3 begin = m_ScrollItemController->BeginClippingPoint()->Position();
-    const Vector3 end = m_ScrollItemController->EndClippingPoint()->Position();
-    if (m_ScrollItemController->IsVertical()) {
-        return end.y <= position.y && position.y <= begin.y;
-    }
-    return begin.x <= position.x && position.x <= end.x;
-}
-
 void BakingTrayDataController::PulseItem(const std::string& itemId, bool stopOthers) {
     if (!m_ScrollData) {
         return;
@@ -366,18 +260,5 @@ void BakingTrayDataController::HighlightItem(const std::string& itemId) {
     auto* list = m_ScrollData.As<BakingInGameScrollData>();
     if (list != nullptr && list->HighlightSelectedItem()) {
         list->HighlightItem(itemId);
-    }
-}
-
-void BakingTrayDataController::SetTopItem(const std::string& itemId) {
-    if (!m_ScrollData || !m_ScrollItemController) {
-        return;
-    }
-    for (int index = 0; index < m_ScrollData->Count(); ++index) {
-        const ScrollDataItem* item = m_ScrollData->ItemAt(index);
-        if (item != nullptr && item->m_ToBeDisplayed && item->ItemId() == itemId) {
-            m_ScrollItemController->SnapToItem(index);
-            return;
-        }
     }
 }

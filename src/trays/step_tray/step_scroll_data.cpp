@@ -3,21 +3,9 @@
 #include "core/extensions/xml_element_extensions.h"
 #include "recipe_engine/reading/step_xml.h"
 
-StepScrollData::StepScrollData(const XmlElement& element) {
-    LoadScrollAttributes(element);
-    LoadScrollItems(element);
-}
-
-void StepScrollData::LoadScrollAttributes(const XmlElement& element) {
-    StepXml::Read(element, "name", m_ID);
-    StepXml::Read(element, "useClearItem", m_UseClearItem);
-    StepXml::Read(element, "clearItemPrefab", m_ClearItemTemplate);
-    StepXml::Read(element, "itemPrefab", m_ScrollItemTemplate);
-    StepXml::Read(element, "scrollDataPrefab", m_ScrollDataTemplate);
-    StepXml::Read(element, "spriteAtlas", m_IconAtlasPath);
-    StepXml::Read(element, "spacing", m_Spacing);
-    StepXml::Read(element, "highlightSelected", m_HighlightSelectedItem);
+StepScrollData::StepScrollData(const XmlElement& element) : TrayListDefinition(element, 0.0f) {
     StepXml::Read(element, "selectFirstItem", m_SelectFirstElement);
+    LoadScrollItems(element);
 }
 
 void StepScrollData::LoadScrollItems(const XmlElement& element) {

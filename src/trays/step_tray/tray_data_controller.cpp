@@ -2,14 +2,8 @@
 
 #include "activities_creative/utilities/game_asset_loader.h"
 #include "core/logging/deorvik.h"
-#include "engine/assets/assets.h"
 #include "engine/platform/random.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
-#include "engine/render/shader.h"
-#include "engine/scene/fields.h"
 #include "flow/animation/hints/pulse_hint.h"
-#include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/step_flows/game_reward_item.h"
 #include "trays/colors/color_scroll_data_item.h"
 #include "trays/scroller/scroll_item_controller.h"
@@ -17,9 +11,6 @@
 #include "trays/step_tray/in_game_scroll_data.h"
 
 namespace {
-
-constexpr const char* POSITION_TOP = "_PositionTop";
-constexpr const char* POSITION_BOTTOM = "_PositionBottom";
 
 PulseHint* HintOf(const ScrollDataItem& item) {
     return item.m_ToBeDisplayed ? item.m_ToBeDisplayed->GetComponentInChildren<PulseHint>() : nullptr;
@@ -30,26 +21,6 @@ GameRewardItem* RewardOf(const ScrollDataItem& item) {
 }
 
 } // namespace
-
-void TrayDataController::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields.Add("m_ScrollItemController", m_ScrollItemController);
-    fields.Add("m_ScrollTouchController", m_ScrollTouchController);
-    fields.Add("m_ClippingShader", m_ClippingShader);
-}
-
-void TrayDataController::OnStart() {
-    if (m_ScrollData) {
-        RefreshAssetClipping(&m_ScrollData->Owner(), true);
-    }
-}
-
-void TrayDataController::OnDestroy() {
-    m_ScrollData = nullptr;
-    m_ScrollItemController = nullptr;
-    m_ScrollTouchController = nullptr;
-    m_ClippingShader = nullptr;
-}
 
 void TrayDataController::InitTrayData(TrayData::ScrollDataTable& scrollDatas) {
     m_StepScrollDatas = scrollDatas;
@@ -113,22 +84,6 @@ void TrayDataController::LoadScrollData(int index) {
     }
 }
 
-void TrayDataController::UnloadScrollData() {
-    if (!m_ScrollItemController) {
-        return;
-    }
-    m_ScrollItemController->ClearScrollController();
-    if (m_ScrollData) {
-        for (ScrollDataItem* item : m_ScrollData->ComponentList()) {
-            if (item != nullptr) {
-                Destroy(&item->Owner());
-            }
-        }
-        Destroy(&m_ScrollData->Owner());
-    }
-    m_ScrollData = nullptr;
-}
-
 void TrayDataController::LoadScrollItems() {
     LoadClearItem();
     const StepScrollData* definition = GetCurrentScrollData();
@@ -166,65 +121,9 @@ void TrayDataController::LoadClearItem() {
     }
 }
 
-void TrayDataController::UpdateItem(ScrollDataItem& item, const AtlasPtr& atlas) {
-    if (!atlas) {
-        return;
-    }
-    if (auto* sprite = item.Owner().GetComponentInChildren<OrvikSprite>()) {
-        sprite->SwitchCollectionAndSprite(atlas, item.ItemId());
-    }
-}
-
-TrayDataController::AtlasPtr TrayDataController::LoadIconAtlas(const std::string& name) const {
-    return name.empty() ? nullptr : Assets::Load<OrvikSpriteAtlasData>(SPRITE_DATA_PATH_PREFIX + name);
-}
-
 void TrayDataController::RefreshAssetClipping(SceneObject* parentObject, bool active) {
-    if (parentObject == nullptr || !m_ClippingShader) {
-        return;
-    }
-    std::vector<SceneObject*> pictures;
-    // A container pulled out of the list holds its picture, but no longer the entry it came from.
-    if (const auto* container = parentObject->GetComponent<ItemContainer>(); container && container->Item()) {
-        pictures.push_back(container->Item());
-    }
-    for (const ScrollDataItem* item : parentObject->GetComponentsInChildren<ScrollDataItem>(true)) {
-        if (item->m_ToBeDisplayed) {
-            pictures.push_back(item->m_ToBeDisplayed);
-        }
-    }
-    // A picture can be drawn by its children too (a sticker, the gold frame of the chosen item), and all of it
-    // must stay inside the tray's window.
-    std::vector<Renderer*> renderers;
-    for (SceneObject* picture : pictures) {
-        for (Renderer* renderer : picture->GetComponentsInChildren<Renderer>(true)) {
-            renderers.push_back(renderer);
-        }
-    }
-    for (Renderer* renderer : renderers) {
-        Material* material = renderer->SharedMaterial() ? renderer->OwnMaterial() : nullptr;
-        if (material == nullptr) {
-            continue;
-        }
-        if (material->GetShader() != m_ClippingShader) {
-            material->SetShader(m_ClippingShader);
-        }
-        if (!material->HasProperty(POSITION_TOP) || !material->HasProperty(POSITION_BOTTOM)) {
-            continue;
-        }
-        float top = UNCLIPPED_TOP;
-        float bottom = UNCLIPPED_BOTTOM;
-        const bool hasWindow = m_ScrollItemController && m_ScrollItemController->BeginClippingPoint() &&
-                               m_ScrollItemController->EndClippingPoint();
-        if (active && hasWindow) {
-            const Vector3 begin = m_ScrollItemController->BeginClippingPoint()->Position();
-            const Vector3 end = m_ScrollItemController->EndClippingPoint()->Position();
-            const bool isVertical = m_ScrollItemController->IsVertical();
-            top = isVertical ? begin.y : end.x;
-            bottom = isVertical ? end.y : begin.x;
-        }
-        material->SetFloat(POSITION_TOP, top);
-        material->SetFloat(POSITION_BOTTOM, bottom);
+    if (m_ClippingShader) {
+        TrayListController::RefreshAssetClipping(parentObject, active);
     }
 }
 
@@ -232,20 +131,6 @@ void TrayDataController::AutoScroll360() {
     if (m_ScrollItemController) {
         m_ScrollItemController->Scroll360Momentum();
     }
-}
-
-bool TrayDataController::IsScrollDataVisible(const ScrollDataItem& item) const {
-    if (!item.m_ToBeDisplayed || !m_ScrollItemController || !m_ScrollItemController->BeginClippingPoint() ||
-        !m_ScrollItemController->EndClippingPoint()) {
-        return false;
-    }
-    const Vector3 position = item.m_ToBeDisplayed->GetTransform().Position();
-    const Vector3 begin = m_ScrollItemController->BeginClippingPoint()->Position();
-    const Vector3 end = m_ScrollItemController->EndClippingPoint()->Position();
-    if (m_ScrollItemController->IsVertical()) {
-        return end.y <= position.y && position.y <= begin.y;
-    }
-    return begin.x <= position.x && position.x <= end.x;
 }
 
 void TrayDataController::PulseItem(const std::string& itemId, bool withDelay, bool stopOthers) {
@@ -317,19 +202,6 @@ void TrayDataController::HighlightItem(const std::string& itemId) {
 void TrayDataController::UnhighlightItem() {
     if (auto* list = m_ScrollData.As<InGameScrollData>()) {
         list->UnHighlightItem();
-    }
-}
-
-void TrayDataController::SetTopItem(const std::string& itemId) {
-    if (!m_ScrollData || !m_ScrollItemController) {
-        return;
-    }
-    for (int index = 0; index < m_ScrollData->Count(); ++index) {
-        const ScrollDataItem* item = m_ScrollData->ItemAt(index);
-        if (item != nullptr && item->m_ToBeDisplayed && item->ItemId() == itemId) {
-            m_ScrollItemController->SnapToItem(index);
-            return;
-        }
     }
 }
 
