@@ -162,7 +162,7 @@ void IngredientObject::OnNotify(ISubject& sender, const Boxed& args) {
 void IngredientObject::UpdateToNextState(std::optional<eIngredientObjectState> next) {
     const eIngredientObjectState previous = *m_CurrentState;
     if (next) {
-        m_CurrentState = *next;
+        m_CurrentState = next;
     } else {
         switch (previous) {
         case NONE:

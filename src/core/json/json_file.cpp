@@ -141,8 +141,10 @@ bool JSONFile::GetBoolValue(std::string_view key, bool defaultValue) const {
 }
 
 Boxed JSONFile::GetObjectValue(std::string_view key, Boxed defaultValue) const {
-    const Boxed* value = TableView(m_Values).Find(key);
-    return value ? *value : std::move(defaultValue);
+    if (const Boxed* value = TableView(m_Values).Find(key)) {
+        return *value;
+    }
+    return defaultValue;
 }
 
 std::vector<std::string> JSONFile::GetAllKeys() const {
