@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "core/logging/deorvik.h"
+#include "engine/base/type_name.h"
 #include "engine/scene/fields.h"
 #include "flow/minigames/minigame_manager.h"
 #include "persistence/records/data_manager.h"
@@ -63,40 +64,41 @@ int CreationSlots::Wrapped(int next, size_t slotCount) {
     return next >= 0 && size_t(next) < slotCount ? next : 0;
 }
 
-void CakePayoff::Describe(Fields& fields) {
-    Payoff::Describe(fields);
-    fields.Add("m_EatableCakeEntities", m_EatableCakeEntities);
-}
-
-void CakePayoff::OnStart() {
+void CreationPlacePayoff::OnStart() {
     Payoff::OnStart();
     m_MovementTimer.SetIsHandlingPauseManager(true);
-    m_MovementTimer.m_OnDone = {this, &CakePayoff::OnItemAppeared};
+    m_MovementTimer.m_OnDone = {this, &CreationPlacePayoff::OnCreationAppeared};
 }
 
-void CakePayoff::OnUpdate() {
+void CreationPlacePayoff::OnUpdate() {
     m_MovementTimer.Update();
 }
 
-void CakePayoff::PlayProgressionSequence() {
+void CreationPlacePayoff::PlayProgressionSequence() {
     PlayJingle(m_ItemFadeInSFXName);
-    // The recipe has just filled the slot the counter names; the next cake goes to the first free one.
-    const int current = AdvanceCakeCounter(m_EatableCakeEntities);
-    m_EatableCakeEntity = SlotAt(m_EatableCakeEntities, current);
-    if (!m_EatableCakeEntity) {
-        Deorvik::LogWarning(fmt::format("**CakePayoff::PlayProgressionSequence: no cake slot {}", current));
+    // The activity has just filled the place the counter names.
+    const int current = AdvanceCounter();
+    m_CurrentPlace = SlotAt(m_Places, current);
+    if (!m_CurrentPlace) {
+        Deorvik::LogWarning(fmt::format("**{}::PlayProgressionSequence: no place {} on the map",
+                                        ShortTypeName(typeid(*this)), current));
         CompleteProgression();
         return;
     }
     m_MovementTimer.Start(MOVEMENT_DURATION);
 }
 
-void CakePayoff::OnItemAppeared() {
-    CompleteProgression();
+void CakePayoff::Describe(Fields& fields) {
+    Payoff::Describe(fields);
+    fields.Add("m_EatableCakeEntities", m_Places);
+}
+
+int CakePayoff::AdvanceCounter() {
+    return AdvanceCakeCounter(m_Places);
 }
 
 void CakePayoff::PointCounterAtFreeSlot() {
-    const int hidden = CreationSlots::LowestHiddenSlot(m_EatableCakeEntities);
+    const int hidden = CreationSlots::LowestHiddenSlot(m_Places);
     const std::shared_ptr<EatableCakeEntitiesData> counter = CakeCounter();
     if (hidden >= 0 && counter) {
         counter->SetNextEatableCakeIndex(hidden);

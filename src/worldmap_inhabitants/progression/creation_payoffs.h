@@ -5,30 +5,43 @@
 
 class EatableCakeEntitiesData;
 
-/// A payoff that lingers on a creation brought into one of the map's slots, the slots being filled in turn.
-class CakePayoff : public Payoff {
+/// A jingle and a pause on a creation that has just come into its place on the map: a cake, a slush or a bouquet.
+/// The places fill in turn, by a counter saved for each kind of creation.
+class CreationPlacePayoff : public Payoff {
 public:
     static constexpr float MOVEMENT_DURATION = 4.0f;
     static constexpr const char* m_ItemFadeInSFXName = "TDWLUMAGALA_Jingle_WishNotCompleted";
 
-    void Describe(Fields& fields) override;
-
-    [[nodiscard]] const std::vector<Ref<Entity>>& EatableCakeEntities() const { return m_EatableCakeEntities; }
-    [[nodiscard]] Entity* CurrentEntity() const { return m_EatableCakeEntity; }
+    [[nodiscard]] Entity* CurrentEntity() const { return m_CurrentPlace; }
 
     [[nodiscard]] bool HasRequirementBeenFilled() override { return true; }
     void PlayProgressionSequence() override;
-    virtual void OnItemAppeared();
-    /// After a cake was eaten: the next one takes the lowest empty place, when there is one.
-    void PointCounterAtFreeSlot();
 
 protected:
     void OnStart() override;
     void OnUpdate() override;
 
-    std::vector<Ref<Entity>> m_EatableCakeEntities;
-    Ref<Entity> m_EatableCakeEntity;
+    /// The end of the pause.
+    virtual void OnCreationAppeared() { CompleteProgression(); }
+    /// Moves the saved counter on and gives the place that the new creation went into.
+    [[nodiscard]] virtual int AdvanceCounter() = 0;
+
+    std::vector<Ref<Entity>> m_Places;
+    Ref<Entity> m_CurrentPlace;
     Timer m_MovementTimer{MOVEMENT_DURATION};
+};
+
+/// Back from the cake recipe: the new cake takes the first empty place, else the one after the last.
+class CakePayoff : public CreationPlacePayoff {
+public:
+    void Describe(Fields& fields) override;
+
+    [[nodiscard]] const std::vector<Ref<Entity>>& EatableCakeEntities() const { return m_Places; }
+    /// After a cake was eaten: the next one takes the lowest empty place, when there is one.
+    void PointCounterAtFreeSlot();
+
+protected:
+    [[nodiscard]] int AdvanceCounter() override;
 };
 
 /// After a cake is eaten: the band strikes up, and the freed slot takes the next cake.

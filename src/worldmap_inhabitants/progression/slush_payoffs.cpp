@@ -1,7 +1,5 @@
 #include "worldmap_inhabitants/progression/slush_payoffs.h"
 
-#include "audio/audio_manager.h"
-#include "core/logging/deorvik.h"
 #include "engine/scene/fields.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/entity.h"
@@ -10,8 +8,6 @@
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
 
 namespace {
-
-constexpr const char* SFX_FOLDER = "Audio/SFX/";
 
 Entity* SlotAt(const std::vector<Ref<Entity>>& slots, int index) {
     return index >= 0 && size_t(index) < slots.size() ? slots[size_t(index)].Get() : nullptr;
@@ -33,40 +29,16 @@ int AdvanceSlushCounter(const std::vector<Ref<Entity>>& slots) {
 
 void SlushPayoff::Describe(Fields& fields) {
     Payoff::Describe(fields);
-    fields.Add("m_DrinkableSlushEntities", m_DrinkableSlushEntities);
+    fields.Add("m_DrinkableSlushEntities", m_Places);
 }
 
-void SlushPayoff::OnStart() {
-    Payoff::OnStart();
-    m_MovementTimer.SetIsHandlingPauseManager(true);
-    m_MovementTimer.m_OnDone = {this, &SlushPayoff::OnItemAppeared};
-}
-
-void SlushPayoff::OnUpdate() {
-    m_MovementTimer.Update();
-}
-
-void SlushPayoff::PlayProgressionSequence() {
-    if (!AudioManager::IsInstanceNull()) {
-        AudioManager::Instance().PlayUISFX(std::string(SFX_FOLDER) + m_ItemFadeInSFXName, true);
-    }
-    // The recipe has just filled the place the counter names; the next slush goes to the first free one.
-    const int current = AdvanceSlushCounter(m_DrinkableSlushEntities);
-    m_DrinkableSlushEntity = SlotAt(m_DrinkableSlushEntities, current);
-    if (!m_DrinkableSlushEntity) {
-        Deorvik::LogWarning(fmt::format("**SlushPayoff::PlayProgressionSequence: no slush place {}", current));
-        CompleteProgression();
-        return;
-    }
-    m_MovementTimer.Start(MOVEMENT_DURATION);
-}
-
-void SlushPayoff::OnItemAppeared() {
-    CompleteProgression();
+int SlushPayoff::AdvanceCounter() {
+    // The next slush goes to the first free place.
+    return AdvanceSlushCounter(m_Places);
 }
 
 void SlushPayoff::PointCounterAtFreeSlot() {
-    const int hidden = CreationSlots::LowestHiddenSlot(m_DrinkableSlushEntities);
+    const int hidden = CreationSlots::LowestHiddenSlot(m_Places);
     const auto counter =
         DataManager::Instance().GetPersistentData<DrinkableSlushEntitiesData>(DrinkableSlushEntitiesData::RECORD_KEY);
     if (hidden >= 0 && counter) {
