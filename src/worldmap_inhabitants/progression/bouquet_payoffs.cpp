@@ -1,6 +1,7 @@
 #include "worldmap_inhabitants/progression/bouquet_payoffs.h"
 
 #include "engine/scene/fields.h"
+#include "worldmap/entities/entity.h"
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
 
