@@ -10,7 +10,7 @@ void Context::Describe(Fields& fields) {
 
 void Context::SetCurrentState(const StateKey& stateId) {
     // The caller may have passed PreviousStateId itself, which is about to change.
-    const StateKey wanted = stateId; // NOLINT(performance-unnecessary-copy-initialization)
+    const StateKey wanted = stateId;
     if (State* ending = m_CurrentState) {
         ending->OnEnd();
         m_PreviousStateId = ending->StateId();
