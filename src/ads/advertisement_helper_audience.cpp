@@ -13,15 +13,12 @@
 namespace Orvik::Advertisements {
 namespace {
 
+using Detail::Contains;
 using Detail::State;
 using PriorityType = Configurations::AdvertisementHelperConfiguration::PriorityType;
 using eWarningViewAction = Configurations::AdvertisementAdConfig::eWarningViewAction;
 
 using OrvikStudios::AgeGates::eChallengeType;
-
-bool Contains(const std::vector<std::string>& list, const std::string& text) {
-    return std::ranges::find(list, text) != list.end();
-}
 
 } // namespace
 

@@ -2,9 +2,11 @@
 
 // What the facade keeps between calls. Only its own source files include this.
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/advertisement_helper.h"
 #include "ads/services/ad_status_listener.h"
@@ -59,6 +61,10 @@ struct HelperState {
 
 inline HelperState& State() {
     return PerApp<HelperState>::Get();
+}
+
+inline bool Contains(const std::vector<std::string>& list, const std::string& text) {
+    return std::ranges::find(list, text) != list.end();
 }
 
 } // namespace Orvik::Advertisements::Detail
