@@ -29,22 +29,7 @@ namespace {
 
 constexpr const char* FROM_KEY = "FROM";
 constexpr const char* QUIT_STEP = "QUIT_STEP";
-constexpr const char* CONFETTI_TEMPLATE = "ConfettiMaker";
-constexpr const char* CONFETTI_FOLDER = "Confetti";
 constexpr const char* INGREDIENT_PARAMETER = "Ingredient";
-
-void PlayOneOf(const RecipeStep::VOGroup& group) {
-    if (group.empty()) {
-        return;
-    }
-    BakingVOController::Instance().PlayVO(group[Random::Index(group.size())], {}, false, false);
-}
-
-void PlayEach(const RecipeStep::VOGroups& groups) {
-    for (const RecipeStep::VOGroup& group : groups) {
-        PlayOneOf(group);
-    }
-}
 
 } // namespace
 
@@ -291,95 +276,6 @@ bool RecipeStepView::OnTriggerAction(const std::string& action, const TablePtr& 
     return View::OnTriggerAction(action, parameters);
 }
 
-// Voice-overs and the prompt countdown.
-
-bool RecipeStepView::PlayFTUXIntroVOs() {
-    const Recipe* recipe = RecipeManager::Instance().GetRecipe();
-    if (recipe == nullptr || !recipe->IsFirstTimeUserExperience() || !m_RecipeStep ||
-        m_RecipeStep->FTUXIntroVOs().empty()) {
-        return false;
-    }
-    PlayEach(m_RecipeStep->FTUXIntroVOs());
-    return true;
-}
-
-void RecipeStepView::PlayIntroVOs() {
-    if (PlayFTUXIntroVOs() || !m_RecipeStep) {
-        return;
-    }
-    PlayEach(m_RecipeStep->IntroVOs());
-}
-
-bool RecipeStepView::PlayCustomVO(const std::string& key) {
-    if (!m_RecipeStep || !m_RecipeStep->CustomVOs().contains(key)) {
-        return false;
-    }
-    PlayOneOf(m_RecipeStep->CustomVOs().at(key));
-    return true;
-}
-
-bool RecipeStepView::PlayPromptVO(const std::string& key) {
-    if (!m_RecipeStep || !m_RecipeStep->PromptVOs().contains(key)) {
-        return false;
-    }
-    RecipeStep::VOGroup& group = m_RecipeStep->PromptVOs().at(key);
-    if (group.empty()) {
-        return true;
-    }
-    BakingVOController::sVOInfo& line = group[Random::Index(group.size())];
-    BakingVOController::Instance().PlayVO(line, {}, false, false);
-    ++line.m_CurrentTimeIndex;
-    return true;
-}
-
-void RecipeStepView::ResumePrompt() {
-    m_CurrentTimeRemainingToPlayVOPrompt =
-        m_RecipeStep && !m_RecipeStep->CurrentPromptKey().empty() ? m_RecipeStep->CurrentPromptTime() : 0.0f;
-}
-
-void RecipeStepView::OnUpdate() {
-    if (PauseManager::IsPaused()) {
-        return;
-    }
-    UpdatePromptCountdown();
-    UpdateOutroGuard();
-    UpdateConfettiTime();
-}
-
-void RecipeStepView::UpdatePromptCountdown() {
-    if (State() != eStateId::OPENED || m_SpecialOrderHint || !m_RecipeStep ||
-        m_RecipeStep->CurrentPromptKey().empty() || m_CurrentTimeRemainingToPlayVOPrompt <= 0.0f) {
-        return;
-    }
-    if (!BakingVOController::Instance().CanPlayVO()) {
-        m_CurrentTimeRemainingToPlayVOPrompt = m_RecipeStep->CurrentPromptTime();
-        return;
-    }
-    m_CurrentTimeRemainingToPlayVOPrompt -= Time::Delta();
-    if (m_CurrentTimeRemainingToPlayVOPrompt <= 0.0f) {
-        m_CurrentTimeRemainingToPlayVOPrompt = m_RecipeStep->CurrentPromptTime();
-        PlayPromptVO(m_RecipeStep->CurrentPromptKey());
-    }
-}
-
-void RecipeStepView::UpdateOutroGuard() {
-    // The narrator calls back only when it has played a line: one that it dropped would hold the step for ever.
-    if (m_PlayingOutroVOs && BakingVOController::Instance().CanPlayVO() &&
-        !BakingVOController::Instance().IsVOPlaying()) {
-        OnOutroVOsEnded();
-    }
-}
-
-void RecipeStepView::UpdateConfettiTime() {
-    if (!m_IsPlayingConfetti) {
-        return;
-    }
-    m_Timer += Time::Delta();
-    if (m_Timer >= CONFETTI_DURATION && !m_PlayingOutroVOs) {
-        OnPayoffEnded();
-    }
-}
-
 // Items and step events.
 
 void RecipeStepView::RegisterRecipeItem(RecipeItem& recipeItem, Vector3 displayPosition, Vector3 displayScale,
@@ -466,54 +362,6 @@ void RecipeStepView::HideNextButton() {
     }
 }
 
-// Finishing the step.
-
-void RecipeStepView::OnStepFinish() {
-    m_StepState = eStepState::STEP_CLOSING;
-    OnFinish();
-    UpdateSpecialOrderRequests();
-    // The order is complete once a step ends with all it asked for.
-    UpdateSpecialOrderStatus();
-    InactivityManager::Instance().StopAllInactivityObjects();
-    InactivityManager::Instance().ClearList();
-    ExecuteActions(RecipeAction::eActionTime::END);
-    if (m_RecipeStep && m_RecipeStep->TakeRecipePhoto()) {
-        RecipeGallerySaver::Instance().SaveToGallery(*this, {this, &RecipeStepView::OnOutro});
-    } else {
-        OnOutro();
-    }
-}
-
-void RecipeStepView::OnOutro() {
-    if (!m_RecipeStep || m_RecipeStep->OutroVOs().empty()) {
-        OnNextStep();
-        return;
-    }
-    HideNextButton();
-    if (m_RecipeStep->PlayConfettiOnSuccess() && !m_HasPlayedConfetti && AudioManager::Instance().IsVOEnabled()) {
-        PlayConfetti();
-    }
-    PlayOutroVOs();
-}
-
-void RecipeStepView::PlayOutroVOs() {
-    PlayEach(m_RecipeStep->OutroVOs());
-    m_PlayingOutroVOs = !m_RecipeStep->OutroVOs().empty();
-    // After the lines, since every request clears the narrator's callback.
-    BakingVOController::Instance().m_OnQueuedVOsEnded.Add(this, &RecipeStepView::OnOutroVOsEnded);
-}
-
-void RecipeStepView::OnOutroVOsEnded() {
-    if (!m_PlayingOutroVOs) {
-        return;
-    }
-    m_PlayingOutroVOs = false;
-    if (!BakingVOController::IsInstanceNull()) {
-        BakingVOController::Instance().m_OnQueuedVOsEnded.Remove(this, &RecipeStepView::OnOutroVOsEnded);
-    }
-    OnNextStep();
-}
-
 // Moving on.
 
 void RecipeStepView::OnNextStep() {
@@ -598,64 +446,6 @@ void RecipeStepView::OnQuit() {
     }
     m_StepState = eStepState::EXITING;
     RecipeManager::Instance().ExitRecipe(true);
-}
-
-// Closing, confetti and payoff.
-
-void RecipeStepView::StartClosingSequence() {
-    RecipeManager::Instance().OnStepClosing();
-    CloseTray();
-    switch (m_StepState) {
-    case eStepState::GOING_TO_PREVIOUS:
-        HideItems(false);
-        break;
-    case eStepState::GOING_TO_NEXT:
-        if (m_RecipeStep && m_RecipeStep->PlayConfettiOnSuccess() && !m_HasPlayedConfetti) {
-            PlayConfetti();
-        } else if (m_RecipeStep && m_RecipeStep->ShowCheckmarkOnSuccess()) {
-            BakingCommonFunctions::Instance().ShowCheckmark(Vector3(0.0f), {this, &RecipeStepView::OnPayoffEnded});
-        } else {
-            OnPayoffEnded();
-        }
-        break;
-    case eStepState::EXITING:
-        View::StartClosingSequence();
-        break;
-    default:
-        // Another action closes the view while it plays: it goes as a quit would, or the flow would wait for ever.
-        m_StepState = eStepState::EXITING;
-        View::StartClosingSequence();
-        break;
-    }
-}
-
-void RecipeStepView::PlayConfetti() {
-    CloseTray();
-    ConfettiMaker* confetti = RecipeAssetsLoader::LoadAssetItem<ConfettiMaker>(CONFETTI_TEMPLATE, CONFETTI_FOLDER);
-    if (confetti == nullptr) {
-        OnPayoffEnded();
-        return;
-    }
-    m_Confetti = confetti;
-    confetti->Owner().SetParent(&Owner());
-    confetti->Begin();
-    AudioManager::Instance().PlayShortPayoffSFX(m_RecipeStep && m_RecipeStep->MuteMusicForConfetti());
-    m_Timer = 0.0f;
-    m_HasPlayedConfetti = true;
-    m_IsPlayingConfetti = true;
-}
-
-void RecipeStepView::OnPayoffEnded() {
-    if (m_Confetti) {
-        m_Confetti->End();
-    }
-    m_IsPlayingConfetti = false;
-    // During the outro the confetti ends nothing: the closing that follows it does.
-    if (State() != eStateId::CLOSING || m_HasEndedPayoff) {
-        return;
-    }
-    m_HasEndedPayoff = true;
-    HideItems(true);
 }
 
 void RecipeStepView::HideItems(bool goingToNextStep) {
