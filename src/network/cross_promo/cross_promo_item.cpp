@@ -110,7 +110,9 @@ int CrossPromoItem::ScreenScale() {
 Vector3 CrossPromoItem::GetButtonResolution() {
     const auto config = DrawerConfiguration();
     const int standard = config ? config->StandardImageResolution() : REFERENCE_RESOLUTION;
-    const auto side = static_cast<float>(ScreenScale() * (standard / REFERENCE_RESOLUTION) * REFERENCE_RESOLUTION);
+    // Images come in whole multiples of the reference resolution.
+    const int multiple = standard / REFERENCE_RESOLUTION;
+    const auto side = static_cast<float>(ScreenScale() * multiple * REFERENCE_RESOLUTION);
     return {side, side, 1.0f};
 }
 
