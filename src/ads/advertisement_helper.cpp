@@ -22,21 +22,7 @@
 #include "telemetry/orvik_telemetry.h"
 
 namespace Orvik::Advertisements {
-namespace {
-
-using Services::AdRequest;
-using Services::AdRequestQueue;
-using Services::AdService;
-using Services::AdStatusListener;
-using Services::Advertisement;
-using Status = AdStatusListener::eAdvertisementServiceStatus;
-using AdType = Configurations::AdConfig::AdType;
-using HelperConfiguration = Configurations::AdvertisementHelperConfiguration;
-using Detail::Contains;
-using Detail::HelperState;
-using Detail::State;
-
-} // namespace
+using namespace Detail;
 
 // Events.
 

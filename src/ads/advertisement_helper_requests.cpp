@@ -22,19 +22,9 @@
 #include "telemetry/orvik_telemetry.h"
 
 namespace Orvik::Advertisements {
-namespace {
+using namespace Detail;
 
-using Services::AdRequest;
-using Services::AdRequestQueue;
-using Services::AdService;
-using Services::AdStatusListener;
-using Services::Advertisement;
-using Status = AdStatusListener::eAdvertisementServiceStatus;
-using AdType = Configurations::AdConfig::AdType;
-using HelperConfiguration = Configurations::AdvertisementHelperConfiguration;
-using Detail::Contains;
-using Detail::HelperState;
-using Detail::State;
+namespace {
 
 /// The name of the view on top, when there is one.
 std::optional<std::string> TopViewName() {

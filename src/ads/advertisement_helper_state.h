@@ -18,8 +18,13 @@ namespace Orvik::Advertisements::Detail {
 
 using AdType = Configurations::AdConfig::AdType;
 using Configuration = Configurations::AdvertisementHelperConfiguration;
+using HelperConfiguration = Configurations::AdvertisementHelperConfiguration;
 using Services::AdRequest;
+using Services::AdRequestQueue;
 using Services::AdService;
+using Services::AdStatusListener;
+using Services::Advertisement;
+using Status = AdStatusListener::eAdvertisementServiceStatus;
 
 struct HelperState {
     int adServiceIndex = 0;
