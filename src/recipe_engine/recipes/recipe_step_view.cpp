@@ -28,7 +28,6 @@
 namespace {
 
 constexpr const char* FROM_KEY = "FROM";
-constexpr const char* QUIT_STEP = "QUIT_STEP";
 constexpr const char* INGREDIENT_PARAMETER = "Ingredient";
 
 } // namespace
@@ -242,16 +241,10 @@ void RecipeStepView::StartFocusLosingSequence() {
 void RecipeStepView::OnFocusGain() {
     View::OnFocusGain();
     PauseManager::Instance().Resume();
-    const Boxed navigation = GetParameter(StepNavigation::STEP_NAVIGATION_KEY);
-    if (!navigation.IsNull()) {
-        const std::string key = navigation.ToString();
-        if (key == StepNavigation::NEXT_STEP) {
-            OnNextStep();
-        } else if (key == StepNavigation::PREVIOUS_STEP) {
-            OnPreviousStep();
-        } else if (key == QUIT_STEP) {
-            OnQuit();
-        }
+    if (StepNavigation::Follow(GetParameter(StepNavigation::STEP_NAVIGATION_KEY),
+                               {{this, &RecipeStepView::OnNextStep},
+                                {this, &RecipeStepView::OnPreviousStep},
+                                {this, &RecipeStepView::OnQuit}})) {
         return;
     }
     const Boxed selectedAppliance = GetParameter(SELECTED_APPLIANCE_KEY);
@@ -270,7 +263,7 @@ void RecipeStepView::OnFocusGain() {
 }
 
 bool RecipeStepView::OnTriggerAction(const std::string& action, const TablePtr& parameters) {
-    if (parameters && parameters->Get(StepNavigation::STEP_NAVIGATION_KEY).ToString() == QUIT_STEP) {
+    if (parameters && parameters->Get(StepNavigation::STEP_NAVIGATION_KEY).ToString() == StepNavigation::QUIT_STEP) {
         m_StepState = eStepState::EXITING;
     }
     return View::OnTriggerAction(action, parameters);

@@ -30,7 +30,6 @@
 namespace {
 
 constexpr const char* FROM_KEY = "FROM";
-constexpr const char* QUIT_STEP = "QUIT_STEP";
 constexpr const char* TRAY_FOLDER = "Tray/";
 
 void PlayOneOf(const Step::VOGroup& group, const Callback<>& onEnded = {}) {
@@ -454,17 +453,10 @@ void StepView::StartFocusLosingSequence() {
 void StepView::OnFocusGain() {
     View::OnFocusGain();
     PauseManager::Instance().Resume();
-    const Boxed navigation = GetParameter(StepNavigation::STEP_NAVIGATION_KEY);
-    if (!navigation.IsNull()) {
-        const std::string key = navigation.ToString();
-        if (key == StepNavigation::NEXT_STEP) {
-            OnNextStep();
-        } else if (key == StepNavigation::PREVIOUS_STEP) {
-            OnPreviousStep();
-        } else if (key == QUIT_STEP) {
-            OnQuit();
-        }
-    } else if (StepManager::IsUsingDefaultAudioRules()) {
+    const bool isFollowing = StepNavigation::Follow(
+        GetParameter(StepNavigation::STEP_NAVIGATION_KEY),
+        {{this, &StepView::OnNextStep}, {this, &StepView::OnPreviousStep}, {this, &StepView::OnQuit}});
+    if (!isFollowing && StepManager::IsUsingDefaultAudioRules()) {
         AudioManager::Instance().PlayMusic(StepManager::InGameMusic());
         AudioManager::Instance().SetMusicAsLooping(true);
     }
@@ -494,7 +486,7 @@ void StepView::OnFocusGainFromMultipleChoice(const std::string& chosenId, Multip
 }
 
 bool StepView::OnTriggerAction(const std::string& action, const TablePtr& parameters) {
-    if (parameters && parameters->Get(StepNavigation::STEP_NAVIGATION_KEY).ToString() == QUIT_STEP) {
+    if (parameters && parameters->Get(StepNavigation::STEP_NAVIGATION_KEY).ToString() == StepNavigation::QUIT_STEP) {
         m_StepState = eStepState::EXITING;
     }
     return View::OnTriggerAction(action, parameters);
