@@ -278,7 +278,7 @@ bool OrvikNetworkTelemetry::GetIsLandscape() {
 }
 
 std::string OrvikNetworkTelemetry::GetAudioOutputEntry() {
-    const std::string route = Utils::GetDeviceAudioOutput();
+    std::string route = Utils::GetDeviceAudioOutput();
     if (route.empty()) {
         return "Unknown";
     }

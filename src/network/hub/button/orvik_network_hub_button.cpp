@@ -333,7 +333,9 @@ Vector3 OrvikNetworkHubButton::GetButtonResolution() {
     const OrvikNetworkHubButtonManager* manager = Manager();
     const int standard =
         manager && manager->Configuration() ? manager->Configuration()->StandardImageResolution() : BASE_RESOLUTION;
-    const float side = static_cast<float>(ScreenScale() * (standard / BASE_RESOLUTION) * BASE_RESOLUTION);
+    // Images come in whole multiples of the base resolution.
+    const int multiple = standard / BASE_RESOLUTION;
+    const float side = static_cast<float>(ScreenScale() * multiple * BASE_RESOLUTION);
     return {side, side, 1.0f};
 }
 

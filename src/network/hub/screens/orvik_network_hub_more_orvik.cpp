@@ -127,9 +127,9 @@ void OrvikNetworkHubMoreOrvik::Cache(const std::shared_ptr<CachedAd>& cachedAd) 
     // The views are made first, so that one that answers at once finds its siblings counted.
     std::vector<Ref<MoreOrvikView>> views;
     for (const std::string& section : cachedAd->Layout.Sections()) {
-        std::string path = folder + "/" + section;
+        std::string path = fmt::format("{}/{}", folder, section);
         if (!Assets::Exists(path)) {
-            path = fallback + "/" + section;
+            path = fmt::format("{}/{}", fallback, section);
         }
         const SceneObject* prefab = Assets::LoadTemplate(path);
         if (prefab == nullptr) {
