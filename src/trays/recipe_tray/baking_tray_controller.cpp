@@ -23,14 +23,9 @@
 #include <cmath>
 
 void BakingTrayController::Describe(Fields& fields) {
-    ItemManager::Describe(fields);
-    fields.Add("m_UIPanel", m_UIPanel);
-    fields.Add("m_TabAnchor", m_TabAnchor);
-    fields.Add("m_TouchBlocker", m_TouchBlocker);
+    SlidingTray::Describe(fields);
     fields.Add("m_DropSFX", m_DropSFX);
-    fields.Add("m_ScrollSounds", m_ScrollSounds);
     fields.Add("m_TrayDataController", m_TrayDataController);
-    fields.Add("m_TimeBetweenPulse", m_TimeBetweenPulse);
     fields.Add("m_TrayPulse", m_TrayPulse);
     fields.Add("m_ShouldRandomPulse", m_ShouldRandomPulse);
     fields.Add("m_ShouldPulseTray", m_ShouldPulseTray);
@@ -42,12 +37,7 @@ void BakingTrayController::Describe(Fields& fields) {
 }
 
 void BakingTrayController::OnCreate() {
-    ItemManager::OnCreate();
-    if (m_UIPanel) {
-        m_CurrentState = m_UIPanel->HideOnStart() ? eState::CLOSED : eState::OPENED;
-        m_UIPanel->PanelAnimationComplete =
-            UIPanel::PanelAnimationCompleteDelegate(this, &BakingTrayController::OnPanelAnimationCompleted);
-    }
+    SlidingTray::OnCreate();
     InitTray();
     LoadTabButtonGroup();
 }
@@ -75,17 +65,18 @@ void BakingTrayController::OnStart() {
 }
 
 void BakingTrayController::OnDestroy() {
-    ItemManager::OnDestroy();
-    m_TrayButtonGroup = nullptr;
+    SlidingTray::OnDestroy();
     m_TrayDataController = nullptr;
-    m_TabAnchor = nullptr;
     m_OnTrayOpenEvent.Clear();
     m_OnTrayCloseEvent.Clear();
-    if (m_UIPanel) {
-        m_UIPanel->PanelAnimationComplete = {};
-    }
-    m_UIPanel = nullptr;
-    m_TouchBlocker = nullptr;
+}
+
+TabButtonGroup* BakingTrayController::TabButtons() const {
+    return m_TrayButtonGroup.As<TabButtonGroup>();
+}
+
+TrayListController* BakingTrayController::Lists() const {
+    return m_TrayDataController.Get();
 }
 
 void BakingTrayController::OnUpdate() {
@@ -132,14 +123,6 @@ void BakingTrayController::InitTray() {
     }
 }
 
-void BakingTrayController::ToggleTray() {
-    if (m_CurrentState == eState::CLOSED) {
-        OpenTray();
-    } else {
-        CloseTray();
-    }
-}
-
 void BakingTrayController::CloseTray() {
     if (m_CurrentState == eState::CLOSED) {
         return;
@@ -166,22 +149,6 @@ void BakingTrayController::OpenTray() {
         UnblockTouch();
     }
     StartScrolling();
-}
-
-void BakingTrayController::BlockTouch() {
-    if (m_TouchBlocker) {
-        if (auto* collider = m_TouchBlocker->GetComponent<BoxCollider>()) {
-            collider->SetEnabled(true);
-        }
-    }
-}
-
-void BakingTrayController::UnblockTouch() {
-    if (m_TouchBlocker) {
-        if (auto* collider = m_TouchBlocker->GetComponent<BoxCollider>()) {
-            collider->SetEnabled(false);
-        }
-    }
 }
 
 void BakingTrayController::SetTopItem(const std::string& itemID) {
@@ -282,31 +249,6 @@ float BakingTrayController::CalculateScrollVelocity(int currentIndex, int indexT
 void BakingTrayController::StartRandomPulse() {
     m_PulseTimer = 0.0f;
     m_ShouldPulse = true;
-}
-
-void BakingTrayController::SelectTab(int tabIndex) {
-    if (m_TrayButtonGroup) {
-        m_TrayButtonGroup->SetActiveButton(tabIndex);
-    }
-    if (m_TrayDataController) {
-        m_TrayDataController->SetScrollData(tabIndex);
-    }
-    OpenTray();
-    m_SelectedTabIndex = tabIndex;
-}
-
-void BakingTrayController::OnTabSelected(int tabIndex) {
-    if (tabIndex != m_SelectedTabIndex) {
-        SelectTab(tabIndex);
-    }
-}
-
-void BakingTrayController::UnloadTabs() {
-    if (m_TrayButtonGroup) {
-        Destroy(&m_TrayButtonGroup->Owner());
-    }
-    m_TrayButtonGroup = nullptr;
-    m_SelectedTabIndex = 0;
 }
 
 void BakingTrayController::LoadTabButtonGroup() {

@@ -2,7 +2,7 @@
 
 #include "trays/callback_list.h"
 #include "trays/recipe_tray/baking_tray_listener.h"
-#include "trays/scroller/item_manager.h"
+#include "trays/sliding_tray.h"
 
 #include "engine/audio/audio_clip.h"
 #include "goals/requests/request_item.h"
@@ -11,17 +11,12 @@ class BakingPulseHint;
 class BakingTrayDataController;
 class SpecialOrderRequest;
 class TabButtonGroup;
-class TouchBlocker;
-class UIPanel;
 
 /// The sliding tray of a recipe step. It builds its list from the step's definition, slides in and out on its panel,
 /// tells the step of taps, drags and drops, pulses the items the child is asked for, and rolls its list towards them
 /// each time it opens.
-class BakingTrayController : public ItemManager {
+class BakingTrayController : public SlidingTray {
 public:
-    enum class eState { OPENED, CLOSED };
-
-    static constexpr float DEFAULT_TIME_BETWEEN_PULSE = 3.0f;
     static constexpr float DEFAULT_MIN_START_SCROLL_SPEED_FACTOR = 0.75f;
     static constexpr float DEFAULT_MAX_START_SCROLL_SPEED_FACTOR = 1.5f;
     static constexpr const char* TABS_PATH_PREFIX = "Tray/ButtonGroup/";
@@ -34,11 +29,8 @@ public:
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
     virtual void InitTray();
-    virtual void ToggleTray();
-    virtual void CloseTray();
-    virtual void OpenTray();
-    virtual void BlockTouch();
-    virtual void UnblockTouch();
+    void CloseTray() override;
+    void OpenTray() override;
     virtual void SetTopItem(const std::string& itemID);
     virtual void PulseRandomItem();
     virtual void PulseItem(const std::string& itemID, bool stopOthers = true);
@@ -51,20 +43,16 @@ public:
     virtual void ScrollToIndexFromOffset(int itemIndex, int offset);
     [[nodiscard]] virtual float CalculateScrollVelocity(int currentIndex, int indexToReach) const;
     virtual void StartRandomPulse();
-    void SelectTab(int tabIndex);
 
     [[nodiscard]] BakingTrayDataController* TrayDataController() const { return m_TrayDataController; }
-    [[nodiscard]] eState TrayState() const { return m_CurrentState; }
     void SetTrayListener(IBakingTrayListener* listener) { m_TrayListener = listener; }
-    [[nodiscard]] TabButtonGroup* TabButtons() const { return m_TrayButtonGroup; }
-    [[nodiscard]] UIPanel* GetUIPanel() const { return m_UIPanel; }
+    [[nodiscard]] TabButtonGroup* TabButtons() const;
     [[nodiscard]] bool ShouldRandomPulse() const { return m_ShouldRandomPulse; }
     void SetShouldRandomPulse(bool pulses) { m_ShouldRandomPulse = pulses; }
     [[nodiscard]] bool ShouldPulseTray() const { return m_ShouldPulseTray; }
     void SetShouldPulseTray(bool pulses) { m_ShouldPulseTray = pulses; }
     [[nodiscard]] bool AutoScrollOnStart() const { return m_AutoScrollOnStart; }
     void SetAutoScrollOnStart(bool scrolls) { m_AutoScrollOnStart = scrolls; }
-    [[nodiscard]] int SelectedTabIndex() const { return m_SelectedTabIndex; }
 
 protected:
     void OnCreate() override;
@@ -78,12 +66,11 @@ protected:
     void OnItemTouchDrag(ItemContainer& container) override;
     void OnScrollSelectItem(ScrollDataItem* selected) override;
 
-    virtual void OnPanelAnimationCompleted(bool isHidden);
+    void OnPanelAnimationCompleted(bool isHidden) override;
+    [[nodiscard]] TrayListController* Lists() const override;
     virtual void OnTrayOpened();
     virtual void OnTrayClosed();
-    virtual void UnloadTabs();
     virtual void LoadTabButtonGroup();
-    virtual void OnTabSelected(int tabIndex);
 
     /// The pulse cycle's work, once the timer has run out.
     virtual void PulseRequests(int stopOthersCount);
@@ -91,19 +78,9 @@ protected:
     [[nodiscard]] static bool HasOpenSpecialOrder();
     void PlayDropSFX() const;
 
-    Ref<UIPanel> m_UIPanel;
-    Ref<Transform> m_TabAnchor;
-    Ref<TouchBlocker> m_TouchBlocker;
     AudioClipPtr m_DropSFX;
-    std::vector<AudioClipPtr> m_ScrollSounds;
-    Ref<TabButtonGroup> m_TrayButtonGroup;
-    int m_SelectedTabIndex = 0;
     Ref<BakingTrayDataController> m_TrayDataController;
-    eState m_CurrentState = eState::OPENED;
     Ref<IBakingTrayListener> m_TrayListener;
-    float m_PulseTimer = 0.0f;
-    float m_TimeBetweenPulse = DEFAULT_TIME_BETWEEN_PULSE;
-    bool m_ShouldPulse = false;
     /// The open special order's requirements whose items are in the list, once for each container showing one.
     /// The order owns them and outlives the recipe.
     std::vector<SpecialOrderRequest*> m_Requests;

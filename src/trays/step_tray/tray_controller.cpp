@@ -19,44 +19,31 @@
 #include "trays/step_tray/tray_data_controller.h"
 
 void TrayController::Describe(Fields& fields) {
-    ItemManager::Describe(fields);
+    SlidingTray::Describe(fields);
     fields.Add("m_TrayDataController", m_TrayDataController);
-    fields.Add("m_TabAnchor", m_TabAnchor);
-    fields.Add("m_TouchBlocker", m_TouchBlocker);
     fields.Add("m_AutoOpenTray", m_AutoOpenTray);
     fields.Add("m_AutoScrollOnTrayOpened", m_AutoScrollOnTrayOpened);
-    fields.Add("m_UIPanel", m_UIPanel);
     fields.Add("m_OpenTraySFX", m_OpenTraySFX);
     fields.Add("m_CloseTraySFX", m_CloseTraySFX);
     fields.Add("m_AutoHighlightOnSelected", m_AutoHighlightOnSelected);
     fields.Add("m_OnSelectedSFX", m_OnSelectedSFX);
     fields.Add("m_ItemDropSFX", m_ItemDropSFX);
     fields.Add("m_TrayButtonGroup", m_TrayButtonGroup);
-    fields.Add("m_ScrollSounds", m_ScrollSounds);
-    fields.Add("m_TimeBetweenPulse", m_TimeBetweenPulse);
-}
-
-void TrayController::OnCreate() {
-    ItemManager::OnCreate();
-    if (m_UIPanel) {
-        m_CurrentState = m_UIPanel->HideOnStart() ? eState::CLOSED : eState::OPENED;
-        m_UIPanel->PanelAnimationComplete =
-            UIPanel::PanelAnimationCompleteDelegate(this, &TrayController::OnPanelAnimationCompleted);
-    }
 }
 
 void TrayController::OnDestroy() {
-    ItemManager::OnDestroy();
-    m_TrayButtonGroup = nullptr;
+    SlidingTray::OnDestroy();
     m_OnTrayOpenEvent.Clear();
     m_OnTrayCloseEvent.Clear();
     m_TrayDataController = nullptr;
-    m_TabAnchor = nullptr;
-    m_TouchBlocker = nullptr;
-    if (m_UIPanel) {
-        m_UIPanel->PanelAnimationComplete = {};
-    }
-    m_UIPanel = nullptr;
+}
+
+TrayButtonGroup* TrayController::TabButtons() const {
+    return m_TrayButtonGroup.As<TrayButtonGroup>();
+}
+
+TrayListController* TrayController::Lists() const {
+    return m_TrayDataController.Get();
 }
 
 void TrayController::OnUpdate() {
@@ -146,30 +133,6 @@ void TrayController::CloseTray() {
     }
     m_CurrentState = eState::CLOSED;
     BlockTouch();
-}
-
-void TrayController::ToggleTray() {
-    if (m_CurrentState == eState::CLOSED) {
-        OpenTray();
-    } else {
-        CloseTray();
-    }
-}
-
-void TrayController::BlockTouch() {
-    if (m_TouchBlocker) {
-        if (auto* collider = m_TouchBlocker->GetComponent<BoxCollider>()) {
-            collider->SetEnabled(true);
-        }
-    }
-}
-
-void TrayController::UnblockTouch() {
-    if (m_TouchBlocker) {
-        if (auto* collider = m_TouchBlocker->GetComponent<BoxCollider>()) {
-            collider->SetEnabled(false);
-        }
-    }
 }
 
 void TrayController::OnPanelAnimationCompleted(bool isHidden) {
@@ -329,31 +292,6 @@ void TrayController::OnColorChanged(const Color& color) {
     if (m_TrayDataController) {
         m_TrayDataController->ChangeItemColors(color, false);
     }
-}
-
-void TrayController::SelectTab(int tabIndex) {
-    if (m_TrayButtonGroup) {
-        m_TrayButtonGroup->SetActiveButton(tabIndex);
-    }
-    if (m_TrayDataController) {
-        m_TrayDataController->SetScrollData(tabIndex);
-    }
-    OpenTray();
-    m_SelectedTabIndex = tabIndex;
-}
-
-void TrayController::OnTabSelected(int tabIndex) {
-    if (tabIndex != m_SelectedTabIndex) {
-        SelectTab(tabIndex);
-    }
-}
-
-void TrayController::UnloadTabs() {
-    if (m_TrayButtonGroup) {
-        Destroy(&m_TrayButtonGroup->Owner());
-    }
-    m_TrayButtonGroup = nullptr;
-    m_SelectedTabIndex = 0;
 }
 
 void TrayController::OnItemTouchTap(ItemContainer& container) {
