@@ -14,6 +14,7 @@
 #include "recipe_engine/step_flows/step_listener.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
+#include "support/flow_steps.h"
 #include "trays/colors/color_scroll_data_item.h"
 #include "trays/scroller/item_container.h"
 
@@ -94,10 +95,7 @@ protected:
         RunSeconds(1.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static ColoringStepView& View() {
         auto* view = dynamic_cast<ColoringStepView*>(FlowManager::Instance().CurrentView());
@@ -109,14 +107,7 @@ protected:
 
     static ColoringCanvas& Canvas() { return *View().ColoringCanvases().at(0); }
 
-    static ItemContainer& Container(const std::string& id) {
-        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
-            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == id) {
-                return *container;
-            }
-        }
-        throw std::logic_error("no container shows " + id);
-    }
+    static ItemContainer& Container(const std::string& itemId) { return FlowSteps::Container(itemId); }
 
     static void Stroke() {
         View().OnNotify(Canvas(), TouchState::TouchBegan);

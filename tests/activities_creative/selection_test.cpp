@@ -8,6 +8,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "recipe_engine/step_flows/step_listener.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 
@@ -78,10 +79,7 @@ protected:
         RunSeconds(1.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static SelectionStepView& View() {
         auto* view = dynamic_cast<SelectionStepView*>(FlowManager::Instance().CurrentView());
@@ -91,14 +89,7 @@ protected:
         return *view;
     }
 
-    static ItemContainer& Container(const std::string& id) {
-        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
-            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == id) {
-                return *container;
-            }
-        }
-        throw std::logic_error("no container shows " + id);
-    }
+    static ItemContainer& Container(const std::string& itemId) { return FlowSteps::Container(itemId); }
 
     static void Tap(const std::string& id) { View().OnItemTouchTap("ItemSelection", Container(id)); }
 

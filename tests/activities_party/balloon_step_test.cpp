@@ -13,6 +13,7 @@
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 #include "worldmap_inhabitants/creations/balloon_bouquet.h"
@@ -53,10 +54,7 @@ protected:
         RunSeconds(1.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static BalloonSelectionAndInflateStepView& View() {
         auto* view = dynamic_cast<BalloonSelectionAndInflateStepView*>(FlowManager::Instance().CurrentView());

@@ -14,6 +14,7 @@
 #include "persistence/records/data_manager.h"
 #include "recipe_engine/step_flows/step.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 #include "trays/step_tray/tray_controller.h"
@@ -60,10 +61,7 @@ protected:
         RunSeconds(1.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static DressUpStepView& View() {
         auto* view = dynamic_cast<DressUpStepView*>(FlowManager::Instance().CurrentView());
@@ -73,14 +71,7 @@ protected:
         return *view;
     }
 
-    static ItemContainer& Container(const std::string& id) {
-        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
-            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == id) {
-                return *container;
-            }
-        }
-        throw std::logic_error("no container shows " + id);
-    }
+    static ItemContainer& Container(const std::string& itemId) { return FlowSteps::Container(itemId); }
 
     static void Press(const char* category) {
         auto& group = *Scenes::FindObject("Closet")->GetComponent<ToggleButtonGroup>();

@@ -18,6 +18,7 @@
 #include "recipe_engine/step_flows/step.h"
 #include "steps_finishing/drawing/canvas_evaluation.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 #include "worldmap_inhabitants/character_entity_data.h"
@@ -69,10 +70,7 @@ protected:
         RunSeconds(1.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     template <class V>
     static V& View() {
@@ -83,14 +81,7 @@ protected:
         return *view;
     }
 
-    static ItemContainer& Container(const std::string& id) {
-        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
-            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == id) {
-                return *container;
-            }
-        }
-        throw std::logic_error("no container shows " + id);
-    }
+    static ItemContainer& Container(const std::string& itemId) { return FlowSteps::Container(itemId); }
 
     static TouchableObject& Hair() { return *Scenes::FindComponents<TouchableObject>().at(0); }
 

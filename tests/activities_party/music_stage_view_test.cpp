@@ -11,6 +11,7 @@
 #include "persistence/records/data_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "worldmap/tutorial/ftux_controller.h"
 
@@ -30,10 +31,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static MusicStageStepView* View() {
         return dynamic_cast<MusicStageStepView*>(FlowManager::Instance().CurrentView());

@@ -11,6 +11,7 @@
 #include "steps_preparation/choosing/add_dynamic_ingredients_recipe_step.h"
 #include "steps_preparation/choosing/choose_ingredient_recipe_step.h"
 #include "steps_preparation/choosing/choose_ingredient_step_view.h"
+#include "support/flow_steps.h"
 #include "trays/recipe_tray/baking_tray_controller.h"
 #include "trays/recipe_tray/baking_tray_data_controller.h"
 #include "trays/scroller/scroll_item_controller.h"
@@ -130,10 +131,7 @@ protected:
         EXPECT_TRUE(RunUntil([] { return View() != nullptr && !View()->IngredientObjects().empty(); }));
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static ChooseIngredientStepView* View() {
         return dynamic_cast<ChooseIngredientStepView*>(FlowManager::Instance().CurrentView());
@@ -207,10 +205,7 @@ protected:
         RunSeconds(1);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static RecipeStepView* View() { return dynamic_cast<RecipeStepView*>(FlowManager::Instance().CurrentView()); }
     static bool IsNextShown() { return View()->Owner().FindChild("NextButton")->IsActiveSelf(); }

@@ -8,6 +8,7 @@
 #include "steps_preparation/cutting/cutting_tool.h"
 #include "steps_preparation/cutting/ingredient_cutting_step_view.h"
 #include "steps_preparation/cutting/slicing_sequence.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 
@@ -34,10 +35,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     /// Strawberries cut on the board, with or without the bowl, then a line of text.
     void Start(const std::string& attributes, bool withBowl) {

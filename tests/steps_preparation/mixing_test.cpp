@@ -189,6 +189,7 @@ TEST_F(MixingTest, AStepChangeTakesTheToolOutOfTheBowl) {
 #include "flow/navigation/flow_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_preparation/mixing/mixing_step_view.h"
+#include "support/flow_steps.h"
 
 namespace {
 
@@ -224,10 +225,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static MixingStepView* View() { return dynamic_cast<MixingStepView*>(FlowManager::Instance().CurrentView()); }
 

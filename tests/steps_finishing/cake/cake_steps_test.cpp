@@ -12,6 +12,7 @@
 #include "steps_finishing/payoff/payoff_step_views.h"
 #include "steps_preparation/cutting/slicing_step_view.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 
@@ -68,10 +69,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     void Start(const std::string& recipe) {
         Provide("XML/Recipes/Cake.xml", recipe);
@@ -86,15 +84,7 @@ protected:
         return dynamic_cast<T*>(FlowManager::Instance().CurrentView());
     }
 
-    /// The tray's container that shows that cake.
-    static ItemContainer& Container(const std::string& cakeId) {
-        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
-            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == cakeId) {
-                return *container;
-            }
-        }
-        throw std::logic_error("no container shows " + cakeId);
-    }
+    static ItemContainer& Container(const std::string& itemId) { return FlowSteps::Container(itemId); }
 
     static Cake* RecipeCake() {
         return RecipeManager::Instance().GetRecipeItem<Cake>("Cake", BakingEnums::eComponentTypes::DESSERT);

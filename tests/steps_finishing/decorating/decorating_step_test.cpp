@@ -5,6 +5,7 @@
 #include "steps_finishing/decorating/decorating_step_view.h"
 #include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 
@@ -42,10 +43,7 @@ protected:
         RunSeconds(2.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static DecoratingStepView& View() {
         auto* view = dynamic_cast<DecoratingStepView*>(FlowManager::Instance().CurrentView());
@@ -55,14 +53,7 @@ protected:
         return *view;
     }
 
-    static ItemContainer& Container(const std::string& stickerId) {
-        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
-            if (container->GetScrollDataItem() != nullptr && container->GetScrollDataItem()->ItemId() == stickerId) {
-                return *container;
-            }
-        }
-        throw std::logic_error("no container shows " + stickerId);
-    }
+    static ItemContainer& Container(const std::string& itemId) { return FlowSteps::Container(itemId); }
 
     static bool IsNextShown() { return View().Owner().FindChild("NextButton")->IsActiveSelf(); }
 
