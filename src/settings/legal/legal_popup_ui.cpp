@@ -67,7 +67,9 @@ void OpenLinkButtonEffect::LogTelemetry() {
 }
 
 void ESRBButtonEffect::OnButtonPressed(IOUIButton& button) {
-    OUIButtonEffect::OnButtonPressed(button);
+    // Past the link's own press, which would follow the link before the logo has taken its own from the
+    // configuration.
+    OUIButtonEffect::OnButtonPressed(button); // NOLINT(bugprone-parent-virtual-call)
     const std::shared_ptr<LegalPopupConfiguration>& configuration = LegalRequirementsInitializer::Configuration();
     if (!configuration || !configuration->ESRBLogo().CanTap) {
         return;

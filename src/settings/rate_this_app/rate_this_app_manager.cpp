@@ -85,7 +85,7 @@ std::optional<std::string> AppDistributionPlatform::ToQueryString(const Paramete
     }
     std::string query = "?";
     for (const auto& [key, value] : *parameters) {
-        query += key + "=" + value + "&";
+        query.append(key).append("=").append(value).append("&");
     }
     query.pop_back();
     return query;
@@ -101,7 +101,7 @@ void AppDistributionPlatform::OpenPage(const std::string& base, const Parameters
 
 void GooglePlay::OpenProductPage(const std::string& appIdentifier, Parameters parameters) {
     parameters.emplace_back("id", appIdentifier);
-    OpenPage(BaseProductPageUri(), std::move(parameters));
+    OpenPage(BaseProductPageUri(), parameters);
 }
 
 void GooglePlay::TriggerRating() {

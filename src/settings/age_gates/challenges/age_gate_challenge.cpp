@@ -34,7 +34,7 @@ void AgeGateChallenge::Judge(const std::string& value, const ResponseCallback& r
 }
 
 std::string LocalizeNumber(int number) {
-    const std::string plain = std::to_string(number);
+    std::string plain = std::to_string(number);
     const auto* service = CoreServices::Get<ILocalizationService>();
     if (!service) {
         return plain;
