@@ -3,6 +3,10 @@
 #include "recipe_engine/reading/step_xml.h"
 
 TrayListDefinition::TrayListDefinition(const XmlElement& element, float defaultSpacing) : m_Spacing(defaultSpacing) {
+    LoadScrollAttributes(element);
+}
+
+void TrayListDefinition::LoadScrollAttributes(const XmlElement& element) {
     StepXml::Read(element, "name", m_ID);
     StepXml::Read(element, "useClearItem", m_UseClearItem);
     StepXml::Read(element, "clearItemPrefab", m_ClearItemTemplate);

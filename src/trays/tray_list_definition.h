@@ -20,6 +20,8 @@ public:
 protected:
     TrayListDefinition(const XmlElement& element, float defaultSpacing);
 
+    void LoadScrollAttributes(const XmlElement& element);
+
     std::string m_ID;
     bool m_UseClearItem = false;
     std::string m_ClearItemTemplate = "DefaultClear";

@@ -67,7 +67,7 @@ int CreationSlots::Wrapped(int next, size_t slotCount) {
 void CreationPlacePayoff::OnStart() {
     Payoff::OnStart();
     m_MovementTimer.SetIsHandlingPauseManager(true);
-    m_MovementTimer.m_OnDone = {this, &CreationPlacePayoff::OnCreationAppeared};
+    m_MovementTimer.m_OnDone = {this, &CreationPlacePayoff::OnItemAppeared};
 }
 
 void CreationPlacePayoff::OnUpdate() {

@@ -16,13 +16,13 @@ public:
 
     [[nodiscard]] bool HasRequirementBeenFilled() override { return true; }
     void PlayProgressionSequence() override;
+    /// The end of the pause.
+    virtual void OnItemAppeared() { CompleteProgression(); }
 
 protected:
     void OnStart() override;
     void OnUpdate() override;
 
-    /// The end of the pause.
-    virtual void OnCreationAppeared() { CompleteProgression(); }
     /// Moves the saved counter on and gives the place that the new creation went into.
     [[nodiscard]] virtual int AdvanceCounter() = 0;
 
