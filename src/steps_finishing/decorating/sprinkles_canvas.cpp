@@ -11,7 +11,6 @@
 
 #include <glm/geometric.hpp>
 
-using OrvikStudios::Drawing::TouchableCanvas;
 using State = TouchableComponent::TouchableComponentState;
 
 void SprinklesCanvas::Describe(Fields& fields) {

@@ -12,9 +12,6 @@
 
 #include <algorithm>
 
-using OrvikStudios::Drawing::CanvasEvaluation;
-using OrvikStudios::Drawing::TouchableCanvas;
-
 void RevealingCanvas::Describe(Fields& fields) {
     TouchableCanvas::Describe(fields);
     fields.Add("m_RenderOutline", m_RenderOutline);

@@ -32,7 +32,7 @@ void AddDynamicIngredientsStepView::LoadTray() {
 
 void AddDynamicIngredientsStepView::OnStepStarted() {
     // The adding step ends at once when it has nothing to add, and this one starts with nothing on the counter.
-    RecipeStepView::OnStepStarted();
+    RecipeStepView::OnStepStarted(); // NOLINT(bugprone-parent-virtual-call)
     InitIngredients();
     ResumePrompt();
     ShowTray();
