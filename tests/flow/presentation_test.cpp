@@ -1,6 +1,8 @@
 #include "core/pause/pause_manager.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
+#include "flow/animation/hints/gesture_hints.h"
+#include "flow/animation/hints/pulse_alpha_hint.h"
 #include "flow/animation/hints/pulse_hint.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/loading/animated_loading_screen.h"
@@ -72,4 +74,23 @@ TEST_F(PresentationTest, ACanvasSetUpForACameraIsDrawnAndTouchedThroughIt) {
         EXPECT_EQ(canvas.RenderMode(), UICanvas::eRenderMode::ScreenSpaceCamera) << name;
         EXPECT_EQ(canvas.EventCamera(), wanted) << name;
     }
+}
+
+TEST_F(PresentationTest, WorkWithNothingToWorkOnIsSkipped) {
+    // A clip without frames, or one that does not exist, completes at once.
+    auto& sprite = Spawn<OrvikAnimatedSprite>(R"(<object>
+        <OrvikSpriteAnimationData><m_AnimationClips><item m_FPS="7"/></m_AnimationClips></OrvikSpriteAnimationData>
+        <OrvikAnimatedSprite m_AnimationData="."/></object>)");
+    std::vector<int> completed;
+    sprite.m_AnimationCompleteDelegate.Add(&sprite, [&completed](auto&, int clipId) { completed.push_back(clipId); });
+    sprite.Play(0);
+    sprite.Play(3);
+    EXPECT_EQ(completed, (std::vector<int>{0, 3}));
+
+    // A fading pulse without a renderer, and a hint made of no hints, run without a fault.
+    auto& pulse = Spawn<PulseAlphaHint>(R"(<object><PulseAlphaHint m_IsLooping="true"/></object>)");
+    pulse.StartPulsing();
+    auto& hints = SpawnWith<MultiHintAnimation>();
+    hints.StartAnimation();
+    RunSeconds(2);
 }
