@@ -220,6 +220,14 @@ TEST_F(VOControllerTest, EveryReadyMadeLineHasAVoiceWithItsFlagsAndPriority) {
         EXPECT_EQ(resource->IsForced(), line.m_IsForced);
         EXPECT_EQ(resource->Priority(), priorities.at(VoiceoverPriorities::GetPriorityForPath(line.m_VOPath)));
     }
+    // The activities' prompts for their next button and their check mark.
+    for (const std::string key : {"TDWLG_Minigames_Next", "TDWLG_Minigames_Checkmark"}) {
+        SCOPED_TRACE(key);
+        const auto resource = Assets::Load<VoiceoverResource>("Voiceovers/" + key);
+        ASSERT_NE(resource, nullptr);
+        EXPECT_GT(resource->PlaybackDuration(), 0.5f);
+        EXPECT_EQ(resource->Priority(), HIGH);
+    }
 }
 
 class BakingVOControllerTest : public NarratorTest {
