@@ -77,6 +77,23 @@ TEST_F(WishTest, TheBubbleShowsTheWishedBoothsIconAndHidesItAgain) {
     EXPECT_FALSE(bubble.IsShown());
 }
 
+TEST_F(WishTest, ABubbleShownLongShrinksAwayAtOnceWhenHidden) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    heroine.ShowCurrentWish();
+    auto& bubble = dynamic_cast<CustomWishBubble&>(*heroine.GetWishBubble());
+    SceneObject* body = bubble.Owner().FindChild("WishBubble(Clone)/Root");
+    ASSERT_NE(body, nullptr);
+    RunSeconds(4.0f);
+    heroine.HideCurrentWish(true);
+    RunSeconds(1.0f);
+    EXPECT_EQ(body->GetTransform().LocalScale().x, 0.0f);
+    heroine.ShowCurrentWish();
+    RunSeconds(1.0f);
+    EXPECT_GT(body->GetTransform().LocalScale().x, 0.5f);
+}
+
 TEST_F(WishTest, ABubbleShrinkingAwayAsTheMapIsSwitchedOffIsGoneWhenTheMapComesBack) {
     OpenMap();
     CharacterEntity& heroine = Child("TDW");

@@ -18,6 +18,8 @@
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float ICON_LEAD_SECONDS = 0.5f;
@@ -84,6 +86,9 @@ void CustomWishBubble::ShowWishBubble(Entity* entity) {
         return;
     }
     if (ClipState* appear = m_Animation->Find(SHOW_ANIMATION)) {
+        // A held clip's time runs on past its end, and a reversed one's below its start: from there the bubble
+        // would wait, still shrunk, before it grows.
+        appear->SetTime(std::clamp(appear->Time(), 0.0f, appear->Length()));
         appear->SetSpeed(1.0f);
         m_Animation->Play(SHOW_ANIMATION);
     }
@@ -98,7 +103,9 @@ void CustomWishBubble::HideWishBubble(Entity* entity, bool stopCompletely) {
         return;
     }
     if (ClipState* appear = m_Animation ? m_Animation->Find(SHOW_ANIMATION) : nullptr) {
-        if (appear->Time() == 0.0f) {
+        // The appearing clip holds its end and its time runs on; reversed from there, the bubble would stand
+        // empty for as long as it had been shown before it shrank.
+        if (appear->Time() == 0.0f || appear->Time() > appear->Length()) {
             appear->SetTime(appear->Length());
         }
         appear->SetSpeed(-1.0f);
