@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<CharacterEntityData> m_Record;
 };
 
-static TrayController& Tray() {
+TrayController& Tray() {
     return *Scenes::FindComponents<TrayController>().at(0);
 }
 

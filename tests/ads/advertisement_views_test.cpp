@@ -13,7 +13,6 @@
 #include "settings/age_gates/legacy/legacy_age_gate_ui.h"
 #include "support/finger.h"
 
-using testing::ElementsAre;
 using Json = nlohmann::json;
 using OrvikStudios::AgeGates::eResult;
 

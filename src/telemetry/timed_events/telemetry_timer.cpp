@@ -77,7 +77,7 @@ std::string TelemetryTimer::ParametersString() const {
     std::vector<std::string> entries;
     for (const auto& [key, value] : std::map(parameters.begin(), parameters.end())) {
         if (key != EVENT_ID) {
-            entries.push_back(key + ": " + value);
+            entries.push_back(fmt::format("{}: {}", key, value));
         }
     }
     return Strings::Join(entries, "; ");

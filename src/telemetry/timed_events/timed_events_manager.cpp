@@ -54,7 +54,7 @@ std::unique_ptr<TimedEventsManager> TimedEventsManager::Create(std::string_view 
 std::string TimedEventsManager::GetParametersString(const TelemetryParameters& parameters) {
     std::vector<std::string> entries;
     for (const auto& [key, value] : parameters) {
-        entries.push_back(key + ": " + value);
+        entries.push_back(fmt::format("{}: {}", key, value));
     }
     return Strings::Join(entries, ", ");
 }

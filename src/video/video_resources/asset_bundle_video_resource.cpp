@@ -69,11 +69,10 @@ std::optional<std::filesystem::path> AssetBundleVideoResource::GetAssetBundlePat
         relativePath = Strings::Replace(relativePath, PLATFORM_PLACEHOLDER,
                                         PlatformDirectoryResolver::GetPlatformName(ePlatformKind::LinuxPlayer));
     }
-    if (const auto persistent = Folders::PersistentData() / relativePath; Files::Exists(persistent)) {
+    if (auto persistent = Folders::PersistentData() / relativePath; Files::Exists(persistent)) {
         return persistent;
     }
-    if (const auto streaming = Folders::StreamingAssets() / relativePath;
-        FileExistsInStreamingAssets(streaming.string())) {
+    if (auto streaming = Folders::StreamingAssets() / relativePath; FileExistsInStreamingAssets(streaming.string())) {
         return streaming;
     }
     return std::nullopt;

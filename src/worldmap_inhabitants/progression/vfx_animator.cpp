@@ -237,7 +237,8 @@ void WorldMapPayoffVFXAnimator::OnPayoffTweenComplete() {
 
 void FlowerBouqetVFXAnimator::Show(bool isDirty, SceneObject* objectToShow, float delayTime) {
     if (delayTime == DEFAULT_DELAY) {
-        VFXAnimator::Show(isDirty, objectToShow, delayTime);
+        // Without a delay a bouquet appears as any creation does, not with the payoff's glide.
+        VFXAnimator::Show(isDirty, objectToShow, delayTime); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     if (objectToShow == nullptr) {

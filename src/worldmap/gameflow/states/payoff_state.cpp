@@ -98,7 +98,7 @@ StateKey CustomPayoffState::GetNextStateId() {
 }
 
 void CustomPayoffState::OnEnd() {
-    State::OnEnd();
+    PayoffState::OnEnd();
     const Event<> handlers = OnPayoffComplete;
     OnPayoffComplete.Clear();
     handlers.Raise();

@@ -34,7 +34,7 @@ StateKey RunningState::GetNextStateId() {
 void CustomRunningState::OnBegin() {
     if (FTUXController::IsActive()) {
         // The tutorial leaves the touches as it set them.
-        GameFlowState::OnBegin();
+        GameFlowState::OnBegin(); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     RunningState::OnBegin();
