@@ -1,14 +1,17 @@
 #include "drive/player.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/http.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace Drive {
 namespace {
@@ -148,6 +151,42 @@ TEST_F(PlayerTest, TheMonkeyAimsAtCollidersAndRepeatsItselfForASeed) {
     EXPECT_EQ(m_Touches, first);
     Play("monkey 20", 2);
     EXPECT_NE(m_Touches, first);
+}
+
+// Headless frames run far faster than the wall clock, and a server answers by the wall clock: while an answer is
+// awaited, a script's "within 30" must be 30 seconds for the server too, however busy the machine.
+TEST_F(PlayerTest, WhileAnAnswerIsAwaitedTheGameKeepsToTheWallClock) {
+    using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<float>(Clock::now() - start).count();
+    };
+    PlayerOptions options{.size = {512, 384}};
+    options.resourceFolders.push_back(m_Folder.Path());
+    std::ostringstream output;
+    Player player(options, output);
+    player.Launch("Yard");
+    player.KeepNetworkInRealTime();
+
+    Clock::time_point start = Clock::now();
+    player.RunSeconds(20.0f);
+    EXPECT_LT(secondsSince(start), 10.0f) << "with nothing awaited the frames run flat out";
+
+    LoopbackServer server(LoopbackServer::Reply{"late"});
+    server.Hold();
+    const auto transfer = Http::Send({.url = server.Url(), .timeoutSeconds = 20.0f});
+    start = Clock::now();
+    const float before = player.SecondsPlayed();
+    std::thread answer([&server] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        server.Release();
+    });
+    while (!transfer->IsDone()) {
+        player.RunFrame();
+    }
+    const float waited = secondsSince(start);
+    answer.join();
+    EXPECT_EQ(transfer->Response().body, "late");
+    EXPECT_LE(player.SecondsPlayed() - before, waited + 2 * FRAME_SECONDS);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "app/game_types.h"
 #include "drive/commands/commands.h"
+#include "engine/platform/http.h"
 #include "engine/render/screen.h"
 
 #include <iostream>
+#include <thread>
 
 namespace Drive {
 
@@ -87,6 +89,10 @@ void Player::RunFrame() {
     if (App().IsPaused()) {
         throw Failure("the game is in the background, where no frames run");
     }
+    if (m_KeepsNetworkInRealTime && Http::PendingCount() > 0) {
+        std::this_thread::sleep_until(m_FrameStart + std::chrono::duration<float>(FRAME_SECONDS));
+    }
+    m_FrameStart = std::chrono::steady_clock::now();
     m_Stats.RunFrame(App());
     CheckLog();
 }

@@ -7,6 +7,7 @@
 #include "drive/scratch_folder.h"
 #include "engine/scene/application.h"
 
+#include <chrono>
 #include <map>
 
 namespace Drive {
@@ -41,6 +42,10 @@ public:
     /// Done before every launch, and at once if the game runs.
     void AddSetting(std::function<void()> setting);
 
+    /// From now on, a frame run while a web request is under way takes a frame's time on the wall clock at least.
+    /// Answers come in real time, so the game's time must not outrun it while it waits for one; else a wait of
+    /// seconds in a script would be over long before a server on a busy machine could answer.
+    void KeepNetworkInRealTime() { m_KeepsNetworkInRealTime = true; }
     /// Throws when the game has logged an error that was not allowed.
     void RunFrame();
     void RunSeconds(float seconds);
@@ -66,6 +71,8 @@ private:
     GameLog m_Log;
     FrameStats m_Stats;
     std::unique_ptr<Application> m_App;
+    bool m_KeepsNetworkInRealTime = false;
+    std::chrono::steady_clock::time_point m_FrameStart;
 };
 
 } // namespace Drive
