@@ -100,9 +100,17 @@ TEST_F(PlayerTest, ConditionsFollowTheGameAcrossARestart) {
     EXPECT_EQ(Play(R"(expect scene Yard
                       expect count Cart/Wheel* = 2
                       expect field .BoxCollider/*[2] x = 105
+                      expect count Cart/Wheel*[x=105] = 1
+                      expect count *[Camera.clear=Color] = 1
+                      expect field Cart/*[x=105][1] x = 105
+                      expect field *[Wheel*/x=105] x = 100
+                      expect count "Cart[Wheel 2/x=105]" = 1
+                      expect count Cart[Wheel*/Camera.clear=Color] = 0
                       expect field Camera Camera.clear = Color
                       expect clip Cart Roll
+                      expect still Cart
                       until field Cart x >= 150
+                      expect not still Cart
                       repeat key back until not clip Cart Roll within 1
                       background
                       foreground

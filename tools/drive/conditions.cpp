@@ -12,6 +12,7 @@ namespace Drive {
 namespace {
 
 constexpr float NUMBER_TOLERANCE = 0.001f;
+constexpr float STILLNESS_TOLERANCE = 0.01f;
 
 bool Compare(const std::string& actual, const std::string& relation, const std::string& wanted) {
     const std::optional<float> left = Strings::ToFloat(actual);
@@ -74,6 +75,24 @@ Verdict JudgeField(Player&, Arguments& words) {
     return {Compare(actual, relation, wanted), fmt::format("it is \"{}\"", actual)};
 }
 
+/// Takes a frame: what slides in is often not yet ready to be touched.
+Verdict JudgeStill(Player& player, Arguments& words) {
+    const std::string& path = words.Word("the object's path");
+    const std::vector<SceneObject*> before = FindObjects(path);
+    if (before.empty()) {
+        return {false, "no such object is active"};
+    }
+    const Ref<SceneObject> object(before.front());
+    const Vector3 from = object->GetTransform().Position();
+    player.RunFrame();
+    if (!object || !object->IsActiveInHierarchy()) {
+        return {false, "it is gone"};
+    }
+    const Vector3 to = object->GetTransform().Position();
+    const float moved = glm::distance(from, to);
+    return {moved <= STILLNESS_TOLERANCE, fmt::format("it moved by {:g} in a frame", moved)};
+}
+
 Verdict JudgeClip(Player&, Arguments& words) {
     const std::vector<SceneObject*> objects = FindObjects(words.Word("the object's path"));
     const std::string& name = words.Word("the clip's name");
@@ -117,8 +136,9 @@ struct Condition {
 };
 
 constexpr Condition CONDITIONS[] = {
-    {"view", JudgeView}, {"scene", JudgeScene}, {"object", JudgeObject}, {"count", JudgeCount}, {"field", JudgeField},
-    {"clip", JudgeClip}, {"log", JudgeLog},     {"file", JudgeFile},     {"quit", JudgeQuit},   {"not", JudgeNot},
+    {"view", JudgeView},   {"scene", JudgeScene}, {"object", JudgeObject}, {"count", JudgeCount},
+    {"field", JudgeField}, {"still", JudgeStill}, {"clip", JudgeClip},     {"log", JudgeLog},
+    {"file", JudgeFile},   {"quit", JudgeQuit},   {"not", JudgeNot},
 };
 
 } // namespace

@@ -56,7 +56,7 @@ std::optional<float> ReadPose(const Transform& transform, std::string_view name)
 
 } // namespace
 
-std::string ReadField(SceneObject& object, std::string_view name) {
+std::optional<std::string> TryReadField(SceneObject& object, std::string_view name) {
     if (const std::optional<float> value = ReadPose(object.GetTransform(), name)) {
         return Spell(*value);
     }
@@ -64,9 +64,16 @@ std::string ReadField(SceneObject& object, std::string_view name) {
         const std::string prefix = component->ClassName() + ".";
         const Fields fields = Fields::Of(*component);
         const Field* field = name.starts_with(prefix) ? fields.Find(name.substr(prefix.size())) : nullptr;
-        if (const std::optional<std::string> text = field != nullptr ? SpellField(*field) : std::nullopt) {
-            return *text;
+        if (std::optional<std::string> text = field != nullptr ? SpellField(*field) : std::nullopt) {
+            return text;
         }
+    }
+    return std::nullopt;
+}
+
+std::string ReadField(SceneObject& object, std::string_view name) {
+    if (std::optional<std::string> text = TryReadField(object, name)) {
+        return *text;
     }
     throw Failure(fmt::format("{} has no readable field {}", object.Path(), name));
 }

@@ -8,6 +8,8 @@ namespace Drive {
 
 /// As text: "Component.field", or "x", "y", "z" and "rotation" in the world, or "scaleX" and "scaleY".
 std::string ReadField(SceneObject& object, std::string_view name);
+/// The same, or nothing when the object has no such field.
+std::optional<std::string> TryReadField(SceneObject& object, std::string_view name);
 
 /// A line for it and for each active object below: name, world position and components.
 void PrintTree(const SceneObject& object, std::ostream& output, int depth = 0);

@@ -1,6 +1,7 @@
 #include "drive/targets.h"
 
 #include "drive/finger.h"
+#include "drive/readings.h"
 #include "drive/script.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
@@ -34,17 +35,50 @@ bool MatchesPath(const SceneObject* object, const std::vector<std::string>& name
     return true;
 }
 
+const SceneObject* AncestorAt(const SceneObject& object, size_t generations) {
+    const SceneObject* ancestor = &object;
+    for (size_t generation = 0; generation < generations && ancestor != nullptr; ++generation) {
+        ancestor = ancestor->Parent();
+    }
+    return ancestor;
+}
+
 bool IsCoordinates(std::string_view text) {
     const size_t comma = text.find(',');
     return comma != std::string_view::npos && Strings::ToFloat(text.substr(0, comma));
+}
+
+/// Whether the object, or the one below it along the names, has a field of that value. A tray recycles its
+/// containers, so the one that shows an item is found by what it shows.
+bool HasValue(SceneObject& object, std::string_view field, std::string_view value) {
+    const size_t slash = field.rfind('/');
+    if (slash == std::string_view::npos) {
+        return TryReadField(object, field) == value;
+    }
+    const std::vector<std::string> names = Strings::Split(field.substr(0, slash), '/');
+    const std::string_view ownField = field.substr(slash + 1);
+    return std::ranges::any_of(object.Subtree(), [&](SceneObject* below) {
+        return below->IsActiveInHierarchy() && MatchesPath(below, names) &&
+               AncestorAt(*below, names.size()) == &object && TryReadField(*below, ownField) == value;
+    });
+}
+
+std::vector<SceneObject*> KeepThoseWithValue(std::vector<SceneObject*> objects, std::string_view field,
+                                             std::string_view value) {
+    std::erase_if(objects, [&](SceneObject* object) { return !HasValue(*object, field, value); });
+    return objects;
 }
 
 } // namespace
 
 std::vector<SceneObject*> FindObjects(std::string_view path) {
     if (const size_t bracket = path.rfind('['); bracket != std::string_view::npos && path.ends_with(']')) {
-        const int number = Parsed<int>(path.substr(bracket + 1, path.size() - bracket - 2));
-        const std::vector<SceneObject*> all = FindObjects(path.substr(0, bracket));
+        const std::string_view inside = path.substr(bracket + 1, path.size() - bracket - 2);
+        std::vector<SceneObject*> all = FindObjects(path.substr(0, bracket));
+        if (const size_t equals = inside.find('='); equals != std::string_view::npos) {
+            return KeepThoseWithValue(std::move(all), inside.substr(0, equals), inside.substr(equals + 1));
+        }
+        const int number = Parsed<int>(inside);
         return number >= 1 && number <= std::ssize(all) ? std::vector{all[number - 1]} : std::vector<SceneObject*>();
     }
 
