@@ -38,7 +38,7 @@ until view WORLD_MAP_VIEW within 30
 /// Saved progress of every kind: the preferences, the signed save file and its backup, and a slush's pictures.
 constexpr const char* FIRST_GAME = R"(
 include parts/tutorial.play
-include parts/slush_booth.play
+include parts/slush_booth.play Citro TrampolineMeter 1
 )";
 
 /// Takes away the superuser's right to write where the permissions forbid it, so that a read-only folder is one.
