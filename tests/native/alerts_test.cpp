@@ -18,7 +18,6 @@
 
 using DesktopPermissions::ePermission;
 using DesktopPermissions::eState;
-using testing::HasSubstr;
 
 /// Plays the desktop's alerts with real touches.
 class AlertsTest : public EngineTest {

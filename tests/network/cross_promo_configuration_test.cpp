@@ -5,7 +5,6 @@
 
 using namespace Orvik::CrossPromo;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 namespace {
 

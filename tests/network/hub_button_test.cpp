@@ -26,7 +26,6 @@ using Orvik::Advertisements::AdvertisementHelper;
 using Orvik::OrvikNetwork::Hub::eHubTrigger;
 using Orvik::OrvikNetwork::Hub::OrvikNetworkHubWrapper;
 using testing::Contains;
-using testing::Not;
 
 class HubButtonTest : public NetworkFixture {
 protected:
