@@ -286,8 +286,8 @@ void WorldMapView::CloseWorldMapView() {
         window->Stop();
     }
     OrvikStudios::Voiceovers::VoiceoverManager::Instance().Stop();
-    EntityManager::Instance()->Save();
-    RequestManager::Instance().SaveRequests();
+    SaveWorld();
+    m_IsWorldLive = false;
     if (!CharacterManager::IsInstanceNull()) {
         CharacterManager::Instance().StopAllCharacters();
     }
@@ -325,6 +325,31 @@ void WorldMapView::OnDestroy() {
     DesactivatePersistantObject();
     AdvertisementStatusHandler::UnRegisterAdvertisementCallbacks({this, &WorldMapView::OnAdStatusReceived});
     View::OnDestroy();
+}
+
+void WorldMapView::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && m_IsWorldLive) {
+        SaveWorld();
+    }
+}
+
+void WorldMapView::OnApplicationPause(bool isPaused) {
+    if (isPaused && m_IsWorldLive) {
+        SaveWorld();
+    }
+}
+
+void WorldMapView::OnApplicationQuit() {
+    if (m_IsWorldLive) {
+        SaveWorld();
+    }
+}
+
+void WorldMapView::SaveWorld() {
+    if (!EntityManager::IsInstanceNull()) {
+        EntityManager::Instance()->Save();
+    }
+    RequestManager::Instance().SaveRequests();
 }
 
 void WorldMapView::OnFTUXBecameInteractive() {
@@ -495,6 +520,7 @@ void WorldMapView::ActivateMainCamera(bool active) {
 }
 
 void WorldMapView::OnReturnedToWorldMap() {
+    m_IsWorldLive = true;
     Assets::UnloadUnused();
     if (!IsTutorialHoldingTheMap() && FlowManager::Instance().LastActiveViewKey() == MAIN_MENU_VIEW_KEY &&
         !m_LaunchLocationServed) {

@@ -67,6 +67,11 @@ protected:
     void OnFocusLost() override;
 
     void OnDestroy() override;
+    /// The game may be ended in the background without another word, so the map keeps what the child did there as
+    /// the game leaves the screen or quits, and not only as the map closes.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
 
     virtual void ActivateMainCamera(bool active);
     /// Loads the cast, starts the map's managers and places the characters.
@@ -92,6 +97,8 @@ private:
     void OnAdStatusReceived(Orvik::Advertisements::Services::AdStatusListener& listener);
     void OnPausedWorldMap();
     void OnSignLanguageVideoDoneForGameLoop();
+    /// Writes the records of the map's entities and the open wishes.
+    void SaveWorld();
 
     std::vector<Ref<SceneObject>> CharacterSpawnPoints;
     Ref<UIButton> m_HomeButton;
@@ -110,4 +117,7 @@ private:
     bool m_AmbiantSoundsStarted = false;
     bool m_OverrideFTUX = false;
     bool m_LaunchLocationServed = false;
+    /// From the child's coming to the map to its close, while its entities hold what the child did there; the map that
+    /// waits under the menu at launch holds only what was loaded.
+    bool m_IsWorldLive = false;
 };
