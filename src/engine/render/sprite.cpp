@@ -37,6 +37,7 @@ void ParseValue(std::string_view text, Sprite& sprite) {
     if (!sprite) {
         throw std::invalid_argument(fmt::format("there is no sprite \"{}\"", text));
     }
+    sprite.texture->Want();
 }
 
 std::shared_ptr<SpriteSheet> SpriteSheet::Decode(const AssetFile& file) {

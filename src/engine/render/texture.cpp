@@ -67,13 +67,16 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = DensityIn(bytes);
     texture->m_LevelsToSkip = texture->LevelsToSkip(PerApp<DrawnDetail>::Get().pixelsPerUnit);
+    texture->StartDecoding();
+    return texture;
+}
+
+void Texture::StartDecoding() {
     // Headless, a picture that is never drawn is never decoded.
     if (!Application::Current().Options().isHeadless || Screen::IsDrawing()) {
-        texture->m_Decoding =
-            std::async(std::launch::async, &Texture::DecodePremultiplied, file, texture->m_LevelsToSkip);
-        PerApp<PicturesToSend>::Get().list.push_back(texture);
+        m_Decoding = std::async(std::launch::async, &Texture::DecodePremultiplied, *m_File, m_LevelsToSkip);
+        PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
     }
-    return texture;
 }
 
 Texture& Texture::Blank(eBlankTexture blank) {
@@ -184,6 +187,13 @@ void Texture::OnTrim() {
         m_GlTexture.Reset();
         m_Pixels.reset();
         m_Decoding = {};
+    }
+}
+
+void Texture::Want() {
+    m_LastUsed = Time::UnscaledNow();
+    if (m_File && !m_GlTexture && !m_Decoding.valid()) {
+        StartDecoding();
     }
 }
 

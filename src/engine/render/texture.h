@@ -46,6 +46,9 @@ public:
     void SetSmooth(bool isSmooth) { m_IsSmooth = isSmooth; }
     /// Keeps it from shimmering when drawn much smaller than it is. On for pictures from the resources.
     void SetMipmapped(bool isMipmapped);
+    /// A scene being read names it. Given back while long unused, it is read again in the background now, so that the
+    /// scene waits for it behind the loading screen rather than reading it in its first frame.
+    void Want();
 
     /// False until a picture decoded in the background has been sent to the graphics memory.
     bool IsReady() const override;
@@ -66,6 +69,9 @@ protected:
 
 private:
     static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
+
+    /// In the background where pictures are drawn, so that the scene that wants it waits behind the loading screen.
+    void StartDecoding();
 
     bool IsDecoded() const;
     void Upload();

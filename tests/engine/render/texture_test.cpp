@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "support/drawing_test.h"
@@ -44,6 +45,15 @@ TEST_F(TextureTest, AFileTextureIsUploadedWhenDrawnAndTrimmedWhenLongUnseen) {
     RunSeconds(21.0f);
     Assets::UnloadUnused();
     EXPECT_FALSE(texture->IsUploaded());
+    // Named again by a scene being read where frames are drawn, it is read in the background and sent before
+    // anything draws it.
+    Screen::SetDrawing(true);
+    Sprite again;
+    ParseValue("Flag", again);
+    EXPECT_FALSE(texture->IsReady());
+    EXPECT_TRUE(RunUntil([&] { return texture->IsReady(); }));
+    EXPECT_TRUE(texture->IsUploaded());
+    Screen::SetDrawing(false);
     EXPECT_THAT(PixelAt(0, 10), Looks("#ff0000"));
 
     texture->EditPixels().Paste(Image(40, 40, {0, 255, 0, 255}), 0, 20);
