@@ -17,6 +17,11 @@ void OUICanvas::OnCreate() {
     if (!m_Canvas) {
         return;
     }
+    // A canvas that names its own camera (a screen drawn above the game's cameras) is touched through that camera:
+    // the game's interface camera frames an upright screen differently, and touches would miss what is drawn.
+    if (Camera* named = m_Canvas->EventCamera(); named != nullptr && named != Camera::Main()) {
+        return;
+    }
     Camera* camera = CameraManager::IsInstanceNull() ? Camera::Main() : CameraManager::Instance().GUICamera();
     m_Canvas->SetEventCamera(camera ? camera : Camera::Main());
 }
