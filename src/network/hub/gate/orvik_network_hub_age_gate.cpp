@@ -105,6 +105,12 @@ void OrvikNetworkHubAgeGate::SetHubCameraEnabled(bool enabled) {
     if (Camera* camera = cameras.Item(name)) {
         camera->SetEnabled(enabled);
     }
+    // Upright, the gate stays on the game's interface layer, whose camera the hub turned off while it shows: that
+    // camera draws the gate while it is up, and goes off again with it unless the hub has closed meanwhile.
+    if (Camera* gui = cameras.GUICamera();
+        gui != nullptr && (!enabled || OrvikNetworkHubAdService::MoreOrvikHubIsShowing())) {
+        gui->SetEnabled(!enabled);
+    }
 }
 
 } // namespace Orvik::OrvikNetwork::Hub
