@@ -317,6 +317,9 @@ TEST_F(HubScreenTest, AnUprightScreenTakesThePortraitTemplatesAndThePictureShort
     ASSERT_NE(Screen()->Owner().GetComponentInChildren<MoreOrvikPortraitImagePopupView>(false), nullptr);
     const auto* panel = Screen()->Owner().FindChild("Canvas/Board/Panel")->GetComponent<RectTransform>();
     EXPECT_EQ(panel->SizeDelta().y, 590.0f + MoreOrvikPortraitImagePopupView::PORTRAIT_OFFSET);
+    // Touches are read through the hub's own camera, which frames the upright board as it is drawn.
+    const auto* canvas = Screen()->Owner().FindChild("Canvas")->GetComponent<UICanvas>();
+    EXPECT_EQ(canvas->EventCamera(), Screen()->HubCamera());
     Shoot("hub_image_popup_portrait.png");
 }
 
