@@ -19,10 +19,6 @@ std::shared_ptr<EatableCakeEntitiesData> CakeCounter() {
     return DataManager::Instance().GetPersistentData<EatableCakeEntitiesData>(EatableCakeEntitiesData::RECORD_KEY);
 }
 
-Entity* SlotAt(const std::vector<Ref<Entity>>& slots, int index) {
-    return index >= 0 && size_t(index) < slots.size() ? slots[size_t(index)].Get() : nullptr;
-}
-
 void PlayJingle(const char* name) {
     if (!AudioManager::IsInstanceNull()) {
         AudioManager::Instance().PlayUISFX(std::string(SFX_FOLDER) + name, true);
@@ -60,6 +56,10 @@ int CreationSlots::LowestHiddenSlot(const std::vector<Ref<Entity>>& slots) {
     return -1;
 }
 
+Entity* CreationSlots::At(const std::vector<Ref<Entity>>& slots, int index) {
+    return index >= 0 && size_t(index) < slots.size() ? slots[size_t(index)].Get() : nullptr;
+}
+
 int CreationSlots::Wrapped(int next, size_t slotCount) {
     return next >= 0 && size_t(next) < slotCount ? next : 0;
 }
@@ -67,21 +67,20 @@ int CreationSlots::Wrapped(int next, size_t slotCount) {
 void CreationPlacePayoff::OnStart() {
     Payoff::OnStart();
     m_MovementTimer.SetIsHandlingPauseManager(true);
-    m_MovementTimer.m_OnDone = {this, &CreationPlacePayoff::OnItemAppeared};
 }
 
 void CreationPlacePayoff::OnUpdate() {
     m_MovementTimer.Update();
 }
 
-void CreationPlacePayoff::PlayProgressionSequence() {
+void CreationPlacePayoff::PauseOnNewCreation(const std::vector<Ref<Entity>>& places, Ref<Entity>& current) {
     PlayJingle(m_ItemFadeInSFXName);
     // The activity has just filled the place the counter names.
-    const int current = AdvanceCounter();
-    m_CurrentPlace = SlotAt(m_Places, current);
-    if (!m_CurrentPlace) {
-        Deorvik::LogWarning(fmt::format("**{}::PlayProgressionSequence: no place {} on the map",
-                                        ShortTypeName(typeid(*this)), current));
+    const int index = AdvanceCounter();
+    current = CreationSlots::At(places, index);
+    if (!current) {
+        Deorvik::LogWarning(
+            fmt::format("**{}::PlayProgressionSequence: no place {} on the map", ShortTypeName(typeid(*this)), index));
         CompleteProgression();
         return;
     }
@@ -90,15 +89,28 @@ void CreationPlacePayoff::PlayProgressionSequence() {
 
 void CakePayoff::Describe(Fields& fields) {
     Payoff::Describe(fields);
-    fields.Add("m_EatableCakeEntities", m_Places);
+    fields.Add("m_EatableCakeEntities", m_EatableCakeEntities);
+}
+
+void CakePayoff::OnStart() {
+    CreationPlacePayoff::OnStart();
+    m_MovementTimer.m_OnDone = {this, &CakePayoff::OnItemAppeared};
+}
+
+void CakePayoff::PlayProgressionSequence() {
+    PauseOnNewCreation(m_EatableCakeEntities, m_EatableCakeEntity);
+}
+
+void CakePayoff::OnItemAppeared() {
+    CompleteProgression();
 }
 
 int CakePayoff::AdvanceCounter() {
-    return AdvanceCakeCounter(m_Places);
+    return AdvanceCakeCounter(m_EatableCakeEntities);
 }
 
 void CakePayoff::PointCounterAtFreeSlot() {
-    const int hidden = CreationSlots::LowestHiddenSlot(m_Places);
+    const int hidden = CreationSlots::LowestHiddenSlot(m_EatableCakeEntities);
     const std::shared_ptr<EatableCakeEntitiesData> counter = CakeCounter();
     if (hidden >= 0 && counter) {
         counter->SetNextEatableCakeIndex(hidden);
@@ -111,7 +123,7 @@ void EatPayoff::Describe(Fields& fields) {
 }
 
 void EatPayoff::PlayProgressionSequence() {
-    m_EatableCakeEntity = SlotAt(m_EatableCakeEntities, AdvanceCakeCounter(m_EatableCakeEntities));
+    m_EatableCakeEntity = CreationSlots::At(m_EatableCakeEntities, AdvanceCakeCounter(m_EatableCakeEntities));
     MusicBandEntity::PlayBandUnlessActive();
 }
 

@@ -6,18 +6,13 @@
 class EatableCakeEntitiesData;
 
 /// A jingle and a pause on a creation that has just come into its place on the map: a cake, a slush or a bouquet.
-/// The places fill in turn, by a counter saved for each kind of creation.
+/// The places fill in turn, by a counter saved for each kind of creation; each kind keeps its own list of places.
 class CreationPlacePayoff : public Payoff {
 public:
     static constexpr float MOVEMENT_DURATION = 4.0f;
     static constexpr const char* m_ItemFadeInSFXName = "TDWLUMAGALA_Jingle_WishNotCompleted";
 
-    [[nodiscard]] Entity* CurrentEntity() const { return m_CurrentPlace; }
-
     [[nodiscard]] bool HasRequirementBeenFilled() override { return true; }
-    void PlayProgressionSequence() override;
-    /// The end of the pause.
-    virtual void OnItemAppeared() { CompleteProgression(); }
 
 protected:
     void OnStart() override;
@@ -25,9 +20,10 @@ protected:
 
     /// Moves the saved counter on and gives the place that the new creation went into.
     [[nodiscard]] virtual int AdvanceCounter() = 0;
+    /// Plays the jingle and pauses on the place the counter named, which becomes `current`; the end of the pause
+    /// is the movement timer's, whose handler each kind sets in its start hook.
+    void PauseOnNewCreation(const std::vector<Ref<Entity>>& places, Ref<Entity>& current);
 
-    std::vector<Ref<Entity>> m_Places;
-    Ref<Entity> m_CurrentPlace;
     Timer m_MovementTimer{MOVEMENT_DURATION};
 };
 
@@ -36,12 +32,19 @@ class CakePayoff : public CreationPlacePayoff {
 public:
     void Describe(Fields& fields) override;
 
-    [[nodiscard]] const std::vector<Ref<Entity>>& EatableCakeEntities() const { return m_Places; }
+    [[nodiscard]] const std::vector<Ref<Entity>>& EatableCakeEntities() const { return m_EatableCakeEntities; }
+    [[nodiscard]] Entity* CurrentEntity() const { return m_EatableCakeEntity; }
+    void PlayProgressionSequence() override;
     /// After a cake was eaten: the next one takes the lowest empty place, when there is one.
     void PointCounterAtFreeSlot();
 
 protected:
+    void OnStart() override;
+    virtual void OnItemAppeared();
     [[nodiscard]] int AdvanceCounter() override;
+
+    std::vector<Ref<Entity>> m_EatableCakeEntities;
+    Ref<Entity> m_EatableCakeEntity;
 };
 
 /// After a cake is eaten: the band strikes up, and the freed slot takes the next cake.
@@ -86,4 +89,6 @@ struct CreationSlots {
     static int Wrapped(int next, size_t slotCount);
     /// The lowest slot whose object is inactive, or -1 when all show something.
     static int LowestHiddenSlot(const std::vector<Ref<Entity>>& slots);
+    /// The slot's entity, or null outside the list.
+    static Entity* At(const std::vector<Ref<Entity>>& slots, int index);
 };

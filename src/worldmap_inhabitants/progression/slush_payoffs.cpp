@@ -9,10 +9,6 @@
 
 namespace {
 
-Entity* SlotAt(const std::vector<Ref<Entity>>& slots, int index) {
-    return index >= 0 && size_t(index) < slots.size() ? slots[size_t(index)].Get() : nullptr;
-}
-
 /// Moves the slush counter on to the first free place; returns the place the last slush went into.
 int AdvanceSlushCounter(const std::vector<Ref<Entity>>& slots) {
     const auto counter =
@@ -29,16 +25,29 @@ int AdvanceSlushCounter(const std::vector<Ref<Entity>>& slots) {
 
 void SlushPayoff::Describe(Fields& fields) {
     Payoff::Describe(fields);
-    fields.Add("m_DrinkableSlushEntities", m_Places);
+    fields.Add("m_DrinkableSlushEntities", m_DrinkableSlushEntities);
+}
+
+void SlushPayoff::OnStart() {
+    CreationPlacePayoff::OnStart();
+    m_MovementTimer.m_OnDone = {this, &SlushPayoff::OnItemAppeared};
+}
+
+void SlushPayoff::PlayProgressionSequence() {
+    PauseOnNewCreation(m_DrinkableSlushEntities, m_DrinkableSlushEntity);
+}
+
+void SlushPayoff::OnItemAppeared() {
+    CompleteProgression();
 }
 
 int SlushPayoff::AdvanceCounter() {
     // The next slush goes to the first free place.
-    return AdvanceSlushCounter(m_Places);
+    return AdvanceSlushCounter(m_DrinkableSlushEntities);
 }
 
 void SlushPayoff::PointCounterAtFreeSlot() {
-    const int hidden = CreationSlots::LowestHiddenSlot(m_Places);
+    const int hidden = CreationSlots::LowestHiddenSlot(m_DrinkableSlushEntities);
     const auto counter =
         DataManager::Instance().GetPersistentData<DrinkableSlushEntitiesData>(DrinkableSlushEntitiesData::RECORD_KEY);
     if (hidden >= 0 && counter) {
@@ -52,7 +61,7 @@ void DrinkPayoff::Describe(Fields& fields) {
 }
 
 void DrinkPayoff::PlayProgressionSequence() {
-    m_DrinkableSlushEntity = SlotAt(m_DrinkableSlushEntities, AdvanceSlushCounter(m_DrinkableSlushEntities));
+    m_DrinkableSlushEntity = CreationSlots::At(m_DrinkableSlushEntities, AdvanceSlushCounter(m_DrinkableSlushEntities));
     MusicBandEntity::PlayBandUnlessActive();
 }
 

@@ -7,12 +7,19 @@ class SlushPayoff : public CreationPlacePayoff {
 public:
     void Describe(Fields& fields) override;
 
-    [[nodiscard]] const std::vector<Ref<Entity>>& DrinkableSlushEntities() const { return m_Places; }
+    [[nodiscard]] const std::vector<Ref<Entity>>& DrinkableSlushEntities() const { return m_DrinkableSlushEntities; }
+    [[nodiscard]] Entity* CurrentEntity() const { return m_DrinkableSlushEntity; }
+    void PlayProgressionSequence() override;
     /// After a slush was drunk: the next one takes the lowest empty place, when there is one.
     void PointCounterAtFreeSlot();
 
 protected:
+    void OnStart() override;
+    virtual void OnItemAppeared();
     [[nodiscard]] int AdvanceCounter() override;
+
+    std::vector<Ref<Entity>> m_DrinkableSlushEntities;
+    Ref<Entity> m_DrinkableSlushEntity;
 };
 
 /// After a slush is drunk: the band strikes up, and the freed place takes the next slush.
