@@ -186,6 +186,21 @@ TEST_F(SaveManagerTest, EncryptedPreferencesHideNameAndValue) {
     }
 }
 
+TEST_F(SaveManagerTest, EncryptedPreferenceNamesAreDigestsAndCipherTextIsWholeBlocks) {
+    const std::string digest = EncryptedPreferences::GetHash("Coins");
+    ASSERT_EQ(digest.size(), 20U);
+    const std::string name = EncryptedPreferences::GetHashString("Coins");
+    EXPECT_EQ(name, Encoding::ToUpperHex(digest));
+    EXPECT_EQ(name.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_NE(name, EncryptedPreferences::GetHashString("coins"));
+
+    const std::string cipher = EncryptedPreferences::EncryptToByteArray("542");
+    EXPECT_EQ(cipher.size(), 8U);
+    EXPECT_EQ(EncryptedPreferences::DecryptByteArray(cipher), "542");
+    EXPECT_FALSE(EncryptedPreferences::DecryptByteArray(cipher.substr(0, 7)));
+    EXPECT_EQ(EncryptedPreferences::Encrypt("542"), Encoding::ToBase64(cipher));
+}
+
 TEST_F(SaveManagerTest, ALegacyFileIsMigratedOnlyOnce) {
     const Files::Path legacy = SaveFile(".osesf", "shared/files");
     Files::Write(legacy, R"({"FTUX_COMPLETION": 0, "Coins": 7})");

@@ -54,18 +54,29 @@ void RemoveKey(std::string_view key) {
 }
 
 std::string GetHashString(std::string_view input) {
+    return Encoding::ToUpperHex(GetHash(input));
+}
+
+std::string GetHash(std::string_view input) {
     const SaveManagerSettings::Salts salts = SaveManagerSettings::Current()->PreferenceSalts();
-    const std::string salted = fmt::format("{}{}{}{}", salts.prefix, DeviceIdentifier(), input, salts.suffix);
-    return Encoding::ToUpperHex(Crypto::Sha1(salted));
+    return Crypto::Sha1(fmt::format("{}{}{}{}", salts.prefix, DeviceIdentifier(), input, salts.suffix));
 }
 
 std::string Encrypt(std::string_view input) {
-    return Encoding::ToBase64(Crypto::Rc2Encrypt(CipherKey(), CipherVector(), input));
+    return Encoding::ToBase64(EncryptToByteArray(input));
 }
 
 std::optional<std::string> Decrypt(std::string_view input) {
     const std::optional<std::string> cipher = Encoding::FromBase64(input);
-    return cipher ? Crypto::Rc2Decrypt(CipherKey(), CipherVector(), *cipher) : std::nullopt;
+    return cipher ? DecryptByteArray(*cipher) : std::nullopt;
+}
+
+std::string EncryptToByteArray(std::string_view input) {
+    return Crypto::Rc2Encrypt(CipherKey(), CipherVector(), input);
+}
+
+std::optional<std::string> DecryptByteArray(std::string_view input) {
+    return Crypto::Rc2Decrypt(CipherKey(), CipherVector(), input);
 }
 
 } // namespace EncryptedPreferences
