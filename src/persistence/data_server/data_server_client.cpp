@@ -28,8 +28,29 @@ namespace {
 constexpr const char* DATA_SERVER_OBJECT_NAME = "DataServerClient";
 constexpr const char* GOOGLEPLAY_PLATFORM_NAME = "GooglePlay";
 constexpr std::string_view CONFIG_VERSION_KEY = "CONFIG_VERSION";
-constexpr const char* UNCHANGED_ANSWER = ":hash:same";
+constexpr const char* HASH_SAME_KEY = "same";
+constexpr const char* ERROR_KEY = "error";
+constexpr const char* QUERY_KEY = "query";
+constexpr const char* CLIENT_COUNTRY_CODE = "ClientCountryCode";
 constexpr char16_t LAST_ASCII = 127;
+
+/// The names of the query's parameters.
+struct ParameterKeys {
+    static constexpr const char* VERSION_KEY = "v";
+    static constexpr const char* BRAND_KEY = "b";
+    static constexpr const char* APP_NAME_KEY = "a";
+    static constexpr const char* PLATFORM_KEY = "p";
+    static constexpr const char* QUERY_PARAMETER_KEY = "s";
+    static constexpr const char* REQUEST_ID_KEY = "rid";
+    static constexpr const char* UUID_KEY = "uuid";
+};
+
+/// Where an answer tells the device's whereabouts.
+struct ResponseKeys {
+    static constexpr const char* LOCATION = "IPLocationInfo";
+    static constexpr const char* COUNTRY_CODE = "country_iso_code";
+    static constexpr const char* REGION_CODE = "subdivision_1_name";
+};
 
 /// What is used before the client exists, and outlives it.
 struct SharedState {
@@ -79,11 +100,12 @@ std::string TextIn(const TablePtr& table, std::string_view key) {
 }
 
 void RememberLocation(const TablePtr& answer) {
-    const TablePtr location = answer->Get("IPLocationInfo").Table();
-    const std::string country = location ? TextIn(location, "country_iso_code") : TextIn(answer, "ClientCountryCode");
+    const TablePtr location = answer->Get(ResponseKeys::LOCATION).Table();
+    const std::string country =
+        location ? TextIn(location, ResponseKeys::COUNTRY_CODE) : TextIn(answer, CLIENT_COUNTRY_CODE);
     if (!country.empty()) {
         Locale().SetCountryCode(country);
-        Locale().SetRegionCode(TextIn(location, "subdivision_1_name"));
+        Locale().SetRegionCode(TextIn(location, ResponseKeys::REGION_CODE));
     }
     OrvikTelemetry::SetUserProperty("DATA_SERVER_COUNTRY", Locale().CountryCode());
     OrvikTelemetry::SetUserProperty("DATA_SERVER_REGION", Locale().RegionCode());
@@ -93,10 +115,10 @@ void ApplyAnswer(DataServerRequest& request, const Boxed& answer) {
     request.SetError(eRequestError::OK, {});
     const auto* text = answer.TryAs<std::string>();
     if (text == nullptr) {
-        if (std::string error = TextIn(answer.Table(), "error"); !error.empty()) {
+        if (std::string error = TextIn(answer.Table(), ERROR_KEY); !error.empty()) {
             request.SetError(eRequestError::INVALID, std::move(error));
         }
-    } else if (*text == UNCHANGED_ANSWER) {
+    } else if (*text == fmt::format("{}:{}", JSONFile::HASH_KEY, HASH_SAME_KEY)) {
         request.SetData(ReadVerified(request.Key()));
     } else if (DataServerClient::VerifyData(*text)) {
         if (request.WriteToDisk()) {
@@ -198,10 +220,11 @@ void DataServerClient::Initialize(const DataServerClientSettings& settings, cons
     if (!url.empty()) {
         m_ServerUrl = url;
     }
-    m_Parameters = {{"v", AppInfo::VERSION},
-                    {"b", settings.BrandName()},
-                    {"a", settings.AppName()},
-                    {"p", GOOGLEPLAY_PLATFORM_NAME + UniqueProjectIdentifier::GlobalIdentifier()}};
+    m_Parameters = {
+        {ParameterKeys::VERSION_KEY, AppInfo::VERSION},
+        {ParameterKeys::BRAND_KEY, settings.BrandName()},
+        {ParameterKeys::APP_NAME_KEY, settings.AppName()},
+        {ParameterKeys::PLATFORM_KEY, GOOGLEPLAY_PLATFORM_NAME + UniqueProjectIdentifier::GlobalIdentifier()}};
 
     OrvikInternetReachability& reachability = OrvikInternetReachability::Instance();
     m_IsInternetReachable = reachability.IsInternetReachable();
@@ -343,10 +366,10 @@ std::string DataServerClient::BuildUrl(const std::vector<std::string>& keys, con
         }
     };
     const std::string keyList = OrvikJson::jsonEncode(LooseList(keys.begin(), keys.end())).value();
-    addOptional("s", Encoding::PercentEncode(Strings::Replace(keyList, " ", "")));
-    addOptional("rid", Encoding::PercentEncode(requestId));
+    addOptional(ParameterKeys::QUERY_PARAMETER_KEY, Encoding::PercentEncode(Strings::Replace(keyList, " ", "")));
+    addOptional(ParameterKeys::REQUEST_ID_KEY, Encoding::PercentEncode(requestId));
     addOptional(ABTest::PARAMETER_URI, ABTest::ParameterURIContent());
-    addOptional("uuid", Encoding::PercentEncode(HardwareManager::Instance().UUID()));
+    addOptional(ParameterKeys::UUID_KEY, Encoding::PercentEncode(HardwareManager::Instance().UUID()));
     return m_ServerUrl + "query?" + Strings::Join(query, "&");
 }
 
@@ -382,8 +405,8 @@ void DataServerClient::ParseData(const std::string& text) {
     }
     RememberLocation(answer);
 
-    const TablePtr query = answer->Get("query").Table();
-    if (const ListPtr answeredKeys = query ? query->Get("s").List() : nullptr) {
+    const TablePtr query = answer->Get(QUERY_KEY).Table();
+    if (const ListPtr answeredKeys = query ? query->Get(ParameterKeys::QUERY_PARAMETER_KEY).List() : nullptr) {
         for (const Boxed& key : *answeredKeys) {
             CompleteRequest(key.ToString(), answer->Get(key.ToString()));
         }
