@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/platform/encoding.h"
@@ -19,6 +21,36 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::size_t READ_CHUNK_BYTES = 16'384;
+constexpr std::string_view DRAFT_ENDING = ".tmp";
+
+Path DraftOf(const Path& file, pid_t run) {
+    return fmt::format("{}.{}{}", file.string(), run, DRAFT_ENDING);
+}
+
+/// The run that wrote a draft named "<file>.<run>.tmp", or none for any other name.
+std::optional<pid_t> DraftWriter(const Path& file) {
+    const std::string filename = file.filename().string();
+    std::string_view name = filename;
+    if (!name.ends_with(DRAFT_ENDING)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(DRAFT_ENDING.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) {
+        return std::nullopt;
+    }
+    pid_t run = 0;
+    const std::string_view digits = name.substr(dot + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), run);
+    if (error != std::errc() || end != digits.data() + digits.size() || run <= 0) {
+        return std::nullopt;
+    }
+    return run;
+}
+
+bool HasEnded(pid_t run) {
+    return kill(run, 0) != 0 && errno == ESRCH;
+}
 
 using Stream = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
@@ -97,7 +129,7 @@ void Write(const Path& file, std::string_view bytes) {
     if (file.has_parent_path()) {
         CreateFolder(file.parent_path());
     }
-    const Path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const Path draft = DraftOf(file, getpid());
     std::error_code error = WriteToDisk(draft, bytes);
     if (!error) {
         fs::rename(draft, file, error);
@@ -107,6 +139,18 @@ void Write(const Path& file, std::string_view bytes) {
         fs::remove(draft, ignored);
     }
     Check(error, "write", file);
+}
+
+void DeleteDraftsOfEndedRuns(const Path& folder) try {
+    for (const Path& file : ListDeep(folder)) {
+        const std::optional<pid_t> run = DraftWriter(file);
+        if (run && *run != getpid() && HasEnded(*run)) {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
+    }
+} catch (const FileError&) {
+    // A folder that cannot be listed is reported by whoever reads or writes in it next.
 }
 
 void Copy(const Path& from, const Path& to) {

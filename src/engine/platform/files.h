@@ -26,6 +26,9 @@ std::string ReadText(const Path& file);
 
 /// Creates the folder, and replaces the file in one step: a killed game leaves the old content or the new.
 void Write(const Path& file, std::string_view bytes);
+/// Deletes, anywhere under the folder, the drafts that `Write` leaves when a run ends between writing and
+/// replacing; a draft of a run still going is kept.
+void DeleteDraftsOfEndedRuns(const Path& folder);
 void Copy(const Path& from, const Path& to);
 /// Moves a file or a folder.
 void Move(const Path& from, const Path& to);

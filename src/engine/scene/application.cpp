@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
+#include "engine/platform/files.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_stack.h"
@@ -30,6 +31,9 @@ Application::Application(AppOptions options, void (*registerTypes)(TypeRegistry&
         Assets::Library().Mount(std::make_shared<FolderSource>(folder));
     }
     registerTypes(TypeRegistry::Current());
+    if (!m_Options.dataFolder.empty()) {
+        Files::DeleteDraftsOfEndedRuns(m_Options.dataFolder);
+    }
 }
 
 Application::~Application() {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/assets/text_asset.h"
@@ -90,6 +92,28 @@ TEST_F(StorageTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_THROW(Files::Write(folder / "cake", "in place of a folder"), FileError);
     EXPECT_THROW(Files::ReadBytes(folder / "cake"), FileError);
     EXPECT_EQ(Files::ListDeep(folder), std::vector{folder / "cake" / "1.png"});
+}
+
+TEST_F(StorageTest, DraftsOfRunsThatEndedAreDeletedAtTheNextStart) {
+    // A run killed between writing a draft and putting it in place leaves "<file>.<run>.tmp" behind.
+    const Files::Path pictures = DataFolder() / "pictures";
+    const std::vector<std::pair<Files::Path, bool>> files = {
+        {DataFolder() / "preferences.txt.999999999.tmp", false}, // no such run
+        {pictures / "cake.png.999999998.tmp", false},
+        {DataFolder() / "preferences.txt.1.tmp", true}, // a run still going
+        {DataFolder() / fmt::format("save.ssf.{}.tmp", getpid()), true},
+        {DataFolder() / "notes.999999999.tmpx", true},
+        {DataFolder() / "notes.tmp", true},
+        {DataFolder() / "notes.x1.tmp", true},
+        {DataFolder() / "preferences.txt", true},
+    };
+    for (const auto& [file, kept] : files) {
+        Files::Write(file, "bytes");
+    }
+    Restart();
+    for (const auto& [file, kept] : files) {
+        EXPECT_EQ(Files::Exists(file), kept) << file;
+    }
 }
 
 TEST_F(StorageTest, OutsideNamesCannotLeaveTheirFolder) {
