@@ -286,21 +286,14 @@ void OrvikNetworkHubAdService::Unsubscribe() {
 }
 
 void OrvikNetworkHubAdService::PlayInterstitialAd() {
-    const std::shared_ptr<CachedAd> cachedAd = State().interstitial;
-    IMoreOrvikAdService* screens = MoreOrvikAdService();
-    if (!cachedAd || !screens) {
-        return;
-    }
-    const std::string hubType(LayoutConfiguration::LayoutName(cachedAd->Layout.Name()));
-    UserActivity::AddToHubTelemery("hub_type", hubType);
-    AgeGateTelemetry::AddProperty("hub_type", hubType);
-    screens->Cache(HubAdStatusUpdated(), cachedAd);
-    screens->Show(HubAdStatusUpdated(), cachedAd);
-    Subscribe(true);
+    PlayCachedAd(State().interstitial, true);
 }
 
 void OrvikNetworkHubAdService::PlayHubButtonAd() {
-    const std::shared_ptr<CachedAd> cachedAd = State().hubButton;
+    PlayCachedAd(State().hubButton, false);
+}
+
+void OrvikNetworkHubAdService::PlayCachedAd(const std::shared_ptr<CachedAd>& cachedAd, bool isInterstitial) {
     IMoreOrvikAdService* screens = MoreOrvikAdService();
     if (!cachedAd || !screens) {
         return;
@@ -308,8 +301,12 @@ void OrvikNetworkHubAdService::PlayHubButtonAd() {
     const std::string hubType(LayoutConfiguration::LayoutName(cachedAd->Layout.Name()));
     UserActivity::AddToHubTelemery("hub_type", hubType);
     AgeGateTelemetry::AddProperty("hub_type", hubType);
+    // The interstitial's hub screen is loaded again; the button's is shown as its preload left it.
+    if (isInterstitial) {
+        screens->Cache(HubAdStatusUpdated(), cachedAd);
+    }
     screens->Show(HubAdStatusUpdated(), cachedAd);
-    Subscribe(false);
+    Subscribe(isInterstitial);
 }
 
 void OrvikNetworkHubAdService::EnabledHubTouches() {

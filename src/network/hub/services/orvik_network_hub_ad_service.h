@@ -130,6 +130,7 @@ private:
     static bool IsCached(std::shared_ptr<CachedAd>& slot, const AdEntry& entry);
     static void OnDownloadButtonFired(CachedAd& cachedAd);
     static void ClearCache(std::shared_ptr<CachedAd>& slot);
+    static void PlayCachedAd(const std::shared_ptr<CachedAd>& cachedAd, bool isInterstitial);
     static void Subscribe(bool isInterstitial);
     static void Unsubscribe();
 };
