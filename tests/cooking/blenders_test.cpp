@@ -4,7 +4,6 @@
 #include "cooking/appliances/blender_layer_controller.h"
 #include "cooking/appliances/manual_blender.h"
 #include "cooking/bowls/bowl.h"
-#include "core/observer/observer.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/colliders_3d.h"
@@ -19,19 +18,10 @@ namespace {
 
 using BlenderState = BlenderBase::eState;
 
-class Listener : public Observer {
-public:
-    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
-    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
-
-private:
-    std::vector<Boxed> m_Heard;
-};
-
 class BlenderFixture : public EngineTest {
 protected:
-    Listener& Hear(Subject& subject) {
-        auto& listener = SpawnWith<Listener>();
+    NotificationLog& Hear(Subject& subject) {
+        auto& listener = SpawnWith<NotificationLog>();
         subject.RegisterObserver(listener);
         return listener;
     }
@@ -54,7 +44,7 @@ protected:
 
 TEST_F(BlenderTest, BlendingTimeSurvivesBreaksAndStoppingInTheShakeWins) {
     AutomaticBlender& blender = SpawnBlender();
-    Listener& heard = Hear(blender);
+    NotificationLog& heard = Hear(blender);
     blender.OnBlend();
     RunSeconds(2.0f);
     blender.OnStopBlend();
@@ -75,7 +65,7 @@ TEST_F(BlenderTest, BlendingTimeSurvivesBreaksAndStoppingInTheShakeWins) {
 
 TEST_F(BlenderTest, OverBlendingExplodesAndResetsBehindTheFlashOnce) {
     AutomaticBlender& blender = SpawnBlender();
-    Listener& heard = Hear(blender);
+    NotificationLog& heard = Hear(blender);
     blender.OnBlend();
     RunSeconds(8.1f);
     EXPECT_EQ(blender.CurrentState(), BlenderState::FAILED);
@@ -94,7 +84,7 @@ TEST_F(BlenderTest, OverBlendingExplodesAndResetsBehindTheFlashOnce) {
 
 TEST_F(BlenderTest, APauseStopsBlendingButNeverWedgesTheExplosion) {
     AutomaticBlender& blender = SpawnBlender();
-    Listener& heard = Hear(blender);
+    NotificationLog& heard = Hear(blender);
     blender.OnBlend();
     RunSeconds(1.0f);
     PauseManager::Instance().Pause();

@@ -16,16 +16,6 @@ using Phase = TouchableComponent::TouchableComponentState;
 using Verdict = TouchController::eTouchBehaviourSuccessEvent;
 using CrankState = CrankingBehaviour::eStates;
 
-class Listener : public Observer {
-public:
-    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
-    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
-    [[nodiscard]] bool LastWas(const Boxed& args) const { return !m_Heard.empty() && m_Heard.back() == args; }
-
-private:
-    std::vector<Boxed> m_Heard;
-};
-
 class Docker : public MovementController {
 public:
     using MovementController::m_DragTargetCollider;
@@ -49,8 +39,8 @@ private:
 
 class GesturesTest : public TouchTest {
 protected:
-    Listener& Hear(Subject& subject) {
-        auto& listener = SpawnWith<Listener>();
+    NotificationLog& Hear(Subject& subject) {
+        auto& listener = SpawnWith<NotificationLog>();
         subject.RegisterObserver(listener);
         return listener;
     }
@@ -111,7 +101,7 @@ TEST_F(GesturesTest, DragsKeepTheGripAndTheLockedAxis) {
 
 TEST_F(GesturesTest, AHeldFingerOutlastsDeactivationAndEndsOnceWhenCancelled) {
     auto& spoon = SpawnTouchable<BakingTouchableObject>("<BakingTouchableObject/>");
-    const Listener& heard = Hear(spoon);
+    const NotificationLog& heard = Hear(spoon);
     m_Finger.Down(AtWorld(0, 0));
     spoon.SetIsActive(false);
     m_Finger.MoveTo(AtWorld(150, 0));
@@ -154,7 +144,7 @@ TEST_F(GesturesTest, ALimitedDragOnlyNearsItsTarget) {
     auto& drag = dynamic_cast<DragLimitedBehaviour&>(knife.GetTouchBehaviour());
     drag.SetTargetPosition({300, 0, 0});
     drag.SetHitTargetThreshold(0.9f);
-    const Listener& heard = Hear(knife);
+    const NotificationLog& heard = Hear(knife);
 
     m_Finger.Drag(AtWorld(0, 0), AtWorld(-200, 0));
     EXPECT_EQ(heard.Count(MoveTowardTarget), 0);
@@ -169,7 +159,7 @@ TEST_F(GesturesTest, ALimitedDragOnlyNearsItsTarget) {
 TEST_F(GesturesTest, AFlickMustBeQuickAndAimed) {
     TouchController& berry = SpawnController("Flick");
     dynamic_cast<FlickBehaviour&>(berry.GetTouchBehaviour()).SetTargetPosition({400, 0, 0});
-    const Listener& heard = Hear(berry);
+    const NotificationLog& heard = Hear(berry);
     m_Finger.Drag(AtWorld(0, 0), AtWorld(200, 180), 0.3f);
     EXPECT_TRUE(heard.LastWas(Verdict::SUCCESS));
     m_Finger.Drag(AtWorld(0, 0), AtWorld(180, 200), 0.3f);
@@ -187,7 +177,7 @@ TEST_F(GesturesTest, TurnsCountClockwiseAndWhenWideEnough) {
         Verdict verdict;
     };
     TouchController& whisk = SpawnController("Standard");
-    const Listener& heard = Hear(whisk);
+    const NotificationLog& heard = Hear(whisk);
     for (const Case& turn :
          {Case{CrankFlick, -0.4f, 0.5f, Verdict::SUCCESS}, Case{CrankFlick, -0.3f, 0.5f, Verdict::FAIL},
           Case{CrankFlick, 0.8f, 0.5f, Verdict::FAIL}, Case{CrankFlick, -0.9f, 2.3f, Verdict::FAIL},
@@ -205,7 +195,7 @@ TEST_F(GesturesTest, ACrankCountsTurnsInItsSenseAndStopsUnderARestingFinger) {
     auto& crank = SpawnTouchable<CrankingBehaviour>(R"(
         <CrankingBehaviour m_Handle="Handle" m_CenterPositionAnchor="Center" m_NumRevolutionsToComplete="2"/>
         <object name="Center"/><object name="Handle" position="50,0,0"/>)");
-    const Listener& heard = Hear(crank);
+    const NotificationLog& heard = Hear(crank);
     Circle({80, 0}, {0, 0}, 1.0f, 1.0f);
     EXPECT_EQ(crank.CompletionRatio(), 0.0f);
 

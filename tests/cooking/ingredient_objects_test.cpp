@@ -35,15 +35,6 @@ std::string Look(std::string_view animation, std::string_view clips = TIPPING_CL
     return R"(<object name="Look">)" + std::string(animation) + std::string(clips) + "</object>";
 }
 
-class Listener : public Observer {
-public:
-    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
-    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
-
-private:
-    std::vector<Boxed> m_Heard;
-};
-
 testing::AssertionResult StandsAt(const Transform& transform, Vector3 expected) {
     const Vector3 at = transform.Position();
     return testing::AssertionResult(glm::distance(at, expected) < 1.5f) << at.x << "," << at.y << "," << at.z;
@@ -90,8 +81,8 @@ protected:
         return container;
     }
 
-    Listener& Hear(Subject& subject) {
-        auto& listener = SpawnWith<Listener>();
+    NotificationLog& Hear(Subject& subject) {
+        auto& listener = SpawnWith<NotificationLog>();
         subject.RegisterObserver(listener);
         return listener;
     }
@@ -109,7 +100,7 @@ protected:
 
 TEST_F(IngredientTest, ADraggedContainerGlidesInTipsAndPoursItsExactQuantity) {
     auto& jug = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP});
-    const Listener& heard = Hear(jug);
+    const NotificationLog& heard = Hear(jug);
     int over = 0;
     jug.m_OnAnimationOver.Add(&jug, [&over](IngredientObject&) { ++over; });
     EXPECT_EQ(jug.CurrentState(), State::IDLE);
@@ -141,7 +132,7 @@ TEST_F(IngredientTest, ADraggedContainerGlidesInTipsAndPoursItsExactQuantity) {
 TEST_F(IngredientTest, ReleasedOutsideTheZoneItGlidesBackAndWaitsUnlessItIsBeingHidden) {
     for (const bool isHiding : {false, true}) {
         auto& jug = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP});
-        const Listener& heard = Hear(jug);
+        const NotificationLog& heard = Hear(jug);
         jug.SetMarkedAsHiding(isHiding);
         m_Finger.Drag(AtWorld(-300, 0), AtWorld(-100, 250), 0.3f);
         EXPECT_EQ(heard.Count(DRAG_RELEASE_OUTSIDE_TARGET_ZONE), 1);
@@ -160,7 +151,7 @@ TEST_F(IngredientTest, AddingThatEndsBeforeTheFlowStillAddsTheRestAndFinishes) {
     // Three drops leave by 0.75 s, before the 0.9 s that a cup takes to flow in.
     auto& bottle = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP},
                                                     Look("<LiquidDropsAnimation/>"));
-    const Listener& heard = Hear(bottle);
+    const NotificationLog& heard = Hear(bottle);
     DragIntoBowl();
     RunSeconds(3.0f);
     EXPECT_EQ(Added("Milk"), 1.0f);
@@ -170,7 +161,7 @@ TEST_F(IngredientTest, AddingThatEndsBeforeTheFlowStillAddsTheRestAndFinishes) {
 TEST_F(IngredientTest, WithoutAClipPlayerTheAnimationSaysSoAndTheContainerStillFinishes) {
     auto& spoon = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Flour", 2.0f, Unit::CUP},
                                                    Look("<GenericDropIngredientAnimation/>", ""));
-    const Listener& heard = Hear(spoon);
+    const NotificationLog& heard = Hear(spoon);
     DragIntoBowl();
     RunSeconds(2.0f);
     EXPECT_TRUE(TakeError("could not play animation named"));
@@ -191,7 +182,7 @@ TEST_F(IngredientTest, AStepChangeStopsAGlideWhereItIsAndResolvesADragAsARelease
     EXPECT_EQ(Added("Milk"), 0.0f);
 
     auto& cup = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP});
-    const Listener& heard = Hear(cup);
+    const NotificationLog& heard = Hear(cup);
     m_Finger.Down(AtWorld(-300, 0));
     m_Finger.MoveTo(AtWorld(-200, 100), 0.1f);
     cup.OnStepChange();
@@ -214,7 +205,7 @@ TEST_F(IngredientTest, TapsReleaseATappedContainerAndThePulseComesBackBetweenThe
     auto& bag = SpawnContainer<TappableIngredientObject>(
         R"(<TappableIngredientObject m_NumberOfTap="3" m_PulseHint="Pulse"/>)", {"Egg", 1.0f, Unit::UNIT},
         R"(<object name="Pulse"><MeshRenderer quad="10,10"/><BakingPulseHint/></object>)");
-    const Listener& heard = Hear(bag);
+    const NotificationLog& heard = Hear(bag);
     const SceneObject& pulse = *bag.Owner().FindChild("Pulse");
     DragIntoBowl();
     RunSeconds(0.6f);
@@ -248,7 +239,7 @@ TEST_F(IngredientTest, AParticleContainerTakesTheNextTapOnlyOnceItsBurstHasPoure
     auto& shaker = SpawnContainer<TappableParticleIngredientObject>(
         R"(<TappableParticleIngredientObject m_NumberOfTap="2"/>)", {"Egg", 1.0f, Unit::UNIT},
         Look("<TappableIngredientParticleAnimation/>", burst));
-    const Listener& heard = Hear(shaker);
+    const NotificationLog& heard = Hear(shaker);
     DragIntoBowl();
     RunSeconds(1.0f);
     ASSERT_EQ(shaker.CurrentState(), State::ADD_INGREDIENTS);
@@ -270,7 +261,7 @@ TEST_F(IngredientTest, AColouringBottleDropsOneDropATapAndLandsThoseInFlightWhen
     auto& bottle = SpawnContainer<FoodColoringIngredientObject>(
         R"(<FoodColoringIngredientObject m_NumberOfTap="3" m_Drop="Drop"/>)", {"FoodColoringRed", 3.0f, Unit::DROP},
         R"(<object name="Drop" position="-300,120,0"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Ingredients" m_CurrentSprite="Drop"/></object>)");
-    const Listener& heard = Hear(bottle);
+    const NotificationLog& heard = Hear(bottle);
     bottle.OnItemDisplayed();
     EXPECT_EQ(bottle.CurrentState(), State::ADD_INGREDIENTS);
     EXPECT_FALSE(bottle.Owner().FindChild("Drop")->IsActiveSelf());
@@ -319,7 +310,7 @@ TEST_F(IngredientTest, UntappedPiecesNeverHoldAMeltingObjectsExit) {
         R"(<MeltingIngredientObject m_NumberOfTap="2" m_FallingAnimationName="Fall" m_FellIdleAnimationName="Rest" m_FallingAnimations=")" +
             PieceList(4) + R"("/>)",
         {"Chocolate", 4.0f, Unit::UNIT}, Pieces(4));
-    const Listener& heard = Hear(chocolate);
+    const NotificationLog& heard = Hear(chocolate);
     DragIntoBowl();
     RunSeconds(0.6f);
     m_Finger.Tap(AtWorld(300, 150));
@@ -368,7 +359,7 @@ std::string EggLook() {
 
 TEST_F(IngredientTest, AnEggCracksOnTheRimGlidesOverTheBowlAndOpensOnATap) {
     auto& egg = SpawnContainer<IngredientEgg>("<IngredientEgg/>", {"Egg", 1.0f, Unit::UNIT}, EggLook());
-    const Listener& heard = Hear(egg);
+    const NotificationLog& heard = Hear(egg);
     m_Finger.Down(AtWorld(-300, 0));
     m_Finger.MoveTo(AtWorld(300, 0), 0.3f);
     EXPECT_TRUE(egg.IsCracking());
@@ -421,7 +412,7 @@ protected:
 TEST_F(TiltTest, ATiltedJugPoursWhileTiltedPausesWhenLevelAndFinishesFull) {
     auto& jug = SpawnContainer<TiltableIngredientObject>(
         R"(<TiltableIngredientObject m_Tilt="Tilt"/>)", {"Milk", 1.0f, Unit::CUP}, Look("<LiquidAnimation/>") + Tilt());
-    const Listener& heard = Hear(jug);
+    const NotificationLog& heard = Hear(jug);
     DragIntoBowl();
     RunSeconds(1.0f);
     ASSERT_EQ(jug.CurrentState(), State::ADD_INGREDIENTS);
@@ -454,7 +445,7 @@ TEST_F(TiltTest, AMeltingContainerDropsItsPieceOnceAndAStepChangeWithoutAnAnimat
     auto& butter = SpawnContainer<MeltingTiltableIngredientObject>(
         R"(<MeltingTiltableIngredientObject m_Tilt="Tilt" m_FallingAnimation="Piece0" m_FallingAnimationName="Fall"/>)",
         {"Chocolate", 4.0f, Unit::UNIT}, Pieces(1) + Tilt());
-    const Listener& heard = Hear(butter);
+    const NotificationLog& heard = Hear(butter);
     DragIntoBowl();
     RunSeconds(1.0f);
     TiltDevice(-1.0f);

@@ -16,15 +16,6 @@ using enum IngredientObject::eIngredientObjectEvent;
 using State = IngredientObject::eIngredientObjectState;
 using Unit = BakingEnums::eIngredientUnit;
 
-class Listener : public Observer {
-public:
-    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
-    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
-
-private:
-    std::vector<Boxed> m_Heard;
-};
-
 /// The shipped containers, poured into the cake's mixing bowl at (250, -150).
 class IngredientTemplateTest : public TouchTest {
 protected:
@@ -49,8 +40,8 @@ protected:
         return container;
     }
 
-    Listener& Hear(Subject& subject) {
-        auto& listener = SpawnWith<Listener>();
+    NotificationLog& Hear(Subject& subject) {
+        auto& listener = SpawnWith<NotificationLog>();
         subject.RegisterObserver(listener);
         return listener;
     }
@@ -75,7 +66,7 @@ TEST_F(IngredientTemplateTest, EveryPouredIngredientOfTheCakeEmptiesItsContainer
           Case{"Milk", 1, Unit::CUP}, Case{"Caramel", 2, Unit::TEASPOON}, Case{"Vanilla", 1, Unit::TEASPOON},
           Case{"ChocolateChips", 1, Unit::CUP}, Case{"Raisins", 1, Unit::CUP}, Case{"Nuts", 1, Unit::CUP}}) {
         IngredientObject& container = Place(ingredient.id, ingredient.quantity, ingredient.unit);
-        const Listener& heard = Hear(container);
+        const NotificationLog& heard = Hear(container);
         m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
         EXPECT_EQ(heard.Count(DRAG_SUCCESSFUL), 1) << ingredient.id;
         RunSeconds(4.0f);
@@ -89,7 +80,7 @@ TEST_F(IngredientTemplateTest, EveryPouredIngredientOfTheCakeEmptiesItsContainer
 
 TEST_F(IngredientTemplateTest, TheEggCracksOnTheRimAndATapOpensItIntoTheBowl) {
     auto& egg = Place<IngredientEgg>("Egg", 1, Unit::UNIT);
-    const Listener& heard = Hear(egg);
+    const NotificationLog& heard = Hear(egg);
     m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
     RunSeconds(1.5f);
     ASSERT_TRUE(egg.TapEnabled());
@@ -113,7 +104,7 @@ TEST_F(IngredientTemplateTest, EachColouringBottleDropsItsOwnColour) {
         RunFrames();
         bottle.SetIsActive(true);
         bottle.OnItemDisplayed();
-        const Listener& heard = Hear(bottle);
+        const NotificationLog& heard = Hear(bottle);
         for (int tap = 0; tap < 3; ++tap) {
             m_Finger.Tap(AtWorld(200, 200));
         }

@@ -4,7 +4,6 @@
 #include "cooking/appliances/manual_blender.h"
 #include "cooking/appliances/push_button_appliance_tool.h"
 #include "cooking/appliances/push_button_appliance_tool_meter.h"
-#include "core/observer/observer.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/colliders_3d.h"
@@ -12,22 +11,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
+#include "support/notification_log.h"
 
 namespace {
 
 using ApplianceState = PushButtonApplianceTool::eState;
 using BlenderState = BlenderBase::eState;
 using ButtonState = ButtonComponent::ButtonState;
-
-class Listener : public Observer {
-public:
-    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
-    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
-    void Clear() { m_Heard.clear(); }
-
-private:
-    std::vector<Boxed> m_Heard;
-};
 
 class AppliancesTest : public EngineTest {
 protected:
@@ -36,8 +26,8 @@ protected:
                 R"(<object name="Checkmark"><MeshRenderer/><Checkmark/></object>)");
     }
 
-    Listener& Hear(Subject& subject) {
-        auto& listener = SpawnWith<Listener>();
+    NotificationLog& Hear(Subject& subject) {
+        auto& listener = SpawnWith<NotificationLog>();
         subject.RegisterObserver(listener);
         return listener;
     }
@@ -76,7 +66,7 @@ TEST_F(AppliancesTest, AHeldButtonWinsOnlyWhenLetGoInTheGoodBand) {
          {Case{1.5f, ApplianceState::NORMAL}, Case{2.5f, ApplianceState::FINISHED},
           Case{3.2f, ApplianceState::WAITING_FOR_RESET}, Case{4.5f, ApplianceState::WAITING_FOR_RESET}}) {
         PushButtonApplianceTool& appliance = SpawnAppliance("HOLD");
-        Listener& heard = Hear(appliance);
+        NotificationLog& heard = Hear(appliance);
         Hold(appliance, test.seconds);
         RunFrames(2);
         EXPECT_EQ(appliance.CurrentState(), test.expected) << test.seconds << " s";
@@ -88,7 +78,7 @@ TEST_F(AppliancesTest, AHeldButtonWinsOnlyWhenLetGoInTheGoodBand) {
 
 TEST_F(AppliancesTest, ASuccessEndsOnceTheCheckmarkHasGone) {
     PushButtonApplianceTool& appliance = SpawnAppliance("HOLD");
-    Listener& heard = Hear(appliance);
+    NotificationLog& heard = Hear(appliance);
     Hold(appliance, 2.5f);
     RunFrames(2);
     EXPECT_EQ(heard.Count(ApplianceState::SUCCESS), 1);
@@ -101,7 +91,7 @@ TEST_F(AppliancesTest, ASuccessEndsOnceTheCheckmarkHasGone) {
 
 TEST_F(AppliancesTest, TappingTwiceASecondKeepsTheBandAndWins) {
     PushButtonApplianceTool& appliance = SpawnAppliance("TAP");
-    Listener& heard = Hear(appliance);
+    NotificationLog& heard = Hear(appliance);
     auto tap = [&] {
         Press(appliance, ButtonState::ButtonDown);
         Press(appliance, ButtonState::ButtonUp);
@@ -122,7 +112,7 @@ TEST_F(AppliancesTest, TappingTwiceASecondKeepsTheBandAndWins) {
 
 TEST_F(AppliancesTest, ATapIntoTheFailBandFailsAtOnceAndAResetStartsAgain) {
     PushButtonApplianceTool& appliance = SpawnAppliance("TAP");
-    Listener& heard = Hear(appliance);
+    NotificationLog& heard = Hear(appliance);
     for (int tap = 0; tap < 3; ++tap) {
         Press(appliance, ButtonState::ButtonDown);
         Press(appliance, ButtonState::ButtonUp);

@@ -16,25 +16,17 @@
 #include "steps_preparation/appliances/oven_conventionnal.h"
 #include "steps_preparation/appliances/oven_smoke.h"
 #include "support/engine_test.h"
+#include "support/notification_log.h"
 
 namespace {
 
 using Rule = ApplianceItemFitting::eRule;
 using Dial = BakingConventionnalTimerHandle::events;
 
-class Listener : public Observer {
-public:
-    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
-    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
-
-private:
-    std::vector<Boxed> m_Heard;
-};
-
 class AppliancePartsTest : public EngineTest {
 protected:
-    Listener& Hear(Subject& subject) {
-        auto& listener = SpawnWith<Listener>();
+    NotificationLog& Hear(Subject& subject) {
+        auto& listener = SpawnWith<NotificationLog>();
         subject.RegisterObserver(listener);
         return listener;
     }
@@ -153,7 +145,7 @@ TEST_F(AppliancePartsTest, TheDialAsksForSixDegreesAMinuteAndSaysWhetherItWasLef
         EXPECT_EQ(handle.BakeAngle(), angle) << minutes;
     }
     handle.Init(15);
-    Listener& heard = Hear(handle);
+    NotificationLog& heard = Hear(handle);
     handle.End();
     EXPECT_TRUE(RunUntil([&] { return handle.HandleAngle() == -90.0f; }, 3.0f));
     // Turning on past the asked time holds the hand there.
@@ -171,7 +163,7 @@ TEST_F(AppliancePartsTest, TheCloseUpPassesOnEveryDialEvent) {
         <OvenConventionnalCloseUp m_TimerHandle="Dial"/>
         <object name="Dial"><BakingConventionnalTimerHandle m_TimerHandleAsset="Hand"/><object name="Hand"><OrvikSprite/></object></object></object>)");
     closeUp.Init(15);
-    Listener& heard = Hear(closeUp);
+    NotificationLog& heard = Hear(closeUp);
     auto* dial = closeUp.Owner().FindChild("Dial")->GetComponent<BakingConventionnalTimerHandle>();
     for (const Dial event : {Dial::TIMER_TOUCHED, Dial::TIMER_RELEASED, Dial::TIMER_SET}) {
         dial->NotifyObservers(event);
@@ -187,7 +179,7 @@ TEST_F(AppliancePartsTest, TheTimerOvenCoolsForASecondAndSaysSoOnce) {
     oven.Init(15);
     oven.UpdateRatio(0.5f);
     EXPECT_FLOAT_EQ(heat->Alpha(), 0.5f);
-    Listener& heard = Hear(oven);
+    NotificationLog& heard = Hear(oven);
     oven.End();
     RunSeconds(0.5f);
     EXPECT_NEAR(heat->Alpha(), 0.5f, 0.05f);

@@ -1,4 +1,3 @@
-#include "core/observer/observer.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -17,21 +16,13 @@
 #include "steps_finishing/slush/slush_mixture.h"
 #include "steps_finishing/slush/slush_output_controller.h"
 #include "support/engine_test.h"
+#include "support/notification_log.h"
 
 #include <cmath>
 
 namespace {
 
 using LineEvent = SlushLineController::eLineEvent;
-
-class Listener : public Observer {
-public:
-    void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
-    [[nodiscard]] long Count(const Boxed& args) const { return std::ranges::count(m_Heard, args); }
-
-private:
-    std::vector<Boxed> m_Heard;
-};
 
 class SlushMachineTest : public EngineTest {
 protected:
@@ -46,8 +37,8 @@ protected:
             <SlushCurveMovementController m_PieceTemplate="@Prefabs/Tests/SlushCurvePiece"/></object>)");
     }
 
-    Listener& Hear(Subject& subject) {
-        auto& listener = SpawnWith<Listener>();
+    NotificationLog& Hear(Subject& subject) {
+        auto& listener = SpawnWith<NotificationLog>();
         subject.RegisterObserver(listener);
         return listener;
     }
@@ -111,7 +102,7 @@ TEST_F(SlushMachineTest, AStreamStoppedAtOnceStillRunsItsHeadToTheEndAndThenItsT
     auto& line = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController m_LineTime="1"
         m_MovingLineTemplate="@Prefabs/Tests/SlushStream" m_LinePoints="A, B, C"/>)" +
                                             Path(-100) + "</object>");
-    Listener& heard = Hear(line);
+    NotificationLog& heard = Hear(line);
     line.StartLine();
     Ref<SlushFlowMovementController> stream = line.ActiveLine();
     line.StopLine(false);
@@ -228,7 +219,7 @@ TEST_F(SlushMachineTest, AQuickSecondPressKeepsTheGlassFillingWhileItsStreamRuns
 
 TEST_F(SlushMachineTest, AFullGlassStopsEveryTankOnceAndForGoodAndTheSoundEndsWithTheLastStream) {
     SlushMachineController& machine = Machine();
-    Listener& heard = Hear(machine);
+    NotificationLog& heard = Hear(machine);
     SlushContainer& red = Tank(machine, "Red");
     SlushContainer& blue = Tank(machine, "Blue");
     red.StartSlush();
