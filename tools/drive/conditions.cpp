@@ -144,6 +144,15 @@ constexpr Condition CONDITIONS[] = {
 } // namespace
 
 Verdict Judge(Player& player, Arguments words) {
+    if (std::optional<Arguments> other = words.SplitAt("or")) {
+        const Verdict first = Judge(player, words);
+        if (first.holds) {
+            return first;
+        }
+        Verdict second = Judge(player, *other);
+        second.observed = first.observed + "; " + second.observed;
+        return second;
+    }
     const std::string& name = words.Word("a condition");
     const auto* condition = std::ranges::find(CONDITIONS, name, &Condition::name);
     if (condition == std::end(CONDITIONS)) {

@@ -9,6 +9,12 @@
 #include <thread>
 
 namespace Drive {
+namespace {
+
+/// Deep enough for parts that include parts; a file that includes itself at run time stops here.
+constexpr int MAX_RUN_INCLUDE_DEPTH = 16;
+
+} // namespace
 
 Player::Player(PlayerOptions options, std::ostream& output)
     : m_Options(std::move(options)), m_Output(output), m_FirstScene(FIRST_SCENE) {
@@ -37,13 +43,56 @@ bool Player::Play(const Script& script) {
 }
 
 void Player::Execute(Arguments words) {
-    const Command& command = FindCommand(words.Word("a command"));
+    std::vector<std::string> filledIn;
+    for (Arguments rest = words.Rest(); !rest.IsEmpty();) {
+        filledIn.push_back(FillInRemembered(rest.Word("a word")));
+    }
+    Arguments filledWords(filledIn);
+    const Command& command = FindCommand(filledWords.Word("a command"));
     if (command.needsGame) {
         App();
     }
-    command.run(*this, words);
-    words.RequireEnd();
+    command.run(*this, filledWords);
+    filledWords.RequireEnd();
     CheckLog();
+}
+
+void Player::PlayIncluded(const Script& script) {
+    if (m_IncludeDepth == MAX_RUN_INCLUDE_DEPTH) {
+        throw Failure("the includes go round in a circle");
+    }
+    ++m_IncludeDepth;
+    const Line* current = nullptr;
+    try {
+        for (const Line& line : script) {
+            current = &line;
+            Execute(Arguments(line.words));
+        }
+    } catch (const std::exception& error) {
+        --m_IncludeDepth;
+        throw Failure(current != nullptr ? fmt::format("{}: {}\n  {}", current->origin, current->Text(), error.what())
+                                         : std::string(error.what()));
+    }
+    --m_IncludeDepth;
+}
+
+std::string Player::FillInRemembered(const std::string& word) const {
+    std::string filled;
+    size_t from = 0;
+    for (size_t mark = word.find("${"); mark != std::string::npos; mark = word.find("${", from)) {
+        const size_t close = word.find('}', mark);
+        if (close == std::string::npos) {
+            break;
+        }
+        const std::string_view name = std::string_view(word).substr(mark + 2, close - mark - 2);
+        const auto value = m_Remembered.find(name);
+        if (value == m_Remembered.end()) {
+            throw Failure(fmt::format("nothing is remembered as \"{}\"", name));
+        }
+        filled += word.substr(from, mark - from) + value->second;
+        from = close + 1;
+    }
+    return filled + word.substr(std::min(from, word.size()));
 }
 
 void Player::Launch(std::string firstScene) {

@@ -33,7 +33,11 @@ public:
 
     /// Plays the script and quits the game. False, with the reason in the output, when a line failed.
     bool Play(const Script& script);
+    /// Each `${NAME}` in the words stands for what `Remember` last kept under that name.
     void Execute(Arguments words);
+    /// Plays the lines of an included file; a failure names the line within it.
+    void PlayIncluded(const Script& script);
+    void Remember(const std::string& name, std::string value) { m_Remembered[name] = std::move(value); }
 
     /// Quits the game if it runs, and starts it on that scene; an empty name is no scene.
     void Launch(std::string firstScene);
@@ -60,6 +64,7 @@ public:
 
 private:
     void CheckLog() const;
+    [[nodiscard]] std::string FillInRemembered(const std::string& word) const;
     void Report(std::string_view where, std::string_view reason);
 
     PlayerOptions m_Options;
@@ -68,6 +73,8 @@ private:
     std::string m_FirstScene;
     std::vector<std::function<void()>> m_Settings;
     std::map<int, Finger> m_Fingers;
+    std::map<std::string, std::string, std::less<>> m_Remembered;
+    int m_IncludeDepth = 0;
     GameLog m_Log;
     FrameStats m_Stats;
     std::unique_ptr<Application> m_App;

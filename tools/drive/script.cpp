@@ -63,6 +63,15 @@ void Include(const Line& line, const Source& parent, Script& script) {
     Parse(stream, source, script);
 }
 
+/// A file named by a command that runs later is sought from where the naming line stands.
+void AnchorLaterIncludes(std::vector<std::string>& words, const std::filesystem::path& folder) {
+    for (auto word = words.begin() + 1; word != words.end(); ++word) {
+        if (*word == "include" && std::next(word) != words.end()) {
+            *std::next(word) = (folder / *std::next(word)).lexically_normal().string();
+        }
+    }
+}
+
 void Parse(std::istream& stream, const Source& source, Script& script) {
     std::string text;
     for (int number = 1; std::getline(stream, text); ++number) {
@@ -76,6 +85,7 @@ void Parse(std::istream& stream, const Source& source, Script& script) {
         if (line.words.front() == "include") {
             Include(line, source, script);
         } else {
+            AnchorLaterIncludes(line.words, source.folder);
             script.push_back(std::move(line));
         }
     }
@@ -93,12 +103,15 @@ Script ParseScript(std::istream& source, const std::string& name, const std::fil
     return script;
 }
 
-Script ReadScript(const std::filesystem::path& file) {
+Script ReadScript(const std::filesystem::path& file, const std::vector<std::string>& arguments) {
     std::ifstream stream(file);
     if (!stream) {
         throw Failure(fmt::format("cannot read {}", file.string()));
     }
-    return ParseScript(stream, file.string(), file.parent_path());
+    Script script;
+    Parse(stream, {.name = file.string(), .folder = file.parent_path(), .arguments = arguments, .includedFrom = {}},
+          script);
+    return script;
 }
 
 } // namespace Drive

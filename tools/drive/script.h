@@ -24,8 +24,11 @@ struct Line {
 
 using Script = std::vector<Line>;
 
-/// Splits lines into words, drops comments and expands `include` lines, whose files are sought from `folder`.
+/// Splits lines into words, drops comments and expands `include` lines, whose files are sought from `folder`. An
+/// `include` inside another command, as in `if C then include FILE`, is read when that command runs it; its file is
+/// then sought from the folder of the line that names it.
 Script ParseScript(std::istream& source, const std::string& name, const std::filesystem::path& folder);
-Script ReadScript(const std::filesystem::path& file);
+/// `arguments` stand for the file's `$1`, `$2`...
+Script ReadScript(const std::filesystem::path& file, const std::vector<std::string>& arguments = {});
 
 } // namespace Drive

@@ -43,6 +43,19 @@ const SceneObject* AncestorAt(const SceneObject& object, size_t generations) {
     return ancestor;
 }
 
+/// The share of the screen's half-width and half-height kept clear at each side by a `toward:` target.
+constexpr float TOWARD_MARGIN = 0.15f;
+
+/// Where a finger would go to lead something to that world point: the point itself when it is well inside the screen,
+/// else the place on the way to it where it would leave that part of the screen.
+Vector2 PointToward(Vector2 world) {
+    const Vector2 centre = Screen::Size() / 2.0f;
+    const Vector2 reach = centre * (1.0f - TOWARD_MARGIN);
+    const Vector2 away = ScreenPointOfWorld(world) - centre;
+    const float overshoot = std::max(std::abs(away.x) / reach.x, std::abs(away.y) / reach.y);
+    return overshoot > 1.0f ? centre + away / overshoot : centre + away;
+}
+
 bool IsCoordinates(std::string_view text) {
     const size_t comma = text.find(',');
     return comma != std::string_view::npos && Strings::ToFloat(text.substr(0, comma));
@@ -106,6 +119,9 @@ Vector2 PointOf(std::string_view target) {
     const std::string_view afterColon = target.substr(target.find(':') + 1);
     if (target.starts_with("world:")) {
         return ScreenPointOfWorld(Parsed<Vector2>(afterColon));
+    }
+    if (target.starts_with("toward:")) {
+        return PointToward(Parsed<Vector2>(afterColon));
     }
     if (target.starts_with("px:")) {
         const auto fromTopLeft = Parsed<Vector2>(afterColon);

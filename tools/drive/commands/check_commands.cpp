@@ -1,5 +1,7 @@
 #include "drive/commands/commands.h"
 #include "drive/conditions.h"
+#include "drive/readings.h"
+#include "drive/targets.h"
 
 namespace Drive {
 namespace {
@@ -62,13 +64,35 @@ void If(Player& player, Arguments& words) {
     }
 }
 
+/// Only an include inside another command gets here; the others were read with their file.
+void IncludeWhenRun(Player& player, Arguments& words) {
+    const std::string file = words.Word("the file");
+    std::vector<std::string> arguments;
+    while (!words.IsEmpty()) {
+        arguments.push_back(words.Word("an argument"));
+    }
+    player.PlayIncluded(ReadScript(file, arguments));
+}
+
+void Remember(Player& player, Arguments& words) {
+    const std::string name = words.Word("the name to remember it by");
+    SceneObject& object = RequireObject(words.Word("the object's path"));
+    player.Remember(name, ReadField(object, words.Word("the field")));
+}
+
 void AllowError(Player& player, Arguments& words) {
     player.GetLog().AllowErrors(words.Word("a part of the error's text"));
 }
 
 constexpr Command COMMANDS[] = {
-    {"wait", WaitSeconds}, {"until", WaitUntil}, {"expect", Expect},
-    {"repeat", Repeat},    {"if", If},           {"allow-error", AllowError, false},
+    {"wait", WaitSeconds},
+    {"until", WaitUntil},
+    {"expect", Expect},
+    {"repeat", Repeat},
+    {"if", If},
+    {"allow-error", AllowError, false},
+    {"include", IncludeWhenRun, false},
+    {"remember", Remember},
 };
 
 } // namespace
