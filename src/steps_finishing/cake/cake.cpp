@@ -15,7 +15,9 @@
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/cake/cake_entity_data.h"
+#include "steps_finishing/decorating/sprinkles_canvas.h"
 #include "steps_preparation/adding/recipe_item_anchor.h"
+#include "trays/draggable/dropped_item.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 
 namespace {
@@ -82,6 +84,10 @@ void Cake::Save() {
     record->SetCakeType(m_CakeID);
     SaveDecorations(*record, index);
     SaveCandles(*record);
+    // A cake rebuilt at its table carries its treats as plain pictures, and its record has them already.
+    if (!IsSavedAgainWhileEaten()) {
+        record->SetTreats(TreatsOnCake());
+    }
     record->SetEated(m_Eated);
     record->SetIsDirty(true);
 }
@@ -124,6 +130,27 @@ void Cake::SaveCandles(CakeEntityData& record) const {
     }
 }
 
+std::vector<CakeTreat> Cake::TreatsOnCake() const {
+    std::vector<CakeTreat> treats;
+    const SceneObject* anchor = DecorativeAnchor();
+    if (anchor == nullptr) {
+        return treats;
+    }
+    // The decorating step leaves each treat, with the size and turn the child gave it, right on this anchor.
+    for (const SceneObject* child : anchor->Children()) {
+        const auto* treat = child->GetComponent<DroppedItem>();
+        if (treat == nullptr || treat->ItemId().empty()) {
+            continue;
+        }
+        const Transform& transform = child->GetTransform();
+        treats.push_back({.itemId = treat->ItemId(),
+                          .localPosition = transform.LocalPosition(),
+                          .angle = transform.LocalAngle(),
+                          .localScale = transform.LocalScale()});
+    }
+    return treats;
+}
+
 void Cake::SaveCanvasPicture(Renderer* canvasRenderer, const std::string& fileName) {
     const Material* material = canvasRenderer != nullptr ? canvasRenderer->SharedMaterial().get() : nullptr;
     const std::shared_ptr<Texture> texture = material != nullptr ? material->MainTexture() : nullptr;
@@ -158,9 +185,23 @@ void Cake::Load(const std::string& entityId) {
     RevealCake();
     LoadCanvasPicture(m_SprinklesCanvasRenderer, PictureName(SPRINKLES_PICTURE, index));
     LoadCanvasPicture(m_IcingCanvasRenderer, PictureName(ICING_PICTURE, index));
+    MaskSprinklesWithIcing();
+    LoadCandles(*record);
+    LoadTreats(*record);
+}
+
+void Cake::MaskSprinklesWithIcing() {
+    // The sprinkles show only where there is icing: without the icing's picture they would not show at all.
+    if (auto* canvas =
+            m_SprinklesCanvasRenderer ? m_SprinklesCanvasRenderer->GetComponent<SprinklesCanvas>() : nullptr) {
+        canvas->Initialize();
+    }
+}
+
+void Cake::LoadCandles(const CakeEntityData& record) {
     const std::vector<RecipeItemAnchor*> anchors = Owner().GetComponentsInChildren<RecipeItemAnchor>(true);
     for (int candle = 0; candle < CakeEntityData::NB_CANDLES_ON_CAKE; ++candle) {
-        const std::optional<std::string>& candleId = record->Candle(candle);
+        const std::optional<std::string>& candleId = record.Candle(candle);
         if (!candleId || candleId->empty() || candle >= static_cast<int>(anchors.size())) {
             continue;
         }
@@ -170,6 +211,28 @@ void Cake::Load(const std::string& entityId) {
             continue;
         }
         anchors.at(candle)->SetItem(*candleId, *candleObject);
+    }
+}
+
+void Cake::LoadTreats(const CakeEntityData& record) {
+    SceneObject* anchor = DecorativeAnchor();
+    if (anchor == nullptr) {
+        return;
+    }
+    for (const CakeTreat& treat : record.Treats()) {
+        const std::string path = TREATS_FOLDER + treat.itemId;
+        const SceneObject* original = Assets::Exists(path) ? Assets::LoadTemplate(path) : nullptr;
+        if (original == nullptr) {
+            Log::Warning("Could not find asset : {}", treat.itemId);
+            continue;
+        }
+        // As the decorating step holds a treat: a holder that is placed, sized and turned, with the picture inside.
+        SceneObject& holder = SceneObject::Create(treat.itemId, anchor);
+        holder.GetTransform().SetLocalPosition(treat.localPosition);
+        holder.GetTransform().SetLocalAngle(treat.angle);
+        holder.GetTransform().SetLocalScale(treat.localScale);
+        SceneObject& picture = Instantiate(*original, &holder);
+        picture.GetTransform().SetLocalPosition({});
     }
 }
 

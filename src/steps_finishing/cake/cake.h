@@ -4,6 +4,7 @@
 #include "persistence/records/object_data.h"
 
 class CakeEntityData;
+struct CakeTreat;
 class Renderer;
 class Texture;
 
@@ -20,6 +21,8 @@ public:
     static constexpr const char* ICING_PICTURE = "Icing";
     static constexpr const char* SPRINKLES_PICTURE = "Sprinkles";
     static constexpr const char* CANDLES_FOLDER = "AnchorItems/Candles";
+    /// Where the decorating step's treats come from.
+    static constexpr const char* TREATS_FOLDER = "Prefabs/GameScene/Stickers/";
     static constexpr const char* SPRINKLES_STEP = "SprinklesStep";
     static constexpr const char* ICING_STEP = "IcingStep";
     static constexpr const char* EAT_STEP = "Eat";
@@ -60,6 +63,10 @@ private:
     [[nodiscard]] std::string SlotIndex() const;
     void SaveDecorations(CakeEntityData& record, const std::string& index) const;
     void SaveCandles(CakeEntityData& record) const;
+    [[nodiscard]] std::vector<CakeTreat> TreatsOnCake() const;
+    void LoadCandles(const CakeEntityData& record);
+    void LoadTreats(const CakeEntityData& record);
+    void MaskSprinklesWithIcing();
     static void SaveCanvasPicture(Renderer* canvasRenderer, const std::string& fileName);
     static void LoadCanvasPicture(Renderer* canvasRenderer, const std::string& fileName);
 

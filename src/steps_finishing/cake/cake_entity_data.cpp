@@ -1,9 +1,15 @@
 #include "steps_finishing/cake/cake_entity_data.h"
 
 #include "core/text/invariant.h"
+#include "core/values/loose_table.h"
 #include "engine/base/strings.h"
 
 namespace {
+
+constexpr const char* TREAT_ID_KEY = "ItemId";
+constexpr const char* TREAT_ANGLE_KEY = "Angle";
+constexpr std::array<const char*, 3> TREAT_POSITION_KEYS = {"X", "Y", "Z"};
+constexpr std::array<const char*, 3> TREAT_SCALE_KEYS = {"ScaleX", "ScaleY", "ScaleZ"};
 
 std::string CandleKey(int index) {
     return CakeEntityData::CANDLE_KEY_PREFIX + std::to_string(index + 1);
@@ -20,6 +26,45 @@ bool ToBoolean(const Boxed& value) {
     return Invariant::TryParseBool(value.ToString()).value_or(false);
 }
 
+/// A number as saved, or as text; anything else keeps the fallback.
+float ToFloat(const LooseTable& table, std::string_view key, float fallback) {
+    if (!table.Contains(key)) {
+        return fallback;
+    }
+    const Boxed value = table.Get(key);
+    if (value.IsNumber()) {
+        return static_cast<float>(value.Number());
+    }
+    return Invariant::TryParseFloat(value.ToString()).value_or(fallback);
+}
+
+Boxed SaveTreat(const CakeTreat& treat) {
+    LooseTable table;
+    table.Set(TREAT_ID_KEY, treat.itemId);
+    for (int axis = 0; axis < Vector3::length(); ++axis) {
+        table.Set(TREAT_POSITION_KEYS.at(axis), static_cast<double>(treat.localPosition[axis]));
+        table.Set(TREAT_SCALE_KEYS.at(axis), static_cast<double>(treat.localScale[axis]));
+    }
+    table.Set(TREAT_ANGLE_KEY, static_cast<double>(treat.angle));
+    return Boxed(std::move(table));
+}
+
+std::optional<CakeTreat> LoadTreat(const Boxed& value) {
+    const TablePtr table = value.Table();
+    const std::string itemId =
+        table != nullptr && table->Contains(TREAT_ID_KEY) ? table->Get(TREAT_ID_KEY).ToString() : std::string();
+    if (itemId.empty()) {
+        return std::nullopt;
+    }
+    CakeTreat treat{.itemId = itemId};
+    for (int axis = 0; axis < Vector3::length(); ++axis) {
+        treat.localPosition[axis] = ToFloat(*table, TREAT_POSITION_KEYS.at(axis), 0.0f);
+        treat.localScale[axis] = ToFloat(*table, TREAT_SCALE_KEYS.at(axis), 1.0f);
+    }
+    treat.angle = ToFloat(*table, TREAT_ANGLE_KEY, 0.0f);
+    return treat;
+}
+
 } // namespace
 
 void CakeEntityData::SaveAttributes(LooseTable& attributes) const {
@@ -31,6 +76,11 @@ void CakeEntityData::SaveAttributes(LooseTable& attributes) const {
         attributes.Set(CandleKey(index), m_Candles.at(index) ? Boxed(*m_Candles.at(index)) : Boxed());
     }
     attributes.Set(EATED_KEY_PREFIX + ID(), m_Eated);
+    LooseList treats;
+    for (const CakeTreat& treat : m_Treats) {
+        treats.push_back(SaveTreat(treat));
+    }
+    attributes.Set(TREATS_KEY, Boxed(std::move(treats)));
 }
 
 void CakeEntityData::LoadAttributes(const LooseTable& attributes) {
@@ -54,6 +104,16 @@ void CakeEntityData::LoadAttributes(const LooseTable& attributes) {
     }
     if (const std::string key = EATED_KEY_PREFIX + ID(); attributes.Contains(key)) {
         m_Eated = ToBoolean(attributes.Get(key));
+    }
+    if (attributes.Contains(TREATS_KEY)) {
+        // A damaged entry loses that treat only.
+        m_Treats.clear();
+        const ListPtr treats = attributes.Get(TREATS_KEY).List();
+        for (const Boxed& value : treats != nullptr ? *treats : LooseList()) {
+            if (std::optional<CakeTreat> treat = LoadTreat(value)) {
+                m_Treats.push_back(std::move(*treat));
+            }
+        }
     }
 }
 

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "engine/math/vectors.h"
 #include "worldmap/entities/entity_data.h"
 
 #include <array>
 #include <optional>
 #include <vector>
+
+/// A treat put on the cake while decorating, as it lies on the cake's decorative anchor.
+struct CakeTreat {
+    std::string itemId;
+    Vector3 localPosition;
+    float angle = 0.0f;
+    Vector3 localScale{1.0f, 1.0f, 1.0f};
+
+    bool operator==(const CakeTreat&) const = default;
+};
 
 /// The saved cake of one cake place on the map. A record that was never written counts as eaten, so the map shows
 /// nothing for it.
@@ -16,6 +27,8 @@ public:
     static constexpr const char* SPRINKLES_KEY = "CakeSprinkles";
     static constexpr const char* CANDLE_KEY_PREFIX = "CakeCandle_";
     static constexpr const char* EATED_KEY_PREFIX = "Eated";
+    /// A list of tables, one a treat; records written before treats were kept have none.
+    static constexpr const char* TREATS_KEY = "CakeTreats";
 
     [[nodiscard]] const std::string& CakeType() const { return m_CakeType; }
     void SetCakeType(std::string cakeType) { m_CakeType = std::move(cakeType); }
@@ -29,6 +42,8 @@ public:
     /// The first three candle anchors, from 0; none where no candle was recorded.
     [[nodiscard]] const std::optional<std::string>& Candle(int index) const { return m_Candles.at(index); }
     void SetCandle(int index, std::optional<std::string> candleId) { m_Candles.at(index) = std::move(candleId); }
+    [[nodiscard]] const std::vector<CakeTreat>& Treats() const { return m_Treats; }
+    void SetTreats(std::vector<CakeTreat> treats) { m_Treats = std::move(treats); }
 
     void SaveAttributes(LooseTable& attributes) const override;
     void LoadAttributes(const LooseTable& attributes) override;
@@ -43,4 +58,5 @@ private:
     std::optional<std::vector<std::string>> m_Sprinkles;
     bool m_Eated = true;
     std::array<std::optional<std::string>, NB_CANDLES_ON_CAKE> m_Candles;
+    std::vector<CakeTreat> m_Treats;
 };

@@ -65,13 +65,13 @@ void CustomEatStepView::LoadStep() {
         }
         return;
     }
-    // A cake's decorative anchor holds only its stickers, which a saved cake does not keep: what the photo stands
-    // in for is the whole cake.
+    // A cake's decorative anchor holds only its treats: what the photo stands in for is the whole cake.
     m_EatableParent = &cake->Owner();
-    // The photo then holds exactly the cake's food parts.
-    if (SceneObject* eatableParts = cake->EatablePartsAnchor()) {
-        const int eatable = Layers::Named(EATABLE_LAYER);
-        for (Renderer* renderer : eatableParts->GetComponentsInChildren<Renderer>(true)) {
+    // The photo then holds exactly the cake's food parts, and the treats on top are eaten with it.
+    const int eatable = Layers::Named(EATABLE_LAYER);
+    for (SceneObject* food : {cake->EatablePartsAnchor(), cake->DecorativeAnchor()}) {
+        for (Renderer* renderer :
+             food != nullptr ? food->GetComponentsInChildren<Renderer>(true) : std::vector<Renderer*>()) {
             renderer->Owner().SetLayer(eatable);
         }
     }

@@ -1,4 +1,5 @@
 #include "activities_party/payoff/minigame_payoff_sequence.h"
+#include "core/values/loose_table.h"
 #include "engine/platform/device_facts.h"
 #include "persistence/records/data_manager.h"
 #include "steps_finishing/cake/cake_entity_data.h"
@@ -37,6 +38,45 @@ TEST_F(CakeRecordTest, ARecordKeepsItsCakeAcrossARestart) {
     EXPECT_EQ(record->Candle(1), std::nullopt);
     EXPECT_EQ(record->Candle(2), "CandleTeal");
     EXPECT_FALSE(record->Eated());
+}
+
+TEST_F(CakeRecordTest, TreatsKeepTheirPlaceSizeAndTurnAcrossARestart) {
+    const std::vector<CakeTreat> treats = {
+        {.itemId = "Cherry",
+         .localPosition = {-42.5f, 18.0f, -0.04f},
+         .angle = 15.0f,
+         .localScale = {1.3f, 1.3f, 1.0f}},
+        {.itemId = "Macaron", .localPosition = {60.0f, -6.25f, -0.02f}},
+    };
+    {
+        auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject2");
+        record->SetCakeType("CakeStar");
+        record->SetEated(false);
+        record->SetTreats(treats);
+        DataManager::Instance().SaveDataToDisk();
+    }
+    Restart();
+    DataManager::Instance().Initialize();
+    auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject2");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Treats(), treats);
+
+    // A record saved before treats were kept has none; a damaged treat is dropped and the others stay.
+    LooseTable older = *record->GetHashtable();
+    older.Remove(CakeEntityData::TREATS_KEY);
+    CakeEntityData fromOlder;
+    fromOlder.LoadAttributes(older);
+    EXPECT_EQ(fromOlder.CakeType(), "CakeStar");
+    EXPECT_TRUE(fromOlder.Treats().empty());
+
+    LooseTable damaged = *record->GetHashtable();
+    damaged.Set(CakeEntityData::TREATS_KEY,
+                Boxed(MakeList({Boxed("Cherry"), Boxed(MakeTable({{"X", 5.0}})),
+                                Boxed(MakeTable({{"ItemId", "Mint"}, {"X", "12.5"}, {"Angle", true}}))})));
+    CakeEntityData fromDamaged;
+    fromDamaged.LoadAttributes(damaged);
+    ASSERT_EQ(fromDamaged.Treats().size(), 1u);
+    EXPECT_EQ(fromDamaged.Treats().front(), (CakeTreat{.itemId = "Mint", .localPosition = {12.5f, 0.0f, 0.0f}}));
 }
 
 TEST_F(CakeRecordTest, TheNextCakePlaceIsAlwaysTheFirstOnASmallDevice) {

@@ -2,10 +2,17 @@
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "input_ui/scene_ui/ui_button.h"
+#include "persistence/records/data_manager.h"
+#include "recipe_engine/recipes/recipe_manager.h"
+#include "steps_finishing/cake/cake.h"
+#include "steps_finishing/cake/cake_entity_data.h"
 #include "steps_finishing/decorating/decorating_step_view.h"
 #include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
+#include "steps_finishing/payoff/payoff_step_views.h"
 #include "support/engine_test.h"
 #include "support/flow_steps.h"
+#include "trays/draggable/dropped_item.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 
@@ -15,8 +22,10 @@ constexpr const char* FLOW = R"(<flow>
   <action key="CLOSE"/>
   <action key="GO_TO_WORLD_MAP" view="HOME"/>
   <action key="GO_TO_DECORATING_RECIPE_STEP" view="DECORATING_RECIPE_STEP" reload="true"/>
+  <action key="GO_TO_CUSTOM_PAYOFF_RECIPE_STEP" view="CUSTOM_PAYOFF_RECIPE_STEP" reload="true"/>
   <view key="HOME" name="Home"/>
   <view key="DECORATING_RECIPE_STEP" name="DecoratingRecipeStep"/>
+  <view key="CUSTOM_PAYOFF_RECIPE_STEP" name="CustomPayoffRecipeStep"/>
 </flow>)";
 
 constexpr const char* DECORATE_TWICE = R"(<recipe>
@@ -26,6 +35,7 @@ constexpr const char* DECORATE_TWICE = R"(<recipe>
       <components><component name="Cake" tag="DecoratingObject"/></components>
       <Tray><ScrollData name="Decoration" scrollDataPrefab="DecorationsScrollData"/></Tray>
     </Decorating>
+    <CustomPayoff saveEntityDataID="Cake"><components><component name="Cake" tag="SceneItem"/></components></CustomPayoff>
   </steps>
 </recipe>)";
 
@@ -87,6 +97,38 @@ TEST_F(DecoratingStepTest, OnlyPlacedStickersCountAndNextFollowsThemOnAndOff) {
     EXPECT_EQ(Added("Strawberry"), 0.0f);
     EXPECT_EQ(Added("Cherry"), 1.0f);
     EXPECT_FALSE(IsNextShown());
+}
+
+TEST_F(DecoratingStepTest, TheSavedCakeKeepsItsTreatsWhereTheChildLeftThem) {
+    // The place held an earlier cake with a treat of its own.
+    DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject0")->SetTreats({{.itemId = "Mint"}});
+    auto& stage = *Scenes::FindComponent<DecoratingStickerOnStageManager>();
+    View().OnItemTouchTap(Container("Strawberry"));
+    View().OnItemTouchTap(Container("Cherry"));
+    SceneObject& turned = *stage.StickersOnStage().front();
+    turned.GetTransform().SetLocalAngle(30.0f);
+    turned.GetTransform().SetLocalScale({1.4f, 1.4f, 1.0f});
+
+    View().Owner().FindChild("NextButton")->GetComponent<UIButton>()->OnButtonFire();
+    Settle();
+    ASSERT_NE(dynamic_cast<CustomPayoffStepView*>(FlowManager::Instance().CurrentView()), nullptr);
+    const Cake* cake = RecipeManager::Instance().GetRecipeItem<Cake>("Cake", BakingEnums::eComponentTypes::DESSERT);
+    ASSERT_NE(cake, nullptr);
+    std::vector<CakeTreat> onCake;
+    for (const DroppedItem* treat : cake->DecorativeAnchor()->GetComponentsInChildren<DroppedItem>()) {
+        const Transform& transform = treat->GetTransform();
+        onCake.push_back({.itemId = treat->ItemId(),
+                          .localPosition = transform.LocalPosition(),
+                          .angle = transform.LocalAngle(),
+                          .localScale = transform.LocalScale()});
+    }
+    ASSERT_EQ(onCake.size(), 2u);
+    EXPECT_TRUE(RunUntil([] { return MinigameManager::Instance().LastMiniGameSucceded(); }, 15.0f));
+
+    const auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject0");
+    EXPECT_EQ(record->Treats(), onCake);
+    EXPECT_TRUE(
+        std::ranges::any_of(onCake, [](const CakeTreat& treat) { return std::abs(treat.angle - 30.0f) < 0.01f; }));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "desktop/desktop_permissions.h"
 #include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -241,6 +243,37 @@ TEST_F(CakeEatingTest, TapsBiteTheCakeAwayAndNextMarksItsRecordEatenOnDisk) {
     const auto record = DataManager::Instance().GetPersistentData<CakeEntityData>(CAKE_ID);
     EXPECT_TRUE(record->Eated());
     EXPECT_EQ(record->CakeType(), "CakeHeart");
+}
+
+TEST_F(CakeEatingTest, TheSavedCakeComesBackWithItsTreatsAndItsSprinklesOnTheIcing) {
+    const CakeTreat cherry{
+        .itemId = "Cherry", .localPosition = {-60.0f, 10.0f, -0.02f}, .angle = 20.0f, .localScale = {1.3f, 1.3f, 1.0f}};
+    DataManager::Instance().GetPersistentData<CakeEntityData>(CAKE_ID)->SetTreats(
+        {cherry, {.itemId = "NoSuchTreat"}, {.itemId = "Macaron", .localPosition = {70.0f, 0.0f, -0.04f}}});
+    StartStepEat();
+    const Cake& cake = *RecipeCake();
+    const std::vector<SceneObject*> treats = cake.DecorativeAnchor()->Children();
+    ASSERT_EQ(treats.size(), 2u) << "a treat whose picture is gone is left out";
+    const Transform& first = treats.front()->GetTransform();
+    EXPECT_EQ(treats.front()->Name(), "Cherry");
+    EXPECT_EQ(first.LocalPosition(), cherry.localPosition);
+    EXPECT_NEAR(first.LocalAngle(), cherry.angle, 0.01f);
+    EXPECT_EQ(first.LocalScale(), cherry.localScale);
+    EXPECT_NE(treats.front()->GetComponentInChildren<Renderer>(), nullptr);
+    EXPECT_EQ(treats.back()->Name(), "Macaron");
+
+    // The sprinkles show only where the icing is, so they are given the saved icing to show on.
+    const Material& sprinkles = *cake.SprinklesCanvasRenderer()->SharedMaterial();
+    ASSERT_NE(sprinkles.GetTexture("_IcingTex"), nullptr);
+    EXPECT_EQ(sprinkles.GetTexture("_IcingTex"), cake.IcingCanvasRenderer()->SharedMaterial()->MainTexture());
+
+    // The treats are food: they go into the photo that is bitten away, with the cake.
+    ASSERT_TRUE(RunUntil(IsEating, 3.0f));
+    for (const SceneObject* treat : treats) {
+        for (const Renderer* renderer : treat->GetComponentsInChildren<Renderer>(true)) {
+            EXPECT_EQ(renderer->Owner().Layer(), Layers::Named(CustomEatStepView::EATABLE_LAYER));
+        }
+    }
 }
 
 TEST_F(CakeEatingTest, ABurstFiresThreeDistinctEmittersAtMost) {
