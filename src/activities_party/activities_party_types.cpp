@@ -49,6 +49,7 @@
 #include "activities_party/music_stage/world_map_band_controller.h"
 #include "activities_party/payoff/minigame_payoff_sequence.h"
 #include "activities_party/wardrobe/wardrobe_icon.h"
+#include "activities_party/wardrobe/wardrobe_wish_item_display.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/type_registry.h"
 
@@ -61,7 +62,7 @@ void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     types.Add<HairTool, HairCustomizationComponent, HairCustomizationStep, HairCustomizationStepView,
               HairCustomizationStepListener>();
     types.Add<DressUpStep, DressCharacterCustomizationComponent, DressUpStepView, DressUpStepListener>();
-    types.Add<WardrobeIcon>();
+    types.Add<WardrobeIcon, WardrobeWishItemDisplay>();
     types.Add<HairColoringCanvas, CustomColoringTool, HairColoringStepView, HairColoringStepListener>();
     types.Add<BalloonSelectionAndInflateStep, BalloonSelectionAndInflateStepListener, BalloonStepComponent,
               InflationMachine, BalloonInflationMeter>();

@@ -180,11 +180,13 @@ TEST_F(PartyRequestPanelTest, DressUpUsesItsOwnWindowEvenThoughThePanelStartsLat
     EXPECT_EQ(&panel->GetSidePanel()->Owner(), Find(*panel, "DressUpPanel"));
     EXPECT_FALSE(Find(*panel, "DefaultPanel")->IsActiveSelf());
     EXPECT_FALSE(Find(*panel, "HairPanel")->IsActiveSelf());
+    const Vector3 resting = panel->ActiveItemDisplay()->GetTransform().LocalPosition();
     ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
 
     ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized(); }, 8.0f));
     EXPECT_EQ(Find(*panel, "StayAnchor")->ChildCount(), 0) << "the bubble stays in its window";
-    EXPECT_NEAR(panel->ActiveItemDisplay()->GetTransform().LocalPosition().x, 84.0f, 0.1f);
+    EXPECT_NEAR(panel->ActiveItemDisplay()->GetTransform().LocalPosition().x, resting.x, 0.1f);
+    EXPECT_NEAR(panel->ActiveItemDisplay()->GetTransform().LocalPosition().y, resting.y, 0.1f);
 }
 
 TEST_F(PartyRequestPanelTest, TheControllerKeepsOnePanelUntilUnloaded) {

@@ -77,14 +77,22 @@ void WardrobeIcon::FollowClipping() {
 
 void WardrobeIcon::ShowItem(const std::string& itemId) {
     m_ShownItemId = itemId;
-    const std::array<std::string, 3> names = SpriteNames(m_Kind, itemId);
-    for (size_t index = 0; index < m_Parts.size() && index < names.size(); ++index) {
-        if (!m_Parts[index]) {
+    std::vector<OrvikSprite*> parts;
+    for (const Ref<OrvikSprite>& part : m_Parts) {
+        parts.push_back(part ? part.Get() : nullptr);
+    }
+    Draw(parts, m_Kind, itemId);
+}
+
+void WardrobeIcon::Draw(std::span<OrvikSprite* const> parts, std::string_view kind, std::string_view itemId) {
+    const std::array<std::string, 3> names = SpriteNames(kind, itemId);
+    for (size_t index = 0; index < parts.size() && index < names.size(); ++index) {
+        if (parts[index] == nullptr) {
             continue;
         }
-        m_Parts[index]->Owner().SetActive(!names[index].empty());
+        parts[index]->Owner().SetActive(!names[index].empty());
         if (!names[index].empty()) {
-            m_Parts[index]->SwitchSprite(names[index]);
+            parts[index]->SwitchSprite(names[index]);
         }
     }
 }

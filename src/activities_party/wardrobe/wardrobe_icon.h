@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <span>
 
 class OrvikSprite;
 
@@ -14,8 +15,13 @@ class WardrobeIcon : public Component {
 public:
     /// The cast's sprite names for an item of that kind; empty where the kind has fewer parts.
     [[nodiscard]] static std::array<std::string, 3> SpriteNames(std::string_view kind, std::string_view itemId);
+    /// Puts the item's sprites on the parts, back to front; a part the kind has no sprite for is switched off.
+    static void Draw(std::span<OrvikSprite* const> parts, std::string_view kind, std::string_view itemId);
 
     void Describe(Fields& fields) override;
+
+    [[nodiscard]] const std::string& Kind() const { return m_Kind; }
+    [[nodiscard]] const std::vector<Ref<OrvikSprite>>& Parts() const { return m_Parts; }
 
 protected:
     /// A tray hands its items over to other entries as it scrolls, so the picture follows the item's id.

@@ -1,6 +1,7 @@
 #include "engine/platform/random.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 
@@ -33,6 +34,26 @@ Generator& Shared() {
     return PerApp<Generator>::Get();
 }
 
+/// FNV-1a, so that a stream's first state is the same on every machine.
+std::uint64_t NameHash(std::string_view name) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char letter : name) {
+        hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001B3;
+    }
+    return hash;
+}
+
+struct Streams {
+    /// Empty while the game's own stream is drawn from.
+    std::string current;
+    std::map<std::string, std::uint64_t, std::less<>> states;
+};
+
+std::uint64_t* FindStream(Streams& streams, std::string_view name) {
+    const auto found = streams.states.find(name);
+    return found != streams.states.end() ? &found->second : nullptr;
+}
+
 } // namespace
 
 void Seed(std::uint64_t seed) {
@@ -45,6 +66,42 @@ State SaveState() {
 
 void RestoreState(State state) {
     Shared().state = state.value;
+}
+
+void SeedStream(std::string_view name, std::uint64_t seed) {
+    Streams& streams = PerApp<Streams>::Get();
+    const std::uint64_t state = seed ^ NameHash(name);
+    streams.states.insert_or_assign(std::string(name), state);
+    if (streams.current == name) {
+        Shared().state = state;
+    }
+}
+
+UsingStream::UsingStream(std::string_view name) : m_Name(name) {
+    Streams& streams = PerApp<Streams>::Get();
+    m_OuterName = streams.current;
+    m_IsSwitched = m_OuterName != m_Name && FindStream(streams, m_Name) != nullptr;
+    if (!m_IsSwitched) {
+        return;
+    }
+    if (std::uint64_t* outer = FindStream(streams, m_OuterName)) {
+        *outer = Shared().state;
+    } else {
+        m_Outer = SaveState();
+    }
+    Shared().state = *FindStream(streams, m_Name);
+    streams.current = m_Name;
+}
+
+UsingStream::~UsingStream() {
+    if (!m_IsSwitched) {
+        return;
+    }
+    Streams& streams = PerApp<Streams>::Get();
+    *FindStream(streams, m_Name) = Shared().state;
+    const std::uint64_t* outer = FindStream(streams, m_OuterName);
+    Shared().state = outer != nullptr ? *outer : m_Outer.value;
+    streams.current = m_OuterName;
 }
 
 int Range(int min, int max) {

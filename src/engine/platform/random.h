@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "engine/math/vectors.h"
 
@@ -18,6 +20,27 @@ struct State {
 void Seed(std::uint64_t seed);
 State SaveState();
 void RestoreState(State state);
+
+/// Gives the stream of that name its own seed: from then on, the draws made under a `UsingStream` of that name come
+/// from it, apart from the game's stream, so that what is decided with them does not shift when an animation elsewhere
+/// happens to draw once more or once less. A test pins what it relies on this way.
+void SeedStream(std::string_view name, std::uint64_t seed);
+
+/// While it lives, every draw comes from the stream of that name, once that stream has been seeded; until then, from
+/// the game's own stream. Within the same stream it changes nothing.
+class UsingStream {
+public:
+    explicit UsingStream(std::string_view name);
+    ~UsingStream();
+    UsingStream(const UsingStream&) = delete;
+    UsingStream& operator=(const UsingStream&) = delete;
+
+private:
+    std::string m_Name;
+    std::string m_OuterName;
+    State m_Outer;
+    bool m_IsSwitched = false;
+};
 
 /// From `min` up to but not including `max`; `min` when the two are equal. The bounds may come in either order.
 int Range(int min, int max);

@@ -6,12 +6,14 @@
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
+#include "engine/platform/random.h"
 #include "engine/scene/type_registry.h"
 #include "goals/challenges/activity_request.h"
 #include "goals/requests/request_behaviour.h"
 #include "goals/requests/request_reward.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/reading/step_xml.h"
+#include "worldmap_inhabitants/wishes/wish_manager.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 
@@ -85,6 +87,7 @@ RequestPtr RequestManager::GenerateRequest(const std::string& requestKey, const 
                      requestName);
         return nullptr;
     }
+    const Random::UsingStream chance(WorldMap::Wish::WishManager::CHANCE_STREAM);
     RequestPtr request = generator->GenerateRequest(GetRequest(requestName), requestName);
     m_Requests.insert_or_assign(requestName, request);
     return request;

@@ -49,6 +49,7 @@ std::optional<std::string> WishManager::GetNewWish(std::optional<WorldMap::eMini
     if (candidates.empty()) {
         return lastMiniGameId ? std::optional(EnumName(*lastMiniGameId)) : std::nullopt;
     }
+    const Random::UsingStream chance(CHANCE_STREAM);
     return EnumName(Random::Pick(candidates));
 }
 

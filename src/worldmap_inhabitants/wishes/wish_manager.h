@@ -12,6 +12,9 @@ namespace WorldMap::Wish {
 class WishManager {
 public:
     static constexpr const char* FIRST_WISH_SUCCEED_KEY = "FIRST_WISH_SUCCEED";
+    /// Wishes and what they ask for draw on this stream of chance: seeded, it gives a recorded play the same wishes
+    /// however the map's animations happen to draw.
+    static constexpr const char* CHANCE_STREAM = "Wishes";
 
     static WishManager& Instance();
     static bool IsInstanceNull();

@@ -19,6 +19,38 @@ TEST_F(TimeAndChanceTest, ChanceRepeatsAfterARestartAndFromASavedState) {
     EXPECT_EQ(Random::Value(), first);
 }
 
+TEST_F(TimeAndChanceTest, ASeededStreamIsNotShiftedByTheGamesDraws) {
+    const auto drawnFrom = [](std::string_view name) {
+        const Random::UsingStream stream(name);
+        return Random::Value();
+    };
+    // Unseeded, a stream is the game's own.
+    const Random::State start = Random::SaveState();
+    const float unseeded = drawnFrom("Wishes");
+    Random::RestoreState(start);
+    EXPECT_EQ(Random::Value(), unseeded);
+
+    Random::SeedStream("Wishes", 13);
+    Random::RestoreState(start);
+    const float first = drawnFrom("Wishes");
+    const float outside = Random::Value();
+    const float second = drawnFrom("Wishes");
+    EXPECT_EQ(outside, unseeded);
+
+    Random::RestoreState(start);
+    Random::Value();
+    Random::SeedStream("Wishes", 13);
+    EXPECT_EQ(drawnFrom("Wishes"), first);
+    {
+        const Random::UsingStream wishes("Wishes");
+        const Random::UsingStream again("Wishes");
+        EXPECT_EQ(Random::Value(), second);
+    }
+    Random::SeedStream("Rides", 13);
+    Random::SeedStream("Wishes", 13);
+    EXPECT_NE(drawnFrom("Rides"), drawnFrom("Wishes"));
+}
+
 TEST_F(TimeAndChanceTest, WholeRangesLeaveOutTheirSecondBound) {
     const auto drawn = [](int min, int max) {
         std::set<int> values;

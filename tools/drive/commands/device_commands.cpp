@@ -3,6 +3,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/input/input.h"
 #include "engine/platform/device_facts.h"
+#include "engine/platform/random.h"
 #include "engine/scene/field_values.h"
 
 namespace Drive {
@@ -44,6 +45,12 @@ void Mic(Player& player, Arguments& words) {
     player.AddSetting([level = words.Number("the level")] { Microphone::Current().SimulateLevel(level); });
 }
 
+void Seed(Player& player, Arguments& words) {
+    const std::string stream = words.Word("the stream");
+    const auto seed = Parsed<uint32_t>(words.Word("the seed"));
+    player.AddSetting([stream, seed] { Random::SeedStream(stream, seed); });
+}
+
 void Background(Player& player, Arguments&) {
     InputFeed::Fingers().CancelAll();
     player.App().SetFocus(false);
@@ -60,7 +67,7 @@ void Restart(Player& player, Arguments&) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"device", Device, false},  {"permission", Permission, false}, {"mic", Mic, false},
+    {"device", Device, false},  {"permission", Permission, false}, {"mic", Mic, false},  {"seed", Seed, false},
     {"background", Background}, {"foreground", Foreground},        {"restart", Restart},
 };
 
