@@ -13,7 +13,7 @@
 #include "native/device/hardware_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
-#include "telemetry/orvik_telemetry.h"
+#include "telemetry/telemetry.h"
 #include "video/sign_language/video_window_manager.h"
 
 using eEndFlowEvents = MinigameManager::eEndFlowEvents;
@@ -53,7 +53,7 @@ RequestPtr CurrentRequest() {
 
 void MinigameBehaviour::LoadMinigame(const std::string& minigameName, const TablePtr&) {
     AudioManager::Instance().StopAllLoopingSFX();
-    OrvikTelemetry::LogEvent("MiniGame.Started", {{"result", minigameName}});
+    OnMinigameStartedTelemetry(minigameName);
 }
 
 void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
@@ -64,9 +64,7 @@ void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
     ReplaceEndFlowEventKey(*parameters);
     manager.SetLastMiniGameSucceded(parameters->Get(MinigameManager::END_FLOW_EVENT_KEY) == eEndFlowEvents::SUCCESS);
     StopVoiceovers();
-    if (manager.LastMiniGameSucceded()) {
-        OrvikTelemetry::LogEvent("MiniGame.Completed", {{"result", EnumName(manager.CurrentMiniGameId())}});
-    }
+    OnMinigameEndedTelemetry(EnumName(manager.CurrentMiniGameId()));
     FlowManager::Instance().TriggerAction(WORLD_MAP_ACTION, parameters);
 }
 
@@ -87,9 +85,27 @@ void MinigameBehaviour::ShowRequestPanel(const Boxed& step) {
     if (requestId.empty() || RequestManager::Instance().RetrieveAccomplishableItems(requestId, step).empty()) {
         return;
     }
-    if (RequestPanel* panel = RequestUIController::Instance().GetRequestPanel()) {
-        panel->Initialize(CurrentRequest());
+    if (RequestPanel* panel = InitRequestPanel()) {
         panel->Show();
+    }
+}
+
+RequestPanel* MinigameBehaviour::InitRequestPanel() {
+    RequestPanel* panel = RequestUIController::Instance().GetRequestPanel();
+    if (panel != nullptr) {
+        panel->Initialize(CurrentRequest());
+    }
+    return panel;
+}
+
+void MinigameBehaviour::OnMinigameStartedTelemetry(std::string_view minigameName) {
+    Telemetry::MinigameStarted(minigameName);
+}
+
+void MinigameBehaviour::OnMinigameEndedTelemetry(std::string_view minigameName) {
+    // Only a finished activity counts as completed; one left from the pause panel does not.
+    if (MinigameManager::Instance().LastMiniGameSucceded()) {
+        Telemetry::MinigameCompleted(minigameName);
     }
 }
 

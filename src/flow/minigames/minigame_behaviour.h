@@ -2,6 +2,8 @@
 
 #include "core/values/loose_table.h"
 
+class RequestPanel;
+
 /// The bridge between one run of an activity and the module that plays it.
 class MinigameBehaviour : public Referable {
 public:
@@ -21,7 +23,11 @@ protected:
     virtual void StopVoiceovers();
     /// Shows the request's reminder when the step can serve it.
     void ShowRequestPanel(const Boxed& step);
+    /// The request panel, made to show the current request; none when the activity has no panel.
+    static RequestPanel* InitRequestPanel();
     static void UnloadRequestPanel();
+    static void OnMinigameStartedTelemetry(std::string_view minigameName);
+    static void OnMinigameEndedTelemetry(std::string_view minigameName);
 };
 
 class BakingMinigameBehaviour : public MinigameBehaviour {

@@ -16,7 +16,7 @@
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/panels/side_panel.h"
 #include "persistence/configuration/configuration_manager.h"
-#include "telemetry/orvik_telemetry.h"
+#include "telemetry/telemetry.h"
 #include "worldmap/tutorial/ftux_controller.h"
 #include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
 
@@ -409,8 +409,8 @@ void LumagalaPartyRequestPanel::OnRequestAccomplishedTelemetry() {
     const std::string character = CurrentCharacter();
     const std::string result =
         fmt::format("{}_{}", GenericFunctions::GetCharacterWish(character).value_or(std::string()), character);
-    OrvikTelemetry::LogEvent(fmt::format("Wish.Completed_{}", character), {{"result", result}});
-    OrvikTelemetry::LogEvent("Wish.Completed_Total", {{"result", result}});
+    Telemetry::WishCompleted_Character(result, character);
+    Telemetry::WishCompleted_Total(result);
 }
 
 void LumagalaPartyRequestPanel::FadeItem(float alpha, float seconds) {
