@@ -1,9 +1,13 @@
 #include "cast_test.h"
 #include "engine/render/particles/particle_emitter.h"
+#include "support/recording_telemetry.h"
+#include "telemetry/services/telemetry_service_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/components/passenger.h"
 #include "worldmap/entities/components/progression_lock.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap_inhabitants/progression/custom_progression_meter.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
 #include "worldmap_inhabitants/rewards/hot_air_balloon_entity.h"
@@ -14,12 +18,15 @@
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
 #include "worldmap_inhabitants/rewards/slide_entity.h"
 
+#include <gmock/gmock.h>
+
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 
 namespace {
 
 using namespace WorldMap::Entities;
+using testing::ElementsAre;
 
 /// A ride of three seats above the children, with its entrance below it and its exit to the right.
 std::string RideXml(std::string_view component, std::string_view id, std::string_view settings) {
@@ -109,6 +116,30 @@ TEST_F(RideTest, ALockedRideQueuesChildrenButSeatsNobodyAndIgnoresTaps) {
     ride.Unlock();
     ride.TryStartActivity();
     EXPECT_EQ(Riders(ride), (std::vector<std::string>{"Quen", "", ""}));
+}
+
+TEST_F(RideTest, TheLastRideToOpenIsToldToTelemetryAsWellAsItsOwnUnlock) {
+    OpenMap();
+    auto& wheel =
+        *Ref(Spawn(RideXml("WorldMap.Entities.KiddieRideRewardEntity", "Wheel", "")).GetComponent<RewardEntity>());
+    auto& swing =
+        *Ref(Spawn(RideXml("WorldMap.Entities.KiddieRideRewardEntity", "Swing", "")).GetComponent<RewardEntity>());
+    EntityManager::Instance()->Initialize();
+    RecordingTelemetry& telemetry = TelemetryServiceManager::CreateService<RecordingTelemetry>();
+    auto& meter = SpawnWith<CustomProgressionMeter>("Meter");
+    wheel.Lock();
+    swing.Lock();
+    EXPECT_FALSE(RewardEntityBase::AreAllUnlocked());
+
+    wheel.Unlock();
+    meter.OnRewardUnlockedTelemetry("Wheel");
+    EXPECT_THAT(telemetry.events, ElementsAre("Reward.Unlock"));
+
+    swing.Unlock();
+    EXPECT_TRUE(RewardEntityBase::AreAllUnlocked());
+    meter.OnRewardUnlockedTelemetry("Swing");
+    EXPECT_THAT(telemetry.events, ElementsAre("Reward.Unlock", "Reward.Unlock", "Reward.UnlockedAll"));
+    EXPECT_EQ(telemetry.Parameter("Reward.UnlockedAll", "result"), "Swing");
 }
 
 TEST_F(RideTest, TapsPutDownTheEarlierSeatFirstAndTheLastTapStopsTheRide) {

@@ -24,6 +24,7 @@
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
 #include "worldmap_inhabitants/rewards/hot_air_balloon_entity.h"
 #include "worldmap_inhabitants/rewards/pinata_reward_entity.h"
+#include "worldmap_inhabitants/rewards/reward_entity_base.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/wish_manager.h"
 
@@ -253,6 +254,9 @@ void CustomProgressionMeter::UnlockReward() {
 
 void CustomProgressionMeter::OnRewardUnlockedTelemetry(std::string_view rewardName) {
     Telemetry::RewardUnlock(rewardName);
+    if (WorldMap::Entities::RewardEntityBase::AreAllUnlocked()) {
+        Telemetry::RewardsUnlockedAll(rewardName);
+    }
 }
 
 void CustomProgressionMeter::MoveCameraToRewardCenter() {

@@ -7,6 +7,7 @@
 #include "worldmap/entities/components/passenger.h"
 #include "worldmap/entities/components/progression_lock.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/entity_manager.h"
 #include "worldmap_inhabitants/booths/beam.h"
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 
@@ -42,6 +43,15 @@ void RewardEntityBase::Save() {
 
 void RewardEntityBase::Load() {
     LoadFromEntityData(DataManager::Instance().GetPersistentData<RewardEntityBaseData>(*this).get());
+}
+
+bool RewardEntityBase::AreAllUnlocked() {
+    if (EntityManager::IsInstanceNull()) {
+        return false;
+    }
+    const std::vector<RewardEntityBase*> rewards = EntityManager::Instance()->GetEntitiesOfType<RewardEntityBase>();
+    return !rewards.empty() &&
+           std::ranges::none_of(rewards, [](const RewardEntityBase* reward) { return reward->IsProgressionLock(); });
 }
 
 void RewardEntityBase::Unlock() {

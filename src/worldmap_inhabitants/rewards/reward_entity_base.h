@@ -28,6 +28,8 @@ public:
     void Load() override;
 
     [[nodiscard]] virtual bool IsProgressionLock() const { return m_ProgressionIsLock; }
+    /// Whether no reward on the map is still locked.
+    [[nodiscard]] static bool AreAllUnlocked();
     virtual void Unlock();
     virtual void Lock();
     /// Puts the character straight into the reward, as when its wish has just won it.
