@@ -23,6 +23,8 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr size_t LONGEST_FRAMES_KEPT = 12;
+
 nlohmann::ordered_json Summary(std::vector<double> samples) {
     std::ranges::sort(samples);
     const auto percentile = [&](size_t percent) {
@@ -45,6 +47,11 @@ std::string CurrentPlace() {
         return EnumName(MinigameManager::Instance().CurrentMiniGameId());
     }
     return "menus";
+}
+
+std::string TopViewKey() {
+    const View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance().CurrentView();
+    return view != nullptr ? view->Key() : "start-up";
 }
 
 long ResidentMegabytes() {
@@ -73,10 +80,25 @@ void FrameStats::RunFrame(Application& app) {
     app.RunFrame(FRAME_SECONDS);
     const Milliseconds frame = Clock::now() - start;
 
+    const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
+    NoteIfLong({FrameCount(), frame.count(), logic, {}});
     m_FrameMilliseconds.push_back(frame.count());
-    m_LogicMilliseconds.push_back((frame - Milliseconds(m_DrawEnd - m_DrawStart)).count());
+    m_LogicMilliseconds.push_back(logic);
     m_DrawCalls.push_back(Screen::Statistics().drawCalls);
     m_Places.push_back(CurrentPlace());
+}
+
+void FrameStats::NoteIfLong(LongFrame frame) {
+    if (m_Longest.size() == LONGEST_FRAMES_KEPT && m_Longest.back().milliseconds >= frame.milliseconds) {
+        return;
+    }
+    frame.view = TopViewKey();
+    const auto place =
+        std::ranges::upper_bound(m_Longest, frame.milliseconds, std::greater<>(), &LongFrame::milliseconds);
+    m_Longest.insert(place, std::move(frame));
+    if (m_Longest.size() > LONGEST_FRAMES_KEPT) {
+        m_Longest.pop_back();
+    }
 }
 
 void FrameStats::Mark(std::string name) {
@@ -99,6 +121,13 @@ std::string FrameStats::ToJson() const {
         json["places"][place] = {{"frames", samples.first.size()},
                                  {"logic_ms", Summary(samples.first)},
                                  {"frame_ms", Summary(samples.second)}};
+    }
+    json["longest"] = nlohmann::ordered_json::array();
+    for (const LongFrame& frame : m_Longest) {
+        json["longest"].push_back({{"frame", frame.frame},
+                                   {"ms", std::round(frame.milliseconds * 10.0) / 10.0},
+                                   {"logic_ms", std::round(frame.logicMilliseconds * 10.0) / 10.0},
+                                   {"view", frame.view}});
     }
     json["marks"] = nlohmann::ordered_json::array();
     for (const MarkLine& mark : m_Marks) {

@@ -11,7 +11,8 @@ class Application;
 namespace Drive {
 
 /// Runs frames and keeps what each cost, and where in the game it was spent: on the map, in an activity (by its id)
-/// or in the menus. Logic is all of a frame but its draw phase.
+/// or in the menus. Logic is all of a frame but its draw phase. The longest frames are named by the view on top, so
+/// that a hitch can be found.
 class FrameStats : public Referable {
 public:
     void RunFrame(Application& app);
@@ -40,6 +41,16 @@ private:
         long residentMegabytes = 0;
     };
     std::vector<MarkLine> m_Marks;
+
+    struct LongFrame {
+        size_t frame = 0;
+        double milliseconds = 0.0;
+        double logicMilliseconds = 0.0;
+        std::string view;
+    };
+    void NoteIfLong(LongFrame frame);
+    /// The longest so far, longest first.
+    std::vector<LongFrame> m_Longest;
 };
 
 } // namespace Drive
