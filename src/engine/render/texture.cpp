@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -27,10 +29,23 @@ struct PicturesToSend {
     std::vector<std::weak_ptr<Texture>> list;
 };
 
-/// The finest that pictures of a known density have been drawn at so far: the pictures decoded next expect it.
+/// The finest that each picture file of a known density has been drawn at: read again, it expects that detail. A
+/// sheet drawn by a close camera in one scene so does not make every other sheet read at that detail.
 struct DrawnDetail {
-    float pixelsPerUnit = 0.0f;
+    std::map<std::string, float, std::less<>> pixelsPerUnitByFile;
 };
+
+/// What a picture that has not been drawn yet will most likely be drawn at: as the main camera shows the world, or
+/// a camera of the reference size before there is one.
+float ExpectedPixelsPerUnit(std::string_view file) {
+    const auto& drawn = PerApp<DrawnDetail>::Get().pixelsPerUnitByFile;
+    if (const auto found = drawn.find(file); found != drawn.end()) {
+        return found->second;
+    }
+    const Camera* camera = Camera::Main();
+    const float halfHeight = camera != nullptr ? camera->OrthographicSize() : Camera::REFERENCE_SIZE;
+    return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
+}
 
 float DensityIn(std::string_view file) {
     const std::string text = Image::TextOf(file, Texture::PIXELS_PER_UNIT_KEYWORD);
@@ -66,7 +81,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     texture->m_IsMipmapped = true;
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = DensityIn(bytes);
-    texture->m_LevelsToSkip = texture->LevelsToSkip(PerApp<DrawnDetail>::Get().pixelsPerUnit);
+    texture->m_LevelsToSkip = texture->LevelsToSkip(ExpectedPixelsPerUnit(file.path));
     texture->StartDecoding();
     return texture;
 }
@@ -74,8 +89,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
 void Texture::StartDecoding() {
     // Headless, a picture that is never drawn is never decoded.
     if (!Application::Current().Options().isHeadless || Screen::IsDrawing()) {
-        m_Decoding = std::async(std::launch::async, &Texture::DecodePremultiplied, *m_File, m_LevelsToSkip);
-        PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
+        DecodeInBackground();
     }
 }
 
@@ -161,14 +175,17 @@ bool Texture::IsDecoded() const {
 }
 
 void Texture::Bind(int unit, bool forceRepeat, float drawnPixelsPerUnit) {
-    if (m_PixelsPerUnit > 0.0f) {
-        float& finest = PerApp<DrawnDetail>::Get().pixelsPerUnit;
-        finest = std::max(finest, drawnPixelsPerUnit);
+    if (m_PixelsPerUnit > 0.0f && m_File) {
+        NoteDrawnAt(drawnPixelsPerUnit);
     }
-    // Drawn finer than it was sent, it is sent again with more of its detail; never with less.
-    if (const int levels = LevelsToSkip(drawnPixelsPerUnit); !m_GlTexture || levels < m_LevelsSkipped) {
+    if (const int levels = LevelsToSkip(drawnPixelsPerUnit); !m_GlTexture) {
         m_LevelsToSkip = levels;
         m_IsStale = true;
+    } else if (levels < m_LevelsSkipped && !m_Decoding.valid()) {
+        // Drawn finer than it was sent, it is read again with more of its detail in the background, and shows as it
+        // is until then: reading a large sheet would stall the frame. It is never sent again with less.
+        m_LevelsToSkip = levels;
+        DecodeInBackground();
     }
     if (!m_GlTexture) {
         m_GlTexture.Create(GlObject::eKind::Texture);
@@ -180,6 +197,16 @@ void Texture::Bind(int unit, bool forceRepeat, float drawnPixelsPerUnit) {
     }
     ApplySampling(m_Repeats || forceRepeat);
     m_LastUsed = Time::UnscaledNow();
+}
+
+void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
+    float& finest = PerApp<DrawnDetail>::Get().pixelsPerUnitByFile[m_File->path];
+    finest = std::max(finest, drawnPixelsPerUnit);
+}
+
+void Texture::DecodeInBackground() {
+    m_Decoding = std::async(std::launch::async, &Texture::DecodePremultiplied, *m_File, m_LevelsToSkip);
+    PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
 }
 
 void Texture::OnTrim() {

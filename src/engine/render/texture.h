@@ -72,6 +72,9 @@ private:
 
     /// In the background where pictures are drawn, so that the scene that wants it waits behind the loading screen.
     void StartDecoding();
+    void DecodeInBackground();
+    /// Remembered for the file, so that the picture is read at that detail when it is loaded again.
+    void NoteDrawnAt(float drawnPixelsPerUnit) const;
 
     bool IsDecoded() const;
     void Upload();

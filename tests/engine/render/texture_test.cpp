@@ -166,12 +166,45 @@ TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner
     EXPECT_EQ(plain.LevelsSkipped(), 0);
     EXPECT_EQ(odd.LevelsSkipped(), 0);
 
+    // Drawn closer, it shows as it was sent while it is read again with all its detail, within the frame time.
     MainCamera().SetOrthographicSize(25.0f);
     EXPECT_THAT(PixelAt(-20, 30), Looks("#ff0000"));
+    EXPECT_EQ(page.LevelsSkipped(), 1);
+    EXPECT_TRUE(WaitFor([&] { return page.IsReady(); }));
+    RunFrames();
     EXPECT_EQ(page.LevelsSkipped(), 0);
     MainCamera().SetOrthographicSize(50.0f);
     PixelAt(0, 0);
     EXPECT_EQ(page.LevelsSkipped(), 0);
+}
+
+TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
+    Provide("Near.png", WithDensity(Flag(), "2"));
+    Provide("Far.png", WithDensity(Flag(), "2"));
+    const auto spawn = [this](std::string_view sprite) -> SceneObject& {
+        return Spawn(fmt::format(R"(<object name="{0}"><SpriteRenderer sprite="{0}"/></object>)", sprite));
+    };
+    SceneObject& near = spawn("Near");
+    MainCamera().SetOrthographicSize(25.0f);
+    PixelAt(0, 0);
+    ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Destroy(&near);
+    MainCamera().SetOrthographicSize(50.0f);
+    RunFrames();
+    Assets::UnloadUnused();
+
+    // Read in the background where frames are drawn, the far one, never drawn close, comes at the detail that the
+    // camera shows now, and the near one at its own.
+    Screen::SetDrawing(true);
+    const Texture& far = *spawn("Far").GetComponent<SpriteRenderer>()->GetSprite().texture;
+    const Texture& nearAgain = *spawn("Near").GetComponent<SpriteRenderer>()->GetSprite().texture;
+    EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Screen::SetDrawing(false);
+    PixelAt(0, 0);
+    EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    RunFrames();
+    EXPECT_EQ(far.LevelsSkipped(), 1);
+    EXPECT_EQ(nearAgain.LevelsSkipped(), 0);
 }
 
 } // namespace
