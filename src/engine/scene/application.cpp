@@ -3,6 +3,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/files.h"
+#include "engine/platform/system_heap.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_stack.h"
@@ -23,6 +24,7 @@ std::filesystem::path AppOptions::DefaultResourceFolder() {
 
 Application::Application(AppOptions options, void (*registerTypes)(TypeRegistry&)) : m_Options(std::move(options)) {
     PerApp<RunningApp>::Get().app = this;
+    SystemHeap::ReturnLargeBlocks();
     // Made early, to be there for the destructors of all that comes later.
     FrameLoop::Current();
     Lifecycle::Current();
