@@ -10,23 +10,7 @@ void ResettableRepositionToResizeCam::Describe(Fields& fields) {
 }
 
 void ResettableRepositionToResizeCam::Refresh(bool forceReposition) {
-    if (!m_Camera) {
-        Setup();
-    }
-    Vector2 size = CameraViewSize();
-    if (m_RespectSafeArea) {
-        const Vector2 ratios = GetSafeAreaRatiosForSymmetricInsets();
-        m_SafeAreaRatioX = ratios.x;
-        m_SafeAreaRatioY = ratios.y;
-        size *= ratios;
-    }
-    const Vector2 scaled = size * m_Scaler;
-    const bool changed = scaled.x != m_ScreenWidth || scaled.y != m_ScreenHeight;
-    if ((forceReposition || changed) && ShouldReposition()) {
-        m_ScreenWidth = scaled.x;
-        m_ScreenHeight = scaled.y;
-        Reposition();
-    }
+    RepositionFor(SafeViewSize() * m_Scaler, forceReposition);
 }
 
 Vector3 ResettableRepositionToResizeCam::StartPosition() const {

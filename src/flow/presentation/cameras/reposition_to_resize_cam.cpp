@@ -34,6 +34,10 @@ void RepositionToResizeCam::Setup() {
 }
 
 void RepositionToResizeCam::Refresh(bool forceReposition) {
+    RepositionFor(SafeViewSize(), forceReposition);
+}
+
+Vector2 RepositionToResizeCam::SafeViewSize() {
     if (!m_Camera) {
         Setup();
     }
@@ -44,6 +48,10 @@ void RepositionToResizeCam::Refresh(bool forceReposition) {
         m_SafeAreaRatioY = ratios.y;
         size *= ratios;
     }
+    return size;
+}
+
+void RepositionToResizeCam::RepositionFor(Vector2 size, bool forceReposition) {
     const bool changed = size.x != m_ScreenWidth || size.y != m_ScreenHeight;
     if ((forceReposition || changed) && ShouldReposition()) {
         m_ScreenWidth = size.x;

@@ -33,6 +33,10 @@ protected:
     [[nodiscard]] virtual bool ShouldReposition() const { return true; }
     /// Width and height in world units of what the camera shows.
     [[nodiscard]] Vector2 CameraViewSize() const;
+    /// The camera's view, less the safe area's insets where it respects them.
+    [[nodiscard]] Vector2 SafeViewSize();
+    /// Moves the object when the size differs from the one it was placed for, or when forced.
+    void RepositionFor(Vector2 size, bool forceReposition);
 
     Ref<Camera> m_Camera;
     eAxis m_RepositionAxis = eAxis::X_AND_Y;
