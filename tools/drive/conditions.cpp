@@ -145,7 +145,7 @@ constexpr Condition CONDITIONS[] = {
 
 Verdict Judge(Player& player, Arguments words) {
     if (std::optional<Arguments> other = words.SplitAt("or")) {
-        const Verdict first = Judge(player, words);
+        Verdict first = Judge(player, words);
         if (first.holds) {
             return first;
         }

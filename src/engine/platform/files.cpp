@@ -4,12 +4,12 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 
 #include <fmt/format.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include "engine/platform/encoding.h"
@@ -149,7 +149,7 @@ void DeleteDraftsOfEndedRuns(const Path& folder) try {
             fs::remove(file, ignored);
         }
     }
-} catch (const FileError&) {
+} catch (const FileError&) { // NOLINT(bugprone-empty-catch)
     // A folder that cannot be listed is reported by whoever reads or writes in it next.
 }
 
