@@ -50,6 +50,7 @@
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
 #include "worldmap_inhabitants/rewards/slide_entity.h"
+#include "worldmap_inhabitants/wishes/centered_wish_item_display.h"
 #include "worldmap_inhabitants/wishes/character_entity_drag_hint.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/gps_arrow.h"
@@ -80,7 +81,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
               WorldMapCharacterIdleDisabledState, DynamicCharacterSelectedState, CharacterSelectedState,
               CharacterWalkState, CustomDynamicEntityDisabledState, CharacterIntroJoyfulReactionState,
               CharacterJoyfullReactionState, WorldMapCharacterActivityState>();
-    types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CharacterEntityDragHint>();
+    types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CenteredWishItemDisplay, CharacterEntityDragHint>();
     types.Add<MiniGameEntity, Beam>();
     types.Add<EatableCakeEntity>();
     types.Add<DrinkableSlushEntity>();

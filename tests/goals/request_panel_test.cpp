@@ -1,9 +1,13 @@
+#include "activities_party/wardrobe/wardrobe_icon.h"
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/math/bounds.h"
+#include "engine/physics/colliders_2d.h"
 #include "engine/render/renderer.h"
 #include "flow/minigames/minigame_manager.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "goals/requests/lumagala_party_request_panel.h"
 #include "goals/requests/request_ui_controller.h"
 #include "input_ui/scene_ui/panels/side_panel.h"
@@ -187,6 +191,51 @@ TEST_F(PartyRequestPanelTest, DressUpUsesItsOwnWindowEvenThoughThePanelStartsLat
     EXPECT_EQ(Find(*panel, "StayAnchor")->ChildCount(), 0) << "the bubble stays in its window";
     EXPECT_NEAR(panel->ActiveItemDisplay()->GetTransform().LocalPosition().x, resting.x, 0.1f);
     EXPECT_NEAR(panel->ActiveItemDisplay()->GetTransform().LocalPosition().y, resting.y, 0.1f);
+}
+
+TEST_F(PartyRequestPanelTest, AWishedThingIsPicturedWholeInTheMiddleOfItsBubble) {
+    struct Case {
+        WorldMap::eMiniGameId game;
+        RequestItem item;
+        std::string_view sprite;
+    };
+    const std::vector<Case> cases{
+        // A shoe hangs from its ankle and a daisy from the foot of its stem.
+        {WorldMap::eMiniGameId::DRESS_UP,
+         RequestItem("Shoes", "TillyShoes", "Prefabs/GameScene/Tray/ScrollDataItem/ShoesItem", true, 1, "Shoes"),
+         WardrobeIcon::SpriteNames("Shoes", "TillyShoes")[1]},
+        {WorldMap::eMiniGameId::HAIR_SALON,
+         RequestItem("PimHair", "TillyHairStyle", "Prefabs/GameScene/Tray/ScrollDataItem/HairItemPim", true, 1, ""),
+         WardrobeIcon::SpriteNames("Hair", "TillyHairStyle")[1]},
+        {WorldMap::eMiniGameId::FLOWER, RequestItem("Flowers", "Daisy", "SpriteAtlases/Party/Flowers", false, 1, ""),
+         "Daisy"},
+    };
+    for (const Case& wish : cases) {
+        SCOPED_TRACE(wish.item.RequestValue());
+        auto request = std::make_shared<Request>("Pim_Wish", "Wish", "");
+        request->AddRequestItem(std::make_shared<RequestItem>(wish.item));
+        Ref<LumagalaPartyRequestPanel> panel = &Open(request, wish.game);
+        const WishBubbleItemDisplay& display = *panel->ActiveItemDisplay();
+        const SceneObject& anchor = display.ItemAnchor()->Owner();
+
+        std::vector<std::string> sprites;
+        std::optional<Bounds> drawn;
+        for (const Renderer* renderer : anchor.GetComponentsInChildren<Renderer>(true)) {
+            EXPECT_TRUE(renderer->Owner().IsActiveInHierarchy()) << "a part with nothing to draw would skew the fit";
+            sprites.push_back(renderer->GetComponent<OrvikSprite>()->CurrentSprite());
+            drawn = drawn ? (drawn->Encapsulate(renderer->WorldBounds()), *drawn) : renderer->WorldBounds();
+        }
+        EXPECT_NE(std::ranges::find(sprites, wish.sprite), sprites.end());
+        ASSERT_TRUE(drawn);
+        const Vector3 middle = display.GetTransform().Position();
+        EXPECT_NEAR(drawn->center.x, middle.x, 6.0f);
+        EXPECT_NEAR(drawn->center.y, middle.y, 6.0f);
+        const Vector2 frame =
+            display.GetComponent<RectCollider>()->Size() * Vector2(display.GetTransform().WorldScale());
+        EXPECT_LE(std::max(drawn->size.x / frame.x, drawn->size.y / frame.y), 1.01f);
+        RequestUIController::Instance().UnloadRequestPanel();
+        RunFrames();
+    }
 }
 
 TEST_F(PartyRequestPanelTest, TheControllerKeepsOnePanelUntilUnloaded) {

@@ -2,7 +2,6 @@
 
 #include "activities_party/wardrobe/wardrobe_icon.h"
 #include "engine/assets/assets.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "goals/requests/request_item.h"
@@ -19,13 +18,11 @@ void WardrobeWishItemDisplay::LoadRequestIcon(const RequestPtr& request) {
     const SceneObject* picture = trayItem != nullptr ? trayItem->FindDescendant(PICTURE_NAME) : nullptr;
     const auto* icon = picture != nullptr ? picture->GetComponent<WardrobeIcon>() : nullptr;
     const SceneObject* pieces = picture != nullptr ? picture->FindChild(ICON_NAME) : nullptr;
-    m_Picture = nullptr;
     if (icon == nullptr || pieces == nullptr) {
-        WishBubbleItemDisplay::LoadRequestIcon(request);
+        CenteredWishItemDisplay::LoadRequestIcon(request);
         return;
     }
     SceneObject& copy = Instantiate(*pieces, &ItemAnchor()->Owner());
-    m_Picture = &copy;
     const Vector3 offset = copy.GetTransform().LocalPosition();
     copy.GetTransform().SetLocalPosition({offset.x, offset.y, ITEM_DEPTH});
     // The tray's parts are named in its template; the copy's are found by the same names.
@@ -41,27 +38,4 @@ void WardrobeWishItemDisplay::LoadRequestIcon(const RequestPtr& request) {
             DestroyNow(&part->Owner());
         }
     }
-}
-
-void WardrobeWishItemDisplay::AdjustSpecificIcon(const RequestPtr&, int) {
-    if (!m_Picture || ItemAnchor() == nullptr) {
-        return;
-    }
-    std::optional<Bounds> drawn;
-    for (const Renderer* renderer : m_Picture->GetComponentsInChildren<Renderer>()) {
-        if (!drawn) {
-            drawn = renderer->WorldBounds();
-        } else {
-            drawn->Encapsulate(renderer->WorldBounds());
-        }
-    }
-    if (!drawn) {
-        return;
-    }
-    const Transform& anchor = *ItemAnchor();
-    const Vector3 scale = anchor.WorldScale();
-    const Vector3 shift = drawn->center - anchor.Position();
-    Transform& picture = m_Picture->GetTransform();
-    const Vector3 local = picture.LocalPosition();
-    picture.SetLocalPosition({local.x - shift.x / scale.x, local.y - shift.y / scale.y, local.z});
 }
