@@ -20,40 +20,52 @@ constexpr float BALLOON_SWITCH_SECONDS = 2.0f;
 constexpr std::string_view SLIDE_ROUTINE = "Slide";
 constexpr std::string_view CHANGE_ROUTINE = "ChangeIcons";
 
-float LengthOf(ClipPlayer* player, std::string_view name) {
-    // A missing clip waits nothing, and the effect goes on.
-    ClipState* state = player != nullptr ? player->Find(name) : nullptr;
-    return state != nullptr ? state->Length() : 0.0f;
-}
-
-void PlayClip(ClipPlayer* player, std::string_view name) {
-    if (player != nullptr && player->Find(name) != nullptr) {
-        player->Play(name);
-    }
-}
-
 } // namespace
 
-void OrvikNetworkHubButtonUIBlurbBalloon::Describe(Fields& fields) {
+void OrvikNetworkHubButtonUIBlurb::Describe(Fields& fields) {
     OrvikNetworkHubButtonUIEffect::Describe(fields);
     fields.Add("m_Animation", m_Animation);
 }
 
-float OrvikNetworkHubButtonUIBlurbBalloon::ClipLength(std::string_view name) const {
-    return LengthOf(m_Animation.Get(), name);
+float OrvikNetworkHubButtonUIBlurb::ClipLength(std::string_view name) const {
+    // A missing clip waits nothing, and the effect goes on.
+    ClipState* state = m_Animation ? m_Animation->Find(name) : nullptr;
+    return state != nullptr ? state->Length() : 0.0f;
 }
 
-void OrvikNetworkHubButtonUIBlurbBalloon::PlaySlideEffect() {
+void OrvikNetworkHubButtonUIBlurb::PlayClip(std::string_view name) const {
+    if (m_Animation && m_Animation->Find(name) != nullptr) {
+        m_Animation->Play(name);
+    }
+}
+
+void OrvikNetworkHubButtonUIBlurb::PlaySlideEffect() {
     StartRoutine(SlideIn(), std::string(SLIDE_ROUTINE));
 }
 
+void OrvikNetworkHubButtonUIBlurb::StopEffect(bool stopAnimation) {
+    if (!stopAnimation) {
+        PlayClip(OUT);
+        return;
+    }
+    KillTween();
+    if (m_Animation) {
+        m_Animation->Stop();
+    }
+}
+
+void OrvikNetworkHubButtonUIBlurb::OnDestroy() {
+    StopAllRoutines();
+    OrvikNetworkHubButtonUIEffect::OnDestroy();
+}
+
 Routine OrvikNetworkHubButtonUIBlurbBalloon::SlideIn() {
-    PlayClip(m_Animation.Get(), IN);
+    PlayClip(IN);
     co_await WaitFor(SLIDE_WAIT_SECONDS);
     co_await WaitFor(ClipLength(IN));
-    PlayClip(m_Animation.Get(), IDLE_1);
+    PlayClip(IDLE_1);
     co_await WaitFor(ClipLength(IDLE_1));
-    PlayClip(m_Animation.Get(), IDLE_2);
+    PlayClip(IDLE_2);
 }
 
 void OrvikNetworkHubButtonUIBlurbBalloon::StartEffect() {
@@ -64,44 +76,19 @@ void OrvikNetworkHubButtonUIBlurbBalloon::StartEffect() {
 Routine OrvikNetworkHubButtonUIBlurbBalloon::ChangeIcons() {
     co_await WaitFor(BALLOON_SWITCH_SECONDS);
     ChangeIcon();
-    PlayClip(m_Animation.Get(), IDLE_1);
+    PlayClip(IDLE_1);
     co_await WaitFor(ClipLength(IDLE_1));
-    PlayClip(m_Animation.Get(), IDLE_2);
+    PlayClip(IDLE_2);
     co_await WaitFor(ClipLength(IDLE_2));
 }
 
-void OrvikNetworkHubButtonUIBlurbBalloon::StopEffect(bool stopAnimation) {
-    if (!stopAnimation) {
-        PlayClip(m_Animation.Get(), OUT);
-        return;
-    }
-    KillTween();
-    if (m_Animation) {
-        m_Animation->Stop();
-    }
-}
-
-void OrvikNetworkHubButtonUIBlurbBalloon::OnDestroy() {
-    StopAllRoutines();
-    OrvikNetworkHubButtonUIEffect::OnDestroy();
-}
-
 void OrvikNetworkHubButtonUIBlurbWave::Describe(Fields& fields) {
-    OrvikNetworkHubButtonUIEffect::Describe(fields);
-    fields.Add("m_Animation", m_Animation);
+    OrvikNetworkHubButtonUIBlurb::Describe(fields);
     fields.Add("m_IntroSparkles", m_IntroSparkles);
 }
 
-float OrvikNetworkHubButtonUIBlurbWave::ClipLength(std::string_view name) const {
-    return LengthOf(m_Animation.Get(), name);
-}
-
-void OrvikNetworkHubButtonUIBlurbWave::PlaySlideEffect() {
-    StartRoutine(SlideIn(), std::string(SLIDE_ROUTINE));
-}
-
 Routine OrvikNetworkHubButtonUIBlurbWave::SlideIn() {
-    PlayClip(m_Animation.Get(), IN);
+    PlayClip(IN);
     if (m_IntroSparkles) {
         m_IntroSparkles->Play();
     }
@@ -110,9 +97,9 @@ Routine OrvikNetworkHubButtonUIBlurbWave::SlideIn() {
         m_IntroSparkles->Stop();
     }
     co_await WaitFor(ClipLength(IN));
-    PlayClip(m_Animation.Get(), STILL);
+    PlayClip(STILL);
     co_await WaitFor(STILL_SECONDS);
-    PlayClip(m_Animation.Get(), IDLE_2);
+    PlayClip(IDLE_2);
 }
 
 void OrvikNetworkHubButtonUIBlurbWave::StartEffect() {
@@ -122,33 +109,21 @@ void OrvikNetworkHubButtonUIBlurbWave::StartEffect() {
 
 Routine OrvikNetworkHubButtonUIBlurbWave::ChangeIcons() {
     const float duration = ClipLength(CHANGE_ICONS);
-    PlayClip(m_Animation.Get(), CHANGE_ICONS);
+    PlayClip(CHANGE_ICONS);
     co_await WaitFor(SWITCH_SECONDS);
     ChangeIcon();
     // A clip shorter than the switch moment leaves nothing to wait.
     co_await WaitFor(duration - SWITCH_SECONDS);
-    PlayClip(m_Animation.Get(), STILL);
+    PlayClip(STILL);
     co_await WaitFor(STILL_SECONDS);
-    PlayClip(m_Animation.Get(), IDLE_2);
+    PlayClip(IDLE_2);
 }
 
 void OrvikNetworkHubButtonUIBlurbWave::StopEffect(bool stopAnimation) {
-    if (!stopAnimation) {
-        PlayClip(m_Animation.Get(), OUT);
-        return;
-    }
-    KillTween();
-    if (m_Animation) {
-        m_Animation->Stop();
-    }
-    if (m_IntroSparkles) {
+    OrvikNetworkHubButtonUIBlurb::StopEffect(stopAnimation);
+    if (stopAnimation && m_IntroSparkles) {
         m_IntroSparkles->Stop();
     }
-}
-
-void OrvikNetworkHubButtonUIBlurbWave::OnDestroy() {
-    StopAllRoutines();
-    OrvikNetworkHubButtonUIEffect::OnDestroy();
 }
 
 } // namespace Orvik::OrvikNetwork::Hub::Button

@@ -7,27 +7,38 @@ class ParticleEmitter;
 
 namespace Orvik::OrvikNetwork::Hub::Button {
 
-/// A speech balloon that pops in with the button and swaps the icon two seconds into each cycle.
-class OrvikNetworkHubButtonUIBlurbBalloon : public OrvikNetworkHubButtonUIEffect {
+/// What the two blurbs share: one clip player, which plays "Out" when the effect ends gently and stops at once when
+/// it is cut short.
+class OrvikNetworkHubButtonUIBlurb : public OrvikNetworkHubButtonUIEffect {
 public:
     void Describe(Fields& fields) override;
-    void StartEffect() override;
     void PlaySlideEffect() override;
     void StopEffect(bool stopAnimation) override;
 
 protected:
     void OnDestroy() override;
 
-private:
-    Routine SlideIn();
-    Routine ChangeIcons();
+    virtual Routine SlideIn() = 0;
     [[nodiscard]] float ClipLength(std::string_view name) const;
+    void PlayClip(std::string_view name) const;
 
     Ref<ClipPlayer> m_Animation;
 };
 
+/// A speech balloon that pops in with the button and swaps the icon two seconds into each cycle.
+class OrvikNetworkHubButtonUIBlurbBalloon : public OrvikNetworkHubButtonUIBlurb {
+public:
+    void StartEffect() override;
+
+protected:
+    Routine SlideIn() override;
+
+private:
+    Routine ChangeIcons();
+};
+
 /// A wave that rolls over the button, sparkling as it comes in, and swaps the icon under its crest.
-class OrvikNetworkHubButtonUIBlurbWave : public OrvikNetworkHubButtonUIEffect {
+class OrvikNetworkHubButtonUIBlurbWave : public OrvikNetworkHubButtonUIBlurb {
 public:
     static constexpr float SLIDE_SPARKLE_SECONDS = 0.75f;
     static constexpr float STILL_SECONDS = 1.5f;
@@ -35,18 +46,14 @@ public:
 
     void Describe(Fields& fields) override;
     void StartEffect() override;
-    void PlaySlideEffect() override;
     void StopEffect(bool stopAnimation) override;
 
 protected:
-    void OnDestroy() override;
+    Routine SlideIn() override;
 
 private:
-    Routine SlideIn();
     Routine ChangeIcons();
-    [[nodiscard]] float ClipLength(std::string_view name) const;
 
-    Ref<ClipPlayer> m_Animation;
     Ref<ParticleEmitter> m_IntroSparkles;
 };
 
