@@ -1,4 +1,6 @@
 #include "core/pause/pause_manager.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/assets.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
 #include "flow/animation/hints/gesture_hints.h"
@@ -23,6 +25,19 @@ TEST_F(PresentationTest, ThePictureKeepsItsHeightWithBarsOutsideTheSupportedShap
 TEST_F(PresentationTest, AMissingSpriteNameIsAContentError) {
     Spawn(R"(<object><OrvikSprite m_AtlasData="SpriteAtlases/Effects" m_CurrentSprite="Teapot"/></object>)");
     EXPECT_TRUE(TakeError("Teapot"));
+}
+
+TEST_F(PresentationTest, ASpriteReadWithAScenePageIsReadBeforeTheSceneOpens) {
+    // Where frames are drawn, pictures are read in the background, and a scene opens once they are ready.
+    Screen::SetDrawing(true);
+    Provide(
+        "Prefabs/Spark.xml",
+        R"(<object name="Spark"><OrvikSprite m_AtlasData="SpriteAtlases/Effects" m_CurrentSprite="Sparkle"/></object>)");
+    ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    ASSERT_NE(Assets::Library().LoadTemplate("Prefabs/Spark"), nullptr);
+    EXPECT_FALSE(Assets::Library().IsEverythingReady());
+    EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Screen::SetDrawing(false);
 }
 
 TEST_F(PresentationTest, PingPongOnceGoesThereAndBackAndWaitsForThePause) {

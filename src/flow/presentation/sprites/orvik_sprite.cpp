@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 #include <filesystem>
@@ -59,6 +60,21 @@ void OrvikSprite::Describe(Fields& fields) {
 void OrvikSprite::CheckFields() const {
     if (m_AtlasData && !m_CurrentSprite.empty()) {
         m_AtlasData->RequireSprite(m_CurrentSprite);
+        WantPage();
+    }
+}
+
+// The page's material is otherwise loaded when the sprite is built, as its scene opens: its picture would then be
+// read in the scene's first frame instead of behind the loading screen.
+void OrvikSprite::WantPage() const {
+    const AtlasDataResolution* resolution = GetResolution();
+    if (m_SourceBundle || m_AtlasData->SourceBundle() || !AtlasDataExists(resolution)) {
+        return;
+    }
+    const std::shared_ptr<Material> page =
+        Assets::Load<Material>(resolution->SpriteDataList().Item(m_CurrentSprite).material);
+    if (const std::shared_ptr<Texture> picture = page ? page->MainTexture() : nullptr) {
+        picture->Want();
     }
 }
 

@@ -80,6 +80,8 @@ protected:
 private:
     static constexpr int NO_STORED_ID = -1;
 
+    /// Named by content being read, the sprite's page is read in the background now.
+    void WantPage() const;
     void ConvertStoredSpriteId();
     void ReconcileAlpha();
 
