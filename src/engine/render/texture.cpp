@@ -205,7 +205,8 @@ void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
 }
 
 void Texture::DecodeInBackground() {
-    m_Decoding = std::async(std::launch::async, &Texture::DecodePremultiplied, *m_File, m_LevelsToSkip);
+    m_Decoding = std::async(std::launch::async, &Texture::DecodeMipChain, *m_File, m_LevelsToSkip,
+                            m_IsMipmapped ? SMALLEST_MIP_LEVEL : 0, m_Size.x);
     PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
 }
 
@@ -225,17 +226,25 @@ void Texture::Want() {
 }
 
 void Texture::Upload() {
-    Image image = TakePremultiplied();
+    MipChain chain = TakePremultiplied();
+    Image& image = chain.picture;
     if (image.IsEmpty()) {
         image = Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
+        chain.smaller.clear();
     }
     const int levelsSkipped = LevelsSkippedIn(image);
     m_LevelsSkipped = levelsSkipped;
+    const int mipLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
-                    m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0);
-    if (m_IsMipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
+    const int levelsMade = std::min(mipLevels, static_cast<int>(chain.smaller.size()));
+    for (int level = 1; level <= levelsMade; ++level) {
+        const Image& smaller = chain.smaller[level - 1];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.Width(), smaller.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.Pixels().data());
+    }
+    if (levelsMade < mipLevels) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 }
@@ -244,27 +253,49 @@ Image Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {
     return Image::DecodePremultiplied(file.Read(), levelsToSkip);
 }
 
+// Halving on the thread that decodes spares the frame that sends it the work of making the mipmap, which the
+// graphics driver does no better: each pixel is the mean of its square either way.
+Texture::MipChain Texture::DecodeMipChain(const AssetFile& file, int levelsToSkip, int smallestLevel, int fullWidth) {
+    MipChain chain{Image::DecodePremultiplied(file.Read(), levelsToSkip), {}};
+    int levelsSkipped = 0;
+    while (chain.picture.Width() > 0 && (chain.picture.Width() << levelsSkipped) < fullWidth) {
+        ++levelsSkipped;
+    }
+    for (int level = levelsSkipped + 1; level <= smallestLevel; ++level) {
+        const Image& finer = chain.smaller.empty() ? chain.picture : chain.smaller.back();
+        if (finer.Width() % 2 != 0 || finer.Height() % 2 != 0) {
+            break;
+        }
+        chain.smaller.push_back(finer.Halved());
+    }
+    return chain;
+}
+
 // Filtering premultiplied pixels leaves no dark fringe, and lets painted canvases be shown like any other picture.
-Image Texture::TakePremultiplied() {
-    Image image;
+Texture::MipChain Texture::TakePremultiplied() {
+    MipChain chain;
+    Image& image = chain.picture;
     if (m_File) {
         Guarded(m_File->path, [&] {
             if (m_Decoding.valid()) {
-                image = m_Decoding.get();
+                chain = m_Decoding.get();
             }
             // Decoded coarser than it is now drawn, it is read again.
             if (image.IsEmpty() || LevelsSkippedIn(image) > m_LevelsToSkip) {
-                image = DecodePremultiplied(*m_File, m_LevelsToSkip);
+                chain = {DecodePremultiplied(*m_File, m_LevelsToSkip), {}};
             }
             while (LevelsSkippedIn(image) < m_LevelsToSkip && image.Width() % 2 == 0 && image.Height() % 2 == 0) {
-                image = image.Halved();
+                image = chain.smaller.empty() ? image.Halved() : std::move(chain.smaller.front());
+                if (!chain.smaller.empty()) {
+                    chain.smaller.erase(chain.smaller.begin());
+                }
             }
         });
     } else if (m_Pixels) {
         image = *m_Pixels;
         image.Premultiply();
     }
-    return image;
+    return chain;
 }
 
 int Texture::LevelsSkippedIn(const Image& image) const {

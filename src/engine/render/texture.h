@@ -68,7 +68,15 @@ protected:
     std::optional<Image> m_Pixels;
 
 private:
+    /// A picture as it is sent, and the smaller levels of its mipmap where they could be made beside it.
+    struct MipChain {
+        Image picture;
+        std::vector<Image> smaller;
+    };
+
     static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
+    /// Levels down to `smallestLevel`, counted from the picture at `fullWidth`, while both sides halve.
+    static MipChain DecodeMipChain(const AssetFile& file, int levelsToSkip, int smallestLevel, int fullWidth);
 
     /// In the background where pictures are drawn, so that the scene that wants it waits behind the loading screen.
     void StartDecoding();
@@ -78,14 +86,14 @@ private:
 
     bool IsDecoded() const;
     void Upload();
-    Image TakePremultiplied();
+    MipChain TakePremultiplied();
     int LevelsSkippedIn(const Image& image) const;
     int LevelsToSkip(float drawnPixelsPerUnit) const;
     void ApplySampling(bool repeats) const;
 
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
-    std::future<Image> m_Decoding;
+    std::future<MipChain> m_Decoding;
     float m_PixelsPerUnit = 0.0f;
     int m_LevelsSkipped = 0;
     /// What the next upload leaves out.

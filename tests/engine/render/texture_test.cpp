@@ -178,6 +178,49 @@ TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner
     EXPECT_EQ(page.LevelsSkipped(), 0);
 }
 
+/// Fine detail everywhere, with every kind of edge between colours and alphas: a level made otherwise shows.
+Image Weave() {
+    constexpr int SIDE = 64;
+    Image weave(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            weave.SetPixel(x, y,
+                           {static_cast<uint8_t>(x * 37 % 256), static_cast<uint8_t>(y * 53 % 256),
+                            static_cast<uint8_t>((x ^ y) * 11 % 256), static_cast<uint8_t>(255 - (x + y) % 7 * 20)});
+        }
+    }
+    return weave;
+}
+
+TEST_F(TextureTest, AMipmapMadeWhereThePictureIsDecodedLooksAsTheDriversOwn) {
+    Provide("Background.png", Weave().EncodePng());
+    Provide("Foreground.png", Weave().EncodePng());
+    // 0.4 pixels a unit, so that a smaller level is drawn; the sprites at whole pixels.
+    MainCamera().SetOrthographicSize(125.0f);
+    constexpr int OFFSET = 16;
+    constexpr int REACH = 11;
+    Screen::SetDrawing(true);
+    Spawn(R"(<object name="Background" position="-40,0,0"><SpriteRenderer sprite="Background"/></object>)");
+    ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Screen::SetDrawing(false);
+    Spawn(R"(<object name="Foreground" position="40,0,0"><SpriteRenderer sprite="Foreground"/></object>)");
+
+    // Both round the mean of each square, if not always the same way.
+    const auto near = [](Color32 one, Color32 other) {
+        const auto close = [](int a, int b) { return std::abs(a - b) <= 1; };
+        return close(one.r, other.r) && close(one.g, other.g) && close(one.b, other.b) && close(one.a, other.a);
+    };
+    const Image screen = Screen::Capture();
+    for (int y = -REACH; y <= REACH; ++y) {
+        for (int x = -REACH; x <= REACH; ++x) {
+            const Color32 background = screen.Pixel(SIDE / 2 - OFFSET + x, SIDE / 2 + y);
+            const Color32 foreground = screen.Pixel(SIDE / 2 + OFFSET + x, SIDE / 2 + y);
+            ASSERT_TRUE(near(background, foreground)) << x << "," << y;
+        }
+    }
+    EXPECT_NE(screen.Pixel(SIDE / 2 - OFFSET, SIDE / 2), screen.Pixel(SIDE / 2 - OFFSET + 1, SIDE / 2));
+}
+
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     Provide("Near.png", WithDensity(Flag(), "2"));
     Provide("Far.png", WithDensity(Flag(), "2"));
