@@ -8,7 +8,9 @@
 #include "engine/render/renderer.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
+#include "goals/challenges/request_item_category.h"
 #include "goals/requests/lumagala_party_request_panel.h"
+#include "goals/requests/request_manager.h"
 #include "goals/requests/request_ui_controller.h"
 #include "input_ui/scene_ui/panels/side_panel.h"
 #include "support/engine_test.h"
@@ -236,6 +238,42 @@ TEST_F(PartyRequestPanelTest, AWishedThingIsPicturedWholeInTheMiddleOfItsBubble)
         RequestUIController::Instance().UnloadRequestPanel();
         RunFrames();
     }
+}
+
+TEST_F(PartyRequestPanelTest, EveryThingAFriendCanWishForHasAPicture) {
+    using enum WorldMap::eMiniGameId;
+    const std::map<std::string, WorldMap::eMiniGameId, std::less<>> wishedIn{
+        {"Coloring", CAKE},         {"Fruit", RAINBOW_SLUSH},  {"Balloon", BALLOON},       {"Flowers", FLOWER},
+        {"Piano", MUSIC_STAGE},     {"Bass", MUSIC_STAGE},     {"Drum", MUSIC_STAGE},      {"Guitar", MUSIC_STAGE},
+        {"Hat", DRESS_UP},          {"Glasses", DRESS_UP},     {"Shoes", DRESS_UP},        {"DressesTDW", DRESS_UP},
+        {"DressesKirsa", DRESS_UP}, {"DressesQuen", DRESS_UP}, {"DressesCitro", DRESS_UP}, {"DressesAmbro", DRESS_UP},
+        {"DressesPim", DRESS_UP},   {"TDWHair", HAIR_SALON},   {"KirsaHair", HAIR_SALON},  {"QuenHair", HAIR_SALON},
+        {"CitroHair", HAIR_SALON},  {"AmbroHair", HAIR_SALON}, {"PimHair", HAIR_SALON},
+    };
+    RequestManager::Instance().Initialize();
+    size_t pictured = 0;
+    for (const auto& [name, category] : RequestManager::Instance().ItemCategories()) {
+        const auto game = wishedIn.find(name);
+        if (game == wishedIn.end()) {
+            continue;
+        }
+        ASSERT_FALSE(category->Items().empty()) << name;
+        for (const auto& item : category->Items()) {
+            SCOPED_TRACE(name + " " + item);
+            auto request = std::make_shared<Request>("Pim_Wish", "Wish", "");
+            request->AddRequestItem(
+                std::make_shared<RequestItem>(name, item, category->ItemPath(), category->UsesTemplates(), 1, ""));
+            const LumagalaPartyRequestPanel& panel = Open(request, game->second);
+            const SceneObject& anchor = panel.ActiveItemDisplay()->ItemAnchor()->Owner();
+            const auto sprites = anchor.GetComponentsInChildren<OrvikSprite>();
+            EXPECT_TRUE(std::ranges::any_of(
+                sprites, [](const OrvikSprite* sprite) { return sprite->AtlasData() && sprite->SpriteId() >= 0; }));
+            ++pictured;
+        }
+        RequestUIController::Instance().UnloadRequestPanel();
+        RunFrames();
+    }
+    EXPECT_GT(pictured, 100U);
 }
 
 TEST_F(PartyRequestPanelTest, TheControllerKeepsOnePanelUntilUnloaded) {
