@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "recipe_engine/hints/inactivity_manager.h"
 #include "recipe_engine/hints/inactivity_object.h"
@@ -40,6 +41,27 @@ TEST_F(ItemsTest, ItemsSlideInAndOutAndOneThatVanishesHoldsNothingUp) {
     EXPECT_EQ(spoon.ItemState(), RecipeItem::eItemState::HIDDEN);
     EXPECT_EQ(recorder.events,
               (std::vector{eEvents::ItemDisplayStarted, eEvents::ItemsDisplayed, eEvents::ItemsHidden}));
+}
+
+TEST_F(ItemsTest, AWideScreenKeepsTheChildWaitingNoLongerForAnItemToSlideIn) {
+    std::vector<int> framesToArrive;
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        Screen::SetSize(width, height);
+        RunFrames();
+        auto& positioner = SpawnWith<StepItemPositionner>();
+        auto& bowl = SpawnWith<RecipeItem>();
+        bowl.Owner().SetActive(false);
+        bowl.SetDisplayPosition({0, 20, 3});
+        positioner.RegisterItem(bowl);
+        positioner.DisplayItems();
+        int frames = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            ++frames;
+            return bowl.ItemState() == RecipeItem::eItemState::DISPLAYED;
+        }));
+        framesToArrive.push_back(frames);
+    }
+    EXPECT_LE(framesToArrive.at(1), framesToArrive.at(0) + 2);
 }
 
 TEST_F(ItemsTest, StoppingAHintRestoresThePoseAndSparesOtherTweens) {

@@ -187,11 +187,16 @@ TEST_F(AddingViewsTest, ASingleColourComesByItselfAndTheNextButtonWaitsForItsDro
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(RunUntil([&] { return view->SelectedFoodColoringIngredient() != nullptr; }));
     const FoodColoringIngredientObject& bottle = *view->SelectedFoodColoringIngredient();
-    ASSERT_TRUE(RunUntil([&] { return bottle.ItemState() == RecipeItem::eItemState::DISPLAYED; }));
-    EXPECT_FALSE(IsNextShown());
-
+    const auto isDisplayed = [&] { return bottle.ItemState() == RecipeItem::eItemState::DISPLAYED; };
+    // A tap while the bottle still slides in is not lost: its drop falls once the bottle has arrived.
+    ASSERT_TRUE(RunUntil([&] { return isDisplayed() || std::abs(bottle.GetTransform().Position().x) < 420.0f; }));
+    ASSERT_FALSE(isDisplayed());
     m_Finger.Tap(At(bottle.Owner()));
+    EXPECT_TRUE(view->GetStep()->AddedItems().empty());
+    ASSERT_TRUE(RunUntil(isDisplayed));
+    EXPECT_FALSE(IsNextShown());
     RunSeconds(1);
+    EXPECT_EQ(view->GetStep()->AddedItems().at("FoodColoringRed"), 1.0f);
     EXPECT_FALSE(IsNextShown());
     m_Finger.Tap(At(bottle.Owner()));
     RunSeconds(1);

@@ -3,6 +3,7 @@
 #include "cooking/bowls/bowl.h"
 #include "cooking/bowls/contents/bowl_content.h"
 #include "cooking/bowls/contents/bowl_content_controller.h"
+#include "cooking/gestures/baking_touchable_object.h"
 #include "cooking/ingredients/step_bowl.h"
 #include "core/interpolation/interpolation_animation.h"
 #include "engine/scene/fields.h"
@@ -26,6 +27,28 @@ void FoodColoringIngredientObject::OnCreate() {
     }
 }
 
+void FoodColoringIngredientObject::OnStart() {
+    TappableIngredientObject::OnStart();
+    // A child taps the bottle as soon as she sees it coming, and that tap must not be lost.
+    if (CurrentState() == NONE && m_TouchableObject) {
+        m_TouchableObject->SetIsActive(true);
+    }
+}
+
+void FoodColoringIngredientObject::OnValidTouchBegan() {
+    if (CurrentState() != NONE) {
+        TappableIngredientObject::OnValidTouchBegan();
+    }
+}
+
+void FoodColoringIngredientObject::OnTouchEnd() {
+    if (CurrentState() == NONE) {
+        m_IsTapWaiting = true;
+        return;
+    }
+    TappableIngredientObject::OnTouchEnd();
+}
+
 void FoodColoringIngredientObject::OnDestroy() {
     TappableIngredientObject::OnDestroy();
     for (const DropInFlight& drop : m_Drops) {
@@ -40,6 +63,9 @@ void FoodColoringIngredientObject::OnItemDisplayed() {
     TappableIngredientObject::OnItemDisplayed();
     // The bottle is tapped where it stands, without a drag.
     SetCurrentState(ADD_INGREDIENTS);
+    if (std::exchange(m_IsTapWaiting, false)) {
+        OnIngredientTapped();
+    }
 }
 
 void FoodColoringIngredientObject::OnTap() {

@@ -5,7 +5,7 @@
 class OrvikSprite;
 
 /// A bottle of food colouring, tappable as soon as it is shown: each tap lets one drop fly into the bowl. The step
-/// adds the colour when a drop lands.
+/// adds the colour when a drop lands. A tap while the bottle still slides in lets its drop fall once it has arrived.
 class FoodColoringIngredientObject : public TappableIngredientObject {
 public:
     enum class eEvents { SplashEnded, AllIngredientsTapped };
@@ -24,6 +24,9 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
+    void OnValidTouchBegan() override;
+    void OnTouchEnd() override;
     void OnDestroy() override;
     void OnTap() override;
     void OnAllIngredientTapped() override;
@@ -42,4 +45,5 @@ private:
         Ref<InterpolationAnimation> flight;
     };
     std::vector<DropInFlight> m_Drops;
+    bool m_IsTapWaiting = false;
 };

@@ -187,7 +187,7 @@ void StepItemPositionner::DisplayItem(RecipeItem& item) {
     transform.SetPosition({Vector2(transform.Position()), rest.z});
 
     Slide(item, rest, &StepItemPositionner::OnDisplayItemCompleted);
-    const float seconds = glm::distance(transform.Position(), rest) / m_ItemMovementVelocity;
+    const float seconds = glm::distance(transform.Position(), rest) / SlideSpeed();
     Tween::Scale(transform, item.DisplayScale(), seconds).Eased(eEase::InOutQuad);
 
     if (item.ItemState() != RecipeItem::eItemState::DISPLAYED) {
@@ -245,8 +245,14 @@ float StepItemPositionner::OffScreenX(const RecipeItem& item) const {
     return GetScreenEdge(isLeft) + (isLeft ? -offset : offset);
 }
 
+float StepItemPositionner::SlideSpeed() const {
+    // Items come from beyond the screen's edge: at the same speed a wide screen would keep the child waiting longer.
+    const float edge = GetScreenEdge(false) - CameraManager::Instance().MainCamera()->GetTransform().Position().x;
+    return m_ItemMovementVelocity * std::max(1.0f, edge / MIDDLE_HALF_WIDTH);
+}
+
 void StepItemPositionner::Slide(RecipeItem& item, Vector3 target, void (StepItemPositionner::*onArrived)(RecipeItem&)) {
-    Tween::Move(item.GetTransform(), target, m_ItemMovementVelocity)
+    Tween::Move(item.GetTransform(), target, SlideSpeed())
         .BySpeed()
         .Eased(eEase::InOutQuad)
         .OnComplete({this, [this, onArrived, slid = Ref(&item)] { (this->*onArrived)(*slid); }});

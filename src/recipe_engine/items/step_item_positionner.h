@@ -12,6 +12,8 @@ public:
     static constexpr float ITEM_HIDDEN_BUFFER = 10.0f;
     static constexpr float ITEM_DEFAULT_OFFSET = 200.0f;
     static constexpr float ITEM_MOVEMENT_VELOCITY = 650.0f;
+    /// Half the width that every screen shows; a wider screen slides its items faster over the longer way.
+    static constexpr float MIDDLE_HALF_WIDTH = 512.0f;
 
     virtual void RegisterItem(RecipeItem& recipeItem);
     virtual void UnregisterItem(RecipeItem& recipeItem);
@@ -50,6 +52,7 @@ private:
     using ItemList = std::vector<Ref<RecipeItem>>;
 
     [[nodiscard]] float OffScreenX(const RecipeItem& item) const;
+    [[nodiscard]] float SlideSpeed() const;
     void Slide(RecipeItem& item, Vector3 target, void (StepItemPositionner::*onArrived)(RecipeItem&));
     void FinishIfAllArrived();
 
