@@ -1,8 +1,14 @@
+#include "core/display/image_manager.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
+#include "persistence/records/data_manager.h"
 #include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_canvas.h"
+#include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_mixture.h"
 #include "support/engine_test.h"
 
@@ -54,6 +60,25 @@ TEST_F(SlushGlassTemplateTest, AGlassFilledAwayFromWhereItWasMadePaintsItsBandsI
         topRows += picture.Pixel(picture.Width() / 2, y).a > 0 ? 1 : 0;
     }
     EXPECT_GT(topRows, picture.Height() / 10);
+}
+
+TEST_F(SlushGlassTemplateTest, ASavedSlushComesBackInsideItsGlassWhereItWasPainted) {
+    CustomSlushBowl& made = Tumbler({-80.0f, -310.0f, 0.0f});
+    SlushCanvas& painted = *made.Mixture()->GetSlushCanvas();
+    Pour(made, {1, 0, 0, 1}, 0.0f, 0.6f);
+    ImageManager::SaveTextureToDisk(CustomSlushBowl::PictureFolder(), "Slush3.png", *painted.CanvasTexture());
+    DataManager::Instance().GetPersistentData<SlushEntityData>("SlushGlass3")->SetGlassType("Glass_1");
+    const Transform& madeCanvas = painted.GetRenderer()->GetTransform();
+
+    CustomSlushBowl& served = Tumbler({200.0f, -300.0f, 0.0f});
+    served.LoadGlass("SlushGlass3");
+    const Renderer& canvas = *served.Mixture()->GetSlushCanvas()->GetRenderer();
+    EXPECT_EQ(canvas.GetTransform().LocalPosition(), madeCanvas.LocalPosition());
+    EXPECT_EQ(canvas.GetTransform().LocalScale(), madeCanvas.LocalScale());
+    const Material& material = *canvas.SharedMaterial();
+    EXPECT_EQ(material.GetShader()->Name(), CustomSlushBowl::CANVAS_SHADER);
+    EXPECT_NE(material.MainTexture(), nullptr);
+    EXPECT_NE(material.GetTexture("_MaskTex"), nullptr) << "the bands keep to the glass's outline";
 }
 
 } // namespace
