@@ -72,7 +72,7 @@ void OUIInitializer::OnApplicationLaunch() {
 
 void OUIInitializer::LaunchActions() {
     InitializerState& state = PerApp<InitializerState>::Get();
-    state.configuration = Load<OrvikUIConfiguration>(RESOURCE_PATH);
+    state.configuration = DynamicConfiguration::LoadAsset<OrvikUIConfiguration>(RESOURCE_PATH);
     if (state.configuration) {
         state.configuration->Updated.Add(Callback<DynamicConfiguration&>(&RelayUpdate));
     }
@@ -85,18 +85,6 @@ OrvikUIConfiguration* OUIInitializer::Configuration() {
 
 Event<OrvikUIConfiguration*>& OUIInitializer::ConfigurationUpdated() {
     return PerApp<InitializerState>::Get().configurationUpdated;
-}
-
-void OUIInitializer::NameAndLoad(DynamicConfiguration& configuration, std::string_view resourcePath,
-                                 std::string_view typeName) {
-    if (resourcePath.empty()) {
-        configuration.SetName(std::string(typeName));
-    } else {
-        const size_t slash = resourcePath.rfind('/');
-        configuration.SetName(
-            std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
-    }
-    configuration.Load();
 }
 
 } // namespace OrvikStudios::OrvikUI

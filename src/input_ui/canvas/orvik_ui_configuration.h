@@ -58,25 +58,8 @@ public:
     [[nodiscard]] static OrvikUIConfiguration* Configuration();
     static Event<OrvikUIConfiguration*>& ConfigurationUpdated();
 
-    /// The asset at the path, or a fresh one named after its type; loaded from its best copy either way.
-    template <class T>
-    static std::shared_ptr<T> Load(std::string_view resourcePath);
-
 private:
     static void LaunchActions();
-    static void NameAndLoad(DynamicConfiguration& configuration, std::string_view resourcePath,
-                            std::string_view typeName);
 };
-
-template <class T>
-std::shared_ptr<T> OUIInitializer::Load(std::string_view resourcePath) {
-    std::shared_ptr<T> configuration = Assets::Load<T>(resourcePath);
-    const bool isMissing = configuration == nullptr;
-    if (isMissing) {
-        configuration = Assets::Create<T>();
-    }
-    NameAndLoad(*configuration, isMissing ? std::string_view() : resourcePath, ShortTypeName<T>());
-    return configuration;
-}
 
 } // namespace OrvikStudios::OrvikUI

@@ -134,3 +134,13 @@ void DynamicConfiguration::WriteDebugFile() const {
     Guarded("Writing a configuration's debug file",
             [this] { JSONFileExtensions::WriteFile(*m_Configuration, DataServerClient::GetDebugFilePath(Key())); });
 }
+
+void DynamicConfiguration::NameAndLoad(std::string_view resourcePath, std::string_view typeName) {
+    if (resourcePath.empty()) {
+        SetName(std::string(typeName));
+    } else {
+        const size_t slash = resourcePath.rfind('/');
+        SetName(std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
+    }
+    Load();
+}

@@ -6,6 +6,7 @@
 #include "core/json/json_file.h"
 #include "engine/assets/assets.h"
 #include "engine/base/event.h"
+#include "engine/base/type_name.h"
 #include "persistence/configuration/metadata.h"
 
 class DataServerRequest;
@@ -37,6 +38,18 @@ public:
     template <std::derived_from<DynamicConfiguration> T>
     static std::shared_ptr<T> Create() {
         return Assets::Create<T>();
+    }
+    /// The asset at the path, or a fresh one named after its type; named after its file, and loaded from its best
+    /// copy either way.
+    template <std::derived_from<DynamicConfiguration> T>
+    static std::shared_ptr<T> LoadAsset(std::string_view resourcePath) {
+        std::shared_ptr<T> configuration = Assets::Load<T>(resourcePath);
+        const bool isMissing = configuration == nullptr;
+        if (isMissing) {
+            configuration = Assets::Create<T>();
+        }
+        configuration->NameAndLoad(isMissing ? std::string_view() : resourcePath, ShortTypeName<T>());
+        return configuration;
     }
 
     static std::string_view LocationMap(eLocation location);
@@ -78,6 +91,7 @@ protected:
     std::optional<JSONFile> m_Configuration;
 
 private:
+    void NameAndLoad(std::string_view resourcePath, std::string_view typeName);
     void AskDataServer();
     void ReportLocation();
     void WriteDebugFile() const;

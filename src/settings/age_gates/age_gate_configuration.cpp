@@ -119,16 +119,7 @@ void RelayUpdate(DynamicConfiguration& configuration) {
 } // namespace
 
 void AgeGateInitializer::OnApplicationLaunch() {
-    std::shared_ptr<Configurations::AgeGateConfiguration> configuration =
-        Assets::Load<Configurations::AgeGateConfiguration>(OVERRIDE_CONFIG_PATH);
-    if (configuration) {
-        configuration->SetName("AgeGate");
-    } else {
-        configuration = Assets::Create<Configurations::AgeGateConfiguration>();
-        configuration->SetName("AgeGateConfiguration");
-    }
-    configuration->Load();
-    SetConfiguration(std::move(configuration));
+    SetConfiguration(DynamicConfiguration::LoadAsset<Configurations::AgeGateConfiguration>(OVERRIDE_CONFIG_PATH));
 }
 
 std::shared_ptr<Configurations::AgeGateConfiguration> AgeGateInitializer::Configuration() {

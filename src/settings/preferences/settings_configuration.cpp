@@ -283,7 +283,7 @@ void SettingsInitializer::OnApplicationLaunch() {
 
 void SettingsInitializer::LaunchActions() {
     SettingsState& state = State();
-    state.configuration = Load<SettingsConfiguration>(OVERRIDE_CONFIG_PATH);
+    state.configuration = DynamicConfiguration::LoadAsset<SettingsConfiguration>(OVERRIDE_CONFIG_PATH);
     state.configuration->Updated.Add(Callback<DynamicConfiguration&>(&SettingsInitializer::OnConfigurationUpdated));
 }
 
@@ -317,18 +317,6 @@ void SettingsInitializer::OnConfigurationUpdated(DynamicConfiguration& configura
     }
     state.configuration = std::static_pointer_cast<SettingsConfiguration>(settings->shared_from_this());
     state.configurationUpdated.Raise(settings);
-}
-
-void SettingsInitializer::NameAndLoad(DynamicConfiguration& configuration, std::string_view resourcePath,
-                                      std::string_view typeName) {
-    if (resourcePath.empty()) {
-        configuration.SetName(std::string(typeName));
-    } else {
-        const size_t slash = resourcePath.rfind('/');
-        configuration.SetName(
-            std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
-    }
-    configuration.Load();
 }
 
 } // namespace OrvikStudios::Settings::Configurations

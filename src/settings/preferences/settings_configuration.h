@@ -206,24 +206,8 @@ public:
     [[nodiscard]] static std::shared_ptr<SettingsConfiguration> Configuration();
     static Event<SettingsConfiguration*>& ConfigurationUpdated();
 
-    template <class T>
-    static std::shared_ptr<T> Load(std::string_view resourcePath);
-
 private:
     static void OnConfigurationUpdated(DynamicConfiguration& configuration);
-    static void NameAndLoad(DynamicConfiguration& configuration, std::string_view resourcePath,
-                            std::string_view typeName);
 };
-
-template <class T>
-std::shared_ptr<T> SettingsInitializer::Load(std::string_view resourcePath) {
-    std::shared_ptr<T> configuration = Assets::Load<T>(resourcePath);
-    const bool isMissing = configuration == nullptr;
-    if (isMissing) {
-        configuration = Assets::Create<T>();
-    }
-    NameAndLoad(*configuration, isMissing ? std::string_view() : resourcePath, ShortTypeName<T>());
-    return configuration;
-}
 
 } // namespace OrvikStudios::Settings::Configurations
