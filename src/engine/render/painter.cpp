@@ -9,6 +9,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -18,6 +19,7 @@ namespace {
 constexpr std::array QUAD_INDICES = {0, 1, 2, 0, 2, 3};
 constexpr int CORNERS_PER_TRIANGLE = 3;
 constexpr GLuint ALL_STENCIL_BITS = 0xFF;
+constexpr float MIN_PIXEL_AREA = 1e-6f;
 
 Rect WholeOf(const Texture& texture) {
     return Rect::FromCorners(Vector2(0.0f), texture.Size());
@@ -222,7 +224,7 @@ void Painter::Flush() {
     if (program.IsUsable()) {
         BindTarget();
         ApplyStencil();
-        program.Use(*m_State, m_MainTexture, m_WorldToClip, m_DetailPixelsPerUnit);
+        program.Use(*m_State, m_MainTexture, m_WorldToClip, {m_DetailPixelsPerUnit, LargestUvStepsPerPixel()});
         SetVertexArrays(m_Vertices.front());
         const auto indexCount = static_cast<int>(m_Indices.size());
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, m_Indices.data());
@@ -232,6 +234,29 @@ void Painter::Flush() {
     }
     m_Vertices.clear();
     m_Indices.clear();
+}
+
+/// Each triangle maps its pixels to its texture coordinates by one linear map, whose columns tell how far the
+/// coordinates move from a pixel to its neighbour across the target and up it. These are the largest of each.
+glm::mat2 Painter::LargestUvStepsPerPixel() const {
+    const glm::mat2 clipToPixels(m_Viewport.width * 0.5f, 0.0f, 0.0f, m_Viewport.height * 0.5f);
+    const glm::mat2 worldToPixels = clipToPixels * glm::mat2(Vector2(m_WorldToClip[0]), Vector2(m_WorldToClip[1]));
+    glm::mat2 largest(0.0f);
+    for (size_t i = 0; i + 2 < m_Indices.size(); i += CORNERS_PER_TRIANGLE) {
+        const PaintVertex& first = m_Vertices[m_Indices[i]];
+        const PaintVertex& second = m_Vertices[m_Indices[i + 1]];
+        const PaintVertex& third = m_Vertices[m_Indices[i + 2]];
+        const glm::mat2 pixels =
+            worldToPixels * glm::mat2(second.position - first.position, third.position - first.position);
+        // A triangle without area covers no pixel.
+        if (std::abs(glm::determinant(pixels)) < MIN_PIXEL_AREA) {
+            continue;
+        }
+        const glm::mat2 steps = glm::mat2(second.uv - first.uv, third.uv - first.uv) * glm::inverse(pixels);
+        largest[0] = glm::max(largest[0], glm::abs(steps[0]));
+        largest[1] = glm::max(largest[1], glm::abs(steps[1]));
+    }
+    return largest;
 }
 
 void Painter::BindTarget() {

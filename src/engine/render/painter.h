@@ -73,6 +73,7 @@ private:
     void SetStencil(eStencil stencil, int level);
     void DrawOutlines(const std::vector<Renderer*>& masks);
     void ApplyStencil() const;
+    glm::mat2 LargestUvStepsPerPixel() const;
     void LiftStencil() const;
 
     RenderTexture& m_Target;

@@ -174,11 +174,11 @@ bool Texture::IsDecoded() const {
     return !m_Decoding.valid() || m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void Texture::Bind(int unit, bool forceRepeat, float drawnPixelsPerUnit) {
+void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     if (m_PixelsPerUnit > 0.0f && m_File) {
-        NoteDrawnAt(drawnPixelsPerUnit);
+        NoteDrawnAt(detail.pixelsPerUnit);
     }
-    if (const int levels = LevelsToSkip(drawnPixelsPerUnit); !m_GlTexture) {
+    if (const int levels = LevelsToSkip(detail.pixelsPerUnit); !m_GlTexture) {
         m_LevelsToSkip = levels;
         m_IsStale = true;
     } else if (levels < m_LevelsSkipped && !m_Decoding.valid()) {
@@ -195,7 +195,7 @@ void Texture::Bind(int unit, bool forceRepeat, float drawnPixelsPerUnit) {
     if (std::exchange(m_IsStale, false)) {
         Upload();
     }
-    ApplySampling(m_Repeats || forceRepeat);
+    ApplySampling(m_Repeats || forceRepeat, NeedsSmallerLevels(detail));
     m_LastUsed = Time::UnscaledNow();
 }
 
@@ -319,12 +319,24 @@ int Texture::LevelsToSkip(float drawnPixelsPerUnit) const {
     return levels;
 }
 
-void Texture::ApplySampling(bool repeats) const {
+// Choosing a level costs a software rasteriser a third of a textured pixel, and most pictures are drawn at about the
+// detail that they were sent at: their first level is all that such a draw call could show.
+bool Texture::NeedsSmallerLevels(const TextureDetail& detail) const {
+    if (!m_IsMipmapped) {
+        return false;
+    }
+    const Vector2 sent = Vector2(m_Size) / static_cast<float>(1 << m_LevelsSkipped);
+    const float texelsPerPixel =
+        std::max(glm::length(detail.uvPerPixel[0] * sent), glm::length(detail.uvPerPixel[1] * sent));
+    return !(texelsPerPixel <= detail.firstLevelTexelsPerPixel);
+}
+
+void Texture::ApplySampling(bool repeats, bool usesSmallerLevels) const {
     const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint filter = m_IsSmooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    m_IsSmooth && m_IsMipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+                    m_IsSmooth && usesSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }

@@ -7,7 +7,20 @@
 #include "engine/render/shader_source.h"
 
 #include <future>
+#include <limits>
 #include <optional>
+
+/// How finely a draw call shows its textures: they are sent at the detail that it needs, and sampled from their
+/// smaller levels only when it shrinks them so far that a shader would reach those.
+struct TextureDetail {
+    /// The target's pixels for one world unit; zero when it draws in pixels.
+    float pixelsPerUnit = 0.0f;
+    /// The most that the texture's coordinates, in its own widths and heights, move from one pixel to the next across
+    /// the target (the first column), and up it (the second).
+    glm::mat2 uvPerPixel{std::numeric_limits<float>::infinity()};
+    /// Texels a pixel up to which the shader samples the first level alone.
+    float firstLevelTexelsPerPixel = 0.0f;
+};
 
 /// A picture that shaders can show. It reaches the graphics memory only when it is first drawn. One whose file says
 /// how many pixels it has for a world unit is sent there at the detail that it is drawn at, and no finer: sheets made
@@ -57,8 +70,7 @@ public:
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     /// How many times it was halved on its way to the graphics memory.
     int LevelsSkipped() const { return m_LevelsSkipped; }
-    /// `drawnPixelsPerUnit` is the target's pixels for one world unit; zero when it draws in pixels.
-    void Bind(int unit, bool forceRepeat, float drawnPixelsPerUnit = 0.0f);
+    void Bind(int unit, bool forceRepeat, const TextureDetail& detail = {});
 
 protected:
     void OnTrim() override;
@@ -89,7 +101,8 @@ private:
     MipChain TakePremultiplied();
     int LevelsSkippedIn(const Image& image) const;
     int LevelsToSkip(float drawnPixelsPerUnit) const;
-    void ApplySampling(bool repeats) const;
+    bool NeedsSmallerLevels(const TextureDetail& detail) const;
+    void ApplySampling(bool repeats, bool usesSmallerLevels) const;
 
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;

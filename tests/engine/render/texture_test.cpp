@@ -1,4 +1,7 @@
 #include "engine/assets/assets.h"
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -248,6 +251,39 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     RunFrames();
     EXPECT_EQ(far.LevelsSkipped(), 1);
     EXPECT_EQ(nearAgain.LevelsSkipped(), 0);
+}
+
+TEST_F(TextureTest, APictureShrunkFarIsReadFromItsSmallerLevelsAndOneShownNearItsSizeFromItsFirst) {
+    // Every third column is red: the first level, read at the middle of those columns, shows red alone, and the
+    // smaller levels mix it with blue.
+    Image columns(12, 12, {0, 0, 255, 255});
+    for (int x = 1; x < columns.Width(); x += 3) {
+        columns.Paste(Image(1, 12, {255, 0, 0, 255}), x, 0);
+    }
+    Provide("Columns.png", columns.EncodePng());
+    Provide("Repeated.xml", R"(<Material _MainTex="Columns" _MainTex_Tiling="3,1"/>)");
+    const auto texture = Assets::Load<Texture>("Columns");
+    const struct {
+        const char* what;
+        std::shared_ptr<Material> material;
+        Rect area;
+        int redX;
+        bool isRed;
+    } cases[] = {
+        {"at its size", Material::Default(), {0, 0, 12, 12}, 1, true},
+        {"at a third of its size", Material::Default(), {0, 0, 4, 4}, 0, false},
+        {"repeated three times across it", Assets::Load<Material>("Repeated"), {0, 0, 12, 12}, 0, false},
+    };
+    for (const auto& [what, material, area, redX, isRed] : cases) {
+        RenderTexture target(12, 12);
+        {
+            Painter painter(target);
+            painter.Clear(Color::CLEAR);
+            painter.Use(*material, material == Material::Default() ? texture.get() : nullptr);
+            painter.DrawRect(area);
+        }
+        EXPECT_EQ(target.ReadPixels().Pixel(redX, 2) == Color32(255, 0, 0, 255), isRed) << what;
+    }
 }
 
 } // namespace

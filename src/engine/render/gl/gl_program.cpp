@@ -15,6 +15,11 @@ namespace {
 using eKind = ShaderProperty::eKind;
 
 constexpr size_t LOG_CAPACITY = 1024;
+/// `MainTexel()` reads with a bias of -0.75, and so from the first level up to 2^1.25 texels a pixel; a shader that
+/// reads
+/// `_MainTex` itself does so up to 2^0.5. Both are kept a little below, for the rasteriser's estimate of the level.
+constexpr float MAIN_TEXEL_FIRST_LEVEL_REACH = 2.2f;
+constexpr float PLAIN_SAMPLE_FIRST_LEVEL_REACH = 1.3f;
 
 GLenum GlFactor(BlendMode mode) {
     static constexpr std::array<GLenum, 11> FACTORS = {GL_ZERO,
@@ -63,6 +68,15 @@ bool LeavesTexture(Vector4 tiling) {
     return tiling.z < 0.0f || tiling.w < 0.0f || tiling.x + tiling.z > 1.0f || tiling.y + tiling.w > 1.0f;
 }
 
+/// What a texture read at the vertices' coordinates through `tiling` sees of the draw call.
+TextureDetail DetailOf(float firstLevelReach, Vector4 tiling, const TextureDetail& drawn) {
+    if (firstLevelReach <= 0.0f) {
+        return {.pixelsPerUnit = drawn.pixelsPerUnit};
+    }
+    const Vector2 stretch = glm::abs(Vector2(tiling));
+    return {drawn.pixelsPerUnit, {drawn.uvPerPixel[0] * stretch, drawn.uvPerPixel[1] * stretch}, firstLevelReach};
+}
+
 glm::mat3 Flattened(const Matrix4& matrix) {
     return {matrix[0].x, matrix[0].y, 0.0f, matrix[1].x, matrix[1].y, 0.0f, matrix[3].x, matrix[3].y, 1.0f};
 }
@@ -100,14 +114,18 @@ void GlProgram::FindSlots(const ShaderSource& source) {
         return glGetUniformLocation(m_Program.Name(), name.c_str());
     };
     m_WorldToClip = locate("u_WorldToClip");
+    // Only the main texture is read at coordinates known here: the vertices' own, through its tiling.
+    const float mainReach = source.code.find("_MainTex") == std::string::npos ? MAIN_TEXEL_FIRST_LEVEL_REACH
+                                                                              : PLAIN_SAMPLE_FIRST_LEVEL_REACH;
     for (const ShaderProperty& property : source.properties) {
-        m_Slots.push_back({property.kind, property.blank, property.name == "_MainTex", locate(property.name),
-                           locate(property.name + "_Tiling")});
+        const bool isMainTexture = property.name == "_MainTex";
+        m_Slots.push_back({property.kind, property.blank, isMainTexture, isMainTexture ? mainReach : 0.0f,
+                           locate(property.name), locate(property.name + "_Tiling")});
     }
 }
 
 void GlProgram::Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip,
-                    float pixelsPerUnit) const {
+                    const TextureDetail& detail) const {
     glUseProgram(m_Program.Name());
     glUniformMatrix3fv(m_WorldToClip, 1, GL_FALSE, glm::value_ptr(Flattened(worldToClip)));
     SetBlending(state.sourceBlend, state.destinationBlend);
@@ -125,7 +143,7 @@ void GlProgram::Use(const MaterialState& state, Texture* mainTexture, const Matr
             const Vector4 tiling = glm::make_vec4(values);
             Texture* texture = slot.isMainTexture && mainTexture != nullptr ? mainTexture : state.textures[unit].get();
             (texture != nullptr ? *texture : Texture::Blank(slot.blank))
-                .Bind(unit, LeavesTexture(tiling), pixelsPerUnit);
+                .Bind(unit, LeavesTexture(tiling), DetailOf(slot.firstLevelTexelsPerPixel, tiling, detail));
             glUniform1i(slot.location, unit++);
             glUniform4fv(slot.tilingLocation, 1, values);
         } else {

@@ -8,6 +8,7 @@
 
 struct MaterialState;
 class Texture;
+struct TextureDetail;
 
 /// One shader compiled for one choice of keywords.
 class GlProgram {
@@ -16,15 +17,18 @@ public:
     GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass = false);
 
     bool IsUsable() const { return static_cast<bool>(m_Program); }
-    /// Sets up everything a draw call needs but its vertices and target.
-    /// `pixelsPerUnit` is what the target shows of a world unit, for the detail of the textures; zero for none.
-    void Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip, float pixelsPerUnit) const;
+    /// Sets up everything a draw call needs but its vertices and target. `detail` tells how finely the call shows its
+    /// vertices' texture coordinates, which the main texture is sampled at.
+    void Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip,
+             const TextureDetail& detail) const;
 
 private:
     struct Slot {
         ShaderProperty::eKind kind = ShaderProperty::eKind::Float;
         eBlankTexture blank = eBlankTexture::White;
         bool isMainTexture = false;
+        /// Texels a pixel up to which the shader reads the texture's first level alone; zero when that is not known.
+        float firstLevelTexelsPerPixel = 0.0f;
         int location = -1;
         int tilingLocation = -1;
     };
