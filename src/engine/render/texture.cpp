@@ -21,8 +21,9 @@ constexpr int SMALLEST_MIP_LEVEL = 2;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
 
-/// About what a frame may send to the graphics memory of pictures that are not drawn yet; one is sent in any case.
-constexpr size_t BYTES_SENT_AHEAD_A_FRAME = size_t{24} << 20U;
+/// About what a frame may send to the graphics memory of pictures that are not drawn yet: a large sheet is sent a few
+/// rows at a time over several frames, and a row at least each frame.
+constexpr size_t BYTES_SENT_AHEAD_A_FRAME = size_t{8} << 20U;
 
 /// Pictures being decoded in the background, in the order they were asked for.
 struct PicturesToSend {
@@ -116,6 +117,7 @@ Image& Texture::EditPixels() {
     Pixels();
     m_File.reset();
     m_Decoding = {};
+    m_Sending.reset();
     m_IsStale = true;
     return *m_Pixels;
 }
@@ -125,6 +127,7 @@ void Texture::SetPixels(Image pixels) {
     m_Pixels = std::move(pixels);
     m_File.reset();
     m_Decoding = {};
+    m_Sending.reset();
     m_IsStale = true;
 }
 
@@ -147,27 +150,34 @@ void Texture::SendDecoded() {
     size_t bytesSent = 0;
     std::erase_if(list, [&bytesSent](const std::weak_ptr<Texture>& waiting) {
         const std::shared_ptr<Texture> texture = waiting.lock();
-        if (!texture || !texture->m_Decoding.valid()) {
+        if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
             return true;
         }
-        if (bytesSent >= BYTES_SENT_AHEAD_A_FRAME || !texture->IsDecoded()) {
+        if (bytesSent >= BYTES_SENT_AHEAD_A_FRAME || (!texture->m_Sending && !texture->IsDecoded())) {
             return false;
         }
+        // One that is shown already, at less detail, is sent whole: it must never be drawn half sent.
+        const bool isShown = texture->m_GlTexture && !texture->m_Sending;
         if (!texture->m_GlTexture) {
             texture->m_GlTexture.Create(GlObject::eKind::Texture);
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
-        texture->Upload();
+        if (!texture->m_Sending) {
+            texture->BeginSending();
+        }
+        bytesSent += texture->SendRows(isShown ? SIZE_MAX : BYTES_SENT_AHEAD_A_FRAME - bytesSent);
+        if (!texture->m_Sending->IsDone()) {
+            return false;
+        }
+        texture->FinishSending();
         texture->m_IsStale = false;
-        bytesSent += static_cast<size_t>(texture->Width()) * texture->Height() * sizeof(Color32) >>
-                     (2 * texture->m_LevelsSkipped);
         return true;
     });
 }
 
 bool Texture::IsReady() const {
-    return !m_Decoding.valid();
+    return !m_Decoding.valid() && !m_Sending;
 }
 
 bool Texture::IsDecoded() const {
@@ -181,7 +191,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     if (const int levels = LevelsToSkip(detail.pixelsPerUnit); !m_GlTexture) {
         m_LevelsToSkip = levels;
         m_IsStale = true;
-    } else if (levels < m_LevelsSkipped && !m_Decoding.valid()) {
+    } else if (levels < m_LevelsSkipped && !m_Decoding.valid() && !m_Sending) {
         // Drawn finer than it was sent, it is read again with more of its detail in the background, and shows as it
         // is until then: reading a large sheet would stall the frame. It is never sent again with less.
         m_LevelsToSkip = levels;
@@ -192,7 +202,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
-    if (std::exchange(m_IsStale, false)) {
+    if (std::exchange(m_IsStale, false) || m_Sending) {
         Upload();
     }
     ApplySampling(m_Repeats || forceRepeat, NeedsSmallerLevels(detail));
@@ -215,6 +225,7 @@ void Texture::OnTrim() {
         m_GlTexture.Reset();
         m_Pixels.reset();
         m_Decoding = {};
+        m_Sending.reset();
     }
 }
 
@@ -226,27 +237,55 @@ void Texture::Want() {
 }
 
 void Texture::Upload() {
+    if (!m_Sending) {
+        BeginSending();
+    }
+    SendRows(SIZE_MAX);
+    FinishSending();
+}
+
+void Texture::BeginSending() {
     MipChain chain = TakePremultiplied();
-    Image& image = chain.picture;
-    if (image.IsEmpty()) {
-        image = Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
-        chain.smaller.clear();
+    if (chain.picture.IsEmpty()) {
+        chain = {Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1)), {}};
     }
-    const int levelsSkipped = LevelsSkippedIn(image);
-    m_LevelsSkipped = levelsSkipped;
-    const int mipLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+    m_LevelsSkipped = LevelsSkippedIn(chain.picture);
+    const int mipLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - m_LevelsSkipped, 0) : 0;
+    chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(mipLevels)));
+    for (int level = 0; level <= static_cast<int>(chain.smaller.size()); ++level) {
+        const Image& image = level == 0 ? chain.picture : chain.smaller[level - 1];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
-    const int levelsMade = std::min(mipLevels, static_cast<int>(chain.smaller.size()));
-    for (int level = 1; level <= levelsMade; ++level) {
-        const Image& smaller = chain.smaller[level - 1];
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.Width(), smaller.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     smaller.Pixels().data());
+    m_Sending = std::make_unique<Sending>(std::move(chain), mipLevels);
+}
+
+size_t Texture::SendRows(size_t bytes) {
+    Sending& sending = *m_Sending;
+    size_t sent = 0;
+    while (!sending.IsDone() && sent < bytes) {
+        const Image& image = sending.level == 0 ? sending.chain.picture : sending.chain.smaller[sending.level - 1];
+        const size_t rowBytes = static_cast<size_t>(image.Width()) * sizeof(Color32);
+        const int rows = static_cast<int>(
+            std::clamp<size_t>((bytes - sent) / rowBytes, 1, static_cast<size_t>(image.Height() - sending.row)));
+        glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, image.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.Pixels().subspan(static_cast<size_t>(sending.row) * image.Width()).data());
+        sent += rowBytes * rows;
+        sending.row += rows;
+        if (sending.row == image.Height()) {
+            ++sending.level;
+            sending.row = 0;
+        }
     }
-    if (levelsMade < mipLevels) {
+    return sent;
+}
+
+void Texture::FinishSending() {
+    if (static_cast<int>(m_Sending->chain.smaller.size()) < m_Sending->mipLevels) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+    m_Sending.reset();
 }
 
 Image Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {

@@ -86,6 +86,18 @@ private:
         std::vector<Image> smaller;
     };
 
+    /// A picture on its way to the graphics memory, whose storage there is made and filled a few rows at a time.
+    struct Sending {
+        Sending(MipChain sent, int levels) : chain(std::move(sent)), mipLevels(levels) {}
+        [[nodiscard]] bool IsDone() const { return level > static_cast<int>(chain.smaller.size()); }
+
+        MipChain chain;
+        /// Those that `chain` lacks are made by the driver once it is sent.
+        int mipLevels = 0;
+        int level = 0;
+        int row = 0;
+    };
+
     static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
     /// Levels down to `smallestLevel`, counted from the picture at `fullWidth`, while both sides halve.
     static MipChain DecodeMipChain(const AssetFile& file, int levelsToSkip, int smallestLevel, int fullWidth);
@@ -97,7 +109,12 @@ private:
     void NoteDrawnAt(float drawnPixelsPerUnit) const;
 
     bool IsDecoded() const;
+    /// All at once, into the texture bound; a sending under way is finished.
     void Upload();
+    void BeginSending();
+    /// About that many bytes, a row at least. Gives how many were sent.
+    size_t SendRows(size_t bytes);
+    void FinishSending();
     MipChain TakePremultiplied();
     int LevelsSkippedIn(const Image& image) const;
     int LevelsToSkip(float drawnPixelsPerUnit) const;
@@ -107,6 +124,7 @@ private:
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
     std::future<MipChain> m_Decoding;
+    std::unique_ptr<Sending> m_Sending;
     float m_PixelsPerUnit = 0.0f;
     int m_LevelsSkipped = 0;
     /// What the next upload leaves out.

@@ -224,6 +224,25 @@ TEST_F(TextureTest, AMipmapMadeWhereThePictureIsDecodedLooksAsTheDriversOwn) {
     EXPECT_NE(screen.Pixel(SIDE / 2 - OFFSET, SIDE / 2), screen.Pixel(SIDE / 2 - OFFSET + 1, SIDE / 2));
 }
 
+TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
+    Image big(2048, 1536, {255, 0, 0, 255});
+    big.Paste(Image(2048, 768, {0, 0, 255, 255}), 0, 768);
+    Provide("Big.png", big.EncodePng());
+    Provide("Big.regions", "Whole Big 0 0 2048 1536 1024 768 20.48\n");
+    Screen::SetDrawing(true);
+    Sprite sprite;
+    ParseValue("Big:Whole", sprite);
+    ASSERT_TRUE(WaitFor([&] { return sprite.texture->IsUploaded(); }));
+    EXPECT_FALSE(sprite.texture->IsReady());
+    Screen::SetDrawing(false);
+
+    // Drawn before it is all there, the rest is sent at once.
+    Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
+    EXPECT_THAT(PixelAt(0, 30), Looks("#0000ff"));
+    EXPECT_THAT(PixelAt(0, -30), Looks("#ff0000"));
+    EXPECT_TRUE(sprite.texture->IsReady());
+}
+
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     Provide("Near.png", WithDensity(Flag(), "2"));
     Provide("Far.png", WithDensity(Flag(), "2"));
