@@ -234,6 +234,8 @@ void LanguageSection::TurnOnToggleOf(const Locale& locale) {
     for (const Ref<LanguageToggleButton>& toggle : m_Toggles) {
         if (toggle && matches(toggle->GetLocale())) {
             toggle->SetIsOnWithoutNotify(true);
+            // Turned on without a notification, the button would keep the colours of an unchosen language.
+            toggle->InitializeColors();
             if (m_ToggleGroup) {
                 m_ToggleGroup->NotifyToggleOn(*toggle, false);
             }
