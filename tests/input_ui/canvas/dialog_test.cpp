@@ -16,6 +16,8 @@
 #include "support/finger.h"
 #include "worldmap_inhabitants/character_entity_data.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace OrvikStudios::OrvikUI;
@@ -121,9 +123,11 @@ TEST_F(DialogTest, AddedButtonsAreCopiesOfConfirmThatRunOnlyTheirOwnCallback) {
     EXPECT_EQ(TextOf("Canvas/Board/Buttons/AgainButton/Label"), "Again");
     EXPECT_FALSE(Part("Canvas/Board/Buttons/CancelButton")->IsActiveSelf());
 
-    // The copy lies where the confirm button does: move it aside to tap it alone.
-    Part("Canvas/Board/Buttons/AgainButton")->GetTransform().SetLocalPosition({-140, 0, 0});
+    // The row lays the copy out beside the confirm button, not on it.
     RunFrames();
+    const float againX = Part("Canvas/Board/Buttons/AgainButton")->GetTransform().LocalPosition().x;
+    const float confirmX = Part("Canvas/Board/Buttons/ConfirmButton")->GetTransform().LocalPosition().x;
+    EXPECT_GT(std::abs(againX - confirmX), 200.0f);
     Tap("Canvas/Board/Buttons/AgainButton");
     EXPECT_EQ(m_Listener->extra, 1);
     EXPECT_EQ(m_Listener->confirmed, 0);
