@@ -17,6 +17,7 @@
 #include "trays/recipe_tray/baking_tray_data_controller.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_item_controller.h"
+#include "trays/start_scroll.h"
 #include "trays/step_tray/tab_button_groups.h"
 
 #include <algorithm>
@@ -218,32 +219,18 @@ void BakingTrayController::StartScrolling() {
 }
 
 void BakingTrayController::ScrollToIndexFromOffset(int itemIndex, int offset) {
-    ScrollItemController* scroller = m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
-    if (scroller == nullptr) {
-        return;
-    }
-    const int count = scroller->DataCount();
-    // The remainder takes the sign of the dividend, as the roll's arithmetic expects.
-    const int start = count == 0 ? std::abs(offset) : std::abs((offset + count) % count);
-    // The scroller refuses an index outside the list, an item the list lacks included.
-    if (start < count) {
-        scroller->SnapToItem(start);
-    }
-    if (itemIndex >= 0 && itemIndex < count) {
-        scroller->ScrollTo(CalculateScrollVelocity(start, itemIndex), itemIndex, false, false);
+    if (ScrollItemController* scroller =
+            m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr) {
+        StartScroll{m_MinScrollFactorOnStart, m_MaxScrollFactorOnStart}.Run(*scroller, itemIndex, offset);
     }
 }
 
 float BakingTrayController::CalculateScrollVelocity(int currentIndex, int indexToReach) const {
     const ScrollItemController* scroller =
         m_TrayDataController ? m_TrayDataController->GetScrollItemController() : nullptr;
-    const int count = ItemCount();
-    if (scroller == nullptr || count == 0) {
-        return 0.0f;
-    }
-    const float ratio =
-        std::clamp(static_cast<float>(std::abs(indexToReach - currentIndex)) / static_cast<float>(count), 0.0f, 1.0f);
-    return scroller->ScrollVelocity() * std::lerp(m_MinScrollFactorOnStart, m_MaxScrollFactorOnStart, ratio);
+    return scroller != nullptr ? StartScroll{m_MinScrollFactorOnStart, m_MaxScrollFactorOnStart}.Velocity(
+                                     *scroller, currentIndex, indexToReach)
+                               : 0.0f;
 }
 
 void BakingTrayController::StartRandomPulse() {

@@ -8,6 +8,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "goals/requests/request_manager.h"
 #include "trays/scroller/scroll_item_controller.h"
+#include "trays/start_scroll.h"
 #include "trays/step_tray/tray_data_controller.h"
 
 #include <algorithm>
@@ -118,29 +119,16 @@ void RequestTrayController::AutoScrollTray() {
 }
 
 void RequestTrayController::ScrollToIndexFromOffset(int itemIndex, int offset) {
-    ScrollItemController* scroller = TrayScrollItemController();
-    if (scroller == nullptr) {
-        return;
-    }
-    const int count = scroller->DataCount();
-    const int start = count == 0 ? std::abs(offset) : std::abs((offset + count) % count);
-    if (start < count) {
-        scroller->SnapToItem(start);
-    }
-    if (itemIndex >= 0 && itemIndex < count) {
-        scroller->ScrollTo(CalculateScrollVelocity(start, itemIndex), itemIndex, false, false);
+    if (ScrollItemController* scroller = TrayScrollItemController()) {
+        StartScroll{m_MinScrollFactorOnStart, m_MaxScrollFactorOnStart}.Run(*scroller, itemIndex, offset);
     }
 }
 
 float RequestTrayController::CalculateScrollVelocity(int currentIndex, int indexToReach) const {
     const ScrollItemController* scroller = TrayScrollItemController();
-    const int count = scroller != nullptr ? scroller->DataCount() : 0;
-    if (count == 0) {
-        return 0.0f;
-    }
-    const float ratio =
-        std::clamp(static_cast<float>(std::abs(indexToReach - currentIndex)) / static_cast<float>(count), 0.0f, 1.0f);
-    return scroller->ScrollVelocity() * std::lerp(m_MinScrollFactorOnStart, m_MaxScrollFactorOnStart, ratio);
+    return scroller != nullptr ? StartScroll{m_MinScrollFactorOnStart, m_MaxScrollFactorOnStart}.Velocity(
+                                     *scroller, currentIndex, indexToReach)
+                               : 0.0f;
 }
 
 void RequestTrayController::OnScrollFinished() {
