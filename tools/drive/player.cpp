@@ -120,6 +120,20 @@ void Player::Launch(std::string firstScene) {
     m_App->Launch(m_FirstScene);
 }
 
+void Player::Kill() {
+    namespace fs = std::filesystem;
+    const fs::path& data = m_Options.dataFolder;
+    const ScratchFolder written;
+    fs::copy(data, written.Path(), fs::copy_options::recursive);
+    // The game quits in the usual way, and the disk is then put back as it stood before.
+    m_App = nullptr;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        fs::remove_all(entry.path());
+    }
+    fs::copy(written.Path(), data, fs::copy_options::recursive);
+    Restart();
+}
+
 Application& Player::App() {
     if (!m_App) {
         Restart();

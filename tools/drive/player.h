@@ -42,6 +42,9 @@ public:
     /// Quits the game if it runs, and starts it on that scene; an empty name is no scene.
     void Launch(std::string firstScene);
     void Restart() { Launch(m_FirstScene); }
+    /// Ends the game as a killed process ends, then starts it again: what it had written stays, and what it would
+    /// have written as it quit is lost.
+    void Kill();
     Application& App();
     /// Done before every launch, and at once if the game runs.
     void AddSetting(std::function<void()> setting);

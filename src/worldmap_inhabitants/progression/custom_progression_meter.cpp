@@ -52,6 +52,13 @@ const VOConstants::Line* RewardUnlockedLine(std::string_view rewardId) {
     return found == lines.end() ? nullptr : found->second;
 }
 
+/// Writes the map's records with the requests they name: a record's new wish must never point at a finished
+/// request of the same name, which would grant it for free.
+void KeepProgress() {
+    RequestManager::Instance().SaveRequests();
+    DataManager::Instance().SaveDataToDisk();
+}
+
 CameraContext* MapCamera() {
     const Ref<WorldMap::Camera::CameraManager> camera = WorldMap::Camera::CameraManager::Instance();
     return camera ? &camera->Context() : nullptr;
@@ -192,6 +199,8 @@ void CustomProgressionMeter::OnHeartStartFillingMeter(CustomWishBubble& sender) 
         character->GetNewWish(MinigameManager::Instance().CurrentMiniGameId(), false);
         character->Save();
     }
+    // The heart is the child's once it has landed: closing the game during the rest of the show loses nothing.
+    KeepProgress();
 }
 
 void CustomProgressionMeter::OnHeartInSlotAnimationCompleted(CustomWishBubble& sender) {
@@ -248,6 +257,7 @@ void CustomProgressionMeter::HookRewardCompletion() {
 void CustomProgressionMeter::UnlockReward() {
     if (WorldMap::Entities::RewardEntityBase* reward = m_ProgressionMeterEntity->GetRewardEntityBase()) {
         reward->Unlock();
+        KeepProgress();
     }
     OnRewardUnlockedTelemetry(RewardId());
 }
@@ -360,7 +370,5 @@ void CustomProgressionMeter::OnStepCompleted() {
         }
     }
     MusicBandEntity::PlayBandUnlessActive();
-    // The new wish's request is written with the records, or a finished one of that name would grant it for free.
-    RequestManager::Instance().SaveRequests();
-    DataManager::Instance().SaveDataToDisk();
+    KeepProgress();
 }

@@ -42,7 +42,10 @@ void HotAirBalloonEntity::Save() {
 }
 
 void HotAirBalloonEntity::Load() {
-    LoadFromEntityData(DataManager::Instance().GetPersistentData<HotAirBalloonEntityData>(*this).get());
+    const std::shared_ptr<HotAirBalloonEntityData> record =
+        DataManager::Instance().GetPersistentData<HotAirBalloonEntityData>(*this);
+    OpenIfWon(record.get());
+    LoadFromEntityData(record.get());
 }
 
 bool HotAirBalloonEntity::IsLocked() const {

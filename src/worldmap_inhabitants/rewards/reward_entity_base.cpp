@@ -12,6 +12,7 @@
 #include "worldmap_inhabitants/rewards/reward_entity_base_data.h"
 
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
+#include "worldmap_inhabitants/progression/progression_meter_entity_data.h"
 
 #include <algorithm>
 
@@ -42,7 +43,26 @@ void RewardEntityBase::Save() {
 }
 
 void RewardEntityBase::Load() {
-    LoadFromEntityData(DataManager::Instance().GetPersistentData<RewardEntityBaseData>(*this).get());
+    const std::shared_ptr<RewardEntityBaseData> record =
+        DataManager::Instance().GetPersistentData<RewardEntityBaseData>(*this);
+    OpenIfWon(record.get());
+    LoadFromEntityData(record.get());
+}
+
+void RewardEntityBase::OpenIfWon(RewardEntityBaseData* record) {
+    // The meter's last heart is kept as it lands, a few seconds before the reward opens: a game closed in between
+    // finds the reward won and still shut, and opens it now.
+    ProgressionMeterEntity* meter = MeterOf(m_ProgressionMeterEntity);
+    DataManager& data = DataManager::Instance();
+    if (record == nullptr || !record->Locked() || meter == nullptr ||
+        !data.DataExists<ProgressionMeterEntityData>(*meter)) {
+        return;
+    }
+    const std::shared_ptr<ProgressionMeterEntityData> meterRecord =
+        data.GetPersistentData<ProgressionMeterEntityData>(*meter);
+    if (meterRecord && meterRecord->RewardAcquired()) {
+        record->SetLocked(false);
+    }
 }
 
 bool RewardEntityBase::AreAllUnlocked() {

@@ -5,6 +5,7 @@
 class Collider;
 class MovementZone;
 class ProgressionLock;
+class RewardEntityBaseData;
 class Touchable;
 struct TouchEventArgs;
 
@@ -48,6 +49,8 @@ protected:
     void OnDestroy() override;
     void LoadFromEntityData(const EntityData* entityData) override;
 
+    /// Unlocks the record of a reward that its meter has won.
+    void OpenIfWon(RewardEntityBaseData* record);
     void ShowLock(bool isShown);
     /// Whether the meter's last heart has landed.
     [[nodiscard]] bool IsMeterFull() const;

@@ -66,9 +66,13 @@ void Restart(Player& player, Arguments&) {
     player.Restart();
 }
 
+void Kill(Player& player, Arguments&) {
+    player.Kill();
+}
+
 constexpr Command COMMANDS[] = {
     {"device", Device, false},  {"permission", Permission, false}, {"mic", Mic, false},  {"seed", Seed, false},
-    {"background", Background}, {"foreground", Foreground},        {"restart", Restart},
+    {"background", Background}, {"foreground", Foreground},        {"restart", Restart}, {"kill", Kill},
 };
 
 } // namespace
