@@ -97,6 +97,16 @@ nlohmann::json PlayMeasured(const std::filesystem::path& script) {
     return nlohmann::json::parse(player.Stats().ToJson());
 }
 
+/// Where the few longest frames fell, and how much of each was logic: what to look at first when the aim is missed.
+void PrintLongest(const nlohmann::json& longest) {
+    constexpr size_t SHOWN = 3;
+    for (size_t index = 0; index < std::min(SHOWN, longest.size()); ++index) {
+        const nlohmann::json& frame = longest[index];
+        fmt::print("    frame {} under {}: {} ms, {} ms of it logic\n", frame["frame"].get<size_t>(),
+                   frame["view"].get<std::string>(), frame["ms"].get<double>(), frame["logic_ms"].get<double>());
+    }
+}
+
 bool IsPlayed(std::string_view place) {
     return place != "start-up" && place != "menus";
 }
@@ -115,6 +125,7 @@ void PrintRealPlay(const std::filesystem::path& scripts) {
         }
     }
     PrintAim("longest frame, scene changes included, ms", whole["frame_ms"]["max"], 100);
+    PrintLongest(whole["longest"]);
     PrintAim("peak memory over the whole game, MB", whole["peak_rss_mb"], 450);
 
     const nlohmann::json rounds = PlayMeasured(scripts / "rounds.play");
