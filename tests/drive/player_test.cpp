@@ -90,7 +90,7 @@ TEST_F(PlayerTest, GesturesBeginAndEndWhereTheyAreAimed) {
         {"down 0,0\ntap 20,0 finger 2\nmove 0,20\nup", "+256,192 +266,192 -266,192 -256,202 "},
         {"repeat 2 if object Moon then tap 0,0\nif object Sun then tap 8,8", "+256,192 -256,192 +256,192 -256,192 "},
         // Toward what lies beyond the edge, the finger stops short of it, on the way there.
-        {"tap toward:100,50\ntap toward:0,900", "+306,217 -306,217 +256,355 -256,355 "},
+        {"tap toward:100,50\ntap toward:0,900\ntap away:Moon", "+306,217 -306,217 +256,355 -256,355 +256,29 -256,29 "},
     };
     for (const auto& [script, touches] : cases) {
         EXPECT_EQ(Play(script), "");
@@ -102,10 +102,12 @@ TEST_F(PlayerTest, GesturesBeginAndEndWhereTheyAreAimed) {
 // the folder of the file that names it, and a failure in it names its own line.
 TEST_F(PlayerTest, APartCanBeChosenByWhatIsRemembered) {
     std::filesystem::create_directory(m_Folder.Path() / "parts");
-    Write("parts/choose.play", "if object Moon then include at_${where}.play $1");
+    Write("parts/choose.play", "include at_${where}.play $1");
     Write("parts/at_100.play",
           "tap world:${where},50\nexpect object $1 or object Sun\nexpect object Sun or object Star");
-    const std::string output = Play("remember where Cart x\ninclude parts/choose.play Cart");
+    const std::string output =
+        Play("remember where Cart x\nremember wheels count Cart/Wheel*\nexpect count Cart/* = ${wheels}\n"
+             "include parts/choose.play Cart");
     EXPECT_EQ(m_Touches, "+306,217 -306,217 ");
     EXPECT_THAT(output, AllOf(HasSubstr("at_100.play:3: expect object Sun or object Star"),
                               HasSubstr("no such object is active; no such object is active")));

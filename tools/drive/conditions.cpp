@@ -75,6 +75,16 @@ Verdict JudgeField(Player&, Arguments& words) {
     return {Compare(actual, relation, wanted), fmt::format("it is \"{}\"", actual)};
 }
 
+/// Where a finger would touch it: a tray rolls what it holds past the screen's edges.
+Verdict JudgeOnScreen(Player&, Arguments& words) {
+    const std::string& path = words.Word("the object's path");
+    if (FindObjects(path).empty()) {
+        return {false, "no such object is active"};
+    }
+    const Vector2 point = PointOf(path);
+    return {IsOnScreen(point), fmt::format("it is at pixel {:g},{:g}", point.x, point.y)};
+}
+
 /// Takes a frame: what slides in is often not yet ready to be touched.
 Verdict JudgeStill(Player& player, Arguments& words) {
     const std::string& path = words.Word("the object's path");
@@ -138,7 +148,7 @@ struct Condition {
 constexpr Condition CONDITIONS[] = {
     {"view", JudgeView},   {"scene", JudgeScene}, {"object", JudgeObject}, {"count", JudgeCount},
     {"field", JudgeField}, {"still", JudgeStill}, {"clip", JudgeClip},     {"log", JudgeLog},
-    {"file", JudgeFile},   {"quit", JudgeQuit},   {"not", JudgeNot},
+    {"file", JudgeFile},   {"quit", JudgeQuit},   {"not", JudgeNot},       {"on-screen", JudgeOnScreen},
 };
 
 } // namespace

@@ -60,6 +60,9 @@ std::optional<std::string> TryReadField(SceneObject& object, std::string_view na
     if (const std::optional<float> value = ReadPose(object.GetTransform(), name)) {
         return Spell(*value);
     }
+    if (name == "name") {
+        return object.Name();
+    }
     for (Component* component : object.GetComponents()) {
         const std::string prefix = component->ClassName() + ".";
         const Fields fields = Fields::Of(*component);

@@ -6,7 +6,8 @@
 
 namespace Drive {
 
-/// As text: "Component.field", or "x", "y", "z" and "rotation" in the world, or "scaleX" and "scaleY".
+/// As text: "Component.field", or "x", "y", "z" and "rotation" in the world, "scaleX" and "scaleY", or the object's
+/// "name".
 std::string ReadField(SceneObject& object, std::string_view name);
 /// The same, or nothing when the object has no such field.
 std::optional<std::string> TryReadField(SceneObject& object, std::string_view name);

@@ -65,7 +65,7 @@ void Include(const Line& line, const Source& parent, Script& script) {
 
 /// A file named by a command that runs later is sought from where the naming line stands.
 void AnchorLaterIncludes(std::vector<std::string>& words, const std::filesystem::path& folder) {
-    for (auto word = words.begin() + 1; word != words.end(); ++word) {
+    for (auto word = words.begin(); word != words.end(); ++word) {
         if (*word == "include" && std::next(word) != words.end()) {
             *std::next(word) = (folder / *std::next(word)).lexically_normal().string();
         }
@@ -82,7 +82,9 @@ void Parse(std::istream& stream, const Source& source, Script& script) {
         for (std::string& word : line.words) {
             FillInArguments(word, source.arguments);
         }
-        if (line.words.front() == "include") {
+        // A file named by something remembered is only known when the line runs.
+        if (line.words.front() == "include" &&
+            !(line.words.size() > 1 && line.words[1].find("${") != std::string::npos)) {
             Include(line, source, script);
         } else {
             AnchorLaterIncludes(line.words, source.folder);

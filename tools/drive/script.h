@@ -25,8 +25,8 @@ struct Line {
 using Script = std::vector<Line>;
 
 /// Splits lines into words, drops comments and expands `include` lines, whose files are sought from `folder`. An
-/// `include` inside another command, as in `if C then include FILE`, is read when that command runs it; its file is
-/// then sought from the folder of the line that names it.
+/// `include` inside another command, as in `if C then include FILE`, or of a file named by something remembered, is
+/// read when it runs; its file is then sought from the folder of the line that names it.
 Script ParseScript(std::istream& source, const std::string& name, const std::filesystem::path& folder);
 /// `arguments` stand for the file's `$1`, `$2`...
 Script ReadScript(const std::filesystem::path& file, const std::vector<std::string>& arguments = {});

@@ -61,24 +61,34 @@ bool IsCoordinates(std::string_view text) {
     return comma != std::string_view::npos && Strings::ToFloat(text.substr(0, comma));
 }
 
+/// `=` compares as text; `<` and `>` as numbers, and hold for no text that is not one.
+bool Relates(const std::optional<std::string>& actual, char relation, std::string_view value) {
+    if (relation == '=' || !actual) {
+        return actual == value;
+    }
+    const std::optional<float> left = Strings::ToFloat(*actual);
+    const std::optional<float> right = Strings::ToFloat(value);
+    return left && right && (relation == '<' ? *left < *right : *left > *right);
+}
+
 /// Whether the object, or the one below it along the names, has a field of that value. A tray recycles its
-/// containers, so the one that shows an item is found by what it shows.
-bool HasValue(SceneObject& object, std::string_view field, std::string_view value) {
+/// containers, so the one that shows an item is found by what it shows, and where it shows it.
+bool HasValue(SceneObject& object, std::string_view field, char relation, std::string_view value) {
     const size_t slash = field.rfind('/');
     if (slash == std::string_view::npos) {
-        return TryReadField(object, field) == value;
+        return Relates(TryReadField(object, field), relation, value);
     }
     const std::vector<std::string> names = Strings::Split(field.substr(0, slash), '/');
     const std::string_view ownField = field.substr(slash + 1);
     return std::ranges::any_of(object.Subtree(), [&](SceneObject* below) {
         return below->IsActiveInHierarchy() && MatchesPath(below, names) &&
-               AncestorAt(*below, names.size()) == &object && TryReadField(*below, ownField) == value;
+               AncestorAt(*below, names.size()) == &object && Relates(TryReadField(*below, ownField), relation, value);
     });
 }
 
-std::vector<SceneObject*> KeepThoseWithValue(std::vector<SceneObject*> objects, std::string_view field,
+std::vector<SceneObject*> KeepThoseWithValue(std::vector<SceneObject*> objects, std::string_view field, char relation,
                                              std::string_view value) {
-    std::erase_if(objects, [&](SceneObject* object) { return !HasValue(*object, field, value); });
+    std::erase_if(objects, [&](SceneObject* object) { return !HasValue(*object, field, relation, value); });
     return objects;
 }
 
@@ -88,8 +98,9 @@ std::vector<SceneObject*> FindObjects(std::string_view path) {
     if (const size_t bracket = path.rfind('['); bracket != std::string_view::npos && path.ends_with(']')) {
         const std::string_view inside = path.substr(bracket + 1, path.size() - bracket - 2);
         std::vector<SceneObject*> all = FindObjects(path.substr(0, bracket));
-        if (const size_t equals = inside.find('='); equals != std::string_view::npos) {
-            return KeepThoseWithValue(std::move(all), inside.substr(0, equals), inside.substr(equals + 1));
+        if (const size_t relation = inside.find_first_of("=<>"); relation != std::string_view::npos) {
+            return KeepThoseWithValue(std::move(all), inside.substr(0, relation), inside[relation],
+                                      inside.substr(relation + 1));
         }
         const int number = Parsed<int>(inside);
         return number >= 1 && number <= std::ssize(all) ? std::vector{all[number - 1]} : std::vector<SceneObject*>();
@@ -120,8 +131,11 @@ Vector2 PointOf(std::string_view target) {
     if (target.starts_with("world:")) {
         return ScreenPointOfWorld(Parsed<Vector2>(afterColon));
     }
-    if (target.starts_with("toward:")) {
-        return PointToward(Parsed<Vector2>(afterColon));
+    if (target.starts_with("toward:") || target.starts_with("away:")) {
+        const Vector2 toward =
+            PointToward(IsCoordinates(afterColon) ? Parsed<Vector2>(afterColon)
+                                                  : Vector2(RequireObject(afterColon).GetTransform().Position()));
+        return target.starts_with("away:") ? Screen::Size() - toward : toward;
     }
     if (target.starts_with("px:")) {
         const auto fromTopLeft = Parsed<Vector2>(afterColon);

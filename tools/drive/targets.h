@@ -6,7 +6,8 @@ namespace Drive {
 
 /// The active objects whose path ends so, depth first. In each name `*` stands for any text, and `.Class` is an object
 /// with that component. `Path[2]` is only the second match, `Path[Component.m_Field=Value]` only those whose field has
-/// that value, and `Path[Child/Component.m_Field=Value]` those with such an object below.
+/// that value (`Path[y<270]` and `Path[y>-130]`, those above or below a number), and
+/// `Path[Child/Component.m_Field=Value]` those with such an object below.
 std::vector<SceneObject*> FindObjects(std::string_view path);
 /// The first of them. Throws when there is none.
 SceneObject& RequireObject(std::string_view path);

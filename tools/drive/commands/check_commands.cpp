@@ -74,8 +74,13 @@ void IncludeWhenRun(Player& player, Arguments& words) {
     player.PlayIncluded(ReadScript(file, arguments));
 }
 
+/// A field of the first object on the path, or with `count`, how many objects are on it.
 void Remember(Player& player, Arguments& words) {
     const std::string name = words.Word("the name to remember it by");
+    if (words.Take("count")) {
+        player.Remember(name, std::to_string(FindObjects(words.Word("the objects' path")).size()));
+        return;
+    }
     SceneObject& object = RequireObject(words.Word("the object's path"));
     player.Remember(name, ReadField(object, words.Word("the field")));
 }
