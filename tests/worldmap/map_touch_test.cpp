@@ -25,6 +25,16 @@ TEST_F(MapTouchTest, OnlyASwipeGlidesOnAfterTheFingerIsLifted) {
     EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
 }
 
+// A zoom that stops the glide ends the drag too: else the next finger, even on a child, would only move the map.
+TEST_F(MapTouchTest, AZoomDuringAGlideGivesTheNextTouchBackToSelection) {
+    m_Finger.Drag({700, 400}, {400, 400}, 0.15f);
+    RunFrames(1);
+    ASSERT_TRUE(Touches().IsIn(eStateId::CAMERADRAG_STATE));
+    MapCamera().Context().Zoom(1.0f, 2.0f);
+    RunFrames(2);
+    EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+}
+
 TEST_F(MapTouchTest, APinchZoomsRoundThePointBetweenTheFingers) {
     const Vector2 midpoint(700, 450);
     const Vector2 pinched = MapCamera().Camera().ScreenToWorld(midpoint);

@@ -5,6 +5,8 @@
 #include "engine/scene/frame.h"
 #include "worldmap/camera/camera_manager.h"
 
+#include <utility>
+
 using WorldMap::Touch::eStateId;
 
 void CameraDragState::Describe(Fields& fields) {
@@ -62,6 +64,14 @@ void CameraDragState::OnTouchEnded(const TouchEvent& /*touchEvent*/) {
 void CameraDragState::OnStart() {
     TouchState::OnStart();
     MapCameraContext().m_OnZoomStart.Add(this, &CameraDragState::OnCameraZoom);
+}
+
+void CameraDragState::OnCameraZoom(float /*zoomRatio*/, float /*zoomSpeed*/) {
+    // A glide outlives the finger that flung the map: stopped by a zoom, it would leave no touch to end the drag, and
+    // the next one, even on a child, would only move the map.
+    if (std::exchange(m_MomentumActive, false)) {
+        FinishWith(eStateId::SELECTION_STATE);
+    }
 }
 
 void CameraDragState::Reset() {

@@ -24,7 +24,7 @@ protected:
 
 private:
     void Reset();
-    void OnCameraZoom(float zoomRatio, float zoomSpeed) { m_MomentumActive = false; }
+    void OnCameraZoom(float zoomRatio, float zoomSpeed);
 
     bool m_MomentumEnabled = true;
     float m_CameraDeceleration = CAMERA_MOMENTUM_DECELERATION;
