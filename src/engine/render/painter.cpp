@@ -9,6 +9,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
@@ -220,7 +221,9 @@ void Painter::Flush() {
     if (m_Indices.empty()) {
         return;
     }
-    const GlProgram& program = m_State->shader->Program(m_State->keywordMask, IsDrawingOutline());
+    Shader& shader = *m_State->shader;
+    const GlProgram& program =
+        shader.Program(m_State->keywordMask, IsDrawingOutline(), shader.ShortcutsFor(*m_State, m_MainTexture));
     if (program.IsUsable()) {
         BindTarget();
         ApplyStencil();

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/material_state.h"
 
 namespace {
 
@@ -52,16 +53,46 @@ std::shared_ptr<Shader> Shader::Default() {
     return Find(DEFAULT_NAME);
 }
 
-Shader::Shader(ShaderSource source) : m_Source(std::move(source)) {}
+Shader::Shader(ShaderSource source) : m_Source(std::move(source)) {
+    using eKind = ShaderProperty::eKind;
+    size_t unit = 0;
+    size_t value = 0;
+    for (const ShaderProperty& property : m_Source.properties) {
+        if (property.kind == eKind::Texture) {
+            if (property.name == "_MainTex" && property.blank == eBlankTexture::White &&
+                m_Source.ReadsMainTextureOnlyByMainTexel()) {
+                m_MainTextureUnit = unit;
+            }
+            ++unit;
+        }
+        if (property.kind == eKind::Color && property.name == "_Color") {
+            m_ColorValue = value;
+        }
+        value += property.kind == eKind::Matrix ? Matrix4::length() : 1;
+    }
+}
 
 Shader::~Shader() = default;
 
-const GlProgram& Shader::Program(uint32_t keywordMask, bool outlinePass) {
-    std::unique_ptr<GlProgram>& program = m_Programs[{keywordMask, outlinePass}];
+const GlProgram& Shader::Program(uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
+    std::unique_ptr<GlProgram>& program = m_Programs[{keywordMask, outlinePass, shortcuts}];
     if (!program) {
-        program = std::make_unique<GlProgram>(m_Source, keywordMask, outlinePass);
+        program = std::make_unique<GlProgram>(m_Source, keywordMask, outlinePass, shortcuts);
     }
     return *program;
+}
+
+// Reading a blank texture and tinting by white are most of what a backdrop's gradient costs a software rasteriser
+// for each pixel, and a tenth of what a sprite does.
+ShaderShortcuts Shader::ShortcutsFor(const MaterialState& state, const Texture* mainTexture) const {
+    ShaderShortcuts shortcuts;
+    if (m_MainTextureUnit && mainTexture == nullptr && *m_MainTextureUnit < state.textures.size()) {
+        shortcuts.isMainTextureWhite = state.textures[*m_MainTextureUnit] == nullptr;
+    }
+    if (m_ColorValue && *m_ColorValue < state.values.size()) {
+        shortcuts.isColorWhite = state.values[*m_ColorValue] == Vector4(1.0f);
+    }
+    return shortcuts;
 }
 
 void ParseValue(std::string_view text, std::shared_ptr<Shader>& shader) {

@@ -4,8 +4,12 @@
 #include "engine/scene/fields.h"
 
 #include <map>
+#include <optional>
+#include <tuple>
 
 class GlProgram;
+struct MaterialState;
+class Texture;
 
 /// How a material's pixels are coloured. Its `Name()` is the one its file declares.
 class Shader {
@@ -21,11 +25,16 @@ public:
     const std::string& Name() const { return m_Source.name; }
     const ShaderSource& Source() const { return m_Source; }
     /// Compiled on first use. The outline pass draws the shape a mask leaves visible.
-    const GlProgram& Program(uint32_t keywordMask, bool outlinePass = false);
+    const GlProgram& Program(uint32_t keywordMask, bool outlinePass = false, ShaderShortcuts shortcuts = {});
+    /// What a draw call with these values, and `mainTexture` in place of the material's own, lets the shader leave out.
+    ShaderShortcuts ShortcutsFor(const MaterialState& state, const Texture* mainTexture) const;
 
 private:
     ShaderSource m_Source;
-    std::map<std::pair<uint32_t, bool>, std::unique_ptr<GlProgram>> m_Programs;
+    /// Where a material's state holds the main texture, when the shader reads it only by `MainTexel()`, and `_Color`.
+    std::optional<size_t> m_MainTextureUnit;
+    std::optional<size_t> m_ColorValue;
+    std::map<std::tuple<uint32_t, bool, ShaderShortcuts>, std::unique_ptr<GlProgram>> m_Programs;
 };
 
 /// Content names a shader as it declares itself.

@@ -47,9 +47,13 @@ out vec4 o_Color;
 )";
 
 // The bias keeps art of two pixels a unit on its sharp first level at the reference size.
-constexpr std::string_view FRAGMENT_LIBRARY = R"(
+constexpr std::string_view MAIN_TEXEL = R"(
 vec4 MainTexel() { return texture(_MainTex, v_MainUv, -0.75); }
-vec2 Tiled(vec4 tiling) { return v_Uv * tiling.xy + tiling.zw; }
+)";
+constexpr std::string_view WHITE_MAIN_TEXEL = R"(
+vec4 MainTexel() { return vec4(1.0); }
+)";
+constexpr std::string_view FRAGMENT_LIBRARY = R"(vec2 Tiled(vec4 tiling) { return v_Uv * tiling.xy + tiling.zw; }
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec4 Tinted(vec4 texel, vec4 color) { return texel * v_Color * Premultiplied(color); }
 float Between(float value, float low, float high) { return step(low, value) * step(value, high); }
@@ -177,7 +181,11 @@ std::string_view ShaderSource::VertexGlsl() {
     return VERTEX_GLSL;
 }
 
-std::string ShaderSource::FragmentGlsl(uint32_t keywordMask, bool outlinePass) const {
+bool ShaderSource::ReadsMainTextureOnlyByMainTexel() const {
+    return code.find("_MainTex") == std::string::npos;
+}
+
+std::string ShaderSource::FragmentGlsl(uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) const {
     std::string glsl(FRAGMENT_HEAD);
     for (size_t i = 0; i < keywords.size(); ++i) {
         if ((keywordMask >> i & 1U) != 0) {
@@ -185,6 +193,10 @@ std::string ShaderSource::FragmentGlsl(uint32_t keywordMask, bool outlinePass) c
         }
     }
     for (const ShaderProperty& property : properties) {
+        if (shortcuts.isColorWhite && property.name == "_Color") {
+            glsl += "const vec4 _Color = vec4(1.0);\n";
+            continue;
+        }
         glsl += fmt::format("uniform {} {};\n", GLSL_TYPES.at(static_cast<size_t>(property.kind)), property.name);
         if (property.kind == eKind::Texture) {
             glsl += fmt::format("uniform vec4 {}_Tiling;\n", property.name);
@@ -193,6 +205,7 @@ std::string ShaderSource::FragmentGlsl(uint32_t keywordMask, bool outlinePass) c
     if (FindProperty("_MainTex") == nullptr) {
         glsl += "uniform sampler2D _MainTex;\n";
     }
-    return fmt::format("{}{}#line {}\n{}\n{}", glsl, FRAGMENT_LIBRARY, firstCodeLine, code,
+    const std::string_view mainTexel = shortcuts.isMainTextureWhite ? WHITE_MAIN_TEXEL : MAIN_TEXEL;
+    return fmt::format("{}{}{}#line {}\n{}\n{}", glsl, mainTexel, FRAGMENT_LIBRARY, firstCodeLine, code,
                        outlinePass ? OUTLINE_MAIN : COLOR_MAIN);
 }

@@ -34,6 +34,15 @@ struct ShaderProperty {
     eBlankTexture blank = eBlankTexture::White;
 };
 
+/// Values of a draw call that a shader is compiled around, as constants, rather than read again for every pixel.
+struct ShaderShortcuts {
+    auto operator<=>(const ShaderShortcuts&) const = default;
+
+    /// The main texture is the blank white one, so that `MainTexel()` is white.
+    bool isMainTextureWhite = false;
+    bool isColorWhite = false;
+};
+
 /// A shader file, read: its declarations, and the GLSL below the "---" line. docs/content.md describes the form.
 struct ShaderSource {
     /// A fixed factor, or the name of the float property that holds it.
@@ -49,7 +58,9 @@ struct ShaderSource {
     static std::string_view VertexGlsl();
     /// Bit i of the mask switches on keyword i. An outline pass keeps only the pixels that the shader would cover,
     /// for a mask's stencil.
-    std::string FragmentGlsl(uint32_t keywordMask, bool outlinePass = false) const;
+    std::string FragmentGlsl(uint32_t keywordMask, bool outlinePass = false, ShaderShortcuts shortcuts = {}) const;
+    /// True when the code below the "---" line reads `_MainTex` only through `MainTexel()`.
+    bool ReadsMainTextureOnlyByMainTexel() const;
 
     std::string file;
     std::string name;

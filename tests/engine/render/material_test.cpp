@@ -16,6 +16,8 @@ TEST_F(MaterialTest, EveryShaderCompiles) {
         const auto source = ShaderSource::Parse(Assets::Library().FindFile(path + ".shader")->Read(), path);
         EXPECT_TRUE(Shader::Find(source.name)->Program(0).IsUsable()) << path;
         EXPECT_TRUE(Shader::Find(source.name)->Program(~0U).IsUsable()) << path;
+        // A blank main texture and a white colour are compiled in as constants.
+        EXPECT_TRUE(Shader::Find(source.name)->Program(0, false, {true, true}).IsUsable()) << path;
     }
 }
 

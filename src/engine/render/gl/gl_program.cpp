@@ -83,10 +83,10 @@ glm::mat3 Flattened(const Matrix4& matrix) {
 
 } // namespace
 
-GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass) {
+GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
     m_Program.Create(GlObject::eKind::Program);
     try {
-        Link(source, keywordMask, outlinePass);
+        Link(source, keywordMask, outlinePass, shortcuts);
         FindSlots(source);
     } catch (const std::runtime_error& error) {
         m_Program.Reset();
@@ -94,10 +94,10 @@ GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outl
     }
 }
 
-void GlProgram::Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass) {
+void GlProgram::Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
     const GLuint program = m_Program.Name();
     AttachStage(program, GL_VERTEX_SHADER, ShaderSource::VertexGlsl());
-    AttachStage(program, GL_FRAGMENT_SHADER, source.FragmentGlsl(keywordMask, outlinePass));
+    AttachStage(program, GL_FRAGMENT_SHADER, source.FragmentGlsl(keywordMask, outlinePass, shortcuts));
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -115,8 +115,8 @@ void GlProgram::FindSlots(const ShaderSource& source) {
     };
     m_WorldToClip = locate("u_WorldToClip");
     // Only the main texture is read at coordinates known here: the vertices' own, through its tiling.
-    const float mainReach = source.code.find("_MainTex") == std::string::npos ? MAIN_TEXEL_FIRST_LEVEL_REACH
-                                                                              : PLAIN_SAMPLE_FIRST_LEVEL_REACH;
+    const float mainReach =
+        source.ReadsMainTextureOnlyByMainTexel() ? MAIN_TEXEL_FIRST_LEVEL_REACH : PLAIN_SAMPLE_FIRST_LEVEL_REACH;
     for (const ShaderProperty& property : source.properties) {
         const bool isMainTexture = property.name == "_MainTex";
         m_Slots.push_back({property.kind, property.blank, isMainTexture, isMainTexture ? mainReach : 0.0f,

@@ -14,7 +14,8 @@ struct TextureDetail;
 class GlProgram {
 public:
     /// A shader that does not compile logs why, once, and is not usable.
-    GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass = false);
+    GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass = false,
+              ShaderShortcuts shortcuts = {});
 
     bool IsUsable() const { return static_cast<bool>(m_Program); }
     /// Sets up everything a draw call needs but its vertices and target. `detail` tells how finely the call shows its
@@ -33,7 +34,7 @@ private:
         int tilingLocation = -1;
     };
 
-    void Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass);
+    void Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts);
     void FindSlots(const ShaderSource& source);
 
     GlObject m_Program;
