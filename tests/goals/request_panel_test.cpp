@@ -123,8 +123,8 @@ protected:
 TEST_F(PartyRequestPanelTest, TheFriendWavesTheWishInAndTheBubbleSettlesAtTheTop) {
     Ref<LumagalaPartyRequestPanel> panel = &Open(Wish());
     EXPECT_FLOAT_EQ(panel->BubbleShowLength(), LumagalaPartyRequestPanel::DEFAULT_BUBBLE_SHOW_LENGTH);
-    EXPECT_TRUE(Find(*panel, "DefaultPanel/Character/NullAll_child/Pim")->IsActiveInHierarchy());
-    EXPECT_FALSE(Find(*panel, "DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
+    EXPECT_TRUE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/Pim")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
     EXPECT_TRUE(panel->IsRequestShown());
 
@@ -184,7 +184,7 @@ TEST_F(PartyRequestPanelTest, DressUpUsesItsOwnWindowEvenThoughThePanelStartsLat
     Ref<LumagalaPartyRequestPanel> panel = &Open(Wish(), WorldMap::eMiniGameId::DRESS_UP);
     RunFrames(2);
     EXPECT_EQ(&panel->GetSidePanel()->Owner(), Find(*panel, "DressUpPanel"));
-    EXPECT_FALSE(Find(*panel, "DefaultPanel")->IsActiveSelf());
+    EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel")->IsActiveSelf());
     EXPECT_FALSE(Find(*panel, "HairPanel")->IsActiveSelf());
     const Vector3 resting = panel->ActiveItemDisplay()->GetTransform().LocalPosition();
     ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
