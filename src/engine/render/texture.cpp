@@ -265,7 +265,7 @@ size_t Texture::SendRows(size_t bytes) {
     Sending& sending = *m_Sending;
     size_t sent = 0;
     while (!sending.IsDone() && sent < bytes) {
-        const Image& image = sending.level == 0 ? sending.chain.picture : sending.chain.smaller[sending.level - 1];
+        Image& image = sending.level == 0 ? sending.chain.picture : sending.chain.smaller[sending.level - 1];
         const size_t rowBytes = static_cast<size_t>(image.Width()) * sizeof(Color32);
         const int rows = static_cast<int>(
             std::clamp<size_t>((bytes - sent) / rowBytes, 1, static_cast<size_t>(image.Height() - sending.row)));
@@ -274,6 +274,8 @@ size_t Texture::SendRows(size_t bytes) {
         sent += rowBytes * rows;
         sending.row += rows;
         if (sending.row == image.Height()) {
+            // The driver holds its own copy now.
+            image = Image();
             ++sending.level;
             sending.row = 0;
         }
