@@ -252,10 +252,15 @@ void Texture::BeginSending() {
     m_LevelsSkipped = LevelsSkippedIn(chain.picture);
     const int mipLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - m_LevelsSkipped, 0) : 0;
     chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(mipLevels)));
-    for (int level = 0; level <= static_cast<int>(chain.smaller.size()); ++level) {
-        const Image& image = level == 0 ? chain.picture : chain.smaller[level - 1];
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+    if (chain.smaller.empty()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, chain.picture.Width(), chain.picture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
+        // driver, and copied together when first drawn, which would hold the picture twice.
+        m_GlTexture.Create(GlObject::eKind::Texture);
+        glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
+        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, chain.picture.Width(), chain.picture.Height());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
     m_Sending = std::make_unique<Sending>(std::move(chain), mipLevels);
