@@ -189,9 +189,10 @@ void CustomSlushBowl::LoadSlushTexture(const std::string& index) {
     if (const std::shared_ptr<Shader> shader = Shader::Find(CANVAS_SHADER)) {
         material.SetShader(shader);
     }
-    // The picture is the canvas as it was painted: it goes back where it was painted, within the glass's outline,
-    // which the glass's mask keeps. Moved or stretched, its bands would hang beside the glass.
-    renderer->GetTransform().SetLocalScale(m_CanvasScale);
+    Transform& transform = renderer->GetTransform();
+    const Vector3 position = transform.LocalPosition();
+    transform.SetLocalPosition({position.x, CANVAS_LOCAL_HEIGHT, position.z});
+    transform.SetLocalScale(m_CanvasScale);
     material.SetMainTexture(ImageManager::LoadTextureFromDisk(PictureFolder(), PictureName(SLUSH_PICTURE, index)));
 }
 

@@ -22,6 +22,7 @@ public:
     static constexpr const char* CLONE_SUFFIX = "(Clone)";
     static constexpr const char* DRINK_STEP = "Drink";
     static constexpr const char* CANVAS_SHADER = "Orvik Studios/Liquid Clip Height";
+    static constexpr float CANVAS_LOCAL_HEIGHT = 335.0f;
     static constexpr int WORLD_MAP_PICTURE_SIZE = 512;
 
     void Describe(Fields& fields) override;

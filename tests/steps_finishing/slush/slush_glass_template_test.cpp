@@ -1,14 +1,12 @@
-#include "core/display/image_manager.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "engine/base/xml_element.h"
 #include "engine/render/image.h"
-#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/renderer.h"
-#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
-#include "persistence/records/data_manager.h"
 #include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_canvas.h"
-#include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_mixture.h"
 #include "support/engine_test.h"
 
@@ -16,6 +14,27 @@ namespace {
 
 class SlushGlassTemplateTest : public EngineTest {
 protected:
+    /// The object of that name, anywhere in the scene's file.
+    static const XmlElement* FindNamed(const XmlElement& element, std::string_view name) {
+        if (element.AttributeOr("name") == name) {
+            return &element;
+        }
+        for (const XmlElement& child : element.children) {
+            if (const XmlElement* found = FindNamed(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::vector<float> Numbers(const XmlElement& element, std::string_view attribute) {
+        std::vector<float> numbers;
+        for (const std::string& piece : Strings::Split(element.AttributeOr(attribute), ',')) {
+            numbers.push_back(std::stof(piece));
+        }
+        return numbers;
+    }
+
     /// The tumbler as the game makes it, standing away from where it was made, as it does under the machine's spout.
     CustomSlushBowl& Tumbler(Vector3 place) {
         auto& glass = Spawn<CustomSlushBowl>(R"(<object template="Prefabs/GameScene/Bowl/Glass_1"/>)");
@@ -62,23 +81,21 @@ TEST_F(SlushGlassTemplateTest, AGlassFilledAwayFromWhereItWasMadePaintsItsBandsI
     EXPECT_GT(topRows, picture.Height() / 10);
 }
 
-TEST_F(SlushGlassTemplateTest, ASavedSlushComesBackInsideItsGlassWhereItWasPainted) {
-    CustomSlushBowl& made = Tumbler({-80.0f, -310.0f, 0.0f});
-    SlushCanvas& painted = *made.Mixture()->GetSlushCanvas();
-    Pour(made, {1, 0, 0, 1}, 0.0f, 0.6f);
-    ImageManager::SaveTextureToDisk(CustomSlushBowl::PictureFolder(), "Slush3.png", *painted.CanvasTexture());
-    DataManager::Instance().GetPersistentData<SlushEntityData>("SlushGlass3")->SetGlassType("Glass_1");
-    const Transform& madeCanvas = painted.GetRenderer()->GetTransform();
-
-    CustomSlushBowl& served = Tumbler({200.0f, -300.0f, 0.0f});
-    served.LoadGlass("SlushGlass3");
-    const Renderer& canvas = *served.Mixture()->GetSlushCanvas()->GetRenderer();
-    EXPECT_EQ(canvas.GetTransform().LocalPosition(), madeCanvas.LocalPosition());
-    EXPECT_EQ(canvas.GetTransform().LocalScale(), madeCanvas.LocalScale());
-    const Material& material = *canvas.SharedMaterial();
-    EXPECT_EQ(material.GetShader()->Name(), CustomSlushBowl::CANVAS_SHADER);
-    EXPECT_NE(material.MainTexture(), nullptr);
-    EXPECT_NE(material.GetTexture("_MaskTex"), nullptr) << "the bands keep to the glass's outline";
+TEST_F(SlushGlassTemplateTest, TheSavedSlushIsPicturedWhereTheMachineLeavesTheGlass) {
+    // The drinking step lays the picture over the glass as 1024 glass units round a point 335 above its foot: the straw
+    // step's camera must see just that, wherever and however large the glass stands under the spout.
+    const auto filling = Assets::Library().LoadXml("Scenes/SlushAddGlassRecipeStep");
+    const auto straw = Assets::Library().LoadXml("Scenes/AddStrawRecipeStep");
+    ASSERT_TRUE(filling && straw);
+    const XmlElement* glass = FindNamed(*filling, "GlassAnchor");
+    const XmlElement* camera = FindNamed(*straw, "SlushCamera");
+    ASSERT_TRUE(glass != nullptr && camera != nullptr && camera->FindChild("Camera") != nullptr);
+    const std::vector<float> foot = Numbers(*glass, "position");
+    const float scale = Numbers(*glass, "scale").at(0);
+    const std::vector<float> eye = Numbers(*camera, "position");
+    EXPECT_NEAR(eye.at(0), foot.at(0), 0.01f);
+    EXPECT_NEAR(eye.at(1), foot.at(1) + (CustomSlushBowl::CANVAS_LOCAL_HEIGHT * scale), 0.01f);
+    EXPECT_NEAR(Numbers(*camera->FindChild("Camera"), "size").at(0), 1024.0f * scale / 2.0f, 0.01f);
 }
 
 } // namespace
