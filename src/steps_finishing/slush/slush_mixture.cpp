@@ -87,6 +87,16 @@ void SlushMixture::UpdateLiquid() {
     }
 }
 
+void SlushMixture::OnLateUpdate() {
+    DynamicLiquidMixture::OnLateUpdate();
+    // The glass is filled under the spout and then carried to the counter, larger: the cut at the slush's top is a
+    // height in the world, so it follows the glass, or the slush would be cut off where the glass once stood.
+    const Renderer* renderer = m_SlushCanvas ? m_SlushCanvas->GetRenderer() : nullptr;
+    if (renderer != nullptr && renderer->IsEnabled() && m_LiquidTopObject) {
+        m_SlushCanvas->SetClippingTopPosition(m_LiquidTopObject->GetTransform().Position().y);
+    }
+}
+
 void SlushMixture::UpdateMovementVariables() {
     // The edges' distance is half the surface's width.
     const float width = 2.0f * m_DistanceBetweenEdges;

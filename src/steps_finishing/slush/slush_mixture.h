@@ -35,6 +35,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
     void UpdateLiquid() override;
     void UpdateLiquidTop(float ratio) override;

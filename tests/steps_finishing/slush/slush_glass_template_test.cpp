@@ -3,7 +3,9 @@
 #include "engine/base/strings.h"
 #include "engine/base/xml_element.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_canvas.h"
@@ -79,6 +81,14 @@ TEST_F(SlushGlassTemplateTest, AGlassFilledAwayFromWhereItWasMadePaintsItsBandsI
         topRows += picture.Pixel(picture.Width() / 2, y).a > 0 ? 1 : 0;
     }
     EXPECT_GT(topRows, picture.Height() / 10);
+
+    // Carried to the counter and shown larger, it is still cut at its own top, not where that top once stood.
+    const float topUnderTheSpout = canvas.GetRenderer()->SharedMaterial()->GetFloat("_PositionTop");
+    glass.GetTransform().SetPosition({0.0f, -330.0f, 0.0f});
+    glass.GetTransform().SetLocalScale({0.95f, 0.95f, 1.0f});
+    RunFrames();
+    const float topOnTheCounter = canvas.GetRenderer()->SharedMaterial()->GetFloat("_PositionTop");
+    EXPECT_GT(topOnTheCounter, topUnderTheSpout + 100.0f);
 }
 
 TEST_F(SlushGlassTemplateTest, TheSavedSlushIsPicturedWhereTheMachineLeavesTheGlass) {
