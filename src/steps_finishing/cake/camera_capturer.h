@@ -15,6 +15,7 @@ public:
 
     /// At the end of the camera's next picture.
     void TakePicture() { m_CanTakePicture = true; }
+    [[nodiscard]] bool IsPictureAsked() const { return m_CanTakePicture; }
     [[nodiscard]] const std::shared_ptr<Texture>& Picture() const { return m_RenderTargetTexture; }
 
 protected:

@@ -19,10 +19,13 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
     void LoadStep() override;
     void OnStepViewLoaded(const TablePtr& parameters) override;
 
 private:
+    void FrameSlushCamera();
+
     Ref<Camera> m_SlushCamera;
     Ref<Bowl> m_Bowl;
 };

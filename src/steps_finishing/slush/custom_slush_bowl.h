@@ -47,6 +47,7 @@ public:
     [[nodiscard]] bool IsEmpty() const { return m_Empty; }
     void SetIsEmpty(bool isEmpty) { m_Empty = isEmpty; }
     [[nodiscard]] const std::shared_ptr<Texture>& WorldMapTexture() const { return m_WorldMapTexture; }
+    [[nodiscard]] Vector3 CanvasScale() const { return m_CanvasScale; }
 
     /// The folder of the pictures, under the app's own data.
     static std::string PictureFolder();
