@@ -12,8 +12,8 @@ struct Verdict {
     std::string observed;
 };
 
-/// Judges all the words as one condition, such as `view MAIN_MENU` or `not object Lid`, as the game stands now. `C or
-/// C` holds when either does; `not` binds closer than `or`.
+/// Judges all the words as one condition, such as `view MAIN_MENU` or `not object Lid`, as the game stands now.
+/// `C or C` holds when either does; `not` binds closer than `or`.
 Verdict Judge(Player& player, Arguments words);
 
 } // namespace Drive
