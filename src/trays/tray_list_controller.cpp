@@ -1,6 +1,7 @@
 #include "trays/tray_list_controller.h"
 
 #include "engine/assets/assets.h"
+#include "engine/platform/random.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -142,4 +143,17 @@ void TrayListController::SetTopItem(const std::string& itemId) {
             return;
         }
     }
+}
+
+const ScrollDataItem* TrayListController::RandomVisibleItem() const {
+    if (!m_ScrollData || m_ScrollData->Count() == 0 || !m_ScrollData->HighlightedItemId().empty()) {
+        return nullptr;
+    }
+    std::vector<const ScrollDataItem*> visible;
+    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
+        if (item != nullptr && IsScrollDataVisible(*item)) {
+            visible.push_back(item);
+        }
+    }
+    return visible.empty() ? nullptr : Random::Pick(visible);
 }

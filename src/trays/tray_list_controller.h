@@ -34,6 +34,9 @@ public:
     virtual void SetTopItem(const std::string& itemId);
     /// Whether the item's picture lies within the tray's window.
     [[nodiscard]] virtual bool IsScrollDataVisible(const ScrollDataItem& item) const;
+    /// One of the items in the tray's window, picked at random; none while the list is empty or an item is
+    /// highlighted.
+    [[nodiscard]] const ScrollDataItem* RandomVisibleItem() const;
 
 protected:
     void OnStart() override;

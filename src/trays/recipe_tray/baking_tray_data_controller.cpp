@@ -1,7 +1,6 @@
 #include "trays/recipe_tray/baking_tray_data_controller.h"
 
 #include "core/logging/deorvik.h"
-#include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "flow/animation/hints/pulse_hint.h"
 #include "recipe_engine/recipes/recipe.h"
@@ -231,17 +230,8 @@ void BakingTrayDataController::PulseItem(const std::string& itemId, bool stopOth
 }
 
 void BakingTrayDataController::PulseRandomItem() {
-    if (!m_ScrollData || m_ScrollData->Count() == 0 || !m_ScrollData->HighlightedItemId().empty()) {
-        return;
-    }
-    std::vector<const ScrollDataItem*> visible;
-    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
-        if (item != nullptr && IsScrollDataVisible(*item)) {
-            visible.push_back(item);
-        }
-    }
-    if (!visible.empty()) {
-        PulseItem(Random::Pick(visible)->ItemId(), true);
+    if (const ScrollDataItem* item = RandomVisibleItem()) {
+        PulseItem(item->ItemId(), true);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "activities_creative/utilities/game_asset_loader.h"
 #include "core/logging/deorvik.h"
-#include "engine/platform/random.h"
 #include "flow/animation/hints/pulse_hint.h"
 #include "recipe_engine/step_flows/game_reward_item.h"
 #include "trays/colors/color_scroll_data_item.h"
@@ -151,17 +150,8 @@ void TrayDataController::PulseItem(const std::string& itemId, bool withDelay, bo
 }
 
 void TrayDataController::PulseRandomItem() {
-    if (!m_ScrollData || m_ScrollData->Count() == 0 || !m_ScrollData->HighlightedItemId().empty()) {
-        return;
-    }
-    std::vector<const ScrollDataItem*> visible;
-    for (const ScrollDataItem* item : m_ScrollData->ComponentList()) {
-        if (item != nullptr && IsScrollDataVisible(*item)) {
-            visible.push_back(item);
-        }
-    }
-    if (!visible.empty()) {
-        PulseItem(Random::Pick(visible)->ItemId(), true, true);
+    if (const ScrollDataItem* item = RandomVisibleItem()) {
+        PulseItem(item->ItemId(), true, true);
     }
 }
 
