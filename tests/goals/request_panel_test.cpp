@@ -199,7 +199,7 @@ TEST_F(PartyRequestPanelTest, AWishedThingIsPicturedWholeInTheMiddleOfItsBubble)
     struct Case {
         WorldMap::eMiniGameId game;
         RequestItem item;
-        std::string_view sprite;
+        std::string sprite;
     };
     const std::vector<Case> cases{
         // A shoe hangs from its ankle and a daisy from the foot of its stem.

@@ -8,6 +8,20 @@
 
 namespace {
 
+/// The sanitizer's own allocator holds freed blocks back on purpose, to catch late uses of them.
+constexpr bool HEAP_IS_THE_SYSTEMS =
+#if defined(__SANITIZE_ADDRESS__)
+    false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    false;
+#else
+    true;
+#endif
+#else
+    true;
+#endif
+
 long ResidentBytes() {
     long pages = 0;
     long resident = 0;
@@ -28,6 +42,9 @@ void HoldAndFree(size_t bytes) {
 } // namespace
 
 TEST(SystemHeap, AFreedLargeBlockGoesBackToTheSystemEveryTime) {
+    if (!HEAP_IS_THE_SYSTEMS) {
+        GTEST_SKIP() << "Built with the address sanitizer, whose allocator keeps freed blocks.";
+    }
     // Left to itself, the allocator gives blocks of more than 32 MB pages of their own in any case.
     constexpr size_t SHEET_BYTES = size_t{8} << 20U;
     SystemHeap::ReturnLargeBlocks();
