@@ -1,6 +1,7 @@
 #include "map_view_test.h"
 #include "support/finger.h"
 #include "worldmap/camera/states/camera_sequence_state.h"
+#include "worldmap/gameflow/states/main_menu_state.h"
 #include "worldmap/touch/touch_manager.h"
 
 using WorldMap::Touch::eStateId;
@@ -57,5 +58,21 @@ TEST_F(MapTouchTest, ACameraSequenceBlocksTheMapUntilItsLastLegEnds) {
     EXPECT_TRUE(Touches().IsIn(eStateId::BLOCK_STATE));
     RunSeconds(1.0f);
     EXPECT_NEAR(ViewCenter().x, 900.0f, 0.1f);
+    EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+}
+
+// The map is built under the main menu, whose dusk lets a finger through to it: a finger on a character drawn on the
+// menu would select the one beneath. The map waits, blocked, until the menu has closed and its flow reaches free play.
+TEST_F(MapTouchTest, TheMapTakesNoFingerFromItsBuildUntilFreePlay) {
+    using FlowId = WorldMap::GameFlow::eStateId;
+    GameFlowContext& flow = GameFlowManager::Instance()->Context();
+    WorldMapManager::Instance()->Initialize();
+    RunFrames(3);
+    m_Finger.Drag({700, 400}, {400, 400}, 0.2f);
+    EXPECT_TRUE(Touches().IsIn(eStateId::BLOCK_STATE));
+
+    dynamic_cast<MainMenuState&>(*flow.GetState(FlowId::MAIN_MENU_STATE)).m_DontWait = true;
+    flow.CurrentState()->SetIsDone(true);
+    EXPECT_TRUE(RunUntil([&] { return flow.IsIn(FlowId::RUNNING_STATE); }, 1));
     EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
 }

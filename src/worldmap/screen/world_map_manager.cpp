@@ -22,10 +22,12 @@ void WorldMapManager::Describe(Fields& fields) {
 
 void WorldMapManager::Initialize() {
     EntityManager::Instance()->Initialize();
+    // The touches start before the game flow, whose loading state blocks them: the map under the main menu, or under
+    // a payoff on its way, must not take a finger.
+    WorldMap::Touch::TouchManager::Instance()->Initialize();
     if (const Ref<GameFlowManager> flow = GameFlowManager::Instance()) {
         flow->Initialize();
     }
-    WorldMap::Touch::TouchManager::Instance()->Initialize();
     WorldMap::Camera::CameraManager::Instance()->Initialize();
 
     GridManager& grid = GridManager::Instance();
