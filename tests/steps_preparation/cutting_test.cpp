@@ -157,6 +157,35 @@ TEST_F(CuttingTest, ASawingKnifeWithoutASpanCutsWithoutSawing) {
     m_Finger.Up();
 }
 
+TEST_F(CuttingTest, AChosenKnifeTakesThePlaceAndTouchOfTheOneItReplaces) {
+    SceneObject& board = Spawn(R"(<object name="Board" position="100,50,0"/>)");
+    SceneObject& elsewhere = Spawn(R"(<object name="Elsewhere" position="-200,0,0"/>)");
+    auto& observer = SpawnWith<NotificationLog>();
+    auto& first = SpawnKnife<FineKnife>();
+    Ref<CuttingTool> knife;
+
+    // With no knife yet the first stands at the anchor's origin, and waits for its step to let it be touched.
+    EXPECT_EQ(ReplaceCuttingTool(knife, &first, board, observer), &first);
+    EXPECT_EQ(first.Owner().Parent(), &board);
+    EXPECT_EQ(first.GetTransform().LocalPosition(), Vector3(0.0f));
+    EXPECT_FALSE(first.TouchableObject()->IsActive());
+
+    first.TouchableObject()->SetIsActive(true);
+    first.GetTransform().SetLocalPosition({30.0f, -20.0f, 0.0f});
+    auto& second = SpawnKnife<RegularKnife>();
+    const Ref<CuttingTool> replaced = knife;
+    EXPECT_EQ(ReplaceCuttingTool(knife, &second, elsewhere, observer), &second);
+    EXPECT_EQ(knife.Get(), &second);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(second.Owner().Parent(), &board);
+    EXPECT_EQ(second.GetTransform().LocalPosition(), Vector3(30.0f, -20.0f, 0.0f));
+    EXPECT_TRUE(second.TouchableObject()->IsActive());
+
+    // An appliance that is no knife leaves the step without one.
+    EXPECT_EQ(ReplaceCuttingTool(knife, nullptr, board, observer), nullptr);
+    EXPECT_FALSE(knife);
+}
+
 TEST_F(CuttingTest, TheCuttingStepRecordsEachFruitInOneUnit) {
     IngredientCuttingRecipeStep step;
     step.AddIngredientsForStep("Strawberry", 1.0f, BakingEnums::eIngredientUnit::UNIT);

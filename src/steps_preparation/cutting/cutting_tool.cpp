@@ -309,3 +309,29 @@ void RegularKnife::OnToolMoved() {
     const Vector3 to{m_Displacement.x, m_Displacement.y, z};
     m_ToolObject->SetLocalPosition(glm::mix(from, to, pingPong / period));
 }
+
+CuttingTool* ReplaceCuttingTool(Ref<CuttingTool>& knife, ApplianceTool* replacement, SceneObject& parent,
+                                IObserver& observer) {
+    SceneObject* place = &parent;
+    Vector3 localPosition{0.0f};
+    bool isTouchActive = false;
+    if (knife) {
+        place = knife->Owner().Parent();
+        localPosition = knife->GetTransform().LocalPosition();
+        isTouchActive = knife->TouchableObject() != nullptr && knife->TouchableObject()->IsActive();
+        knife->UnregisterObserver(&observer);
+        DestroyNow(&knife->Owner());
+        knife = nullptr;
+    }
+    auto* replacementKnife = dynamic_cast<CuttingTool*>(replacement);
+    if (replacementKnife == nullptr) {
+        return nullptr;
+    }
+    knife = replacementKnife;
+    replacementKnife->Owner().SetParent(place, false);
+    replacementKnife->GetTransform().SetLocalPosition(localPosition);
+    if (BakingTouchableObject* touchable = replacementKnife->TouchableObject()) {
+        touchable->SetIsActive(isTouchActive);
+    }
+    return replacementKnife;
+}

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 
 class BakingTouchableObject;
+class IObserver;
 
 /// A knife that the child drags along a cut. It follows only the part of the finger's motion that points towards
 /// the end of the cut, never goes back, and finishes by itself when lifted far enough along.
@@ -108,3 +109,9 @@ private:
     float m_SideSlicingVelocity = SIDE_SLICING_VELOCITY;
     float m_SideSlicingTime = 0.0f;
 };
+
+/// Swaps a step's knife for the appliance the child chose. A new knife takes the old one's parent, place and touch
+/// state, or stands at the origin of `parent` when there was none; the old knife stops telling `observer` and is
+/// destroyed. Returns the new knife, or null when the appliance is no knife.
+CuttingTool* ReplaceCuttingTool(Ref<CuttingTool>& knife, ApplianceTool* replacement, SceneObject& parent,
+                                IObserver& observer);

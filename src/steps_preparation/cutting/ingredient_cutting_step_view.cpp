@@ -329,25 +329,8 @@ void IngredientCuttingStepView::StartCuttingSequence() {
 void IngredientCuttingStepView::ReplaceAppliance(ApplianceTool* applianceTool) {
     RecipeStepView::ReplaceAppliance(applianceTool);
     const IngredientCuttingSceneSetup* setup = CustomSceneSetup();
-    SceneObject* parent = setup != nullptr ? &setup->ToolAnchor()->Owner() : &Owner();
-    Vector3 localPosition{0.0f};
-    bool isTouchActive = false;
-    if (m_CuttingTool) {
-        parent = m_CuttingTool->Owner().Parent();
-        localPosition = m_CuttingTool->GetTransform().LocalPosition();
-        isTouchActive = m_CuttingTool->TouchableObject() != nullptr && m_CuttingTool->TouchableObject()->IsActive();
-        m_CuttingTool->UnregisterObserver(this);
-        DestroyNow(&m_CuttingTool->Owner());
-        m_CuttingTool = nullptr;
-    }
-    if (auto* knife = dynamic_cast<CuttingTool*>(applianceTool)) {
-        m_CuttingTool = knife;
-        knife->Owner().SetParent(parent, false);
-        knife->GetTransform().SetLocalPosition(localPosition);
-        if (BakingTouchableObject* touchable = knife->TouchableObject()) {
-            touchable->SetIsActive(isTouchActive);
-        }
-    }
+    SceneObject& parent = setup != nullptr ? setup->ToolAnchor()->Owner() : Owner();
+    ReplaceCuttingTool(m_CuttingTool, applianceTool, parent, *this);
     if (m_CurrentState == eState::CUTTING) {
         StartCuttingSequence();
     }

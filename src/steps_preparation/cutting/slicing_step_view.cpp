@@ -98,24 +98,7 @@ void SlicingStepView::OnSequenceFinished() {
 
 void SlicingStepView::ReplaceAppliance(ApplianceTool* applianceTool) {
     RecipeStepView::ReplaceAppliance(applianceTool);
-    SceneObject* parent = &Owner();
-    Vector3 localPosition{0.0f};
-    bool isTouchActive = false;
-    if (m_CuttingTool) {
-        parent = m_CuttingTool->Owner().Parent();
-        localPosition = m_CuttingTool->GetTransform().LocalPosition();
-        isTouchActive = m_CuttingTool->TouchableObject() != nullptr && m_CuttingTool->TouchableObject()->IsActive();
-        m_CuttingTool->UnregisterObserver(this);
-        DestroyNow(&m_CuttingTool->Owner());
-        m_CuttingTool = nullptr;
-    }
-    if (auto* knife = dynamic_cast<CuttingTool*>(applianceTool)) {
-        m_CuttingTool = knife;
-        knife->Owner().SetParent(parent, false);
-        knife->GetTransform().SetLocalPosition(localPosition);
-        if (BakingTouchableObject* touchable = knife->TouchableObject()) {
-            touchable->SetIsActive(isTouchActive);
-        }
+    if (CuttingTool* knife = ReplaceCuttingTool(m_CuttingTool, applianceTool, Owner(), *this)) {
         knife->RegisterObserver(this);
         if (m_SlicingSequence) {
             m_SlicingSequence->SetTool(*knife);
