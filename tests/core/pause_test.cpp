@@ -1,5 +1,6 @@
 #include "core/pause/pausable_component.h"
 #include "core/pause/pause_manager.h"
+#include "core/pause/wait_if_paused.h"
 #include "core/timing/stoppable_routine.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
@@ -12,6 +13,11 @@ Routine CountFrames(std::shared_ptr<int> count) {
         ++*count;
         co_await NextFrame();
     }
+}
+
+Routine RaiseAfter(float seconds, std::shared_ptr<bool> done) {
+    co_await WaitUnpaused(seconds);
+    *done = true;
 }
 
 class GlobalPause : public EngineTest, public Referable, public IPausable {
@@ -57,6 +63,21 @@ TEST_F(GlobalPause, HoldsPausableRoutinesOnly) {
     RunFrames(2);
     EXPECT_EQ(*held, *running - 7);
     EXPECT_TRUE(routine.IsDone());
+}
+
+TEST_F(GlobalPause, AnUnpausedWaitCountsNoneOfThePause) {
+    auto& owner = SpawnWith<Component>();
+    const auto done = std::make_shared<bool>(false);
+    owner.StartRoutine(RaiseAfter(0.5f, done));
+    RunSeconds(0.3f);
+    pause.Pause();
+    RunSeconds(1.0f);
+    EXPECT_FALSE(*done);
+    pause.Resume();
+    RunSeconds(0.1f);
+    EXPECT_FALSE(*done);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(*done);
 }
 
 TEST_F(GlobalPause, HoldsTweensAndPlayingClips) {

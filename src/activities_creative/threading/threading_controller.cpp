@@ -3,7 +3,7 @@
 #include "activities_creative/threading/thread_controller.h"
 #include "activities_creative/threading/threadable_object.h"
 #include "audio/audio_manager.h"
-#include "core/pause/pause_manager.h"
+#include "core/pause/wait_if_paused.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/platform/random.h"
@@ -178,13 +178,7 @@ Routine ThreadingController::PlayThreadableObjectSlidingSFX(std::vector<AudioCli
         }
         AudioManager::Instance().PlaySFX(clip);
         // The sequence holds still while the game is paused.
-        float left = clip->Length();
-        while (left > 0.0f) {
-            co_await NextFrame();
-            if (!PauseManager::IsPaused()) {
-                left -= Time::Delta();
-            }
-        }
+        co_await WaitUnpaused(clip->Length());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/pause/wait_if_paused.h"
 
 #include "core/pause/pause_manager.h"
+#include "engine/scene/frame.h"
 
 Wait WaitIfPaused(bool waitForEndOfFrame) {
     Wait wait = Until([] { return !PauseManager::IsPaused(); });
@@ -8,4 +9,14 @@ Wait WaitIfPaused(bool waitForEndOfFrame) {
         wait.phase = Wait::ePhase::EndOfFrame;
     }
     return wait;
+}
+
+Routine WaitUnpaused(float seconds) {
+    float left = seconds;
+    while (left > 0.0f) {
+        co_await NextFrame();
+        if (!PauseManager::IsPaused()) {
+            left -= Time::Delta();
+        }
+    }
 }

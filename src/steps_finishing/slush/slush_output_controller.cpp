@@ -2,6 +2,7 @@
 
 #include "core/colors/hsl_utility.h"
 #include "core/pause/pause_manager.h"
+#include "core/pause/wait_if_paused.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
@@ -16,17 +17,6 @@
 namespace {
 
 constexpr float STOP_WAIT_FACTOR = 1.1f;
-
-/// A wait on frame time that stands still during the global pause.
-Routine WaitUnpaused(float seconds) {
-    float left = seconds;
-    while (left > 0.0f) {
-        co_await NextFrame();
-        if (!PauseManager::IsPaused()) {
-            left -= Time::Delta();
-        }
-    }
-}
 
 } // namespace
 

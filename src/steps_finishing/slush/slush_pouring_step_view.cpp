@@ -1,6 +1,6 @@
 #include "steps_finishing/slush/slush_pouring_step_view.h"
 
-#include "core/pause/pause_manager.h"
+#include "core/pause/wait_if_paused.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
@@ -12,21 +12,6 @@
 #include "steps_finishing/slush/slush_machine_bowl.h"
 #include "steps_finishing/slush/slush_machine_controller.h"
 #include "steps_finishing/slush/slush_mixture.h"
-
-namespace {
-
-/// A wait on frame time that stands still during the global pause.
-Routine WaitUnpaused(float seconds) {
-    float left = seconds;
-    while (left > 0.0f) {
-        co_await NextFrame();
-        if (!PauseManager::IsPaused()) {
-            left -= Time::Delta();
-        }
-    }
-}
-
-} // namespace
 
 void SlushPouringSceneSetup::Describe(Fields& fields) {
     SceneSetup::Describe(fields);
