@@ -345,7 +345,7 @@ void BalloonSelectionAndInflateStepView::ShowRequestPanelIfNeeded() {
         return;
     }
     if (RequestPanel* panel = RequestUIController::Instance().GetRequestPanel()) {
-        panel->Initialize(RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID()));
+        panel->Initialize(RequestManager::CurrentRequest());
         panel->Show();
     }
 }

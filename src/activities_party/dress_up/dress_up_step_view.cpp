@@ -95,10 +95,7 @@ void DressUpStepView::OnViewOpened() {
 
 void DressUpStepView::SelectStartingCategory() {
     m_BodyPart = m_Step ? m_Step->CurrentComponentType() : std::string();
-    const RequestPtr request =
-        RequestManager::IsInstanceNull()
-            ? nullptr
-            : RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+    const RequestPtr request = RequestManager::CurrentRequest();
     if (request && request->ActivityName() == DRESS_UP_ACTIVITY && !request->RequestItems().empty()) {
         m_WishItem = request->RequestItems().front();
         m_BodyPart = m_WishItem->RequestType();

@@ -204,10 +204,7 @@ PickingUpFlowersStepView::GetAllRelatedInactivityObject(const RequestItem& reque
 }
 
 std::vector<StepInactivityObject*> PickingUpFlowersStepView::RequestedFlowerHints() const {
-    if (RequestManager::IsInstanceNull() || MinigameManager::IsInstanceNull()) {
-        return {};
-    }
-    const RequestPtr request = RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+    const RequestPtr request = RequestManager::CurrentRequest();
     if (!request ||
         request->ActivityName() != EnumExtensions::EnumToAssetName(EnumName(WorldMap::eMiniGameId::FLOWER)) ||
         request->RequestItems().empty() || !request->RequestItems().front() ||

@@ -45,10 +45,6 @@ void ReplaceEndKey(LooseTable& parameters, std::string_view key, EndValue succes
     parameters.Set(MinigameManager::END_FLOW_EVENT_KEY, event);
 }
 
-RequestPtr CurrentRequest() {
-    return RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
-}
-
 } // namespace
 
 void MinigameBehaviour::LoadMinigame(const std::string& minigameName, const TablePtr&) {
@@ -58,7 +54,7 @@ void MinigameBehaviour::LoadMinigame(const std::string& minigameName, const Tabl
 
 void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
     MinigameManager& manager = MinigameManager::Instance();
-    if (const RequestPtr request = CurrentRequest()) {
+    if (const RequestPtr request = RequestManager::CurrentRequest()) {
         request->SetIsCompleted(request->AreAllRequestItemsAccomplished());
     }
     ReplaceEndFlowEventKey(*parameters);
@@ -69,7 +65,7 @@ void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
 }
 
 void MinigameBehaviour::ForceMinigameEnd() {
-    RequestManager::Instance().SetRequestItemsUnaccomplished(CurrentRequest());
+    RequestManager::Instance().SetRequestItemsUnaccomplished(RequestManager::CurrentRequest());
     FlowManager::Instance().TriggerAction(FlowManager::FLOW_ACTION_CLOSE,
                                           MakeTable({{"STEP_NAVIGATION_KEY", "QUIT_STEP"}}));
 }
@@ -93,7 +89,7 @@ void MinigameBehaviour::ShowRequestPanel(const Boxed& step) {
 RequestPanel* MinigameBehaviour::InitRequestPanel() {
     RequestPanel* panel = RequestUIController::Instance().GetRequestPanel();
     if (panel != nullptr) {
-        panel->Initialize(CurrentRequest());
+        panel->Initialize(RequestManager::CurrentRequest());
     }
     return panel;
 }

@@ -8,6 +8,7 @@
 #include "engine/base/per_app.h"
 #include "engine/platform/random.h"
 #include "engine/scene/type_registry.h"
+#include "flow/minigames/minigame_manager.h"
 #include "goals/challenges/activity_request.h"
 #include "goals/requests/request_behaviour.h"
 #include "goals/requests/request_reward.h"
@@ -54,6 +55,13 @@ RequestManager& RequestManager::Instance() {
 
 bool RequestManager::IsInstanceNull() {
     return PerApp<RequestManager>::Find() == nullptr;
+}
+
+RequestPtr RequestManager::CurrentRequest() {
+    if (IsInstanceNull() || MinigameManager::IsInstanceNull()) {
+        return nullptr;
+    }
+    return Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
 }
 
 void RequestManager::Initialize() {

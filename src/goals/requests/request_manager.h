@@ -19,6 +19,8 @@ public:
 
     static RequestManager& Instance();
     static bool IsInstanceNull();
+    /// The request of the activity being played: null outside one, or while either manager is missing.
+    static RequestPtr CurrentRequest();
     virtual ~RequestManager() = default;
 
     /// Reads the file and the saved requests, in place of whatever was there.

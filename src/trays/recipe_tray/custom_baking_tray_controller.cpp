@@ -4,7 +4,6 @@
 #include "core/pause/pause_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
-#include "flow/minigames/minigame_manager.h"
 #include "goals/requests/request_manager.h"
 #include "trays/recipe_tray/baking_tray_data_controller.h"
 #include "trays/scroller/scroll_data.h"
@@ -18,11 +17,7 @@ void CustomBakingTrayController::Describe(Fields& fields) {
 
 void CustomBakingTrayController::OnStart() {
     BakingTrayController::OnStart();
-    if (RequestManager::IsInstanceNull() || MinigameManager::IsInstanceNull()) {
-        return;
-    }
-    if (const RequestPtr request =
-            RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID())) {
+    if (const RequestPtr request = RequestManager::CurrentRequest()) {
         m_RequestItems = request->RequestItems();
     }
 }

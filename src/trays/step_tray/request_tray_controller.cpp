@@ -5,7 +5,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "flow/animation/hints/pulse_hint.h"
-#include "flow/minigames/minigame_manager.h"
 #include "goals/requests/request_manager.h"
 #include "trays/scroller/scroll_item_controller.h"
 #include "trays/start_scroll.h"
@@ -26,11 +25,7 @@ void RequestTrayController::Describe(Fields& fields) {
 
 void RequestTrayController::OnStart() {
     CustomTrayController::OnStart();
-    if (RequestManager::IsInstanceNull() || MinigameManager::IsInstanceNull()) {
-        return;
-    }
-    if (const RequestPtr request =
-            RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID())) {
+    if (const RequestPtr request = RequestManager::CurrentRequest()) {
         m_Requests = request->RequestItems();
     }
 }

@@ -441,7 +441,7 @@ void WorldMapView::GiveTutorialTurnBack() {
     if (!FTUXController::IsActive()) {
         return;
     }
-    const RequestPtr request = RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+    const RequestPtr request = RequestManager::CurrentRequest();
     if (!request || !request->IsCompleted()) {
         DelayCall::ByOneFrame({this, [] { FTUXController::EnableInteraction(true); }});
     }

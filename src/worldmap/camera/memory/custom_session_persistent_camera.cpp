@@ -34,7 +34,7 @@ std::string SlotKey(const char* prefix, int index, int slotCount) {
 }
 
 bool IsWishGranted() {
-    const RequestPtr request = RequestManager::Instance().GetRequest(MinigameManager::Instance().CurrentRequestID());
+    const RequestPtr request = RequestManager::CurrentRequest();
     return request && request->IsCompleted();
 }
 
