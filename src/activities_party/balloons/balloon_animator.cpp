@@ -57,18 +57,9 @@ void BalloonAnimator::PoseClip(const std::string& clip, float normalizedTime) {
         Log::Error("m_Animation is null.");
         return;
     }
-    ClipState* state = m_Animation->Find(clip);
-    if (clip.empty() || state == nullptr) {
+    if (clip.empty() || !m_Animation->PoseAt(clip, normalizedTime)) {
         Log::Error("animationClip is null.");
-        return;
     }
-    if (!m_Animation->IsPlaying(clip)) {
-        m_Animation->Play(clip);
-    }
-    state->SetSpeed(0.0f);
-    state->SetWrap(eClipWrap::Once);
-    state->SetNormalizedTime(normalizedTime);
-    m_Animation->Pose();
 }
 
 void BalloonAnimator::PlayAppearAnimation(const Callback<>& callback) {

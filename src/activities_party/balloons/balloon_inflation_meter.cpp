@@ -55,18 +55,9 @@ void BalloonInflationMeter::Refresh() {
 }
 
 void BalloonInflationMeter::PoseClip(const std::string& clip, float normalizedTime) {
-    ClipState* state = m_Animation->Find(clip);
-    if (state == nullptr) {
+    if (!m_Animation->PoseAt(clip, normalizedTime)) {
         Log::Error("animationClip is null.");
-        return;
     }
-    if (!m_Animation->IsPlaying(clip)) {
-        m_Animation->Play(clip);
-    }
-    state->SetSpeed(0.0f);
-    state->SetWrap(eClipWrap::Once);
-    state->SetNormalizedTime(normalizedTime);
-    m_Animation->Pose();
 }
 
 void BalloonInflationMeter::PlayOnce(const std::string& clip) {

@@ -207,6 +207,21 @@ void ClipPlayer::Pose() {
     }
 }
 
+bool ClipPlayer::PoseAt(std::string_view name, float normalizedTime) {
+    ClipState* state = Find(name);
+    if (state == nullptr) {
+        return false;
+    }
+    if (!IsPlaying(name)) {
+        Play(name);
+    }
+    state->SetSpeed(0.0f);
+    state->SetWrap(eClipWrap::Once);
+    state->SetNormalizedTime(normalizedTime);
+    Pose();
+    return true;
+}
+
 bool ClipPlayer::IsCulled() const {
     return m_Culling == eClipCulling::BasedOnRenderers && !Camera::AnySees(Owner().GetComponentsInChildren<Renderer>());
 }

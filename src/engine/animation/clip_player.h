@@ -51,6 +51,9 @@ public:
     void Rewind(std::string_view name);
     /// Shows the playing clips now, without waiting for the frame.
     void Pose();
+    /// Plays that clip if it is not playing, holds it still at that share of its length and shows it now, as a
+    /// gauge does. An unknown name gives false.
+    bool PoseAt(std::string_view name, float normalizedTime);
 
 protected:
     void OnEnable() override;

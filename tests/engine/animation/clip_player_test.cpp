@@ -57,6 +57,18 @@ TEST_F(ClipPlayerTest, AOneShotSendsAllItsEventsKeepsItsLastPoseAndRewinds) {
     EXPECT_EQ(m_Puppet->m_Said, "abc");
 }
 
+TEST_F(ClipPlayerTest, APosedClipHoldsStillWhereItWasPutUntilPosedAgain) {
+    ClipPlayer& player = Build(SLIDE);
+    EXPECT_TRUE(player.PoseAt("Slide", 0.5f));
+    EXPECT_NEAR(m_Arm->LocalPosition().x, 30.0f, 0.01f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(m_Arm->LocalPosition().x, 30.0f, 0.01f);
+    EXPECT_TRUE(player.IsPlaying("Slide"));
+    EXPECT_TRUE(player.PoseAt("Slide", 0.25f));
+    EXPECT_NEAR(m_Arm->LocalPosition().x, 15.0f, 0.01f);
+    EXPECT_FALSE(player.PoseAt("Hop", 0.5f));
+}
+
 TEST_F(ClipPlayerTest, WrapsInEitherDirection) {
     struct Case {
         eClipWrap wrap;
