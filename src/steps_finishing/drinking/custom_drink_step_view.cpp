@@ -91,11 +91,7 @@ void CustomDrinkStepView::RestoreSavedSlush() {
 }
 
 void CustomDrinkStepView::RegisterRecipeItemWithSceneSetup() {
-    const EatSceneSetup* setup = CustomSceneSetup();
-    if (m_RecipeItem && setup != nullptr && setup->DessertAnchor() != nullptr) {
-        const Transform& anchor = *setup->DessertAnchor();
-        RegisterRecipeItem(*m_RecipeItem, anchor.Position(), anchor.LocalScale(), true, false);
-    }
+    ShowItemAtDessertAnchor(false);
     ResumePrompt();
 }
 

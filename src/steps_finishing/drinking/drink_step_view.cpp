@@ -85,11 +85,7 @@ void DrinkStepView::StartOpeningSequence() {
 }
 
 void DrinkStepView::RegisterRecipeItemWithSceneSetup() {
-    const EatSceneSetup* setup = CustomSceneSetup();
-    if (m_RecipeItem && setup != nullptr && setup->DessertAnchor() != nullptr) {
-        const Transform& anchor = *setup->DessertAnchor();
-        RegisterRecipeItem(*m_RecipeItem, anchor.Position(), anchor.LocalScale(), true, true);
-    }
+    ShowItemAtDessertAnchor(true);
     ResumePrompt();
 }
 

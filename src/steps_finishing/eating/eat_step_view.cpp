@@ -77,12 +77,16 @@ void EatStepView::StartOpeningSequence() {
 }
 
 void EatStepView::RegisterRecipeItemWithSceneSetup() {
+    ShowItemAtDessertAnchor(false);
+}
+
+void EatStepView::ShowItemAtDessertAnchor(bool shouldMove) {
     const EatSceneSetup* setup = CustomSceneSetup();
     if (!m_RecipeItem || setup == nullptr || setup->DessertAnchor() == nullptr) {
         return;
     }
     const Transform& anchor = *setup->DessertAnchor();
-    RegisterRecipeItem(*m_RecipeItem, anchor.Position(), anchor.LocalScale(), true, false);
+    RegisterRecipeItem(*m_RecipeItem, anchor.Position(), anchor.LocalScale(), true, shouldMove);
 }
 
 void EatStepView::OnDisplayCompleted() {

@@ -69,6 +69,8 @@ protected:
     virtual void RegisterRecipeItemWithSceneSetup();
 
     [[nodiscard]] EatSceneSetup* CustomSceneSetup() const;
+    /// Shows the step's item at the scene's dessert anchor, from the left, when both are there.
+    void ShowItemAtDessertAnchor(bool shouldMove);
     void SetCrumbColors(std::vector<Color> colors);
     void ShowNextButtonOnce();
 
