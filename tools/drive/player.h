@@ -10,6 +10,8 @@
 #include <chrono>
 #include <map>
 
+class NetworkLoopback;
+
 namespace Drive {
 
 struct PlayerOptions {
@@ -53,6 +55,9 @@ public:
     /// Answers come in real time, so the game's time must not outrun it while it waits for one; else a wait of
     /// seconds in a script would be over long before a server on a busy machine could answer.
     void KeepNetworkInRealTime() { m_KeepsNetworkInRealTime = true; }
+    /// The loopback servers that the game was pointed at, if it was.
+    void SetNetwork(std::shared_ptr<NetworkLoopback> network) { m_Network = std::move(network); }
+    [[nodiscard]] NetworkLoopback* Network() const { return m_Network.get(); }
     /// Throws when the game has logged an error that was not allowed.
     void RunFrame();
     void RunSeconds(float seconds);
@@ -82,6 +87,7 @@ private:
     FrameStats m_Stats;
     std::unique_ptr<Application> m_App;
     bool m_KeepsNetworkInRealTime = false;
+    std::shared_ptr<NetworkLoopback> m_Network;
     std::chrono::steady_clock::time_point m_FrameStart;
 };
 

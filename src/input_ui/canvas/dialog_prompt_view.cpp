@@ -66,6 +66,7 @@ void DialogPromptView::Describe(Fields& fields) {
     fields.Add("m_ScrollableMessageContainer", m_ScrollableMessageContainer);
     fields.Add("m_ScrollableMessage", m_ScrollableMessage);
     fields.Add("m_TitleContainer", m_TitleContainer);
+    fields.Add("m_MessageBelowTitle", m_MessageBelowTitle);
     fields.Add("m_Overlay", m_Overlay);
     fields.Add("m_ShouldCloseOnFocusGain", m_ShouldCloseOnFocusGain);
 }
@@ -221,6 +222,7 @@ void DialogPromptView::SetUpContent(const TablePtr& parameters, bool isLocalized
     } else {
         SetText(m_Title.Get(), title, isLocalized);
         ApplyPhoneSize(m_Title.Get(), size);
+        PlaceMessageBelowTitle();
     }
 
     const Boxed contentValue = parameters ? parameters->Get(Keys::DYNAMIC_CONTENT) : Boxed();
@@ -242,6 +244,19 @@ void DialogPromptView::SetUpContent(const TablePtr& parameters, bool isLocalized
     }
     if (m_Overlay) {
         m_Overlay->SetActive(GetParameterValue<bool>(Keys::IS_OVERLAY_ENABLED));
+    }
+}
+
+void DialogPromptView::PlaceMessageBelowTitle() {
+    const RectTransform* place = m_MessageBelowTitle.Get();
+    RectTransform* container = m_MessageContainer.Get();
+    if (place == nullptr || container == nullptr) {
+        return;
+    }
+    container->GetTransform().SetLocalPosition(place->GetTransform().LocalPosition());
+    container->SetSize(place->Size());
+    if (auto* text = m_Message ? m_Message->GetComponent<RectTransform>() : nullptr) {
+        text->SetSize(place->Size());
     }
 }
 

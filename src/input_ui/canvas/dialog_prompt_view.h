@@ -68,6 +68,7 @@ private:
                           void (DialogPromptView::*handler)(IOUIButton&));
     void SetUpContent(const TablePtr& parameters, bool isLocalized, int size);
     void ApplyPhoneSize(OUIText* text, int size) const;
+    void PlaceMessageBelowTitle();
     static void SetText(OUIText* text, const std::string& value, bool isLocalizationKey);
     static void SetActive(RectTransform* container, bool isActive);
 
@@ -87,6 +88,8 @@ private:
     Ref<RectTransform> m_ScrollableMessageContainer;
     Ref<OUITextContent> m_ScrollableMessage;
     Ref<RectTransform> m_TitleContainer;
+    /// Where the message goes, and how large it may be, when a title takes the top of the board.
+    Ref<RectTransform> m_MessageBelowTitle;
     Ref<SceneObject> m_Overlay;
     bool m_ShouldCloseOnFocusGain = true;
     Callback<> m_Cancelled;

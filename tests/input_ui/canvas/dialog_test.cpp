@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "flow/minigames/generic_functions.h"
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/dialog_builder.h"
@@ -199,6 +200,12 @@ TEST_F(DialogTest, TheOfflineNoticesSayWhyAndConfirmingClosesThem) {
     EXPECT_FALSE(isReachable);
     ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
     EXPECT_EQ(TextOf("Canvas/Board/Title/Text"), "No internet");
+    // The message makes room for the title, which would otherwise stand on its first line.
+    const auto* message = Part("Canvas/Board/Message")->GetComponent<RectTransform>();
+    const auto* title = Part("Canvas/Board/Title")->GetComponent<RectTransform>();
+    EXPECT_LE(message->GetTransform().LocalPosition().y + message->Size().y * 0.5f,
+              title->GetTransform().LocalPosition().y - title->Size().y * 0.5f);
+    EXPECT_EQ(Part("Canvas/Board/Message/Text")->GetComponent<RectTransform>()->Size(), message->Size());
     EXPECT_TRUE(Part("Canvas/Board/CloseButton")->IsActiveSelf());
     Tap("Canvas/Board/CloseButton");
     ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));

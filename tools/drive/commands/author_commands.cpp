@@ -17,6 +17,7 @@
 #include "input_ui/canvas/oui_text.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
+#include "recipe_engine/step_flows/step_manager.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_view.h"
 #include "settings/age_gates/challenges/number_challenges.h"
@@ -181,6 +182,38 @@ void StartRecipe(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// Opens another flow file in place of the game's, at one of its views: a screen list of its own, such as the one
+/// that tries out the creative steps, which the game's flow never opens.
+void OpenFlow(Player& player, Arguments& words) {
+    const std::string path = words.Word("the flow file");
+    const std::string& view = words.Word("the first view's key");
+    if (!Assets::Exists(path)) {
+        throw Failure("there is no flow file " + path);
+    }
+    FlowManager* flow = FlowManager::Find();
+    if (flow == nullptr || flow->IsBusy()) {
+        throw Failure("the flow is not ready; wait with \"until view\" first");
+    }
+    flow->Launch(path, view);
+    player.RunFrame();
+}
+
+/// Any step flow of a party activity, outside an activity: its first step opens, and its end leads where the open
+/// flow file says.
+void StartStepFlow(Player& player, Arguments& words) {
+    const std::string name = words.Word("the step flow");
+    const TablePtr parameters = ReadParameters(words);
+    FlowManager* flow = FlowManager::Find();
+    if (flow == nullptr || flow->IsBusy()) {
+        throw Failure("the flow is not ready; wait with \"until view\" first");
+    }
+    if (!Assets::Exists(StepManager::PATH + name)) {
+        throw Failure("there is no step flow " + name);
+    }
+    StepManager::Instance().LoadGameFlow(name, parameters);
+    player.RunFrame();
+}
+
 /// The modules read the save as they start, so a script follows this with "restart".
 void Save(Player& player, Arguments& words) {
     const std::string& key = words.Word("the key");
@@ -295,6 +328,8 @@ constexpr Command COMMANDS[] = {
     {"save", Save},
     {"minigame", Minigame},
     {"recipe", StartRecipe},
+    {"flow", OpenFlow},
+    {"step-flow", StartStepFlow},
     {"wish", Wish},
     {"finish-minigame", FinishMinigame},
     {"answer-gate", AnswerGate},

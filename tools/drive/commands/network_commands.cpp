@@ -27,6 +27,7 @@ std::string ShippedSettings() {
 void NetworkFixture(Player& player, Arguments&) {
     player.KeepNetworkInRealTime();
     auto network = std::make_shared<NetworkLoopback>();
+    player.SetNetwork(network);
     const std::string settings = network->PointSettingsHere(ShippedSettings());
     player.AddSetting([network, settings] {
         Assets::Library().Mount(
@@ -37,8 +38,25 @@ void NetworkFixture(Player& player, Arguments&) {
     });
 }
 
+/// Has the loopback data server answer the configuration KEY with this JSON object, signed as it signs the
+/// network's own, as a configuration the maker sets remotely reaches the game.
+void ServeConfiguration(Player& player, Arguments& words) {
+    NetworkLoopback* network = player.Network();
+    if (network == nullptr) {
+        throw Failure("there is no data server; start with \"network-fixture\"");
+    }
+    const std::string& key = words.Word("the configuration's key");
+    const std::string& text = words.Word("the configuration as JSON");
+    nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
+    if (!values.is_object()) {
+        throw Failure("the configuration " + key + " is not a JSON object");
+    }
+    network->Configurations()[key] = std::move(values);
+}
+
 constexpr Command COMMANDS[] = {
     {"network-fixture", NetworkFixture, false},
+    {"configuration", ServeConfiguration, false},
 };
 
 } // namespace
