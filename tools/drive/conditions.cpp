@@ -119,6 +119,13 @@ Verdict JudgeClip(Player&, Arguments& words) {
     return {clips->IsPlaying(name), "playing are: " + Strings::Join(playing, ", ")};
 }
 
+/// Uses up the line it finds, so that a second check waits for the line to be said again.
+Verdict JudgeSaid(Player& player, Arguments& words) {
+    Narration& narration = player.GetNarration();
+    const std::string unheard = narration.Unheard();
+    return {narration.Take(words.Word("the line")), unheard};
+}
+
 Verdict JudgeLog(Player& player, Arguments& words) {
     const bool wasLogged = player.GetLog().Contains(words.Word("the text"));
     return {wasLogged, wasLogged ? "it was logged" : "it was not logged"};
@@ -146,9 +153,10 @@ struct Condition {
 };
 
 constexpr Condition CONDITIONS[] = {
-    {"view", JudgeView},   {"scene", JudgeScene}, {"object", JudgeObject}, {"count", JudgeCount},
-    {"field", JudgeField}, {"still", JudgeStill}, {"clip", JudgeClip},     {"log", JudgeLog},
-    {"file", JudgeFile},   {"quit", JudgeQuit},   {"not", JudgeNot},       {"on-screen", JudgeOnScreen},
+    {"view", JudgeView},          {"scene", JudgeScene}, {"object", JudgeObject}, {"count", JudgeCount},
+    {"field", JudgeField},        {"still", JudgeStill}, {"clip", JudgeClip},     {"log", JudgeLog},
+    {"said", JudgeSaid},          {"file", JudgeFile},   {"quit", JudgeQuit},     {"not", JudgeNot},
+    {"on-screen", JudgeOnScreen},
 };
 
 } // namespace

@@ -157,6 +157,7 @@ void Player::RunFrame() {
     }
     m_FrameStart = std::chrono::steady_clock::now();
     m_Stats.RunFrame(App());
+    m_Narration.Follow();
     CheckLog();
 }
 

@@ -4,6 +4,7 @@
 #include "drive/finger.h"
 #include "drive/frame_stats.h"
 #include "drive/game_log.h"
+#include "drive/narration.h"
 #include "drive/scratch_folder.h"
 #include "engine/scene/application.h"
 
@@ -68,6 +69,7 @@ public:
     [[nodiscard]] const FrameStats& Stats() const { return m_Stats; }
     void MarkStats(std::string name) { m_Stats.Mark(std::move(name)); }
     GameLog& GetLog() { return m_Log; }
+    Narration& GetNarration() { return m_Narration; }
     std::ostream& Output() { return m_Output; }
 
 private:
@@ -84,6 +86,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_Remembered;
     int m_IncludeDepth = 0;
     GameLog m_Log;
+    Narration m_Narration;
     FrameStats m_Stats;
     std::unique_ptr<Application> m_App;
     bool m_KeepsNetworkInRealTime = false;
