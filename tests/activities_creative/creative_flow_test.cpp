@@ -19,6 +19,7 @@
 #include "recipe_engine/step_flows/step_manager.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 
@@ -44,10 +45,7 @@ protected:
         RunSeconds(1.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static std::string CurrentKey() {
         const View* view = FlowManager::Instance().CurrentView();

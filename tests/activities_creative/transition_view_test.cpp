@@ -7,6 +7,7 @@
 #include "recipe_engine/items/step_item.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 
 namespace {
 
@@ -46,10 +47,7 @@ protected:
         MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::DRESS_UP);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static TransitionStepView* View() {
         return dynamic_cast<TransitionStepView*>(FlowManager::Instance().CurrentView());

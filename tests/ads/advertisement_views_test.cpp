@@ -12,6 +12,7 @@
 #include "settings/age_gates/challenges/number_challenges.h"
 #include "settings/age_gates/legacy/legacy_age_gate_ui.h"
 #include "support/finger.h"
+#include "support/flow_steps.h"
 
 using Json = nlohmann::json;
 using OrvikStudios::AgeGates::eResult;
@@ -64,10 +65,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     static std::string Top() { return FlowManager::Instance().CurrentView()->Owner().Name(); }
 

@@ -9,6 +9,7 @@
 #include "recipe_engine/recipes/recipe.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 
 namespace {
 
@@ -59,10 +60,7 @@ protected:
         return *Popup();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(2);
-    }
+    void Settle() { FlowSteps::Settle(*this, 2); }
 
     static SpecialOrderPopup* Popup() {
         return dynamic_cast<SpecialOrderPopup*>(FlowManager::Instance().CurrentView());

@@ -17,6 +17,7 @@
 #include "recipe_engine/recipes/recipe_step_view.h"
 #include "recipe_engine/scene_helpers/baking_common_functions.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/telemetry_context.h"
 
@@ -74,10 +75,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     /// The recipe of those steps, each with the bowl.
     void Start(const std::vector<std::string>& steps) {

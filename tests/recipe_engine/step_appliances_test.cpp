@@ -12,6 +12,7 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_view.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 
 class HeatRecipeStep : public RecipeStep {};
 
@@ -62,10 +63,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     void Start(const std::string& steps) {
         Provide("XML/Recipes/Cake.xml", "<recipe><steps>" + steps + "</steps></recipe>");

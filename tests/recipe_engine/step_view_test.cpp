@@ -15,6 +15,7 @@
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_flows/step_view.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 
 class TwirlStep : public Step {};
 
@@ -70,10 +71,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     void Start(const std::string& steps) {
         Provide("XML/InGameFlow/DressUp.xml",

@@ -5,6 +5,7 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 
 class StirRecipeStep : public RecipeStep {
 public:
@@ -66,10 +67,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     void Start(WorldMap::eMiniGameId activity) {
         MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());

@@ -19,6 +19,7 @@
 #include "steps_preparation/adding/recipe_item_anchor.h"
 #include "steps_preparation/transfer/bowl_transfer_controller.h"
 #include "steps_preparation/transfer/bowl_transfer_step_view.h"
+#include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 
 /// Counts how often the step is told to finish.
@@ -86,10 +87,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     void Start(const std::string& components, const std::string& steps) {
         Provide("XML/Recipes/Cake.xml", "<recipe><Components><Component name='Bowl' prefabName='Plain' type='BOWL'/>" +

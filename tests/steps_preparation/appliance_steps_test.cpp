@@ -20,6 +20,7 @@
 #include "steps_preparation/appliances/oven.h"
 #include "steps_preparation/appliances/oven_conventionnal.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 
 /// An item that counts what the recipe's actions ask of it.
 class CountingTin : public RecipeItem {
@@ -67,10 +68,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     /// A cake recipe of those steps, with a plain item that they may name and the blender's jug.
     void Start(const std::string& steps, const std::string& itemXml) {

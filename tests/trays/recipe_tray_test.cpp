@@ -7,6 +7,7 @@
 #include "input_ui/touch/touch_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "support/finger.h"
+#include "support/flow_steps.h"
 #include "trays/draggable/draggable_item_container.h"
 #include "trays/draggable/draggable_item_container_manager.h"
 #include "trays/recipe_tray/baking_highlight_component.h"
@@ -112,10 +113,7 @@ protected:
         RunFrames(2);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(3);
-    }
+    void Settle() { FlowSteps::Settle(*this); }
 
     [[nodiscard]] ScrollData& List() const { return *m_Tray->TrayDataController()->CurrentScrollData(); }
     [[nodiscard]] ScrollItemController& Scroller() const {

@@ -8,6 +8,7 @@
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "worldmap/gameflow/game_flow_manager.h"
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
@@ -43,10 +44,7 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(5);
-    }
+    void Settle() { FlowSteps::Settle(*this, 5); }
 
     /// As a booth does, then as the cake recipe does once it is over.
     void PlayTheCake(bool isWishGranted, std::string_view ending) {

@@ -7,6 +7,7 @@
 #include "steps_finishing/dipping/dipping_tool.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
+#include "support/flow_steps.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ protected:
         RunSeconds(1.0f);
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(2);
-    }
+    void Settle() { FlowSteps::Settle(*this, 2); }
 
     [[nodiscard]] DippingTool& Skewer() const { return *dynamic_cast<DippingTool*>(m_View->DippableObject()); }
     [[nodiscard]] DippingController& Controller() const { return *m_View->Controller(); }

@@ -26,6 +26,7 @@
 #include "support/finger.h"
 
 #include "engine/render/particles/particle_emitter.h"
+#include "support/flow_steps.h"
 
 namespace {
 
@@ -61,10 +62,7 @@ protected:
         record->SetCandle(2, "CandleGold");
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
-        RunFrames(2);
-    }
+    void Settle() { FlowSteps::Settle(*this, 2); }
 
     void StartStepEat() {
         RecipeManager::Instance().LoadRecipe("StepEat", MakeTable({{"ENTITY_KEY", std::string(CAKE_ID)}}));
