@@ -21,6 +21,7 @@
 #include "native/device/hardware_manager.h"
 #include "network/cross_promo/cross_promo_drawer.h"
 #include "network/hub/button/orvik_network_hub_button_manager.h"
+#include "network/hub/services/orvik_network_hub_ad_service.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/pause/pause_popup_view.h"
@@ -50,6 +51,7 @@
 namespace {
 
 using HubButtonManager = Orvik::OrvikNetwork::Hub::Button::OrvikNetworkHubButtonManager;
+using Orvik::OrvikNetwork::Hub::Services::OrvikNetworkHubAdService;
 constexpr const char* HUB_BUTTON_LOCATION = "InGame";
 
 constexpr const char* MAIN_MENU_ACTION = "GO_TO_MAIN_MENU";
@@ -510,6 +512,15 @@ void WorldMapView::OnFocusGain() {
 
 void WorldMapView::OnFocusLost() {
     View::OnFocusLost();
+    // A gate or dialog over the map lets the map show through; its buttons must not seem to stand on it. Over the
+    // hub the map's own camera is off and the buttons would be seen alone, so they go at once.
+    if (OrvikNetworkHubAdService::MoreOrvikHubIsShowing()) {
+        for (const Ref<UIPanel>& panel : m_UIPanels) {
+            panel->HideImmediate(true);
+        }
+    } else {
+        HideUIPanels();
+    }
     PauseManager::Instance().Pause();
 }
 
