@@ -36,7 +36,8 @@ void SlushAddIngredientsStepView::StartOpeningSequence() {
     const AddIngredientsSceneSetup* setup = CustomSceneSetup();
     if (m_SlushMachineBowl && setup != nullptr && setup->BowlAnchor() != nullptr) {
         const Transform& anchor = *setup->BowlAnchor();
-        RegisterRecipeItem(*m_SlushMachineBowl, anchor.Position() + m_SlushMachineBowl->ContainerOffset(),
+        RegisterRecipeItem(*m_SlushMachineBowl,
+                           anchor.Position() + m_SlushMachineBowl->ContainerOffsetAtScale(anchor.LocalScale()),
                            anchor.LocalScale(), true, setup->SlideBowlInOut());
     }
     m_RegisterBowlAsRecipeItem = false;

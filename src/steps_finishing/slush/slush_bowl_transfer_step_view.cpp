@@ -48,7 +48,8 @@ void SlushBowlTransferStepView::LoadStep() {
     const BowlTransferSceneSetup* setup = CustomSceneSetup();
     if (setup != nullptr && setup->BowlToAnchor() != nullptr) {
         const Transform& anchor = *setup->BowlToAnchor();
-        RegisterRecipeItem(*m_SlushMachineBowl, anchor.Position() + m_SlushMachineBowl->ContainerOffset(),
+        RegisterRecipeItem(*m_SlushMachineBowl,
+                           anchor.Position() + m_SlushMachineBowl->ContainerOffsetAtScale(anchor.LocalScale()),
                            anchor.LocalScale(), true, true);
     }
     SetInitialRatios();

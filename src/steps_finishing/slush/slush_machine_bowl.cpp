@@ -55,6 +55,15 @@ Vector3 SlushMachineBowl::ContainerOffset() const {
     return GetTransform().Position() - current->GetTransform().Position();
 }
 
+Vector3 SlushMachineBowl::ContainerOffsetAtScale(Vector3 scale) const {
+    // Measured at the scale the machine came with, the offset would leave a tank of another scale off the anchor.
+    const Vector3 current = GetTransform().WorldScale();
+    if (current.x == 0.0f || current.y == 0.0f || current.z == 0.0f) {
+        return Vector3{0.0f};
+    }
+    return ContainerOffset() / current * scale;
+}
+
 void SlushMachineBowl::IncrementBowlIndex() {
     if (m_SlushBowls.empty()) {
         return;

@@ -19,6 +19,8 @@ public:
     void SetSlushBowlIndex(int index);
     /// From the tank being filled to the machine.
     [[nodiscard]] Vector3 ContainerOffset() const;
+    /// The same once the machine has been given `scale`, as a step gives it its anchor's.
+    [[nodiscard]] Vector3 ContainerOffsetAtScale(Vector3 scale) const;
     void IncrementBowlIndex();
 
     [[nodiscard]] bool IsReadyToExit() const override { return true; }

@@ -346,6 +346,24 @@ TEST_F(SlushMachineBowlTest, WhatIsDroppedOnTheMachineLandsInTheTankBeingFilledA
     EXPECT_TRUE(machine.IsReadyToExit());
 }
 
+TEST_F(SlushMachineBowlTest, TheTankBeingFilledLandsOnAStepsAnchorWhateverScaleTheMachineCameWith) {
+    // The first step meets the machine at its full size; the anchor gives it a smaller one.
+    auto& machine = Spawn<SlushMachineBowl>(R"(<object name="Machine" position="40,-20,0">
+        <SlushMachineBowl m_SlushBowls="Tank1/:SlushContainerBowl"/>
+        <object name="Tank1" position="-270,480,0"><SlushContainerBowl/></object></object>)");
+    RunFrames();
+    const Vector3 anchor{100.0f, -30.0f, 0.0f};
+    const Vector3 anchorScale{0.72f, 0.72f, 1.0f};
+    for (const float cameWith : {1.0f, 0.5f, 0.72f}) {
+        machine.GetTransform().SetLocalScale({cameWith, cameWith, 1.0f});
+        machine.GetTransform().SetPosition(anchor + machine.ContainerOffsetAtScale(anchorScale));
+        machine.GetTransform().SetLocalScale(anchorScale);
+        const Vector3 tank = machine.SlushBowl()->GetTransform().Position();
+        EXPECT_NEAR(tank.x, anchor.x, 0.01f) << "came with " << cameWith;
+        EXPECT_NEAR(tank.y, anchor.y, 0.01f) << "came with " << cameWith;
+    }
+}
+
 } // namespace
 
 namespace {
