@@ -16,6 +16,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/video/video_clip.h"
+#include "engine/video/video_frame_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,11 +268,13 @@ void VideoPlayer::Prepare() {
         Post([this, message = std::string(error.what())] { ErrorReceived.RaiseGuarded(message); });
         return;
     }
+    // The first picture is made while the sound is read.
+    m_Pictures = std::make_unique<VideoFrameReader>(*m_Decoder);
     const int tracks = std::min<int>(m_ControlledAudioTrackCount, static_cast<int>(m_Decoder->AudioTracks().size()));
     for (int track = 0; track < tracks; ++track) {
         m_Sounds.push_back(m_Decoder->DecodeAudio(track));
     }
-    m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
+    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
     Post([this] { PrepareCompleted.RaiseGuarded(); });
 }
 
@@ -331,6 +334,7 @@ void VideoPlayer::Close() {
     ++m_Generation;
     m_Posted.clear();
     StopSound();
+    m_Pictures = nullptr;
     m_Decoder = nullptr;
     m_Sounds.clear();
     m_HasPicture = false;
@@ -345,8 +349,8 @@ void VideoPlayer::Close() {
 
 void VideoPlayer::Rewind() {
     m_Time = 0.0;
-    m_Decoder->Seek(0.0);
-    m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
+    m_Pictures->Seek(0.0);
+    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
     m_IsAtEnd = false;
 }
 
@@ -356,8 +360,8 @@ void VideoPlayer::SetTime(double seconds) {
     }
     const double length = Length();
     m_Time = std::clamp(seconds, 0.0, length > 0.0 ? length : std::max(seconds, 0.0));
-    m_Decoder->Seek(m_Time);
-    m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
+    m_Pictures->Seek(m_Time);
+    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
     m_IsAtEnd = false;
     if (m_HasPicture) {
         // Shown at once, so that a paused film shows where it was moved to.
@@ -426,7 +430,7 @@ bool VideoPlayer::Advance() {
             Image next;
             double nextTime = 0.0;
             while (true) {
-                const bool hasNext = m_Decoder->NextFrame(next, nextTime);
+                const bool hasNext = m_Pictures->NextFrame(next, nextTime);
                 if (hasNext && nextTime <= m_Time + DUE_SLACK) {
                     Post([this] { FrameDropped.RaiseGuarded(); });
                     std::swap(m_Picture, next);
@@ -442,7 +446,7 @@ bool VideoPlayer::Advance() {
         } else {
             ShowPicture();
             const double shownTime = m_PictureTime;
-            m_HasPicture = m_Decoder->NextFrame(m_Picture, m_PictureTime);
+            m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
             // Each picture is shown for a frame at least: the clock waits for the pictures.
             m_Time = std::min(m_Time, shownTime + frameSeconds);
         }

@@ -18,6 +18,7 @@ class SceneObject;
 class Sound;
 class Texture;
 class VideoClip;
+class VideoFrameReader;
 
 /// Where a player's film comes from.
 enum class eVideoPlayerSource { Url, Clip };
@@ -217,6 +218,8 @@ private:
     std::shared_ptr<Texture> m_OwnTexture;
 
     std::unique_ptr<VideoDecoder> m_Decoder;
+    /// Reads the decoder's pictures ahead; it goes before the decoder.
+    std::unique_ptr<VideoFrameReader> m_Pictures;
     std::vector<std::shared_ptr<Sound>> m_Sounds;
     Image m_Picture;
     /// The picture last drawn, to draw again into a new target.
