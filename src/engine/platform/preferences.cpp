@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <charconv>
+#include <future>
 #include <map>
 #include <optional>
 #include <variant>
@@ -24,6 +25,8 @@ using Value = std::variant<int, float, std::string>;
 constexpr const char* FILE_NAME = "preferences.txt";
 constexpr double WRITE_DELAY_SECONDS = 0.5;
 constexpr double RETRY_DELAY_SECONDS = 30.0;
+/// How long a write may go on beside the frames before one waits for it.
+constexpr double WRITE_ALLOWANCE_SECONDS = 0.25;
 /// In the order of Value's alternatives.
 constexpr std::string_view KIND_NAMES[] = {"int", "float", "text"};
 
@@ -87,29 +90,62 @@ public:
         MarkChanged();
     }
 
+    /// Writes any change, and is done once it is on the disk.
     void Write() {
-        if (!m_SecondsUntilWrite) {
-            return;
+        FinishWriting();
+        if (m_SecondsUntilWrite) {
+            OnWritten(WriteText(m_File, TakeText()));
         }
+    }
+
+private:
+    /// Null when the text was written, else what went wrong.
+    using WriteError = std::optional<std::string>;
+
+    static WriteError WriteText(const Files::Path& file, const std::string& text) {
+        try {
+            Files::Write(file, text);
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    std::string TakeText() {
         std::string text;
         for (const auto& [key, value] : m_Values) {
             const std::string spelled = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
             text += fmt::format("{}\t{}\t{}\n", Escape(key), KIND_NAMES[value.index()], Escape(spelled));
         }
         m_SecondsUntilWrite.reset();
-        try {
-            Files::Write(m_File, text);
+        return text;
+    }
+
+    void OnWritten(const WriteError& error) {
+        if (!error) {
             m_IsFailing = false;
-        } catch (const std::exception& error) {
-            // A full or read-only disk fails every retry in the same way; once is enough to say so.
-            if (!std::exchange(m_IsFailing, true)) {
-                Log::Error("The preferences cannot be kept: {}. The game goes on and tries again later.", error.what());
-            }
-            m_SecondsUntilWrite = RETRY_DELAY_SECONDS;
+            return;
+        }
+        // A full or read-only disk fails every retry in the same way; once is enough to say so.
+        if (!std::exchange(m_IsFailing, true)) {
+            Log::Error("The preferences cannot be kept: {}. The game goes on and tries again later.", *error);
+        }
+        m_SecondsUntilWrite = RETRY_DELAY_SECONDS;
+    }
+
+    /// Waiting for the disk can take longer than a frame, so the write goes on beside the next frames.
+    void StartWriting() {
+        m_SecondsWriting = 0.0;
+        m_Writing = std::async(std::launch::async, &Store::WriteText, m_File, TakeText());
+    }
+
+    /// Waits for the write under way, if any, and takes its outcome.
+    void FinishWriting() {
+        if (m_Writing.valid()) {
+            OnWritten(m_Writing.get());
         }
     }
 
-private:
     void Read() {
         if (!Files::Exists(m_File)) {
             return;
@@ -136,12 +172,21 @@ private:
     void MarkChanged() { m_SecondsUntilWrite = m_SecondsUntilWrite.value_or(WRITE_DELAY_SECONDS); }
 
     void WriteIfDue() {
+        // The write is taken back at a set time, whenever the disk was done, so that what is on the disk after any
+        // frame stays the same from run to run; only a disk slower than that holds the game back.
+        if (m_Writing.valid()) {
+            m_SecondsWriting += Time::UnscaledDelta();
+            if (m_SecondsWriting >= WRITE_ALLOWANCE_SECONDS) {
+                FinishWriting();
+            }
+        }
         if (!m_SecondsUntilWrite) {
             return;
         }
         *m_SecondsUntilWrite -= Time::UnscaledDelta();
-        if (*m_SecondsUntilWrite <= 0.0) {
-            Write();
+        // One write at a time, so that they reach the disk in order.
+        if (*m_SecondsUntilWrite <= 0.0 && !m_Writing.valid()) {
+            StartWriting();
         }
     }
 
@@ -150,6 +195,8 @@ private:
     std::map<std::string, Value, std::less<>> m_Values;
     /// None while the file is up to date.
     std::optional<double> m_SecondsUntilWrite;
+    std::future<WriteError> m_Writing;
+    double m_SecondsWriting = 0.0;
 };
 
 Store& Shared() {
