@@ -14,6 +14,8 @@ class AssetSource;
 struct AssetFile {
     /// Throws when the file cannot be read.
     [[nodiscard]] std::string Read() const;
+    /// Its first bytes, or all of it when it is shorter.
+    [[nodiscard]] std::string ReadStart(size_t bytes) const;
 
     /// With its extension.
     std::string path;

@@ -1,7 +1,8 @@
 #include "engine/assets/asset_source.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -17,14 +18,36 @@ std::vector<std::string> FolderSource::ListFiles() const {
     return files;
 }
 
+std::string AssetSource::ReadStart(const std::string& path, size_t bytes) const {
+    std::string whole = Read(path);
+    whole.resize(std::min(whole.size(), bytes));
+    return whole;
+}
+
 std::string FolderSource::Read(const std::string& path) const {
-    const std::ifstream file(m_Folder / path, std::ios::binary);
-    if (!file) {
+    return ReadUpTo(path, std::nullopt);
+}
+
+std::string FolderSource::ReadStart(const std::string& path, size_t bytes) const {
+    return ReadUpTo(path, bytes);
+}
+
+std::string FolderSource::ReadUpTo(const std::string& path, std::optional<size_t> bytes) const {
+    const fs::path file = m_Folder / path;
+    std::error_code error;
+    const uintmax_t length = fs::file_size(file, error);
+    std::ifstream stream(file, std::ios::binary);
+    if (error || !stream) {
         throw std::runtime_error("the file cannot be opened");
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string contents(std::min<uintmax_t>(length, bytes.value_or(SIZE_MAX)), '\0');
+    stream.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (stream.bad()) {
+        throw std::runtime_error("the file cannot be read");
+    }
+    // One cut short while it is read gives what it still held.
+    contents.resize(static_cast<size_t>(stream.gcount()));
+    return contents;
 }
 
 std::vector<std::string> MemorySource::ListFiles() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ public:
     [[nodiscard]] virtual std::vector<std::string> ListFiles() const = 0;
     /// From any thread. Throws when the file cannot be read.
     [[nodiscard]] virtual std::string Read(const std::string& path) const = 0;
+    /// The first bytes of the file, or all of it when it is shorter: enough to learn what a large file holds.
+    [[nodiscard]] virtual std::string ReadStart(const std::string& path, size_t bytes) const;
 };
 
 class FolderSource final : public AssetSource {
@@ -21,8 +24,11 @@ public:
 
     [[nodiscard]] std::vector<std::string> ListFiles() const override;
     [[nodiscard]] std::string Read(const std::string& path) const override;
+    [[nodiscard]] std::string ReadStart(const std::string& path, size_t bytes) const override;
 
 private:
+    [[nodiscard]] std::string ReadUpTo(const std::string& path, std::optional<size_t> bytes) const;
+
     std::filesystem::path m_Folder;
 };
 

@@ -24,6 +24,8 @@ constexpr float DETAIL_TOLERANCE = 1.02f;
 /// About what a frame may send to the graphics memory of pictures that are not drawn yet: a large sheet is sent a few
 /// rows at a time over several frames, and a row at least each frame.
 constexpr size_t BYTES_SENT_AHEAD_A_FRAME = size_t{8} << 20U;
+/// Enough of a picture file for its size and its texts, which come before its pixels.
+constexpr size_t HEADER_BYTES = size_t{64} << 10U;
 
 /// Pictures being decoded in the background, in the order they were asked for.
 struct PicturesToSend {
@@ -55,6 +57,28 @@ float DensityIn(std::string_view file) {
     return std::isfinite(density) && density > 0.0f ? density : 0.0f;
 }
 
+struct PictureHeader {
+    Image::Size size;
+    float pixelsPerUnit = 0.0f;
+};
+
+/// Learnt from the start of the file: a scene that names many large sheets reads none of their pixels in its frame.
+PictureHeader ReadHeader(const AssetFile& file) {
+    std::string bytes = file.ReadStart(HEADER_BYTES);
+    Image::Size size;
+    try {
+        size = Image::Measure(bytes);
+    } catch (const std::runtime_error&) {
+        if (bytes.size() < HEADER_BYTES) {
+            throw;
+        }
+        // A header longer than the start read, or a damaged file, whose fault the whole of it names.
+        bytes = file.Read();
+        size = Image::Measure(bytes);
+    }
+    return {size, DensityIn(bytes)};
+}
+
 Image GreyRamp() {
     constexpr int LEVELS = 256;
     Image ramp(LEVELS, 1);
@@ -74,14 +98,13 @@ struct BlankTextures {
 } // namespace
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
-    const std::string bytes = file.Read();
-    const Image::Size size = Image::Measure(bytes);
+    const auto [size, pixelsPerUnit] = ReadHeader(file);
     auto texture = std::make_shared<Texture>();
     texture->m_Size = {size.width, size.height};
     texture->m_File = file;
     texture->m_IsMipmapped = true;
     texture->m_LastUsed = Time::UnscaledNow();
-    texture->m_PixelsPerUnit = DensityIn(bytes);
+    texture->m_PixelsPerUnit = pixelsPerUnit;
     texture->m_LevelsToSkip = texture->LevelsToSkip(ExpectedPixelsPerUnit(file.path));
     texture->StartDecoding();
     return texture;

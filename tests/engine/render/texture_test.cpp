@@ -81,11 +81,12 @@ TEST_F(TextureTest, AnAtlasSpriteLiesRoundItsPivot) {
 }
 
 /// The PNG file of `image`, saying that it has `density` pixels for a world unit, as the content build writes sheets.
-std::string WithDensity(const Image& image, std::string_view density) {
+/// The PNG file with a text chunk of its own just after its header.
+std::string WithText(std::string png, std::string_view keyword, std::string_view text) {
     constexpr size_t HEADER_END = 33;
-    std::string chunk = fmt::format("tEXt{}", Texture::PIXELS_PER_UNIT_KEYWORD);
+    std::string chunk = fmt::format("tEXt{}", keyword);
     chunk.push_back('\0');
-    chunk.append(density);
+    chunk.append(text);
     uint32_t crc = 0xFFFFFFFFU;
     for (const char byte : chunk) {
         crc ^= static_cast<uint8_t>(byte);
@@ -97,9 +98,12 @@ std::string WithDensity(const Image& image, std::string_view density) {
         return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
                            static_cast<char>(value >> 8U), static_cast<char>(value)};
     };
-    std::string png = image.EncodePng();
     png.insert(HEADER_END, bigEndian(chunk.size() - 4) + chunk + bigEndian(~crc));
     return png;
+}
+
+std::string WithDensity(const Image& image, std::string_view density) {
+    return WithText(image.EncodePng(), Texture::PIXELS_PER_UNIT_KEYWORD, density);
 }
 
 TEST(ImageTest, HalvingAveragesEachSquareOfFour) {
@@ -142,6 +146,43 @@ TEST(ImageTest, ATextOfAPngIsReadWithoutItsPixels) {
     EXPECT_EQ(Image::TextOf(Flag().EncodePng(), Texture::PIXELS_PER_UNIT_KEYWORD), "");
     EXPECT_EQ(Image::TextOf(png.substr(0, 40), Texture::PIXELS_PER_UNIT_KEYWORD), "");
     EXPECT_TRUE(std::ranges::equal(Image::Decode(png).Pixels(), Flag().Pixels()));
+}
+
+/// Pixels that hardly compress, so that the file is far longer than its header.
+Image Noise(int side) {
+    Image noise(side, side);
+    uint32_t state = 12345U;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525U + 1013904223U;
+            noise.SetPixel(x, y,
+                           {static_cast<uint8_t>(state >> 24U), static_cast<uint8_t>(state >> 16U),
+                            static_cast<uint8_t>(state >> 8U), 255});
+        }
+    }
+    return noise;
+}
+
+TEST_F(TextureTest, APictureIsMeasuredFromItsHeaderHoweverLongThatHeaderIs) {
+    constexpr int SIDE = 256;
+    const std::string noisy = WithDensity(Noise(SIDE), "2");
+    ASSERT_GT(noisy.size(), size_t{200'000});
+    // Texts before the size's text that outgrow the start of the file that is read first.
+    const std::string longHeader = WithText(noisy, "Comment", std::string(size_t{100'000}, 'x'));
+    Provide("Noisy.png", noisy);
+    Provide("LongHeader.png", longHeader);
+    Provide("Truncated.png", longHeader.substr(0, 90'000));
+
+    for (const std::string_view path : {"Noisy", "LongHeader"}) {
+        SCOPED_TRACE(path);
+        const auto texture = Assets::Load<Texture>(path);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Size(), Vector2(SIDE, SIDE));
+        EXPECT_EQ(texture->PixelsPerUnit(), 2.0f);
+        EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), Noise(SIDE).Pixels()));
+    }
+    EXPECT_EQ(Assets::Load<Texture>("Truncated"), nullptr);
+    TakeError("Damaged PNG picture");
 }
 
 TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner) {
