@@ -68,13 +68,24 @@ Figures Measure(int count, std::string_view behaviour) {
     return {load.count(), nlohmann::json::parse(player.Stats().ToJson())};
 }
 
+/// Each line is shown as soon as it is known: the plays take many minutes, and a figure should not wait for them.
+template <class... Args>
+void Say(fmt::format_string<Args...> format, Args&&... args) {
+    fmt::print(format, std::forward<Args>(args)...);
+    std::fflush(stdout);
+}
+
 void Print(std::string_view what, double value, std::string_view aim) {
-    fmt::print("{:<52}{:>9.3f}   {}\n", what, value, aim);
+    Say("{:<52}{:>9.3f}   {}\n", what, value, aim);
 }
 
 /// One line of the table of aims: the figure, what was measured, the aim, and whether it was met.
 void PrintAim(std::string_view what, double value, double most) {
-    fmt::print("{:<52}{:>9.1f}   at most {:<8g}{}\n", what, value, most, value <= most ? "" : "  MISSED");
+    Say("{:<52}{:>9.1f}   at most {:<8g}{}\n", what, value, most, value <= most ? "" : "  MISSED");
+}
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 /// From the player's making to the end of the first frame drawn, the splash screen's.
@@ -89,12 +100,17 @@ double LaunchMilliseconds() {
 
 /// Plays a script of the game's own, drawing every frame, and gives what its frames cost.
 nlohmann::json PlayMeasured(const std::filesystem::path& script) {
+    Say("  playing {} ...\n", script.filename().string());
+    const Clock::time_point start = Clock::now();
     std::ostringstream output;
     Drive::Player player(Drive::PlayerOptions{.drawsEveryFrame = true}, output);
     if (!player.Play(Drive::ReadScript(script))) {
         throw std::runtime_error(fmt::format("{} failed: {}", script.string(), output.str()));
     }
-    return nlohmann::json::parse(player.Stats().ToJson());
+    nlohmann::json figures = nlohmann::json::parse(player.Stats().ToJson());
+    Say("  played {}: {} frames in {:.0f} s\n", script.filename().string(), figures["frames"].get<size_t>(),
+        SecondsSince(start));
+    return figures;
 }
 
 /// Where the few longest frames fell, and how much of each was logic: what to look at first when the aim is missed.
@@ -102,8 +118,8 @@ void PrintLongest(const nlohmann::json& longest) {
     constexpr size_t SHOWN = 3;
     for (size_t index = 0; index < std::min(SHOWN, longest.size()); ++index) {
         const nlohmann::json& frame = longest[index];
-        fmt::print("    frame {} under {}: {} ms, {} ms of it logic\n", frame["frame"].get<size_t>(),
-                   frame["view"].get<std::string>(), frame["ms"].get<double>(), frame["logic_ms"].get<double>());
+        Say("    frame {} under {}: {} ms, {} ms of it logic\n", frame["frame"].get<size_t>(),
+            frame["view"].get<std::string>(), frame["ms"].get<double>(), frame["logic_ms"].get<double>());
     }
 }
 
@@ -113,8 +129,8 @@ bool IsPlayed(std::string_view place) {
 
 void PrintRealPlay(const std::filesystem::path& scripts) {
     const Drive::PlayerOptions options;
-    fmt::print("Real play, drawn in software at {} x {}, {} cores:\n", options.size.x, options.size.y,
-               std::thread::hardware_concurrency());
+    Say("Real play, drawn in software at {} x {}, {} cores:\n", options.size.x, options.size.y,
+        std::thread::hardware_concurrency());
     PrintAim("launch to first picture, ms", LaunchMilliseconds(), 500);
 
     const nlohmann::json whole = PlayMeasured(scripts / "whole_game.play");
@@ -135,12 +151,13 @@ void PrintRealPlay(const std::filesystem::path& scripts) {
         const double twentieth = marks[19]["rss_mb"];
         PrintAim("memory growth, round 2 to 20 of map, activity, map, %", (twentieth - second) / second * 100.0, 2);
     }
-    fmt::print("\nEngine:\n");
+    Say("\nEngine:\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) try {
+    const Clock::time_point start = Clock::now();
     // The real-play scripts lie beside this tool's sources: ./bench passes their folder.
     if (argc > 1) {
         PrintRealPlay(argv[1]);
@@ -155,6 +172,7 @@ int main(int argc, char** argv) try {
     Print("2,000 objects: scene load, ms", moving.loadMilliseconds, "under 30");
     Print("2,000 components without hooks: logic, ms a frame", idle.frames["logic_ms"]["p50"], "as with none");
     Print("no components: logic, ms a frame", empty.frames["logic_ms"]["p50"], "");
+    Say("\nMeasured in {:.0f} s.\n", SecondsSince(start));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "lumagala-bench: {}\n", error.what());
