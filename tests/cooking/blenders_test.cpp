@@ -18,16 +18,7 @@ namespace {
 
 using BlenderState = BlenderBase::eState;
 
-class BlenderFixture : public EngineTest {
-protected:
-    NotificationLog& Hear(Subject& subject) {
-        auto& listener = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(listener);
-        return listener;
-    }
-};
-
-class BlenderTest : public BlenderFixture {
+class BlenderTest : public EngineTest {
 protected:
     AutomaticBlender& SpawnBlender() {
         auto& blender = Spawn<AutomaticBlender>(
@@ -44,7 +35,7 @@ protected:
 
 TEST_F(BlenderTest, BlendingTimeSurvivesBreaksAndStoppingInTheShakeWins) {
     AutomaticBlender& blender = SpawnBlender();
-    NotificationLog& heard = Hear(blender);
+    NotificationLog& heard = NotificationLog::Hearing(blender);
     blender.OnBlend();
     RunSeconds(2.0f);
     blender.OnStopBlend();
@@ -65,7 +56,7 @@ TEST_F(BlenderTest, BlendingTimeSurvivesBreaksAndStoppingInTheShakeWins) {
 
 TEST_F(BlenderTest, OverBlendingExplodesAndResetsBehindTheFlashOnce) {
     AutomaticBlender& blender = SpawnBlender();
-    NotificationLog& heard = Hear(blender);
+    NotificationLog& heard = NotificationLog::Hearing(blender);
     blender.OnBlend();
     RunSeconds(8.1f);
     EXPECT_EQ(blender.CurrentState(), BlenderState::FAILED);
@@ -84,7 +75,7 @@ TEST_F(BlenderTest, OverBlendingExplodesAndResetsBehindTheFlashOnce) {
 
 TEST_F(BlenderTest, APauseStopsBlendingButNeverWedgesTheExplosion) {
     AutomaticBlender& blender = SpawnBlender();
-    NotificationLog& heard = Hear(blender);
+    NotificationLog& heard = NotificationLog::Hearing(blender);
     blender.OnBlend();
     RunSeconds(1.0f);
     PauseManager::Instance().Pause();

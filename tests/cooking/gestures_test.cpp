@@ -39,12 +39,6 @@ private:
 
 class GesturesTest : public TouchTest {
 protected:
-    NotificationLog& Hear(Subject& subject) {
-        auto& listener = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(listener);
-        return listener;
-    }
-
     TouchController& SpawnController(const std::string& type, const std::string& position = "0,0,0") {
         return SpawnTouchable<TouchController>(
             R"(<TouchController m_IsDraggable="true" m_TouchBehaviourType=")" + type + R"("/>)", position);
@@ -101,7 +95,7 @@ TEST_F(GesturesTest, DragsKeepTheGripAndTheLockedAxis) {
 
 TEST_F(GesturesTest, AHeldFingerOutlastsDeactivationAndEndsOnceWhenCancelled) {
     auto& spoon = SpawnTouchable<BakingTouchableObject>("<BakingTouchableObject/>");
-    const NotificationLog& heard = Hear(spoon);
+    const NotificationLog& heard = Listen(spoon);
     m_Finger.Down(AtWorld(0, 0));
     spoon.SetIsActive(false);
     m_Finger.MoveTo(AtWorld(150, 0));
@@ -144,7 +138,7 @@ TEST_F(GesturesTest, ALimitedDragOnlyNearsItsTarget) {
     auto& drag = dynamic_cast<DragLimitedBehaviour&>(knife.GetTouchBehaviour());
     drag.SetTargetPosition({300, 0, 0});
     drag.SetHitTargetThreshold(0.9f);
-    const NotificationLog& heard = Hear(knife);
+    const NotificationLog& heard = Listen(knife);
 
     m_Finger.Drag(AtWorld(0, 0), AtWorld(-200, 0));
     EXPECT_EQ(heard.Count(MoveTowardTarget), 0);
@@ -159,7 +153,7 @@ TEST_F(GesturesTest, ALimitedDragOnlyNearsItsTarget) {
 TEST_F(GesturesTest, AFlickMustBeQuickAndAimed) {
     TouchController& berry = SpawnController("Flick");
     dynamic_cast<FlickBehaviour&>(berry.GetTouchBehaviour()).SetTargetPosition({400, 0, 0});
-    const NotificationLog& heard = Hear(berry);
+    const NotificationLog& heard = Listen(berry);
     m_Finger.Drag(AtWorld(0, 0), AtWorld(200, 180), 0.3f);
     EXPECT_TRUE(heard.LastWas(Verdict::SUCCESS));
     m_Finger.Drag(AtWorld(0, 0), AtWorld(180, 200), 0.3f);
@@ -177,7 +171,7 @@ TEST_F(GesturesTest, TurnsCountClockwiseAndWhenWideEnough) {
         Verdict verdict;
     };
     TouchController& whisk = SpawnController("Standard");
-    const NotificationLog& heard = Hear(whisk);
+    const NotificationLog& heard = Listen(whisk);
     for (const Case& turn :
          {Case{CrankFlick, -0.4f, 0.5f, Verdict::SUCCESS}, Case{CrankFlick, -0.3f, 0.5f, Verdict::FAIL},
           Case{CrankFlick, 0.8f, 0.5f, Verdict::FAIL}, Case{CrankFlick, -0.9f, 2.3f, Verdict::FAIL},
@@ -195,7 +189,7 @@ TEST_F(GesturesTest, ACrankCountsTurnsInItsSenseAndStopsUnderARestingFinger) {
     auto& crank = SpawnTouchable<CrankingBehaviour>(R"(
         <CrankingBehaviour m_Handle="Handle" m_CenterPositionAnchor="Center" m_NumRevolutionsToComplete="2"/>
         <object name="Center"/><object name="Handle" position="50,0,0"/>)");
-    const NotificationLog& heard = Hear(crank);
+    const NotificationLog& heard = Listen(crank);
     Circle({80, 0}, {0, 0}, 1.0f, 1.0f);
     EXPECT_EQ(crank.CompletionRatio(), 0.0f);
 

@@ -81,12 +81,6 @@ protected:
         return container;
     }
 
-    NotificationLog& Hear(Subject& subject) {
-        auto& listener = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(listener);
-        return listener;
-    }
-
     [[nodiscard]] float Added(const std::string& type) const {
         const RecipeIngredientTable& added = m_Step.AddedIngredientsForInstruction();
         return added.contains(type) ? added.at(type).Quantity() : 0.0f;
@@ -100,7 +94,7 @@ protected:
 
 TEST_F(IngredientTest, ADraggedContainerGlidesInTipsAndPoursItsExactQuantity) {
     auto& jug = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP});
-    const NotificationLog& heard = Hear(jug);
+    const NotificationLog& heard = Listen(jug);
     int over = 0;
     jug.m_OnAnimationOver.Add(&jug, [&over](IngredientObject&) { ++over; });
     EXPECT_EQ(jug.CurrentState(), State::IDLE);
@@ -132,7 +126,7 @@ TEST_F(IngredientTest, ADraggedContainerGlidesInTipsAndPoursItsExactQuantity) {
 TEST_F(IngredientTest, ReleasedOutsideTheZoneItGlidesBackAndWaitsUnlessItIsBeingHidden) {
     for (const bool isHiding : {false, true}) {
         auto& jug = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP});
-        const NotificationLog& heard = Hear(jug);
+        const NotificationLog& heard = Listen(jug);
         jug.SetMarkedAsHiding(isHiding);
         m_Finger.Drag(AtWorld(-300, 0), AtWorld(-100, 250), 0.3f);
         EXPECT_EQ(heard.Count(DRAG_RELEASE_OUTSIDE_TARGET_ZONE), 1);
@@ -151,7 +145,7 @@ TEST_F(IngredientTest, AddingThatEndsBeforeTheFlowStillAddsTheRestAndFinishes) {
     // Three drops leave by 0.75 s, before the 0.9 s that a cup takes to flow in.
     auto& bottle = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP},
                                                     Look("<LiquidDropsAnimation/>"));
-    const NotificationLog& heard = Hear(bottle);
+    const NotificationLog& heard = Listen(bottle);
     DragIntoBowl();
     RunSeconds(3.0f);
     EXPECT_EQ(Added("Milk"), 1.0f);
@@ -161,7 +155,7 @@ TEST_F(IngredientTest, AddingThatEndsBeforeTheFlowStillAddsTheRestAndFinishes) {
 TEST_F(IngredientTest, WithoutAClipPlayerTheAnimationSaysSoAndTheContainerStillFinishes) {
     auto& spoon = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Flour", 2.0f, Unit::CUP},
                                                    Look("<GenericDropIngredientAnimation/>", ""));
-    const NotificationLog& heard = Hear(spoon);
+    const NotificationLog& heard = Listen(spoon);
     DragIntoBowl();
     RunSeconds(2.0f);
     EXPECT_TRUE(TakeError("could not play animation named"));
@@ -182,7 +176,7 @@ TEST_F(IngredientTest, AStepChangeStopsAGlideWhereItIsAndResolvesADragAsARelease
     EXPECT_EQ(Added("Milk"), 0.0f);
 
     auto& cup = SpawnContainer<IngredientObject>("<IngredientObject/>", {"Milk", 1.0f, Unit::CUP});
-    const NotificationLog& heard = Hear(cup);
+    const NotificationLog& heard = Listen(cup);
     m_Finger.Down(AtWorld(-300, 0));
     m_Finger.MoveTo(AtWorld(-200, 100), 0.1f);
     cup.OnStepChange();
@@ -205,7 +199,7 @@ TEST_F(IngredientTest, TapsReleaseATappedContainerAndThePulseComesBackBetweenThe
     auto& bag = SpawnContainer<TappableIngredientObject>(
         R"(<TappableIngredientObject m_NumberOfTap="3" m_PulseHint="Pulse"/>)", {"Egg", 1.0f, Unit::UNIT},
         R"(<object name="Pulse"><MeshRenderer quad="10,10"/><BakingPulseHint/></object>)");
-    const NotificationLog& heard = Hear(bag);
+    const NotificationLog& heard = Listen(bag);
     const SceneObject& pulse = *bag.Owner().FindChild("Pulse");
     DragIntoBowl();
     RunSeconds(0.6f);
@@ -239,7 +233,7 @@ TEST_F(IngredientTest, AParticleContainerTakesTheNextTapOnlyOnceItsBurstHasPoure
     auto& shaker = SpawnContainer<TappableParticleIngredientObject>(
         R"(<TappableParticleIngredientObject m_NumberOfTap="2"/>)", {"Egg", 1.0f, Unit::UNIT},
         Look("<TappableIngredientParticleAnimation/>", burst));
-    const NotificationLog& heard = Hear(shaker);
+    const NotificationLog& heard = Listen(shaker);
     DragIntoBowl();
     RunSeconds(1.0f);
     ASSERT_EQ(shaker.CurrentState(), State::ADD_INGREDIENTS);
@@ -261,7 +255,7 @@ TEST_F(IngredientTest, AColouringBottleDropsOneDropATapAndLandsThoseInFlightWhen
     auto& bottle = SpawnContainer<FoodColoringIngredientObject>(
         R"(<FoodColoringIngredientObject m_NumberOfTap="3" m_Drop="Drop"/>)", {"FoodColoringRed", 3.0f, Unit::DROP},
         R"(<object name="Drop" position="-300,120,0"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Ingredients" m_CurrentSprite="Drop"/></object>)");
-    const NotificationLog& heard = Hear(bottle);
+    const NotificationLog& heard = Listen(bottle);
     bottle.OnItemDisplayed();
     EXPECT_EQ(bottle.CurrentState(), State::ADD_INGREDIENTS);
     EXPECT_FALSE(bottle.Owner().FindChild("Drop")->IsActiveSelf());
@@ -310,7 +304,7 @@ TEST_F(IngredientTest, UntappedPiecesNeverHoldAMeltingObjectsExit) {
         R"(<MeltingIngredientObject m_NumberOfTap="2" m_FallingAnimationName="Fall" m_FellIdleAnimationName="Rest" m_FallingAnimations=")" +
             PieceList(4) + R"("/>)",
         {"Chocolate", 4.0f, Unit::UNIT}, Pieces(4));
-    const NotificationLog& heard = Hear(chocolate);
+    const NotificationLog& heard = Listen(chocolate);
     DragIntoBowl();
     RunSeconds(0.6f);
     m_Finger.Tap(AtWorld(300, 150));
@@ -359,7 +353,7 @@ std::string EggLook() {
 
 TEST_F(IngredientTest, AnEggCracksOnTheRimGlidesOverTheBowlAndOpensOnATap) {
     auto& egg = SpawnContainer<IngredientEgg>("<IngredientEgg/>", {"Egg", 1.0f, Unit::UNIT}, EggLook());
-    const NotificationLog& heard = Hear(egg);
+    const NotificationLog& heard = Listen(egg);
     m_Finger.Down(AtWorld(-300, 0));
     m_Finger.MoveTo(AtWorld(300, 0), 0.3f);
     EXPECT_TRUE(egg.IsCracking());
@@ -412,7 +406,7 @@ protected:
 TEST_F(TiltTest, ATiltedJugPoursWhileTiltedPausesWhenLevelAndFinishesFull) {
     auto& jug = SpawnContainer<TiltableIngredientObject>(
         R"(<TiltableIngredientObject m_Tilt="Tilt"/>)", {"Milk", 1.0f, Unit::CUP}, Look("<LiquidAnimation/>") + Tilt());
-    const NotificationLog& heard = Hear(jug);
+    const NotificationLog& heard = Listen(jug);
     DragIntoBowl();
     RunSeconds(1.0f);
     ASSERT_EQ(jug.CurrentState(), State::ADD_INGREDIENTS);
@@ -445,7 +439,7 @@ TEST_F(TiltTest, AMeltingContainerDropsItsPieceOnceAndAStepChangeWithoutAnAnimat
     auto& butter = SpawnContainer<MeltingTiltableIngredientObject>(
         R"(<MeltingTiltableIngredientObject m_Tilt="Tilt" m_FallingAnimation="Piece0" m_FallingAnimationName="Fall"/>)",
         {"Chocolate", 4.0f, Unit::UNIT}, Pieces(1) + Tilt());
-    const NotificationLog& heard = Hear(butter);
+    const NotificationLog& heard = Listen(butter);
     DragIntoBowl();
     RunSeconds(1.0f);
     TiltDevice(-1.0f);

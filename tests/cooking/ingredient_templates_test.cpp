@@ -40,12 +40,6 @@ protected:
         return container;
     }
 
-    NotificationLog& Hear(Subject& subject) {
-        auto& listener = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(listener);
-        return listener;
-    }
-
     [[nodiscard]] float Added(const std::string& id) const {
         const RecipeIngredientTable& added = m_Step.AddedIngredientsForInstruction();
         return added.contains(id) ? added.at(id).Quantity() : 0.0f;
@@ -66,7 +60,7 @@ TEST_F(IngredientTemplateTest, EveryPouredIngredientOfTheCakeEmptiesItsContainer
           Case{"Milk", 1, Unit::CUP}, Case{"Caramel", 2, Unit::TEASPOON}, Case{"Vanilla", 1, Unit::TEASPOON},
           Case{"ChocolateChips", 1, Unit::CUP}, Case{"Raisins", 1, Unit::CUP}, Case{"Nuts", 1, Unit::CUP}}) {
         IngredientObject& container = Place(ingredient.id, ingredient.quantity, ingredient.unit);
-        const NotificationLog& heard = Hear(container);
+        const NotificationLog& heard = Listen(container);
         m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
         EXPECT_EQ(heard.Count(DRAG_SUCCESSFUL), 1) << ingredient.id;
         RunSeconds(4.0f);
@@ -80,7 +74,7 @@ TEST_F(IngredientTemplateTest, EveryPouredIngredientOfTheCakeEmptiesItsContainer
 
 TEST_F(IngredientTemplateTest, TheEggCracksOnTheRimAndATapOpensItIntoTheBowl) {
     auto& egg = Place<IngredientEgg>("Egg", 1, Unit::UNIT);
-    const NotificationLog& heard = Hear(egg);
+    const NotificationLog& heard = Listen(egg);
     m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
     RunSeconds(1.5f);
     ASSERT_TRUE(egg.TapEnabled());
@@ -104,7 +98,7 @@ TEST_F(IngredientTemplateTest, EachColouringBottleDropsItsOwnColour) {
         RunFrames();
         bottle.SetIsActive(true);
         bottle.OnItemDisplayed();
-        const NotificationLog& heard = Hear(bottle);
+        const NotificationLog& heard = Listen(bottle);
         for (int tap = 0; tap < 3; ++tap) {
             m_Finger.Tap(AtWorld(200, 200));
         }

@@ -26,12 +26,6 @@ protected:
                 R"(<object name="Checkmark"><MeshRenderer/><Checkmark/></object>)");
     }
 
-    NotificationLog& Hear(Subject& subject) {
-        auto& listener = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(listener);
-        return listener;
-    }
-
     PushButtonApplianceTool& SpawnAppliance(const std::string& mechanic) {
         auto& appliance = Spawn<PushButtonApplianceTool>(
             R"(<object name="Oven"><object name="Button"><BoxCollider size="120,120,1"/><UIButton/></object>)"
@@ -66,7 +60,7 @@ TEST_F(AppliancesTest, AHeldButtonWinsOnlyWhenLetGoInTheGoodBand) {
          {Case{1.5f, ApplianceState::NORMAL}, Case{2.5f, ApplianceState::FINISHED},
           Case{3.2f, ApplianceState::WAITING_FOR_RESET}, Case{4.5f, ApplianceState::WAITING_FOR_RESET}}) {
         PushButtonApplianceTool& appliance = SpawnAppliance("HOLD");
-        NotificationLog& heard = Hear(appliance);
+        NotificationLog& heard = NotificationLog::Hearing(appliance);
         Hold(appliance, test.seconds);
         RunFrames(2);
         EXPECT_EQ(appliance.CurrentState(), test.expected) << test.seconds << " s";
@@ -78,7 +72,7 @@ TEST_F(AppliancesTest, AHeldButtonWinsOnlyWhenLetGoInTheGoodBand) {
 
 TEST_F(AppliancesTest, ASuccessEndsOnceTheCheckmarkHasGone) {
     PushButtonApplianceTool& appliance = SpawnAppliance("HOLD");
-    NotificationLog& heard = Hear(appliance);
+    NotificationLog& heard = NotificationLog::Hearing(appliance);
     Hold(appliance, 2.5f);
     RunFrames(2);
     EXPECT_EQ(heard.Count(ApplianceState::SUCCESS), 1);
@@ -91,7 +85,7 @@ TEST_F(AppliancesTest, ASuccessEndsOnceTheCheckmarkHasGone) {
 
 TEST_F(AppliancesTest, TappingTwiceASecondKeepsTheBandAndWins) {
     PushButtonApplianceTool& appliance = SpawnAppliance("TAP");
-    NotificationLog& heard = Hear(appliance);
+    NotificationLog& heard = NotificationLog::Hearing(appliance);
     auto tap = [&] {
         Press(appliance, ButtonState::ButtonDown);
         Press(appliance, ButtonState::ButtonUp);
@@ -112,7 +106,7 @@ TEST_F(AppliancesTest, TappingTwiceASecondKeepsTheBandAndWins) {
 
 TEST_F(AppliancesTest, ATapIntoTheFailBandFailsAtOnceAndAResetStartsAgain) {
     PushButtonApplianceTool& appliance = SpawnAppliance("TAP");
-    NotificationLog& heard = Hear(appliance);
+    NotificationLog& heard = NotificationLog::Hearing(appliance);
     for (int tap = 0; tap < 3; ++tap) {
         Press(appliance, ButtonState::ButtonDown);
         Press(appliance, ButtonState::ButtonUp);

@@ -13,11 +13,7 @@ protected:
         RunFrames();
     }
 
-    NotificationLog& Listen(Subject& subject) {
-        auto& log = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(log);
-        return log;
-    }
+    static NotificationLog& Listen(Subject& subject) { return NotificationLog::Hearing(subject); }
 
     /// An object of 200 by 200 units with those components, past its first frame.
     template <class T>

@@ -25,12 +25,6 @@ using Dial = BakingConventionnalTimerHandle::events;
 
 class AppliancePartsTest : public EngineTest {
 protected:
-    NotificationLog& Hear(Subject& subject) {
-        auto& listener = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(listener);
-        return listener;
-    }
-
     static float MaterialAlpha(const SceneObject& object) {
         return object.GetComponent<MeshRenderer>()->OwnMaterial()->MainColor().a;
     }
@@ -145,7 +139,7 @@ TEST_F(AppliancePartsTest, TheDialAsksForSixDegreesAMinuteAndSaysWhetherItWasLef
         EXPECT_EQ(handle.BakeAngle(), angle) << minutes;
     }
     handle.Init(15);
-    NotificationLog& heard = Hear(handle);
+    NotificationLog& heard = NotificationLog::Hearing(handle);
     handle.End();
     EXPECT_TRUE(RunUntil([&] { return handle.HandleAngle() == -90.0f; }, 3.0f));
     // Turning on past the asked time holds the hand there.
@@ -163,7 +157,7 @@ TEST_F(AppliancePartsTest, TheCloseUpPassesOnEveryDialEvent) {
         <OvenConventionnalCloseUp m_TimerHandle="Dial"/>
         <object name="Dial"><BakingConventionnalTimerHandle m_TimerHandleAsset="Hand"/><object name="Hand"><OrvikSprite/></object></object></object>)");
     closeUp.Init(15);
-    NotificationLog& heard = Hear(closeUp);
+    NotificationLog& heard = NotificationLog::Hearing(closeUp);
     auto* dial = closeUp.Owner().FindChild("Dial")->GetComponent<BakingConventionnalTimerHandle>();
     for (const Dial event : {Dial::TIMER_TOUCHED, Dial::TIMER_RELEASED, Dial::TIMER_SET}) {
         dial->NotifyObservers(event);
@@ -179,7 +173,7 @@ TEST_F(AppliancePartsTest, TheTimerOvenCoolsForASecondAndSaysSoOnce) {
     oven.Init(15);
     oven.UpdateRatio(0.5f);
     EXPECT_FLOAT_EQ(heat->Alpha(), 0.5f);
-    NotificationLog& heard = Hear(oven);
+    NotificationLog& heard = NotificationLog::Hearing(oven);
     oven.End();
     RunSeconds(0.5f);
     EXPECT_NEAR(heat->Alpha(), 0.5f, 0.05f);

@@ -9,6 +9,13 @@
 /// Keeps what a subject tells it.
 class NotificationLog : public Observer {
 public:
+    /// A log on an object of its own that hears the subject from now on.
+    static NotificationLog& Hearing(Subject& subject) {
+        auto& log = SceneObject::Create("NotificationLog").AddComponent<NotificationLog>();
+        subject.RegisterObserver(log);
+        return log;
+    }
+
     void OnNotify(ISubject& sender, const Boxed& args) override { m_Heard.push_back(args); }
 
     /// Those since the last call, which must all be of that type.

@@ -37,12 +37,6 @@ protected:
             <SlushCurveMovementController m_PieceTemplate="@Prefabs/Tests/SlushCurvePiece"/></object>)");
     }
 
-    NotificationLog& Hear(Subject& subject) {
-        auto& listener = SpawnWith<NotificationLog>();
-        subject.RegisterObserver(listener);
-        return listener;
-    }
-
     /// A stream path of three points, from high at the side to the middle.
     static std::string Path(float x) {
         const std::string left = std::to_string(x);
@@ -102,7 +96,7 @@ TEST_F(SlushMachineTest, AStreamStoppedAtOnceStillRunsItsHeadToTheEndAndThenItsT
     auto& line = Spawn<SlushLineController>(R"(<object name="Line"><SlushLineController m_LineTime="1"
         m_MovingLineTemplate="@Prefabs/Tests/SlushStream" m_LinePoints="A, B, C"/>)" +
                                             Path(-100) + "</object>");
-    NotificationLog& heard = Hear(line);
+    NotificationLog& heard = NotificationLog::Hearing(line);
     line.StartLine();
     Ref<SlushFlowMovementController> stream = line.ActiveLine();
     line.StopLine(false);
@@ -219,7 +213,7 @@ TEST_F(SlushMachineTest, AQuickSecondPressKeepsTheGlassFillingWhileItsStreamRuns
 
 TEST_F(SlushMachineTest, AFullGlassStopsEveryTankOnceAndForGoodAndTheSoundEndsWithTheLastStream) {
     SlushMachineController& machine = Machine();
-    NotificationLog& heard = Hear(machine);
+    NotificationLog& heard = NotificationLog::Hearing(machine);
     SlushContainer& red = Tank(machine, "Red");
     SlushContainer& blue = Tank(machine, "Blue");
     red.StartSlush();
