@@ -81,4 +81,30 @@ TEST_F(TransitionTest, SkewingShearsEveryMeshByItsWidth) {
     EXPECT_NEAR(sheared("Wide"), 0.5f + 0.5f * std::tan(glm::radians(40.0f)), 0.001f);
 }
 
+TEST_F(TransitionTest, ASpriteShearedAgainKeepsItsSizeAndPictureAndStartsFromItsOwnShape) {
+    auto& item = Spawn<StepItem>(R"(<object name="Shelf"><StepItem/><MeshRenderer/></object>)");
+    auto* renderer = item.Owner().GetComponent<MeshRenderer>();
+    const Rect picture{0.25f, 0.5f, 0.25f, 0.25f};
+    renderer->SetMesh(std::make_shared<Mesh>(Mesh::Quad({-60.0f, -40.0f, 120.0f, 80.0f}, picture)));
+    const std::vector<Vector2> uvs = renderer->GetMesh()->Uvs();
+
+    ItemTransitionData transition;
+    transition.SetTransitionItem(&item);
+    for (const float angle : {10.0f, 20.0f}) {
+        transition.LoadTransitionAttributes(
+            XmlElement::Parse("<TransitionItem useSkew=\"true\" skewFactor=\"" + std::to_string(angle) + "\"/>"));
+        transition.UpdateRatio(1.0f);
+        const Mesh& mesh = *renderer->GetMesh();
+        EXPECT_NEAR(mesh.LocalBounds().size.x, 120.0f, 0.001f);
+        EXPECT_EQ(mesh.Uvs(), uvs);
+        float rightTop = -1000.0f;
+        for (const Vector3& vertex : mesh.Vertices()) {
+            if (vertex.x > 0.0f) {
+                rightTop = std::max(rightTop, vertex.y);
+            }
+        }
+        EXPECT_NEAR(rightTop, 40.0f + 60.0f * std::tan(glm::radians(angle)), 0.01f) << angle;
+    }
+}
+
 } // namespace

@@ -14,9 +14,6 @@
 
 namespace {
 
-/// The unit square about the origin, which every sheared mesh starts from.
-constexpr Rect UNIT_QUAD{-0.5f, -0.5f, 1.0f, 1.0f};
-
 SceneObject* FindTarget(const std::string& tag) {
     if (tag.empty() || FlowManager::IsInstanceNull()) {
         return nullptr;
@@ -52,6 +49,7 @@ void ItemTransitionData::SetTransitionItem(StepItem* item) {
     m_TransitionItem = item;
     if (item != nullptr) {
         item->InitCrossFade();
+        m_UnshearedMeshes = MeshesOf(item->Owner());
         m_StartPosition = item->GetTransform().Position();
         m_StartScale = item->GetTransform().LocalScale();
     }
@@ -89,10 +87,11 @@ void ItemTransitionData::UpdateRatio(float ratio) {
         item->CrossFade(m_CrossFadeIn ? faded : 1.0f - faded);
     }
     if (m_SkewFactor > 0.0f) {
+        // Each frame shears the meshes as they were before the transition, so that the angles do not add up.
         if (m_UseSkew) {
-            Skew(item->Owner(), m_SkewFactor * ratio);
+            Shear(m_UnshearedMeshes, m_SkewFactor * ratio);
         } else if (m_UseUnskew) {
-            Skew(item->Owner(), (1.0f - ratio) * m_SkewFactor);
+            Shear(m_UnshearedMeshes, (1.0f - ratio) * m_SkewFactor);
         }
     }
 }
@@ -112,22 +111,34 @@ void ItemTransitionData::ActivateOnFadeInObject() {
 }
 
 void ItemTransitionData::Skew(SceneObject& object, float angle) {
-    const std::vector<MeshRenderer*> renderers = object.GetComponentsInChildren<MeshRenderer>(true);
-    if (renderers.empty() || !renderers.front()->GetMesh()) {
+    Shear(MeshesOf(object), angle);
+}
+
+std::vector<ItemTransitionData::UnshearedMesh> ItemTransitionData::MeshesOf(SceneObject& object) {
+    std::vector<UnshearedMesh> meshes;
+    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>(true)) {
+        meshes.push_back({Ref<MeshRenderer>(renderer), renderer->GetMesh()});
+    }
+    return meshes;
+}
+
+void ItemTransitionData::Shear(const std::vector<UnshearedMesh>& meshes, float angle) {
+    // A sprite's mesh has its own size and its place in the atlas: the shear keeps both and moves only the heights.
+    if (meshes.empty() || !meshes.front().mesh || !meshes.front().renderer) {
         return;
     }
-    const float referenceWidth = renderers.front()->GetMesh()->LocalBounds().size.x;
-    const float referenceScale = renderers.front()->GetTransform().LocalScale().x;
+    const float referenceWidth = meshes.front().mesh->LocalBounds().size.x;
+    const float referenceScale = meshes.front().renderer->GetTransform().LocalScale().x;
     const float reference = referenceWidth * referenceScale;
-    for (MeshRenderer* renderer : renderers) {
-        const std::shared_ptr<Mesh>& mesh = renderer->GetMesh();
-        if (!mesh) {
+    for (const UnshearedMesh& entry : meshes) {
+        MeshRenderer* renderer = entry.renderer.Get();
+        if (renderer == nullptr || !entry.mesh) {
             continue;
         }
-        const float own = mesh->LocalBounds().size.x * renderer->GetTransform().LocalScale().x;
+        const float own = entry.mesh->LocalBounds().size.x * renderer->GetTransform().LocalScale().x;
         const float degrees = reference != 0.0f ? angle * own / reference : angle;
         const float slope = std::tan(degrees * std::numbers::pi_v<float> / 180.0f);
-        auto sheared = std::make_shared<Mesh>(Mesh::Quad(UNIT_QUAD));
+        auto sheared = std::make_shared<Mesh>(*entry.mesh);
         std::vector<Vector3> vertices = sheared->Vertices();
         for (Vector3& vertex : vertices) {
             vertex.y += vertex.x * slope;

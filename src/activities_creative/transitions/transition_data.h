@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class Mesh;
+class MeshRenderer;
 class SceneObject;
 class StepItem;
 
@@ -23,6 +25,7 @@ public:
     virtual void UpdateRatio(float ratio);
     virtual void ActivateOnFadeInObject();
     virtual void LoadTransitionAttributes(const XmlElement& element);
+    /// Shears the object's meshes as they are now.
     static void Skew(SceneObject& object, float angle);
 
     [[nodiscard]] const std::string& TargetName() const { return m_TargetName; }
@@ -33,6 +36,15 @@ public:
     void SetTransitionItem(StepItem* item);
 
 private:
+    /// A renderer with the mesh it had before the transition sheared it.
+    struct UnshearedMesh {
+        Ref<MeshRenderer> renderer;
+        std::shared_ptr<Mesh> mesh;
+    };
+
+    static std::vector<UnshearedMesh> MeshesOf(SceneObject& object);
+    static void Shear(const std::vector<UnshearedMesh>& meshes, float angle);
+
     std::string m_TargetName;
     std::string m_StepItem;
     bool m_CrossFadeIn = false;
@@ -46,6 +58,7 @@ private:
 
     Ref<SceneObject> m_Target;
     Ref<StepItem> m_TransitionItem;
+    std::vector<UnshearedMesh> m_UnshearedMeshes;
     Vector3 m_StartPosition{0.0f};
     Vector3 m_StartScale{1.0f};
 };

@@ -183,23 +183,24 @@ void StartRecipe(Player& player, Arguments& words) {
 }
 
 /// Opens another flow file in place of the game's, at one of its views: a screen list of its own, such as the one
-/// that tries out the creative steps, which the game's flow never opens.
+/// that tries out the creative steps, which the game's flow never opens. Played after "launch nothing", it is the
+/// only flow, and the world's camera is as a start-up leaves it.
 void OpenFlow(Player& player, Arguments& words) {
     const std::string path = words.Word("the flow file");
     const std::string& view = words.Word("the first view's key");
     if (!Assets::Exists(path)) {
         throw Failure("there is no flow file " + path);
     }
-    FlowManager* flow = FlowManager::Find();
-    if (flow == nullptr || flow->IsBusy()) {
+    // After "launch nothing" no flow runs yet, and this one is the first, as in the unit tests of those screens.
+    FlowManager& flow = FlowManager::Instance();
+    if (flow.IsBusy()) {
         throw Failure("the flow is not ready; wait with \"until view\" first");
     }
-    flow->Launch(path, view);
+    flow.Launch(path, view);
     player.RunFrame();
 }
 
-/// Any step flow of a party activity, outside an activity: its first step opens, and its end leads where the open
-/// flow file says.
+/// Any step flow of a party activity, outside an activity: its first step opens, and its end leads nowhere.
 void StartStepFlow(Player& player, Arguments& words) {
     const std::string name = words.Word("the step flow");
     const TablePtr parameters = ReadParameters(words);
