@@ -90,6 +90,18 @@ public:
         MarkChanged();
     }
 
+    /// Starts writing any change at once, beside the frames; after a write under way, once that is done.
+    void WriteSoon() {
+        if (!m_SecondsUntilWrite) {
+            return;
+        }
+        if (m_Writing.valid()) {
+            m_SecondsUntilWrite = 0.0;
+        } else {
+            StartWriting();
+        }
+    }
+
     /// Writes any change, and is done once it is on the disk.
     void Write() {
         FinishWriting();
@@ -248,7 +260,7 @@ void DeleteAll() {
 }
 
 void Flush() {
-    Shared().Write();
+    Shared().WriteSoon();
 }
 
 } // namespace Preferences

@@ -19,7 +19,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes any change now.
+/// Starts writing any change now, beside the frames: it is on the disk within a quarter of a second of the game's
+/// time, and at once on pause and quit.
 void Flush();
 
 } // namespace Preferences

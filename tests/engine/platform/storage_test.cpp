@@ -9,6 +9,8 @@
 #include "engine/platform/zip_archive.h"
 #include "support/engine_test.h"
 
+#include <gmock/gmock.h>
+
 using namespace std::string_literals;
 
 class StorageTest : public EngineTest {
@@ -55,6 +57,19 @@ TEST_F(StorageTest, PreferencesReachTheDiskSoonEvenWhileChangingAndAtOnceOnPause
     EXPECT_NE(Files::ReadText(PreferencesFile()).find("Paused"), std::string::npos);
 }
 
+TEST_F(StorageTest, AFlushedChangeReachesTheDiskWithinAQuarterSecondAndAFlushDuringAWriteFollowsIt) {
+    const auto written = [this] { return Files::Exists(PreferencesFile()) ? Files::ReadText(PreferencesFile()) : ""; };
+    Preferences::SetInt("Hearts", 4);
+    Preferences::Flush();
+    Preferences::SetInt("Hearts", 5);
+    Preferences::Flush();
+    // Unflushed, nothing would be written before half a second.
+    RunSeconds(0.3f);
+    EXPECT_THAT(written(), testing::StartsWith("Hearts\tint\t"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(written(), "Hearts\tint\t5\n");
+}
+
 TEST_F(StorageTest, ADamagedPreferenceLosesOnlyItselfAndIsReportedOnce) {
     Quit();
     // The last line was cut short, as by a full disk: its value would be a part of what was saved.
@@ -73,6 +88,7 @@ TEST_F(StorageTest, PreferencesThatCannotBeWrittenAreReportedOnceAndWrittenWhenT
     Files::Write(blocked / "in the way", "");
     Preferences::SetInt("Hearts", 1);
     Preferences::Flush();
+    RunSeconds(0.5f);
     EXPECT_TRUE(TakeError("The preferences cannot be kept"));
     Preferences::SetInt("Hearts", 2);
     Preferences::Flush();
