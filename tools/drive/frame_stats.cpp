@@ -85,6 +85,8 @@ void FrameStats::RunFrame(Application& app) {
     m_FrameMilliseconds.push_back(frame.count());
     m_LogicMilliseconds.push_back(logic);
     m_DrawCalls.push_back(Screen::Statistics().drawCalls);
+    m_ScreensFilled.push_back(Screen::Statistics().filledPixels /
+                              (static_cast<double>(Screen::Width()) * Screen::Height()));
     m_Places.push_back(CurrentPlace());
 }
 
@@ -110,17 +112,25 @@ std::string FrameStats::ToJson() const {
                                    {"logic_ms", Summary(m_LogicMilliseconds)},
                                    {"frame_ms", Summary(m_FrameMilliseconds)},
                                    {"draw_calls", Summary(m_DrawCalls)},
+                                   {"screens_filled", Summary(m_ScreensFilled)},
                                    {"peak_rss_mb", PeakMegabytes()}};
-    std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> byPlace;
+    struct PlaceSamples {
+        std::vector<double> logic;
+        std::vector<double> whole;
+        std::vector<double> screensFilled;
+    };
+    std::map<std::string, PlaceSamples> byPlace;
     for (size_t frame = 0; frame < m_Places.size(); ++frame) {
-        auto& [logic, whole] = byPlace[m_Places[frame]];
-        logic.push_back(m_LogicMilliseconds[frame]);
-        whole.push_back(m_FrameMilliseconds[frame]);
+        PlaceSamples& samples = byPlace[m_Places[frame]];
+        samples.logic.push_back(m_LogicMilliseconds[frame]);
+        samples.whole.push_back(m_FrameMilliseconds[frame]);
+        samples.screensFilled.push_back(m_ScreensFilled[frame]);
     }
     for (const auto& [place, samples] : byPlace) {
-        json["places"][place] = {{"frames", samples.first.size()},
-                                 {"logic_ms", Summary(samples.first)},
-                                 {"frame_ms", Summary(samples.second)}};
+        json["places"][place] = {{"frames", samples.logic.size()},
+                                 {"logic_ms", Summary(samples.logic)},
+                                 {"frame_ms", Summary(samples.whole)},
+                                 {"screens_filled", Summary(samples.screensFilled)}};
     }
     json["longest"] = nlohmann::ordered_json::array();
     for (const LongFrame& frame : m_Longest) {

@@ -33,6 +33,8 @@ private:
     std::vector<double> m_LogicMilliseconds;
     std::vector<double> m_FrameMilliseconds;
     std::vector<double> m_DrawCalls;
+    /// The pixels that the frame's triangles cover, in screens.
+    std::vector<double> m_ScreensFilled;
     std::vector<std::string> m_Places;
 
     struct MarkLine {

@@ -32,6 +32,44 @@ glm::ivec4 Snapped(Vector2 min, Vector2 max) {
     return {first, glm::max(Vector2Int(glm::round(max)) - first, 0)};
 }
 
+/// The area of a triangle's part inside `box`, in the units of both.
+double AreaInside(const std::array<Vector2, CORNERS_PER_TRIANGLE>& triangle, const Rect& box) {
+    constexpr size_t MOST_CORNERS = 9;
+    std::array<Vector2, MOST_CORNERS> corners{};
+    std::array<Vector2, MOST_CORNERS> kept{};
+    std::ranges::copy(triangle, corners.begin());
+    size_t count = triangle.size();
+    // Each side of the box cuts away what lies beyond it, from a polygon that stays convex.
+    const auto cut = [&](int axis, float edge, float sign) {
+        size_t keptCount = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const Vector2 from = corners[i];
+            const Vector2 to = corners[(i + 1) % count];
+            const float fromInside = (edge - from[axis]) * sign;
+            const float toInside = (edge - to[axis]) * sign;
+            if (fromInside >= 0.0f) {
+                kept[keptCount++] = from;
+            }
+            if ((fromInside >= 0.0f) != (toInside >= 0.0f)) {
+                kept[keptCount++] = from + (to - from) * (fromInside / (fromInside - toInside));
+            }
+        }
+        corners = kept;
+        count = keptCount;
+    };
+    cut(0, box.Max().x, 1.0f);
+    cut(0, box.Min().x, -1.0f);
+    cut(1, box.Max().y, 1.0f);
+    cut(1, box.Min().y, -1.0f);
+    double twiceArea = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        const Vector2 from = corners[i];
+        const Vector2 to = corners[(i + 1) % count];
+        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twiceArea) * 0.5;
+}
+
 void SetVertexArrays(const PaintVertex& first) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(PaintVertex), &first.position);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PaintVertex), &first.uv);
@@ -234,6 +272,7 @@ void Painter::Flush() {
         LiftStencil();
         Screen::Statistics().drawCalls += 1;
         Screen::Statistics().triangles += indexCount / CORNERS_PER_TRIANGLE;
+        Screen::Statistics().filledPixels += FilledPixels();
     }
     m_Vertices.clear();
     m_Indices.clear();
@@ -262,19 +301,42 @@ glm::mat2 Painter::LargestUvStepsPerPixel() const {
     return largest;
 }
 
+double Painter::FilledPixels() const {
+    const glm::ivec4 scissor = ScissorBox();
+    const Rect drawn =
+        Rect::FromCorners(Vector2(scissor.x, scissor.y), Vector2(scissor.x + scissor.z, scissor.y + scissor.w));
+    const auto toPixels = [this](Vector2 position) {
+        const Vector2 clip(m_WorldToClip * Vector4(position, 0.0f, 1.0f));
+        return m_Viewport.Min() + (clip + 1.0f) * 0.5f * m_Viewport.Size();
+    };
+    double pixels = 0.0;
+    for (size_t i = 0; i + 2 < m_Indices.size(); i += CORNERS_PER_TRIANGLE) {
+        pixels +=
+            AreaInside({toPixels(m_Vertices[m_Indices[i]].position), toPixels(m_Vertices[m_Indices[i + 1]].position),
+                        toPixels(m_Vertices[m_Indices[i + 2]].position)},
+                       drawn);
+    }
+    return pixels;
+}
+
+glm::ivec4 Painter::ScissorBox() const {
+    const glm::ivec4 viewport = Snapped(m_Viewport.Min(), m_Viewport.Max());
+    if (!m_Clip) {
+        return viewport;
+    }
+    const auto toPixels = [this](Vector2 point) {
+        const Vector2 clip = glm::clamp(Vector2(m_WorldToClip * Vector4(point, 0.0f, 1.0f)), -1.0f, 1.0f);
+        return m_Viewport.Center() + clip * m_Viewport.Size() * 0.5f;
+    };
+    return Snapped(toPixels(m_Clip->Min()), toPixels(m_Clip->Max()));
+}
+
 void Painter::BindTarget() {
     m_Target.BindAsTarget();
     const glm::ivec4 viewport = Snapped(m_Viewport.Min(), m_Viewport.Max());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 
-    glm::ivec4 scissor = viewport;
-    if (m_Clip) {
-        const auto toPixels = [this](Vector2 point) {
-            const Vector2 clip = glm::clamp(Vector2(m_WorldToClip * Vector4(point, 0.0f, 1.0f)), -1.0f, 1.0f);
-            return m_Viewport.Center() + clip * m_Viewport.Size() * 0.5f;
-        };
-        scissor = Snapped(toPixels(m_Clip->Min()), toPixels(m_Clip->Max()));
-    }
+    const glm::ivec4 scissor = ScissorBox();
     glEnable(GL_SCISSOR_TEST);
     glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
 }

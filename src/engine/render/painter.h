@@ -74,6 +74,10 @@ private:
     void DrawOutlines(const std::vector<Renderer*>& masks);
     void ApplyStencil() const;
     glm::mat2 LargestUvStepsPerPixel() const;
+    /// Of the triangles gathered now, in the target's pixels.
+    [[nodiscard]] double FilledPixels() const;
+    /// What the following calls may draw on, in the target's pixels: the viewport, or the clip within it.
+    [[nodiscard]] glm::ivec4 ScissorBox() const;
     void LiftStencil() const;
 
     RenderTexture& m_Target;

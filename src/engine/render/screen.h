@@ -12,6 +12,8 @@ class RenderTexture;
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// Pixels covered by triangles, counted once for each triangle over them, within the viewport and clip.
+    double filledPixels = 0.0;
 };
 
 /// The picture the player sees, in pixels from its bottom left corner. It keeps its content between frames.
