@@ -1,6 +1,7 @@
 #include "core/pause/pause_manager.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
+#include "engine/render/mesh.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
 #include "flow/animation/hints/gesture_hints.h"
@@ -9,6 +10,7 @@
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/loading/animated_loading_screen.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "support/engine_test.h"
 
 using PresentationTest = EngineTest;
@@ -25,6 +27,21 @@ TEST_F(PresentationTest, ThePictureKeepsItsHeightWithBarsOutsideTheSupportedShap
 TEST_F(PresentationTest, AMissingSpriteNameIsAContentError) {
     Spawn(R"(<object><OrvikSprite m_AtlasData="SpriteAtlases/Effects" m_CurrentSprite="Teapot"/></object>)");
     EXPECT_TRUE(TakeError("Teapot"));
+}
+
+TEST_F(PresentationTest, ASpriteDrawnRoundWhatItShowsKeepsItsWholePictureAsBounds) {
+    auto& sprite = Spawn<OrvikSprite>(
+        R"(<object><OrvikSprite m_AtlasData="SpriteAtlases/Effects" m_CurrentSprite="Heart"/></object>)");
+    const Mesh& mesh = *sprite.SpriteMesh();
+    const Rect& picture = sprite.Resolution()->SpriteDataList().Item("Heart").bounds;
+    ASSERT_GT(picture.width, 0.0f);
+    EXPECT_GT(mesh.Vertices().size(), 4U);
+    EXPECT_EQ(Vector2(mesh.LocalBounds().Min()), picture.Min());
+    EXPECT_EQ(Vector2(mesh.LocalBounds().Max()), picture.Max());
+    for (const Vector3& corner : mesh.Vertices()) {
+        EXPECT_TRUE(corner.x >= picture.x && corner.x <= picture.Max().x && corner.y >= picture.y &&
+                    corner.y <= picture.Max().y);
+    }
 }
 
 TEST_F(PresentationTest, ASpriteReadWithAScenePageIsReadBeforeTheSceneOpens) {

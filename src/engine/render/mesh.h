@@ -20,7 +20,10 @@ public:
     const std::vector<int>& Indices() const { return m_Indices; }
     const Bounds& LocalBounds() const { return m_Bounds; }
 
+    /// Also makes the bounds those of the vertices.
     void SetVertices(std::vector<Vector3> vertices);
+    /// After the vertices: a sprite hugging its visible part keeps the bounds of its whole picture.
+    void SetLocalBounds(const Bounds& bounds) { m_Bounds = bounds; }
     void SetUvs(std::vector<Vector2> uvs) { m_Uvs = std::move(uvs); }
     void SetColors(std::vector<Color> colors) { m_Colors = std::move(colors); }
     /// Gives every vertex the same colour.

@@ -1,6 +1,7 @@
 #include "art/atlas_writer.h"
 
 #include "art/atlas_packer.h"
+#include "art/sprite_outline.h"
 #include "support/xml.h"
 
 #include <fmt/core.h>
@@ -37,6 +38,34 @@ void AppendQuad(pugi::xml_node record, const Picture& picture, const PixelBox& p
     }
 }
 
+/// Triangles hugging what the sprite shows, with the rectangle that it takes in the world, which the game keeps as
+/// the sprite's bounds.
+void AppendOutline(pugi::xml_node record, const Picture& picture, const PixelBox& placed, const Image& page) {
+    const SpriteOutline outline = OutlineOf(picture.image);
+    if (outline.isWholePicture) {
+        AppendQuad(record, picture, placed, page);
+        return;
+    }
+    const double ppu = picture.pixelsPerUnit;
+    record.append_attribute("bounds") =
+        fmt::format("{:g},{:g},{:g},{:g}", picture.box.x / ppu, -picture.box.Bottom() / ppu, placed.width / ppu,
+                    placed.height / ppu)
+            .c_str();
+    // Corners off the pixel grid give thin triangles, whose texture steps the painter judges from these figures.
+    const pugi::xml_node vertices = record.append_child("vertices");
+    const pugi::xml_node uvs = record.append_child("uvs");
+    const pugi::xml_node indices = record.append_child("indices");
+    for (const OutlinePoint& corner : outline.corners) {
+        AppendItem(vertices,
+                   fmt::format("{:.8g},{:.8g},0", (picture.box.x + corner.x) / ppu, -(picture.box.y + corner.y) / ppu));
+        AppendItem(uvs, fmt::format("{:.8g},{:.8g}", (placed.x + corner.x) / page.Width(),
+                                    1 - (placed.y + corner.y) / page.Height()));
+    }
+    for (const int index : outline.indices) {
+        AppendItem(indices, fmt::format("{}", index));
+    }
+}
+
 std::string AtlasAsset(const std::string& atlas, const std::vector<Picture>& pictures, const PackedAtlas& packed) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("OrvikSpriteAtlasData");
@@ -57,7 +86,7 @@ std::string AtlasAsset(const std::string& atlas, const std::vector<Picture>& pic
         record.append_attribute("name") = picture.name.c_str();
         record.append_attribute("material") = MaterialPath(atlas, placement.page).c_str();
         record.append_attribute("anchor") = "CUSTOM";
-        AppendQuad(record, picture, placement.box, packed.pages[placement.page]);
+        AppendOutline(record, picture, placement.box, packed.pages[placement.page]);
     }
     return ToText(document);
 }

@@ -58,10 +58,15 @@ TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSh
     pugi::xml_document atlas;
     ASSERT_TRUE(atlas.load_file(Output("Atlases/Yard.xml").c_str()));
     std::vector<std::string> corners;
-    for (const pugi::xpath_node& corner : atlas.select_nodes("//vertices/item[position() = 1 or position() = 4]")) {
+    for (const pugi::xpath_node& corner :
+         atlas.select_nodes("//item[not(@bounds)]/vertices/item[position() = 1 or position() = 4]")) {
         corners.emplace_back(corner.node().text().get());
     }
-    EXPECT_THAT(corners, ElementsAre("-10,10,0", "30,30,0", "-5,10,0", "35,30,0", "-50,-50,0", "50,50,0"));
+    EXPECT_THAT(corners, ElementsAre("-10,10,0", "30,30,0", "-5,10,0", "35,30,0"));
+    // A dot in a large fixed box is drawn as a few triangles round it, and keeps the box as its bounds.
+    const pugi::xml_node boxed = atlas.select_node("//item[@name='Boxed']").node();
+    EXPECT_STREQ(boxed.attribute("bounds").value(), "-50,-50,100,100");
+    EXPECT_LT(boxed.child("indices").select_nodes("item").size(), 30U);
 
     // The page says its density ahead of its pixels, for the game to send it at the detail the screen shows.
     const std::string page = ReadFile(Output("Atlases/Yard_Page0.png"));

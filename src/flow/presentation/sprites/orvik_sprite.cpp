@@ -272,6 +272,9 @@ void OrvikSprite::Build(bool checkForOriginalMaterial) {
         GetMeshRenderer().SetMesh(m_Mesh);
     }
     m_Mesh->SetVertices(m_CurrentSpriteData->vertices);
+    if (const Rect& bounds = m_CurrentSpriteData->bounds; bounds.width > 0.0f && bounds.height > 0.0f) {
+        m_Mesh->SetLocalBounds(Bounds::FromCorners({bounds.Min(), 0.0f}, {bounds.Max(), 0.0f}));
+    }
     m_Mesh->SetUvs(m_CurrentSpriteData->uvs);
     m_Mesh->SetIndices(m_CurrentSpriteData->indices);
     ReconcileAlpha();

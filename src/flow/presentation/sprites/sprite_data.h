@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/math/vectors.h"
 
 #include <memory>
@@ -30,6 +31,9 @@ struct SpriteGeometry {
     std::vector<Vector3> vertices;
     std::vector<Vector2> uvs;
     std::vector<int> indices{0, 3, 1, 2, 3, 0};
+    /// The whole picture round the pivot, where the triangles hug only its visible part; else of no size, and the
+    /// vertices are its corners.
+    Rect bounds;
     std::string sourceTextureGUID;
 };
 

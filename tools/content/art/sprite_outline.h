@@ -1,0 +1,33 @@
+#pragma once
+
+#include "art/image.h"
+
+#include <vector>
+
+/// A point of a picture, in pixels from its top left corner.
+struct OutlinePoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+/// Triangles that cover what a sprite shows, so that its clear texels are neither filled nor blended. They never
+/// overlap, and never reach beyond the picture.
+struct SpriteOutline {
+    /// Its corners run round the whole picture, as a sprite's rectangle does.
+    bool isWholePicture = true;
+    std::vector<OutlinePoint> corners;
+    /// Three for each triangle.
+    std::vector<int> indices;
+
+    /// Of all triangles, in square pixels.
+    [[nodiscard]] double Area() const;
+};
+
+/// How far beyond a visible pixel the outline reaches. A sprite is drawn from coarser copies of its page and read
+/// between texels, which brings a visible pixel's colour this far out: a coarse texel spans a block of the packer's
+/// padding, and filtering reads one such texel further.
+constexpr int OUTLINE_REACH = 8;
+
+/// The picture's whole rectangle where an outline would save little, else convex pieces hugging every pixel that is
+/// visible or within `reach` of one.
+SpriteOutline OutlineOf(const Image& image, int reach = OUTLINE_REACH);
