@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,17 @@ long ResidentMegabytes() {
     return resident * sysconf(_SC_PAGESIZE) / BYTES_PER_MEGABYTE;
 }
 
+/// Of all the process's threads, the drawing ones too: on a busy machine it tells the work a frame took better than
+/// the wall clock.
+double ProcessCpuMilliseconds() {
+    constexpr double MILLISECONDS_PER_SECOND = 1e3;
+    constexpr double MILLISECONDS_PER_NANOSECOND = 1e-6;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * MILLISECONDS_PER_SECOND +
+           static_cast<double>(now.tv_nsec) * MILLISECONDS_PER_NANOSECOND;
+}
+
 long PeakMegabytes() {
     constexpr long KILOBYTES_PER_MEGABYTE = 1024;
     rusage usage{};
@@ -77,8 +89,10 @@ void FrameStats::RunFrame(Application& app) {
     FramePhase(eFramePhase::Draw).Add(this, &FrameStats::OnDrawn);
 
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ProcessCpuMilliseconds();
     app.RunFrame(FRAME_SECONDS);
     const Milliseconds frame = Clock::now() - start;
+    m_CpuMilliseconds.push_back(ProcessCpuMilliseconds() - cpuStart);
 
     const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
     NoteIfLong({FrameCount(), frame.count(), logic, {}});
@@ -111,12 +125,14 @@ std::string FrameStats::ToJson() const {
     nlohmann::ordered_json json = {{"frames", FrameCount()},
                                    {"logic_ms", Summary(m_LogicMilliseconds)},
                                    {"frame_ms", Summary(m_FrameMilliseconds)},
+                                   {"cpu_ms", Summary(m_CpuMilliseconds)},
                                    {"draw_calls", Summary(m_DrawCalls)},
                                    {"screens_filled", Summary(m_ScreensFilled)},
                                    {"peak_rss_mb", PeakMegabytes()}};
     struct PlaceSamples {
         std::vector<double> logic;
         std::vector<double> whole;
+        std::vector<double> cpu;
         std::vector<double> screensFilled;
     };
     std::map<std::string, PlaceSamples> byPlace;
@@ -124,12 +140,14 @@ std::string FrameStats::ToJson() const {
         PlaceSamples& samples = byPlace[m_Places[frame]];
         samples.logic.push_back(m_LogicMilliseconds[frame]);
         samples.whole.push_back(m_FrameMilliseconds[frame]);
+        samples.cpu.push_back(m_CpuMilliseconds[frame]);
         samples.screensFilled.push_back(m_ScreensFilled[frame]);
     }
     for (const auto& [place, samples] : byPlace) {
         json["places"][place] = {{"frames", samples.logic.size()},
                                  {"logic_ms", Summary(samples.logic)},
                                  {"frame_ms", Summary(samples.whole)},
+                                 {"cpu_ms", Summary(samples.cpu)},
                                  {"screens_filled", Summary(samples.screensFilled)}};
     }
     json["longest"] = nlohmann::ordered_json::array();

@@ -32,6 +32,8 @@ private:
     Clock::time_point m_DrawEnd;
     std::vector<double> m_LogicMilliseconds;
     std::vector<double> m_FrameMilliseconds;
+    /// What the frame took of the processors, in all threads.
+    std::vector<double> m_CpuMilliseconds;
     std::vector<double> m_DrawCalls;
     /// The pixels that the frame's triangles cover, in screens.
     std::vector<double> m_ScreensFilled;
