@@ -146,13 +146,39 @@ void Camera::DrawScene(RenderTexture& target) const {
         painter.Clear(m_Target ? m_Background : m_Background.WithAlpha(1.0f));
     }
     const Rect area = VisibleArea();
-    const float z = GetTransform().Position().z;
-    for (Renderer* renderer : Renderer::InDrawOrder(m_CullingMask, area, z + m_NearDistance, z + m_FarDistance)) {
+    for (Renderer* renderer : SeenRenderers()) {
         renderer->Draw(painter);
     }
     if (!m_Target) {
         DebugLines::Draw(painter, *this, m_CullingMask, area.height / PixelRect().height);
     }
+}
+
+std::vector<Renderer*> Camera::SeenRenderers() const {
+    const float z = GetTransform().Position().z;
+    std::vector<Renderer*> renderers =
+        Renderer::InDrawOrder(m_CullingMask, VisibleArea(), z + m_NearDistance, z + m_FarDistance);
+    const Rect area = VisibleArea();
+    const auto cover = std::ranges::find_if(renderers.rbegin(), renderers.rend(),
+                                            [&area](const Renderer* renderer) { return renderer->HidesAll(area); });
+    if (cover != renderers.rend()) {
+        renderers.erase(renderers.begin(), std::prev(cover.base()));
+    }
+    return renderers;
+}
+
+bool Camera::HidesScreen() const {
+    if (m_Target || m_Viewport != Rect{0, 0, 1, 1}) {
+        return false;
+    }
+    const std::vector<Renderer*> renderers = SeenRenderers();
+    return !renderers.empty() && renderers.front()->HidesAll(VisibleArea());
+}
+
+bool Camera::OnlyPaints() const {
+    return !m_Target && !Rendered.HasHandlers() &&
+           std::ranges::none_of(Owner().GetComponents<ImageEffect>(),
+                                [](const ImageEffect* effect) { return effect->IsActiveAndEnabled(); });
 }
 
 void Camera::ApplyImageEffects(RenderTexture& target) {

@@ -83,6 +83,10 @@ public:
     Ray ScreenRay(Vector2 position) const;
 
     void Render();
+    /// Whether what it draws on the screen hides everything drawn before it: a full view with an opaque cover.
+    [[nodiscard]] bool HidesScreen() const;
+    /// Whether leaving out its drawing changes nothing but the pixels: no hook or effect looks at them.
+    [[nodiscard]] bool OnlyPaints() const;
 
 protected:
     void OnEnable() override;
@@ -92,6 +96,8 @@ private:
     Vector2 HalfView() const { return {m_OrthographicSize * Aspect(), m_OrthographicSize}; }
     Matrix4 WorldToClip() const;
     void DrawScene(RenderTexture& target) const;
+    /// In draw order, from the nearest renderer that hides the whole view, if any does.
+    [[nodiscard]] std::vector<Renderer*> SeenRenderers() const;
     void ApplyImageEffects(RenderTexture& target);
 
     float m_Order = 0.0f;

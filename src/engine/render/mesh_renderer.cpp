@@ -3,6 +3,8 @@
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 
+#include <algorithm>
+
 namespace {
 
 /// A centred quad with a row of vertices for each key, the gradient running from its top to its bottom.
@@ -66,6 +68,23 @@ void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
 
 Bounds MeshRenderer::LocalBounds() const {
     return GetMesh() ? m_Mesh->LocalBounds() : Bounds();
+}
+
+bool MeshRenderer::HidesAll(const Rect& area) const {
+    // The plain material shows the vertex colours as they are; any other might let something through.
+    if (!m_QuadSize || SharedMaterial() != Material::Default() || m_Tint.a < 1.0f ||
+        std::ranges::any_of(m_Gradient.Keys(), [](const Gradient::Key& key) { return key.value.a < 1.0f; })) {
+        return false;
+    }
+    const Matrix4 localToWorld = GetTransform().LocalToWorld();
+    if (localToWorld[0][1] != 0.0f || localToWorld[1][0] != 0.0f) {
+        return false;
+    }
+    const Vector2 corner = localToWorld * Vector4(-*m_QuadSize * 0.5f, 0.0f, 1.0f);
+    const Vector2 opposite = localToWorld * Vector4(*m_QuadSize * 0.5f, 0.0f, 1.0f);
+    const Vector2 min = glm::min(corner, opposite);
+    const Vector2 max = glm::max(corner, opposite);
+    return min.x <= area.x && min.y <= area.y && max.x >= area.Max().x && max.y >= area.Max().y;
 }
 
 void MeshRenderer::Draw(Painter& painter) {

@@ -20,6 +20,8 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
+    /// Only a quad of the content's own, in opaque colours, drawn plainly and not turned.
+    [[nodiscard]] bool HidesAll(const Rect& area) const override;
 
 protected:
     void OnCreate() override;

@@ -41,6 +41,10 @@ std::vector<Renderer*> Renderer::InDrawOrder(LayerMask layers, const Rect& area,
     return renderers;
 }
 
+bool Renderer::HidesAll(const Rect& /*area*/) const {
+    return false;
+}
+
 void Renderer::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("material", m_Material);

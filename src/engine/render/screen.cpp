@@ -33,14 +33,26 @@ void ClearBars(const std::vector<Camera*>& cameras) {
     }
 }
 
+/// The first camera whose picture on the screen is not hidden by a later one's.
+size_t FirstSeen(const std::vector<Camera*>& cameras) {
+    for (size_t i = cameras.size(); i-- > 0;) {
+        if (cameras[i]->IsActiveAndEnabled() && cameras[i]->HidesScreen()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void DrawCameras(bool drawsScreen) {
     State().statistics = {};
     const std::vector<Camera*> cameras = Camera::All();
     if (drawsScreen) {
         ClearBars(cameras);
     }
-    for (Camera* camera : cameras) {
-        if (!camera->IsActiveAndEnabled()) {
+    const size_t firstSeen = drawsScreen ? FirstSeen(cameras) : 0;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i];
+        if (!camera->IsActiveAndEnabled() || (i < firstSeen && camera->OnlyPaints())) {
             continue;
         }
         if (drawsScreen || camera->Target()) {

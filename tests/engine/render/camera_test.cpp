@@ -82,6 +82,38 @@ TEST_F(CameraTest, LaterCamerasDrawOverEarlierOnesAndTheLastFrameStays) {
     EXPECT_THAT(PixelAt(0, 0), Looks("#ff8080"));
 }
 
+TEST_F(CameraTest, WhatAnOpaqueCoverHidesWholeIsNotDrawn) {
+    Square("0,0,10", "#ff0000");
+    auto& cover = Spawn<MeshRenderer>(
+        R"(<object name="Cover" position="0,0,0"><MeshRenderer quad="1000,1000" gradient="#00ff00 #0000ff"/></object>)");
+    Square("0,0,-10", "#ffffff80");
+    const double screen = static_cast<double>(SIDE) * SIDE;
+    EXPECT_THAT(PixelAt(0, 0), Looks("#80c0c0"));
+    EXPECT_EQ(Screen::Statistics().triangles, 4);
+    EXPECT_NEAR(Screen::Statistics().filledPixels, screen + 20.0 * 20.0, 1.0);
+
+    // Through a cover that lets anything show, or one too small, all is drawn.
+    cover.SetTint({1, 1, 1, 0.99f});
+    Screen::Capture();
+    EXPECT_EQ(Screen::Statistics().triangles, 6);
+    cover.SetTint(Color::WHITE);
+    cover.GetTransform().SetLocalScale({0.09f, 1, 1});
+    Screen::Capture();
+    EXPECT_EQ(Screen::Statistics().triangles, 6);
+}
+
+TEST_F(CameraTest, ACameraHiddenByALaterOnesCoverIsNotDrawnUnlessSomethingLooksAtItsPicture) {
+    Spawn<Camera>(R"(<object name="Top" position="1000,0,-10"><Camera size="50" order="1" clear="Nothing"/></object>)");
+    Spawn<MeshRenderer>(R"(<object position="1000,0,0"><MeshRenderer quad="200,200" color="#0000ff"/></object>)");
+    Square("0,0,0", "#ff0000");
+    EXPECT_THAT(PixelAt(0, 0), Looks("#0000ff"));
+    EXPECT_EQ(Screen::Statistics().triangles, 2);
+
+    MainCamera().Rendered.Add(&MainCamera(), [](Painter*) {});
+    Screen::Capture();
+    EXPECT_EQ(Screen::Statistics().triangles, 4);
+}
+
 TEST_F(CameraTest, AnUndrawnFrameStillFillsTargetsInStraightAlpha) {
     Square("0,0,0", "#ff000080");
     RunFrames();
