@@ -172,7 +172,7 @@ TEST_F(HairSalonTest, StreaksFillOnceCoveredAndTheirColourIsSavedWithTheOutfit) 
     streaks.Evaluation()->SetHits();
     view.OnItemTouchTap("ColoringSelection", Container("Violet"));
     // A new colour wipes the paint but keeps the coverage.
-    EXPECT_EQ(streaks.BrushColor(), Color(108 / 255.0f, 91 / 255.0f, 212 / 255.0f, 1));
+    EXPECT_EQ(streaks.BrushColor(), Color(167 / 255.0f, 151 / 255.0f, 245 / 255.0f, 1));
     EXPECT_FLOAT_EQ(streaks.Percentage(), 1.0f);
     EXPECT_FALSE(NextShown());
     streaks.NotifyObservers(TouchState::TouchMoved);
@@ -183,7 +183,7 @@ TEST_F(HairSalonTest, StreaksFillOnceCoveredAndTheirColourIsSavedWithTheOutfit) 
     PressNext();
     const CharacterEntityData::Outfit& outfit = m_Record->ComponentCategories();
     EXPECT_EQ(outfit.at("Hair"), "Bun");
-    EXPECT_EQ(outfit.at("StreakColor"), "RGBA(0.424, 0.357, 0.831, 1.000)");
+    EXPECT_EQ(outfit.at("StreakColor"), "RGBA(0.655, 0.592, 0.961, 1.000)");
 }
 
 TEST_F(HairSalonTest, AHairstyleWithoutStreaksLetsTheChildGoOn) {
