@@ -14,6 +14,14 @@ void CameraCapturer::Describe(Fields& fields) {
 void CameraCapturer::OnCreate() {
     if (Camera* camera = GetComponent<Camera>()) {
         camera->Rendered.Add(this, &CameraCapturer::OnRendered);
+        camera->SetEnabled(m_CanTakePicture);
+    }
+}
+
+void CameraCapturer::TakePicture() {
+    m_CanTakePicture = true;
+    if (Camera* camera = GetComponent<Camera>()) {
+        camera->SetEnabled(true);
     }
 }
 
@@ -24,7 +32,7 @@ void CameraCapturer::OnDestroy() {
 }
 
 void CameraCapturer::OnRendered(Painter*) {
-    const Camera* camera = GetComponent<Camera>();
+    Camera* camera = GetComponent<Camera>();
     if (!m_CanTakePicture || camera == nullptr || !camera->Target()) {
         return;
     }
@@ -40,4 +48,5 @@ void CameraCapturer::OnRendered(Painter*) {
         MinigameManager::Instance().SetSlushTexture(m_RenderTargetTexture);
     }
     m_CanTakePicture = false;
+    camera->SetEnabled(false);
 }
