@@ -179,17 +179,19 @@ void Texture::SendDecoded() {
         if (bytesSent >= BYTES_SENT_AHEAD_A_FRAME || (!texture->m_Sending && !texture->IsDecoded())) {
             return false;
         }
-        // One that is shown already, at less detail, is sent whole: it must never be drawn half sent.
-        const bool isShown = texture->m_GlTexture && !texture->m_Sending;
-        if (!texture->m_GlTexture) {
-            texture->m_GlTexture.Create(GlObject::eKind::Texture);
-        }
+        // One that is shown already, at less detail, keeps showing while the finer one is sent beside it: it must
+        // never be drawn half sent, and a large sheet sent whole would hold its frame for a tenth of a second.
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
         if (!texture->m_Sending) {
-            texture->BeginSending();
+            const bool isShown = static_cast<bool>(texture->m_GlTexture);
+            if (!isShown) {
+                texture->m_GlTexture.Create(GlObject::eKind::Texture);
+                glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
+            }
+            texture->BeginSending(isShown);
         }
-        bytesSent += texture->SendRows(isShown ? SIZE_MAX : BYTES_SENT_AHEAD_A_FRAME - bytesSent);
+        glBindTexture(GL_TEXTURE_2D, texture->SendingTarget().Name());
+        bytesSent += texture->SendRows(BYTES_SENT_AHEAD_A_FRAME - bytesSent);
         if (!texture->m_Sending->IsDone()) {
             return false;
         }
@@ -200,7 +202,10 @@ void Texture::SendDecoded() {
 }
 
 bool Texture::IsReady() const {
-    return !m_Decoding.valid() && !m_Sending;
+    // A picture shown already keeps nothing waiting while a finer one is read and sent beside it.
+    const bool isShownWhileRefined =
+        m_GlTexture && (m_Sending ? static_cast<bool>(m_Sending->replacement) : m_Decoding.valid());
+    return isShownWhileRefined || (!m_Decoding.valid() && !m_Sending);
 }
 
 bool Texture::IsDecoded() const {
@@ -225,7 +230,8 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
-    if (std::exchange(m_IsStale, false) || m_Sending) {
+    // A finer picture sent beside this one is not waited for: this one shows until it is whole.
+    if (std::exchange(m_IsStale, false) || (m_Sending && !m_Sending->replacement)) {
         Upload();
     }
     ApplySampling(m_Repeats || forceRepeat, NeedsSmallerLevels(detail));
@@ -261,32 +267,40 @@ void Texture::Want() {
 
 void Texture::Upload() {
     if (!m_Sending) {
-        BeginSending();
+        BeginSending(false);
     }
+    glBindTexture(GL_TEXTURE_2D, SendingTarget().Name());
     SendRows(SIZE_MAX);
     FinishSending();
+    glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
 }
 
-void Texture::BeginSending() {
+void Texture::BeginSending(bool isBesideShown) {
     MipChain chain = TakePremultiplied();
     if (chain.picture.IsEmpty()) {
         chain = {Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1)), {}};
     }
-    m_LevelsSkipped = LevelsSkippedIn(chain.picture);
-    const int mipLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - m_LevelsSkipped, 0) : 0;
+    const int levelsSkipped = LevelsSkippedIn(chain.picture);
+    const int mipLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0;
     chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(mipLevels)));
-    if (chain.smaller.empty()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, chain.picture.Width(), chain.picture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-    } else {
+    m_Sending = std::make_unique<Sending>(std::move(chain), mipLevels, levelsSkipped);
+    const Image& picture = m_Sending->chain.picture;
+    if (isBesideShown || !m_Sending->chain.smaller.empty()) {
         // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
         // driver, and copied together when first drawn, which would hold the picture twice.
-        m_GlTexture.Create(GlObject::eKind::Texture);
-        glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
-        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, chain.picture.Width(), chain.picture.Height());
+        GlObject& storage = isBesideShown ? m_Sending->replacement : m_GlTexture;
+        storage.Create(GlObject::eKind::Texture);
+        glBindTexture(GL_TEXTURE_2D, storage.Name());
+        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, picture.Width(), picture.Height());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
-    m_Sending = std::make_unique<Sending>(std::move(chain), mipLevels);
+}
+
+const GlObject& Texture::SendingTarget() const {
+    return m_Sending && m_Sending->replacement ? m_Sending->replacement : m_GlTexture;
 }
 
 size_t Texture::SendRows(size_t bytes) {
@@ -314,6 +328,10 @@ size_t Texture::SendRows(size_t bytes) {
 void Texture::FinishSending() {
     if (static_cast<int>(m_Sending->chain.smaller.size()) < m_Sending->mipLevels) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    m_LevelsSkipped = m_Sending->levelsSkipped;
+    if (m_Sending->replacement) {
+        m_GlTexture = std::move(m_Sending->replacement);
     }
     m_Sending.reset();
 }

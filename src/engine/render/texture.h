@@ -63,7 +63,8 @@ public:
     /// scene waits for it behind the loading screen rather than reading it in its first frame.
     void Want();
 
-    /// False until a picture decoded in the background has been sent to the graphics memory.
+    /// False until a picture decoded in the background has been sent to the graphics memory. One that is shown already
+    /// is ready while a finer one is on its way.
     bool IsReady() const override;
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
     /// Zero when its file does not say.
@@ -88,14 +89,18 @@ private:
 
     /// A picture on its way to the graphics memory, whose storage there is made and filled a few rows at a time.
     struct Sending {
-        Sending(MipChain sent, int levels) : chain(std::move(sent)), mipLevels(levels) {}
+        Sending(MipChain sent, int levels, int skipped)
+            : chain(std::move(sent)), mipLevels(levels), levelsSkipped(skipped) {}
         [[nodiscard]] bool IsDone() const { return level > static_cast<int>(chain.smaller.size()); }
 
         MipChain chain;
         /// Those that `chain` lacks are made by the driver once it is sent.
         int mipLevels = 0;
+        int levelsSkipped = 0;
         int level = 0;
         int row = 0;
+        /// Filled beside a picture that is shown already, at less detail, which it replaces once it is whole.
+        GlObject replacement;
     };
 
     static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
@@ -111,7 +116,10 @@ private:
     bool IsDecoded() const;
     /// All at once, into the texture bound; a sending under way is finished.
     void Upload();
-    void BeginSending();
+    /// Beside the picture shown, or in its place.
+    void BeginSending(bool isBesideShown);
+    /// Where the picture being sent goes.
+    [[nodiscard]] const GlObject& SendingTarget() const;
     /// About that many bytes, a row at least. Gives how many were sent.
     size_t SendRows(size_t bytes);
     void FinishSending();

@@ -9,6 +9,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using TextureTest = DrawingTest;
@@ -214,9 +217,8 @@ TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner
     MainCamera().SetOrthographicSize(25.0f);
     EXPECT_THAT(PixelAt(-20, 30), Looks("#ff0000"));
     EXPECT_EQ(page.LevelsSkipped(), 1);
-    EXPECT_TRUE(WaitFor([&] { return page.IsReady(); }));
-    RunFrames();
-    EXPECT_EQ(page.LevelsSkipped(), 0);
+    EXPECT_TRUE(page.IsReady());
+    EXPECT_TRUE(WaitFor([&] { return page.LevelsSkipped() == 0; }));
     MainCamera().SetOrthographicSize(50.0f);
     PixelAt(0, 0);
     EXPECT_EQ(page.LevelsSkipped(), 0);
@@ -282,6 +284,35 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
     EXPECT_THAT(PixelAt(0, 30), Looks("#0000ff"));
     EXPECT_THAT(PixelAt(0, -30), Looks("#ff0000"));
     EXPECT_TRUE(sprite.texture->IsReady());
+}
+
+TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilItIsWhole) {
+    // Made at two pixels a unit, and shown at one: its half is sent, in a frame. Its whole is more than a frame sends.
+    Image big(2048, 2048, {255, 0, 0, 255});
+    big.Paste(Image(2048, 1024, {0, 0, 255, 255}), 0, 1024);
+    Provide("Big.png", WithDensity(big, "2"));
+    Provide("Big.regions", "Whole Big 0 0 2048 2048 1024 1024 2\n");
+    Screen::SetDrawing(true);
+    Texture& texture = *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
+                            .GetSprite()
+                            .texture;
+    ASSERT_TRUE(WaitFor([&] { return texture.IsReady(); }));
+    EXPECT_EQ(texture.LevelsSkipped(), 1);
+
+    // Drawn closer, it is read again with all its detail; once read, a frame sends only a part of it, and until it is
+    // whole the half sent before shows, whole too, however often it is drawn.
+    MainCamera().SetOrthographicSize(25.0f);
+    PixelAt(0, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    RunFrames();
+    EXPECT_THAT(PixelAt(0, 20), Looks("#0000ff"));
+    EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
+    EXPECT_EQ(texture.LevelsSkipped(), 1);
+    // Nor does it keep a scene waiting.
+    EXPECT_TRUE(texture.IsReady());
+    ASSERT_TRUE(RunUntil([&] { return texture.LevelsSkipped() == 0; }));
+    Screen::SetDrawing(false);
+    EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
 }
 
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 void GlObject::Create(eKind kind) {
     Reset();
     m_Context = GlContext::Require().Lifetime();
@@ -22,6 +24,17 @@ void GlObject::Create(eKind kind) {
         m_Name = glCreateProgram();
         break;
     }
+}
+
+GlObject& GlObject::operator=(GlObject&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        m_Kind = other.m_Kind;
+        m_Name = std::exchange(other.m_Name, 0);
+        m_Context = std::move(other.m_Context);
+        other.m_Context.reset();
+    }
+    return *this;
 }
 
 void GlObject::Reset() {

@@ -10,6 +10,8 @@ public:
     GlObject() = default;
     GlObject(const GlObject&) = delete;
     GlObject& operator=(const GlObject&) = delete;
+    /// Takes the other's name, which it leaves empty, and lets its own go.
+    GlObject& operator=(GlObject&& other) noexcept;
     ~GlObject() { Reset(); }
 
     void Create(eKind kind);
