@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -21,9 +22,15 @@ constexpr int SMALLEST_MIP_LEVEL = 2;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
 
-/// About what a frame may send to the graphics memory of pictures that are not drawn yet: a large sheet is sent a few
-/// rows at a time over several frames, and a row at least each frame.
-constexpr size_t BYTES_SENT_AHEAD_A_FRAME = size_t{8} << 20U;
+/// About what a frame may spend sending pictures to the graphics memory ahead of their first draw: a large sheet is
+/// sent a few rows at a time over several frames, and a row at least each frame. A time rather than a size, since
+/// what a row costs depends on how busy the machine is.
+constexpr std::chrono::microseconds SENDING_TIME_A_FRAME{4000};
+/// Rows go in pieces of about this size, the time left looked at between them.
+constexpr size_t BYTES_SENT_AT_ONCE = size_t{1} << 20U;
+/// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
+/// is drawn as nothing until it has been sent, a few frames later, as waiting for it would stall the frame.
+constexpr int64_t LARGEST_PICTURE_WAITED_FOR = int64_t{512} * 512;
 /// Enough of a picture file for its size and its texts, which come before its pixels.
 constexpr size_t HEADER_BYTES = size_t{64} << 10U;
 
@@ -169,16 +176,19 @@ void Texture::SetMipmapped(bool isMipmapped) {
 }
 
 void Texture::SendDecoded() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + SENDING_TIME_A_FRAME;
+    bool hasSent = false;
     std::vector<std::weak_ptr<Texture>>& list = PerApp<PicturesToSend>::Get().list;
-    size_t bytesSent = 0;
-    std::erase_if(list, [&bytesSent](const std::weak_ptr<Texture>& waiting) {
+    std::erase_if(list, [&](const std::weak_ptr<Texture>& waiting) {
         const std::shared_ptr<Texture> texture = waiting.lock();
         if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
             return true;
         }
-        if (bytesSent >= BYTES_SENT_AHEAD_A_FRAME || (!texture->m_Sending && !texture->IsDecoded())) {
+        if ((hasSent && Clock::now() >= deadline) || (!texture->m_Sending && !texture->IsDecoded())) {
             return false;
         }
+        hasSent = true;
         // One that is shown already, at less detail, keeps showing while the finer one is sent beside it: it must
         // never be drawn half sent, and a large sheet sent whole would hold its frame for a tenth of a second.
         glActiveTexture(GL_TEXTURE0);
@@ -191,7 +201,9 @@ void Texture::SendDecoded() {
             texture->BeginSending(isShown);
         }
         glBindTexture(GL_TEXTURE_2D, texture->SendingTarget().Name());
-        bytesSent += texture->SendRows(BYTES_SENT_AHEAD_A_FRAME - bytesSent);
+        do {
+            texture->SendRows(BYTES_SENT_AT_ONCE);
+        } while (!texture->m_Sending->IsDone() && Clock::now() < deadline);
         if (!texture->m_Sending->IsDone()) {
             return false;
         }
@@ -208,11 +220,22 @@ bool Texture::IsReady() const {
     return isShownWhileRefined || (!m_Decoding.valid() && !m_Sending);
 }
 
+// Its detail stays as it was asked for when its decoding began: one drawn finer is read again once it is shown.
+bool Texture::IsOnItsWay() const {
+    const bool isLarge = int64_t{m_Size.x} * m_Size.y > LARGEST_PICTURE_WAITED_FOR;
+    return isLarge && !m_HasBeenSent && (m_Decoding.valid() || m_Sending);
+}
+
 bool Texture::IsDecoded() const {
     return !m_Decoding.valid() || m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
+    if (IsOnItsWay()) {
+        Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
+        m_LastUsed = Time::UnscaledNow();
+        return;
+    }
     if (m_PixelsPerUnit > 0.0f && m_File) {
         NoteDrawnAt(detail.pixelsPerUnit);
     }
@@ -255,6 +278,7 @@ void Texture::OnTrim() {
         m_Pixels.reset();
         m_Decoding = {};
         m_Sending.reset();
+        m_HasBeenSent = false;
     }
 }
 
@@ -334,6 +358,7 @@ void Texture::FinishSending() {
         m_GlTexture = std::move(m_Sending->replacement);
     }
     m_Sending.reset();
+    m_HasBeenSent = true;
 }
 
 Image Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {

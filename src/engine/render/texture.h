@@ -114,6 +114,8 @@ private:
     void NoteDrawnAt(float drawnPixelsPerUnit) const;
 
     bool IsDecoded() const;
+    /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
+    bool IsOnItsWay() const;
     /// All at once, into the texture bound; a sending under way is finished.
     void Upload();
     /// Beside the picture shown, or in its place.
@@ -138,6 +140,8 @@ private:
     /// What the next upload leaves out.
     int m_LevelsToSkip = 0;
     bool m_IsStale = false;
+    /// A whole picture of its file has reached the graphics memory.
+    bool m_HasBeenSent = false;
     bool m_Repeats = false;
     bool m_IsSmooth = true;
     bool m_IsMipmapped = false;

@@ -188,6 +188,29 @@ TEST_F(TextureTest, APictureIsMeasuredFromItsHeaderHoweverLongThatHeaderIs) {
     TakeError("Damaged PNG picture");
 }
 
+TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBackground) {
+    Provide("Large.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+    Provide("Small.png", Image(40, 40, {0, 0, 255, 255}).EncodePng());
+    Screen::SetDrawing(true);
+    const auto large = Spawn<SpriteRenderer>(R"(<object name="Large" position="-25,0,0" scale="0.04,0.04,1">)"
+                                             R"(<SpriteRenderer sprite="Large"/></object>)")
+                           .GetSprite()
+                           .texture;
+    const auto small =
+        Spawn<SpriteRenderer>(R"(<object name="Small" position="25,0,0"><SpriteRenderer sprite="Small"/></object>)")
+            .GetSprite()
+            .texture;
+
+    // The small one is waited for; the large one would hold the frame for as long as it takes to read.
+    EXPECT_THAT(PixelAt(25, 0), Looks("#0000ff"));
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#000000"));
+    EXPECT_FALSE(large->IsReady());
+    EXPECT_TRUE(RunUntil([&] { return large->IsReady(); }));
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
+    EXPECT_TRUE(small->IsReady());
+    Screen::SetDrawing(false);
+}
+
 TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner) {
     Provide("Page.png", WithDensity(Flag(), "2"));
     Provide("Atlas.regions", "Top Page 0 20 40 20 0 0 2\nBottom Page 0 0 40 20 0 0 2\n");
@@ -277,13 +300,15 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
     ParseValue("Big:Whole", sprite);
     ASSERT_TRUE(WaitFor([&] { return sprite.texture->IsUploaded(); }));
     EXPECT_FALSE(sprite.texture->IsReady());
-    Screen::SetDrawing(false);
 
-    // Drawn before it is all there, the rest is sent at once.
+    // Drawn before it is all there, it is left out, never drawn half sent, until the frames have sent the rest.
     Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
+    EXPECT_THAT(PixelAt(0, 30), Looks("#000000"));
+    EXPECT_THAT(PixelAt(0, -30), Looks("#000000"));
+    EXPECT_TRUE(RunUntil([&] { return sprite.texture->IsReady(); }));
     EXPECT_THAT(PixelAt(0, 30), Looks("#0000ff"));
     EXPECT_THAT(PixelAt(0, -30), Looks("#ff0000"));
-    EXPECT_TRUE(sprite.texture->IsReady());
+    Screen::SetDrawing(false);
 }
 
 TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilItIsWhole) {
