@@ -5,6 +5,13 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/tree_builder.h"
 
+namespace {
+
+/// What a frame spends reading a scene that is being loaded.
+constexpr std::chrono::microseconds READING_TIME_A_FRAME{5000};
+
+} // namespace
+
 SceneStack::SceneStack() : m_Kept("Kept") {}
 
 SceneStack& SceneStack::Current() {
@@ -54,8 +61,8 @@ bool SceneStack::Advance(Request& request) {
         }
         return true;
     }
-    if (!request.trees) {
-        request.trees = Read(request.name);
+    if (!ReadOn(request)) {
+        return false;
     }
     if (!request.trees) {
         return true;
@@ -69,13 +76,39 @@ bool SceneStack::Advance(Request& request) {
     return true;
 }
 
-std::optional<SceneStack::Trees> SceneStack::Read(std::string_view name) {
+std::unique_ptr<TreeBuilder::SceneReader> SceneStack::StartReading(std::string_view name) {
     const std::optional<std::string> path = Locate(name);
     if (!path) {
         Log::Error("There is no scene \"{}\"", name);
+        return nullptr;
+    }
+    return std::make_unique<TreeBuilder::SceneReader>(Assets::Library(), *path);
+}
+
+std::optional<SceneStack::Trees> SceneStack::Read(std::string_view name) {
+    const std::unique_ptr<TreeBuilder::SceneReader> reader = StartReading(name);
+    if (!reader) {
         return std::nullopt;
     }
-    return TreeBuilder::ReadScene(Assets::Library(), *path);
+    reader->ReadUntil(TreeBuilder::SceneReader::Clock::time_point::max());
+    return reader->TakeTrees();
+}
+
+// The screen before stays meanwhile: a large scene read in one go would hold it still for several frames' time.
+bool SceneStack::ReadOn(Request& request) {
+    if (request.isRead) {
+        return true;
+    }
+    if (!request.reader) {
+        request.reader = StartReading(request.name);
+    }
+    if (request.reader && !request.reader->ReadUntil(TreeBuilder::SceneReader::Clock::now() + READING_TIME_A_FRAME)) {
+        return false;
+    }
+    request.trees = request.reader ? request.reader->TakeTrees() : std::nullopt;
+    request.reader.reset();
+    request.isRead = true;
+    return true;
 }
 
 Scene& SceneStack::Open(std::string_view name, Trees trees, eSceneLoadMode mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "engine/scene/tree_builder.h"
 
 #include <deque>
 #include <optional>
@@ -8,7 +9,7 @@
 /// Owns the loaded scenes, and works through the loads and unloads that were asked for.
 class SceneStack {
 public:
-    using Trees = std::vector<std::unique_ptr<SceneObject>>;
+    using Trees = TreeBuilder::Trees;
 
     SceneStack();
     static SceneStack& Current();
@@ -40,10 +41,15 @@ private:
         eSceneLoadMode mode = eSceneLoadMode::Additive;
         Ref<Scene> toUnload;
         std::shared_ptr<SceneTask::State> state = std::make_shared<SceneTask::State>();
+        std::unique_ptr<TreeBuilder::SceneReader> reader;
         std::optional<Trees> trees;
+        bool isRead = false;
     };
 
+    static std::unique_ptr<TreeBuilder::SceneReader> StartReading(std::string_view name);
     static std::optional<Trees> Read(std::string_view name);
+    /// A few objects a frame. True once it has all been read, or could not be.
+    static bool ReadOn(Request& request);
     bool Advance(Request& request);
     Scene& Open(std::string_view name, Trees trees, eSceneLoadMode mode);
     void Close(const std::vector<Scene*>& scenes);

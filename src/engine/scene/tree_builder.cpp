@@ -7,6 +7,8 @@
 #include "engine/scene/template_variables.h"
 #include "engine/scene/type_registry.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr int DEEPEST_TEMPLATE_USE = 16;
@@ -23,6 +25,10 @@ bool Attempt(std::string_view file, int line, const F& step) {
         Log::Error("{}", ContentError(file, line, error.what()).what());
     }
     return false;
+}
+
+bool IsObject(const XmlElement& element) {
+    return element.tag == "object" || element.tag == "override";
 }
 
 Vector3 ParseScale(std::string_view text) {
@@ -42,29 +48,83 @@ Vector3 ParseAngles(std::string_view text) {
 
 } // namespace
 
-std::optional<std::vector<std::unique_ptr<SceneObject>>> TreeBuilder::ReadScene(AssetLibrary& library,
-                                                                                std::string_view path) {
-    TreeBuilder builder(library);
-    std::vector<std::unique_ptr<SceneObject>> roots;
-    const bool wasRead = Attempt(std::string(path) + ".xml", 1, [&] {
-        Document& document = builder.Open(path, nullptr, 0);
+std::optional<TreeBuilder::Trees> TreeBuilder::ReadScene(AssetLibrary& library, std::string_view path) {
+    SceneReader reader(library, path);
+    reader.ReadUntil(SceneReader::Clock::time_point::max());
+    return reader.TakeTrees();
+}
+
+TreeBuilder::SceneReader::SceneReader(AssetLibrary& library, std::string_view path) : m_Builder(library) {
+    m_WasRead = Attempt(std::string(path) + ".xml", 1, [&] {
+        Document& document = m_Builder.Open(path, nullptr, 0);
         if (document.root->tag != "scene") {
             throw std::invalid_argument("a scene's root is <scene>");
         }
-        for (const XmlElement& element : document.root->children) {
-            Attempt(document.file, element.line, [&] {
-                if (element.tag != "object") {
-                    throw std::invalid_argument("a scene holds only <object>s");
-                }
-                document.scope.push_back(roots.emplace_back(new SceneObject("")).get());
-                builder.Apply(*roots.back(), element, document);
-            });
-        }
+        m_Document = &document;
+        PushChildren(nullptr, *document.root, 0);
     });
-    for (const auto& root : roots) {
-        builder.Finish(*root);
+}
+
+bool TreeBuilder::SceneReader::ReadUntil(Clock::time_point deadline) {
+    do {
+        Step();
+    } while (!IsDone() && Clock::now() < deadline);
+    return IsDone();
+}
+
+std::optional<TreeBuilder::Trees> TreeBuilder::SceneReader::TakeTrees() {
+    return m_WasRead ? std::optional(std::move(m_Roots)) : std::nullopt;
+}
+
+// Depth first, as the recursive reading of a template goes: each object is whole before its next sibling starts, and
+// all the objects are made before any field is read, so that a reference may point anywhere in the scene.
+void TreeBuilder::SceneReader::Step() {
+    if (!m_ToApply.empty()) {
+        ApplyNext();
+        return;
     }
-    return wasRead ? std::optional(std::move(roots)) : std::nullopt;
+    if (!m_IsFinishing) {
+        m_IsFinishing = true;
+        for (const auto& root : m_Roots | std::views::reverse) {
+            m_ToFinish.push_back(root.get());
+        }
+    }
+    if (m_ToFinish.empty()) {
+        return;
+    }
+    SceneObject& object = *m_ToFinish.back();
+    m_ToFinish.pop_back();
+    m_Builder.FinishOwn(object);
+    for (const auto& child : object.m_Children | std::views::reverse) {
+        m_ToFinish.push_back(child.get());
+    }
+}
+
+void TreeBuilder::SceneReader::ApplyNext() {
+    const Pending next = m_ToApply.back();
+    m_ToApply.pop_back();
+    Document& document = *m_Document;
+    Attempt(document.file, next.element->line, [&] {
+        SceneObject* object = nullptr;
+        if (next.parent == nullptr) {
+            if (next.element->tag != "object") {
+                throw std::invalid_argument("a scene holds only <object>s");
+            }
+            object = m_Roots.emplace_back(new SceneObject("")).get();
+            document.scope.push_back(object);
+        } else {
+            object = &ChildFor(*next.parent, *next.element, next.inheritedCount);
+        }
+        PushChildren(object, *next.element, m_Builder.ApplyOwn(*object, *next.element, document));
+    });
+}
+
+void TreeBuilder::SceneReader::PushChildren(SceneObject* parent, const XmlElement& element, size_t inheritedCount) {
+    for (const XmlElement& child : element.children | std::views::reverse) {
+        if (parent == nullptr || IsObject(child)) {
+            m_ToApply.push_back({parent, &child, inheritedCount});
+        }
+    }
 }
 
 void TreeBuilder::ReadTemplate(AssetLibrary& library, std::string_view path, std::unique_ptr<SceneObject>& place) {
@@ -110,6 +170,16 @@ void TreeBuilder::ApplyTemplate(SceneObject& object, std::string_view path, cons
 }
 
 void TreeBuilder::Apply(SceneObject& object, const XmlElement& element, const Document& document) {
+    const size_t inheritedChildren = ApplyOwn(object, element, document);
+    for (const XmlElement& child : element.children) {
+        if (IsObject(child)) {
+            Attempt(document.file, child.line,
+                    [&] { Apply(ChildFor(object, child, inheritedChildren), child, document); });
+        }
+    }
+}
+
+size_t TreeBuilder::ApplyOwn(SceneObject& object, const XmlElement& element, const Document& document) {
     if (const std::string* path = element.FindAttribute("template")) {
         ApplyTemplate(object, *path, &element, document.depth + 1);
     }
@@ -119,15 +189,14 @@ void TreeBuilder::Apply(SceneObject& object, const XmlElement& element, const Do
     const size_t inheritedChildren = object.m_Children.size();
     const size_t inheritedComponents = object.m_Components.size();
     for (const XmlElement& child : element.children) {
-        Attempt(document.file, child.line, [&] {
-            if (child.tag == "object" || child.tag == "override") {
-                Apply(ChildFor(object, child, inheritedChildren), child, document);
-            } else {
+        if (!IsObject(child)) {
+            Attempt(document.file, child.line, [&] {
                 Component& component = ComponentFor(object, child, inheritedComponents);
                 m_Readings[&component].push_back({&child, &document});
-            }
-        });
+            });
+        }
     }
+    return inheritedChildren;
 }
 
 void TreeBuilder::ApplyAttribute(SceneObject& object, const XmlElement::Attribute& attribute) {
@@ -202,14 +271,18 @@ Component& TreeBuilder::ComponentFor(SceneObject& object, const XmlElement& elem
 }
 
 void TreeBuilder::Finish(SceneObject& object) {
+    FinishOwn(object);
+    for (const auto& child : object.m_Children) {
+        Finish(*child);
+    }
+}
+
+void TreeBuilder::FinishOwn(SceneObject& object) {
     if (object.m_Parent != nullptr && !m_HasOwnLayer.contains(&object)) {
         object.m_Layer = object.m_Parent->m_Layer;
     }
     for (const auto& component : object.m_Components) {
         ReadFields(*component);
-    }
-    for (const auto& child : object.m_Children) {
-        Finish(*child);
     }
 }
 

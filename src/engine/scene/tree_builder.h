@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/field_source.h"
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -13,8 +14,10 @@
 /// fields, so that a reference may point anywhere in it. A fault is logged, and costs only the element that has it.
 class TreeBuilder {
 public:
-    static std::optional<std::vector<std::unique_ptr<SceneObject>>> ReadScene(AssetLibrary& library,
-                                                                              std::string_view path);
+    using Trees = std::vector<std::unique_ptr<SceneObject>>;
+    class SceneReader;
+
+    static std::optional<Trees> ReadScene(AssetLibrary& library, std::string_view path);
     /// The tree is put in place before its fields are read, so that templates may refer to one another.
     static void ReadTemplate(AssetLibrary& library, std::string_view path, std::unique_ptr<SceneObject>& place);
     /// Under the parent, or at the top of the active scene. No hook runs.
@@ -39,10 +42,14 @@ private:
     Document& Open(std::string_view path, const XmlElement* user, int depth);
     void ApplyTemplate(SceneObject& object, std::string_view path, const XmlElement* user, int depth);
     void Apply(SceneObject& object, const XmlElement& element, const Document& document);
+    /// All of the element but its child objects. Gives how many children the object had before.
+    size_t ApplyOwn(SceneObject& object, const XmlElement& element, const Document& document);
     void ApplyAttribute(SceneObject& object, const XmlElement::Attribute& attribute);
     static SceneObject& ChildFor(SceneObject& parent, const XmlElement& element, size_t inheritedCount);
     Component& ComponentFor(SceneObject& object, const XmlElement& element, size_t inheritedCount);
     void Finish(SceneObject& object);
+    /// The object's own fields, not its children's.
+    void FinishOwn(SceneObject& object);
     void ReadFields(Component& component);
     static std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyMap& map);
     static void CopyFields(const SceneObject& original, SceneObject& copy, const CopyMap& map);
@@ -52,4 +59,39 @@ private:
     std::unordered_map<const Component*, std::vector<Reading>> m_Readings;
     std::unordered_set<const SceneObject*> m_HasOwnLayer;
     bool m_HasRunAway = false;
+};
+
+/// A scene read a few objects at a time, in the order that reading it at once would take, so that a large one need
+/// not hold a frame for long. What it has read stays inert until the trees are taken.
+class TreeBuilder::SceneReader {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SceneReader(AssetLibrary& library, std::string_view path);
+
+    /// Reads on, an object at least, until the time given. True once all has been read.
+    bool ReadUntil(Clock::time_point deadline);
+    /// Once all has been read: the trees, or nothing when the file could not be read.
+    std::optional<Trees> TakeTrees();
+
+private:
+    struct Pending {
+        /// Null at the top of the scene.
+        SceneObject* parent = nullptr;
+        const XmlElement* element = nullptr;
+        size_t inheritedCount = 0;
+    };
+
+    [[nodiscard]] bool IsDone() const { return m_ToApply.empty() && m_IsFinishing && m_ToFinish.empty(); }
+    void Step();
+    void ApplyNext();
+    void PushChildren(SceneObject* parent, const XmlElement& element, size_t inheritedCount);
+
+    TreeBuilder m_Builder;
+    Document* m_Document = nullptr;
+    std::vector<Pending> m_ToApply;
+    std::vector<SceneObject*> m_ToFinish;
+    Trees m_Roots;
+    bool m_IsFinishing = false;
+    bool m_WasRead = false;
 };

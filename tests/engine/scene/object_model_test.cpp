@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/tree_builder.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +206,76 @@ TEST_F(ObjectModelTest, ScenesOfOneNameCoexistAndKeptObjectsSurviveASingleLoad) 
     EXPECT_TRUE(kept);
     EXPECT_FALSE(dropped);
     EXPECT_EQ(Scenes::Loaded().size(), 1U);
+}
+
+namespace {
+
+/// Names, places, layers and what each witness was told, depth first.
+std::string Outline(const SceneObject& object) {
+    std::string outline = fmt::format("{}@{},{} layer {}", object.Name(), object.GetTransform().LocalPosition().x,
+                                      object.GetTransform().LocalPosition().y, object.Layer());
+    if (const Witness* witness = object.GetComponent<Witness>()) {
+        outline += fmt::format(" {} mood {} friend {}", typeid(*witness).name(), static_cast<int>(witness->m_Mood),
+                               witness->m_Friend ? witness->m_Friend->Owner().Name() : "none");
+    }
+    outline += " {";
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        outline += Outline(object.Child(i)) + "; ";
+    }
+    return outline + "}";
+}
+
+std::string Outline(const std::optional<TreeBuilder::Trees>& trees) {
+    std::string outline;
+    for (const auto& root : trees.value()) {
+        outline += Outline(*root) + "\n";
+    }
+    return outline;
+}
+
+} // namespace
+
+TEST_F(ObjectModelTest, ASceneReadAFewObjectsAtATimeIsTheSceneReadAtOnce) {
+    Provide("Stall.xml", R"xml(<object let.Mood="CALM"><Witness mood="$(Mood)" friend="#Awning"/>
+        <object name="Awning" position="0,40"><Witness/></object></object>)xml");
+    Provide("Scenes/Fair.xml", R"xml(<scene>
+        <object name="Lanterns" layer="GUI">
+          <object name="Red" position="1,2"><Witness friend="/Stalls/Second"/></object>
+          <Witness mood="MERRY"/>
+          <object name="Gold"><object name="Tassel"><Witness friend="#Red"/></object></object>
+        </object>
+        <object name="Stalls">
+          <object name="First" template="Stall" let.Mood="MERRY">
+            <LoudWitness replaces="Witness" friend="Awning"/>
+            <override path="Awning" position="5,6"><Witness friend="/Lanterns"/></override>
+          </object>
+          <object name="Second" template="Stall"><object name="Flag"><Nothing/></object></object>
+        </object>
+        <object name="Faulty" position="x"/>
+      </scene>)xml");
+
+    const std::optional<TreeBuilder::Trees> atOnce = TreeBuilder::ReadScene(Assets::Library(), "Scenes/Fair");
+    EXPECT_TRUE(TakeError("no component <Nothing>"));
+    EXPECT_TRUE(TakeError("is not x,y"));
+
+    TreeBuilder::SceneReader reader(Assets::Library(), "Scenes/Fair");
+    int steps = 1;
+    while (!reader.ReadUntil(TreeBuilder::SceneReader::Clock::now())) {
+        ++steps;
+    }
+    EXPECT_TRUE(TakeError("no component <Nothing>"));
+    EXPECT_TRUE(TakeError("is not x,y"));
+    // An object a step: ten elements to make objects of, then eleven objects whose fields are read.
+    EXPECT_EQ(steps, 10 + 11);
+    const std::optional<TreeBuilder::Trees> inPieces = reader.TakeTrees();
+    EXPECT_EQ(Outline(inPieces), Outline(atOnce));
+    EXPECT_THAT(Outline(inPieces), testing::HasSubstr("Awning@5,6 layer 0 "));
+
+    Provide("Scenes/Broken.xml", "<object/>");
+    TreeBuilder::SceneReader broken(Assets::Library(), "Scenes/Broken");
+    EXPECT_TRUE(broken.ReadUntil(TreeBuilder::SceneReader::Clock::now()));
+    EXPECT_FALSE(broken.TakeTrees());
+    EXPECT_TRUE(TakeError("a scene's root is <scene>"));
 }
 
 TEST_F(ObjectModelTest, ReparentingUnderAMirrorKeepsTheWorldPose) {
