@@ -3,6 +3,7 @@
 #include "app/game_types.h"
 #include "drive/commands/commands.h"
 #include "engine/platform/http.h"
+#include "engine/render/gl/gl_context.h"
 #include "engine/render/screen.h"
 
 #include <iostream>
@@ -114,6 +115,11 @@ void Player::Launch(std::string firstScene) {
                                                      .logSink = logSink},
                                           &RegisterGameTypes);
     Screen::SetDrawing(m_Options.drawsEveryFrame);
+    // The game opens its window, and with it the drawing context, before it launches: a restart's first frame would
+    // otherwise count the making of the context as its own.
+    if (m_Options.drawsEveryFrame) {
+        GlContext::Require();
+    }
     for (const auto& setting : m_Settings) {
         setting();
     }
