@@ -105,7 +105,9 @@ void AssetLibrary::UnloadUnused() {
     // Unloading one asset may leave those that it held unused in turn.
     for (size_t before = 0; std::exchange(before, m_Assets.size()) != m_Assets.size();) {
         std::erase_if(m_Assets, [](const auto& entry) {
-            const bool isUnused = entry.second.use_count() == 1;
+            // One still being read in the background stays until it is ready: a scene being read may have named
+            // it, and would otherwise find it gone when it opens, and dropping it would wait for the reading.
+            const bool isUnused = entry.second.use_count() == 1 && entry.second->IsReady();
             if (isUnused) {
                 Guarded(entry.first, [&] { entry.second->OnDisable(); });
             }

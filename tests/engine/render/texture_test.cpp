@@ -211,6 +211,19 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     Screen::SetDrawing(false);
 }
 
+TEST_F(TextureTest, APictureBeingReadInTheBackgroundStaysLoadedUntilItIsReady) {
+    Provide("Wanted.png", Flag().EncodePng());
+    Screen::SetDrawing(true);
+    const std::weak_ptr<Texture> wanted = Assets::Load<Texture>("Wanted");
+    ASSERT_FALSE(wanted.lock()->IsReady());
+    Assets::UnloadUnused();
+    EXPECT_FALSE(wanted.expired());
+    EXPECT_TRUE(RunUntil([] { return Assets::Library().IsEverythingReady(); }));
+    Assets::UnloadUnused();
+    EXPECT_TRUE(wanted.expired());
+    Screen::SetDrawing(false);
+}
+
 TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner) {
     Provide("Page.png", WithDensity(Flag(), "2"));
     Provide("Atlas.regions", "Top Page 0 20 40 20 0 0 2\nBottom Page 0 0 40 20 0 0 2\n");
