@@ -334,8 +334,8 @@ TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilI
     Texture& texture = *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
                             .GetSprite()
                             .texture;
-    ASSERT_TRUE(WaitFor([&] { return texture.IsReady(); }));
-    EXPECT_EQ(texture.LevelsSkipped(), 1);
+    // Left out of the frames until it is sent, it may first come at the detail guessed before it was drawn.
+    ASSERT_TRUE(RunUntil([&] { return texture.IsReady() && texture.LevelsSkipped() == 1; }));
 
     // Drawn closer, it is read again with all its detail; once read, a frame sends only a part of it, and until it is
     // whole the half sent before shows, whole too, however often it is drawn.
