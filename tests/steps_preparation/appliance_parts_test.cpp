@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/render/screen.h"
+#include "engine/scene/frame.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "recipe_engine/items/recipe_item.h"
@@ -104,6 +105,41 @@ TEST_F(AppliancePartsTest, TheImprovedAppliancesFillFasterWhateverTheirTemplateS
         EXPECT_FLOAT_EQ(appliance.CompletionRatio(), test.increment) << test.type << " " << test.steps;
         Destroy(&appliance.Owner());
         RunFrames();
+    }
+}
+
+// A tap of an improved appliance fills more than the whole good band; a child who taps on, quickly or slowly, must
+// still win, never be thrown into a failure.
+TEST_F(AppliancePartsTest, TappingAnImprovedApplianceOnAndOnStaysInTheGoodBandAndWins) {
+    for (const std::string type : {"ImprovedFreezer", "ImprovedOven"}) {
+        for (const float interval : {0.1f, 0.3f, 0.6f}) {
+            auto& appliance = Spawn<PushButtonApplianceTool>(
+                R"(<object name="A"><object name="Button"><BoxCollider size="100,100,1"/><UIButton/></object><)" +
+                type + R"( m_Mechanic="TAP" m_ActivationButton="Button"/></object>)");
+            RunFrames();
+            appliance.Init(nullptr);
+            NotificationLog& heard = NotificationLog::Hearing(appliance);
+            auto* button = appliance.Owner().FindChild("Button")->GetComponent<UIButton>();
+            float untilTap = 0.0f;
+            float highest = 0.0f;
+            const bool won = RunUntil(
+                [&] {
+                    untilTap -= Time::Delta();
+                    if (untilTap <= 0.0f && appliance.CurrentState() != PushButtonApplianceTool::eState::FINISHED) {
+                        appliance.OnNotify(*button, ButtonComponent::ButtonState::ButtonDown);
+                        appliance.OnNotify(*button, ButtonComponent::ButtonState::ButtonUp);
+                        untilTap = interval;
+                    }
+                    highest = std::max(highest, appliance.CompletionRatio());
+                    return heard.Count(PushButtonApplianceTool::eState::SUCCESS) == 1;
+                },
+                3.0f);
+            EXPECT_TRUE(won) << type << " every " << interval << " s";
+            EXPECT_EQ(heard.Count(PushButtonApplianceTool::eState::FAIL), 0) << type << " every " << interval << " s";
+            EXPECT_LT(highest, 0.74f) << type << " every " << interval << " s";
+            Destroy(&appliance.Owner());
+            RunFrames();
+        }
     }
 }
 

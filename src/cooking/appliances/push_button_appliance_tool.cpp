@@ -263,9 +263,12 @@ void PushButtonApplianceTool::ChangeStepStateBehaviour() {
 }
 
 void PushButtonApplianceTool::IncreaseCompletion() {
-    const float step =
-        m_Mechanic == eMechanic::HOLD ? m_CompletionRatioIncrementStep * Time::Delta() : m_CompletionRatioIncrementStep;
-    m_CompletionRatio = std::clamp(m_CompletionRatio + step, 0.0f, 1.0f);
+    if (m_Mechanic == eMechanic::HOLD) {
+        m_CompletionRatio = std::clamp(m_CompletionRatio + m_CompletionRatioIncrementStep * Time::Delta(), 0.0f, 1.0f);
+    } else {
+        const float limit = std::max(m_CompletionRatio, m_TapFillLimit);
+        m_CompletionRatio = std::clamp(m_CompletionRatio + m_CompletionRatioIncrementStep, 0.0f, std::min(limit, 1.0f));
+    }
     PlayCompletionSounds(true);
     OnCompletionRatioUpdated();
 }

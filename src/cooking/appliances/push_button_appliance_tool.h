@@ -17,6 +17,8 @@ class PushButtonApplianceTool : public ApplianceTool {
 public:
     static constexpr float DEFAULT_COMPLETION_RATIO_DECREMENT_STEP = 0.5f;
     static constexpr float DEFAULT_COMPLETION_RATIO_INCREMENT_STEP = 0.25f;
+    /// How far below the fail band a tap stops, on an appliance whose taps stop short of it.
+    static constexpr float TAP_FILL_MARGIN = 0.01f;
 
     enum class eMechanic { HOLD, TAP };
     enum class eState { NORMAL, SUCCESS, FAILING, FAIL, WAITING_FOR_RESET, FINISHED, CHANGE_STEP, OK };
@@ -119,6 +121,9 @@ protected:
     float m_TapMechanicTimeSpentInFailState = 0.0f;
     float m_TapMechanicTimeSpentInOKState = 0.0f;
     float m_TapMechanicTimeToWinOrFail = 0.7f;
+    // With TAP, the highest a tap lifts the ratio to; a tap from above it leaves the ratio where it is. At 1 a tap
+    // goes as far as its step reaches.
+    float m_TapFillLimit = 1.0f;
     Ref<ClipPlayer> m_InteriorAnimation;
     Ref<ClipPlayer> m_OnButtonTappedAnimation;
     Ref<Collider> m_DessertSpace;
