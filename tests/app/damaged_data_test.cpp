@@ -90,14 +90,15 @@ private:
 };
 
 class DamagedDataTest : public testing::Test {
+public:
+    ~DamagedDataTest() override { fs::current_path(m_PreviousFolder); }
+
 protected:
     DamagedDataTest() : m_PreviousFolder(fs::current_path()) {
         // Screenshots land here.
         fs::current_path(m_Screenshots.Path());
         EXPECT_THAT(Play(FIRST_GAME, m_Seed.Path()), testing::Each(testing::IsEmpty()));
     }
-
-    ~DamagedDataTest() override { fs::current_path(m_PreviousFolder); }
 
     /// The errors that the game logged, each time it was opened; a failed line of the script is one too.
     std::vector<std::vector<std::string>> Play(const char* script, const fs::path& dataFolder) {
