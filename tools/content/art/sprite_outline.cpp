@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -116,6 +117,22 @@ Polygon ConvexHull(Polygon points) {
 }
 
 /// Takes away the side whose neighbours, drawn on until they meet, add the least area, until few enough are left;
+/// Where the sides before `from` and after `to` meet when drawn on beyond them, in place of the side from `from` to
+/// `to`; none when they turn half a circle or more between them, or meet behind `from`.
+std::optional<OutlinePoint> SidesMeeting(OutlinePoint before, OutlinePoint from, OutlinePoint to, OutlinePoint after) {
+    const OutlinePoint alongBefore{from.x - before.x, from.y - before.y};
+    const OutlinePoint alongAfter{after.x - to.x, after.y - to.y};
+    const double turn = alongBefore.x * alongAfter.y - alongBefore.y * alongAfter.x;
+    if (turn <= NO_LENGTH) {
+        return std::nullopt;
+    }
+    const double t = ((to.x - from.x) * alongAfter.y - (to.y - from.y) * alongAfter.x) / turn;
+    if (t < 0.0) {
+        return std::nullopt;
+    }
+    return OutlinePoint{from.x + alongBefore.x * t, from.y + alongBefore.y * t};
+}
+
 /// what is added lies outside, so the polygon still holds all it held.
 Polygon Reduced(Polygon polygon, size_t mostCorners) {
     while (polygon.size() > mostCorners) {
@@ -127,21 +144,15 @@ Polygon Reduced(Polygon polygon, size_t mostCorners) {
             const OutlinePoint before = polygon[(i + count - 1) % count];
             const OutlinePoint from = polygon[i];
             const OutlinePoint to = polygon[(i + 1) % count];
-            const OutlinePoint after = polygon[(i + 2) % count];
-            const OutlinePoint alongBefore{from.x - before.x, from.y - before.y};
-            const OutlinePoint alongAfter{after.x - to.x, after.y - to.y};
-            const double turn = alongBefore.x * alongAfter.y - alongBefore.y * alongAfter.x;
-            // Neighbours that turn half a circle or more between them never meet beyond this side.
-            if (turn <= NO_LENGTH) {
+            const std::optional<OutlinePoint> meeting = SidesMeeting(before, from, to, polygon[(i + 2) % count]);
+            if (!meeting) {
                 continue;
             }
-            const double t = ((to.x - from.x) * alongAfter.y - (to.y - from.y) * alongAfter.x) / turn;
-            const OutlinePoint meeting{from.x + alongBefore.x * t, from.y + alongBefore.y * t};
-            const double added = std::abs(Cross(from, to, meeting)) * 0.5;
-            if (t >= 0.0 && added < leastAdded) {
+            const double added = std::abs(Cross(from, to, *meeting)) * 0.5;
+            if (added < leastAdded) {
                 leastAdded = added;
                 best = i;
-                bestMeeting = meeting;
+                bestMeeting = *meeting;
             }
         }
         if (best == count) {
@@ -206,20 +217,12 @@ Polygon Tidied(Polygon polygon, OutlinePoint min, OutlinePoint max) {
             if (std::hypot(to.x - from.x, to.y - from.y) >= SHORTEST_SIDE || count <= 3) {
                 continue;
             }
-            const OutlinePoint after = polygon[(i + 2) % count];
-            const OutlinePoint alongBefore{from.x - before.x, from.y - before.y};
-            const OutlinePoint alongAfter{after.x - to.x, after.y - to.y};
-            const double turn = alongBefore.x * alongAfter.y - alongBefore.y * alongAfter.x;
-            if (turn <= NO_LENGTH) {
+            const std::optional<OutlinePoint> meeting = SidesMeeting(before, from, to, polygon[(i + 2) % count]);
+            if (!meeting || meeting->x < min.x - NO_LENGTH || meeting->y < min.y - NO_LENGTH ||
+                meeting->x > max.x + NO_LENGTH || meeting->y > max.y + NO_LENGTH) {
                 continue;
             }
-            const double t = ((to.x - from.x) * alongAfter.y - (to.y - from.y) * alongAfter.x) / turn;
-            const OutlinePoint meeting{from.x + alongBefore.x * t, from.y + alongBefore.y * t};
-            if (t < 0.0 || meeting.x < min.x - NO_LENGTH || meeting.y < min.y - NO_LENGTH ||
-                meeting.x > max.x + NO_LENGTH || meeting.y > max.y + NO_LENGTH) {
-                continue;
-            }
-            polygon[i] = meeting;
+            polygon[i] = *meeting;
             polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>((i + 1) % count));
             changed = true;
         }
