@@ -89,6 +89,17 @@ void Spawn(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+constexpr const char* FLOW_NOT_READY = "the flow is not ready; wait with \"until view\" first";
+
+/// The game's flow, once it has started and is between screens.
+FlowManager& ReadyFlow() {
+    FlowManager* flow = FlowManager::Find();
+    if (flow == nullptr || flow->IsBusy()) {
+        throw Failure(FLOW_NOT_READY);
+    }
+    return *flow;
+}
+
 /// The rest of the line, as KEY=VALUE words.
 TablePtr ReadParameters(Arguments& words) {
     const TablePtr parameters = MakeTable();
@@ -106,11 +117,8 @@ TablePtr ReadParameters(Arguments& words) {
 void Action(Player& player, Arguments& words) {
     const std::string& key = words.Word("the action's key");
     const TablePtr parameters = ReadParameters(words);
-    FlowManager* flow = FlowManager::Find();
-    if (flow == nullptr || flow->IsBusy()) {
-        throw Failure("the flow is not ready; wait with \"until view\" first");
-    }
-    if (!flow->TriggerAction(key, parameters)) {
+    FlowManager& flow = ReadyFlow();
+    if (!flow.TriggerAction(key, parameters)) {
         throw Failure("the flow refused the action");
     }
     player.RunFrame();
@@ -124,10 +132,7 @@ void Minigame(Player& player, Arguments& words) {
     if (!id) {
         throw Failure(fmt::format("there is no activity {}", name));
     }
-    FlowManager* flow = FlowManager::Find();
-    if (flow == nullptr || flow->IsBusy()) {
-        throw Failure("the flow is not ready; wait with \"until view\" first");
-    }
+    ReadyFlow();
     MinigameManager::Instance().StartMinigame(*id, parameters);
     player.RunFrame();
 }
@@ -171,10 +176,7 @@ void FinishMinigame(Player& player, Arguments& words) {
 void StartRecipe(Player& player, Arguments& words) {
     const std::string name = words.Word("the recipe");
     const TablePtr parameters = ReadParameters(words);
-    FlowManager* flow = FlowManager::Find();
-    if (flow == nullptr || flow->IsBusy()) {
-        throw Failure("the flow is not ready; wait with \"until view\" first");
-    }
+    ReadyFlow();
     if (!Assets::Exists("XML/Recipes/" + name)) {
         throw Failure("there is no recipe " + name);
     }
@@ -194,7 +196,7 @@ void OpenFlow(Player& player, Arguments& words) {
     // After "launch nothing" no flow runs yet, and this one is the first, as in the unit tests of those screens.
     FlowManager& flow = FlowManager::Instance();
     if (flow.IsBusy()) {
-        throw Failure("the flow is not ready; wait with \"until view\" first");
+        throw Failure(FLOW_NOT_READY);
     }
     flow.Launch(path, view);
     player.RunFrame();
@@ -204,10 +206,7 @@ void OpenFlow(Player& player, Arguments& words) {
 void StartStepFlow(Player& player, Arguments& words) {
     const std::string name = words.Word("the step flow");
     const TablePtr parameters = ReadParameters(words);
-    FlowManager* flow = FlowManager::Find();
-    if (flow == nullptr || flow->IsBusy()) {
-        throw Failure("the flow is not ready; wait with \"until view\" first");
-    }
+    ReadyFlow();
     if (!Assets::Exists(StepManager::PATH + name)) {
         throw Failure("there is no step flow " + name);
     }
