@@ -188,6 +188,7 @@ TEST_F(CrossPromoDrawerTest, OnAWideScreenTheTrayGrowsWithItsShapeAndItsButtonsK
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     EXPECT_NEAR(ui.InverseTrayScaler(), 0.75f, 0.001f);
     EXPECT_NEAR(strips()->GetTransform().LocalScale().x, 1.3333f, 0.001f);
+    // The icons' limits follow the screen's edges instead of shrinking with the tray's scale.
     const auto* limits = drawer.Controller()->Owner().FindChild("Root/Panel/Scroller/Limits");
-    EXPECT_NEAR(limits->GetTransform().LocalScale().x, 0.75f, 0.001f);
+    EXPECT_FLOAT_EQ(limits->GetTransform().LocalScale().x, 1.0f);
 }
