@@ -95,6 +95,29 @@ TEST_F(StickerStageTest, TheOldestIsRemovedBeforeTheNewOneComes) {
     EXPECT_EQ(m_Listener.events, std::vector<eEvents>{eEvents::StickerRemoved});
 }
 
+TEST_F(StickerStageTest, TappedStickersLandApartAroundTheTapSpot) {
+    constexpr Vector2 SPREAD{300.0f, 170.0f};
+    constexpr float APART = 100.0f;
+    auto& stage = Spawn<StickerOnStageManager>(
+        "<object name='Stage'><StickerOnStageManager m_MaxNbSticker='10' m_DropItemMaxOffset='300,170'"
+        " m_StickerOnStageFromTapPosition='TapSpot'/><object name='TapSpot' position='40,-20,0'/></object>");
+    RunFrames();
+    for (int tap = 0; tap < 6; ++tap) {
+        stage.AddStickerFromTap("Star", "DefaultSheet");
+    }
+    const std::vector<SceneObject*> stickers = stage.StickersOnStage();
+    ASSERT_EQ(stickers.size(), 6U);
+    for (size_t first = 0; first < stickers.size(); ++first) {
+        const Vector3 place = stickers[first]->GetTransform().Position();
+        EXPECT_LE(std::abs(place.x - 40.0f), SPREAD.x);
+        EXPECT_LE(std::abs(place.y + 20.0f), SPREAD.y);
+        for (size_t second = first + 1; second < stickers.size(); ++second) {
+            EXPECT_GT(glm::distance(Vector2(place), Vector2(stickers[second]->GetTransform().Position())), APART)
+                << "stickers " << first << " and " << second << " lie on one another";
+        }
+    }
+}
+
 TEST_F(StickerStageTest, ASecondRemovalOfTheSameStickerIsNotCountedAgain) {
     StickerOnStageManager& stage = SpawnStage(5, false);
     int removals = 0;

@@ -2,6 +2,7 @@
 
 #include "app/game_types.h"
 #include "drive/commands/commands.h"
+#include "engine/assets/assets.h"
 #include "engine/platform/http.h"
 #include "engine/render/gl/gl_context.h"
 #include "engine/render/screen.h"
@@ -158,13 +159,22 @@ void Player::RunFrame() {
     if (App().IsPaused()) {
         throw Failure("the game is in the background, where no frames run");
     }
-    if (m_KeepsNetworkInRealTime && Http::PendingCount() > 0) {
+    if (IsWaitingOnTheWallClock()) {
         std::this_thread::sleep_until(m_FrameStart + std::chrono::duration<float>(FRAME_SECONDS));
     }
     m_FrameStart = std::chrono::steady_clock::now();
     m_Stats.RunFrame(App());
     m_Narration.Follow();
     CheckLog();
+}
+
+bool Player::IsWaitingOnTheWallClock() const {
+    if (m_KeepsNetworkInRealTime && Http::PendingCount() > 0) {
+        return true;
+    }
+    // A scene that shows pictures opens once they are decoded in the background; a screen where little is drawn runs
+    // frames so fast that a script's time limit would be over before the decoding.
+    return Screen::IsDrawing() && !Assets::Library().IsEverythingReady();
 }
 
 void Player::RunSeconds(float seconds) {

@@ -73,6 +73,8 @@ public:
     std::ostream& Output() { return m_Output; }
 
 private:
+    /// While the game waits for what comes in real time, a frame takes a frame's time on the wall clock at least.
+    [[nodiscard]] bool IsWaitingOnTheWallClock() const;
     void CheckLog() const;
     [[nodiscard]] std::string FillInRemembered(const std::string& word) const;
     void Report(std::string_view where, std::string_view reason);

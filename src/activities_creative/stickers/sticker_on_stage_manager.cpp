@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -149,11 +150,46 @@ DroppedItem* StickerOnStageManager::AddStickerDragged(ItemContainer& container, 
 }
 
 DroppedItem* StickerOnStageManager::AddStickerFromTap(const std::string& itemId, const std::string& sheetName) {
+    return AddSticker(itemId, TapDropPosition(sheetName), {}, {1.0f, 1.0f, 1.0f}, std::nullopt, false, sheetName);
+}
+
+Vector3 StickerOnStageManager::TapDropPosition(const std::string& sheetName) const {
     const Vector3 origin = m_StickerOnStageFromTapPosition ? m_StickerOnStageFromTapPosition->Position() : Vector3();
-    const Vector3 offset{Random::Range(-m_DropItemMaxOffset.x, m_DropItemMaxOffset.x),
-                         Random::Range(-m_DropItemMaxOffset.y, m_DropItemMaxOffset.y), 0.0f};
-    return AddSticker(itemId, {origin.x + offset.x, origin.y + offset.y, 0.0f}, {}, {1.0f, 1.0f, 1.0f}, std::nullopt,
-                      false, sheetName);
+    const auto draw = [&] {
+        return Vector2{origin.x + Random::Range(-m_DropItemMaxOffset.x, m_DropItemMaxOffset.x),
+                       origin.y + Random::Range(-m_DropItemMaxOffset.y, m_DropItemMaxOffset.y)};
+    };
+    std::vector<Vector2> taken;
+    if (const StickerSheet* sheet = FindSheet(sheetName)) {
+        for (const Ref<Sticker>& sticker : sheet->Stickers()) {
+            if (sticker) {
+                const Transform& transform = sticker->GetTransform();
+                taken.emplace_back(m_UseGlobalCoordinates ? transform.Position() : transform.LocalPosition());
+            }
+        }
+    }
+    // A child who taps sticker after sticker must see each of them: of a few places drawn, the one farthest from
+    // those already on the sheet.
+    Vector2 best = draw();
+    if (taken.empty()) {
+        return {best, 0.0f};
+    }
+    const auto room = [&taken](Vector2 place) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vector2& other : taken) {
+            nearest = std::min(nearest, glm::distance(place, other));
+        }
+        return nearest;
+    };
+    float bestRoom = room(best);
+    for (int candidate = 1; candidate < TAP_DROP_CANDIDATES; ++candidate) {
+        const Vector2 place = draw();
+        if (const float placeRoom = room(place); placeRoom > bestRoom) {
+            best = place;
+            bestRoom = placeRoom;
+        }
+    }
+    return {best, 0.0f};
 }
 
 void StickerOnStageManager::AddExistingSticker(const std::string& id, SceneObject& sticker,

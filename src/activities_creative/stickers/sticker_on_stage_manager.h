@@ -22,6 +22,7 @@ public:
     static constexpr const char* DEFAULT_SHEET_NAME = Sticker::DEFAULT_SHEET_NAME;
     static constexpr const char* ICON_SUFFFIX = "_Icon";
     static constexpr const char* PLAIN_CONTAINER_NAME = "StickerOnStageContainer";
+    static constexpr int TAP_DROP_CANDIDATES = 12;
 
     /// The one of the scene: the last made, or else the one found.
     static StickerOnStageManager* Instance();
@@ -38,6 +39,8 @@ public:
 
     virtual DroppedItem* AddStickerDragged(ItemContainer& container, const std::string& sheetName);
     virtual DroppedItem* AddStickerFromTap(const std::string& itemId, const std::string& sheetName);
+    /// Near the tap position, within the drop offset, and clear of the sheet's stickers where there is room.
+    [[nodiscard]] Vector3 TapDropPosition(const std::string& sheetName) const;
     /// Adopts a sticker that was made earlier, with no events.
     virtual void AddExistingSticker(const std::string& id, SceneObject& sticker, const std::string& sheetName);
     virtual DroppedItem* AddSticker(const std::string& id, Vector3 position, Vector3 rotation, Vector3 scale,
