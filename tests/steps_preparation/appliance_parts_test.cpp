@@ -201,7 +201,7 @@ TEST_F(AppliancePartsTest, TheCloseUpPassesOnEveryDialEvent) {
     }
 }
 
-TEST_F(AppliancePartsTest, TheTimerOvenCoolsForASecondAndSaysSoOnce) {
+TEST_F(AppliancePartsTest, TheTimerOvenCoolsForASecondSaysSoOnceAndStaysCold) {
     auto& oven = Spawn<OvenConventionnal>(R"(<object name="Oven">
         <OvenConventionnal m_SpriteAffectedByRatio="Heat"/><object name="Heat"><OrvikSprite/></object></object>)");
     const auto* heat = oven.Owner().FindChild("Heat")->GetComponent<OrvikSprite>();
@@ -217,6 +217,9 @@ TEST_F(AppliancePartsTest, TheTimerOvenCoolsForASecondAndSaysSoOnce) {
     RunSeconds(0.6f);
     RunSeconds(1.0f);
     EXPECT_EQ(heard.Count(OvenConventionnal::eOvenConventionnalEvent::COOLDOWN_ENDED), 1);
+    // The step goes on passing the finished bake's ratio; a cooled oven stays cold.
+    oven.UpdateRatio(1.0f);
+    EXPECT_LE(heat->Alpha(), 0.0f);
 }
 
 TEST_F(AppliancePartsTest, TheHintArrowTakesItsAngleIntoOneTurn) {

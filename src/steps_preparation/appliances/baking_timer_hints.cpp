@@ -148,6 +148,7 @@ void NumberHintAnimation::Describe(Fields& fields) {
     fields.Add("m_FortyFiveDegreesPosition", m_FortyFiveDegreesPosition);
     fields.Add("m_ThirtyDegreesPosition", m_ThirtyDegreesPosition);
     fields.Add("m_SixtyDegreesPosition", m_SixtyDegreesPosition);
+    fields.AddMethod("ShowAnimation", this, &NumberHintAnimation::ShowLit);
 }
 
 void NumberHintAnimation::ShowAnimation(float number, bool activate) {

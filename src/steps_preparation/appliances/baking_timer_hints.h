@@ -74,6 +74,8 @@ public:
 
 protected:
     void OnCreate() override { HideItems(); }
+    /// What a scene calls, by name, to light one number: a clip event carries a single value.
+    void ShowLit(float number) { ShowAnimation(number, true); }
     void OnDestroy() override { m_Numbers.clear(); }
 
 private:

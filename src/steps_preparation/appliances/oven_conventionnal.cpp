@@ -37,6 +37,7 @@ void OvenConventionnal::OnCreate() {
 }
 
 void OvenConventionnal::Init(float bakeDuration) {
+    m_HasCooled = false;
     if (m_BakingConventionnalTimerVisual) {
         m_BakingConventionnalTimerVisual->Init(bakeDuration);
     }
@@ -53,7 +54,8 @@ void OvenConventionnal::Init(float bakeDuration) {
 }
 
 void OvenConventionnal::UpdateRatio(float ratio) {
-    if (m_IsCoolingDown) {
+    // The step goes on telling a finished bake's full ratio; a cooled oven would glow again.
+    if (m_IsCoolingDown || m_HasCooled) {
         return;
     }
     SetHeatAlpha(ratio);
@@ -88,6 +90,7 @@ void OvenConventionnal::OnUpdate() {
     }
     if (m_CurrentHeat < 0.0f) {
         m_IsCoolingDown = false;
+        m_HasCooled = true;
         NotifyObservers(eOvenConventionnalEvent::COOLDOWN_ENDED);
     }
 }

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] Transform* BakeDessertAnchor() const { return m_BakeDessertAnchor.Get(); }
     [[nodiscard]] float OvenBakeDurationFactor() const { return m_OvenBakeDurationFactor; }
     [[nodiscard]] bool IsCoolingDown() const { return m_IsCoolingDown; }
+    [[nodiscard]] bool HasCooled() const { return m_HasCooled; }
 
     void Describe(Fields& fields) override;
 
@@ -46,6 +47,7 @@ private:
     Ref<Transform> m_BakeDessertAnchor;
     float m_OvenBakeDurationFactor = 1.0f;
     bool m_IsCoolingDown = false;
+    bool m_HasCooled = false;
     float m_CurrentHeat = 0.0f;
     float m_CoolingSpeed = 1.0f;
 };
