@@ -125,11 +125,13 @@ NetworkLoopback::Json NetworkLoopback::Catalogue() {
 const std::filesystem::path& NetworkLoopback::Film() {
     static const std::filesystem::path path = [] {
         const auto file = std::filesystem::temp_directory_path() / fmt::format("network-film-{}.mp4", ::getpid());
+        // The advertised app's own picture drifts across its sky, as a maker's film of an app would show it.
+        const auto picture = AppOptions::DefaultResourceFolder() / "Textures/CrossPromo/Sample/KiteMeadow.png";
         const std::string command =
-            fmt::format("ffmpeg -v error -y -f lavfi -i color=c=0x54a6f0:s=160x120:r=12:d=2 "
-                        "-f lavfi -i color=c=0xff6f68:s=40x40:r=12:d=2 "
-                        "-filter_complex \"[0][1]overlay=x='20+t*40':y=30:shortest=1\" -c:v mpeg4 '{}' </dev/null",
-                        file.string());
+            fmt::format("ffmpeg -v error -y -f lavfi -i color=c=0x54a6f0:s=320x240:r=12:d=2 -loop 1 -r 12 -i '{}' "
+                        "-filter_complex \"[1]scale=150:150[app];[0][app]overlay=x='40+t*40':y=45:shortest=1\" "
+                        "-c:v mpeg4 -q:v 4 '{}' </dev/null",
+                        picture.string(), file.string());
         if (std::system(command.c_str()) != 0) {
             throw std::runtime_error("the network's film could not be made");
         }
