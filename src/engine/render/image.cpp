@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -353,6 +354,40 @@ Image Image::Halved() const {
         }
     }
     return half;
+}
+
+Image Image::NextMipLevel() const {
+    if (m_Width % 2 == 0 && m_Height % 2 == 0) {
+        return Halved();
+    }
+    Image next(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
+    // The columns (or rows) of the source that each pixel of the next level covers: two, three for the last one of
+    // an odd side, one for a side of one.
+    const auto span = [](int index, int smaller, int larger) {
+        const int first = index * 2;
+        const int last = index == smaller - 1 ? larger - 1 : first + 1;
+        return std::pair{first, last};
+    };
+    for (int y = 0; y < next.m_Height; ++y) {
+        const auto [top, bottom] = span(y, next.m_Height, m_Height);
+        for (int x = 0; x < next.m_Width; ++x) {
+            const auto [left, right] = span(x, next.m_Width, m_Width);
+            std::array<int, 4> sums{};
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column) {
+                    const Color32& pixel = m_Pixels[IndexOf(column, row)];
+                    sums[0] += pixel.r;
+                    sums[1] += pixel.g;
+                    sums[2] += pixel.b;
+                    sums[3] += pixel.a;
+                }
+            }
+            const int count = (bottom - top + 1) * (right - left + 1);
+            const auto mean = [&](int sum) { return static_cast<uint8_t>((sum + count / 2) / count); };
+            next.m_Pixels[next.IndexOf(x, y)] = {mean(sums[0]), mean(sums[1]), mean(sums[2]), mean(sums[3])};
+        }
+    }
+    return next;
 }
 
 void Image::MakeOpaque() {

@@ -55,6 +55,9 @@ public:
     /// Half as wide and high, each pixel the mean of four: as the smaller levels of a mipmap are made, so best done on
     /// premultiplied colours. The sides must be even.
     Image Halved() const;
+    /// The next level of its mipmap, of any size: half as wide and high, rounded down, and a pixel at least. An odd
+    /// last row or column goes into the pixels beside it, so that every pixel still counts.
+    Image NextMipLevel() const;
     void MakeOpaque();
     void Premultiply();
     void Unpremultiply();

@@ -305,9 +305,11 @@ void Texture::BeginSending(bool isBesideShown) {
         chain = {Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1)), {}};
     }
     const int levelsSkipped = LevelsSkippedIn(chain.picture);
-    const int mipLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0;
-    chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(mipLevels)));
-    m_Sending = std::make_unique<Sending>(std::move(chain), mipLevels, levelsSkipped);
+    const int wantedLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0;
+    chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(wantedLevels)));
+    CompleteMipChain(chain, wantedLevels);
+    const auto mipLevels = static_cast<int>(chain.smaller.size());
+    m_Sending = std::make_unique<Sending>(std::move(chain), levelsSkipped);
     const Image& picture = m_Sending->chain.picture;
     if (isBesideShown || !m_Sending->chain.smaller.empty()) {
         // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
@@ -350,9 +352,6 @@ size_t Texture::SendRows(size_t bytes) {
 }
 
 void Texture::FinishSending() {
-    if (static_cast<int>(m_Sending->chain.smaller.size()) < m_Sending->mipLevels) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
     m_LevelsSkipped = m_Sending->levelsSkipped;
     if (m_Sending->replacement) {
         m_GlTexture = std::move(m_Sending->replacement);
@@ -373,14 +372,21 @@ Texture::MipChain Texture::DecodeMipChain(const AssetFile& file, int levelsToSki
     while (chain.picture.Width() > 0 && (chain.picture.Width() << levelsSkipped) < fullWidth) {
         ++levelsSkipped;
     }
-    for (int level = levelsSkipped + 1; level <= smallestLevel; ++level) {
-        const Image& finer = chain.smaller.empty() ? chain.picture : chain.smaller.back();
-        if (finer.Width() % 2 != 0 || finer.Height() % 2 != 0) {
-            break;
-        }
-        chain.smaller.push_back(finer.Halved());
-    }
+    CompleteMipChain(chain, smallestLevel - levelsSkipped);
     return chain;
+}
+
+// Every level is made here, whatever the picture's size: the driver's own mipmap generation draws with shaders that
+// a software rasteriser compiles at their first use, which held a frame for a tenth of a second.
+void Texture::CompleteMipChain(MipChain& chain, int levels) {
+    while (static_cast<int>(chain.smaller.size()) < levels) {
+        const Image& finer = chain.smaller.empty() ? chain.picture : chain.smaller.back();
+        // A level of one pixel is the last.
+        if (finer.IsEmpty() || (finer.Width() == 1 && finer.Height() == 1)) {
+            return;
+        }
+        chain.smaller.push_back(finer.NextMipLevel());
+    }
 }
 
 // Filtering premultiplied pixels leaves no dark fringe, and lets painted canvases be shown like any other picture.

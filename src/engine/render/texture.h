@@ -81,7 +81,7 @@ protected:
     std::optional<Image> m_Pixels;
 
 private:
-    /// A picture as it is sent, and the smaller levels of its mipmap where they could be made beside it.
+    /// A picture as it is sent, and the smaller levels of its mipmap.
     struct MipChain {
         Image picture;
         std::vector<Image> smaller;
@@ -89,13 +89,10 @@ private:
 
     /// A picture on its way to the graphics memory, whose storage there is made and filled a few rows at a time.
     struct Sending {
-        Sending(MipChain sent, int levels, int skipped)
-            : chain(std::move(sent)), mipLevels(levels), levelsSkipped(skipped) {}
+        Sending(MipChain sent, int skipped) : chain(std::move(sent)), levelsSkipped(skipped) {}
         [[nodiscard]] bool IsDone() const { return level > static_cast<int>(chain.smaller.size()); }
 
         MipChain chain;
-        /// Those that `chain` lacks are made by the driver once it is sent.
-        int mipLevels = 0;
         int levelsSkipped = 0;
         int level = 0;
         int row = 0;
@@ -106,6 +103,8 @@ private:
     static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
     /// Levels down to `smallestLevel`, counted from the picture at `fullWidth`, while both sides halve.
     static MipChain DecodeMipChain(const AssetFile& file, int levelsToSkip, int smallestLevel, int fullWidth);
+    /// Makes the smaller levels that it lacks, down to `levels` of them.
+    static void CompleteMipChain(MipChain& chain, int levels);
 
     /// In the background where pictures are drawn, so that the scene that wants it waits behind the loading screen.
     void StartDecoding();

@@ -121,6 +121,24 @@ TEST(ImageTest, HalvingAveragesEachSquareOfFour) {
     EXPECT_THROW(Image(3, 2).Halved(), std::logic_error);
 }
 
+// The driver would otherwise make the levels of an odd-sized picture, and a software one compiles shaders to do so.
+TEST(ImageTest, TheNextMipLevelOfAnOddSizedPictureIsRoundedDownAndCountsEveryPixel) {
+    Image image(3, 5, {0, 0, 0, 0});
+    image.SetPixel(2, 0, {90, 0, 0, 255});
+    image.SetPixel(0, 4, {0, 60, 0, 255});
+    const Image next = image.NextMipLevel();
+    ASSERT_EQ(next.Width(), 1);
+    ASSERT_EQ(next.Height(), 2);
+    // Each pixel takes three columns; the last row takes three rows.
+    EXPECT_EQ(next.Pixel(0, 0), (Color32{15, 0, 0, 43}));
+    EXPECT_EQ(next.Pixel(0, 1), (Color32{0, 7, 0, 28}));
+    const Image last = Image(1, 2, {8, 8, 8, 8}).NextMipLevel();
+    EXPECT_EQ(last.Width(), 1);
+    EXPECT_EQ(last.Height(), 1);
+    EXPECT_EQ(last.Pixel(0, 0), (Color32{8, 8, 8, 8}));
+    EXPECT_EQ(Image(4, 2, {1, 2, 3, 4}).NextMipLevel().Pixels().size(), 2U);
+}
+
 TEST(ImageTest, ReadingReducedGivesWhatHalvingThePremultipliedPictureGives) {
     Image stripes(8, 4);
     for (int y = 0; y < 4; ++y) {
