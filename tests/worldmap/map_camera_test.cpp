@@ -1,4 +1,6 @@
 #include "engine/audio/low_pass_filter.h"
+#include "engine/render/screen.h"
+#include "flow/presentation/cameras/camera_manager.h"
 #include "map_view_test.h"
 #include "worldmap/camera/memory/session_persistent_camera.h"
 #include "worldmap/camera/states/move_to_position_state.h"
@@ -82,4 +84,22 @@ TEST_F(MapCameraTest, AnOverlayGrowsAndShiftsWithTheZoom) {
     RunFrames(2);
     EXPECT_EQ(overlay.LocalPosition(), Vector3(0, 50, 0));
     EXPECT_EQ(overlay.LocalScale(), Vector3(1.5f, 1.5f, 1));
+}
+
+TEST_F(MapCameraTest, HeldUprightTheMapFillsTheScreenWhileTheInterfaceKeepsItsBars) {
+    const Camera& camera = MapCamera().Camera();
+    Screen::SetSize(768, 1024);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(camera.Viewport().height, 1.0f);
+    EXPECT_FLOAT_EQ(camera.Viewport().width, 1.0f);
+    EXPECT_NEAR(camera.Aspect(), 0.75f, 0.001f);
+    EXPECT_LT(CameraManager::Instance().GUICamera()->Viewport().height, 1.0f);
+    // Its sizes are half heights still: the zoom keeps showing as much of the map upwards.
+    RunSeconds(1.0f);
+    EXPECT_NEAR(2.0f * ViewSize() * camera.Aspect(), 2.0f * ZOOMED_OUT * 0.75f, 1.0f);
+
+    Screen::SetSize(1366, 768);
+    RunFrames(2);
+    EXPECT_NEAR(camera.Aspect(), 1366.0f / 768.0f, 0.001f);
+    EXPECT_FLOAT_EQ(camera.Viewport().height, 1.0f);
 }
