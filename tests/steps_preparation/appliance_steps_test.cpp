@@ -242,7 +242,9 @@ TEST_F(ApplianceStepsTest, TheDialOvenBakesForTheDialTimeOnceTheDialIsSetAndFini
         <BakingConventionnalTimerHandle m_TimerHandleAsset="Hand"/><object name="Hand"><OrvikSprite/></object>
         </object></object>)");
     Start(R"(<BakingConventionnal timer="30"><components><component name="Tin" tag="BakingObject"/></components>
-        <Appliances><Appliance name="DialOven"/></Appliances></BakingConventionnal>)",
+        <Appliances><Appliance name="DialOven"/></Appliances><VoiceOvers><PromptVoiceOver key="DIAL" promptTime="9"
+        firstPromptTime="6"><VoiceOver path="TDWLG_Recipe_BakingConventionnal_Dial"/></PromptVoiceOver></VoiceOvers>
+        </BakingConventionnal>)",
           TinOfWidth(100));
     auto* view = CurrentView<BakingConventionnalStepView>();
     ASSERT_NE(view, nullptr);
@@ -254,8 +256,11 @@ TEST_F(ApplianceStepsTest, TheDialOvenBakesForTheDialTimeOnceTheDialIsSetAndFini
     // 30 dial minutes at 0.2 s each, twice as long in this oven.
     EXPECT_FLOAT_EQ(view->BakingTimer()->StartTime(), 12.0f);
 
+    EXPECT_GT(view->TimeRemainingToPlayVOPrompt(), 0.0f);
     dial.NotifyObservers(BakingConventionnalTimerHandle::events::TIMER_SET);
     EXPECT_EQ(view->CurrentZoomView(), Zoom::ZOOM_OUT);
+    // With the dial set there is nothing left to do: no reminder to turn it comes while the oven bakes.
+    EXPECT_EQ(view->TimeRemainingToPlayVOPrompt(), 0.0f);
     RunSeconds(6.0f);
     EXPECT_NEAR(view->BakingTimer()->Ratio(), 0.5f, 0.02f);
     dial.NotifyObservers(BakingConventionnalTimerHandle::events::TIMER_SET);
