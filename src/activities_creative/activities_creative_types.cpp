@@ -28,13 +28,15 @@
 #include "activities_creative/threading/threading_lace.h"
 #include "activities_creative/transitions/transition_step.h"
 #include "activities_creative/transitions/transition_step_view.h"
+#include "activities_creative/utilities/creative_home_view.h"
 #include "activities_creative/utilities/flash.h"
 #include "activities_creative/utilities/highlightable_button.h"
+#include "activities_creative/utilities/step_flow_button.h"
 #include "activities_creative/utilities/touchable_object.h"
 #include "engine/scene/type_registry.h"
 
 void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
-    types.Add<Flash, HighlightableButton, TouchableObject>();
+    types.Add<Flash, HighlightableButton, TouchableObject, StepFlowButton, CreativeHomeView>();
     types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
     types.Add<StickerStep, StickerStepComponent, StickerStepView, DraggableItemManager>();
     types.Add<StickerTab, StickerTabController, StickerGameModuleExample, CreationPersistencyManager>();

@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
+#include "flow/minigames/minigame_behaviour.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "native/device/hardware_manager.h"
@@ -87,8 +88,15 @@ void StepManager::LoadEndView(bool activitySuccess) {
     if (activitySuccess && achievement != nullptr && achievement->IsCompleted()) {
         m_IsLastAchievementCompleted = true;
     }
+    MinigameManager& minigames = MinigameManager::Instance();
+    if (minigames.CurrentMiniGameId() == WorldMap::eMiniGameId::NONE) {
+        // A step flow opened on its own, as the creative workshop opens its steps: no activity takes the child back,
+        // so the flow goes where activities end rather than leave the last step standing.
+        FlowManager::Instance().TriggerAction(MinigameBehaviour::WORLD_MAP_ACTION);
+        return;
+    }
     const eEndFlowEvents status = activitySuccess ? eEndFlowEvents::SUCCESS : eEndFlowEvents::FAIL;
-    MinigameManager::Instance().EndMinigame(MakeTable({{STEP_ACTIVITIES_END_FLOW_EVENT_KEY, EnumName(status)}}));
+    minigames.EndMinigame(MakeTable({{STEP_ACTIVITIES_END_FLOW_EVENT_KEY, EnumName(status)}}));
 }
 
 void StepManager::EndCustomization() {

@@ -11,6 +11,7 @@
 #include "engine/scene/field_values.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "flow/presentation/cameras/camera_manager.h"
 #include "goals/requests/request_item.h"
 #include "goals/requests/request_manager.h"
 #include "input_ui/canvas/oui_button.h"
@@ -198,6 +199,10 @@ void OpenFlow(Player& player, Arguments& words) {
     if (flow.IsBusy()) {
         throw Failure(FLOW_NOT_READY);
     }
+    // The start-up makes the cameras a frame or more before the first view: one made with it would not yet know
+    // that view's touches.
+    CameraManager::Instance();
+    player.RunFrame();
     flow.Launch(path, view);
     player.RunFrame();
 }
