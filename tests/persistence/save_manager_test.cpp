@@ -38,7 +38,10 @@ protected:
     }
 
     /// Starts again on the data folder as it is now, as if the game had been killed: no quit hook writes anything.
+    /// Writes under way land first, as they may on a device; one cut short is the kill test's to try.
     void KillAndRestart() {
+        Preferences::AwaitWrites();
+        Saves().AwaitWrites();
         const Files::Path killed = DataFolder().string() + ".killed";
         std::filesystem::remove_all(killed);
         std::filesystem::copy(DataFolder(), killed, std::filesystem::copy_options::recursive);
@@ -137,6 +140,7 @@ TEST_F(SaveManagerTest, AKilledGameKeepsWhatWasWrittenAndNoHalfWrittenFile) {
 
     Saves().Save("Coins", 43);
     Saves().Save();
+    Saves().AwaitWrites();
     for (const Files::Path& file : Files::ListDeep(DataFolder())) {
         EXPECT_FALSE(file.string().ends_with(".tmp") && file != draft) << file;
     }

@@ -4,8 +4,10 @@
 #include "drive/commands/commands.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/gl/gl_context.h"
 #include "engine/render/screen.h"
+#include "persistence/save/save_manager.h"
 
 #include <iostream>
 #include <thread>
@@ -130,6 +132,14 @@ void Player::Launch(std::string firstScene) {
 void Player::Kill() {
     namespace fs = std::filesystem;
     const fs::path& data = m_Options.dataFolder;
+    // The writes under way land first, so that a script's kill leaves the same disk from run to run; a kill that cuts
+    // one short is for ./bench kill to try.
+    if (m_App) {
+        Preferences::AwaitWrites();
+        if (!SaveManager::IsInstanceNull()) {
+            SaveManager::Instance().AwaitWrites();
+        }
+    }
     const ScratchFolder written;
     fs::copy(data, written.Path(), fs::copy_options::recursive);
     // The game quits in the usual way, and the disk is then put back as it stood before.

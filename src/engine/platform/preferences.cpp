@@ -1,7 +1,6 @@
 #include "engine/platform/preferences.h"
 
 #include <charconv>
-#include <future>
 #include <map>
 #include <optional>
 #include <variant>
@@ -14,6 +13,7 @@
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/write_queue.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 
@@ -25,8 +25,6 @@ using Value = std::variant<int, float, std::string>;
 constexpr const char* FILE_NAME = "preferences.txt";
 constexpr double WRITE_DELAY_SECONDS = 0.5;
 constexpr double RETRY_DELAY_SECONDS = 30.0;
-/// How long a write may go on beside the frames before one waits for it.
-constexpr double WRITE_ALLOWANCE_SECONDS = 0.25;
 /// In the order of Value's alternatives.
 constexpr std::string_view KIND_NAMES[] = {"int", "float", "text"};
 
@@ -95,34 +93,28 @@ public:
         if (!m_SecondsUntilWrite) {
             return;
         }
-        if (m_Writing.valid()) {
+        if (m_Writes.IsBusy()) {
             m_SecondsUntilWrite = 0.0;
         } else {
-            StartWriting();
+            m_Writes.Add(m_File, TakeText());
         }
+    }
+
+    void AwaitWrites() {
+        m_Writes.Finish();
+        TakeOutcomes();
     }
 
     /// Writes any change, and is done once it is on the disk.
     void Write() {
-        FinishWriting();
+        AwaitWrites();
         if (m_SecondsUntilWrite) {
-            OnWritten(WriteText(m_File, TakeText()));
+            m_Writes.Add(m_File, TakeText());
+            AwaitWrites();
         }
     }
 
 private:
-    /// Null when the text was written, else what went wrong.
-    using WriteError = std::optional<std::string>;
-
-    static WriteError WriteText(const Files::Path& file, const std::string& text) {
-        try {
-            Files::Write(file, text);
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-    }
-
     std::string TakeText() {
         std::string text;
         for (const auto& [key, value] : m_Values) {
@@ -133,7 +125,13 @@ private:
         return text;
     }
 
-    void OnWritten(const WriteError& error) {
+    void TakeOutcomes() {
+        for (const WriteQueue::Finished& finished : m_Writes.TakeFinished()) {
+            OnWritten(finished.error);
+        }
+    }
+
+    void OnWritten(const std::optional<std::string>& error) {
         if (!error) {
             m_IsFailing = false;
             return;
@@ -143,19 +141,6 @@ private:
             Log::Error("The preferences cannot be kept: {}. The game goes on and tries again later.", *error);
         }
         m_SecondsUntilWrite = RETRY_DELAY_SECONDS;
-    }
-
-    /// Waiting for the disk can take longer than a frame, so the write goes on beside the next frames.
-    void StartWriting() {
-        m_SecondsWriting = 0.0;
-        m_Writing = std::async(std::launch::async, &Store::WriteText, m_File, TakeText());
-    }
-
-    /// Waits for the write under way, if any, and takes its outcome.
-    void FinishWriting() {
-        if (m_Writing.valid()) {
-            OnWritten(m_Writing.get());
-        }
     }
 
     void Read() {
@@ -184,21 +169,14 @@ private:
     void MarkChanged() { m_SecondsUntilWrite = m_SecondsUntilWrite.value_or(WRITE_DELAY_SECONDS); }
 
     void WriteIfDue() {
-        // The write is taken back at a set time, whenever the disk was done, so that what is on the disk after any
-        // frame stays the same from run to run; only a disk slower than that holds the game back.
-        if (m_Writing.valid()) {
-            m_SecondsWriting += Time::UnscaledDelta();
-            if (m_SecondsWriting >= WRITE_ALLOWANCE_SECONDS) {
-                FinishWriting();
-            }
-        }
+        TakeOutcomes();
         if (!m_SecondsUntilWrite) {
             return;
         }
         *m_SecondsUntilWrite -= Time::UnscaledDelta();
-        // One write at a time, so that they reach the disk in order.
-        if (*m_SecondsUntilWrite <= 0.0 && !m_Writing.valid()) {
-            StartWriting();
+        // One write at a time: a busy disk then gets the latest values once it is free, not every change in turn.
+        if (*m_SecondsUntilWrite <= 0.0 && !m_Writes.IsBusy()) {
+            m_Writes.Add(m_File, TakeText());
         }
     }
 
@@ -207,8 +185,8 @@ private:
     std::map<std::string, Value, std::less<>> m_Values;
     /// None while the file is up to date.
     std::optional<double> m_SecondsUntilWrite;
-    std::future<WriteError> m_Writing;
-    double m_SecondsWriting = 0.0;
+    /// Waiting for the disk can take longer than a frame, so the file is written beside the frames.
+    WriteQueue m_Writes;
 };
 
 Store& Shared() {
@@ -261,6 +239,10 @@ void DeleteAll() {
 
 void Flush() {
     Shared().WriteSoon();
+}
+
+void AwaitWrites() {
+    Shared().AwaitWrites();
 }
 
 } // namespace Preferences

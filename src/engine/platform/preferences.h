@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// Small values that outlive a run. A key holds one kind; read as another kind it gives the default.
-/// Changes reach the disk within a second, and on pause and quit.
+/// Changes start for the disk within a second, and are on it on pause and quit.
 namespace Preferences {
 
 int GetInt(std::string_view key, int defaultValue = 0);
@@ -19,8 +19,10 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Starts writing any change now, beside the frames: it is on the disk within a quarter of a second of the game's
-/// time, and at once on pause and quit.
+/// Starts writing any change now, beside the frames, so that waiting for the disk holds no frame. On pause and quit
+/// every change is written at once.
 void Flush();
+/// Returns once the writes under way are on the disk. Changes not yet due stay where they are.
+void AwaitWrites();
 
 } // namespace Preferences

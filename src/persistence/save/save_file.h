@@ -21,5 +21,7 @@ public:
 
     virtual void Remove(std::string_view key) = 0;
     virtual bool Save() = 0;
+    /// Makes what is in memory ready to be written, and gives the bytes that `Save` would write.
+    virtual std::string Seal() = 0;
     virtual void Save(std::string_view key, const Boxed& value) = 0;
 };

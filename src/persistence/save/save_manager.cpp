@@ -8,6 +8,7 @@
 #include "core/values/boxed_convert.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/write_queue.h"
 #include "persistence/cloud/cloud_saving_service.h"
 #include "persistence/platform_cloud/cloud_sync_listener.h"
 #include "persistence/save/encrypted_preferences.h"
@@ -66,7 +67,7 @@ Boxed ReadPreferenceOfAnyKind(std::string_view key) {
 
 } // namespace
 
-SaveManager::SaveManager() = default;
+SaveManager::SaveManager() : m_Writes(std::make_unique<WriteQueue>()) {}
 SaveManager::~SaveManager() = default;
 
 void SaveManager::Initialize() {
@@ -84,6 +85,7 @@ void SaveManager::Clear() {
 
 void SaveManager::OnUpdate() {
     ApplyQueuedSave();
+    SecureStorage::ReportFinishedWrites(*m_Writes);
 }
 
 void SaveManager::OnApplicationPause(bool isPaused) {
@@ -130,8 +132,13 @@ void SaveManager::Save() {
         Save(WORLD_MAP_INTRO_COUNT_KEY, m_WorldMapIntroCameraCount);
         Save(FTUX_KEY, m_IsFTUX);
     });
-    SecureStorage::WriteFile(m_SecureSaveFile.get());
+    SecureStorage::WriteFileLater(m_SecureSaveFile.get(), *m_Writes);
     m_IsSaving = false;
+}
+
+void SaveManager::AwaitWrites() {
+    m_Writes->Finish();
+    SecureStorage::ReportFinishedWrites(*m_Writes);
 }
 
 void SaveManager::Reset() {
@@ -253,6 +260,8 @@ void SaveManager::SaveBeforeLeaving() {
     while (ApplyQueuedSave()) {
     }
     Save();
+    // The game may be ended without a word once it is in the background.
+    AwaitWrites();
 }
 
 bool SaveManager::ContainsKey(std::string_view keyName) const {

@@ -14,6 +14,7 @@
 class CloudSyncListener;
 class ISaveFile;
 class SaveManagerConfiguration;
+class WriteQueue;
 
 /// Every value that outlives a run, by key. Plain keys live in the preferences; keys declared secure live in the signed
 /// save file, or in encrypted preferences while that cannot be opened. A key is read as the kind it was saved with.
@@ -55,8 +56,10 @@ public:
 
     /// Opens the stores, once a run.
     void Load();
-    /// Writes the signed file and its backup now.
+    /// Starts writing the signed file and its backup, beside the frames; they reach the disk in the order saved.
     void Save();
+    /// Returns once the signed file and its backup are on the disk as last saved.
+    void AwaitWrites();
     void Reset();
     void ClearPreferences();
     void ClearEncryptedSaveFile() {}
@@ -110,6 +113,7 @@ private:
     CloudStorage m_CloudStorage;
     std::set<std::string, std::less<>> m_SecureKeys;
     std::unique_ptr<ISaveFile> m_SecureSaveFile;
+    std::unique_ptr<WriteQueue> m_Writes;
     Ref<CloudSyncListener> m_CloudSyncListener;
     std::shared_ptr<SaveManagerConfiguration> m_Configuration;
     std::mutex m_SaveQueueMutex;

@@ -8,6 +8,7 @@
 #include "engine/platform/device_facts.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/write_queue.h"
 #include "persistence/save/android_file_storage.h"
 #include "persistence/save/encrypted_save_file.h"
 #include "persistence/save/invalid_signature_exception.h"
@@ -156,6 +157,28 @@ void WriteFile(ISaveFile* file) {
         }
     } catch (const std::exception& error) {
         SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
+    }
+}
+
+void WriteFileLater(ISaveFile* file, WriteQueue& writes) {
+    try {
+        if (file == nullptr) {
+            throw FileError("No signed save file is open.");
+        }
+        std::string bytes = file->Seal();
+        writes.Add(file->FilePath(), bytes);
+        writes.Add(BackupOf(file->FilePath()), std::move(bytes));
+    } catch (const std::exception& error) {
+        SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
+    }
+}
+
+void ReportFinishedWrites(WriteQueue& writes) {
+    for (const WriteQueue::Finished& finished : writes.TakeFinished()) {
+        if (finished.error) {
+            SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_WRITE_EXCEPTION,
+                          FileError(*finished.error));
+        }
     }
 }
 

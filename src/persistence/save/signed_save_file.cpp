@@ -76,16 +76,16 @@ TablePtr ReadContentFromFile(const Files::Path& path) {
     }
 }
 
-void WriteContentToFile(const Files::Path& path, const TablePtr& content) {
-    try {
-        const std::optional<std::string> json = OrvikJson::jsonEncode(content);
-        if (!json) {
-            throw FileError("A value has no JSON form.");
-        }
-        Files::Write(path, BYTE_ORDER_MARK + *json);
-    } catch (const std::exception& error) {
-        throw FileError(fmt::format("Failed to write content to file (\"{0}\"): {1}", path.string(), error.what()));
+FileError WriteFailure(const Files::Path& path, const std::exception& error) {
+    return FileError(fmt::format("Failed to write content to file (\"{0}\"): {1}", path.string(), error.what()));
+}
+
+std::string FileBytes(const TablePtr& content) {
+    const std::optional<std::string> json = OrvikJson::jsonEncode(content);
+    if (!json) {
+        throw FileError("A value has no JSON form.");
     }
+    return BYTE_ORDER_MARK + *json;
 }
 
 } // namespace
@@ -115,12 +115,28 @@ void SignedSaveFile::Load() {
 }
 
 bool SignedSaveFile::Save() {
-    m_IsTrusted = false;
-    m_Content->Set(SIGNATURE_KEY, Encoding::ToBase64(ComputeSignature(m_Content)));
-    WriteContentToFile(m_FilePath, m_Content);
-    m_IsTrusted = true;
+    const std::string bytes = Seal();
+    try {
+        Files::Write(m_FilePath, bytes);
+    } catch (const std::exception& error) {
+        m_IsTrusted = false;
+        throw WriteFailure(m_FilePath, error);
+    }
     FileSaved.Raise(*this);
     return true;
+}
+
+std::string SignedSaveFile::Seal() {
+    m_IsTrusted = false;
+    m_Content->Set(SIGNATURE_KEY, Encoding::ToBase64(ComputeSignature(m_Content)));
+    std::string bytes;
+    try {
+        bytes = FileBytes(m_Content);
+    } catch (const std::exception& error) {
+        throw WriteFailure(m_FilePath, error);
+    }
+    m_IsTrusted = true;
+    return bytes;
 }
 
 bool SignedSaveFile::ContainsKey(std::string_view key) const {

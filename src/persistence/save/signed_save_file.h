@@ -26,6 +26,7 @@ public:
     void Load() override;
     /// Throws FileError.
     bool Save() override;
+    std::string Seal() override;
 
     bool ContainsKey(std::string_view key) const override;
     float Load(std::string_view key, float defaultValue) const override;

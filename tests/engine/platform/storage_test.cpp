@@ -6,6 +6,7 @@
 #include "engine/platform/asset_bundle.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/write_queue.h"
 #include "engine/platform/zip_archive.h"
 #include "support/engine_test.h"
 
@@ -50,6 +51,7 @@ TEST_F(StorageTest, PreferencesReachTheDiskSoonEvenWhileChangingAndAtOnceOnPause
         Preferences::SetInt("Frame", frame);
         RunFrames();
     }
+    Preferences::AwaitWrites();
     EXPECT_TRUE(Files::Exists(PreferencesFile()));
 
     Preferences::SetInt("Paused", 1);
@@ -57,16 +59,18 @@ TEST_F(StorageTest, PreferencesReachTheDiskSoonEvenWhileChangingAndAtOnceOnPause
     EXPECT_NE(Files::ReadText(PreferencesFile()).find("Paused"), std::string::npos);
 }
 
-TEST_F(StorageTest, AFlushedChangeReachesTheDiskWithinAQuarterSecondAndAFlushDuringAWriteFollowsIt) {
+TEST_F(StorageTest, AFlushedChangeGoesToTheDiskAtOnceAndAFlushDuringAWriteFollowsIt) {
     const auto written = [this] { return Files::Exists(PreferencesFile()) ? Files::ReadText(PreferencesFile()) : ""; };
     Preferences::SetInt("Hearts", 4);
     Preferences::Flush();
     Preferences::SetInt("Hearts", 5);
     Preferences::Flush();
     // Unflushed, nothing would be written before half a second.
-    RunSeconds(0.3f);
+    RunFrames();
+    Preferences::AwaitWrites();
     EXPECT_THAT(written(), testing::StartsWith("Hearts\tint\t"));
-    RunSeconds(0.3f);
+    RunFrames();
+    Preferences::AwaitWrites();
     EXPECT_EQ(written(), "Hearts\tint\t5\n");
 }
 
@@ -89,6 +93,7 @@ TEST_F(StorageTest, PreferencesThatCannotBeWrittenAreReportedOnceAndWrittenWhenT
     Preferences::SetInt("Hearts", 1);
     Preferences::Flush();
     RunSeconds(0.5f);
+    Preferences::AwaitWrites();
     EXPECT_TRUE(TakeError("The preferences cannot be kept"));
     Preferences::SetInt("Hearts", 2);
     Preferences::Flush();
@@ -100,6 +105,36 @@ TEST_F(StorageTest, PreferencesThatCannotBeWrittenAreReportedOnceAndWrittenWhenT
     Preferences::Flush();
     Restart();
     EXPECT_EQ(Preferences::GetInt("Hearts"), 9);
+}
+
+TEST_F(StorageTest, QueuedWritesLandInTheOrderGivenAndSayWhichFailed) {
+    const Files::Path folder = DataFolder() / "queued";
+    Files::Write(folder / "taken" / "1.png", "picture");
+    std::vector<WriteQueue::Finished> finished;
+    {
+        WriteQueue writes;
+        for (int count = 1; count <= 20; ++count) {
+            writes.Add(folder / "hearts.txt", std::to_string(count));
+        }
+        writes.Add(folder / "taken", "in place of a folder");
+        writes.Add(folder / "last.txt", "cake");
+        writes.Finish();
+        EXPECT_FALSE(writes.IsBusy());
+        for (WriteQueue::Finished& write : writes.TakeFinished()) {
+            finished.push_back(std::move(write));
+        }
+        EXPECT_TRUE(writes.TakeFinished().empty());
+        // What is still queued when the queue ends reaches the disk all the same.
+        writes.Add(folder / "hearts.txt", "21");
+    }
+    EXPECT_EQ(Files::ReadText(folder / "hearts.txt"), "21");
+    EXPECT_EQ(Files::ReadText(folder / "last.txt"), "cake");
+    ASSERT_EQ(finished.size(), 22U);
+    EXPECT_TRUE(
+        std::ranges::all_of(finished.begin(), finished.begin() + 20, [](const auto& write) { return !write.error; }));
+    EXPECT_EQ(finished[20].file, folder / "taken");
+    EXPECT_TRUE(finished[20].error.has_value());
+    EXPECT_FALSE(finished[21].error.has_value());
 }
 
 TEST_F(StorageTest, AFailedWriteThrowsAndLeavesNothingBehind) {

@@ -1,0 +1,60 @@
+#include "engine/platform/write_queue.h"
+
+WriteQueue::WriteQueue() : m_Writer(&WriteQueue::WriteInTurn, this) {}
+
+WriteQueue::~WriteQueue() {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsEnding = true;
+    }
+    m_Changed.notify_all();
+    m_Writer.join();
+}
+
+void WriteQueue::Add(Files::Path file, std::string bytes) {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Pending.push_back({std::move(file), std::move(bytes)});
+    }
+    m_Changed.notify_all();
+}
+
+std::vector<WriteQueue::Finished> WriteQueue::TakeFinished() {
+    const std::scoped_lock lock(m_Mutex);
+    return std::exchange(m_Finished, {});
+}
+
+bool WriteQueue::IsBusy() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_IsWriting || !m_Pending.empty();
+}
+
+void WriteQueue::Finish() {
+    std::unique_lock lock(m_Mutex);
+    m_Changed.wait(lock, [this] { return !m_IsWriting && m_Pending.empty(); });
+}
+
+void WriteQueue::WriteInTurn() {
+    std::unique_lock lock(m_Mutex);
+    while (true) {
+        m_Changed.wait(lock, [this] { return m_IsEnding || !m_Pending.empty(); });
+        // Ending waits for the queue to empty: what was given must reach the disk.
+        if (m_Pending.empty()) {
+            return;
+        }
+        Pending write = std::move(m_Pending.front());
+        m_Pending.pop_front();
+        m_IsWriting = true;
+        lock.unlock();
+        Finished finished{write.file, std::nullopt};
+        try {
+            Files::Write(write.file, write.bytes);
+        } catch (const std::exception& error) {
+            finished.error = error.what();
+        }
+        lock.lock();
+        m_IsWriting = false;
+        m_Finished.push_back(std::move(finished));
+        m_Changed.notify_all();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/platform/files.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+/// Writes files on a thread of its own, each as `Files::Write` does, so that waiting for the disk holds no frame. The
+/// writes reach the disk one after another, in the order they were given.
+class WriteQueue {
+public:
+    struct Finished {
+        Files::Path file;
+        /// What went wrong, or none when the file was written.
+        std::optional<std::string> error;
+    };
+
+    WriteQueue();
+    WriteQueue(const WriteQueue&) = delete;
+    WriteQueue& operator=(const WriteQueue&) = delete;
+    /// Writes what is still queued first.
+    ~WriteQueue();
+
+    void Add(Files::Path file, std::string bytes);
+    /// The writes done since the last call, in the order they were given.
+    std::vector<Finished> TakeFinished();
+    /// True while a write is queued or under way.
+    [[nodiscard]] bool IsBusy() const;
+    /// Returns once every write given so far is on the disk.
+    void Finish();
+
+private:
+    struct Pending {
+        Files::Path file;
+        std::string bytes;
+    };
+
+    void WriteInTurn();
+
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    std::deque<Pending> m_Pending;
+    std::vector<Finished> m_Finished;
+    bool m_IsWriting = false;
+    bool m_IsEnding = false;
+    std::thread m_Writer;
+};
