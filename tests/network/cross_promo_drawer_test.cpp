@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -191,4 +194,48 @@ TEST_F(CrossPromoDrawerTest, OnAWideScreenTheTrayGrowsWithItsShapeAndItsButtonsK
     // The icons' limits follow the screen's edges instead of shrinking with the tray's scale.
     const auto* limits = drawer.Controller()->Owner().FindChild("Root/Panel/Scroller/Limits");
     EXPECT_FLOAT_EQ(limits->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(CrossPromoDrawerTest, TheAdvertisementLabelHangsFromTheHemFacingTheScreenClearOfEveryIcon) {
+    using eScreenPosition = Orvik::CrossPromo::CrossPromoUI::eScreenPosition;
+    CrossPromoDrawer& drawer = StartDrawer(2);
+    drawer.Enable("LandingPage");
+    RunSeconds(1.0f);
+    SceneObject& owner = drawer.Controller()->Owner();
+    const auto backdrop = [&]() -> Transform& {
+        SceneObject* label = owner.FindChild("TopAnchor/Root/Panel/Label/Backdrop");
+        if (label == nullptr) {
+            label = owner.FindChild("BottomAnchor/Root/Panel/Label/Backdrop");
+        }
+        EXPECT_NE(label, nullptr);
+        return label->GetTransform();
+    };
+    const auto iconRows = [&] {
+        float lowest = 1e9f;
+        float highest = -1e9f;
+        for (const auto& [code, item] : drawer.Controller()->Items()) {
+            if (item) {
+                const float y = item->Owner().GetTransform().Position().y;
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+            }
+        }
+        return std::pair{lowest, highest};
+    };
+    ASSERT_FALSE(drawer.Controller()->Items().empty());
+    constexpr float ICON_HALF_HEIGHT = 74.0f;
+    for (const eScreenPosition side : {eScreenPosition::TOP, eScreenPosition::BOTTOM}) {
+        drawer.UI()->SetToAnchor(side);
+        drawer.UI()->Show();
+        RunSeconds(1.0f);
+        const Transform& label = backdrop();
+        const float halfHeight = label.WorldScale().y / 2.0f;
+        const auto [lowest, highest] = iconRows();
+        if (side == eScreenPosition::TOP) {
+            EXPECT_LT(label.Position().y + halfHeight, lowest - ICON_HALF_HEIGHT) << "below the icons of a top tray";
+        } else {
+            EXPECT_GT(label.Position().y - halfHeight, highest + ICON_HALF_HEIGHT)
+                << "above the icons of a bottom tray";
+        }
+    }
 }

@@ -166,6 +166,9 @@ void CrossPromoUI::SetToAnchor(eScreenPosition screenPosition) {
     } else {
         SetToBottomAnchor();
     }
+    if (const CrossPromoDrawer* drawer = CrossPromoDrawer::Find(); drawer && drawer->Configuration()) {
+        UpdateAdvertisementText(*drawer->Configuration());
+    }
 }
 
 void CrossPromoUI::SetToTopAnchor() {
@@ -239,6 +242,10 @@ void CrossPromoUI::UpdateAdvertisementText(const CrossPromoConfiguration& config
     Vector3 position = AllowsTrayToClose() && isRight ? m_AdTextWithButtonPosition : m_AdTextNoButtonPosition;
     if (isRight) {
         position.x = -position.x;
+    }
+    // The label hangs from the hem that faces the screen, clear of the icons; the positions are laid out for the top.
+    if (m_CurrentPosition == eScreenPosition::BOTTOM) {
+        position.y = -position.y;
     }
     if (m_AdvertisementTextResize) {
         m_AdvertisementTextResize->SetStartPosition(position);
