@@ -5,6 +5,7 @@
 #include "core/display/image_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -193,7 +194,10 @@ void CustomSlushBowl::LoadSlushTexture(const std::string& index) {
     const Vector3 position = transform.LocalPosition();
     transform.SetLocalPosition({position.x, CANVAS_LOCAL_HEIGHT, position.z});
     transform.SetLocalScale(m_CanvasScale);
-    material.SetMainTexture(ImageManager::LoadTextureFromDisk(PictureFolder(), PictureName(SLUSH_PICTURE, index)));
+    // A picture gone from the data folder shows nothing, rather than a blank sheet over the whole counter.
+    std::shared_ptr<Texture> picture =
+        ImageManager::LoadTextureFromDisk(PictureFolder(), PictureName(SLUSH_PICTURE, index));
+    material.SetMainTexture(picture ? std::move(picture) : std::make_shared<RenderTexture>(1, 1));
 }
 
 void CustomSlushBowl::LoadStraw(const std::string& entityId) {

@@ -7,8 +7,10 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "persistence/records/data_manager.h"
 #include "steps_finishing/slush/custom_slush_bowl.h"
 #include "steps_finishing/slush/slush_canvas.h"
+#include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_mixture.h"
 #include "support/engine_test.h"
 
@@ -106,6 +108,22 @@ TEST_F(SlushGlassTemplateTest, TheSavedSlushIsPicturedWhereTheMachineLeavesTheGl
     EXPECT_NEAR(eye.at(0), foot.at(0), 0.01f);
     EXPECT_NEAR(eye.at(1), foot.at(1) + (CustomSlushBowl::CANVAS_LOCAL_HEIGHT * scale), 0.01f);
     EXPECT_NEAR(Numbers(*camera->FindChild("Camera"), "size").at(0), 1024.0f * scale / 2.0f, 0.01f);
+}
+
+TEST_F(SlushGlassTemplateTest, ASavedSlushWhosePictureIsGoneShowsNoBlankSheet) {
+    // Without its picture the canvas would be drawn in plain white, a sheet across the whole counter.
+    const auto record = DataManager::Instance().GetPersistentData<SlushEntityData>("SlushGlass0");
+    ASSERT_TRUE(record);
+    record->SetGlassType("Glass_1");
+    record->SetIsEmpty(false);
+    CustomSlushBowl& glass = Tumbler({0.0f, -330.0f, 0.0f});
+    glass.LoadGlass("SlushGlass0");
+    const std::shared_ptr<Texture> shown =
+        glass.Mixture()->GetSlushCanvas()->GetRenderer()->SharedMaterial()->MainTexture();
+    auto* blank = dynamic_cast<RenderTexture*>(shown.get());
+    ASSERT_NE(blank, nullptr);
+    const Image pixels = blank->ReadPixels();
+    EXPECT_EQ(std::ranges::count_if(pixels.Pixels(), [](Color32 pixel) { return pixel.a > 0; }), 0);
 }
 
 } // namespace
