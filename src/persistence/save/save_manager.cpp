@@ -78,6 +78,8 @@ void SaveManager::Initialize() {
 }
 
 void SaveManager::Clear() {
+    // The save file is read again from the disk on the next load, so what is still being written lands first.
+    m_Writes->Finish();
     SingletonComponent::Clear();
     m_SecureKeys.clear();
     m_SecureSaveFile = nullptr;
