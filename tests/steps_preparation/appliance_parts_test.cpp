@@ -1,12 +1,15 @@
 #include "cooking/appliances/push_button_appliance_tool.h"
 #include "engine/physics/colliders_3d.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
+#include "flow/presentation/cameras/camera_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "input_ui/touch/touch_manager.h"
 #include "recipe_engine/items/recipe_item.h"
 #include "recipe_engine/scene_helpers/animation_event_listener.h"
 #include "steps_preparation/appliances/appliance_item_fitting.h"
@@ -17,6 +20,7 @@
 #include "steps_preparation/appliances/oven_conventionnal.h"
 #include "steps_preparation/appliances/oven_smoke.h"
 #include "support/engine_test.h"
+#include "support/finger.h"
 #include "support/notification_log.h"
 
 namespace {
@@ -186,6 +190,23 @@ TEST_F(AppliancePartsTest, TheDialAsksForSixDegreesAMinuteAndSaysWhetherItWasLef
     handle.Owner().FindChild("Hand")->GetTransform().SetLocalEulerAngles({0, 0, -89});
     handle.OnTouchEnded({});
     EXPECT_EQ(heard.Count(Dial::TIMER_RELEASED), 1);
+}
+
+TEST_F(AppliancePartsTest, TheDialTurnsToTheFingerThatTakesHoldOfItAndThenFollowsIt) {
+    TouchManager::Instance().AddCamera(*CameraManager::Instance().MainCamera());
+    auto& handle = Spawn<BakingConventionnalTimerHandle>(R"(<object name="Dial"><OrvikSprite/>
+        <CircleCollider radius="150"/><BakingConventionnalTimerHandle m_TimerHandleAsset="."/></object>)");
+    handle.Init(30);
+    NotificationLog& heard = NotificationLog::Hearing(handle);
+    RunFrames(2);
+    Finger finger(*this);
+    // Taken by its face at 15, away from where it points, then turned on to 30.
+    finger.Down(AtWorld(100, 0));
+    EXPECT_TRUE(RunUntil([&] { return handle.HandleAngle() == -90.0f; }, 1.0f));
+    finger.MoveTo(AtWorld(0, -100), 0.4f);
+    EXPECT_TRUE(RunUntil([&] { return handle.HandleAngle() == -180.0f; }, 1.0f));
+    finger.Up();
+    EXPECT_EQ(heard.Count(Dial::TIMER_SET), 1);
 }
 
 TEST_F(AppliancePartsTest, TheCloseUpPassesOnEveryDialEvent) {

@@ -108,6 +108,9 @@ bool BakingConventionnalTimerHandle::OnTouchBegan(const TouchEvent& event) {
     StopHint();
     m_TouchBeginFingerAngle = GetStandardAngle(GetAngle(point) + HANDLE_ANGLE_ADJUSTMENT);
     SetTarget(m_TouchBeginFingerAngle);
+    // The handle turns to point at the finger, so the turning that follows starts from there: from where it pointed
+    // before, a finger that took hold away from it would send it back, and lead it by that much to the end.
+    m_TouchBeginHandleAngle = m_TouchBeginFingerAngle;
     return true;
 }
 
