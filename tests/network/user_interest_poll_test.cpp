@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/singletons/core_services.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "input_ui/canvas/oui_text.h"
+#include "localization/i_localization_service.h"
 #include "network/hub/gate/orvik_network_hub_user_interest_service.h"
 #include "network/hub/gate/orvik_network_hub_user_interest_view.h"
 #include "network/network_fixture.h"
@@ -63,4 +66,32 @@ TEST_F(UserInterestPollTest, APollFromTheDrawerShowsTheTappedIconOverTheMenuAndK
     EXPECT_TRUE(RunUntil([] { return IsOnTop("MENU"); }));
     EXPECT_NE(UserActivity::GetValueForKey("early_concept_response"), "like")
         << "the hub's telemetry is not the drawer's";
+}
+
+TEST_F(UserInterestPollTest, TheThanksAreSaidInTheGamesLanguage) {
+    const struct {
+        const char* locale;
+        bool liked;
+        const char* thanks;
+    } cases[] = {
+        {"en", true, "You're awesome, thanks for the feedback!"},
+        {"es", true, "¡Eres genial, gracias por tu opinión!"},
+        {"fr", false, "Merci beaucoup pour ton avis !"},
+    };
+    StartModule("Localization");
+    ASSERT_NE(CoreServices::Get<ILocalizationService>(), nullptr);
+    for (const auto& answer : cases) {
+        SCOPED_TRACE(answer.locale);
+        CoreServices::Get<ILocalizationService>()->SetLocale(Locale::Parse(answer.locale).value());
+        const auto icon = std::make_shared<Texture>(Image(8, 8, {108, 91, 212, 255}));
+        OrvikNetworkHubUserInterestService::PresentPopup(icon, "Hub", TappableHubAsset::eType::Ico);
+        ASSERT_TRUE(RunUntil([] { return IsOnTop("USER_INTEREST_POPUP"); }));
+        answer.liked ? Poll()->OnYesButtonReleased() : Poll()->OnNoButtonReleased();
+        RunFrames(1);
+        const SceneObject* text = Poll()->Owner().FindChild("Canvas/Board/Thanks/Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetComponent<OrvikStudios::OrvikUI::OUIText>()->GetValue(), answer.thanks);
+        ASSERT_TRUE(
+            RunUntil([] { return IsOnTop("MENU"); }, OrvikNetworkHubUserInterestView::WAIT_TIME_TO_CLOSE + 1.0f));
+    }
 }

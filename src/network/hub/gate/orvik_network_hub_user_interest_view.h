@@ -37,6 +37,8 @@ public:
     static constexpr float WAIT_TIME_TO_CLOSE = 2.5f;
     static constexpr std::string_view LIKE_TEXT = "You're awesome, thanks for the feedback!";
     static constexpr std::string_view DISLIKE_TEXT = "Your feedback is much appreciated!";
+    static constexpr std::string_view LIKE_TEXT_KEY = "HUB_POLL_LIKE";
+    static constexpr std::string_view DISLIKE_TEXT_KEY = "HUB_POLL_DISLIKE";
 
     void Describe(Fields& fields) override;
     void OnViewLoaded(const TablePtr& parameters) override;
