@@ -45,6 +45,13 @@ TEST_F(Display, ACameraPictureSurvivesItsFile) {
     EXPECT_EQ(ImageManager::LoadTextureFromDisk(album, "a.png"), nullptr);
     EXPECT_FALSE(WasLogged("a.png is damaged")) << "A damaged picture is reported once.";
     EXPECT_THROW(ImageManager::RenameFileFromDisk(album, "a.png", album, "b.png"), FileError);
+
+    // Kept beside the frames, a picture that cannot be written is reported all the same.
+    const std::string blocked = DataFolder() / "Blocked";
+    Files::Write(blocked, "a file where the folder would be");
+    ImageManager::SaveTextureToDisk(blocked, "c.png", *picture);
+    EXPECT_EQ(ImageManager::LoadTextureFromDisk(blocked, "c.png"), nullptr);
+    EXPECT_TRUE(TakeError("c.png could not be kept"));
 }
 
 TEST_F(Display, TheScreenSnapsIntoAnAllowedOrientationAndIsThenReleased) {

@@ -4,8 +4,11 @@
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/platform/files.h"
+#include "engine/platform/write_queue.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/application.h"
+#include "engine/scene/frame.h"
 
 #include <set>
 
@@ -16,6 +19,45 @@ namespace {
 struct DamagedPictures {
     std::set<Files::Path> reported;
 };
+
+/// Encoding a picture and waiting for the disk take longer than a frame, so pictures are kept beside the frames. Any
+/// other use of the files waits for them first, so that it finds them as the game left them.
+class PictureWrites : public Referable {
+public:
+    PictureWrites() {
+        FramePhase(eFramePhase::EndOfFrame).Add(this, &PictureWrites::Report);
+        // A game in the background may be ended without a word.
+        Application::Current().PauseChanged.Add(this, [this](bool isPaused) {
+            if (isPaused) {
+                Settle();
+            }
+        });
+    }
+
+    void Add(Files::Path file, Image picture) {
+        m_Queue.Add(std::move(file), [picture = std::move(picture)] { return picture.EncodePng(); });
+    }
+
+    void Settle() {
+        m_Queue.Finish();
+        Report();
+    }
+
+private:
+    void Report() {
+        for (const WriteQueue::Finished& finished : m_Queue.TakeFinished()) {
+            if (finished.error) {
+                Log::Error("The picture {} could not be kept: {}", finished.file.string(), *finished.error);
+            }
+        }
+    }
+
+    WriteQueue m_Queue;
+};
+
+PictureWrites& Writes() {
+    return PerApp<PictureWrites>::Get();
+}
 
 Files::Path PathOf(const std::string& directory, const std::string& filename) {
     return (Files::Path(directory) / filename).lexically_normal();
@@ -69,10 +111,11 @@ std::shared_ptr<Texture> RenderToTexture(std::span<Camera* const> cameras, int w
 }
 
 void SaveTextureToDisk(const std::string& directory, const std::string& filename, Texture& texture) {
-    Files::Write(PathOf(directory, filename), texture.Pixels().EncodePng());
+    Writes().Add(PathOf(directory, filename), texture.Pixels());
 }
 
 std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename) {
+    Writes().Settle();
     const Files::Path file = PathOf(directory, filename);
     if (!Files::Exists(file)) {
         return nullptr;
@@ -88,11 +131,13 @@ std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const
 }
 
 void DeleteFileFromDisk(const std::string& directory, const std::string& filename) {
+    Writes().Settle();
     Files::Delete(PathOf(directory, filename));
 }
 
 void RenameFileFromDisk(const std::string& oldDirectory, const std::string& oldFilename,
                         const std::string& newDirectory, const std::string& newFilename) {
+    Writes().Settle();
     const Files::Path from = PathOf(oldDirectory, oldFilename);
     const Files::Path to = PathOf(newDirectory, newFilename);
     if (!Files::Exists(from)) {

@@ -32,7 +32,7 @@ std::shared_ptr<Texture> RenderToTexture(Camera* camera, int width, int height, 
 std::shared_ptr<Texture> RenderToTexture(std::span<Camera* const> cameras, int width, int height,
                                          const PictureOptions& options = {});
 
-/// Creates the directory.
+/// Creates the directory. The picture as it is now is encoded and written beside the frames; a failure is logged.
 void SaveTextureToDisk(const std::string& directory, const std::string& filename, Texture& texture);
 /// Null when the file is missing or holds no picture.
 std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename);

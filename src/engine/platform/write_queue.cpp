@@ -12,9 +12,13 @@ WriteQueue::~WriteQueue() {
 }
 
 void WriteQueue::Add(Files::Path file, std::string bytes) {
+    Add(std::move(file), [bytes = std::move(bytes)] { return bytes; });
+}
+
+void WriteQueue::Add(Files::Path file, std::function<std::string()> makeBytes) {
     {
         const std::scoped_lock lock(m_Mutex);
-        m_Pending.push_back({std::move(file), std::move(bytes)});
+        m_Pending.push_back({std::move(file), std::move(makeBytes)});
     }
     m_Changed.notify_all();
 }
@@ -48,7 +52,7 @@ void WriteQueue::WriteInTurn() {
         lock.unlock();
         Finished finished{write.file, std::nullopt};
         try {
-            Files::Write(write.file, write.bytes);
+            Files::Write(write.file, write.makeBytes());
         } catch (const std::exception& error) {
             finished.error = error.what();
         }

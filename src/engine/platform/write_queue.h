@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
     ~WriteQueue();
 
     void Add(Files::Path file, std::string bytes);
+    /// `makeBytes` runs on the writer's thread, so that encoding holds no frame either; what it throws fails the write.
+    void Add(Files::Path file, std::function<std::string()> makeBytes);
     /// The writes done since the last call, in the order they were given.
     std::vector<Finished> TakeFinished();
     /// True while a write is queued or under way.
@@ -37,7 +40,7 @@ public:
 private:
     struct Pending {
         Files::Path file;
-        std::string bytes;
+        std::function<std::string()> makeBytes;
     };
 
     void WriteInTurn();
