@@ -1,11 +1,14 @@
 #include "core/startup/game_initializer.h"
 
 void GameInitializer::Initialize() {
+    m_ReportsLater = false;
     try {
         InitializeGame();
     } catch (...) {
         OnFailure();
         throw;
     }
-    OnSuccess();
+    if (!m_ReportsLater) {
+        OnSuccess();
+    }
 }

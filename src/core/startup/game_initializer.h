@@ -12,4 +12,10 @@ public:
 
 protected:
     virtual void InitializeGame() = 0;
+    /// Called from `InitializeGame`: the game goes on starting over the next frames, and reports its success or
+    /// failure itself.
+    void ReportLater() { m_ReportsLater = true; }
+
+private:
+    bool m_ReportsLater = false;
 };

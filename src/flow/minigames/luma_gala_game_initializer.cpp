@@ -25,12 +25,30 @@ void LumaGalaGameInitializer::LoadCharacterManager() {
     if (!CharacterManager::IsInstanceNull()) {
         return;
     }
-    const SceneObject* cast = Assets::LoadTemplate(CharacterManager::TEMPLATE_PATH);
-    if (cast == nullptr) {
-        Log::Error("There is no cast \"{}\".", CharacterManager::TEMPLATE_PATH);
-        return;
+    m_Cast = nullptr;
+    ReportLater();
+    FramePhase(eFramePhase::Update).Add(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+}
+
+void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
+    const bool isRead = m_Cast != nullptr;
+    try {
+        if (!isRead) {
+            m_Cast = Assets::LoadTemplate(CharacterManager::TEMPLATE_PATH);
+            if (m_Cast != nullptr) {
+                return;
+            }
+            Log::Error("There is no cast \"{}\".", CharacterManager::TEMPLATE_PATH);
+        } else if (CharacterManager::IsInstanceNull()) {
+            Instantiate(*m_Cast).KeepAcrossLoads();
+        }
+    } catch (...) {
+        FramePhase(eFramePhase::Update).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+        OnFailure();
+        throw;
     }
-    Instantiate(*cast).KeepAcrossLoads();
+    FramePhase(eFramePhase::Update).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+    OnSuccess();
 }
 
 void LumaGalaGameInitializer::InitMinigameManager() {

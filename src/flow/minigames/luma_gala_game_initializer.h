@@ -3,6 +3,8 @@
 #include "core/startup/game_initializer.h"
 #include "core/timing/timer.h"
 
+class SceneObject;
+
 /// Prepares the game's own managers, after the framework's modules.
 class LumaGalaGameInitializer : public GameInitializer {
 protected:
@@ -14,10 +16,14 @@ private:
     static void InitMinigameManager();
     /// Made ahead of the first narrator line, which it accompanies.
     static void InitSignLanguage();
-    /// The cast outlives the map's scene, so it is made once, here.
-    static void LoadCharacterManager();
+    /// The cast outlives the map's scene, so it is made once, here: read in one frame and made in the next, as each
+    /// takes a good part of a frame.
+    void LoadCharacterManager();
+    void LoadCharacterManagerInTurn();
     void InitCleaningTimer();
     void OnCleaning();
 
     Timer m_CleaningTimer{CLEANING_SECONDS};
+    /// Read, and waiting to be made.
+    const SceneObject* m_Cast = nullptr;
 };
