@@ -140,6 +140,13 @@ void Camera::Render() {
     ApplyImageEffects(*target);
 }
 
+void Camera::WarmUp(Renderer& renderer, bool withFades) const {
+    const std::shared_ptr<RenderTexture> target = m_Target ? m_Target : Screen::Surface();
+    Painter painter(*target, PixelRect(), WorldToClip(),
+                    withFades ? Painter::eMode::WarmUpFades : Painter::eMode::WarmUp);
+    renderer.Draw(painter);
+}
+
 void Camera::DrawScene(RenderTexture& target) const {
     Painter painter(target, PixelRect(), WorldToClip());
     if (m_ClearMode == eClearMode::Color) {
@@ -158,6 +165,10 @@ std::vector<Renderer*> Camera::SeenRenderers() const {
     const float z = GetTransform().Position().z;
     std::vector<Renderer*> renderers =
         Renderer::InDrawOrder(m_CullingMask, VisibleArea(), z + m_NearDistance, z + m_FarDistance);
+    // A picture taken for the game shows all that there is.
+    if (!m_Target) {
+        std::erase_if(renderers, [](Renderer* renderer) { return renderer->WaitsForWarmUp(); });
+    }
     const Rect area = VisibleArea();
     const auto cover = std::ranges::find_if(renderers.rbegin(), renderers.rend(),
                                             [&area](const Renderer* renderer) { return renderer->HidesAll(area); });

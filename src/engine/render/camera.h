@@ -83,6 +83,8 @@ public:
     Ray ScreenRay(Vector2 position) const;
 
     void Render();
+    /// Readies what drawing the renderer takes, where nothing shows (`Painter::eMode`).
+    void WarmUp(Renderer& renderer, bool withFades) const;
     /// Whether what it draws on the screen hides everything drawn before it: a full view with an opaque cover.
     [[nodiscard]] bool HidesScreen() const;
     /// Whether leaving out its drawing changes nothing but the pixels: no hook or effect looks at them.

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include "engine/base/log.h"
+#include "engine/base/per_app.h"
 #include "engine/math/math.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/material.h"
@@ -14,6 +15,9 @@
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -70,6 +74,24 @@ double AreaInside(const std::array<Vector2, CORNERS_PER_TRIANGLE>& triangle, con
     return std::abs(twiceArea) * 0.5;
 }
 
+/// What a program is readied for by drawing with it. Textures count by their identity, which holds their size and
+/// sampling.
+struct WarmedState {
+    auto operator<=>(const WarmedState&) const = default;
+
+    const GlProgram* program = nullptr;
+    BlendMode sourceBlend = BlendMode::One;
+    BlendMode destinationBlend = BlendMode::Zero;
+    int stencil = 0;
+    const RenderTexture* target = nullptr;
+    const Texture* mainTexture = nullptr;
+    std::vector<const Texture*> textures;
+};
+
+struct WarmedStates {
+    std::set<WarmedState> states;
+};
+
 void SetVertexArrays(const PaintVertex& first) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(PaintVertex), &first.position);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PaintVertex), &first.uv);
@@ -86,8 +108,9 @@ Painter::Painter(RenderTexture& target)
     m_DetailPixelsPerUnit = 0.0f;
 }
 
-Painter::Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip)
+Painter::Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip, eMode mode)
     : m_Target(target),
+      m_Mode(mode),
       m_Viewport(viewport),
       m_WorldToClip(worldToClip),
       m_DetailPixelsPerUnit(PixelsPerUnit()),
@@ -260,8 +283,17 @@ void Painter::Flush() {
         return;
     }
     Shader& shader = *m_State->shader;
-    const GlProgram& program =
-        shader.Program(m_State->keywordMask, IsDrawingOutline(), shader.ShortcutsFor(*m_State, m_MainTexture));
+    const ShaderShortcuts shortcuts = shader.ShortcutsFor(*m_State, m_MainTexture);
+    if (m_Mode != eMode::Paint) {
+        WarmUp(shader, shortcuts);
+    } else {
+        Draw(shader.Program(m_State->keywordMask, IsDrawingOutline(), shortcuts));
+    }
+    m_Vertices.clear();
+    m_Indices.clear();
+}
+
+void Painter::Draw(const GlProgram& program) {
     if (program.IsUsable()) {
         BindTarget();
         ApplyStencil();
@@ -274,8 +306,36 @@ void Painter::Flush() {
         Screen::Statistics().triangles += indexCount / CORNERS_PER_TRIANGLE;
         Screen::Statistics().filledPixels += FilledPixels();
     }
-    m_Vertices.clear();
-    m_Indices.clear();
+}
+
+// An empty scissor leaves every pixel alone, while the driver still readies the program for the state it is drawn
+// with: blending, stencil, the target and each texture's sampling.
+void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
+    std::vector<ShaderShortcuts> tints = {shortcuts};
+    if (shortcuts.isColorWhite && m_Mode == eMode::WarmUpFades) {
+        tints.push_back({.isMainTextureWhite = shortcuts.isMainTextureWhite, .isColorWhite = false});
+    }
+    for (const ShaderShortcuts tint : tints) {
+        const GlProgram& program = shader.Program(m_State->keywordMask, IsDrawingOutline(), tint);
+        WarmedState key{&program,
+                        m_State->sourceBlend,
+                        m_State->destinationBlend,
+                        static_cast<int>(m_Stencil),
+                        &m_Target,
+                        m_MainTexture,
+                        {}};
+        std::ranges::transform(m_State->textures, std::back_inserter(key.textures), &std::shared_ptr<Texture>::get);
+        if (!program.IsUsable() || !PerApp<WarmedStates>::Get().states.insert(std::move(key)).second) {
+            continue;
+        }
+        BindTarget();
+        glScissor(0, 0, 0, 0);
+        ApplyStencil();
+        program.Use(*m_State, m_MainTexture, m_WorldToClip, {m_DetailPixelsPerUnit, LargestUvStepsPerPixel()});
+        SetVertexArrays(m_Vertices.front());
+        glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
+        LiftStencil();
+    }
 }
 
 /// Each triangle maps its pixels to its texture coordinates by one linear map, whose columns tell how far the

@@ -10,11 +10,14 @@
 #include <span>
 #include <vector>
 
+class GlProgram;
 class Material;
 struct MaterialState;
 class Mesh;
 class RenderTexture;
 class Renderer;
+class Shader;
+struct ShaderShortcuts;
 class Texture;
 
 struct PaintVertex {
@@ -29,10 +32,21 @@ class Painter {
 public:
     using Quad = std::array<PaintVertex, 4>;
 
+    enum class eMode {
+        Paint,
+        /// Nothing is drawn. A software rasteriser compiles each program anew for every state it is first drawn with,
+        /// which can hold a frame for tens of milliseconds: each state not warmed up before is drawn where no pixel
+        /// shows.
+        WarmUp,
+        /// The same, and one tinted by white also for the other tints that a fade brings, which may never come: for
+        /// what is hidden.
+        WarmUpFades,
+    };
+
     /// Positions are the target's pixels, from its bottom left corner.
     explicit Painter(RenderTexture& target);
     /// Positions are world units, seen through `viewport` (in pixels).
-    Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip);
+    Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip, eMode mode = eMode::Paint);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
@@ -68,6 +82,8 @@ public:
 private:
     enum class eStencil { Off, Outline, Inside };
 
+    void Draw(const GlProgram& program);
+    void WarmUp(Shader& shader, ShaderShortcuts shortcuts);
     void BindTarget();
     void AddIndices(std::span<const int> indices);
     void SetStencil(eStencil stencil, int level);
@@ -81,6 +97,7 @@ private:
     void LiftStencil() const;
 
     RenderTexture& m_Target;
+    eMode m_Mode = eMode::Paint;
     Rect m_Viewport;
     Matrix4 m_WorldToClip;
     /// Pictures drawn in world units are sent to the graphics memory at the detail that the target shows them at.

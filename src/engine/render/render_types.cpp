@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_emitter.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -14,5 +15,6 @@
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, LineRenderer, MeshRenderer, ParticleEmitter, SpriteRenderer, TextRenderer>();
     FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Texture::SendDecoded));
+    FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Renderer::WarmUpMade));
     FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Screen::DrawFrame));
 }

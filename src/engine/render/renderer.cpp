@@ -1,9 +1,16 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/log.h"
 #include "engine/base/per_app.h"
+#include "engine/base/ref.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -11,6 +18,16 @@ namespace {
 struct EnabledRenderers {
     std::vector<Renderer*> list;
     uint32_t createdCount = 0;
+};
+
+/// What a frame may spend warming up renderers; a program that the driver compiles may take longer on its own.
+constexpr std::chrono::microseconds WARM_UP_TIME_A_FRAME{3000};
+/// Half a second, however slowly the programs compile.
+constexpr int64_t MOST_FRAMES_WAITING_FOR_WARM_UP = 30;
+
+struct RenderersToWarmUp {
+    std::vector<Ref<Renderer>> list;
+    uint32_t warmedCount = 0;
 };
 
 struct Candidate {
@@ -41,6 +58,66 @@ std::vector<Renderer*> Renderer::InDrawOrder(LayerMask layers, const Rect& area,
     return renderers;
 }
 
+void Renderer::WarmUpMade() {
+    WarmUpMadeWithin(WARM_UP_TIME_A_FRAME);
+}
+
+void Renderer::WarmUpAllMade() {
+    WarmUpMadeWithin(std::chrono::hours(1));
+}
+
+bool Renderer::WaitsForWarmUp() {
+    if (m_IsWarm) {
+        return false;
+    }
+    const int64_t frame = Time::FrameCount();
+    if (!m_FirstWaitFrame) {
+        m_FirstWaitFrame = frame;
+        m_WarmUpMark = MadeCount();
+    }
+    m_IsWarm = WarmedUpCount() >= m_WarmUpMark || frame - *m_FirstWaitFrame > MOST_FRAMES_WAITING_FOR_WARM_UP;
+    return !m_IsWarm;
+}
+
+void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget) {
+    RenderersToWarmUp& waiting = PerApp<RenderersToWarmUp>::Get();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + budget;
+    size_t done = 0;
+    // Undrawn, nothing is compiled at all.
+    if (!Screen::IsDrawing()) {
+        done = waiting.list.size();
+    }
+    const std::vector<Camera*> cameras = done < waiting.list.size() ? Camera::All() : std::vector<Camera*>();
+    // Under a screen's opaque cover, as behind a loading screen, a frame may take longer unseen.
+    const auto cover = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+        return camera->IsActiveAndEnabled() && camera->HidesScreen();
+    });
+    const auto firstSeen = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
+    while (done < waiting.list.size() && (done == 0 || Clock::now() < deadline)) {
+        Renderer* renderer = waiting.list[done++];
+        if (renderer == nullptr || !renderer->m_Material) {
+            continue;
+        }
+        for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+            if ((*camera)->CullingMask().Has(renderer->Owner().Layer())) {
+                const bool isHidden = camera < firstSeen && !(*camera)->Target();
+                Guarded(renderer->Owner().Path(), [&] { (*camera)->WarmUp(*renderer, isHidden); });
+            }
+        }
+    }
+    waiting.list.erase(waiting.list.begin(), waiting.list.begin() + static_cast<std::ptrdiff_t>(done));
+    waiting.warmedCount += static_cast<uint32_t>(done);
+}
+
+uint32_t Renderer::MadeCount() {
+    return PerApp<EnabledRenderers>::Get().createdCount;
+}
+
+uint32_t Renderer::WarmedUpCount() {
+    return PerApp<RenderersToWarmUp>::Get().warmedCount;
+}
+
 bool Renderer::HidesAll(const Rect& /*area*/) const {
     return false;
 }
@@ -68,6 +145,7 @@ Bounds Renderer::WorldBounds() const {
 
 void Renderer::OnCreate() {
     m_CreationNumber = PerApp<EnabledRenderers>::Get().createdCount++;
+    PerApp<RenderersToWarmUp>::Get().list.emplace_back(this);
 }
 
 void Renderer::OnEnable() {

@@ -5,6 +5,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
+#include <chrono>
+#include <optional>
+
 class Material;
 class Painter;
 
@@ -13,6 +16,19 @@ class Renderer : public Component {
 public:
     /// The enabled renderers on those layers that reach into the area, between those world depths.
     static std::vector<Renderer*> InDrawOrder(LayerMask layers, const Rect& area, float nearZ, float farZ);
+    /// Readies what drawing the renderers made since the last call takes, through each camera that would draw them,
+    /// a few milliseconds a frame and one renderer at least (`Painter::eMode::WarmUp`). A screen that waits for them
+    /// behind its loading screen then shows no frame held while a program is compiled.
+    static void WarmUpMade();
+    /// All of them, however long it takes.
+    static void WarmUpAllMade();
+    /// A renderer first drawn waits, for a few frames at most, until those made up to then are warmed up, so that
+    /// what a scene shows appears together, and the screen before stays meanwhile, rather than holding a frame while
+    /// the programs it draws with are compiled. Cameras that draw on the screen ask it, once a frame or more.
+    [[nodiscard]] bool WaitsForWarmUp();
+    /// Renderers are warmed up in the order they were made; these count them all.
+    [[nodiscard]] static uint32_t MadeCount();
+    [[nodiscard]] static uint32_t WarmedUpCount();
 
     void Describe(Fields& fields) override;
 
@@ -38,8 +54,13 @@ protected:
     void OnDisable() override;
 
 private:
+    static void WarmUpMadeWithin(std::chrono::microseconds budget);
+
     std::shared_ptr<Material> m_Material;
     std::weak_ptr<Material> m_OwnCopy;
     uint32_t m_CreationNumber = 0;
     size_t m_ListIndex = 0;
+    std::optional<int64_t> m_FirstWaitFrame;
+    uint32_t m_WarmUpMark = 0;
+    bool m_IsWarm = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug/debug_gui.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
 
@@ -120,6 +121,8 @@ void Screen::DrawFrame() {
 }
 
 Image Screen::Capture() {
+    // Everything made is shown, however long readying it takes.
+    Renderer::WarmUpAllMade();
     DrawCameras(true);
     DebugGui::Paint();
     Image image = Surface()->ReadPremultiplied();

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -143,6 +144,8 @@ Routine FlowManager::Present(Request request, eArrival arrival) {
         Guarded(view->Key(), [&] { view->OnViewLoaded(parameters); });
     }
     if (request.action->Loading()) {
+        // What the view has made is readied to be drawn while the loading screen still hides it.
+        co_await Until([made = Renderer::MadeCount()] { return Renderer::WarmedUpCount() >= made; });
         co_await HideLoadingScreen();
     }
     if (!view) {

@@ -130,6 +130,39 @@ TEST_F(CameraTest, AnUndrawnFrameStillFillsTargetsInStraightAlpha) {
     EXPECT_THAT(pixels.Pixel(4, 4), Looks("#00000000"));
 }
 
+TEST_F(CameraTest, AWarmUpLeavesEveryPixelAlone) {
+    RenderTexture target(8, 8);
+    const Rect whole{0, 0, 8, 8};
+    const Matrix4 pixels = glm::ortho(0.0f, 8.0f, 0.0f, 8.0f);
+    Painter(target).Clear(Color::CLEAR);
+    for (const Painter::eMode mode : {Painter::eMode::WarmUp, Painter::eMode::WarmUpFades, Painter::eMode::Paint}) {
+        Painter painter(target, whole, pixels, mode);
+        painter.DrawRect(whole, Color(1.0f, 0.0f, 0.0f, 1.0f));
+        painter.Flush();
+        EXPECT_THAT(target.ReadPremultiplied().Pixel(4, 4),
+                    Looks(mode == Painter::eMode::Paint ? "#ff0000" : "#00000000"));
+    }
+}
+
+TEST_F(CameraTest, ARendererMadeWhileDrawingIsSeenOnceThoseMadeWithItAreWarmedUp) {
+    Screen::SetDrawing(true);
+    MeshRenderer& first = Square("0,0,0", "#ff0000");
+    MeshRenderer& second = Square("30,0,0", "#00ff00");
+    EXPECT_TRUE(first.WaitsForWarmUp());
+    EXPECT_TRUE(second.WaitsForWarmUp());
+    Renderer::WarmUpAllMade();
+    EXPECT_FALSE(first.WaitsForWarmUp());
+    EXPECT_FALSE(second.WaitsForWarmUp());
+    EXPECT_THAT(PixelAt(30, 0), Looks("#00ff00"));
+
+    // A frame readies it before it draws.
+    MeshRenderer& late = Square("-30,0,0", "#0000ff");
+    EXPECT_TRUE(late.WaitsForWarmUp());
+    RunFrames();
+    EXPECT_FALSE(late.WaitsForWarmUp());
+    Screen::SetDrawing(false);
+}
+
 TEST_F(CameraTest, AnImageEffectReplacesThePictureWhileEnabled) {
     Square("0,30,0", "#00ff00");
     auto& effect = MainCamera().Owner().AddComponent<GreyEffect>();
