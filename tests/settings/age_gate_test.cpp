@@ -284,6 +284,13 @@ TEST_F(AgeGateViewTest, TheExitGateShowsThreeDifferentShirtsAndDimsThemAfterAWro
     EXPECT_FLOAT_EQ(
         Part("Front/Canvas/Board/Keypad/Shirts/Shirt0/Picture").GetComponent<ExitGateShirtGraphic>()->Alpha(), 1.0f);
     EXPECT_EQ(exit.FailedAttemptsCount(), 1);
+
+    // Its close button gives way to the back button, which leaves as closing does.
+    EXPECT_FALSE(Part("Front/Canvas/Board/CloseButton").IsActiveSelf());
+    ASSERT_TRUE(Part("Front/Canvas/Board/BackButton").IsActiveSelf());
+    Finger(*this).Tap(At(Part("Front/Canvas/Board/BackButton")));
+    ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
+    EXPECT_EQ(m_Listener->heard, (std::vector<std::string>{"Cancelled", "Closed CANCELLED"}));
 }
 
 using EventLog = RecordingTelemetry;

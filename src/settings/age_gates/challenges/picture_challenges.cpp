@@ -238,6 +238,10 @@ void ExitGateChallenge::SetupUICommon(UI::AgeGateViewUI* ui) {
     }
     Enable(ui->BackgroundGrayscaleImage(), false);
     ui->SetShowCloseButton(false);
+    // Without its close button the board would leave a child no way back but a tap beside it.
+    if (OrvikUI::OUIButton* back = ui->ExitGateBackButton()) {
+        back->Owner().SetActive(true);
+    }
     Show(ui->ChallengePromptText(), false);
     Show(ui->UserInputField(), false);
     Show(ui->KeypadNumbers(), false);

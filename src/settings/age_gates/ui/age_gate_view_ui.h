@@ -51,6 +51,7 @@ public:
     [[nodiscard]] SceneObject* KeypadShapes() const { return m_KeypadShapes.Get(); }
     [[nodiscard]] SceneObject* KeypadTShirt() const { return m_KeypadTShirt.Get(); }
     [[nodiscard]] SceneObject* ExitGateContent() const { return m_ExitGateContent.Get(); }
+    [[nodiscard]] OrvikUI::OUIButton* ExitGateBackButton() const { return m_ExitGateBackButton.Get(); }
     [[nodiscard]] SceneObject* InputLayout() const { return m_InputLayout.Get(); }
     [[nodiscard]] UIImage* TopSectionBackground() const { return m_TopSectionBackground.Get(); }
     [[nodiscard]] RectTransform* Background() const { return m_Background.Get(); }
