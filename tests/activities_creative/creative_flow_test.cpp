@@ -8,6 +8,7 @@
 #include "activities_creative/stickers/sticker_step.h"
 #include "activities_creative/stickers/sticker_step_view.h"
 #include "activities_creative/transitions/transition_step_view.h"
+#include "activities_creative/utilities/step_flow_button.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/scene/scene.h"
@@ -185,3 +186,24 @@ TEST_F(CreativeFlowTest, TappedDecorationsLandOnTheCardAndCountAsTheStepsItems) 
 }
 
 } // namespace
+
+TEST_F(CreativeFlowTest, AHomeSignOpensItsStepsWhoseEndComesBackHomeWithNothingLeft) {
+    // Outside any activity, as the workshop runs: nothing but the step flow itself can take the child back.
+    FlowManager::Instance().Launch("XML/Tests/CreativeFlow", "HOME");
+    Settle();
+    ASSERT_EQ(CurrentKey(), "HOME");
+    SceneObject& sign = *FlowManager::Instance().CurrentView()->Owner().FindChild("Signs")->FindChild("Stickers");
+    sign.GetComponent<StepFlowButton>()->OnNotify(*sign.GetComponent<UIButton>(),
+                                                  ButtonComponent::ButtonState::ButtonFire);
+    ASSERT_TRUE(RunUntil([] { return CurrentKey() == "STICKER_STEP"; }));
+    Settle();
+    auto& view = CurrentView<StickerStepView>();
+    SceneObject& next = *view.Owner().FindChild("NextButton");
+    ASSERT_TRUE(next.IsActiveSelf()) << "the check is there from the start";
+
+    view.OnNotify(*next.GetComponent<UIButton>(), ButtonComponent::ButtonState::ButtonFire);
+    EXPECT_TRUE(RunUntil([] { return CurrentKey() == "HOME"; }, 6.0f))
+        << CurrentKey() << " " << FlowManager::Instance().LastUsedActionKey();
+    Settle();
+    EXPECT_EQ(Scenes::FindComponent<StepItem>(true), nullptr) << "the card stayed behind";
+}
