@@ -16,9 +16,17 @@
 #include "trays/recipe_tray/custom_baking_tray_controller.h"
 #include "trays/scroller/scroll_item_controller.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 class PickRecipeStep : public RecipeStep {};
+
+/// The game's recipe tray, given the wish of the activity by hand.
+class WishTray : public CustomBakingTrayController {
+public:
+    void Wish(std::vector<RequestItemPtr> items) { m_RequestItems = std::move(items); }
+};
 
 namespace {
 
@@ -79,7 +87,7 @@ std::string Items(int count, int from = 0) {
 class RecipeTrayTest : public EngineTest {
 protected:
     RecipeTrayTest() {
-        TypeRegistry::Current().Add<PickRecipeStep, StepListener>();
+        TypeRegistry::Current().Add<PickRecipeStep, StepListener, WishTray>();
         Provide("XML/TestFlow.xml", FLOW);
         Provide("Prefabs/GameScene/Tray/TestTray.xml", TRAY);
         Provide("Prefabs/GameScene/Tray/ScrollData/TestList.xml",
@@ -253,6 +261,41 @@ TEST_F(RecipeTrayTest, AListCanHoldWhatAnEarlierStepAdded) {
     Settle();
     BuildTray();
     EXPECT_EQ(Names(), Texts{"004_Flour"});
+}
+
+TEST_F(RecipeTrayTest, TheWishedItemPulsesAloneAndATrayWithoutItPulsesOneOfItsOwn) {
+    Provide("Prefabs/GameScene/Tray/ScrollDataItem/PulsingItem.xml", R"(<object name="PulsingItem">
+      <DraggableScrollDataItem m_ToBeDisplayed="Picture"/>
+      <object name="Picture"><BoxCollider size="100,100,1"/><BakingPulseHint m_IsLooping="false"/></object>
+    </object>)");
+    Open(R"(<Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="PulsingItem">)" + Items(3) +
+         "</ScrollData></Tray></Pick>");
+    std::string wishing = TRAY;
+    wishing.replace(wishing.find("<CustomBakingTrayController"), std::string("<CustomBakingTrayController").size(),
+                    R"(<WishTray m_ShouldRandomPulse="true" m_TimeBetweenPulse="1")");
+    const auto pulsing = [](const WishTray& tray) {
+        Texts ids;
+        for (const ScrollDataItem* item : tray.TrayDataController()->CurrentScrollData()->ComponentList()) {
+            if (std::abs(item->m_ToBeDisplayed->GetTransform().LocalScale().x - 1.0f) > 0.001f) {
+                ids.push_back(item->ItemId());
+            }
+        }
+        return ids;
+    };
+    for (const auto& [wished, expected] : {std::pair{"I01", Texts{"I01"}}, std::pair{"Elsewhere", Texts{}}}) {
+        Ref<WishTray> tray = Spawn<WishTray>(wishing);
+        tray->Wish({std::make_shared<RequestItem>("Pick", wished)});
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil([&] { return !pulsing(*tray).empty(); }, 2.0f)) << "wished " << wished;
+        const Texts ids = pulsing(*tray);
+        if (expected.empty()) {
+            EXPECT_EQ(ids.size(), 1u) << "one item of the tray's own pulses";
+        } else {
+            EXPECT_EQ(ids, expected);
+        }
+        Destroy(&tray->Owner());
+        RunFrames(2);
+    }
 }
 
 } // namespace

@@ -32,7 +32,9 @@ void CustomBakingTrayController::OnUpdate() {
         return;
     }
     m_PulseTimer -= m_TimeBetweenPulse;
-    if (m_RequestItems.empty()) {
+    // A tray that holds nothing the wish asks for pulses as the base does, so that something in it still calls the
+    // child: the wish is often for another step's item.
+    if (!ListsARequestItem()) {
         PulseRequests(static_cast<int>(m_Requests.size()));
         return;
     }
@@ -41,6 +43,16 @@ void CustomBakingTrayController::OnUpdate() {
             PulseItem(item->RequestValue(), m_Requests.size() == 1);
         }
     }
+}
+
+bool CustomBakingTrayController::ListsARequestItem() const {
+    const ScrollData* list = m_TrayDataController ? m_TrayDataController->CurrentScrollData() : nullptr;
+    if (list == nullptr) {
+        return !m_RequestItems.empty();
+    }
+    return std::ranges::any_of(m_RequestItems, [list](const RequestItemPtr& item) {
+        return item && list->GetIndex(item->RequestValue()) >= 0;
+    });
 }
 
 void CustomBakingTrayController::PulseItem(const std::string& itemID, bool stopOthers) {

@@ -27,6 +27,9 @@ protected:
     void OnScrollTouchEnd(ScrollTouchController& touchArea) override;
     void OnScrollFinished() override;
 
+    /// Whether the list on show holds an item of the wish, accomplished or not.
+    [[nodiscard]] bool ListsARequestItem() const;
+
     std::vector<RequestItemPtr> m_RequestItems;
     AudioClipPtr m_PulseSFX;
 };
