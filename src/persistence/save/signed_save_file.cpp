@@ -80,12 +80,21 @@ FileError WriteFailure(const Files::Path& path, const std::exception& error) {
     return FileError(fmt::format("Failed to write content to file (\"{0}\"): {1}", path.string(), error.what()));
 }
 
-std::string FileBytes(const TablePtr& content) {
+/// What the file holds for the content.
+std::string ContentText(const TablePtr& content) {
     const std::optional<std::string> json = OrvikJson::jsonEncode(content);
     if (!json) {
         throw FileError("A value has no JSON form.");
     }
     return BYTE_ORDER_MARK + *json;
+}
+
+void WriteContentToFile(const Files::Path& path, const TablePtr& content) {
+    try {
+        Files::Write(path, ContentText(content));
+    } catch (const std::exception& error) {
+        throw WriteFailure(path, error);
+    }
 }
 
 } // namespace
@@ -115,28 +124,29 @@ void SignedSaveFile::Load() {
 }
 
 bool SignedSaveFile::Save() {
-    const std::string bytes = Seal();
-    try {
-        Files::Write(m_FilePath, bytes);
-    } catch (const std::exception& error) {
-        m_IsTrusted = false;
-        throw WriteFailure(m_FilePath, error);
-    }
+    m_IsTrusted = false;
+    Sign();
+    WriteContentToFile(m_FilePath, m_Content);
+    m_IsTrusted = true;
     FileSaved.Raise(*this);
     return true;
 }
 
 std::string SignedSaveFile::Seal() {
     m_IsTrusted = false;
-    m_Content->Set(SIGNATURE_KEY, Encoding::ToBase64(ComputeSignature(m_Content)));
-    std::string bytes;
+    Sign();
+    std::string text;
     try {
-        bytes = FileBytes(m_Content);
+        text = ContentText(m_Content);
     } catch (const std::exception& error) {
         throw WriteFailure(m_FilePath, error);
     }
     m_IsTrusted = true;
-    return bytes;
+    return text;
+}
+
+void SignedSaveFile::Sign() {
+    m_Content->Set(SIGNATURE_KEY, Encoding::ToBase64(ComputeSignature(m_Content)));
 }
 
 bool SignedSaveFile::ContainsKey(std::string_view key) const {

@@ -40,6 +40,7 @@ public:
 private:
     std::string PrepareHashInput(const TablePtr& content) const;
     std::string ComputeSignature(const TablePtr& content) const;
+    void Sign();
     bool UpgradeFormat(const TablePtr& content);
     LooseTable& Data();
 
