@@ -6,6 +6,7 @@
 #include "activities_party/music_stage/music_tray_controller.h"
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
@@ -111,6 +112,8 @@ void MusicStageStepView::OnViewLoaded(const TablePtr& parameters) {
     AudioManager& audio = AudioManager::Instance();
     audio.StopMusic(true);
     audio.StopAllLoopingSFX();
+    // Each track is loaded as it is picked; reading them now spares that frame the wait for the disk.
+    AudioClip::ReadAhead(Instrument::DEFAULT_TRACK_PATH);
     if (m_HintNext) {
         const Vector3 position = m_HintNext->GetTransform().Position();
         m_HintNextStartPosition = {position.x, position.y};

@@ -1,6 +1,20 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
+#include "engine/base/per_app.h"
+
+#include <future>
+#include <vector>
+
+namespace {
+
+/// Ended with the Application, which waits for the reads still under way.
+struct SoundsReadAhead {
+    std::vector<std::future<void>> reads;
+};
+
+} // namespace
 
 AudioClipPtr AudioClip::Decode(const AssetFile& file) {
     return std::make_shared<AudioClip>(std::make_shared<Sound>(file.Read()));
@@ -16,6 +30,30 @@ AudioClipPtr AudioClip::CreateSilent(std::string name, int samples, int channels
     auto clip = std::make_shared<AudioClip>(std::make_shared<Sound>(SoundFormat{samples, channels, rate}));
     clip->SetName(std::move(name));
     return clip;
+}
+
+void AudioClip::ReadAhead(std::string_view folder) {
+    std::vector<AssetFile> files;
+    for (const std::string& path : Assets::Library().List(folder)) {
+        for (const std::string_view extension : EXTENSIONS) {
+            if (const AssetFile* file = Assets::Library().FindFile(path + std::string(extension))) {
+                files.push_back(*file);
+            }
+        }
+    }
+    std::vector<std::future<void>>& reads = PerApp<SoundsReadAhead>::Get().reads;
+    std::erase_if(reads, [](const std::future<void>& read) {
+        return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // What is read stays with the system's file cache; a file that cannot be read is reported when it is loaded.
+    reads.push_back(std::async(std::launch::async, [files = std::move(files)] {
+        for (const AssetFile& file : files) {
+            try {
+                static_cast<void>(file.Read());
+            } catch (const std::exception&) {
+            }
+        }
+    }));
 }
 
 float AudioClip::Length() const {
