@@ -1,7 +1,6 @@
 #include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 
 #include "engine/physics/colliders_2d.h"
-#include "engine/platform/random.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -39,11 +38,8 @@ DroppedItem* DecoratingStickerOnStageManager::AddStickerDragged(ItemContainer& c
 
 DroppedItem* DecoratingStickerOnStageManager::AddStickerFromTap(const std::string& itemId,
                                                                 const std::string& sheetName) {
-    const Vector3 origin = m_StickerOnStageFromTapPosition ? m_StickerOnStageFromTapPosition->Position() : Vector3();
-    const Vector3 position{origin.x + Random::Range(-m_DropItemMaxOffset.x, m_DropItemMaxOffset.x),
-                           origin.y + Random::Range(-m_DropItemMaxOffset.y, m_DropItemMaxOffset.y), 0.0f};
     const Vector3 scale = HasStartScale() ? Vector3(m_StickerStartScale) : Vector3(1.0f);
-    return AddSticker(itemId, position, {}, scale, std::nullopt, false, DEFAULT_SHEET_NAME);
+    return AddSticker(itemId, TapDropPosition(DEFAULT_SHEET_NAME), {}, scale, std::nullopt, false, DEFAULT_SHEET_NAME);
 }
 
 void DecoratingStickerOnStageManager::SetStickerRatios(TransformableController& controller, SceneObject& container) {
