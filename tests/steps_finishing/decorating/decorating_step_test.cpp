@@ -100,11 +100,10 @@ TEST_F(DecoratingStepTest, OnlyPlacedStickersCountAndNextFollowsThemOnAndOff) {
 }
 
 TEST_F(DecoratingStepTest, TappedTreatsLandApartOnTheCake) {
-    // The scene's drop area about the sticker spot; plain random places there put two of four within this of each
-    // other most of the time.
-    constexpr Vector2 SPREAD{110.0f, 45.0f};
-    constexpr float APART = 40.0f;
+    // Plain random places in the scene's drop area put two of four within this of each other most of the time.
+    constexpr float APART = 45.0f;
     auto& stage = *Scenes::FindComponent<DecoratingStickerOnStageManager>();
+    const Vector2 spread = stage.DropItemMaxOffset();
     ASSERT_NE(stage.StickerOnStageFromTapPosition(), nullptr);
     const Vector3 spot = stage.StickerOnStageFromTapPosition()->Position();
     for (const char* treat : {"Strawberry", "Cherry", "Mint", "Strawberry"}) {
@@ -114,8 +113,8 @@ TEST_F(DecoratingStepTest, TappedTreatsLandApartOnTheCake) {
     ASSERT_EQ(treats.size(), 4u);
     for (size_t first = 0; first < treats.size(); ++first) {
         const Vector3 place = treats[first]->GetTransform().Position();
-        EXPECT_LE(std::abs(place.x - spot.x), SPREAD.x + 0.01f);
-        EXPECT_LE(std::abs(place.y - spot.y), SPREAD.y + 0.01f);
+        EXPECT_LE(std::abs(place.x - spot.x), spread.x + 0.01f);
+        EXPECT_LE(std::abs(place.y - spot.y), spread.y + 0.01f);
         for (size_t second = first + 1; second < treats.size(); ++second) {
             EXPECT_GT(glm::distance(Vector2(place), Vector2(treats[second]->GetTransform().Position())), APART)
                 << "treats " << first << " and " << second << " lie on one another";
