@@ -263,35 +263,53 @@ TEST_F(RecipeTrayTest, AListCanHoldWhatAnEarlierStepAdded) {
     EXPECT_EQ(Names(), Texts{"004_Flour"});
 }
 
-TEST_F(RecipeTrayTest, TheWishedItemPulsesAloneAndATrayWithoutItPulsesOneOfItsOwn) {
+TEST_F(RecipeTrayTest, TheWishedItemPulsesAloneAndATrayWithoutItPulsesItselfUntilTheChildChooses) {
     Provide("Prefabs/GameScene/Tray/ScrollDataItem/PulsingItem.xml", R"(<object name="PulsingItem">
       <DraggableScrollDataItem m_ToBeDisplayed="Picture"/>
       <object name="Picture"><BoxCollider size="100,100,1"/><BakingPulseHint m_IsLooping="false"/></object>
     </object>)");
-    Open(R"(<Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="PulsingItem">)" + Items(3) +
-         "</ScrollData></Tray></Pick>");
+    Open(
+        R"(<Pick><Tray><ScrollData name="a" scrollDataPrefab="TestList" itemPrefab="PulsingItem" highlightSelected="true">)" +
+        Items(3) + "</ScrollData></Tray></Pick>");
     std::string wishing = TRAY;
     wishing.replace(wishing.find("<CustomBakingTrayController"), std::string("<CustomBakingTrayController").size(),
-                    R"(<WishTray m_ShouldRandomPulse="true" m_TimeBetweenPulse="1")");
-    const auto pulsing = [](const WishTray& tray) {
-        Texts ids;
+                    R"(<BakingPulseHint m_IsLooping="false"/>
+                       <WishTray m_ShouldPulseTray="true" m_TrayPulse="." m_TimeBetweenPulse="1")");
+    // What changes size from one frame to the next: the tray itself ("tray") or items of its list.
+    const auto pulsing = [this](const WishTray& tray) {
+        std::vector<const SceneObject*> objects{&tray.Owner()};
         for (const ScrollDataItem* item : tray.TrayDataController()->CurrentScrollData()->ComponentList()) {
-            if (std::abs(item->m_ToBeDisplayed->GetTransform().LocalScale().x - 1.0f) > 0.001f) {
-                ids.push_back(item->ItemId());
+            objects.push_back(item->m_ToBeDisplayed);
+        }
+        std::vector<float> before;
+        for (const SceneObject* object : objects) {
+            before.push_back(object->GetTransform().LocalScale().x);
+        }
+        RunFrames();
+        Texts names;
+        for (size_t index = 0; index < objects.size(); ++index) {
+            if (std::abs(objects[index]->GetTransform().LocalScale().x - before[index]) > 0.0001f) {
+                names.push_back(index == 0 ? "tray" : objects[index]->Parent()->Name());
             }
         }
-        return ids;
+        return names;
     };
-    for (const auto& [wished, expected] : {std::pair{"I01", Texts{"I01"}}, std::pair{"Elsewhere", Texts{}}}) {
+    for (const auto& [wished, expected] : {std::pair{"I01", "I01"}, std::pair{"Elsewhere", "tray"}}) {
         Ref<WishTray> tray = Spawn<WishTray>(wishing);
         tray->Wish({std::make_shared<RequestItem>("Pick", wished)});
         RunFrames(2);
         ASSERT_TRUE(RunUntil([&] { return !pulsing(*tray).empty(); }, 2.0f)) << "wished " << wished;
-        const Texts ids = pulsing(*tray);
-        if (expected.empty()) {
-            EXPECT_EQ(ids.size(), 1u) << "one item of the tray's own pulses";
+        const Texts names = pulsing(*tray);
+        ASSERT_EQ(names.size(), 1u) << "wished " << wished;
+        if (std::string_view(expected) == "I01") {
+            EXPECT_EQ(tray->TrayDataController()->CurrentScrollData()->GetIndex("I01"), 1);
+            EXPECT_NE(names.front(), "tray");
         } else {
-            EXPECT_EQ(ids, expected);
+            EXPECT_EQ(names.front(), "tray");
+            // Once the child has chosen (what a tap on an item does), the tray stops calling.
+            tray->HighlightItem("I02");
+            tray->StopGenericPulsing();
+            EXPECT_FALSE(RunUntil([&] { return std::ranges::count(pulsing(*tray), std::string("tray")) > 0; }, 4.0f));
         }
         Destroy(&tray->Owner());
         RunFrames(2);

@@ -33,9 +33,11 @@ void CustomBakingTrayController::OnUpdate() {
     }
     m_PulseTimer -= m_TimeBetweenPulse;
     // A tray that holds nothing the wish asks for pulses as the base does, so that something in it still calls the
-    // child: the wish is often for another step's item.
+    // child (the wish is often for another step's item), but only until the child has chosen from it.
     if (!ListsARequestItem()) {
-        PulseRequests(static_cast<int>(m_Requests.size()));
+        if (!m_Requests.empty() || !HasChosenItem()) {
+            PulseRequests(static_cast<int>(m_Requests.size()));
+        }
         return;
     }
     for (const RequestItemPtr& item : m_RequestItems) {
@@ -43,6 +45,11 @@ void CustomBakingTrayController::OnUpdate() {
             PulseItem(item->RequestValue(), m_Requests.size() == 1);
         }
     }
+}
+
+bool CustomBakingTrayController::HasChosenItem() const {
+    const ScrollData* list = m_TrayDataController ? m_TrayDataController->CurrentScrollData() : nullptr;
+    return list != nullptr && !list->HighlightedItemId().empty();
 }
 
 bool CustomBakingTrayController::ListsARequestItem() const {

@@ -29,6 +29,8 @@ protected:
 
     /// Whether the list on show holds an item of the wish, accomplished or not.
     [[nodiscard]] bool ListsARequestItem() const;
+    /// Whether the child has chosen from the list on show, which then shows the choice framed.
+    [[nodiscard]] bool HasChosenItem() const;
 
     std::vector<RequestItemPtr> m_RequestItems;
     AudioClipPtr m_PulseSFX;
