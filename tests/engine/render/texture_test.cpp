@@ -386,8 +386,9 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     RunFrames();
     Assets::UnloadUnused();
 
-    // Read in the background where frames are drawn, the far one, never drawn close, comes at the detail that the
-    // camera shows now, and the near one at its own.
+    // Read in the background where frames are drawn, the far one, never drawn close, settles at the detail that the
+    // camera shows now, and the near one at its own. A first read may come coarser and be read again finer, so the far
+    // one is given the frames that this takes.
     Screen::SetDrawing(true);
     const Texture& far = *spawn("Far").GetComponent<SpriteRenderer>()->GetSprite().texture;
     const Texture& nearAgain = *spawn("Near").GetComponent<SpriteRenderer>()->GetSprite().texture;
@@ -395,7 +396,12 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     Screen::SetDrawing(false);
     PixelAt(0, 0);
     EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
-    RunFrames();
+    WaitFor(
+        [&] {
+            PixelAt(0, 0);
+            return far.LevelsSkipped() <= 1;
+        },
+        5.0f);
     EXPECT_EQ(far.LevelsSkipped(), 1);
     EXPECT_EQ(nearAgain.LevelsSkipped(), 0);
 }
