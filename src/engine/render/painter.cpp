@@ -295,21 +295,27 @@ void Painter::Flush() {
 
 void Painter::Draw(const GlProgram& program) {
     if (program.IsUsable()) {
-        BindTarget();
-        ApplyStencil();
-        program.Use(*m_State, m_MainTexture, m_WorldToClip, {m_DetailPixelsPerUnit, LargestUvStepsPerPixel()});
-        SetVertexArrays(m_Vertices.front());
-        const auto indexCount = static_cast<int>(m_Indices.size());
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, m_Indices.data());
-        LiftStencil();
+        Submit(program);
         Screen::Statistics().drawCalls += 1;
-        Screen::Statistics().triangles += indexCount / CORNERS_PER_TRIANGLE;
+        Screen::Statistics().triangles += static_cast<int>(m_Indices.size()) / CORNERS_PER_TRIANGLE;
         Screen::Statistics().filledPixels += FilledPixels();
     }
 }
 
-// An empty scissor leaves every pixel alone, while the driver still readies the program for the state it is drawn
-// with: blending, stencil, the target and each texture's sampling.
+void Painter::Submit(const GlProgram& program) {
+    BindTarget();
+    // Warming up, an empty scissor leaves every pixel alone, while the driver still readies the program for the state
+    // it is drawn with: blending, stencil, the target and each texture's sampling.
+    if (m_Mode != eMode::Paint) {
+        glScissor(0, 0, 0, 0);
+    }
+    ApplyStencil();
+    program.Use(*m_State, m_MainTexture, m_WorldToClip, {m_DetailPixelsPerUnit, LargestUvStepsPerPixel()});
+    SetVertexArrays(m_Vertices.front());
+    glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
+    LiftStencil();
+}
+
 void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
     std::vector<ShaderShortcuts> tints = {shortcuts};
     if (shortcuts.isColorWhite && m_Mode == eMode::WarmUpFades) {
@@ -328,13 +334,7 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
         if (!program.IsUsable() || !PerApp<WarmedStates>::Get().states.insert(std::move(key)).second) {
             continue;
         }
-        BindTarget();
-        glScissor(0, 0, 0, 0);
-        ApplyStencil();
-        program.Use(*m_State, m_MainTexture, m_WorldToClip, {m_DetailPixelsPerUnit, LargestUvStepsPerPixel()});
-        SetVertexArrays(m_Vertices.front());
-        glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
-        LiftStencil();
+        Submit(program);
     }
 }
 

@@ -83,6 +83,8 @@ private:
     enum class eStencil { Off, Outline, Inside };
 
     void Draw(const GlProgram& program);
+    /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
+    void Submit(const GlProgram& program);
     void WarmUp(Shader& shader, ShaderShortcuts shortcuts);
     void BindTarget();
     void AddIndices(std::span<const int> indices);

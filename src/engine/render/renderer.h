@@ -22,7 +22,7 @@ public:
     static void WarmUpMade();
     /// All of them, however long it takes.
     static void WarmUpAllMade();
-    /// A renderer first drawn waits, for a few frames at most, until those made up to then are warmed up, so that
+    /// A renderer first drawn waits, for half a second at most, until those made up to then are warmed up, so that
     /// what a scene shows appears together, and the screen before stays meanwhile, rather than holding a frame while
     /// the programs it draws with are compiled. Cameras that draw on the screen ask it, once a frame or more.
     [[nodiscard]] bool WaitsForWarmUp();
