@@ -8,21 +8,12 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
-#include "flow/navigation/flow_manager.h"
-#include "flow/views/view.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap/screen/world_map_view.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr const char* WORLD_MAP_VIEW_NAME = "WorldMap";
-
-bool IsWorldMapShown() {
-    const FlowManager* flow = FlowManager::Find();
-    const View* view = flow != nullptr ? flow->CurrentView() : nullptr;
-    return view != nullptr && view->Owner().Name() == WORLD_MAP_VIEW_NAME;
-}
 
 /// Under its own id, where the map's band looks for it, and never under a made-up one.
 std::shared_ptr<MusicBandEntityData> MapBandRecord() {
@@ -238,7 +229,7 @@ void BandController::FollowGlobalPause() {
 
 void BandController::OnApplicationFocus(bool hasFocus) {
     StepItem::OnApplicationFocus(hasFocus);
-    if (!IsWorldMapShown() || AudioManager::IsInstanceNull()) {
+    if (!WorldMapView::IsCurrentView() || AudioManager::IsInstanceNull()) {
         return;
     }
     for (const Ref<Instrument>& instrument : m_Band) {

@@ -4,21 +4,17 @@
 #include "engine/render/screen.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
-#include "flow/views/view.h"
 #include "worldmap/camera/camera_manager.h"
+#include "worldmap/screen/world_map_view.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* WORLD_MAP_VIEW_NAME = "WorldMap";
-
+/// With no flow, or no view opened yet, nothing covers the map.
 bool IsMapOnTop() {
-    if (FlowManager::IsInstanceNull()) {
-        return true;
-    }
-    const View* current = FlowManager::Instance().CurrentView();
-    return current == nullptr || current->Owner().Name() == WORLD_MAP_VIEW_NAME;
+    const FlowManager* flow = FlowManager::Find();
+    return flow == nullptr || flow->CurrentView() == nullptr || WorldMapView::IsCurrentView();
 }
 
 } // namespace

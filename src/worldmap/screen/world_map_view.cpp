@@ -122,6 +122,12 @@ bool IsCameraSpokenFor() {
 
 } // namespace
 
+bool WorldMapView::IsCurrentView() {
+    const FlowManager* flow = FlowManager::Find();
+    const View* current = flow != nullptr ? flow->CurrentView() : nullptr;
+    return current != nullptr && current->Owner().Name() == WORLD_MAP_VIEW_NAME;
+}
+
 bool WorldMapView::TriggeredMiniGame() {
     return PerApp<MapVisits>::Get().triggeredMiniGame;
 }
@@ -596,8 +602,7 @@ void WorldMapView::RequestAdvertisement(const char* location) {
 
 void WorldMapView::OnAdStatusReceived(AdStatusListener& listener) {
     if (listener.Status() == AdStatusListener::eAdvertisementServiceStatus::AD_DISMISSED) {
-        const View* current = FlowManager::Instance().CurrentView();
-        if (current != nullptr && current->Owner().Name() == WORLD_MAP_VIEW_NAME) {
+        if (IsCurrentView()) {
             OnReturnedToWorldMap();
         }
     } else if (listener.Status() == AdStatusListener::eAdvertisementServiceStatus::AD_DISPLAYED) {

@@ -26,6 +26,8 @@ public:
     /// Set by a booth while it launches its activity, so that no second one does.
     static bool TriggeredMiniGame();
     static void SetTriggeredMiniGame(bool isTriggered);
+    /// True while the map is the flow's current view.
+    static bool IsCurrentView();
 
     void Describe(Fields& fields) override;
     void OnViewLoaded(const TablePtr& parameters) override;
