@@ -1,6 +1,8 @@
 #include "app/game_types.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/microphone.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
 #include "engine/input/event_pump.h"
 #include "engine/platform/files.h"
 #include "engine/render/window.h"
@@ -28,6 +30,13 @@ std::filesystem::path DefaultDataFolder() {
     }
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home != nullptr ? home : ".") / ".local/share/lumagala";
+}
+
+/// A player at a terminal sees what went wrong, not the game's notes on its own progress.
+void PrintWarningsAndErrors(eLogLevel level, std::string_view message) {
+    if (level != eLogLevel::Info) {
+        fmt::print(stderr, "{}: {}\n", EnumName(level), message);
+    }
 }
 
 void RunUntilQuit(Application& app) {
@@ -61,6 +70,7 @@ void Play(const AppOptions& options, const std::string& microphoneFile) {
 int main(int argc, char** argv) try {
     AppOptions options;
     options.resourceFolders = {AppOptions::DefaultResourceFolder()};
+    options.logSink = &PrintWarningsAndErrors;
     std::string dataFolder = DefaultDataFolder();
     std::string microphoneFile;
 
