@@ -144,8 +144,11 @@ Routine FlowManager::Present(Request request, eArrival arrival) {
         Guarded(view->Key(), [&] { view->OnViewLoaded(parameters); });
     }
     if (request.action->Loading()) {
-        // What the view has made is readied to be drawn while the loading screen still hides it.
-        co_await Until([made = Renderer::MadeCount()] { return Renderer::WarmedUpCount() >= made; });
+        // What the view has made as it opened, and the pictures it asked for, are readied to be drawn while the
+        // loading screen still hides them.
+        co_await Until([made = Renderer::MadeCount()] {
+            return Renderer::WarmedUpCount() >= made && Assets::Library().IsEverythingReady();
+        });
         co_await HideLoadingScreen();
     }
     if (!view) {
