@@ -152,7 +152,7 @@ void BakingConventionnalStepView::OnNotify(ISubject& sender, const Boxed& args) 
 
 void BakingConventionnalStepView::OnTimerSet() {
     DisplayView(eZoomView::ZOOM_OUT);
-    // Leaving the close-up restarts the reminder to turn the dial, which the child can no longer reach.
+    // Changing the view restarts the reminder to turn the dial, which the child can no longer reach from here.
     PausePrompt();
     if (m_SelectedOven) {
         m_SelectedOven->Init(DialTime());

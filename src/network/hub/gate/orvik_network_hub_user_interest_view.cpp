@@ -1,6 +1,5 @@
 #include "network/hub/gate/orvik_network_hub_user_interest_view.h"
 
-#include "core/singletons/core_services.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_emitter.h"
@@ -10,7 +9,7 @@
 #include "input_ui/canvas/elements/oui_image.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_text.h"
-#include "localization/i_localization_service.h"
+#include "localization/localized_text_utility.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 #include "network/telemetry/drawer_user_activity.h"
 #include "network/telemetry/user_activity.h"
@@ -20,12 +19,6 @@ namespace Orvik::OrvikNetwork::Hub {
 namespace {
 
 constexpr std::string_view ANSWER_ROUTINE = "Answer";
-
-// The thanks are said in the game's language; the English words stand when the table lacks them.
-std::string ThanksText(std::string_view key, std::string_view english) {
-    const auto* localization = CoreServices::Get<ILocalizationService>();
-    return localization != nullptr ? localization->GetText(key, english) : std::string(english);
-}
 
 } // namespace
 
@@ -66,12 +59,14 @@ void OrvikNetworkHubUserInterestView::OnViewLoaded(const TablePtr& parameters) {
 
 void OrvikNetworkHubUserInterestView::OnYesButtonReleased() {
     StopRoutines(ANSWER_ROUTINE);
-    StartRoutine(Answer(ThanksText(LIKE_TEXT_KEY, LIKE_TEXT), "like", true), std::string(ANSWER_ROUTINE));
+    StartRoutine(Answer(LocalizedTextUtility::GetLocalizedText(LIKE_TEXT_KEY, LIKE_TEXT), "like", true),
+                 std::string(ANSWER_ROUTINE));
 }
 
 void OrvikNetworkHubUserInterestView::OnNoButtonReleased() {
     StopRoutines(ANSWER_ROUTINE);
-    StartRoutine(Answer(ThanksText(DISLIKE_TEXT_KEY, DISLIKE_TEXT), "dislike", false), std::string(ANSWER_ROUTINE));
+    StartRoutine(Answer(LocalizedTextUtility::GetLocalizedText(DISLIKE_TEXT_KEY, DISLIKE_TEXT), "dislike", false),
+                 std::string(ANSWER_ROUTINE));
 }
 
 Routine OrvikNetworkHubUserInterestView::Answer(std::string text, std::string response, bool withParticles) {

@@ -37,6 +37,7 @@ public:
     static constexpr float WAIT_TIME_TO_CLOSE = 2.5f;
     static constexpr std::string_view LIKE_TEXT = "You're awesome, thanks for the feedback!";
     static constexpr std::string_view DISLIKE_TEXT = "Your feedback is much appreciated!";
+    /// The thanks are said in the game's language; the English words above stand where the table lacks them.
     static constexpr std::string_view LIKE_TEXT_KEY = "HUB_POLL_LIKE";
     static constexpr std::string_view DISLIKE_TEXT_KEY = "HUB_POLL_DISLIKE";
 
