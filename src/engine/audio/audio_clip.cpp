@@ -51,6 +51,7 @@ void AudioClip::ReadAhead(std::string_view folder) {
             try {
                 static_cast<void>(file.Read());
             } catch (const std::exception&) {
+                continue;
             }
         }
     }));
