@@ -83,6 +83,18 @@ TEST_F(MusicStageViewTest, ATrackJoinsTheBandAndASecondForTheSameInstrumentRepla
     EXPECT_EQ(AddedOf("Bass", "BassRock"), 1.0f);
 }
 
+TEST_F(MusicStageViewTest, TheActivityCountsAsOnItsLastStepOnceThreeInstrumentsPlay) {
+    const MinigameManager& minigames = MinigameManager::Instance();
+    for (const char* instrument : {"Bass", "Piano", "Drum"}) {
+        ASSERT_NE(View(), nullptr);
+        EXPECT_FALSE(minigames.IsLastStep()) << instrument;
+        Choose(std::string(instrument) + "Pop");
+        Next();
+        RunFrames(2);
+    }
+    EXPECT_TRUE(minigames.IsLastStep());
+}
+
 TEST_F(MusicStageViewTest, NextWalksTheBandFromBassToGuitarAndTheLastSavesTheTuneForTheMap) {
     for (const char* instrument : {"Bass", "Piano", "Drum", "Guitar"}) {
         ASSERT_NE(View(), nullptr);

@@ -1,8 +1,10 @@
 #include "flow/minigames/minigame_behaviour.h"
 
+#include "activities_party/music_stage/music_stage_step_view.h"
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/log.h"
 #include "flow/loading/custom_loading_screen.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
@@ -21,6 +23,7 @@ using eEndFlowEvents = MinigameManager::eEndFlowEvents;
 namespace {
 
 constexpr int LOW_MEMORY_MEGABYTES = 512;
+constexpr std::string_view MUSIC_STAGE_STEP = "MusicStage";
 
 /// A module reports its end by name, or as an enumeration, which reads as its number.
 struct EndValue {
@@ -187,7 +190,15 @@ void StepActivitiesMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters
 }
 
 bool StepActivitiesMinigameBehaviour::IsLastStep() const {
-    return StepManager::Instance().IsLastStep();
+    // The music stage is one step long: it ends when enough of the band plays, not when the steps run out.
+    const StepManager& steps = StepManager::Instance();
+    if (const Step* first = steps.GetStep(0); first != nullptr && first->StepName() == MUSIC_STAGE_STEP) {
+        if (const auto* stage = dynamic_cast<const MusicStageStepView*>(FlowManager::Instance().CurrentView())) {
+            return stage->IsOnLastInstrument();
+        }
+        Log::Error("Could not find the MusicStageView component");
+    }
+    return steps.IsLastStep();
 }
 
 void StepActivitiesMinigameBehaviour::ReplaceEndFlowEventKey(LooseTable& parameters) const {
