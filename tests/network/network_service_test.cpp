@@ -43,6 +43,26 @@ TEST_F(NetworkServiceTest, AFreshInstallIsCountedLoggedAndSavedAndTheNextRunCoun
     EXPECT_EQ(second.Parameter("Launch", "total_nb_launch"), "2");
 }
 
+TEST_F(NetworkServiceTest, TheBatteryIsReportedAsThePowerSupplyTellsIt) {
+    struct Case {
+        BatteryReading battery;
+        const char* state;
+        const char* level;
+    };
+    using enum eBatteryStatus;
+    for (const auto& [battery, state, level] :
+         {Case{{Unknown, -1.0f}, "Unknown", "NoBattery"}, Case{{Discharging, 0.456f}, "Discharging", "45%"},
+          Case{{Charging, 0.99f}, "Charging", "99%"}, Case{{Charging, 1.0f}, "Full", "100%"},
+          Case{{NotCharging, 0.5f}, "NotCharging", "50%"}}) {
+        DeviceFacts::Current().forcedBattery = battery;
+        NetworkTelemetry& telemetry = StartNetwork();
+        OrvikNetworkTelemetry::SetHardwareInfoProperties();
+        EXPECT_EQ(telemetry.properties["DEVICE_BATTERY_STATE"], UserPropertyValue(state)) << state;
+        EXPECT_EQ(telemetry.properties["DEVICE_BATTERY_LEVEL"], UserPropertyValue(level)) << level;
+        Restart();
+    }
+}
+
 TEST_F(NetworkServiceTest, InstalledSiblingAppsAreListedByCodeOnceEachInTheOrderFound) {
     SetInstalledPackages("com.lumagala.zephyr,com.example.other,com.lumagala.bakery,com.lumagala.zephyr");
     NetworkTelemetry& telemetry = StartNetwork();

@@ -105,6 +105,7 @@ void Measure(DeviceFacts& facts) {
     facts.memoryMegabytes = SDL_GetSystemRAM();
     facts.dpi = FindDpi();
     facts.forcedReachability.reset();
+    facts.forcedBattery.reset();
 }
 
 struct MeasuredFacts {
@@ -132,6 +133,19 @@ bool LeadsOutside(const ifaddrs& link) {
     const unsigned working = IFF_UP | IFF_RUNNING;
     const int family = link.ifa_addr != nullptr ? link.ifa_addr->sa_family : AF_UNSPEC;
     return (link.ifa_flags & (working | IFF_LOOPBACK)) == working && (family == AF_INET || family == AF_INET6);
+}
+
+eBatteryStatus StatusOf(SDL_PowerState state) {
+    switch (state) {
+    case SDL_POWERSTATE_ON_BATTERY:
+        return eBatteryStatus::Discharging;
+    case SDL_POWERSTATE_CHARGING:
+        return eBatteryStatus::Charging;
+    case SDL_POWERSTATE_CHARGED:
+        return eBatteryStatus::Full;
+    default:
+        return eBatteryStatus::Unknown;
+    }
 }
 
 std::filesystem::space_info DataSpace() {
@@ -187,4 +201,14 @@ std::int64_t DeviceFacts::FreeBytes() const {
 
 std::int64_t DeviceFacts::TotalBytes() const {
     return static_cast<std::int64_t>(DataSpace().capacity);
+}
+
+BatteryReading DeviceFacts::Battery() const {
+    if (forcedBattery) {
+        return *forcedBattery;
+    }
+    constexpr float PERCENT = 100.0f;
+    int percent = -1;
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    return {StatusOf(state), percent < 0 ? -1.0f : static_cast<float>(percent) / PERCENT};
 }

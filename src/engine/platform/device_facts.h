@@ -31,6 +31,15 @@ enum class eSystemLanguage {
     Turkish,
 };
 
+enum class eBatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+
+/// What the power supply says; a machine on mains with no battery gives the defaults.
+struct BatteryReading {
+    eBatteryStatus status = eBatteryStatus::Unknown;
+    /// 0 to 1; -1 where unknown.
+    float level = -1.0f;
+};
+
 /// Pixels along each edge of the screen that a notch or a rounded corner may hide.
 struct ScreenInsets {
     float left = 0.0f;
@@ -62,6 +71,7 @@ struct DeviceFacts {
     /// When set, these stand in for what the machine would answer.
     std::optional<eReachability> forcedReachability = eReachability::None;
     std::optional<std::int64_t> forcedFreeBytes;
+    std::optional<BatteryReading> forcedBattery = BatteryReading{};
 
     /// "en" of "en_US".
     std::string LanguageCode() const;
@@ -73,4 +83,6 @@ struct DeviceFacts {
     eReachability NetworkReachability() const;
     std::int64_t FreeBytes() const;
     std::int64_t TotalBytes() const;
+    /// Read afresh each time: a laptop may be unplugged while it plays.
+    BatteryReading Battery() const;
 };

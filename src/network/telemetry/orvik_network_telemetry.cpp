@@ -2,6 +2,7 @@
 
 #include "core/clock/validated_time.h"
 #include "core/json/orvik_json.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/per_app.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/device_facts.h"
@@ -191,6 +192,22 @@ void OrvikNetworkTelemetry::SetConnectionStatus(TelemetryParameters& parameters)
     }
 }
 
+std::string OrvikNetworkTelemetry::BatteryStateName(const BatteryReading& battery) {
+    // A battery that charges no further is full, though the supply may still call it charging.
+    if (battery.status == eBatteryStatus::Charging && battery.level == 1.0f) {
+        return EnumName(eBatteryStatus::Full);
+    }
+    return EnumName(battery.status);
+}
+
+std::string OrvikNetworkTelemetry::BatteryLevelText(const BatteryReading& battery) {
+    constexpr float PERCENT = 100.0f;
+    if (battery.level < 0.0f) {
+        return "NoBattery";
+    }
+    return std::to_string(static_cast<int>(battery.level * PERCENT)) + "%";
+}
+
 void OrvikNetworkTelemetry::SetHardwareInfoProperties() {
     const auto set = [](std::string_view key, std::string value) {
         OrvikTelemetry::SetUserProperty(fmt::format("DEVICE_{}", key), value);
@@ -209,9 +226,9 @@ void OrvikNetworkTelemetry::SetHardwareInfoProperties() {
     const int64_t magnitude = std::abs(offset);
     set("TIMEZONE", fmt::format("UTC{}{:02}:{:02}:{:02}", offset < 0 ? "-" : "", magnitude / 3600,
                                 magnitude % 3600 / 60, magnitude % 60));
-    // The desktop reports no battery.
-    set("BATTERY_STATE", "Unknown");
-    set("BATTERY_LEVEL", "NoBattery");
+    const BatteryReading battery = device.Battery();
+    set("BATTERY_STATE", BatteryStateName(battery));
+    set("BATTERY_LEVEL", BatteryLevelText(battery));
     set("ASPECTRATIO", Orvik::OrvikNetwork::Hub::Utilities::OrvikNetworkHardwareSettings::GetAspectRatio());
     set("VOLUME_SOURCE", GetAudioOutputEntry());
     set("VOLUME_LEVEL", std::to_string(static_cast<int>(Utils::GetDeviceVolume() * 100.0f)) + "%");

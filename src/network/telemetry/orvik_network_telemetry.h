@@ -7,6 +7,8 @@
 #include "engine/base/event.h"
 #include "telemetry/telemetry_event.h"
 
+struct BatteryReading;
+
 /// The player's life in the app network: installs, launches, returns from the background, the identifying source
 /// and the attribution token.
 namespace OrvikNetworkTelemetry {
@@ -21,6 +23,10 @@ void Launch();
 std::string InitialLaunchDate();
 void SetConnectionStatus(TelemetryParameters& parameters);
 void SetHardwareInfoProperties();
+/// "Unknown", "Charging", "Discharging", "NotCharging" or "Full".
+std::string BatteryStateName(const BatteryReading& battery);
+/// "45%", or "NoBattery" where the level is unknown.
+std::string BatteryLevelText(const BatteryReading& battery);
 void LogIdentifySource();
 /// Once per device, to the attribution service of the settings; nothing without an address.
 void PostAttributionTokenEvent(const std::string& token);
