@@ -152,6 +152,23 @@ void CutInHalf(const fs::path& file) {
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 
+/// A few bytes changed in the middle: what is left still reads, but is not what was saved.
+void FlipBytes(const fs::path& file) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekg(static_cast<std::streamoff>(fs::file_size(file) / 3));
+    std::string bytes(8, '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (char& byte : bytes) {
+        byte = static_cast<char>(byte ^ 0x5a);
+    }
+    stream.seekp(static_cast<std::streamoff>(fs::file_size(file) / 3));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Empty(const fs::path& file) {
+    fs::resize_file(file, 0);
+}
+
 /// Each time the game is opened, the one error that says what is wrong.
 testing::Matcher<std::vector<std::vector<std::string>>> OneErrorEachLaunch() {
     return testing::AllOf(testing::SizeIs(2), testing::Each(testing::SizeIs(1)));
@@ -159,12 +176,13 @@ testing::Matcher<std::vector<std::vector<std::string>>> OneErrorEachLaunch() {
 
 TEST_F(DamagedDataTest, AnySavedFileDamagedIsOneClearErrorAndTheGamePlaysOn) {
     // Coming back reads neither the backup of a sound save file nor the picture of a slush that is not drunk.
-    const std::set<std::string> unread = {"appSaveFile.ssfbackup", "Slush0.png"};
+    const std::set<std::string> unread = {"appSaveFile.ssfbackup", "preferences.backup", "Slush0.png"};
     const std::vector<fs::path> files = SavedFiles();
     ASSERT_GE(files.size(), 4U);
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
-        for (const auto& [damage, spoil] : {std::pair{"garbled", &Garble}, std::pair{"cut in half", &CutInHalf}}) {
+        for (const auto& [damage, spoil] : {std::pair{"garbled", &Garble}, std::pair{"cut in half", &CutInHalf},
+                                            std::pair{"flipped", &FlipBytes}, std::pair{"emptied", &Empty}}) {
             const fs::path folder = Copy(fmt::format("{}-{}", name, damage));
             spoil(folder / file);
             const std::vector<std::vector<std::string>> launches = Play(COMING_BACK, folder);

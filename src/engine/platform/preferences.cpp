@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/base/strings.h"
+#include "engine/platform/crypto.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -23,6 +24,9 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 constexpr const char* FILE_NAME = "preferences.txt";
+constexpr const char* BACKUP_FILE_NAME = "preferences.backup";
+/// The last line holds a digest of the lines above it, under an empty key and a kind that no value has.
+constexpr std::string_view DIGEST_KIND = "digest";
 constexpr double WRITE_DELAY_SECONDS = 0.5;
 constexpr double RETRY_DELAY_SECONDS = 30.0;
 /// In the order of Value's alternatives.
@@ -50,7 +54,57 @@ std::optional<Value> ParseValue(std::string_view kind, std::string_view text) {
     return kind == KIND_NAMES[2] ? std::optional<Value>(Encoding::PercentDecode(text)) : std::nullopt;
 }
 
-/// The file has a line for each key: key, kind and value, parted by tabs. A damaged line loses only its own key.
+std::string DigestLine(std::string_view lines) {
+    return fmt::format("\t{}\t{}\n", DIGEST_KIND, Encoding::ToLowerHex(Crypto::Sha256(lines)));
+}
+
+/// What one copy of the preferences holds, as far as it could be read.
+struct Reading {
+    std::map<std::string, Value, std::less<>> values;
+    bool exists = false;
+    /// It ends with a digest of what it holds.
+    bool isSealed = false;
+    /// It ends with a digest, and the digest does not match.
+    bool isBroken = false;
+    int damagedLineCount = 0;
+
+    /// A copy from before the files were sealed is trusted as far as its lines can be read.
+    [[nodiscard]] bool IsSound() const { return exists && !isBroken && damagedLineCount == 0; }
+};
+
+Reading ReadCopy(const Files::Path& file) {
+    Reading reading;
+    if (!Files::Exists(file)) {
+        return reading;
+    }
+    reading.exists = true;
+    std::string text = Files::ReadBytes(file);
+    // Every line ends with a line break: a last line without one was cut short, and its value with it.
+    if (!text.empty() && !text.ends_with('\n')) {
+        ++reading.damagedLineCount;
+    }
+    const std::size_t lastLine = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
+    const std::size_t digestStart = lastLine == std::string::npos ? 0 : lastLine + 1;
+    if (text.compare(digestStart, 1 + DIGEST_KIND.size(), fmt::format("\t{}", DIGEST_KIND)) == 0) {
+        reading.isSealed = true;
+        reading.isBroken = text.substr(digestStart) != DigestLine(std::string_view(text).substr(0, digestStart));
+        text.resize(digestStart);
+    }
+    std::vector<std::string> lines = Strings::Split(text, '\n');
+    lines.resize(lines.size() - 1);
+    for (const std::string& line : lines) {
+        const std::vector<std::string> columns = Strings::Split(line, '\t');
+        if (auto value = columns.size() == 3 ? ParseValue(columns[1], columns[2]) : std::nullopt) {
+            reading.values.insert_or_assign(Encoding::PercentDecode(columns[0]), std::move(*value));
+        } else if (!line.empty()) {
+            ++reading.damagedLineCount;
+        }
+    }
+    return reading;
+}
+
+/// The file has a line for each key: key, kind and value, parted by tabs, and a digest of them all at the end. It is
+/// written twice, the second copy as a backup.
 class Store : public Referable {
 public:
     Store() {
@@ -96,7 +150,7 @@ public:
         if (m_Writes.IsBusy()) {
             m_SecondsUntilWrite = 0.0;
         } else {
-            m_Writes.Add(m_File, TakeText());
+            WriteCopies(TakeText());
         }
     }
 
@@ -109,7 +163,7 @@ public:
     void Write() {
         AwaitWrites();
         if (m_SecondsUntilWrite) {
-            m_Writes.Add(m_File, TakeText());
+            WriteCopies(TakeText());
             AwaitWrites();
         }
     }
@@ -122,7 +176,13 @@ private:
             text += fmt::format("{}\t{}\t{}\n", Escape(key), KIND_NAMES[value.index()], Escape(spelled));
         }
         m_SecondsUntilWrite.reset();
-        return text;
+        return text + DigestLine(text);
+    }
+
+    /// The file, then its backup: a game ended between the two leaves one copy whole, old or new.
+    void WriteCopies(const std::string& text) {
+        m_Writes.Add(m_File, text);
+        m_Writes.Add(m_Backup, text);
     }
 
     void TakeOutcomes() {
@@ -143,26 +203,33 @@ private:
         m_SecondsUntilWrite = RETRY_DELAY_SECONDS;
     }
 
+    /// A damaged file gives way to its backup whole; without a sound backup, what can be read of it is kept.
     void Read() {
-        if (!Files::Exists(m_File)) {
+        Reading main = ReadCopy(m_File);
+        if (main.IsSound() && (main.isSealed || !Files::Exists(m_Backup))) {
+            m_Values = std::move(main.values);
             return;
         }
-        const std::string text = Files::ReadBytes(m_File);
-        std::vector<std::string> lines = Strings::Split(text, '\n');
-        // Every line ends with a line break: a last line without one was cut short, and its value with it.
-        int damagedCount = !text.empty() && !text.ends_with('\n') ? 1 : 0;
-        lines.resize(lines.size() - 1);
-        for (const std::string& line : lines) {
-            const std::vector<std::string> columns = Strings::Split(line, '\t');
-            if (auto value = columns.size() == 3 ? ParseValue(columns[1], columns[2]) : std::nullopt) {
-                m_Values.insert_or_assign(Encoding::PercentDecode(columns[0]), std::move(*value));
-            } else if (!line.empty()) {
-                ++damagedCount;
+        Reading backup = ReadCopy(m_Backup);
+        // A file without its digest beside a sealed backup was cut short at the end of a line.
+        if (backup.IsSound() && backup.isSealed) {
+            m_Values = std::move(backup.values);
+            MarkChanged();
+            if (main.exists) {
+                Log::Error("The preferences in \"{}\" were damaged; the game goes on from their backup.",
+                           m_File.string());
             }
+            return;
         }
-        if (damagedCount > 0) {
+        Reading& best = main.exists ? main : backup;
+        const std::string bestFile = (main.exists ? m_File : m_Backup).string();
+        m_Values = std::move(best.values);
+        if (best.damagedLineCount > 0) {
             Log::Error("The preferences in \"{}\" were damaged: {} of their lines could not be read and are left out.",
-                       m_File.string(), damagedCount);
+                       bestFile, best.damagedLineCount);
+        } else if (best.isBroken || (best.exists && !best.isSealed && backup.exists)) {
+            Log::Error("The preferences in \"{}\" were damaged and have no sound backup; what could be read is kept.",
+                       bestFile);
         }
     }
 
@@ -176,11 +243,12 @@ private:
         *m_SecondsUntilWrite -= Time::UnscaledDelta();
         // One write at a time: a busy disk then gets the latest values once it is free, not every change in turn.
         if (*m_SecondsUntilWrite <= 0.0 && !m_Writes.IsBusy()) {
-            m_Writes.Add(m_File, TakeText());
+            WriteCopies(TakeText());
         }
     }
 
     Files::Path m_File = Folders::Data() / FILE_NAME;
+    Files::Path m_Backup = Folders::Data() / BACKUP_FILE_NAME;
     bool m_IsFailing = false;
     std::map<std::string, Value, std::less<>> m_Values;
     /// None while the file is up to date.

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <functional>
 #include <unistd.h>
 #include <zip.h>
 
@@ -71,7 +72,7 @@ TEST_F(StorageTest, AFlushedChangeGoesToTheDiskAtOnceAndAFlushDuringAWriteFollow
     EXPECT_THAT(written(), testing::StartsWith("Hearts\tint\t"));
     RunFrames();
     Preferences::AwaitWrites();
-    EXPECT_EQ(written(), "Hearts\tint\t5\n");
+    EXPECT_THAT(written(), testing::StartsWith("Hearts\tint\t5\n\tdigest\t"));
 }
 
 TEST_F(StorageTest, ADamagedPreferenceLosesOnlyItselfAndIsReportedOnce) {
@@ -84,6 +85,56 @@ TEST_F(StorageTest, ADamagedPreferenceLosesOnlyItselfAndIsReportedOnce) {
     EXPECT_EQ(Preferences::GetString("After"), "cake");
     EXPECT_FALSE(Preferences::HasKey("Cut"));
     EXPECT_TRUE(TakeError("3 of their lines could not be read"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesGiveWayToTheirBackupWholeAndAreReportedOnce) {
+    const auto flipInTheRecords = [](std::string& text) { text[text.find("Cake") + 1] ^= 0x5a; };
+    const auto cutAtALineBreak = [](std::string& text) { text.resize(text.find('\n') + 1); };
+    const auto cutInTheMiddle = [](std::string& text) { text.resize(text.size() / 2); };
+    const auto empty = [](std::string& text) { text.clear(); };
+    for (const auto& damage :
+         std::vector<std::function<void(std::string&)>>{flipInTheRecords, cutAtALineBreak, cutInTheMiddle, empty}) {
+        Preferences::SetInt("Hearts", 4);
+        Preferences::SetString("Records", R"({"Cake":{"Candles":3}})");
+        Quit();
+        std::string text = Files::ReadBytes(PreferencesFile());
+        damage(text);
+        Files::Write(PreferencesFile(), text);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("Hearts"), 4);
+        EXPECT_EQ(Preferences::GetString("Records"), R"({"Cake":{"Candles":3}})");
+        EXPECT_TRUE(TakeError("preferences.txt\" were damaged; the game goes on from their backup"));
+        // The file is whole again once written.
+        Restart();
+        EXPECT_EQ(Preferences::GetString("Records"), R"({"Cake":{"Candles":3}})");
+        Preferences::DeleteAll();
+    }
+
+    // Without a sound backup the file is read as far as it can be, and said to be damaged.
+    Preferences::SetString("Records", "cake");
+    Quit();
+    std::string text = Files::ReadBytes(PreferencesFile());
+    text[text.find("cake")] = 'l';
+    Files::Write(PreferencesFile(), text);
+    Files::Delete(DataFolder() / "preferences.backup");
+    Restart();
+    EXPECT_EQ(Preferences::GetString("Records"), "lake");
+    EXPECT_TRUE(TakeError("were damaged and have no sound backup"));
+
+    // A file from before files had a digest and a backup is trusted.
+    Quit();
+    Files::Delete(DataFolder() / "preferences.backup");
+    Files::Write(PreferencesFile(), "Hearts\tint\t3\n");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Hearts"), 3);
+}
+
+TEST_F(StorageTest, APreferencesFileThatIsGoneComesBackFromItsBackup) {
+    Preferences::SetInt("Hearts", 4);
+    Quit();
+    Files::Delete(PreferencesFile());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Hearts"), 4);
 }
 
 TEST_F(StorageTest, PreferencesThatCannotBeWrittenAreReportedOnceAndWrittenWhenTheyCan) {
