@@ -44,6 +44,9 @@ TEST_F(Display, ACameraPictureSurvivesItsFile) {
     EXPECT_TRUE(TakeError("a.png is damaged"));
     EXPECT_EQ(ImageManager::LoadTextureFromDisk(album, "a.png"), nullptr);
     EXPECT_FALSE(WasLogged("a.png is damaged")) << "A damaged picture is reported once.";
+    Files::CreateFolder(album + "/folder.png");
+    EXPECT_EQ(ImageManager::LoadTextureFromDisk(album, "folder.png"), nullptr);
+    EXPECT_TRUE(TakeError("folder.png is damaged"));
     EXPECT_THROW(ImageManager::RenameFileFromDisk(album, "a.png", album, "b.png"), FileError);
 
     // Kept beside the frames, a picture that cannot be written is reported all the same.

@@ -152,7 +152,13 @@ TEST_F(SaveManagerTest, TheBackupReplacesAnEditedDamagedOrMissingFile) {
         {[&] { Cheat(".ssf"); }, true},
         {[&] { Files::Write(SaveFile(".ssf"), "{\"Sig"); }, true},
         {[&] { Files::Write(SaveFile(".ssf"), R"({"Signed": 5})"); }, true},
-        {[&] { Files::Delete(SaveFile(".ssf")); }, false}};
+        {[&] { Files::Delete(SaveFile(".ssf")); }, false},
+        // Last: a folder cannot be replaced, so the backup stays the file from then on.
+        {[&] {
+             Files::Delete(SaveFile(".ssf"));
+             Files::CreateFolder(SaveFile(".ssf"));
+         },
+         true}};
     for (const auto& [mishap, isReported] : mishaps) {
         QuitWith42Coins();
         mishap();
@@ -175,6 +181,21 @@ TEST_F(SaveManagerTest, WithBothFilesEditedSecureKeysUseEncryptedPreferences) {
     EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 5);
     EXPECT_TRUE(TakeError("is damaged and has no sound backup"));
     EXPECT_EQ(EncryptedPreferences::GetValue("Coins"), "5");
+}
+
+TEST_F(SaveManagerTest, ASaveFileThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
+    Quit();
+    Files::CreateFolder(SaveFile(".ssf"));
+    Files::CreateFolder(SaveFile(".ssfbackup"));
+    Restart();
+    for (const int coins : {1, 2}) {
+        WithSecureCoins().Save("Coins", coins);
+        Saves().Save();
+        Saves().AwaitWrites();
+        EXPECT_EQ(WithSecureCoins().Load("Coins", 0), coins);
+        EXPECT_EQ(static_cast<bool>(TakeError("The save file cannot be kept")), coins == 1);
+    }
+    EXPECT_TRUE(TakeError("is damaged and has no sound backup"));
 }
 
 TEST_F(SaveManagerTest, EncryptedPreferencesHideNameAndValue) {

@@ -46,7 +46,7 @@ public:
 private:
     void Report() {
         for (const WriteQueue::Finished& finished : m_Queue.TakeFinished()) {
-            if (finished.error) {
+            if (finished.error && m_Queue.IsFirstFailure()) {
                 Log::Error("The picture {} could not be kept: {}", finished.file.string(), *finished.error);
             }
         }
@@ -117,11 +117,12 @@ void SaveTextureToDisk(const std::string& directory, const std::string& filename
 std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename) {
     Writes().Settle();
     const Files::Path file = PathOf(directory, filename);
-    if (!Files::Exists(file)) {
+    // A folder in the picture's place is as damaged as a picture that cannot be read.
+    if (!Files::Exists(file) && !Files::FolderExists(file)) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>();
-    if (!texture->LoadImage(Files::ReadBytes(file))) {
+    if (Files::FolderExists(file) || !texture->LoadImage(Files::ReadBytes(file))) {
         if (PerApp<DamagedPictures>::Get().reported.insert(file).second) {
             Log::Error("The saved picture {} is damaged; the game goes on without it.", file.string());
         }

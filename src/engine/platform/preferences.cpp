@@ -193,11 +193,9 @@ private:
 
     void OnWritten(const std::optional<std::string>& error) {
         if (!error) {
-            m_IsFailing = false;
             return;
         }
-        // A full or read-only disk fails every retry in the same way; once is enough to say so.
-        if (!std::exchange(m_IsFailing, true)) {
+        if (m_Writes.IsFirstFailure()) {
             Log::Error("The preferences cannot be kept: {}. The game goes on and tries again later.", *error);
         }
         m_SecondsUntilWrite = RETRY_DELAY_SECONDS;
@@ -249,7 +247,6 @@ private:
 
     Files::Path m_File = Folders::Data() / FILE_NAME;
     Files::Path m_Backup = Folders::Data() / BACKUP_FILE_NAME;
-    bool m_IsFailing = false;
     std::map<std::string, Value, std::less<>> m_Values;
     /// None while the file is up to date.
     std::optional<double> m_SecondsUntilWrite;

@@ -1,5 +1,17 @@
 #include "engine/platform/write_queue.h"
 
+#include <utility>
+
+#include "engine/base/per_app.h"
+
+namespace {
+
+struct FailureReport {
+    bool isReported = false;
+};
+
+} // namespace
+
 WriteQueue::WriteQueue() : m_Writer(&WriteQueue::WriteInTurn, this) {}
 
 WriteQueue::~WriteQueue() {
@@ -61,4 +73,13 @@ void WriteQueue::WriteInTurn() {
         m_Finished.push_back(std::move(finished));
         m_Changed.notify_all();
     }
+}
+
+bool WriteQueue::IsFirstFailureOfRun() {
+    return !std::exchange(PerApp<FailureReport>::Get().isReported, true);
+}
+
+bool WriteQueue::IsFirstFailure() {
+    const bool isFirstOfRun = IsFirstFailureOfRun();
+    return !std::exchange(m_HasFailed, true) && isFirstOfRun;
 }

@@ -37,6 +37,12 @@ public:
     /// Returns once every write given so far is on the disk.
     void Finish();
 
+    /// True for the first failed write of the run, over all queues: a full or read-only disk fails every write in the
+    /// same way, and once is enough to say so.
+    static bool IsFirstFailureOfRun();
+    /// The same for a write of this queue, also as its owner is torn down with the run.
+    bool IsFirstFailure();
+
 private:
     struct Pending {
         Files::Path file;
@@ -51,5 +57,6 @@ private:
     std::vector<Finished> m_Finished;
     bool m_IsWriting = false;
     bool m_IsEnding = false;
+    bool m_HasFailed = false;
     std::thread m_Writer;
 };

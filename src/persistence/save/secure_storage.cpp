@@ -59,6 +59,14 @@ std::unique_ptr<SignedSaveFile> LoadSignedSaveFile(const Files::Path& path) {
     return nullptr;
 }
 
+/// The child's progress depends on the file, so the log says it once as well.
+void ReportWriteFailure(const std::exception& error, bool isFirst) {
+    SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
+    if (isFirst) {
+        Log::Error("The save file cannot be kept: {}. The game goes on and tries again later.", error.what());
+    }
+}
+
 bool RestoreBackup(const Files::Path& path) {
     if (path.empty() || !Files::Exists(BackupOf(path))) {
         return false;
@@ -130,12 +138,16 @@ std::unique_ptr<ISaveFile> LoadFile() {
     std::unique_ptr<SignedSaveFile> file = LoadSignedSaveFile(path);
     const auto isSound = [&] { return file && file->IsTrusted(); };
     // A file that is there but cannot be trusted is said once, plainly: the child's progress depends on it.
-    const bool isDamaged = !path.empty() && Files::Exists(path) && !isSound();
+    // A folder in the file's place cannot be replaced by the backup: the backup is then read and written in its own.
+    const bool isBlocked = !path.empty() && Files::FolderExists(path);
+    const bool isDamaged = !path.empty() && (Files::Exists(path) || isBlocked) && !isSound();
     if (!isSound() && RestoreBackup(path)) {
         file = LoadSignedSaveFile(path);
-        if (isDamaged && isSound()) {
-            Log::Error("The save file {} was damaged; the game goes on from its backup.", path.string());
-        }
+    } else if (isBlocked && Files::Exists(BackupOf(path))) {
+        file = LoadSignedSaveFile(BackupOf(path));
+    }
+    if (isDamaged && isSound()) {
+        Log::Error("The save file {} was damaged; the game goes on from its backup.", path.string());
     }
     if (isDamaged && !isSound() && !std::exchange(PerApp<DamageReport>::Get().isReported, true)) {
         Log::Error("The save file {} is damaged and has no sound backup; the game starts again from the beginning.",
@@ -156,7 +168,7 @@ void WriteFile(ISaveFile* file) {
             Files::Copy(file->FilePath(), BackupOf(file->FilePath()));
         }
     } catch (const std::exception& error) {
-        SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_WRITE_EXCEPTION, error);
+        ReportWriteFailure(error, WriteQueue::IsFirstFailureOfRun());
     }
 }
 
@@ -176,8 +188,7 @@ void WriteFileLater(ISaveFile* file, WriteQueue& writes) {
 void ReportFinishedWrites(WriteQueue& writes) {
     for (const WriteQueue::Finished& finished : writes.TakeFinished()) {
         if (finished.error) {
-            SendException(SIGNED_SAVE_FILE_DEBUG_TAG, eEventType::SAVE_FILE_WRITE_EXCEPTION,
-                          FileError(*finished.error));
+            ReportWriteFailure(FileError(*finished.error), writes.IsFirstFailure());
         }
     }
 }
