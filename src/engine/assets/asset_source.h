@@ -16,6 +16,8 @@ public:
     [[nodiscard]] virtual std::string Read(const std::string& path) const = 0;
     /// The first bytes of the file, or all of it when it is shorter: enough to learn what a large file holds.
     [[nodiscard]] virtual std::string ReadStart(const std::string& path, size_t bytes) const;
+    /// The files will soon be read whole: a source that can read them ahead, away from the frame, does so.
+    virtual void ReadAhead(const std::vector<std::string>& /*paths*/) const {}
 };
 
 class FolderSource final : public AssetSource {

@@ -1,20 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
-#include "engine/base/per_app.h"
 
-#include <future>
+#include <map>
 #include <vector>
-
-namespace {
-
-/// Ended with the Application, which waits for the reads still under way.
-struct SoundsReadAhead {
-    std::vector<std::future<void>> reads;
-};
-
-} // namespace
 
 AudioClipPtr AudioClip::Decode(const AssetFile& file) {
     return std::make_shared<AudioClip>(std::make_shared<Sound>(file.Read()));
@@ -33,28 +24,17 @@ AudioClipPtr AudioClip::CreateSilent(std::string name, int samples, int channels
 }
 
 void AudioClip::ReadAhead(std::string_view folder) {
-    std::vector<AssetFile> files;
+    std::map<const AssetSource*, std::vector<std::string>> filesBySource;
     for (const std::string& path : Assets::Library().List(folder)) {
         for (const std::string_view extension : EXTENSIONS) {
             if (const AssetFile* file = Assets::Library().FindFile(path + std::string(extension))) {
-                files.push_back(*file);
+                filesBySource[file->source.get()].push_back(file->path);
             }
         }
     }
-    std::vector<std::future<void>>& reads = PerApp<SoundsReadAhead>::Get().reads;
-    std::erase_if(reads, [](const std::future<void>& read) {
-        return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    // What is read stays with the system's file cache; a file that cannot be read is reported when it is loaded.
-    reads.push_back(std::async(std::launch::async, [files = std::move(files)] {
-        for (const AssetFile& file : files) {
-            try {
-                static_cast<void>(file.Read());
-            } catch (const std::exception&) {
-                continue;
-            }
-        }
-    }));
+    for (const auto& [source, files] : filesBySource) {
+        source->ReadAhead(files);
+    }
 }
 
 float AudioClip::Length() const {

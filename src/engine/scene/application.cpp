@@ -2,8 +2,10 @@
 
 #include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/read_ahead_source.h"
 #include "engine/platform/files.h"
 #include "engine/platform/system_heap.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_stack.h"
@@ -30,7 +32,8 @@ Application::Application(AppOptions options, void (*registerTypes)(TypeRegistry&
     Lifecycle::Current();
     SceneStack::Current();
     for (const std::filesystem::path& folder : m_Options.resourceFolders) {
-        Assets::Library().Mount(std::make_shared<FolderSource>(folder));
+        Assets::Library().Mount(
+            std::make_shared<ReadAheadSource>(std::make_shared<FolderSource>(folder), Texture::EXTENSIONS));
     }
     registerTypes(TypeRegistry::Current());
     if (!m_Options.dataFolder.empty()) {

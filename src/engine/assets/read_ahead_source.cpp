@@ -1,0 +1,167 @@
+#include "engine/assets/read_ahead_source.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view XML = ".xml";
+
+} // namespace
+
+ReadAheadSource::ReadAheadSource(std::shared_ptr<const AssetSource> source,
+                                 std::span<const std::string_view> startsKept)
+    : m_Source(std::move(source)), m_Files(m_Source->ListFiles()), m_StartsKept(startsKept.begin(), startsKept.end()) {
+    // Scenes, templates and settings first, which frames cannot wait for; then what measures the pictures.
+    const auto turn = [this](const std::string& file) { return file.ends_with(XML) ? 0 : IsStartKept(file) ? 1 : 2; };
+    for (const std::string& file : m_Files) {
+        m_Entries.try_emplace(file);
+        m_Queue.push_back(file);
+    }
+    std::ranges::stable_sort(m_Queue, {}, turn);
+    m_Reader = std::thread(&ReadAheadSource::ReadInTurn, this);
+}
+
+ReadAheadSource::~ReadAheadSource() {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsEnding = true;
+    }
+    m_Queued.notify_all();
+    m_Reader.join();
+}
+
+std::string ReadAheadSource::Read(const std::string& path) const {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        const auto found = m_Entries.find(path);
+        if (found != m_Entries.end()) {
+            Entry& entry = found->second;
+            if (entry.bytes && entry.isWhole && !entry.isHandedOnce) {
+                return *entry.bytes;
+            }
+            if (entry.bytes && entry.isWhole) {
+                std::string whole = std::move(*entry.bytes);
+                entry.bytes.reset();
+                if (IsStartKept(path)) {
+                    entry.bytes = whole.substr(0, KEPT_BYTES);
+                }
+                entry.isWhole = false;
+                entry.isHandedOnce = false;
+                return whole;
+            }
+            // Wanted now, it is read here rather than waited for.
+            entry.isWanted = false;
+        }
+    }
+    return ReadNow(path, std::nullopt);
+}
+
+std::string ReadAheadSource::ReadStart(const std::string& path, size_t bytes) const {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        const auto found = m_Entries.find(path);
+        if (found != m_Entries.end()) {
+            const Entry& entry = found->second;
+            if (entry.bytes && (entry.isWhole || bytes <= entry.bytes->size())) {
+                return entry.bytes->substr(0, bytes);
+            }
+        }
+    }
+    return ReadNow(path, bytes);
+}
+
+std::string ReadAheadSource::ReadNow(const std::string& path, std::optional<size_t> bytes) const {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        ++m_ReadsWanted;
+    }
+    struct Done {
+        const ReadAheadSource& source;
+        ~Done() {
+            {
+                const std::scoped_lock lock(source.m_Mutex);
+                --source.m_ReadsWanted;
+            }
+            source.m_Queued.notify_all();
+        }
+    } done{*this};
+    return bytes ? m_Source->ReadStart(path, *bytes) : m_Source->Read(path);
+}
+
+bool ReadAheadSource::IsStartKept(const std::string& file) const {
+    return std::ranges::any_of(m_StartsKept, [&file](std::string_view extension) { return file.ends_with(extension); });
+}
+
+void ReadAheadSource::ReadAhead(const std::vector<std::string>& paths) const {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        // Asked for now, these come before what is read in case it is wanted.
+        for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+            const auto found = m_Entries.find(*path);
+            if (found == m_Entries.end() || found->second.isWhole) {
+                continue;
+            }
+            found->second.isWanted = true;
+            m_Queue.push_front(*path);
+        }
+    }
+    m_Queued.notify_all();
+}
+
+bool ReadAheadSource::IsIdle() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_ReadsUnderWay == 0 && std::ranges::none_of(m_Queue, [this](const std::string& path) {
+               const Entry& entry = m_Entries.at(path);
+               return !entry.bytes || entry.isWanted;
+           });
+}
+
+void ReadAheadSource::ReadInTurn() const {
+    std::unique_lock lock(m_Mutex);
+    while (true) {
+        // A read that a frame waits for goes first.
+        m_Queued.wait(lock, [this] { return m_IsEnding || (!m_Queue.empty() && m_ReadsWanted == 0); });
+        if (m_IsEnding) {
+            return;
+        }
+        const std::string path = std::move(m_Queue.front());
+        m_Queue.pop_front();
+        const Entry& queued = m_Entries.at(path);
+        const bool readsWhole = queued.isWanted;
+        if (!readsWhole && queued.bytes) {
+            continue;
+        }
+        ++m_ReadsUnderWay;
+        lock.unlock();
+        std::optional<std::string> bytes;
+        try {
+            bytes = readsWhole ? m_Source->Read(path) : m_Source->ReadStart(path, KEPT_BYTES);
+        } catch (const std::exception&) {
+            // What cannot be read is said when it is asked for, by the source itself.
+            bytes.reset();
+        }
+        lock.lock();
+        --m_ReadsUnderWay;
+        if (!bytes) {
+            continue;
+        }
+        Entry& entry = m_Entries.at(path);
+        // One read meanwhile where it was wanted leaves only its start to keep.
+        const bool isHandedOnce = readsWhole && entry.isWanted && bytes->size() >= KEPT_BYTES;
+        if (readsWhole || bytes->size() < KEPT_BYTES) {
+            entry.isWanted = false;
+        }
+        if (!isHandedOnce && bytes->size() >= KEPT_BYTES) {
+            if (!IsStartKept(path)) {
+                continue;
+            }
+            bytes->resize(KEPT_BYTES);
+        }
+        if (entry.bytes && !isHandedOnce) {
+            continue;
+        }
+        entry.isWhole = isHandedOnce || bytes->size() < KEPT_BYTES;
+        entry.isHandedOnce = isHandedOnce;
+        entry.bytes = std::move(bytes);
+    }
+}

@@ -1,0 +1,102 @@
+#include "engine/assets/read_ahead_source.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+/// Files in memory that count how often each is read, as a disk would be asked.
+class CountingSource final : public AssetSource {
+public:
+    explicit CountingSource(std::map<std::string, std::string> files) : m_Files(std::move(files)) {}
+
+    [[nodiscard]] std::vector<std::string> ListFiles() const override {
+        std::vector<std::string> paths;
+        for (const auto& [path, bytes] : m_Files) {
+            paths.push_back(path);
+        }
+        return paths;
+    }
+    [[nodiscard]] std::string Read(const std::string& path) const override {
+        ++m_Reads;
+        return m_Files.at(path);
+    }
+    [[nodiscard]] std::string ReadStart(const std::string& path, size_t bytes) const override {
+        ++m_Reads;
+        return m_Files.at(path).substr(0, bytes);
+    }
+
+    [[nodiscard]] int Reads() const { return m_Reads; }
+
+private:
+    std::map<std::string, std::string> m_Files;
+    mutable std::atomic<int> m_Reads = 0;
+};
+
+void WaitUntilIdle(const ReadAheadSource& source) {
+    while (!source.IsIdle()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+const std::string LARGE(ReadAheadSource::KEPT_BYTES * 3, 'L');
+constexpr std::string_view PICTURES[] = {".png"};
+
+TEST(ReadAheadSourceTest, SmallFilesAndTheStartsOfLargeOnesComeFromMemory) {
+    auto files = std::make_shared<CountingSource>(std::map<std::string, std::string>{
+        {"Scenes/Stall.xml", "<scene/>"}, {"Sprites/Sheet.png", LARGE}, {"Audio/Song.flac", LARGE}, {"Empty.txt", ""}});
+    const ReadAheadSource source(files, PICTURES);
+    WaitUntilIdle(source);
+    const int readAhead = files->Reads();
+
+    EXPECT_EQ(source.ListFiles(), files->ListFiles());
+    EXPECT_EQ(source.Read("Scenes/Stall.xml"), "<scene/>");
+    EXPECT_EQ(source.Read("Scenes/Stall.xml"), "<scene/>");
+    EXPECT_EQ(source.Read("Empty.txt"), "");
+    EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", 10), "LLLLLLLLLL");
+    EXPECT_EQ(source.ReadStart("Scenes/Stall.xml", 100), "<scene/>");
+    EXPECT_EQ(files->Reads(), readAhead);
+
+    // What was not kept is read as the source would.
+    EXPECT_EQ(source.Read("Sprites/Sheet.png"), LARGE);
+    EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", ReadAheadSource::KEPT_BYTES + 1).size(),
+              ReadAheadSource::KEPT_BYTES + 1);
+    EXPECT_EQ(source.ReadStart("Audio/Song.flac", 4), "LLLL");
+    EXPECT_EQ(files->Reads(), readAhead + 3);
+    EXPECT_THROW((void)source.Read("Missing.xml"), std::out_of_range);
+}
+
+TEST(ReadAheadSourceTest, ALargeFileReadAheadIsHandedOverOnce) {
+    auto files = std::make_shared<CountingSource>(
+        std::map<std::string, std::string>{{"Audio/Track.flac", LARGE}, {"Audio/Tick.flac", "tick"}});
+    const ReadAheadSource source(files, PICTURES);
+    source.ReadAhead({"Audio/Track.flac", "Audio/Tick.flac", "Audio/Missing.flac"});
+    WaitUntilIdle(source);
+    const int readAhead = files->Reads();
+
+    EXPECT_EQ(source.Read("Audio/Track.flac"), LARGE);
+    EXPECT_EQ(source.Read("Audio/Tick.flac"), "tick");
+    EXPECT_EQ(files->Reads(), readAhead);
+    // Kept for ever, a track would hold its memory while it plays from its own copy: the next read goes to the source.
+    EXPECT_EQ(source.Read("Audio/Track.flac"), LARGE);
+    EXPECT_EQ(source.Read("Audio/Tick.flac"), "tick");
+    EXPECT_EQ(files->Reads(), readAhead + 1);
+}
+
+TEST(ReadAheadSourceTest, AFileThatCannotBeReadIsReportedWhenItIsAskedFor) {
+    class Unreadable final : public AssetSource {
+    public:
+        [[nodiscard]] std::vector<std::string> ListFiles() const override { return {"Locked.xml"}; }
+        [[nodiscard]] std::string Read(const std::string& /*path*/) const override {
+            throw std::runtime_error("the file cannot be read");
+        }
+    };
+    const ReadAheadSource source(std::make_shared<Unreadable>(), PICTURES);
+    WaitUntilIdle(source);
+    EXPECT_THROW((void)source.Read("Locked.xml"), std::runtime_error);
+    EXPECT_THROW((void)source.ReadStart("Locked.xml", 4), std::runtime_error);
+}
+
+} // namespace
