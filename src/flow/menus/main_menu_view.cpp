@@ -36,6 +36,7 @@ void MainMenuView::Describe(Fields& fields) {
 void MainMenuView::OnStart() {
     CrossPromoView::OnStart();
     SetPlayButtonAlpha(MIN_ALPHA);
+    HideSettingsButton();
 }
 
 // The menu does without the landing page's fade from white.
@@ -92,6 +93,7 @@ void MainMenuView::ShowPlayButton() {
 
 void MainMenuView::OnPlayButtonShown() {
     StartPlayHint();
+    ShowSettingsButton();
     CrossPromoView::StartOpeningSequence();
 }
 
@@ -209,6 +211,24 @@ void MainMenuView::FadePlayButton(float alpha, const Callback<>& onFaded) {
 
 void MainMenuView::SetPlayButtonAlpha(float alpha) {
     RendererColor::SetAlpha(m_PlayButtonRenderer, alpha);
+}
+
+// The grown-ups' button comes last: shown over the bare map, before the menu, a child's first press would find it.
+void MainMenuView::HideSettingsButton() {
+    if (m_Settings) {
+        m_SettingsScale = m_Settings->Owner().GetTransform().LocalScale();
+        m_Settings->Owner().SetActive(false);
+    }
+}
+
+void MainMenuView::ShowSettingsButton() {
+    if (!m_Settings || m_Settings->Owner().IsActiveSelf()) {
+        return;
+    }
+    Transform& transform = m_Settings->Owner().GetTransform();
+    transform.SetLocalScale({0.0f, 0.0f, m_SettingsScale.z});
+    m_Settings->Owner().SetActive(true);
+    Tween::Scale(transform, m_SettingsScale, SETTINGS_APPEARANCE_TIME).Eased(eEase::OutBack);
 }
 
 void MainMenuView::StartPlayHint() {

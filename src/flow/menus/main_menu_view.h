@@ -22,6 +22,7 @@ public:
     static constexpr float SMOOTH_APPEARANCE_TIME = 0.5f;
     static constexpr float MAX_ALPHA = 1.0f;
     static constexpr float MIN_ALPHA = 0.0f;
+    static constexpr float SETTINGS_APPEARANCE_TIME = 0.3f;
 
     void OnViewLoaded(const TablePtr& parameters) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
@@ -56,6 +57,8 @@ private:
     void ChooseParticles();
     void FadePlayButton(float alpha, const Callback<>& onFaded);
     void SetPlayButtonAlpha(float alpha);
+    void HideSettingsButton();
+    void ShowSettingsButton();
     void StartPlayHint();
     void StopPlayHint();
     /// A clip over the menu must not sign on over the next screen.
@@ -70,6 +73,7 @@ private:
     Ref<RendererFader> m_Background;
     Ref<UIButton> m_PlayButton;
     Ref<UIButton> m_Settings;
+    Vector3 m_SettingsScale{1.0f, 1.0f, 1.0f};
     bool m_IsAdvertismentHubDisplayed = false;
 
     Timer m_InactivityTimer{INACTIVITY_DELAY};
