@@ -54,6 +54,7 @@
 #include "worldmap_inhabitants/wishes/character_entity_drag_hint.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 #include "worldmap_inhabitants/wishes/gps_arrow.h"
+#include "worldmap_inhabitants/wishes/wish_bubble_framing.h"
 #include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
 
 void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
@@ -82,6 +83,7 @@ void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
               CharacterWalkState, CustomDynamicEntityDisabledState, CharacterIntroJoyfulReactionState,
               CharacterJoyfullReactionState, WorldMapCharacterActivityState>();
     types.Add<WishBubble, CustomWishBubble, WishBubbleItemDisplay, CenteredWishItemDisplay, CharacterEntityDragHint>();
+    types.Add<WishBubbleFraming>();
     types.Add<MiniGameEntity, Beam>();
     types.Add<EatableCakeEntity>();
     types.Add<DrinkableSlushEntity>();

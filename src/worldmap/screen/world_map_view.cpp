@@ -9,6 +9,7 @@
 #include "core/timing/delay_call.h"
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
 #include "flow/loading/custom_loading_screen.h"
@@ -128,6 +129,13 @@ bool WorldMapView::IsCurrentView() {
     return current != nullptr && current->Owner().Name() == WORLD_MAP_VIEW_NAME;
 }
 
+WorldMapView* WorldMapView::Find() {
+    FlowManager* flow = FlowManager::Find();
+    View* current = flow != nullptr ? flow->CurrentView() : nullptr;
+    return current != nullptr && current->Owner().Name() == WORLD_MAP_VIEW_NAME ? dynamic_cast<WorldMapView*>(current)
+                                                                                : nullptr;
+}
+
 bool WorldMapView::TriggeredMiniGame() {
     return PerApp<MapVisits>::Get().triggeredMiniGame;
 }
@@ -139,6 +147,7 @@ void WorldMapView::SetTriggeredMiniGame(bool isTriggered) {
 void WorldMapView::Describe(Fields& fields) {
     View::Describe(fields);
     fields.Add("CharacterSpawnPoints", CharacterSpawnPoints);
+    fields.Add("m_InterfaceCamera", m_InterfaceCamera);
     fields.Add("m_HomeButton", m_HomeButton, Required);
     fields.Add("m_MagnifyingGlassButton", m_MagnifyingGlassButton);
     fields.Add("m_MagnifyingGlassButtonAnchorWithASLInactive", m_MagnifyingGlassButtonAnchorWithASLInactive);
@@ -640,4 +649,22 @@ void WorldMapView::MoveMagnifyingGlassToRight() {
     if (m_MagnifyingGlassButton && m_MagnifyingGlassButtonAnchorWithASLInactive) {
         m_MagnifyingGlassButton->GetTransform().SetPosition(m_MagnifyingGlassButtonAnchorWithASLInactive->Position());
     }
+}
+
+std::vector<Rect> WorldMapView::ControlScreenAreas() const {
+    std::vector<Rect> areas;
+    if (!m_InterfaceCamera) {
+        return areas;
+    }
+    for (const Ref<UIButton>& button : {m_HomeButton, m_MagnifyingGlassButton}) {
+        const Collider* collider = button ? button->Owner().GetComponent<Collider>() : nullptr;
+        if (collider == nullptr || !button->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Bounds bounds = collider->WorldBounds();
+        const Vector2 low = m_InterfaceCamera->WorldToScreen(bounds.Min());
+        const Vector2 high = m_InterfaceCamera->WorldToScreen(bounds.Max());
+        areas.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+    }
+    return areas;
 }

@@ -6,9 +6,11 @@ class AdStatusListener;
 
 #include "core/timing/timer.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/math/rect.h"
 #include "flow/views/view.h"
 #include "worldmap/mini_game_id.h"
 
+class Camera;
 class ParticleEmitter;
 class UIButton;
 class UIPanel;
@@ -28,6 +30,8 @@ public:
     static void SetTriggeredMiniGame(bool isTriggered);
     /// True while the map is the flow's current view.
     static bool IsCurrentView();
+    /// The map's screen while it is the flow's current view, or null.
+    static WorldMapView* Find();
 
     void Describe(Fields& fields) override;
     void OnViewLoaded(const TablePtr& parameters) override;
@@ -56,6 +60,8 @@ public:
     /// The zoom button gives way to the sign-language window while it shows a clip.
     void MoveMagnifyingGlassToLeft();
     void MoveMagnifyingGlassToRight();
+    /// Where the home and zoom buttons stand, in pixels of the screen, so that what the map shows keeps clear of them.
+    [[nodiscard]] std::vector<Rect> ControlScreenAreas() const;
 
 protected:
     void OnStart() override;
@@ -103,6 +109,7 @@ private:
     void SaveWorld();
 
     std::vector<Ref<SceneObject>> CharacterSpawnPoints;
+    Ref<Camera> m_InterfaceCamera;
     Ref<UIButton> m_HomeButton;
     Ref<UIButton> m_MagnifyingGlassButton;
     Ref<Transform> m_MagnifyingGlassButtonAnchorWithASLInactive;

@@ -1,0 +1,147 @@
+#include "worldmap_inhabitants/wishes/wish_bubble_framing.h"
+
+#include "engine/math/math.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene_object.h"
+#include "worldmap/camera/camera_manager.h"
+#include "worldmap/screen/world_map_view.h"
+#include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr const char* ROOT = "Root";
+/// The screen's height in pixels at which the margin is given.
+constexpr float REFERENCE_HEIGHT = 768.0f;
+
+Rect Shifted(const Rect& rect, Vector2 offset) {
+    return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
+}
+
+Rect Inflated(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2.0f * margin, rect.height + 2.0f * margin};
+}
+
+/// The shift that brings the span [low, high] inside [min, max]; a span wider than that keeps its low end in.
+float IntoSpan(float low, float high, float min, float max) {
+    if (low < min) {
+        return min - low;
+    }
+    if (high > max) {
+        return std::max(max - high, min - low);
+    }
+    return 0.0f;
+}
+
+bool Inside(const Rect& rect, const Rect& screen) {
+    constexpr float TOLERANCE = 0.5f;
+    return rect.x >= screen.x - TOLERANCE && rect.y >= screen.y - TOLERANCE &&
+           rect.Max().x <= screen.Max().x + TOLERANCE && rect.Max().y <= screen.Max().y + TOLERANCE;
+}
+
+Rect ScreenRectOf(const Camera& camera, const Rect& world) {
+    const Vector3 low = camera.WorldToScreen(Vector3(world.Min(), 0.0f));
+    const Vector3 high = camera.WorldToScreen(Vector3(world.Max(), 0.0f));
+    return Rect::FromCorners(glm::min(Vector2(low), Vector2(high)), glm::max(Vector2(low), Vector2(high)));
+}
+
+} // namespace
+
+void WishBubbleFraming::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("m_Bubble", m_Bubble);
+    fields.Add("m_Area", m_Area);
+    fields.Add("m_Margin", m_Margin);
+}
+
+void WishBubbleFraming::OnCreate() {
+    Component::OnCreate();
+    if (!m_Bubble) {
+        m_Bubble = Owner().GetComponent<CustomWishBubble>();
+    }
+}
+
+Vector2 WishBubbleFraming::FitOffset(const Rect& bubble, const Rect& screen, const std::vector<Rect>& controls) {
+    Vector2 offset{0.0f, IntoSpan(bubble.y, bubble.Max().y, screen.y, screen.Max().y)};
+    // Brought down from the top, it moves out beside the head that it would otherwise cover.
+    if (offset.y < 0.0f) {
+        offset.x = std::min(-offset.y, bubble.width / 2.0f);
+    }
+    offset.x += IntoSpan(bubble.x + offset.x, bubble.Max().x + offset.x, screen.x, screen.Max().x);
+    for (const Rect& control : controls) {
+        const Rect placed = Shifted(bubble, offset);
+        if (!placed.Overlaps(control)) {
+            continue;
+        }
+        const std::array<Vector2, 4> ways{
+            Vector2{control.x - placed.Max().x, 0.0f}, Vector2{control.Max().x - placed.x, 0.0f},
+            Vector2{0.0f, control.y - placed.Max().y}, Vector2{0.0f, control.Max().y - placed.y}};
+        std::optional<Vector2> shortest;
+        for (const Vector2& way : ways) {
+            if (!Inside(Shifted(placed, way), screen)) {
+                continue;
+            }
+            if (!shortest || std::abs(way.x + way.y) < std::abs(shortest->x + shortest->y)) {
+                shortest = way;
+            }
+        }
+        // Below the control there is always room on any screen a child plays on.
+        offset += shortest.value_or(ways[2]);
+    }
+    return offset;
+}
+
+Transform* WishBubbleFraming::BubbleRoot() const {
+    SceneObject* body = m_Bubble ? m_Bubble->CurrentWishBubble() : nullptr;
+    SceneObject* root = body != nullptr ? body->FindChild(ROOT) : nullptr;
+    return root != nullptr ? &root->GetTransform() : nullptr;
+}
+
+Vector2 WishBubbleFraming::WantedOffset() const {
+    const Ref<WorldMap::Camera::CameraManager> manager = WorldMap::Camera::CameraManager::Instance();
+    if (!manager || m_Area.width <= 0.0f || m_Area.height <= 0.0f) {
+        return {};
+    }
+    const Camera& camera = manager->Camera();
+    const Transform& transform = GetTransform();
+    const Vector2 scale = glm::abs(Vector2(transform.WorldScale()));
+    const Vector2 origin = transform.Position();
+    const Rect world{origin.x + m_Area.x * scale.x, origin.y + m_Area.y * scale.y, m_Area.width * scale.x,
+                     m_Area.height * scale.y};
+    const Rect screen = camera.PixelRect();
+    const float margin = m_Margin * screen.height / REFERENCE_HEIGHT;
+    std::vector<Rect> controls;
+    if (const WorldMapView* view = WorldMapView::Find()) {
+        for (const Rect& control : view->ControlScreenAreas()) {
+            controls.push_back(Inflated(control, margin));
+        }
+    }
+    const Vector2 pixels = FitOffset(ScreenRectOf(camera, world), Inflated(screen, -margin), controls);
+    const float pixelsPerUnit = screen.height / (2.0f * camera.OrthographicSize());
+    if (pixelsPerUnit <= 0.0f || scale.x <= 0.0f || scale.y <= 0.0f) {
+        return {};
+    }
+    return pixels / pixelsPerUnit / scale;
+}
+
+void WishBubbleFraming::OnLateUpdate() {
+    Transform* root = BubbleRoot();
+    if (root == nullptr) {
+        return;
+    }
+    // The burst flies to the heart meter from where the bubble was placed, so it leaves from its own spot.
+    if (m_Bubble->IsPlayingExplosion()) {
+        m_Offset = {};
+    } else if (m_Bubble->IsShown()) {
+        m_Offset = Math::Lerp(m_Offset, WantedOffset(), FOLLOW_RATE * Time::Delta());
+    } else if (std::abs(root->LocalScale().x) < 0.01f) {
+        // Shrunk away, it moves unseen to where it will next grow.
+        m_Offset = WantedOffset();
+    }
+    const Vector3 local = root->LocalPosition();
+    root->SetLocalPosition({m_Offset.x, m_Offset.y, local.z});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/rect.h"
+#include "engine/scene/component.h"
+
+#include <vector>
+
+class CustomWishBubble;
+
+/// Keeps a shown wish bubble whole on the screen and clear of the map's buttons: a child wishing at the edge of the
+/// view, or under the home or zoom button, still shows her wish beside her head, where it can be seen and touched.
+class WishBubbleFraming : public Component {
+public:
+    static constexpr float DEFAULT_MARGIN = 12.0f;
+    static constexpr float FOLLOW_RATE = 10.0f;
+
+    void Describe(Fields& fields) override;
+
+    /// How far, in pixels, the bubble must move so that it lies inside the screen and over none of the controls.
+    /// Of the ways out from under a control, the shortest that keeps it on the screen is taken.
+    [[nodiscard]] static Vector2 FitOffset(const Rect& bubble, const Rect& screen, const std::vector<Rect>& controls);
+
+protected:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+private:
+    [[nodiscard]] Transform* BubbleRoot() const;
+    [[nodiscard]] Vector2 WantedOffset() const;
+
+    Ref<CustomWishBubble> m_Bubble;
+    /// The bubble at its full size, in the units of its own object.
+    Rect m_Area;
+    /// In pixels of the screen at 1024 x 768, and as many more as the screen is larger.
+    float m_Margin = DEFAULT_MARGIN;
+    Vector2 m_Offset;
+};
