@@ -16,11 +16,6 @@ using WorldMap::Touch::eStateId;
 
 namespace {
 
-Touchable* TouchableUnder(const TouchEvent& touchEvent) {
-    const Vector2 position = WorldMap::Camera::CameraManager::Instance()->Camera().ScreenToWorld(touchEvent.position);
-    return EntityManager::Instance()->GetOverlapingComponentByType<Touchable>(position);
-}
-
 void DropPath(MoveToPoint& mover) {
     if (const PointPtr target = mover.TargetPoint()) {
         FactoryManager::Instance().Recycle(target->ParentPath());

@@ -4,6 +4,7 @@
 #include "input_ui/touch/touch_event.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/entity_manager.h"
 #include "worldmap/entities/movement/move_to_point.h"
 
 void TouchState::Describe(Fields& fields) {
@@ -27,6 +28,11 @@ Camera& TouchState::MapCamera() {
 
 CameraContext& TouchState::MapCameraContext() {
     return WorldMap::Camera::CameraManager::Instance()->Context();
+}
+
+Touchable* TouchState::TouchableUnder(const TouchEvent& touchEvent) {
+    const Vector2 position = MapCamera().ScreenToWorld(touchEvent.position);
+    return EntityManager::Instance()->GetOverlapingComponentByType<Touchable>(position);
 }
 
 Entity* TouchState::TouchedEntity() const {

@@ -6,6 +6,7 @@ class Camera;
 class CameraContext;
 class Entity;
 class MoveToPoint;
+class Touchable;
 
 /// What the fingers on the map mean for the time being.
 class TouchState : public State {
@@ -23,6 +24,8 @@ public:
 protected:
     static Camera& MapCamera();
     static CameraContext& MapCameraContext();
+    /// What the finger is on, walking entities first; null over the bare map.
+    static Touchable* TouchableUnder(const TouchEvent& touchEvent);
 
     // Of what the finger came down on; either may be null.
     [[nodiscard]] Entity* TouchedEntity() const;

@@ -1,6 +1,7 @@
 #include "worldmap/touch/waiting_states.h"
 
 #include "input_ui/touch/touch_manager.h"
+#include "worldmap/entities/components/touchable.h"
 #include "worldmap/tutorial/ftux_controller.h"
 
 namespace WorldMap::Touch {
@@ -24,7 +25,19 @@ void BlockState::OnBegin() {
 
 void BlockState::OnEnd() {
     TouchState::OnEnd();
+    m_PressedTouchable = nullptr;
     ::TouchManager::Instance().CancelAllTouches();
+}
+
+void BlockState::OnTouchBegan(const TouchEvent& touchEvent) {
+    m_PressedTouchable = TouchableUnder(touchEvent);
+}
+
+void BlockState::OnTouchEnded(const TouchEvent& touchEvent) {
+    const Ref<Touchable> pressed = std::exchange(m_PressedTouchable, nullptr);
+    if (pressed && pressed.Get() == TouchableUnder(touchEvent)) {
+        pressed->OnPressedWhileBlocked(touchEvent);
+    }
 }
 
 } // namespace WorldMap::Touch

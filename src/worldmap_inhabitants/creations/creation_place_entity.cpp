@@ -1,6 +1,8 @@
 #include "worldmap_inhabitants/creations/creation_place_entity.h"
 
+#include "audio/audio_manager.h"
 #include "core/display/image_manager.h"
+#include "engine/animation/tween.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
@@ -12,6 +14,7 @@
 void CreationPlaceEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_VFXAnimator", m_VFXAnimator);
+    fields.Add("m_HeldBackSFX", m_HeldBackSFX);
 }
 
 void CreationPlaceEntity::HandleTouch(Touchable& sender, const TouchEventArgs& /*args*/) {
@@ -22,17 +25,32 @@ void CreationPlaceEntity::HandleTouch(Touchable& sender, const TouchEventArgs& /
     MinigameManager::Instance().StartMinigame(TappedMinigame(), MakeTable({{ENTITY_KEY, EntityID()}}));
 }
 
+void CreationPlaceEntity::HandleHeldBackTouch(Touchable& sender, const TouchEventArgs& /*args*/) {
+    // A creation still coming in under its twirl is already moving.
+    Transform& transform = GetTransform();
+    if (&sender != m_Touchable.Get() || !Owner().IsActiveInHierarchy() || Tween::IsAnyOn(transform)) {
+        return;
+    }
+    Tween::PunchScale(transform, transform.LocalScale() * HELD_BACK_PUNCH * Vector3(1.0f, 1.0f, 0.0f),
+                      HELD_BACK_SECONDS);
+    if (m_HeldBackSFX && !AudioManager::IsInstanceNull()) {
+        AudioManager::Instance().PlaySFX(m_HeldBackSFX);
+    }
+}
+
 void CreationPlaceEntity::OnCreate() {
     Entity::OnCreate();
     m_Touchable = GetFirstEntityComponent<Touchable>();
     if (m_Touchable) {
         m_Touchable->OnFired.Add(this, &CreationPlaceEntity::HandleTouch);
+        m_Touchable->OnHeldBack.Add(this, &CreationPlaceEntity::HandleHeldBackTouch);
     }
 }
 
 void CreationPlaceEntity::OnDestroy() {
     if (m_Touchable) {
         m_Touchable->OnFired.Remove(this, &CreationPlaceEntity::HandleTouch);
+        m_Touchable->OnHeldBack.Remove(this, &CreationPlaceEntity::HandleHeldBackTouch);
     }
     m_Touchable = nullptr;
     Entity::OnDestroy();

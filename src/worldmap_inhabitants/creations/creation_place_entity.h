@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "worldmap/entities/entity.h"
 #include "worldmap/mini_game_id.h"
 
@@ -14,9 +15,15 @@ struct TouchEventArgs;
 class CreationPlaceEntity : public Entity {
 public:
     static constexpr const char* ENTITY_KEY = "ENTITY_KEY";
+    /// How much a held-back tap swells the creation, and for how long it wobbles.
+    static constexpr float HELD_BACK_PUNCH = 0.12f;
+    static constexpr float HELD_BACK_SECONDS = 0.45f;
 
     void Describe(Fields& fields) override;
     virtual void HandleTouch(Touchable& sender, const TouchEventArgs& args);
+    /// While the map's payoff holds every finger, a tap on the new creation cannot open it yet; it wobbles and
+    /// sounds, so that the child sees her tap was felt.
+    virtual void HandleHeldBackTouch(Touchable& sender, const TouchEventArgs& args);
 
 protected:
     void OnCreate() override;
@@ -32,5 +39,6 @@ protected:
 private:
     /// Brings a new creation in under its twirl; without one it simply appears.
     Ref<VFXAnimator> m_VFXAnimator;
+    AudioClipPtr m_HeldBackSFX;
     Ref<Touchable> m_Touchable;
 };

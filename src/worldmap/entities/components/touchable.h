@@ -11,6 +11,9 @@ struct TouchEventArgs {
 class Touchable : public EntityComponent {
 public:
     Event<Touchable&, const TouchEventArgs&> OnFired;
+    /// Tapped while a scripted sequence holds the map: nothing may start, but the tap can still be answered.
+    Event<Touchable&, const TouchEventArgs&> OnHeldBack;
 
     virtual void OnPressed(const TouchEvent& evt) { OnFired.Raise(*this, TouchEventArgs{evt}); }
+    virtual void OnPressedWhileBlocked(const TouchEvent& evt) { OnHeldBack.Raise(*this, TouchEventArgs{evt}); }
 };
