@@ -1,11 +1,16 @@
 #include "engine/audio/sound.h"
 
+#include "engine/audio/sound_decoder.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 Sound::Sound(std::string fileData) : m_FileData(std::make_shared<const std::string>(std::move(fileData))) {
     m_Format = SoundDecoder(m_FileData).Format();
 }
+
+Sound::Sound(std::shared_ptr<const SoundStreamSource> source)
+    : m_Format(source->Format()), m_StreamSource(std::move(source)) {}
 
 Sound::Sound(const SoundFormat& format) : m_Format(format) {
     if (format.frames < 0 || format.channels < 1 || format.rate < 1) {
@@ -20,7 +25,7 @@ double Sound::Seconds() const {
 
 void Sound::Read(int64_t firstFrame, std::span<float> samples) {
     if (IsStreamed()) {
-        SoundDecoder(m_FileData).Read(firstFrame, samples);
+        OpenStream()->Read(firstFrame, samples);
         return;
     }
     Decode();
@@ -31,6 +36,7 @@ void Sound::Read(int64_t firstFrame, std::span<float> samples) {
 void Sound::Write(int64_t firstFrame, std::span<const float> samples) {
     Decode();
     m_FileData = nullptr;
+    m_StreamSource = nullptr;
     // A reader on the audio thread keeps the samples it started with.
     if (m_Samples.use_count() > 1) {
         m_Samples = std::make_shared<std::vector<float>>(*m_Samples);
@@ -40,13 +46,20 @@ void Sound::Write(int64_t firstFrame, std::span<const float> samples) {
 }
 
 void Sound::Release() {
-    if (m_FileData) {
+    if (m_FileData || m_StreamSource) {
         m_Samples = nullptr;
     }
 }
 
 bool Sound::IsStreamed() const {
-    return !IsDecoded() && Seconds() > STREAMING_SECONDS;
+    return !IsDecoded() && (m_StreamSource || Seconds() > STREAMING_SECONDS);
+}
+
+std::unique_ptr<SoundStream> Sound::OpenStream() const {
+    if (m_StreamSource) {
+        return m_StreamSource->Open();
+    }
+    return std::make_unique<SoundDecoder>(m_FileData);
 }
 
 void Sound::Decode() {
@@ -54,8 +67,8 @@ void Sound::Decode() {
         return;
     }
     m_Samples = std::make_shared<std::vector<float>>(m_Format.frames * m_Format.channels);
-    if (m_FileData) {
-        SoundDecoder(m_FileData).Read(0, *m_Samples);
+    if (m_FileData || m_StreamSource) {
+        OpenStream()->Read(0, *m_Samples);
     }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_decoder.h"
+#include "engine/audio/sound_stream.h"
 
-/// Sample data: a file that is decoded only once its samples are wanted, or a buffer written by the program.
+/// Sample data: a file that is decoded only once its samples are wanted, a stream, or a buffer written by the program.
 /// It belongs to the main thread; the audio thread reads through a `SoundReader`.
 class Sound {
 public:
@@ -16,6 +16,8 @@ public:
 
     /// Reads only the file's header. Throws when the bytes are not a sound.
     explicit Sound(std::string fileData);
+    /// Streamed from the source whatever its length, until it is written to.
+    explicit Sound(std::shared_ptr<const SoundStreamSource> source);
     /// Silence, to be written to.
     explicit Sound(const SoundFormat& format);
 
@@ -34,10 +36,12 @@ private:
     friend class SoundReader;
 
     [[nodiscard]] bool IsStreamed() const;
+    [[nodiscard]] std::unique_ptr<SoundStream> OpenStream() const;
     void Decode();
     std::span<float> From(int64_t firstFrame, size_t maxSamples);
 
     SoundFormat m_Format;
     std::shared_ptr<const std::string> m_FileData;
+    std::shared_ptr<const SoundStreamSource> m_StreamSource;
     std::shared_ptr<std::vector<float>> m_Samples;
 };

@@ -1,27 +1,21 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
+#include "engine/audio/sound_stream.h"
+
 #include <string>
 
-struct SoundFormat {
-    int64_t frames = 0;
-    int channels = 1;
-    int rate = 1;
-};
-
 /// Decodes a sound file that lies in memory, so that streaming never waits for the disk.
-class SoundDecoder {
+class SoundDecoder final : public SoundStream {
 public:
     /// Throws when the bytes are not a sound.
     explicit SoundDecoder(std::shared_ptr<const std::string> fileData);
-    ~SoundDecoder();
+    ~SoundDecoder() override;
+    SoundDecoder(const SoundDecoder&) = delete;
+    SoundDecoder& operator=(const SoundDecoder&) = delete;
 
     [[nodiscard]] const SoundFormat& Format() const { return m_Format; }
 
-    /// Fills `samples` with interleaved frames; what the file cannot give is silence.
-    void Read(int64_t firstFrame, std::span<float> samples);
+    void Read(int64_t firstFrame, std::span<float> samples) override;
 
 private:
     struct File;

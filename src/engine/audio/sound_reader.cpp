@@ -13,7 +13,7 @@ constexpr int64_t WINDOW_FRAMES = 2048;
 
 SoundReader::SoundReader(Sound& sound) : m_Format(sound.Format()) {
     if (sound.IsStreamed()) {
-        m_Stream.emplace(sound.m_FileData);
+        m_Stream = sound.OpenStream();
         m_Window.resize(WINDOW_FRAMES * m_Format.channels);
         m_Stream->Read(0, m_Window);
     } else {

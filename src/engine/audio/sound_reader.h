@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "engine/audio/sound_decoder.h"
+#include "engine/audio/sound_stream.h"
 
 class Sound;
 
@@ -27,7 +26,7 @@ private:
 
     SoundFormat m_Format;
     std::shared_ptr<const std::vector<float>> m_Samples;
-    std::optional<SoundDecoder> m_Stream;
+    std::unique_ptr<SoundStream> m_Stream;
     std::vector<float> m_Window;
     int64_t m_WindowStart = 0;
     StereoFrame m_FirstFrame;

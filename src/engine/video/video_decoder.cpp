@@ -12,6 +12,7 @@ extern "C" {
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -149,7 +150,198 @@ double Seconds(int64_t timestamp, AVRational base) {
     return timestamp == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(timestamp) * av_q2d(base);
 }
 
+/// One sound track of a film, decoded in turn into floats at its own rate. It opens the file anew, so that reading
+/// the sound leaves the pictures where they are.
+class TrackDecoder {
+public:
+    TrackDecoder(const std::filesystem::path& path, const std::shared_ptr<const std::string>& fileData, int index)
+        : m_Opened(OpenFormat(path, fileData)), m_Index(index) {
+        const AVStream& stream = *m_Opened.format->streams[index];
+        m_Codec = OpenCodec(stream);
+        m_TimeBase = stream.time_base;
+        m_Format.channels = m_Codec->ch_layout.nb_channels;
+        m_Format.rate = m_Codec->sample_rate;
+        if (m_Format.channels <= 0 || m_Format.rate <= 0) {
+            throw std::runtime_error(fmt::format("{} has a sound track without channels or rate", path.string()));
+        }
+        SwrContext* resampler = nullptr;
+        AVChannelLayout layout = m_Codec->ch_layout;
+        if (swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, m_Format.rate, &layout, m_Codec->sample_fmt,
+                                m_Format.rate, 0, nullptr) < 0 ||
+            swr_init(resampler) < 0) {
+            swr_free(&resampler);
+            throw std::runtime_error(fmt::format("{} has a sound track that cannot be converted", path.string()));
+        }
+        m_Resampler.reset(resampler);
+    }
+
+    /// Its channels and rate; the length is not known until the end.
+    [[nodiscard]] const SoundFormat& Format() const { return m_Format; }
+
+    /// Appends the next piece of the track; false at its end. `firstFrame` is where the piece begins in the track.
+    bool DecodeNext(std::vector<float>& samples, int64_t* firstFrame = nullptr) {
+        while (true) {
+            if (avcodec_receive_frame(m_Codec.get(), m_Frame.get()) == 0) {
+                Convert(samples, firstFrame);
+                return true;
+            }
+            if (m_IsAtEnd) {
+                return false;
+            }
+            ReadPacket();
+        }
+    }
+
+    /// The next piece decoded begins at or before that time, as near it as the file allows.
+    void Seek(double seconds) {
+        const auto target = static_cast<int64_t>(std::max(0.0, seconds) / av_q2d(m_TimeBase));
+        av_seek_frame(m_Opened.format.get(), m_Index, target, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(m_Codec.get());
+        m_IsAtEnd = false;
+        m_NextFrame = -1;
+    }
+
+private:
+    void ReadPacket() {
+        while (av_read_frame(m_Opened.format.get(), m_Packet.get()) >= 0) {
+            const bool isOurs = m_Packet->stream_index == m_Index;
+            if (isOurs) {
+                avcodec_send_packet(m_Codec.get(), m_Packet.get());
+            }
+            av_packet_unref(m_Packet.get());
+            if (isOurs) {
+                return;
+            }
+        }
+        m_IsAtEnd = true;
+        avcodec_send_packet(m_Codec.get(), nullptr);
+    }
+
+    void Convert(std::vector<float>& samples, int64_t* firstFrame) {
+        AVFrame& frame = *m_Frame;
+        const int64_t timestamp = frame.best_effort_timestamp;
+        if (timestamp != AV_NOPTS_VALUE) {
+            m_NextFrame = std::llround(Seconds(timestamp, m_TimeBase) * m_Format.rate);
+        } else if (m_NextFrame < 0) {
+            m_NextFrame = 0;
+        }
+        if (firstFrame != nullptr) {
+            *firstFrame = m_NextFrame;
+        }
+        const size_t start = samples.size();
+        samples.resize(start + static_cast<size_t>(frame.nb_samples) * m_Format.channels);
+        auto* out = reinterpret_cast<uint8_t*>(&samples[start]);
+        const int converted = swr_convert(m_Resampler.get(), &out, frame.nb_samples,
+                                          const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
+        samples.resize(start + static_cast<size_t>(std::max(converted, 0)) * m_Format.channels);
+        m_NextFrame += std::max(converted, 0);
+        av_frame_unref(&frame);
+    }
+
+    OpenedFormat m_Opened;
+    int m_Index = -1;
+    CodecPtr m_Codec;
+    std::unique_ptr<SwrContext, ResamplerFreer> m_Resampler;
+    FramePtr m_Frame{av_frame_alloc()};
+    PacketPtr m_Packet{av_packet_alloc()};
+    AVRational m_TimeBase{1, 1};
+    SoundFormat m_Format;
+    int64_t m_NextFrame = -1;
+    bool m_IsAtEnd = false;
+};
+
+/// A film's sound track as it plays: decoded a piece ahead of where it is heard, never whole.
+class FilmSoundStream final : public SoundStream {
+public:
+    FilmSoundStream(const std::filesystem::path& path, const std::shared_ptr<const std::string>& fileData, int index,
+                    const SoundFormat& format)
+        : m_Track(path, fileData, index), m_Format(format) {}
+
+    void Read(int64_t firstFrame, std::span<float> samples) override {
+        std::ranges::fill(samples, 0.0f);
+        if (firstFrame != m_NextFrame) {
+            MoveTo(firstFrame);
+        }
+        size_t filled = 0;
+        while (filled < samples.size()) {
+            if (m_Offset == m_Pending.size() && !DecodeMore()) {
+                break;
+            }
+            const size_t count = std::min(samples.size() - filled, m_Pending.size() - m_Offset);
+            std::copy_n(m_Pending.begin() + static_cast<std::ptrdiff_t>(m_Offset), count, samples.begin() + filled);
+            filled += count;
+            m_Offset += count;
+        }
+        m_NextFrame = firstFrame + static_cast<int64_t>(samples.size()) / m_Format.channels;
+    }
+
+private:
+    /// Playing on a little further is decoded through; anything else is sought.
+    static constexpr double LONGEST_SKIP_SECONDS = 1.0;
+    /// A decoder sought into a track needs what came just before to give the first samples right.
+    static constexpr int64_t PREROLL_FRAMES = 4096;
+
+    bool DecodeMore() {
+        m_Pending.clear();
+        m_Offset = 0;
+        return m_Track.DecodeNext(m_Pending);
+    }
+
+    void MoveTo(int64_t frame) {
+        const int channels = m_Format.channels;
+        const int64_t ahead = frame - m_NextFrame;
+        if (ahead > 0 && ahead < static_cast<int64_t>(LONGEST_SKIP_SECONDS * m_Format.rate)) {
+            for (auto skipped = static_cast<size_t>(ahead) * channels; skipped > 0;) {
+                if (m_Offset == m_Pending.size() && !DecodeMore()) {
+                    return;
+                }
+                const size_t count = std::min(skipped, m_Pending.size() - m_Offset);
+                m_Offset += count;
+                skipped -= count;
+            }
+            return;
+        }
+        m_Track.Seek(static_cast<double>(frame - PREROLL_FRAMES) / m_Format.rate);
+        m_Pending.clear();
+        m_Offset = 0;
+        int64_t pieceStart = 0;
+        while (m_Track.DecodeNext(m_Pending, &pieceStart)) {
+            const int64_t pieceFrames = static_cast<int64_t>(m_Pending.size()) / channels;
+            if (pieceStart + pieceFrames > frame) {
+                m_Offset = static_cast<size_t>(std::max<int64_t>(frame - pieceStart, 0)) * channels;
+                return;
+            }
+            m_Pending.clear();
+        }
+    }
+
+    TrackDecoder m_Track;
+    SoundFormat m_Format;
+    std::vector<float> m_Pending;
+    size_t m_Offset = 0;
+    int64_t m_NextFrame = 0;
+};
+
 } // namespace
+
+/// What a film's sound plays from: the file, which each playback opens anew.
+class VideoDecoder::FilmSoundSource final : public SoundStreamSource {
+public:
+    FilmSoundSource(std::filesystem::path path, std::shared_ptr<const std::string> fileData, int index,
+                    const SoundFormat& format)
+        : m_Path(std::move(path)), m_FileData(std::move(fileData)), m_Index(index), m_Format(format) {}
+
+    [[nodiscard]] const SoundFormat& Format() const override { return m_Format; }
+    [[nodiscard]] std::unique_ptr<SoundStream> Open() const override {
+        return std::make_unique<FilmSoundStream>(m_Path, m_FileData, m_Index, m_Format);
+    }
+
+private:
+    std::filesystem::path m_Path;
+    std::shared_ptr<const std::string> m_FileData;
+    int m_Index = -1;
+    SoundFormat m_Format;
+};
 
 struct VideoDecoder::Streams {
     OpenedFormat opened;
@@ -300,57 +492,38 @@ std::shared_ptr<Sound> VideoDecoder::DecodeAudio(int track) const {
         return nullptr;
     }
     try {
-        // A file of its own, so that reading the sound leaves the pictures where they are.
-        OpenedFormat opened = OpenFormat(m_Path, m_FileData);
-        FormatPtr& format = opened.format;
-        const int index = m_Streams->audioIndices[track];
-        CodecPtr codec = OpenCodec(*format->streams[index]);
-        const int channels = codec->ch_layout.nb_channels;
-        const int rate = codec->sample_rate;
-        if (channels <= 0 || rate <= 0) {
-            return nullptr;
-        }
-        SwrContext* resamplerRaw = nullptr;
-        AVChannelLayout layout = codec->ch_layout;
-        if (swr_alloc_set_opts2(&resamplerRaw, &layout, AV_SAMPLE_FMT_FLT, rate, &layout, codec->sample_fmt, rate, 0,
-                                nullptr) < 0 ||
-            swr_init(resamplerRaw) < 0) {
-            swr_free(&resamplerRaw);
-            return nullptr;
-        }
-        std::unique_ptr<SwrContext, ResamplerFreer> resampler(resamplerRaw);
-
+        TrackDecoder decoder(m_Path, m_FileData, m_Streams->audioIndices[track]);
         std::vector<float> samples;
-        FramePtr frame(av_frame_alloc());
-        PacketPtr packet(av_packet_alloc());
-        auto drain = [&] {
-            while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
-                const size_t start = samples.size();
-                samples.resize(start + static_cast<size_t>(frame->nb_samples) * channels);
-                auto* out = reinterpret_cast<uint8_t*>(&samples[start]);
-                const int converted = swr_convert(resampler.get(), &out, frame->nb_samples,
-                                                  const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-                samples.resize(start + static_cast<size_t>(std::max(converted, 0)) * channels);
-                av_frame_unref(frame.get());
-            }
-        };
-        while (av_read_frame(format.get(), packet.get()) >= 0) {
-            if (packet->stream_index == index) {
-                avcodec_send_packet(codec.get(), packet.get());
-                drain();
-            }
-            av_packet_unref(packet.get());
+        while (decoder.DecodeNext(samples)) {
         }
-        avcodec_send_packet(codec.get(), nullptr);
-        drain();
-
-        SoundFormat soundFormat;
-        soundFormat.channels = channels;
-        soundFormat.rate = rate;
-        soundFormat.frames = static_cast<int64_t>(samples.size() / channels);
-        auto sound = std::make_shared<Sound>(soundFormat);
+        SoundFormat format = decoder.Format();
+        format.frames = static_cast<int64_t>(samples.size()) / format.channels;
+        auto sound = std::make_shared<Sound>(format);
         sound->Write(0, samples);
         return sound;
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Sound> VideoDecoder::StreamAudio(int track) const {
+    if (track < 0 || track >= static_cast<int>(m_AudioTracks.size())) {
+        return nullptr;
+    }
+    const AVStream& stream = *m_Streams->format->streams[m_Streams->audioIndices[track]];
+    double seconds = Seconds(stream.duration, stream.time_base);
+    if (seconds <= 0.0 && m_Streams->format->duration > 0) {
+        seconds = static_cast<double>(m_Streams->format->duration) / AV_TIME_BASE;
+    }
+    const VideoAudioTrack& about = m_AudioTracks[track];
+    // A track whose length the file does not tell is decoded whole, which learns it.
+    if (seconds <= 0.0 || about.channels <= 0 || about.rate <= 0) {
+        return DecodeAudio(track);
+    }
+    const SoundFormat format{std::llround(seconds * about.rate), about.channels, about.rate};
+    try {
+        return std::make_shared<Sound>(
+            std::make_shared<FilmSoundSource>(m_Path, m_FileData, m_Streams->audioIndices[track], format));
     } catch (const std::runtime_error&) {
         return nullptr;
     }

@@ -17,7 +17,7 @@ struct VideoAudioTrack {
     int rate = 0;
 };
 
-/// Reads a film file: its pictures one after another, and each sound track whole.
+/// Reads a film file: its pictures one after another, and each sound track whole or as it plays.
 class VideoDecoder {
 public:
     /// Throws std::runtime_error when the file cannot be read or holds no picture.
@@ -43,9 +43,12 @@ public:
     void Seek(double seconds);
     /// The whole track as floats at its own rate; null when the file has no such track or it cannot be decoded.
     [[nodiscard]] std::shared_ptr<Sound> DecodeAudio(int track) const;
+    /// The track as a sound decoded while it plays, from a file of its own; null as for `DecodeAudio`.
+    [[nodiscard]] std::shared_ptr<Sound> StreamAudio(int track) const;
 
 private:
     struct Streams;
+    class FilmSoundSource;
 
     void Open();
 

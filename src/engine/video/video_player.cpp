@@ -272,7 +272,7 @@ void VideoPlayer::Prepare() {
     m_Pictures = std::make_unique<VideoFrameReader>(*m_Decoder);
     const int tracks = std::min<int>(m_ControlledAudioTrackCount, static_cast<int>(m_Decoder->AudioTracks().size()));
     for (int track = 0; track < tracks; ++track) {
-        m_Sounds.push_back(m_Decoder->DecodeAudio(track));
+        m_Sounds.push_back(m_Decoder->StreamAudio(track));
     }
     m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
     Post([this] { PrepareCompleted.RaiseGuarded(); });

@@ -1,0 +1,77 @@
+#include "engine/audio/sound.h"
+#include "engine/audio/sound_reader.h"
+#include "engine/video/video_decoder.h"
+#include "support/test_films.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int RATE = 22050;
+
+/// A three-second tone that rises, so that a sample read from the wrong place shows.
+const std::filesystem::path& Sweep() {
+    return TestFilms::Make("sweep.mp4",
+                           "-f lavfi -i color=c=blue:s=64x48:r=10:d=3 "
+                           "-f lavfi -i 'aevalsrc=0.5*sin(2*PI*(200+100*t)*t):s=22050:d=3'",
+                           "-map 0:v -map 1:a -c:v mpeg4 -c:a aac");
+}
+
+std::vector<float> SamplesOf(Sound& sound, int64_t firstFrame, int64_t frames) {
+    std::vector<float> samples(static_cast<size_t>(frames * sound.Format().channels));
+    sound.Read(firstFrame, samples);
+    return samples;
+}
+
+float LargestDifference(std::span<const float> a, std::span<const float> b) {
+    float largest = 0.0f;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    }
+    return largest;
+}
+
+TEST(VideoDecoderSoundTest, AStreamedTrackGivesTheSamplesOfTheWholeOneWhereverItIsRead) {
+    const VideoDecoder decoder(Sweep());
+    const std::shared_ptr<Sound> whole = decoder.DecodeAudio(0);
+    const std::shared_ptr<Sound> streamed = decoder.StreamAudio(0);
+    ASSERT_TRUE(whole && streamed);
+    EXPECT_FALSE(streamed->IsDecoded());
+    EXPECT_EQ(streamed->Format().rate, RATE);
+    EXPECT_EQ(streamed->Format().channels, 1);
+    EXPECT_NEAR(streamed->Seconds(), whole->Seconds(), 0.05);
+
+    const int64_t frames = whole->Format().frames;
+    const std::vector<float> all = SamplesOf(*whole, 0, frames);
+    EXPECT_EQ(SamplesOf(*streamed, 0, frames), all) << "played through, it is the very same";
+
+    // A little ahead is decoded through; far ahead or back is sought.
+    constexpr int64_t WINDOW = 4096;
+    for (const int64_t start : {int64_t{RATE / 2}, int64_t{2 * RATE}, int64_t{RATE / 4}}) {
+        const std::vector<float> read = SamplesOf(*streamed, start, WINDOW);
+        EXPECT_LT(LargestDifference(read, std::span(all).subspan(start, WINDOW)), 0.02f) << "from frame " << start;
+    }
+}
+
+TEST(VideoDecoderSoundTest, APlaybackReadsOnAndSeeksInItsOwnStream) {
+    const VideoDecoder decoder(Sweep());
+    const std::shared_ptr<Sound> whole = decoder.DecodeAudio(0);
+    const std::shared_ptr<Sound> streamed = decoder.StreamAudio(0);
+    ASSERT_TRUE(whole && streamed);
+    SoundReader first(*streamed);
+    SoundReader second(*streamed);
+    SoundReader expected(*whole);
+    float largest = 0.0f;
+    for (int64_t frame = 0; frame < RATE; ++frame) {
+        const float heard = expected.At(static_cast<double>(frame), false).left;
+        largest = std::max(largest, std::abs(first.At(static_cast<double>(frame), false).left - heard));
+    }
+    EXPECT_LT(largest, 1e-6f);
+    // The second playback, heard from a later moment, is not moved by the first.
+    EXPECT_NEAR(second.At(2.0 * RATE + 100, false).left, expected.At(2.0 * RATE + 100, false).left, 0.02f);
+    EXPECT_EQ(first.At(3.5 * RATE, false).left, 0.0f) << "past the end is silence";
+}
+
+} // namespace
