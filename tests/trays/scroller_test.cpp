@@ -4,6 +4,8 @@
 #include "trays/scroller/circular_scroll_item_controller.h"
 #include "trays/scroller/item_manager.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace {
@@ -165,6 +167,18 @@ TEST_F(ScrollerTest, LoopingListTakesTheShortWayAndSnaps) {
     EXPECT_NEAR(PositionOf(0).x, 300, 0.1);
     EXPECT_EQ(m_Listener->snapCount, 1);
     EXPECT_EQ(m_Listener->finishCount, 1);
+}
+
+TEST_F(ScrollerTest, ACentredLoopingListThatFitsShowsAllOfItselfAroundItsFirstItem) {
+    // Four items of 100 fit between clipping points 600 apart: centring the first one would push the third out.
+    Build(4, R"(m_IsLoopable="true" m_SnapItems="true" m_FirstItemAtBegin="false")", true);
+    ASSERT_FALSE(m_Scroller->IsScrollable());
+    for (int item = 0; item < 4; ++item) {
+        EXPECT_LE(std::abs(PositionOf(item).y) + 50, 300) << "item " << item;
+    }
+    EXPECT_GT(PositionOf(3).y, PositionOf(0).y);
+    EXPECT_GT(PositionOf(0).y, PositionOf(1).y);
+    EXPECT_EQ(m_Scroller->GetSelectedComponentIndex(), 0);
 }
 
 TEST_F(ScrollerTest, ScrollAfterARebuildStartsWithoutAJump) {

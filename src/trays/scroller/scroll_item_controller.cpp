@@ -253,12 +253,29 @@ void ScrollItemController::CenterItemContainers(int startingIndex) {
     if (!m_FirstItemAtBegin) {
         const float offset = -OffsetFromCenter(*start);
         m_ScrollBehaviour->MoveBy(axis.WithAlong({}, offset), offset < 0.0f ? !m_IsVertical : m_IsVertical);
+        if (!IsScrollable()) {
+            FitInWindow(offset);
+        }
     } else if (DataCount() - startingIndex < ContainerCount()) {
         const float inset = m_PaddingPerItem + axis.Along(BoundsOf(*start).Extents());
         const float firstPlace = axis.Along(m_BeginClippingPoint->Position()) - axis.Forwards() * inset;
         m_ScrollBehaviour->MoveUpwards(axis.WithAlong({}, firstPlace - PositionAlong(*start)));
     }
     m_ScrollBehaviour->ResetScrollState();
+}
+
+// Centring an entry of a line that does not scroll pushes its far end out of the window, where no touch could bring
+// it back. The line, wrapped as the centring left it, moves back so that its first container takes the first place.
+void ScrollItemController::FitInWindow(float centringOffset) {
+    const SceneObject* first = ContainerAt(GetTopIndex());
+    if (first == nullptr) {
+        return;
+    }
+    const ScrollAxis axis = Axis();
+    const float inset = m_PaddingPerItem + axis.Along(BoundsOf(*first).Extents());
+    const float firstPlace = axis.Along(m_BeginClippingPoint->Position()) - axis.Forwards() * inset;
+    const float offset = centringOffset + firstPlace - PositionAlong(*first);
+    m_ScrollBehaviour->MoveBy(axis.WithAlong({}, offset), offset < 0.0f ? !m_IsVertical : m_IsVertical);
 }
 
 void ScrollItemController::ResetScrollItemContainerOffset() {

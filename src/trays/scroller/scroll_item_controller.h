@@ -130,6 +130,7 @@ protected:
     virtual void DetectIsScrollable();
     [[nodiscard]] virtual float GetTotalColliderSpace() const;
     virtual void CenterItemContainers(int startingIndex);
+    void FitInWindow(float centringOffset);
     virtual void ResetScrollItemContainerOffset();
     void BindBehaviourToLayout();
 
