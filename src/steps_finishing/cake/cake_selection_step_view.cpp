@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "recipe_engine/recipes/recipe_component.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/cake/cake.h"
 #include "steps_preparation/adding/add_to_anchors_scene_setup.h"
@@ -95,6 +96,7 @@ void CakeSelectionStepView::LoadCake(ItemContainer& itemContainer) {
     }
     cake->Owner().SetParent(&recipes.Owner());
     cake->Owner().SetActive(true);
+    TakeBatterColour(*cake);
     recipes.AddPersistentItem(BakingEnums::eComponentTypes::DESSERT, CAKE_KEY, *cake);
     m_CurrentRecipeItem = cake;
     const AddToAnchorsSceneSetup* setup = CustomSceneSetup();
@@ -105,4 +107,13 @@ void CakeSelectionStepView::LoadCake(ItemContainer& itemContainer) {
     }
     // The new cake answers the child's touch.
     Tween::PunchScale(cake->GetTransform(), cake->GetTransform().LocalScale() * CHOSEN_PUNCH, CHOSEN_PUNCH_SECONDS);
+}
+
+void CakeSelectionStepView::TakeBatterColour(Cake& cake) {
+    // The chosen cake stands for the recipe's cake, so it copies what that cake copies: the baked batter's colour,
+    // which the sponge has shown since it came out of the tin.
+    if (const RecipeComponent* component = RecipeManager::Instance().GetRecipeComponent(CAKE_KEY)) {
+        cake.SetCopyFromID(component->CopyFrom());
+    }
+    cake.Copy();
 }

@@ -31,5 +31,7 @@ protected:
     [[nodiscard]] AddToAnchorsSceneSetup* CustomSceneSetup() const;
 
 private:
+    static void TakeBatterColour(Cake& cake);
+
     Ref<Cake> m_CurrentRecipeItem;
 };

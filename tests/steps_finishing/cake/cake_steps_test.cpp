@@ -1,8 +1,12 @@
+#include "cooking/bowls/bowl.h"
 #include "core/display/image_manager.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "persistence/records/data_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
@@ -44,6 +48,21 @@ constexpr const char* CHOOSE_AND_CELEBRATE = R"(<recipe>
       </ScrollData></Tray>
     </CakeSelection>
     <CustomPayoff saveEntityDataID="Cake"><components><component name="Cake" tag="SceneItem"/></components></CustomPayoff>
+  </steps>
+</recipe>)";
+
+constexpr const char* CHOOSE_AFTER_BAKING = R"(<recipe>
+  <Components>
+    <Component name="Mold" prefabName="Mold" type="BOWL"/>
+    <Component name="Cake" prefabName="CakePlaceholder" type="DESSERT" copyFrom="Mold"/>
+  </Components>
+  <steps>
+    <CakeSelection>
+      <components><component name="Cake"/></components>
+      <Tray><ScrollData name="Cake" itemPrefab="CakeScrollDataItem">
+        <ScrollItem name="CakeRound"/><ScrollItem name="CakeHeart"/><ScrollItem name="CakeStar"/>
+      </ScrollData></Tray>
+    </CakeSelection>
   </steps>
 </recipe>)";
 
@@ -133,6 +152,30 @@ TEST_F(CakeStepsTest, EachChoiceReplacesTheCakeAndTheChosenOneIsCelebratedAndSav
     EXPECT_EQ(record->Sprinkles(), std::vector<std::string>());
     EXPECT_EQ(record->Candle(0), std::nullopt);
     EXPECT_TRUE(ImageManager::LoadTextureFromDisk(Cake::PictureFolder(), "CakeEntityObject0.png"));
+}
+
+TEST_F(CakeStepsTest, EveryCakeChosenTakesTheColourOfTheBatterInTheTin) {
+    Start(CHOOSE_AFTER_BAKING);
+    auto* choosing = View<CakeSelectionStepView>();
+    ASSERT_NE(choosing, nullptr);
+    RecipeManager& recipes = RecipeManager::Instance();
+    auto* tin = dynamic_cast<Bowl*>(recipes.LoadStepPersistantObject("Mold"));
+    ASSERT_NE(tin, nullptr);
+    recipes.AddIngredientToRecipe("FoodColoringBlue", 3, BakingEnums::eIngredientUnit::DROP);
+    tin->AddIngredient("Flour", 200);
+    tin->AddFoodColoring("FoodColoringBlue", 3);
+    const Color batter = tin->GetAverageTint();
+    ASSERT_NE(batter, Color::WHITE);
+
+    for (const char* kind : {"CakeStar", "CakeRound"}) {
+        SCOPED_TRACE(kind);
+        choosing->OnItemTouchTap(Container(kind));
+        const Cake* cake = RecipeCake();
+        ASSERT_NE(cake, nullptr);
+        EXPECT_EQ(cake->DessertMainColor(), batter);
+        auto* body = cake->Owner().FindChild("Eatable/Body")->GetComponent<OrvikSprite>();
+        EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_Color"), batter);
+    }
 }
 
 TEST_F(CakeStepsTest, APayoffStepOffersItsNextButtonAtOnce) {
