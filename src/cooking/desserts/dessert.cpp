@@ -60,7 +60,10 @@ void Dessert::Copy() {
 
 void Dessert::UpdateDessertColor(Color averageColor) {
     const bool hasFoodColoring = !RecipeManager::IsInstanceNull() && RecipeManager::Instance().ContainsFoodColoring();
-    const Color color = !m_UseDefaultColor || hasFoodColoring ? averageColor : m_DefaultColor;
+    ApplyDessertColor(!m_UseDefaultColor || hasFoodColoring ? averageColor : m_DefaultColor);
+}
+
+void Dessert::ApplyDessertColor(Color color) {
     m_DessertColors = {color};
     for (const Ref<OrvikSprite>& sprite : m_AssetsAffectedByAverageColor) {
         Material* material = sprite ? sprite->GetMeshRenderer().OwnMaterial() : nullptr;

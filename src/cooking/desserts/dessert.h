@@ -19,6 +19,8 @@ public:
     [[nodiscard]] virtual Color DessertMainColor() const;
     [[nodiscard]] virtual const std::vector<Color>& DessertColors() const { return m_DessertColors; }
     virtual void UpdateDessertColor(Color averageColor);
+    /// Shows the dessert in that colour whatever the recipe, as a dessert rebuilt from a saved one is shown.
+    void ApplyDessertColor(Color color);
 
     [[nodiscard]] Color DefaultColor() const { return m_DefaultColor; }
     [[nodiscard]] AssembleController* GetAssembleController() const;

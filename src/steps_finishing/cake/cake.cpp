@@ -84,6 +84,8 @@ void Cake::Save() {
     record->SetCakeType(m_CakeID);
     SaveDecorations(*record, index);
     SaveCandles(*record);
+    // A cake rebuilt at its table was given its colour from the record; a new cake of the place has its own, or none.
+    record->SetCakeColor(DessertColors().empty() ? std::nullopt : std::optional(DessertMainColor()));
     // A cake rebuilt at its table carries its treats as plain pictures, and its record has them already.
     if (!IsSavedAgainWhileEaten()) {
         record->SetTreats(TreatsOnCake());
@@ -183,6 +185,9 @@ void Cake::Load(const std::string& entityId) {
     }
     const std::string index = entityId.substr(entityId.size() - 1);
     RevealCake();
+    if (record->CakeColor()) {
+        ApplyDessertColor(*record->CakeColor());
+    }
     LoadCanvasPicture(m_SprinklesCanvasRenderer, PictureName(SPRINKLES_PICTURE, index));
     LoadCanvasPicture(m_IcingCanvasRenderer, PictureName(ICING_PICTURE, index));
     MaskSprinklesWithIcing();

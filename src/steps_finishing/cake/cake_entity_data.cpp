@@ -81,6 +81,11 @@ void CakeEntityData::SaveAttributes(LooseTable& attributes) const {
         treats.push_back(SaveTreat(treat));
     }
     attributes.Set(TREATS_KEY, Boxed(std::move(treats)));
+    if (m_Color) {
+        attributes.Set(COLOR_RED_KEY, Invariant::ToString(m_Color->r));
+        attributes.Set(COLOR_GREEN_KEY, Invariant::ToString(m_Color->g));
+        attributes.Set(COLOR_BLUE_KEY, Invariant::ToString(m_Color->b));
+    }
 }
 
 void CakeEntityData::LoadAttributes(const LooseTable& attributes) {
@@ -105,6 +110,7 @@ void CakeEntityData::LoadAttributes(const LooseTable& attributes) {
     if (const std::string key = EATED_KEY_PREFIX + ID(); attributes.Contains(key)) {
         m_Eated = ToBoolean(attributes.Get(key));
     }
+    LoadColor(attributes);
     if (attributes.Contains(TREATS_KEY)) {
         // A damaged entry loses that treat only.
         m_Treats.clear();
@@ -115,6 +121,22 @@ void CakeEntityData::LoadAttributes(const LooseTable& attributes) {
             }
         }
     }
+}
+
+void CakeEntityData::LoadColor(const LooseTable& attributes) {
+    const std::array<std::pair<const char*, float Color::*>, 3> channels = {
+        {{COLOR_RED_KEY, &Color::r}, {COLOR_GREEN_KEY, &Color::g}, {COLOR_BLUE_KEY, &Color::b}}};
+    Color color;
+    for (const auto& [key, channel] : channels) {
+        const float value = ToFloat(attributes, key, -1.0f);
+        // A channel missing or out of range leaves the cake plain rather than oddly coloured.
+        if (value < 0.0f || value > 1.0f) {
+            m_Color = std::nullopt;
+            return;
+        }
+        color.*channel = value;
+    }
+    m_Color = color;
 }
 
 std::string CakeEntityData::JoinIds(const std::optional<std::vector<std::string>>& ids) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/math/vectors.h"
 #include "worldmap/entities/entity_data.h"
 
@@ -29,6 +30,11 @@ public:
     static constexpr const char* EATED_KEY_PREFIX = "Eated";
     /// A list of tables, one a treat; records written before treats were kept have none.
     static constexpr const char* TREATS_KEY = "CakeTreats";
+    /// The colour of the batter the cake was baked from, as red, green and blue; records written before the colour was
+    /// kept have none, and their cakes show as baked plain.
+    static constexpr const char* COLOR_RED_KEY = "CakeColorRed";
+    static constexpr const char* COLOR_GREEN_KEY = "CakeColorGreen";
+    static constexpr const char* COLOR_BLUE_KEY = "CakeColorBlue";
 
     [[nodiscard]] const std::string& CakeType() const { return m_CakeType; }
     void SetCakeType(std::string cakeType) { m_CakeType = std::move(cakeType); }
@@ -44,6 +50,8 @@ public:
     void SetCandle(int index, std::optional<std::string> candleId) { m_Candles.at(index) = std::move(candleId); }
     [[nodiscard]] const std::vector<CakeTreat>& Treats() const { return m_Treats; }
     void SetTreats(std::vector<CakeTreat> treats) { m_Treats = std::move(treats); }
+    [[nodiscard]] const std::optional<Color>& CakeColor() const { return m_Color; }
+    void SetCakeColor(std::optional<Color> color) { m_Color = color; }
 
     void SaveAttributes(LooseTable& attributes) const override;
     void LoadAttributes(const LooseTable& attributes) override;
@@ -53,10 +61,13 @@ public:
     static std::vector<std::string> SplitIds(std::string_view text);
 
 private:
+    void LoadColor(const LooseTable& attributes);
+
     std::string m_CakeType;
     std::optional<std::vector<std::string>> m_IcingColors;
     std::optional<std::vector<std::string>> m_Sprinkles;
     bool m_Eated = true;
     std::array<std::optional<std::string>, NB_CANDLES_ON_CAKE> m_Candles;
     std::vector<CakeTreat> m_Treats;
+    std::optional<Color> m_Color;
 };

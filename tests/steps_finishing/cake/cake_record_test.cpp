@@ -1,7 +1,11 @@
 #include "activities_party/payoff/minigame_payoff_sequence.h"
 #include "core/values/loose_table.h"
 #include "engine/platform/device_facts.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "persistence/records/data_manager.h"
+#include "steps_finishing/cake/cake.h"
 #include "steps_finishing/cake/cake_entity_data.h"
 #include "support/engine_test.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
@@ -21,6 +25,7 @@ TEST_F(CakeRecordTest, ARecordKeepsItsCakeAcrossARestart) {
         record->SetCandle(0, "CandleCoral");
         record->SetCandle(2, "CandleTeal");
         record->SetEated(false);
+        record->SetCakeColor(Color{0.25f, 0.5f, 0.75f, 1.0f});
         const TablePtr saved = record->GetHashtable();
         EXPECT_EQ(saved->Get(CakeEntityData::ICING_COLORS_KEY).ToString(), "VanillaIcing,PinkIcing,");
         EXPECT_EQ(saved->Get(CakeEntityData::SPRINKLES_KEY).ToString(), "");
@@ -38,6 +43,36 @@ TEST_F(CakeRecordTest, ARecordKeepsItsCakeAcrossARestart) {
     EXPECT_EQ(record->Candle(1), std::nullopt);
     EXPECT_EQ(record->Candle(2), "CandleTeal");
     EXPECT_FALSE(record->Eated());
+    EXPECT_EQ(record->CakeColor(), (Color{0.25f, 0.5f, 0.75f, 1.0f}));
+
+    // A record saved before the colour was kept, or with a channel out of range, gives a plain cake.
+    for (const char* damage : {"", "1.5"}) {
+        LooseTable older = *record->GetHashtable();
+        if (*damage == '\0') {
+            older.Remove(CakeEntityData::COLOR_GREEN_KEY);
+        } else {
+            older.Set(CakeEntityData::COLOR_GREEN_KEY, damage);
+        }
+        CakeEntityData fromOlder;
+        fromOlder.LoadAttributes(older);
+        EXPECT_EQ(fromOlder.CakeColor(), std::nullopt) << damage;
+    }
+}
+
+TEST_F(CakeRecordTest, ACakeRebuiltAtItsTableHasTheColourOfItsBatter) {
+    const Color batter{0.8f, 0.3f, 0.35f, 1.0f};
+    {
+        auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject1");
+        record->SetCakeType("CakeRound");
+        record->SetEated(false);
+        record->SetCakeColor(batter);
+    }
+    auto& cake = Spawn<Cake>(R"(<object template="Prefabs/GameScene/Dessert/Cakes/CakeRound"/>)");
+    RunFrames();
+    cake.Load("CakeEntityObject1");
+    EXPECT_EQ(cake.DessertMainColor(), batter);
+    auto* body = cake.Owner().FindChild("Eatable/Body")->GetComponent<OrvikSprite>();
+    EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_Color"), batter);
 }
 
 TEST_F(CakeRecordTest, TreatsKeepTheirPlaceSizeAndTurnAcrossARestart) {
