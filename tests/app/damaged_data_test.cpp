@@ -128,6 +128,9 @@ protected:
         return copy;
     }
 
+    /// Plays the child's coming back on the folder made read-only, for any user.
+    void PlayReadOnly(const fs::path& folder);
+
     std::vector<fs::path> SavedFiles() const {
         std::vector<fs::path> files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Seed.Path())) {
@@ -200,7 +203,14 @@ TEST_F(DamagedDataTest, AnySavedFileDamagedIsOneClearErrorAndTheGamePlaysOn) {
 }
 
 TEST_F(DamagedDataTest, AReadOnlyDataFolderIsOneClearErrorAndTheGamePlaysOn) {
-    const fs::path folder = Copy("read-only");
+    for (const bool isNew : {false, true}) {
+        const fs::path folder = isNew ? m_Copies.Path() / "new and read-only" : Copy("read-only");
+        fs::create_directories(folder);
+        PlayReadOnly(folder);
+    }
+}
+
+void DamagedDataTest::PlayReadOnly(const fs::path& folder) {
     constexpr fs::perms WRITING = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         fs::permissions(entry.path(), WRITING, fs::perm_options::remove);
@@ -215,7 +225,7 @@ TEST_F(DamagedDataTest, AReadOnlyDataFolderIsOneClearErrorAndTheGamePlaysOn) {
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
     }
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_THAT(launches, OneErrorEachLaunch()) << testing::PrintToString(launches);
+    EXPECT_THAT(launches, OneErrorEachLaunch()) << folder << testing::PrintToString(launches);
 }
 
 TEST_F(DamagedDataTest, AFullDiskIsOneClearErrorAndTheGamePlaysOn) {

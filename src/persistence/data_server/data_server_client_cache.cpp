@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/files.h"
+#include "engine/platform/write_queue.h"
 #include "native/utilities/utils.h"
 #include "persistence/data_server/data_server_client_locale.h"
 
@@ -94,6 +95,10 @@ void DataServerClientCache::Create() const {
     try {
         Files::CreateFolder(m_Path);
     } catch (const FileError&) {
+        // A read-only or full data folder fails the saves too, and is said once for all of them.
+        if (!WriteQueue::IsFirstFailureOfRun()) {
+            return;
+        }
         std::string message = "Could not create new directory.";
         if (const int megabytes = Utils::GetDeviceFreeSpace(); megabytes <= MIN_REQUIRED_DISK_SPACE) {
             message += fmt::format(" Available disk space: {} MB.", megabytes);
