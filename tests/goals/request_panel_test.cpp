@@ -158,6 +158,20 @@ TEST_F(PartyRequestPanelTest, TheWishedItemInBringsTheFriendBackToBurstTheBubble
     EXPECT_TRUE(panel->IsRequestShown());
 }
 
+TEST_F(PartyRequestPanelTest, AtTheBalloonStandTheFriendLeavesAfterHerReminderAndComesBackForTheBurst) {
+    const RequestPtr request = Wish();
+    Ref<LumagalaPartyRequestPanel> panel = &Open(request, WorldMap::eMiniGameId::BALLOON);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
+    SceneObject* friendInWindow = Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/Pim");
+    EXPECT_FALSE(friendInWindow->IsActiveInHierarchy());
+
+    request->RequestItems().front()->SetIsAccomplished(true);
+    panel->UpdateRequestVisual();
+    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
+    EXPECT_TRUE(friendInWindow->IsActiveInHierarchy());
+    EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
+}
+
 TEST_F(PartyRequestPanelTest, TheTutorialSpeaksItsOwnLinesForTheWish) {
     std::vector<std::string> heard;
     Referable listener;

@@ -3,6 +3,8 @@
 #include "support/recording_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
 #include "worldmap/camera/camera_manager.h"
+#include "worldmap/camera/states/follow_object_state.h"
+#include "worldmap/camera/states/move_to_position_state.h"
 #include "worldmap/entities/components/passenger.h"
 #include "worldmap/entities/components/progression_lock.h"
 #include "worldmap/entities/components/touchable.h"
@@ -159,6 +161,21 @@ TEST_F(RideTest, TapsPutDownTheEarlierSeatFirstAndTheLastTapStopsTheRide) {
     EXPECT_EQ(ride.LastRemovedCharacterEntity(), &Child("Pim"));
     EXPECT_EQ(WorldMap::Camera::CameraManager::Instance()->Context().CurrentState()->StateId(),
               StateKey(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE));
+}
+
+TEST_F(RideTest, AChildWatchedOnTheWayInIsFramedAtTheRidesCameraAnchor) {
+    auto& ride = OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide",
+                          R"(m_CameraAnchorOnCharacterEntered="Seats/Seat2")");
+    CameraContext& camera = WorldMap::Camera::CameraManager::Instance()->Context();
+    camera.StateAs<FollowObjectState>(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE).SetTarget(&Child("Quen").Owner());
+    camera.SetCurrentState(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE);
+
+    ride.OnEntityArrived(Child("Quen"));
+    ASSERT_EQ(camera.CurrentState()->StateId(), StateKey(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE));
+    const Vector3 target =
+        camera.StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE).TargetPosition();
+    EXPECT_NEAR(target.x, 60.0f, 1.0f);
+    EXPECT_NEAR(target.y, 340.0f, 1.0f);
 }
 
 TEST_F(RideTest, EveryBoardingPutsOffTheAutomaticExitAndThenAllStepOffTogether) {

@@ -431,6 +431,12 @@ void LumagalaPartyRequestPanel::FadeItem(float alpha, float seconds) {
 
 void LumagalaPartyRequestPanel::PlayWave() {
     if (m_CharacterAnimation) {
+        // The balloon stand sends the friend off after her reminder: she comes back with the window, which would
+        // otherwise slide in empty to burst her bubble.
+        if (!m_CharacterAnimation->Owner().IsActiveSelf()) {
+            m_CharacterAnimation->Owner().SetActive(true);
+            SwitchCharacterImage();
+        }
         m_CharacterAnimation->Play(WAVE_START);
         m_CharacterAnimation->Queue(WAVE_LOOP);
     }

@@ -7,13 +7,8 @@
 #include "worldmap/entities/entity.h"
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/rewards/reward_entity_base.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
-
-namespace {
-
-constexpr const char* CAMERA_ANCHOR_ON_CHARACTER_ENTERED = "CameraAnchorOnCharacterEntered";
-
-} // namespace
 
 void FestivitiesCharacterLoadingState::OnBegin() {
     m_CharacterContext->SetOrientation(Entity::FACING_VIEWER);
@@ -37,8 +32,9 @@ void WorldMapCharacterActivityState::OnBegin() {
     if (!IsCameraFocusedOnCharacter() || RewardEntity() == nullptr) {
         return;
     }
-    const SceneObject* anchor = RewardEntity()->Owner().FindChild(CAMERA_ANCHOR_ON_CHARACTER_ENTERED);
-    const Vector3 target = (anchor != nullptr ? anchor->GetTransform() : RewardEntity()->GetTransform()).Position();
+    const auto* reward = dynamic_cast<const WorldMap::Entities::RewardEntityBase*>(RewardEntity());
+    const Transform* anchor = reward != nullptr ? reward->CameraAnchorOnCharacterEntered() : nullptr;
+    const Vector3 target = (anchor != nullptr ? *anchor : RewardEntity()->GetTransform()).Position();
     CameraContext& camera = WorldMap::Camera::CameraManager::Instance()->Context();
     camera.StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE).SetTargetPosition(target);
     camera.SetCurrentState(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE);
