@@ -257,7 +257,9 @@ void DesktopMoviePlayer::UpdateButtons() {
     // Nothing shows before the film's first picture.
     const bool showSkip = Switch(USE_SKIP_BUTTON) && CanSkip() && m_IsSkipButtonShown && m_Picture->GetSprite();
     m_SkipButton->SetActive(showSkip);
-    m_SkipButton->GetTransform().SetLocalPosition({corner.x - BUTTON_INSET.x, corner.y - BUTTON_INSET.y, 0.0f});
+    // Low in its corner: high there the menu that follows the films keeps its grown-ups' button, which a child's
+    // second tap on the skip button would open.
+    m_SkipButton->GetTransform().SetLocalPosition({corner.x - BUTTON_INSET.x, -corner.y + BUTTON_INSET.y, 0.0f});
     m_ActionButton->GetTransform().SetLocalPosition({-corner.x + BUTTON_INSET.x, corner.y - BUTTON_INSET.y, 0.0f});
 }
 
