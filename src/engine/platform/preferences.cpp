@@ -154,17 +154,22 @@ public:
         }
     }
 
+    /// A change already due that waited only for the writes under way follows them: the disk then holds what a free
+    /// disk would hold by now, however long the writes before took.
     void AwaitWrites() {
-        m_Writes.Finish();
-        TakeOutcomes();
+        FinishWrites();
+        if (m_SecondsUntilWrite && *m_SecondsUntilWrite <= 0.0) {
+            WriteCopies(TakeText());
+            FinishWrites();
+        }
     }
 
     /// Writes any change, and is done once it is on the disk.
     void Write() {
-        AwaitWrites();
+        FinishWrites();
         if (m_SecondsUntilWrite) {
             WriteCopies(TakeText());
-            AwaitWrites();
+            FinishWrites();
         }
     }
 
@@ -183,6 +188,11 @@ private:
     void WriteCopies(const std::string& text) {
         m_Writes.Add(m_File, text);
         m_Writes.Add(m_Backup, text);
+    }
+
+    void FinishWrites() {
+        m_Writes.Finish();
+        TakeOutcomes();
     }
 
     void TakeOutcomes() {

@@ -22,7 +22,8 @@ void DeleteAll();
 /// Starts writing any change now, beside the frames, so that waiting for the disk holds no frame. On pause and quit
 /// every change is written at once.
 void Flush();
-/// Returns once the writes under way are on the disk. Changes not yet due stay where they are.
+/// Returns once the writes under way are on the disk, and with them a change that was due but waited for them.
+/// Changes not yet due stay where they are.
 void AwaitWrites();
 
 } // namespace Preferences

@@ -75,6 +75,21 @@ TEST_F(StorageTest, AFlushedChangeGoesToTheDiskAtOnceAndAFlushDuringAWriteFollow
     EXPECT_THAT(written(), testing::StartsWith("Hearts\tint\t5\n\tdigest\t"));
 }
 
+TEST_F(StorageTest, AwaitingTheWritesLandsAChangeThatWaitedForThemButNotOneThatIsNotDue) {
+    const auto written = [this] { return Files::ReadText(PreferencesFile()); };
+    Preferences::SetInt("Hearts", 4);
+    Preferences::Flush();
+    // Due at once, but the first write is still under way: a slow disk holds it back.
+    Preferences::SetInt("Hearts", 5);
+    Preferences::Flush();
+    Preferences::AwaitWrites();
+    EXPECT_THAT(written(), testing::StartsWith("Hearts\tint\t5\n"));
+
+    Preferences::SetInt("Hearts", 6);
+    Preferences::AwaitWrites();
+    EXPECT_THAT(written(), testing::StartsWith("Hearts\tint\t5\n"));
+}
+
 TEST_F(StorageTest, ADamagedPreferenceLosesOnlyItselfAndIsReportedOnce) {
     Quit();
     // The last line was cut short, as by a full disk: its value would be a part of what was saved.
