@@ -129,10 +129,10 @@ Matrix4 Camera::WorldToClip() const {
            glm::translate(Matrix4(1.0f), -GetTransform().Position());
 }
 
-void Camera::Render() {
+void Camera::Render(const std::optional<Rect>& shownPixels) {
     // A hook may give the camera another target.
     const std::shared_ptr<RenderTexture> target = m_Target ? m_Target : Screen::Surface();
-    DrawScene(*target);
+    DrawScene(*target, shownPixels);
     if (Rendered.HasHandlers()) {
         Painter painter(*target);
         Rendered.RaiseGuarded(&painter);
@@ -147,8 +147,11 @@ void Camera::WarmUp(Renderer& renderer, bool withFades) const {
     renderer.Draw(painter);
 }
 
-void Camera::DrawScene(RenderTexture& target) const {
+void Camera::DrawScene(RenderTexture& target, const std::optional<Rect>& shownPixels) const {
     Painter painter(target, PixelRect(), WorldToClip());
+    if (shownPixels) {
+        painter.LimitTo(*shownPixels);
+    }
     if (m_ClearMode == eClearMode::Color) {
         painter.Clear(m_Target ? m_Background : m_Background.WithAlpha(1.0f));
     }
@@ -179,11 +182,41 @@ std::vector<Renderer*> Camera::SeenRenderers() const {
 }
 
 bool Camera::HidesScreen() const {
-    if (m_Target || m_Viewport != Rect{0, 0, 1, 1}) {
-        return false;
+    const std::optional<Rect> hidden = HiddenPixels();
+    return hidden && hidden->x <= 0.0f && hidden->y <= 0.0f && hidden->Max().x >= Screen::Size().x &&
+           hidden->Max().y >= Screen::Size().y;
+}
+
+std::optional<Rect> Camera::HiddenPixels() const {
+    if (m_Target) {
+        return std::nullopt;
     }
-    const std::vector<Renderer*> renderers = SeenRenderers();
-    return !renderers.empty() && renderers.front()->HidesAll(VisibleArea());
+    const Rect view = PixelRect();
+    if (m_ClearMode == eClearMode::Color) {
+        return view;
+    }
+    std::optional<Rect> largest;
+    for (const Renderer* renderer : SeenRenderers()) {
+        const std::optional<Rect> opaque = renderer->OpaqueArea();
+        if (!opaque) {
+            continue;
+        }
+        const Vector2 first = WorldToScreen(Vector3(opaque->Min(), 0.0f));
+        const Vector2 last = WorldToScreen(Vector3(opaque->Max(), 0.0f));
+        const Vector2 across = WorldToScreen(Vector3(opaque->Max().x, opaque->y, 0.0f));
+        // Seen turned, its corners no longer bound it along the screen's axes.
+        if (std::abs(across.y - first.y) > 0.5f || std::abs(across.x - last.x) > 0.5f) {
+            continue;
+        }
+        // Whole pixels only, so that no edge pixel that it covers in part is left out.
+        const Vector2 min = glm::ceil(glm::max(glm::min(first, last), view.Min()));
+        const Vector2 max = glm::floor(glm::min(glm::max(first, last), view.Max()));
+        const Rect seen = Rect::FromCorners(min, glm::max(max, min));
+        if (!largest || seen.width * seen.height > largest->width * largest->height) {
+            largest = seen;
+        }
+    }
+    return largest;
 }
 
 bool Camera::OnlyPaints() const {

@@ -82,10 +82,14 @@ public:
     /// Starts at the near distance.
     Ray ScreenRay(Vector2 position) const;
 
-    void Render();
+    /// Draws only within `shownPixels` of its target where given: what is drawn after it hides the rest.
+    void Render(const std::optional<Rect>& shownPixels = std::nullopt);
     /// Readies what drawing the renderer takes, where nothing shows (`Painter::eMode`).
     void WarmUp(Renderer& renderer, bool withFades) const;
-    /// Whether what it draws on the screen hides everything drawn before it: a full view with an opaque cover.
+    /// The screen's pixels that its picture paints with nothing showing through, where it can tell: its whole view
+    /// when it clears it, or else the part of its largest opaque cover that it sees. None for a picture of its own.
+    [[nodiscard]] std::optional<Rect> HiddenPixels() const;
+    /// Whether what it draws on the screen hides everything drawn before it.
     [[nodiscard]] bool HidesScreen() const;
     /// Whether leaving out its drawing changes nothing but the pixels: no hook or effect looks at them.
     [[nodiscard]] bool OnlyPaints() const;
@@ -97,7 +101,7 @@ protected:
 private:
     Vector2 HalfView() const { return {m_OrthographicSize * Aspect(), m_OrthographicSize}; }
     Matrix4 WorldToClip() const;
-    void DrawScene(RenderTexture& target) const;
+    void DrawScene(RenderTexture& target, const std::optional<Rect>& shownPixels) const;
     /// In draw order, from the nearest renderer that hides the whole view, if any does.
     [[nodiscard]] std::vector<Renderer*> SeenRenderers() const;
     void ApplyImageEffects(RenderTexture& target);

@@ -70,21 +70,19 @@ Bounds MeshRenderer::LocalBounds() const {
     return GetMesh() ? m_Mesh->LocalBounds() : Bounds();
 }
 
-bool MeshRenderer::HidesAll(const Rect& area) const {
+std::optional<Rect> MeshRenderer::OpaqueArea() const {
     // The plain material shows the vertex colours as they are; any other might let something through.
     if (!m_QuadSize || SharedMaterial() != Material::Default() || m_Tint.a < 1.0f ||
         std::ranges::any_of(m_Gradient.Keys(), [](const Gradient::Key& key) { return key.value.a < 1.0f; })) {
-        return false;
+        return std::nullopt;
     }
     const Matrix4 localToWorld = GetTransform().LocalToWorld();
     if (localToWorld[0][1] != 0.0f || localToWorld[1][0] != 0.0f) {
-        return false;
+        return std::nullopt;
     }
     const Vector2 corner = localToWorld * Vector4(-*m_QuadSize * 0.5f, 0.0f, 1.0f);
     const Vector2 opposite = localToWorld * Vector4(*m_QuadSize * 0.5f, 0.0f, 1.0f);
-    const Vector2 min = glm::min(corner, opposite);
-    const Vector2 max = glm::max(corner, opposite);
-    return min.x <= area.x && min.y <= area.y && max.x >= area.Max().x && max.y >= area.Max().y;
+    return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
 }
 
 void MeshRenderer::Draw(Painter& painter) {

@@ -21,7 +21,7 @@ public:
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
     /// Only a quad of the content's own, in opaque colours, drawn plainly and not turned.
-    [[nodiscard]] bool HidesAll(const Rect& area) const override;
+    [[nodiscard]] std::optional<Rect> OpaqueArea() const override;
 
 protected:
     void OnCreate() override;

@@ -152,6 +152,11 @@ void Painter::SetClip(const std::optional<Rect>& area) {
     }
 }
 
+void Painter::LimitTo(const Rect& pixels) {
+    Flush();
+    m_Limit = Snapped(pixels.Min(), pixels.Max());
+}
+
 void Painter::SetStencilMasks(const std::vector<Renderer*>& masks) {
     // A mask's own graphic asks for the masks above it while its outline is drawn; the level already holds them.
     if (IsDrawingOutline()) {
@@ -380,15 +385,21 @@ double Painter::FilledPixels() const {
 }
 
 glm::ivec4 Painter::ScissorBox() const {
-    const glm::ivec4 viewport = Snapped(m_Viewport.Min(), m_Viewport.Max());
-    if (!m_Clip) {
-        return viewport;
+    glm::ivec4 box = Snapped(m_Viewport.Min(), m_Viewport.Max());
+    if (m_Clip) {
+        const auto toPixels = [this](Vector2 point) {
+            const Vector2 clip = glm::clamp(Vector2(m_WorldToClip * Vector4(point, 0.0f, 1.0f)), -1.0f, 1.0f);
+            return m_Viewport.Center() + clip * m_Viewport.Size() * 0.5f;
+        };
+        box = Snapped(toPixels(m_Clip->Min()), toPixels(m_Clip->Max()));
     }
-    const auto toPixels = [this](Vector2 point) {
-        const Vector2 clip = glm::clamp(Vector2(m_WorldToClip * Vector4(point, 0.0f, 1.0f)), -1.0f, 1.0f);
-        return m_Viewport.Center() + clip * m_Viewport.Size() * 0.5f;
-    };
-    return Snapped(toPixels(m_Clip->Min()), toPixels(m_Clip->Max()));
+    if (m_Limit) {
+        const glm::ivec2 first = glm::max(glm::ivec2(box), glm::ivec2(*m_Limit));
+        const glm::ivec2 last = glm::min(glm::ivec2(box) + glm::ivec2(box.z, box.w),
+                                         glm::ivec2(*m_Limit) + glm::ivec2(m_Limit->z, m_Limit->w));
+        box = {first, glm::max(last - first, 0)};
+    }
+    return box;
 }
 
 void Painter::BindTarget() {

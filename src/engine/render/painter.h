@@ -62,6 +62,8 @@ public:
     void Use(const Material& material, Texture* mainTexture = nullptr);
     /// Limits the following calls to an area, in the same units as their positions.
     void SetClip(const std::optional<Rect>& area);
+    /// Limits all that follows to those pixels of the target, whatever the clip.
+    void LimitTo(const Rect& pixels);
     /// Limits the following calls to the outlines of `masks`, each seen only within those before it, by drawing them
     /// into the target's stencil unless it holds them already. An empty list lifts the limit.
     void SetStencilMasks(const std::vector<Renderer*>& masks);
@@ -105,6 +107,7 @@ private:
     /// Pictures drawn in world units are sent to the graphics memory at the detail that the target shows them at.
     float m_DetailPixelsPerUnit = 0.0f;
     std::optional<Rect> m_Clip;
+    std::optional<glm::ivec4> m_Limit;
     std::shared_ptr<const MaterialState> m_State;
     Texture* m_MainTexture = nullptr;
     std::vector<PaintVertex> m_Vertices;

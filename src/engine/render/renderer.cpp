@@ -118,8 +118,14 @@ uint32_t Renderer::WarmedUpCount() {
     return PerApp<RenderersToWarmUp>::Get().warmedCount;
 }
 
-bool Renderer::HidesAll(const Rect& /*area*/) const {
-    return false;
+std::optional<Rect> Renderer::OpaqueArea() const {
+    return std::nullopt;
+}
+
+bool Renderer::HidesAll(const Rect& area) const {
+    const std::optional<Rect> opaque = OpaqueArea();
+    return opaque && opaque->x <= area.x && opaque->y <= area.y && opaque->Max().x >= area.Max().x &&
+           opaque->Max().y >= area.Max().y;
 }
 
 void Renderer::Describe(Fields& fields) {

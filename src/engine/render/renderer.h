@@ -44,9 +44,10 @@ public:
 
     /// Called only with a material. It must not change the scene.
     virtual void Draw(Painter& painter) = 0;
-    /// Whether it paints every point of `area` (in world units) with nothing showing through, so that what lies
-    /// behind it there need not be drawn. False where a kind of renderer cannot tell.
-    [[nodiscard]] virtual bool HidesAll(const Rect& area) const;
+    /// The area (in world units) that it paints at every point with nothing showing through, so that what lies
+    /// behind it there need not be drawn. None where a kind of renderer cannot tell.
+    [[nodiscard]] virtual std::optional<Rect> OpaqueArea() const;
+    [[nodiscard]] bool HidesAll(const Rect& area) const;
 
 protected:
     void OnCreate() override;

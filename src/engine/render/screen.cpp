@@ -34,14 +34,52 @@ void ClearBars(const std::vector<Camera*>& cameras) {
     }
 }
 
-/// The first camera whose picture on the screen is not hidden by a later one's.
-size_t FirstSeen(const std::vector<Camera*>& cameras) {
-    for (size_t i = cameras.size(); i-- > 0;) {
-        if (cameras[i]->IsActiveAndEnabled() && cameras[i]->HidesScreen()) {
-            return i;
+/// What of `shown` is left once `cover` hides it: less only where the cover crosses it from side to side and reaches
+/// one of its edges, so that what is left is one rectangle.
+Rect Uncovered(const Rect& shown, const Rect& cover) {
+    Vector2 min = shown.Min();
+    Vector2 max = shown.Max();
+    for (const int axis : {1, 0}) {
+        const int across = 1 - axis;
+        if (cover.Min()[across] > min[across] || cover.Max()[across] < max[across]) {
+            continue;
+        }
+        if (cover.Min()[axis] <= min[axis]) {
+            min[axis] = std::max(min[axis], std::min(cover.Max()[axis], max[axis]));
+        } else if (cover.Max()[axis] >= max[axis]) {
+            max[axis] = std::min(max[axis], std::max(cover.Min()[axis], min[axis]));
         }
     }
-    return 0;
+    return Rect::FromCorners(min, max);
+}
+
+/// For each camera that only paints the screen, the part of its view that no camera after it hides, as far as they
+/// can tell; none for the others, which draw in full. A camera whose hooks or effects look at the pixels drawn before
+/// it sees through the covers after it, unless they hide the whole screen.
+std::vector<std::optional<Rect>> ShownParts(const std::vector<Camera*>& cameras) {
+    std::vector<std::optional<Rect>> shown(cameras.size());
+    std::vector<Rect> covers;
+    for (size_t i = cameras.size(); i-- > 0;) {
+        const Camera& camera = *cameras[i];
+        if (!camera.IsActiveAndEnabled() || camera.Target()) {
+            continue;
+        }
+        if (camera.OnlyPaints()) {
+            Rect part = camera.PixelRect();
+            for (const Rect& cover : covers) {
+                part = Uncovered(part, cover);
+            }
+            shown[i] = part;
+        } else {
+            // What a cover leaves showing of the screen it may carry to this camera's picture.
+            const Rect screen = Rect::FromCorners(Vector2(0.0f), Screen::Size());
+            std::erase_if(covers, [&screen](const Rect& cover) { return Uncovered(screen, cover).width > 0.0f; });
+        }
+        if (const std::optional<Rect> hidden = camera.HiddenPixels()) {
+            covers.push_back(*hidden);
+        }
+    }
+    return shown;
 }
 
 void DrawCameras(bool drawsScreen) {
@@ -50,14 +88,18 @@ void DrawCameras(bool drawsScreen) {
     if (drawsScreen) {
         ClearBars(cameras);
     }
-    const size_t firstSeen = drawsScreen ? FirstSeen(cameras) : 0;
+    std::vector<std::optional<Rect>> shown(cameras.size());
+    if (drawsScreen) {
+        shown = ShownParts(cameras);
+    }
     for (size_t i = 0; i < cameras.size(); ++i) {
         Camera* camera = cameras[i];
-        if (!camera->IsActiveAndEnabled() || (i < firstSeen && camera->OnlyPaints())) {
+        const std::optional<Rect>& part = shown[i];
+        if (!camera->IsActiveAndEnabled() || (part && (part->width <= 0.0f || part->height <= 0.0f))) {
             continue;
         }
         if (drawsScreen || camera->Target()) {
-            camera->Render();
+            camera->Render(part);
         } else {
             camera->Rendered.RaiseGuarded(nullptr);
         }

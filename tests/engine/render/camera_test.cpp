@@ -114,6 +114,30 @@ TEST_F(CameraTest, ACameraHiddenByALaterOnesCoverIsNotDrawnUnlessSomethingLooksA
     EXPECT_EQ(Screen::Statistics().triangles, 4);
 }
 
+TEST_F(CameraTest, ACameraDrawsOnlyWhatALaterCameraLeavesShowingAboveOrBelowItsCover) {
+    Spawn<Camera>(R"(<object name="Top" position="1000,0,-10"><Camera size="50" order="1" clear="Nothing"/></object>)");
+    // The top half of the screen, from side to side, as a curtain that rolls up.
+    auto& curtain =
+        Spawn<MeshRenderer>(R"(<object position="1000,50,0"><MeshRenderer quad="200,100" color="#0000ff"/></object>)");
+    Spawn<MeshRenderer>(R"(<object position="0,0,0"><MeshRenderer quad="1000,1000" color="#ff000080"/></object>)");
+    const double half = static_cast<double>(SIDE) * SIDE / 2.0;
+    EXPECT_THAT(PixelAt(0, 30), Looks("#0000ff"));
+    EXPECT_THAT(PixelAt(0, -30), Looks("#800000"));
+    EXPECT_NEAR(Screen::Statistics().filledPixels, half + half, 1.0);
+
+    // A band across the middle leaves two parts, which are drawn as one; a camera whose picture is looked at is
+    // drawn whole.
+    curtain.GetTransform().SetLocalPosition({1000, 0, 0});
+    curtain.GetTransform().SetLocalScale({1, 0.5f, 1});
+    EXPECT_THAT(PixelAt(0, 40), Looks("#800000"));
+    EXPECT_NEAR(Screen::Statistics().filledPixels, 2 * half + half, 1.0);
+    curtain.GetTransform().SetLocalPosition({1000, 50, 0});
+    curtain.GetTransform().SetLocalScale({1, 1, 1});
+    MainCamera().Rendered.Add(&MainCamera(), [](Painter*) {});
+    EXPECT_THAT(PixelAt(0, -30), Looks("#800000"));
+    EXPECT_NEAR(Screen::Statistics().filledPixels, 2 * half + half, 1.0);
+}
+
 TEST_F(CameraTest, AnUndrawnFrameStillFillsTargetsInStraightAlpha) {
     Square("0,0,0", "#ff000080");
     RunFrames();
