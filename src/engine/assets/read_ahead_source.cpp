@@ -9,9 +9,14 @@ constexpr std::string_view XML = ".xml";
 } // namespace
 
 ReadAheadSource::ReadAheadSource(std::shared_ptr<const AssetSource> source,
-                                 std::span<const std::string_view> startsKept)
-    : m_Source(std::move(source)), m_Files(m_Source->ListFiles()), m_StartsKept(startsKept.begin(), startsKept.end()) {
-    // Scenes, templates and settings first, which frames cannot wait for; then what measures the pictures.
+                                 std::span<const std::string_view> startsKept,
+                                 std::span<const std::string_view> largerKept)
+    : m_Source(std::move(source)),
+      m_Files(m_Source->ListFiles()),
+      m_StartsKept(startsKept.begin(), startsKept.end()),
+      m_LargerKept(largerKept.begin(), largerKept.end()) {
+    // Scenes, templates and settings first, which frames cannot wait for; then what measures the pictures, then the
+    // rest.
     const auto turn = [this](const std::string& file) { return file.ends_with(XML) ? 0 : IsStartKept(file) ? 1 : 2; };
     for (const std::string& file : m_Files) {
         m_Entries.try_emplace(file);
@@ -92,6 +97,12 @@ bool ReadAheadSource::IsStartKept(const std::string& file) const {
     return std::ranges::any_of(m_StartsKept, [&file](std::string_view extension) { return file.ends_with(extension); });
 }
 
+size_t ReadAheadSource::KeptBytes(const std::string& file) const {
+    const bool isLargerKept =
+        std::ranges::any_of(m_LargerKept, [&file](std::string_view extension) { return file.ends_with(extension); });
+    return isLargerKept ? KEPT_LARGER_BYTES : KEPT_BYTES;
+}
+
 void ReadAheadSource::ReadAhead(const std::vector<std::string>& paths) const {
     {
         const std::scoped_lock lock(m_Mutex);
@@ -133,9 +144,10 @@ void ReadAheadSource::ReadInTurn() const {
         }
         ++m_ReadsUnderWay;
         lock.unlock();
+        const size_t kept = KeptBytes(path);
         std::optional<std::string> bytes;
         try {
-            bytes = readsWhole ? m_Source->Read(path) : m_Source->ReadStart(path, KEPT_BYTES);
+            bytes = readsWhole ? m_Source->Read(path) : m_Source->ReadStart(path, kept);
         } catch (const std::exception&) {
             // What cannot be read is said when it is asked for, by the source itself.
             bytes.reset();
@@ -147,11 +159,11 @@ void ReadAheadSource::ReadInTurn() const {
         }
         Entry& entry = m_Entries.at(path);
         // One read meanwhile where it was wanted leaves only its start to keep.
-        const bool isHandedOnce = readsWhole && entry.isWanted && bytes->size() >= KEPT_BYTES;
-        if (readsWhole || bytes->size() < KEPT_BYTES) {
+        const bool isHandedOnce = readsWhole && entry.isWanted && bytes->size() >= kept;
+        if (readsWhole || bytes->size() < kept) {
             entry.isWanted = false;
         }
-        if (!isHandedOnce && bytes->size() >= KEPT_BYTES) {
+        if (!isHandedOnce && bytes->size() >= kept) {
             if (!IsStartKept(path)) {
                 continue;
             }
@@ -160,7 +172,7 @@ void ReadAheadSource::ReadInTurn() const {
         if (entry.bytes && !isHandedOnce) {
             continue;
         }
-        entry.isWhole = isHandedOnce || bytes->size() < KEPT_BYTES;
+        entry.isWhole = isHandedOnce || bytes->size() < kept;
         entry.isHandedOnce = isHandedOnce;
         entry.bytes = std::move(bytes);
     }

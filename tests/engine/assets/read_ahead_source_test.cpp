@@ -42,12 +42,17 @@ void WaitUntilIdle(const ReadAheadSource& source) {
 }
 
 const std::string LARGE(ReadAheadSource::KEPT_BYTES * 3, 'L');
+const std::string HUGE(ReadAheadSource::KEPT_LARGER_BYTES * 2, 'H');
 constexpr std::string_view PICTURES[] = {".png"};
+constexpr std::string_view SOUNDS[] = {".flac"};
 
 TEST(ReadAheadSourceTest, SmallFilesAndTheStartsOfLargeOnesComeFromMemory) {
-    auto files = std::make_shared<CountingSource>(std::map<std::string, std::string>{
-        {"Scenes/Stall.xml", "<scene/>"}, {"Sprites/Sheet.png", LARGE}, {"Audio/Song.flac", LARGE}, {"Empty.txt", ""}});
-    const ReadAheadSource source(files, PICTURES);
+    auto files = std::make_shared<CountingSource>(std::map<std::string, std::string>{{"Scenes/Stall.xml", "<scene/>"},
+                                                                                     {"Sprites/Sheet.png", LARGE},
+                                                                                     {"Audio/Line.flac", LARGE},
+                                                                                     {"Audio/Song.flac", HUGE},
+                                                                                     {"Empty.txt", ""}});
+    const ReadAheadSource source(files, PICTURES, SOUNDS);
     WaitUntilIdle(source);
     const int readAhead = files->Reads();
 
@@ -57,30 +62,31 @@ TEST(ReadAheadSourceTest, SmallFilesAndTheStartsOfLargeOnesComeFromMemory) {
     EXPECT_EQ(source.Read("Empty.txt"), "");
     EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", 10), "LLLLLLLLLL");
     EXPECT_EQ(source.ReadStart("Scenes/Stall.xml", 100), "<scene/>");
+    EXPECT_EQ(source.Read("Audio/Line.flac"), LARGE) << "a sound of some size is kept whole";
     EXPECT_EQ(files->Reads(), readAhead);
 
     // What was not kept is read as the source would.
     EXPECT_EQ(source.Read("Sprites/Sheet.png"), LARGE);
     EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", ReadAheadSource::KEPT_BYTES + 1).size(),
               ReadAheadSource::KEPT_BYTES + 1);
-    EXPECT_EQ(source.ReadStart("Audio/Song.flac", 4), "LLLL");
+    EXPECT_EQ(source.ReadStart("Audio/Song.flac", 4), "HHHH");
     EXPECT_EQ(files->Reads(), readAhead + 3);
     EXPECT_THROW((void)source.Read("Missing.xml"), std::out_of_range);
 }
 
 TEST(ReadAheadSourceTest, ALargeFileReadAheadIsHandedOverOnce) {
     auto files = std::make_shared<CountingSource>(
-        std::map<std::string, std::string>{{"Audio/Track.flac", LARGE}, {"Audio/Tick.flac", "tick"}});
-    const ReadAheadSource source(files, PICTURES);
+        std::map<std::string, std::string>{{"Audio/Track.flac", HUGE}, {"Audio/Tick.flac", "tick"}});
+    const ReadAheadSource source(files, PICTURES, SOUNDS);
     source.ReadAhead({"Audio/Track.flac", "Audio/Tick.flac", "Audio/Missing.flac"});
     WaitUntilIdle(source);
     const int readAhead = files->Reads();
 
-    EXPECT_EQ(source.Read("Audio/Track.flac"), LARGE);
+    EXPECT_EQ(source.Read("Audio/Track.flac"), HUGE);
     EXPECT_EQ(source.Read("Audio/Tick.flac"), "tick");
     EXPECT_EQ(files->Reads(), readAhead);
     // Kept for ever, a track would hold its memory while it plays from its own copy: the next read goes to the source.
-    EXPECT_EQ(source.Read("Audio/Track.flac"), LARGE);
+    EXPECT_EQ(source.Read("Audio/Track.flac"), HUGE);
     EXPECT_EQ(source.Read("Audio/Tick.flac"), "tick");
     EXPECT_EQ(files->Reads(), readAhead + 1);
 }
@@ -93,7 +99,7 @@ TEST(ReadAheadSourceTest, AFileThatCannotBeReadIsReportedWhenItIsAskedFor) {
             throw std::runtime_error("the file cannot be read");
         }
     };
-    const ReadAheadSource source(std::make_shared<Unreadable>(), PICTURES);
+    const ReadAheadSource source(std::make_shared<Unreadable>(), PICTURES, SOUNDS);
     WaitUntilIdle(source);
     EXPECT_THROW((void)source.Read("Locked.xml"), std::runtime_error);
     EXPECT_THROW((void)source.ReadStart("Locked.xml", 4), std::runtime_error);
