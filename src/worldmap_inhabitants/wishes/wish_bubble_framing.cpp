@@ -17,6 +17,8 @@ namespace {
 constexpr const char* ROOT = "Root";
 /// The screen's height in pixels at which the margin is given.
 constexpr float REFERENCE_HEIGHT = 768.0f;
+/// Below this scale the growing bubble is too small to be seen moving.
+constexpr float UNSEEN_SCALE = 0.05f;
 
 Rect Shifted(const Rect& rect, Vector2 offset) {
     return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
@@ -137,10 +139,10 @@ void WishBubbleFraming::OnLateUpdate() {
     if (m_Bubble->IsPlayingExplosion()) {
         m_Offset = {};
     } else if (m_Bubble->IsShown()) {
-        m_Offset = Math::Lerp(m_Offset, WantedOffset(), FOLLOW_RATE * Time::Delta());
-    } else if (std::abs(root->LocalScale().x) < 0.01f) {
-        // Shrunk away, it moves unseen to where it will next grow.
-        m_Offset = WantedOffset();
+        // Still too small to be seen, it starts out where it belongs; grown, it follows its child smoothly.
+        const Vector2 wanted = WantedOffset();
+        const bool isUnseen = std::abs(root->LocalScale().x) < UNSEEN_SCALE;
+        m_Offset = isUnseen ? wanted : Math::Lerp(m_Offset, wanted, FOLLOW_RATE * Time::Delta());
     }
     const Vector3 local = root->LocalPosition();
     root->SetLocalPosition({m_Offset.x, m_Offset.y, local.z});
