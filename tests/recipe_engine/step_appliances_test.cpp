@@ -29,7 +29,7 @@ constexpr float RING_WINDOW = 98.0f;
 
 constexpr const char* FLOW = R"(<flow>
   <action key="CLOSE"/>
-  <action key="GO_TO_HEAT_RECIPE_STEP" view="HEAT" reload="true"/>
+  <action key="GO_TO_HEAT_RECIPE_STEP" view="HEAT" reload="true" loading="true"/>
   <action key="GO_TO_WORLD_MAP" view="HOME"/>
   <action key="OPEN_APPLIANCE_MENU" view="APPLIANCE_MENU" popup="true" overlay="false"/>
   <view key="HOME" name="Home"/>
@@ -119,6 +119,29 @@ TEST_F(StepAppliancesTest, TheChildChoosesInTheMenuAndALaterStepOfThatTypeTakesT
     Settle();
     ASSERT_NE(StepView(), view);
     EXPECT_EQ(StepView()->CurrentApplianceTool()->ItemID(), "Stove");
+}
+
+// The menu opens without a loading screen; its buttons, made behind the step's, have had their drawing readied.
+TEST_F(StepAppliancesTest, TheMenusButtonsAreReadiedOutOfSightBehindTheStepsLoadingScreen) {
+    Provide("XML/Recipes/Cake.xml", "<recipe><steps>" + Heat("") + "</steps></recipe>");
+    MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+    MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::CAKE);
+    constexpr int MOST_FRAMES = 600;
+    SceneObject* warmUp = nullptr;
+    for (int frame = 0; frame < MOST_FRAMES && warmUp == nullptr; ++frame) {
+        RunFrames();
+        warmUp = StepView() != nullptr ? StepView()->Owner().FindChild("ApplianceMenuWarmUp") : nullptr;
+    }
+    ASSERT_NE(warmUp, nullptr);
+    const std::vector<ApplianceButton*> made = warmUp->GetComponentsInChildren<ApplianceButton>();
+    ASSERT_EQ(made.size(), 3U);
+    EXPECT_GT(made[0]->GetTransform().Position().y, 10000.0f) << "out of sight, and of any finger's reach";
+    EXPECT_EQ(made[1]->Owner().FindChild("Icon")->GetComponent<Renderer>()->SharedMaterial()->GetShader()->Name(),
+              "Orvik Studios/World Space Mask");
+
+    Settle();
+    ASSERT_EQ(FlowManager::Instance().CurrentView()->Key(), "APPLIANCE_MENU");
+    EXPECT_EQ(Scenes::FindComponents<ApplianceButton>().size(), 3U) << "only the menu's own are left";
 }
 
 TEST_F(StepAppliancesTest, WithoutARememberedApplianceTheChildIsAskedInsteadOfTheStepNeverStarting) {

@@ -56,12 +56,29 @@ void ApplianceMenu::InitApplianceMenu(const std::vector<std::string>& applianceL
     }
 }
 
+SceneObject& ApplianceMenu::WarmUp(SceneObject& parent, const std::vector<std::string>& applianceList) {
+    // Far beyond any camera's view, and so beyond any finger's reach.
+    constexpr Vector3 OUT_OF_SIGHT(0.0f, 100000.0f, 0.0f);
+    SceneObject& buttons = SceneObject::Create("ApplianceMenuWarmUp", &parent);
+    buttons.GetTransform().SetLocalPosition(OUT_OF_SIGHT);
+    for (int i = 0; i < static_cast<int>(applianceList.size()); ++i) {
+        if (ApplianceButton* button = MakeButton(DEFAULT_BUTTON_TEMPLATE_NAME, i)) {
+            button->Init(applianceList[i]);
+            button->Owner().SetParent(&buttons, false);
+        }
+    }
+    return buttons;
+}
+
+ApplianceButton* ApplianceMenu::MakeButton(const std::string& templateName, int index) {
+    return RecipeAssetsLoader::LoadAssetItem<ApplianceButton>(index == 0 ? templateName
+                                                                         : templateName + ENHANCED_SUFFIX);
+}
+
 void ApplianceMenu::LoadApplianceButtons(const std::vector<std::string>& applianceList) {
     const int count = static_cast<int>(applianceList.size());
     for (int i = 0; i < count; ++i) {
-        const std::string name =
-            i == 0 ? m_ApplianceButtonTemplateName : m_ApplianceButtonTemplateName + ENHANCED_SUFFIX;
-        ApplianceButton* button = RecipeAssetsLoader::LoadAssetItem<ApplianceButton>(name);
+        ApplianceButton* button = MakeButton(m_ApplianceButtonTemplateName, i);
         if (button == nullptr) {
             continue;
         }

@@ -20,6 +20,10 @@ public:
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
     [[nodiscard]] static eScreenRatio ScreenRatio();
+    /// Makes, under `parent` and out of sight, the buttons that the menu will show for these appliances, so that
+    /// drawing them is readied while the loading screen still hides the step that opens the menu: the menu itself
+    /// opens without one. The object made is for the caller to destroy once the step has opened.
+    static SceneObject& WarmUp(SceneObject& parent, const std::vector<std::string>& applianceList);
     [[nodiscard]] Vector3 OffSet() const { return m_OffSet; }
     void SetOffSet(Vector3 offset) { m_OffSet = offset; }
     [[nodiscard]] const std::vector<Ref<ApplianceButton>>& Buttons() const { return m_Buttons; }
@@ -41,5 +45,8 @@ protected:
     Vector3 m_ApplianceButtonOffset;
 
 private:
+    /// The first appliance has the plain button; the others the one with its little scene.
+    static ApplianceButton* MakeButton(const std::string& templateName, int index);
+
     std::vector<Ref<ApplianceButton>> m_Buttons;
 };

@@ -65,6 +65,7 @@ void RecipeStepView::OnViewLoaded(const TablePtr& parameters) {
     if (m_ItemPositionner) {
         m_ItemPositionner->RegisterObserver(*this);
     }
+    WarmUpApplianceMenu();
 }
 
 void RecipeStepView::OnStepViewLoaded(const TablePtr& parameters) {

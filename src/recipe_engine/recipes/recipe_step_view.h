@@ -94,6 +94,7 @@ protected:
     virtual void OnQuit();
     virtual void OnStepChanged();
     virtual void LoadApplianceMenu();
+    void WarmUpApplianceMenu();
     virtual void OnStepViewLoaded(const TablePtr& parameters);
     virtual void Reset();
     virtual void RegisterRecipeItem(RecipeItem& recipeItem, Vector3 displayPosition, Vector3 displayScale,
@@ -153,6 +154,7 @@ protected:
     bool m_HasPlayedConfetti = false;
     bool m_IsPlayingConfetti = false;
     bool m_LoadApplianceOnViewOpened = true;
+    Ref<SceneObject> m_ApplianceMenuWarmUp;
     bool m_PlayingOutroVOs = false;
     float m_CurrentTimeRemainingToPlayVOPrompt = 0.0f;
     float m_Timer = 0.0f;

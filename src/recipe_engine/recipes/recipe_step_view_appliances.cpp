@@ -40,7 +40,20 @@ bool RecipeStepView::OnApplianceNotification(ISubject& sender, const Boxed& args
     return false;
 }
 
+// The menu opens over the step without a loading screen of its own: what drawing it takes is readied behind this
+// step's, or its first frame would wait for its shaders.
+void RecipeStepView::WarmUpApplianceMenu() {
+    if (m_LoadApplianceOnViewOpened && m_RecipeStep && m_RecipeStep->SelectAppliance() &&
+        m_RecipeStep->Appliances().size() > 1) {
+        m_ApplianceMenuWarmUp = &ApplianceMenu::WarmUp(Owner(), m_RecipeStep->Appliances());
+    }
+}
+
 void RecipeStepView::OnApplianceSelection() {
+    if (m_ApplianceMenuWarmUp) {
+        Destroy(m_ApplianceMenuWarmUp.Get());
+        m_ApplianceMenuWarmUp = nullptr;
+    }
     if (m_LoadApplianceOnViewOpened && m_RecipeStep) {
         const std::vector<std::string>& appliances = m_RecipeStep->Appliances();
         if (appliances.size() > 1) {
