@@ -132,8 +132,8 @@ void Player::Launch(std::string firstScene) {
 void Player::Kill() {
     namespace fs = std::filesystem;
     const fs::path& data = m_Options.dataFolder;
-    // The writes under way land first, so that a script's kill leaves the same disk from run to run; a kill that cuts
-    // one short is for ./bench kill to try.
+    // The writes under way, and those due by now, land first, so that a script's kill leaves the same disk from run to
+    // run however slow the disk; a kill that cuts one short is for ./bench kill to try.
     if (m_App) {
         Preferences::AwaitWrites();
         if (!SaveManager::IsInstanceNull()) {
