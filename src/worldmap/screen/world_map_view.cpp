@@ -21,6 +21,7 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
 #include "network/cross_promo/cross_promo_drawer.h"
+#include "network/hub/button/orvik_network_hub_button.h"
 #include "network/hub/button/orvik_network_hub_button_manager.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 #include "persistence/configuration/configuration_manager.h"
@@ -535,6 +536,12 @@ void WorldMapView::OnFocusLost() {
         }
     } else {
         HideUIPanels();
+    }
+    // The hub button keeps to the screen's own corner, which on an upright screen lies in the bars of what covers
+    // the map; it goes with the map's buttons, at once, since its slide keeps the game's time, which stops here. It
+    // slides in again when the child returns to the map.
+    if (HubButtonManager* hubButtons = HubButtonManager::Find(); hubButtons != nullptr && hubButtons->HubButton()) {
+        hubButtons->HubButton()->HideImmediately();
     }
     PauseManager::Instance().Pause();
 }
