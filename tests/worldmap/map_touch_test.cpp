@@ -76,3 +76,19 @@ TEST_F(MapTouchTest, TheMapTakesNoFingerFromItsBuildUntilFreePlay) {
     EXPECT_TRUE(RunUntil([&] { return flow.IsIn(FlowId::RUNNING_STATE); }, 1));
     EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
 }
+
+// A finger that goes down far from the one dragging the map takes the map over: the first is let go of.
+TEST_F(MapTouchTest, AFingerFarFromTheDraggingOneTakesTheMapOver) {
+    Finger second{*this, 1};
+    m_Finger.Down({300, 400});
+    m_Finger.MoveTo({400, 400}, 0.5f);
+    ASSERT_TRUE(Touches().IsIn(eStateId::CAMERADRAG_STATE));
+    second.Down({1000, 400});
+    RunSeconds(1.0f);
+    const float before = ViewCenter().x;
+    m_Finger.MoveTo({800, 400}, 0.5f);
+    RunFrames(2);
+    EXPECT_NEAR(ViewCenter().x, before, 1.0f);
+    second.Up();
+    m_Finger.Up();
+}
