@@ -147,6 +147,41 @@ TEST_F(AppliancePartsTest, TappingAnImprovedApplianceOnAndOnStaysInTheGoodBandAn
     }
 }
 
+// The bake step's own oven, as its template makes it: a child tapping steadily, slowly or briskly, climbs into the
+// good band and wins; one hammering as fast as she can runs on into the red and burns the cake.
+TEST_F(AppliancePartsTest, TheBakeStepsOvenIsWonByASteadyRhythmAndBurntByHammering) {
+    using eState = PushButtonApplianceTool::eState;
+    struct Case {
+        float tapsPerSecond;
+        bool wins;
+    };
+    for (const Case test :
+         {Case{1.0f, true}, Case{2.0f, true}, Case{3.0f, true}, Case{5.0f, false}, Case{8.0f, false}}) {
+        auto& oven = Spawn<Oven>(R"(<object template="Prefabs/GameScene/ApplianceTool/Oven" name="Oven"/>)");
+        RunFrames();
+        oven.Init(nullptr);
+        NotificationLog& heard = NotificationLog::Hearing(oven);
+        auto* button = oven.Owner().FindChild("Button")->GetComponent<UIButton>();
+        float untilTap = 0.0f;
+        const bool ended = RunUntil(
+            [&] {
+                untilTap -= Time::Delta();
+                if (untilTap <= 0.0f && oven.CurrentState() != eState::FINISHED) {
+                    oven.OnNotify(*button, ButtonComponent::ButtonState::ButtonDown);
+                    oven.OnNotify(*button, ButtonComponent::ButtonState::ButtonUp);
+                    untilTap = 1.0f / test.tapsPerSecond;
+                }
+                return heard.Count(eState::SUCCESS) + heard.Count(eState::FAIL) > 0;
+            },
+            12.0f);
+        EXPECT_TRUE(ended) << test.tapsPerSecond << " taps a second";
+        EXPECT_EQ(heard.Count(eState::SUCCESS), test.wins ? 1 : 0) << test.tapsPerSecond << " taps a second";
+        EXPECT_EQ(heard.Count(eState::FAIL), test.wins ? 0 : 1) << test.tapsPerSecond << " taps a second";
+        Destroy(&oven.Owner());
+        RunFrames();
+    }
+}
+
 TEST_F(AppliancePartsTest, SmokeThatLeavesTheTopOfTheScreenJoinsTheBottomOfTheColumn) {
     auto& smoke = Spawn<OvenSmoke>(R"(<object name="Smoke"><OvenSmoke m_SmokeCenterAnchor="Anchor" m_Smokes="A, B"/>
         <object name="Anchor" position="0,100,0"/>
