@@ -98,6 +98,14 @@ protected:
         appliance.OnNotify(*button, ButtonState::ButtonUp);
     }
 
+    /// Taps all at once until the oven is in the red.
+    static void Hammer(PushButtonApplianceTool& oven) {
+        for (int tap = 0; tap < 20 && oven.CurrentState() != ApplianceState::FAILING; ++tap) {
+            Tap(oven);
+        }
+        ASSERT_EQ(oven.CurrentState(), ApplianceState::FAILING);
+    }
+
     /// Taps whenever the oven has cooled below its good band, until it has won.
     bool KeepInTheBand(PushButtonApplianceTool& oven) {
         return RunUntil(
@@ -123,9 +131,7 @@ TEST_F(ApplianceStepsTest, ABurntTryFlashesAndStartsAgainAndAWinEndsTheRecipe) {
     ASSERT_NE(view->Dessert(), nullptr);
     EXPECT_EQ(view->Dessert()->Owner().Parent(), &oven->DessertAnchor()->Owner());
 
-    for (int tap = 0; tap < 4; ++tap) {
-        Tap(*oven);
-    }
+    Hammer(*oven);
     ASSERT_TRUE(RunUntil([&] { return oven->CurrentState() == ApplianceState::WAITING_FOR_RESET; }, 3.0f));
     // A second after the failure the flash comes in, and the oven is reset behind it.
     EXPECT_TRUE(RunUntil([&] { return oven->CurrentState() == ApplianceState::NORMAL; }, 3.0f));
@@ -149,9 +155,7 @@ TEST_F(ApplianceStepsTest, WithoutAFlashABurntTryIsResetAtOnceAndAWinRunsTheStep
         <Actions><Action type="Reset" itemID="Tin" actionTime="End"/></Actions></Bake>)";
     Start(bake + bake, "<object name='Tin'><CountingTin/></object>");
     Oven* oven = CurrentView<BakeStepView>()->SelectedOven();
-    for (int tap = 0; tap < 4; ++tap) {
-        Tap(*oven);
-    }
+    Hammer(*oven);
     EXPECT_TRUE(RunUntil([&] { return oven->CurrentState() == ApplianceState::WAITING_FOR_RESET; }, 3.0f));
     // The reset waits its second, and not while the game is paused.
     PauseManager::Instance().Pause();
