@@ -34,6 +34,8 @@ if(LUMAGALA_SANITIZE)
     add_link_options(${SANITIZER_OPTIONS})
     add_library(sanitizer_settings OBJECT tools/sanitizer_settings.cpp)
     target_compile_options(sanitizer_settings PRIVATE -fno-sanitize=all)
+    # It links into the game's shared libraries too (see CMakeLists.txt).
+    set_target_properties(sanitizer_settings PROPERTIES POSITION_INDEPENDENT_CODE ON)
     link_libraries(sanitizer_settings)
 endif()
 
