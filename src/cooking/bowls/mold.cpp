@@ -2,7 +2,9 @@
 
 #include "cooking/bowls/contents/bowl_content_controller.h"
 #include "cooking/bowls/mixtures/scalable_mixture.h"
+#include "cooking/bowls/mixtures/volume.h"
 #include "engine/scene/fields.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 
 void MoldInOven::Describe(Fields& fields) {
     Bowl::Describe(fields);
@@ -25,8 +27,15 @@ void MoldInOven::Reset() {
 
 void MoldInOven::CopyContentFrom(Bowl& source) {
     Bowl::CopyContentFrom(source);
-    if (ScalableMixtureInOven* mixture = OvenMixture()) {
-        mixture->CopyPowderVolumeToRisingVolume();
+    ScalableMixtureInOven* mixture = OvenMixture();
+    if (!mixture) {
+        return;
+    }
+    mixture->CopyPowderVolumeToRisingVolume();
+    // The sponge takes a coloured batter's colour, so the dome that rises in the oven is baked in it too.
+    RisingPowderVolume* rising = mixture->RisingVolume();
+    if (rising && !RecipeManager::IsInstanceNull() && RecipeManager::Instance().ContainsFoodColoring()) {
+        rising->SetBatterColor(GetAverageTint());
     }
 }
 

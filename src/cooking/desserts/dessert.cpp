@@ -9,6 +9,14 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_preparation/adding/assemble_controller.h"
 
+namespace {
+
+// The baked picture's shader scales the art's own colour to the batter's.
+constexpr std::string_view BATTER_COLOR = "_BatterColor";
+constexpr std::string_view ART_COLOR = "_ArtColor";
+
+} // namespace
+
 void Dessert::Describe(Fields& fields) {
     RecipeItem::Describe(fields);
     fields.Add("m_DefaultColor", m_DefaultColor);
@@ -70,7 +78,11 @@ void Dessert::ApplyDessertColor(Color color) {
         if (material == nullptr) {
             continue;
         }
-        if (material->HasProperty("_BaseColor")) {
+        if (material->HasProperty(BATTER_COLOR)) {
+            // Art drawn as a golden bake shows as drawn while the dessert keeps its default colour.
+            const bool ownBake = m_UseDefaultColor && color == m_DefaultColor;
+            material->SetColor(BATTER_COLOR, ownBake ? material->GetColor(ART_COLOR) : color);
+        } else if (material->HasProperty("_BaseColor")) {
             material->SetColor("_BaseColor", color);
             material->SetColor("_HighlightColor", ColorExtensions::Lighten(color, m_LightenAmount));
             material->SetColor("_OutlineColor", ColorExtensions::Darken(color, m_DarkenAmount));

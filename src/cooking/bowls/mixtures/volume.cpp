@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view COPIED_COLORS[] = {"_BaseColor", "_HighlightColor", "_OutlineColor"};
+constexpr std::string_view BATTER_COLOR = "_BatterColor";
 
 Renderer* RendererOf(const Ref<Transform>& visual) {
     return visual ? visual->Owner().GetComponent<Renderer>() : nullptr;
@@ -127,6 +128,14 @@ void RisingPowderVolume::SetColor(const Color& color, float changeTime) {
     m_CurrentColor = VisualColor();
     m_NewColor = color;
     m_UpdateColor = true;
+}
+
+void RisingPowderVolume::SetBatterColor(const Color& color) {
+    Renderer* renderer = RendererOf(m_Volume);
+    Material* material = renderer != nullptr ? renderer->OwnMaterial() : nullptr;
+    if (material != nullptr && material->HasProperty(BATTER_COLOR)) {
+        material->SetColor(BATTER_COLOR, color);
+    }
 }
 
 void RisingPowderVolume::ResetColor() {

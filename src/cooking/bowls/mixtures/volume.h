@@ -55,6 +55,8 @@ public:
     virtual void UpdateRising(float ratio);
     virtual void SetColor(const Color& color, float changeTime);
     void ResetColor();
+    /// Bakes a picture drawn golden in the batter's colour, where its shader can.
+    void SetBatterColor(const Color& color);
 
     [[nodiscard]] Color OriginalColor() const { return m_OriginalColor; }
 
