@@ -256,6 +256,32 @@ TEST_F(DessertTest, ACopyFromNoBowlLeavesItWhiteAndEachMaterialGetsWhatItHas) {
     EXPECT_TRUE(SameColor(MaterialOf(cake, "Plain").GetColor("_Color"), red));
 }
 
+// Art drawn as a golden sponge is baked in the batter's colour by its shader; white, the default, leaves it golden, as
+// a cake saved without colouring is shown again.
+TEST_F(DessertTest, ABakedPictureStaysGoldenUntilTheBatterIsColouredAndThenBakesInItsColour) {
+    auto& sponge = Spawn<Dessert>(R"(<object name="Sponge"><Dessert m_AssetsAffectedByAverageColor="Top"
+        m_UseDefaultColor="true"/>
+        <object name="Top"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Cakes" m_CurrentSprite="SpongeTop"/>
+          <MeshRenderer><material shader="Orvik Studios/Baked"/></MeshRenderer></object>
+      </object>)");
+    sponge.SetCopyFromID("MixingBowl");
+    RunFrames();
+    const Material& top = MaterialOf(sponge, "Top");
+    const Color golden = top.GetColor("_ArtColor");
+
+    sponge.Copy();
+    EXPECT_TRUE(SameColor(top.GetColor("_BatterColor"), golden));
+    EXPECT_TRUE(SameColor(top.GetColor("_Color"), Color::WHITE));
+
+    RecipeManager::Instance().AddIngredientToRecipe("FoodColoringBlue", 1, Unit::DROP);
+    sponge.Copy();
+    EXPECT_TRUE(SameColor(top.GetColor("_BatterColor"), m_Bowl->GetAverageTint()));
+    EXPECT_TRUE(SameColor(top.GetColor("_Color"), Color::WHITE));
+
+    sponge.ApplyDessertColor(Color::WHITE);
+    EXPECT_TRUE(SameColor(top.GetColor("_BatterColor"), golden));
+}
+
 TEST_F(DessertTest, ItsFirstStateShowsTheHiddenFillingAndAStateWithoutAPartChangesNothing) {
     auto& sponge = Spawn<Dessert>(R"(<object name="Sponge"><Dessert m_StateObjects="Filling"/>
         <object name="Bottom"/><object name="Filling" active="false"/><object name="Top"/></object>)");

@@ -56,6 +56,15 @@ void PayoffStepView::OnStepStarted() {
     RecipeStepView::OnStepStarted();
     // Nothing else in this step shows Next, and without it the recipe could not end.
     ShowNextButton();
+    // The finished treat is celebrated as it arrives, not only once the child has moved on.
+    StartConfetti();
+}
+
+void PayoffStepView::OnTimerEnded() {
+    // The shower stops after its while; the pieces already falling land.
+    if (m_ConfettiMaker) {
+        m_ConfettiMaker->End();
+    }
 }
 
 void PayoffStepView::OnPreviousStep() {

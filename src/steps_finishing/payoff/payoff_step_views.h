@@ -40,7 +40,7 @@ protected:
     virtual void OnSpecialOrderDisplayed(SceneObject& animatedObject);
     virtual void SpecialOrderVOEnded() {}
     virtual void SetupSpecialOrder() {}
-    virtual void OnTimerEnded() {}
+    virtual void OnTimerEnded();
     void OnDestroy() override;
 
     [[nodiscard]] SpecialOrderItem* GetSpecialOrderItem() const { return m_SpecialOrderItem; }
