@@ -4,6 +4,8 @@
 #include "cooking/appliances/blender_layer_controller.h"
 #include "cooking/appliances/manual_blender.h"
 #include "cooking/bowls/bowl.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/colliders_3d.h"
@@ -195,6 +197,32 @@ TEST_F(JugTest, FruitLandsAsLayersThatRevealThemselvesAndBlendingFadesThem) {
     content->ResetBlendingStep();
     EXPECT_TRUE(pieces.GetMeshRenderer().IsEnabled());
     EXPECT_FLOAT_EQ(pieces.Alpha(), 1.0f);
+}
+
+// The mixture counts liquid and powder; blended fruit is neither, and must still fill the jug in its colour.
+TEST_F(JugTest, BlendedFruitFillsTheJugInItsColourAndAResetLowersIt) {
+    RecipeManager::Instance().AddIngredientToRecipe("Watermelon", 1, BakingEnums::eIngredientUnit::UNIT);
+    auto& jug = Spawn<Bowl>(R"(<object template="Prefabs/GameScene/Bowl/BlenderJug"/>)");
+    RunFrames(2);
+    jug.AddIngredient("Watermelon", 1);
+    RunSeconds(1.0f);
+    auto* content = dynamic_cast<BlenderContentController*>(jug.GetBowlContentController());
+    ASSERT_NE(content, nullptr);
+    SceneObject* visual = jug.Owner().FindChild("Blend/Pose/Level/Visual");
+    ASSERT_NE(visual, nullptr);
+    const auto mix = [visual] { return visual->GetComponent<Renderer>()->SharedMaterial()->MainColor(); };
+    EXPECT_FLOAT_EQ(mix().a, 0.0f);
+
+    content->UpdateBlendingAnimation(1.0f, 3.5f, 7.0f);
+    const float halfway = visual->GetTransform().LocalScale().y;
+    content->UpdateBlendingAnimation(1.0f, 7.0f, 7.0f);
+    EXPECT_GT(mix().a, 0.9f);
+    EXPECT_GT(mix().r, mix().b);
+    EXPECT_GT(visual->GetTransform().LocalScale().y, halfway);
+    EXPECT_FLOAT_EQ(visual->GetTransform().LocalScale().y, 1.0f);
+
+    content->ResetBlendingStep();
+    EXPECT_LT(visual->GetTransform().LocalScale().y, halfway);
 }
 
 } // namespace

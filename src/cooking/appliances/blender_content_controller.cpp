@@ -3,13 +3,17 @@
 #include "cooking/appliances/blender_layer.h"
 #include "cooking/appliances/blender_layer_controller.h"
 #include "cooking/bowls/bowl.h"
+#include "cooking/bowls/contents/bowl_content.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
+#include "engine/math/math.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "recipe_engine/recipes/recipe_assets_loader.h"
+
+#include <algorithm>
 
 void BlenderContentController::Describe(Fields& fields) {
     BowlContentController::Describe(fields);
@@ -55,7 +59,9 @@ void BlenderContentController::ResetBlendingStep() {
 }
 
 void BlenderContentController::UpdateBlendingAnimation(float speed, float timer, float duration) {
-    BowlContentController::OnMixingAction(duration > 0.0f ? timer / duration : 1.0f);
+    const float ratio = duration > 0.0f ? timer / duration : 1.0f;
+    BowlContentController::OnMixingAction(ratio);
+    ShowBlendedPieces(ratio);
     if (m_BlenderAnimation) {
         if (!m_BlenderAnimationStarted) {
             m_BlenderAnimationStarted = true;
@@ -65,6 +71,34 @@ void BlenderContentController::UpdateBlendingAnimation(float speed, float timer,
     }
     const bool isFading = m_LayerFadeOutDuration > 0.0f && timer < m_LayerFadeOutDuration;
     HideLayers(isFading ? timer / m_LayerFadeOutDuration : 0.0f);
+}
+
+void BlenderContentController::ShowBlendedPieces(float ratio) {
+    // The jug's mixture counts liquid and powder alone; fruit or ice pieces, blended, would leave it empty.
+    Bowl* bowl = FindBowl();
+    BowlContent* content = CurrentBowlContent();
+    if (bowl == nullptr || content == nullptr || GetSpecialIngredients().empty()) {
+        return;
+    }
+    const float liquid = bowl->GetRatio(BakingEnums::eIngredientCategory::LIQUID);
+    const float powder = (1.0f - liquid) * bowl->GetRatio(BakingEnums::eIngredientCategory::POWDER);
+    content->UpdateContentAverageTint(liquid, std::max(powder, Math::Clamp01(ratio)), bowl->GetAverageTint());
+}
+
+void BlenderContentController::SettleBlend() {
+    // A swirl stopped where the crank stopped could leave the mixture edge-on, and the jug would look empty.
+    if (!m_BlenderAnimation) {
+        return;
+    }
+    if (ClipState* start =
+            m_BlenderStartAnimationName.empty() ? nullptr : m_BlenderAnimation->Find(m_BlenderStartAnimationName)) {
+        start->SetSpeed(1.0f);
+    }
+    if (ClipState* cycle =
+            m_BlenderCycleAnimationName.empty() ? nullptr : m_BlenderAnimation->Find(m_BlenderCycleAnimationName)) {
+        cycle->SetSpeed(0.0f);
+        m_BlenderAnimation->Rewind(m_BlenderCycleAnimationName);
+    }
 }
 
 void BlenderContentController::StartBlenderAnimation() {

@@ -30,6 +30,10 @@ public:
     virtual void SetBlenderAnimationSpeed(float speed);
     virtual void ResetAnimation();
     virtual void HideLayers(float ratio);
+    /// The pieces blended so far, that share of them, make up the mixture that rises in the jug.
+    void ShowBlendedPieces(float ratio);
+    /// Blended: the mixture finishes rising and stops swirling, facing forwards.
+    void SettleBlend();
 
     [[nodiscard]] Vector3 GetBottomPosition() const override;
     void PositionSpecialIngredient(SpecialIngredient& piece) override {}

@@ -201,6 +201,9 @@ void BlendStepView::OnReadyToBlend(SceneObject& animatedObject) {
 }
 
 void BlendStepView::OnSuccess() {
+    if (BlenderContentController* content = JugContent()) {
+        content->SettleBlend();
+    }
     SendEvent(BLEND_SUCCESS_EVENT);
     PausePrompt();
     OnStepFinish();
