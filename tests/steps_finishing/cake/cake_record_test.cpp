@@ -72,7 +72,7 @@ TEST_F(CakeRecordTest, ACakeRebuiltAtItsTableHasTheColourOfItsBatter) {
     cake.Load("CakeEntityObject1");
     EXPECT_EQ(cake.DessertMainColor(), batter);
     auto* body = cake.Owner().FindChild("Eatable/Body")->GetComponent<OrvikSprite>();
-    EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_Color"), batter);
+    EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_BatterColor"), batter);
 }
 
 TEST_F(CakeRecordTest, TreatsKeepTheirPlaceSizeAndTurnAcrossARestart) {

@@ -174,7 +174,7 @@ TEST_F(CakeStepsTest, EveryCakeChosenTakesTheColourOfTheBatterInTheTin) {
         ASSERT_NE(cake, nullptr);
         EXPECT_EQ(cake->DessertMainColor(), batter);
         auto* body = cake->Owner().FindChild("Eatable/Body")->GetComponent<OrvikSprite>();
-        EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_Color"), batter);
+        EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_BatterColor"), batter);
     }
 }
 
