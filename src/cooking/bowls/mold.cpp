@@ -27,13 +27,16 @@ void MoldInOven::Reset() {
 
 void MoldInOven::CopyContentFrom(Bowl& source) {
     Bowl::CopyContentFrom(source);
-    ScalableMixtureInOven* mixture = OvenMixture();
-    if (!mixture) {
-        return;
+    if (ScalableMixtureInOven* mixture = OvenMixture()) {
+        mixture->CopyPowderVolumeToRisingVolume();
     }
-    mixture->CopyPowderVolumeToRisingVolume();
+    BakeInBatterColor();
+}
+
+void MoldInOven::BakeInBatterColor() {
     // The sponge takes a coloured batter's colour, so the dome that rises in the oven is baked in it too.
-    RisingPowderVolume* rising = mixture->RisingVolume();
+    const ScalableMixtureInOven* mixture = OvenMixture();
+    RisingPowderVolume* rising = mixture != nullptr ? mixture->RisingVolume() : nullptr;
     if (rising && !RecipeManager::IsInstanceNull() && RecipeManager::Instance().ContainsFoodColoring()) {
         rising->SetBatterColor(GetAverageTint());
     }

@@ -16,6 +16,8 @@ public:
     virtual void UpdateRise(float ratio);
     virtual void SetColor(const Color& color, float changeTime);
     virtual void ResetColor();
+    /// Shows the rising dome in the batter's colour when the batter was coloured.
+    void BakeInBatterColor();
 
     [[nodiscard]] float CurrentRatio() const { return m_CurrentRatio; }
 

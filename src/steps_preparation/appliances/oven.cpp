@@ -21,6 +21,10 @@ void Oven::Describe(Fields& fields) {
 
 void Oven::Init(RecipeItem* dessert) {
     PushButtonApplianceTool::Init(dessert);
+    // The batter was poured in, not copied: its colour reaches the dome as the oven takes the tin.
+    if (auto* mold = dessert != nullptr ? dessert->Owner().GetComponent<MoldInOven>() : nullptr) {
+        mold->BakeInBatterColor();
+    }
     SetBurstParticleSystemActive(false);
     SetFilterAlpha();
 }
