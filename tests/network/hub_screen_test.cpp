@@ -339,3 +339,28 @@ TEST_F(HubScreenTest, ATapOnAnIconWithoutAPictureGivesTheHubItsTouchesBack) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->IsTouchable()) << "the close button must still answer";
 }
+
+/// The ribbon's tails reach to the ends of its picture; the close button, out on the board's corner, keeps a clear
+/// gap from them on every shape of screen, wide or upright.
+class HubCloseButtonTest : public HubScreenTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HubCloseButtonTest, TheCloseButtonStandsClearOfTheRibbonsTail) {
+    constexpr float CLEAR_GAP = 20.0f;
+    const auto [width, height] = GetParam();
+    Screen::SetSize(width, height);
+    OrvikNetworkHubAdService::CacheInterstitialAd(Entry("InGame", "Interstitial"));
+    ASSERT_TRUE(WaitFor([this] { return !m_Statuses.empty(); }));
+    OrvikNetworkHubAdService::PlayInterstitialAd();
+    RunFrames(3);
+    const SceneObject& board = *Screen()->Owner().FindChild("Canvas/Board");
+    const auto* boardRect = board.GetComponent<RectTransform>();
+    const auto frame = boardRect->WorldCorners();
+    // Measured in the board's own units, however the canvas is scaled to the screen.
+    const float unit = (frame[2].x - frame[0].x) / boardRect->Size().x;
+    const auto ribbon = board.FindChild("Header/Ribbon")->GetComponent<RectTransform>()->WorldCorners();
+    const auto close = board.FindChild("CloseButton")->GetComponent<RectTransform>()->WorldCorners();
+    EXPECT_GE((close[0].x - ribbon[2].x) / unit, CLEAR_GAP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubCloseButtonTest,
+                         testing::Values(std::pair{1024, 768}, std::pair{1366, 768}, std::pair{768, 1024}));
