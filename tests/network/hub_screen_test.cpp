@@ -341,7 +341,7 @@ TEST_F(HubScreenTest, ATapOnAnIconWithoutAPictureGivesTheHubItsTouchesBack) {
 }
 
 /// The ribbon's tails reach to the ends of its picture; the close button, out on the board's corner, keeps a clear
-/// gap from them on every shape of screen, wide or upright.
+/// gap from them on every shape of screen, wide or upright, and stays wholly on the screen.
 class HubCloseButtonTest : public HubScreenTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(HubCloseButtonTest, TheCloseButtonStandsClearOfTheRibbonsTail) {
@@ -360,6 +360,7 @@ TEST_P(HubCloseButtonTest, TheCloseButtonStandsClearOfTheRibbonsTail) {
     const auto ribbon = board.FindChild("Header/Ribbon")->GetComponent<RectTransform>()->WorldCorners();
     const auto close = board.FindChild("CloseButton")->GetComponent<RectTransform>()->WorldCorners();
     EXPECT_GE((close[0].x - ribbon[2].x) / unit, CLEAR_GAP);
+    EXPECT_LE(Screen()->HubCamera()->WorldToViewport(close[2]).x, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HubCloseButtonTest,
