@@ -298,6 +298,10 @@ TEST_F(HubScreenTest, AHubThatClosesUnderItsExitGateLeavesTheGameItsBackKey) {
     Screen()->Owner().GetComponentsInChildren<UIIcon>(false).front()->OnIconClicked();
     ASSERT_TRUE(RunUntil([&flow] { return flow.CurrentView() && flow.CurrentView()->Key() == "AGE_GATE"; }));
     ASSERT_TRUE(OrvikNetworkHubAdService::IsExitGateUp());
+    // The gate's dimming goes onto the hub's layer with its board, so that the hub behind the gate is dimmed too.
+    const SceneObject* overlay = flow.CurrentView()->Owner().FindChild("Front/Canvas/Board/Overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Layer(), Screen()->Owner().Layer());
 
     // The hub goes while its gate is up, as when the app is paused.
     Screen()->OnClosePressed();
