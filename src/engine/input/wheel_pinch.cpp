@@ -17,7 +17,7 @@ constexpr float LINGER_SECONDS = 0.25f;
 } // namespace
 
 void WheelPinch::Turn(float notches, Vector2 cursor) {
-    if (m_SecondsLeft <= 0.0f) {
+    if (m_SecondsLeft <= 0.0f && !m_IsDown) {
         m_Center = cursor;
         m_Reach = START_REACH;
         m_GoalReach = START_REACH;
@@ -27,18 +27,20 @@ void WheelPinch::Turn(float notches, Vector2 cursor) {
 }
 
 void WheelPinch::Feed(TouchQueue& queue, float deltaTime) {
-    if (m_SecondsLeft <= 0.0f) {
+    if (m_SecondsLeft <= 0.0f && !m_IsDown) {
         return;
     }
     if (!m_IsDown) {
         m_IsDown = true;
+        m_HasMoved = false;
         queue.Press(LEFT_FINGER, m_Center - Vector2(m_Reach, 0.0f));
         queue.Press(RIGHT_FINGER, m_Center + Vector2(m_Reach, 0.0f));
         return;
     }
 
     m_SecondsLeft -= deltaTime;
-    if (m_SecondsLeft <= 0.0f) {
+    // A frame longer than the linger would otherwise lift the fingers before they had spread at all.
+    if (m_SecondsLeft <= 0.0f && m_HasMoved) {
         // Cancelled rather than lifted, so that a button under either finger does not fire.
         m_IsDown = false;
         queue.Cancel(LEFT_FINGER);
@@ -48,4 +50,5 @@ void WheelPinch::Feed(TouchQueue& queue, float deltaTime) {
     m_Reach = std::lerp(m_Reach, m_GoalReach, std::min(1.0f, FOLLOW_RATE * deltaTime));
     queue.Move(LEFT_FINGER, m_Center - Vector2(m_Reach, 0.0f));
     queue.Move(RIGHT_FINGER, m_Center + Vector2(m_Reach, 0.0f));
+    m_HasMoved = true;
 }

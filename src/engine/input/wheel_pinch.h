@@ -16,4 +16,5 @@ private:
     float m_GoalReach = 0.0f;
     float m_SecondsLeft = 0.0f;
     bool m_IsDown = false;
+    bool m_HasMoved = false;
 };

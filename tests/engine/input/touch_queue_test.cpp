@@ -85,4 +85,20 @@ TEST_F(TouchQueueTest, TheWheelSpreadsTwoFingersAndThenCancelsThem) {
     EXPECT_EQ(NextFrame(), "");
 }
 
+TEST_F(TouchQueueTest, TheWheelSpreadsTheFingersEvenWhenAFrameOutlastsItsLinger) {
+    WheelPinch wheel;
+    wheel.Turn(2, {500, 0});
+    wheel.Feed(m_Queue, 0.5f);
+    EXPECT_EQ(NextFrame(), "[0 B 400][1 B 600]");
+    wheel.Feed(m_Queue, 0.5f);
+    NextFrame();
+    ASSERT_EQ(m_Queue.Touches().size(), 2U);
+    EXPECT_EQ(m_Queue.Touches()[0].phase, eTouchPhase::Moved);
+    EXPECT_GT(m_Queue.Touches()[1].position.x - m_Queue.Touches()[0].position.x, 250.0f);
+    wheel.Feed(m_Queue, 0.5f);
+    NextFrame();
+    EXPECT_EQ(m_Queue.Touches()[0].phase, eTouchPhase::Canceled);
+    EXPECT_EQ(m_Queue.Touches()[1].phase, eTouchPhase::Canceled);
+}
+
 } // namespace
