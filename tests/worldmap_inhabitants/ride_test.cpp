@@ -178,6 +178,29 @@ TEST_F(RideTest, AChildWatchedOnTheWayInIsFramedAtTheRidesCameraAnchor) {
     EXPECT_NEAR(target.y, 340.0f, 1.0f);
 }
 
+TEST_F(RideTest, ARideTallerThanTheViewIsFramedFromFarEnoughOutButNeverCloserThanTheChildHad) {
+    auto& ride =
+        OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide",
+                 R"(m_CameraAnchorOnCharacterEntered="Seats/Seat2" m_CameraZoomRatioOnCharacterEntered="0.45")");
+    CameraContext& camera = WorldMap::Camera::CameraManager::Instance()->Context();
+    const auto& move = camera.StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE);
+    struct Case {
+        const char* child;
+        float zoomRatio;
+        float framedAt;
+    };
+    for (const Case& c : {Case{"Quen", 0.0f, 0.45f}, Case{"Pim", 1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.child);
+        camera.SetCameraZoomRatio(c.zoomRatio, false);
+        camera.StateAs<FollowObjectState>(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE)
+            .SetTarget(&Child(c.child).Owner());
+        camera.SetCurrentState(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE);
+        ride.OnEntityArrived(Child(c.child));
+        ASSERT_EQ(camera.CurrentState()->StateId(), StateKey(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE));
+        EXPECT_FLOAT_EQ(move.TargetZoomRatio(), c.framedAt);
+    }
+}
+
 TEST_F(RideTest, EveryBoardingPutsOffTheAutomaticExitAndThenAllStepOffTogether) {
     auto& ride =
         OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_CharactersLeaveAutomatically="true")");

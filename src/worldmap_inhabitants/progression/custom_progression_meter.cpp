@@ -29,6 +29,7 @@
 #include "worldmap_inhabitants/wishes/wish_manager.h"
 
 #include <map>
+#include <optional>
 
 using WorldMap::Entities::ProgressionMeterEntity;
 
@@ -64,10 +65,13 @@ CameraContext* MapCamera() {
     return camera ? &camera->Context() : nullptr;
 }
 
-void MoveCameraTo(Vector3 position) {
+void MoveCameraTo(Vector3 position, std::optional<float> zoomRatio = {}) {
     if (CameraContext* camera = MapCamera()) {
-        camera->StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE)
-            .SetTargetPosition(position);
+        auto& move = camera->StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE);
+        move.SetTargetPosition(position);
+        if (zoomRatio) {
+            move.SetTargetZoomRatio(*zoomRatio);
+        }
         camera->SetCurrentState(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE);
     }
 }
@@ -150,6 +154,7 @@ void CustomProgressionMeter::PlayProgressionSequence() {
         OnStepCompleted();
         return;
     }
+    RememberPayoffZoom();
     MoveCameraToCurrentMeterEntity();
     m_CurrentWishBubble->OnHeartFlyingComplete.Add(this, &CustomProgressionMeter::OnHeartStartFillingMeter);
     m_CurrentWishBubble->OnHeartAnimationComplete.Add(this, &CustomProgressionMeter::OnHeartInSlotAnimationCompleted);
@@ -211,7 +216,39 @@ void CustomProgressionMeter::OnHeartInSlotAnimationCompleted(CustomWishBubble& s
              &CustomProgressionMeter::OnFinalParticleAnimationDone);
         return;
     }
-    Wait(LOOKING_AT_METER_DURATION, &CustomProgressionMeter::OnLookingAtMeterDone);
+    Wait(LOOKING_AT_METER_DURATION, &CustomProgressionMeter::OnLookedAtMeterNotFull);
+}
+
+void CustomProgressionMeter::RememberPayoffZoom() {
+    const CameraContext* camera = MapCamera();
+    m_PayoffZoomRatio.reset();
+    if (camera != nullptr && !FTUXController::IsActive()) {
+        m_PayoffZoomRatio = camera->ZoomRatio();
+    }
+}
+
+void CustomProgressionMeter::OnLookedAtMeterNotFull() {
+    // The meter may stand across the map from the child, who came back beside the bouquet, cake or new look that
+    // she has just made: the camera goes back to her, so that free play starts where the child sees what she won.
+    const std::optional<float> zoomRatio = std::exchange(m_PayoffZoomRatio, std::nullopt);
+    CharacterEntity* character = GetCurrentCharacter();
+    if (zoomRatio && character != nullptr) {
+        MoveCameraTo(character->GetTransform().Position(), *zoomRatio);
+    }
+    OnLookingAtMeterDone();
+    // Free to play again, her new wish shows at once: it tells what to do next.
+    if (zoomRatio && character != nullptr) {
+        ShowCurrentWish(*character);
+    }
+}
+
+bool CustomProgressionMeter::ShowCurrentWish(CharacterEntity& character) {
+    const auto* state = dynamic_cast<const DynamicEntityState*>(character.GetDynamicEntityContext().CurrentState());
+    if (state == nullptr || !state->CanShowWishBubble()) {
+        return false;
+    }
+    character.ShowCurrentWish();
+    return true;
 }
 
 void CustomProgressionMeter::OnFinalParticleAnimationDone() {
@@ -271,8 +308,10 @@ void CustomProgressionMeter::OnRewardUnlockedTelemetry(std::string_view rewardNa
 
 void CustomProgressionMeter::MoveCameraToRewardCenter() {
     const WorldMap::Entities::RewardEntityBase* reward = m_ProgressionMeterEntity->GetRewardEntityBase();
-    if (const Transform* anchor = reward != nullptr ? reward->CameraAnchorOnCharacterEntered() : nullptr) {
-        MoveCameraTo(anchor->Position());
+    const Transform* anchor = reward != nullptr ? reward->CameraAnchorOnCharacterEntered() : nullptr;
+    const CameraContext* camera = MapCamera();
+    if (anchor != nullptr && camera != nullptr) {
+        MoveCameraTo(anchor->Position(), reward->FramingZoomRatio(camera->ZoomRatio()));
     }
 }
 
@@ -336,14 +375,9 @@ void CustomProgressionMeter::PanCameraToNewCharacter() {
         Wait(LOOKING_AT_REWARD_DURATION, &CustomProgressionMeter::OnLookingAtMeterDone);
         return;
     }
-    if (CharacterEntity* character = GetCurrentCharacter()) {
-        const auto* state =
-            dynamic_cast<const DynamicEntityState*>(character->GetDynamicEntityContext().CurrentState());
-        if (state != nullptr && state->CanShowWishBubble()) {
-            character->ShowCurrentWish();
-            VOController::Instance().PlayVO(Random::Pick(VOConstants::WorldMap_NewWishAll), presentationDone);
-            FollowWithCamera(character->Owner());
-        }
+    if (CharacterEntity* character = GetCurrentCharacter(); character != nullptr && ShowCurrentWish(*character)) {
+        VOController::Instance().PlayVO(Random::Pick(VOConstants::WorldMap_NewWishAll), presentationDone);
+        FollowWithCamera(character->Owner());
     }
     OnStepCompleted();
 }

@@ -3,6 +3,8 @@
 #include "core/timing/timer.h"
 #include "worldmap_inhabitants/progression/progression_component.h"
 
+#include <optional>
+
 class CharacterEntity;
 class CustomWishBubble;
 
@@ -58,10 +60,16 @@ private:
     void HookRewardCompletion();
     void OnRewardDemoCompleted();
     void OnHotAirBalloonFlightCompleted();
+    void RememberPayoffZoom();
+    void OnLookedAtMeterNotFull();
+    /// When the character's state lets its wish show.
+    static bool ShowCurrentWish(CharacterEntity& character);
 
     Ref<WorldMap::Entities::ProgressionMeterEntity> m_ProgressionMeterEntity;
     Ref<CustomWishBubble> m_CurrentWishBubble;
     Timer m_WaitTimer;
     int m_WishCompleteVOIndex = 0;
     bool m_IsWaitingForReward = false;
+    /// The zoom at which the camera showed what the child had just made, before it went to the meter.
+    std::optional<float> m_PayoffZoomRatio;
 };

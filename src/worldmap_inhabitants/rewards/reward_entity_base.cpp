@@ -34,8 +34,16 @@ void RewardEntityBase::Describe(Fields& fields) {
     fields.Add("m_GiftBoxAnchor", m_GiftBoxAnchor);
     fields.Add("m_CharacterZone", m_CharacterZone);
     fields.Add("m_CameraAnchorOnCharacterEntered", m_CameraAnchorOnCharacterEntered);
+    fields.Add("m_CameraZoomRatioOnCharacterEntered", m_CameraZoomRatioOnCharacterEntered);
     fields.Add("m_MovementZone", m_MovementZone);
     fields.Add("m_ProgressionMeterEntity", m_ProgressionMeterEntity);
+}
+
+std::optional<float> RewardEntityBase::FramingZoomRatio(float currentZoomRatio) const {
+    if (m_CameraZoomRatioOnCharacterEntered < 0.0f) {
+        return std::nullopt;
+    }
+    return std::max(currentZoomRatio, m_CameraZoomRatioOnCharacterEntered);
 }
 
 void RewardEntityBase::Save() {

@@ -2,6 +2,8 @@
 
 #include "worldmap/entities/entity.h"
 
+#include <optional>
+
 class Collider;
 class MovementZone;
 class ProgressionLock;
@@ -21,6 +23,12 @@ public:
     [[nodiscard]] Transform* GiftBoxAnchor() const { return m_GiftBoxAnchor; }
     [[nodiscard]] Collider* CharacterZone() const { return m_CharacterZone; }
     [[nodiscard]] Transform* CameraAnchorOnCharacterEntered() const { return m_CameraAnchorOnCharacterEntered; }
+    /// The zoom ratio that the camera comes out to, at least, when it frames the anchor: a ride taller than the
+    /// zoomed-in view would lose its rider at the bottom or the top of the screen. Below 0, it is left alone.
+    [[nodiscard]] float CameraZoomRatioOnCharacterEntered() const { return m_CameraZoomRatioOnCharacterEntered; }
+    /// The zoom ratio at which to frame the anchor when the camera is at `currentZoomRatio`; none for a ride that
+    /// leaves the zoom to the camera.
+    [[nodiscard]] std::optional<float> FramingZoomRatio(float currentZoomRatio) const;
     /// The reward's heart meter, a `ProgressionMeterEntity`; null when it has none.
     [[nodiscard]] Entity* GetProgressionMeterEntity() const { return m_ProgressionMeterEntity; }
     [[nodiscard]] Entity* ActivityEntity() const { return m_ActivityEntity; }
@@ -64,6 +72,7 @@ protected:
     Ref<Collider> m_CharacterZone;
     Ref<Touchable> m_Touchable;
     Ref<Transform> m_CameraAnchorOnCharacterEntered;
+    float m_CameraZoomRatioOnCharacterEntered = -1.0f;
     Ref<MovementZone> m_MovementZone;
     std::vector<Ref<Entity>> m_EntitiesInMovementZone;
     Ref<Entity> m_ProgressionMeterEntity;

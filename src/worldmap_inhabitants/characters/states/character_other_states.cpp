@@ -36,7 +36,13 @@ void WorldMapCharacterActivityState::OnBegin() {
     const Transform* anchor = reward != nullptr ? reward->CameraAnchorOnCharacterEntered() : nullptr;
     const Vector3 target = (anchor != nullptr ? *anchor : RewardEntity()->GetTransform()).Position();
     CameraContext& camera = WorldMap::Camera::CameraManager::Instance()->Context();
-    camera.StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE).SetTargetPosition(target);
+    auto& move = camera.StateAs<MoveToPositionState>(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE);
+    move.SetTargetPosition(target);
+    const std::optional<float> zoomRatio =
+        reward != nullptr ? reward->FramingZoomRatio(camera.ZoomRatio()) : std::nullopt;
+    if (zoomRatio) {
+        move.SetTargetZoomRatio(*zoomRatio);
+    }
     camera.SetCurrentState(WorldMap::Camera::eStateId::MOVETOPOSITION_STATE);
 }
 
