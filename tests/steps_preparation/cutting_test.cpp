@@ -1,4 +1,7 @@
+#include "cooking/desserts/dessert.h"
 #include "cooking/gestures/baking_touchable_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
 #include "input_ui/touch_test.h"
 #include "steps_preparation/cutting/cutting_tool.h"
 #include "steps_preparation/cutting/ingredient_cutting_recipe_step.h"
@@ -80,6 +83,31 @@ TEST_F(CuttingTest, EachSectionTakesATouchOfItsOwnAndTheLastEndsTheSequence) {
     EXPECT_EQ(heard.Take<eSlicingEvent>(),
               (std::vector{eSlicingEvent::SECTION_FINISHED, eSlicingEvent::SEQUENCE_FINISHED}));
     EXPECT_TRUE(fruit.IsSequenceDone());
+}
+
+TEST_F(CuttingTest, ASpongeBakedInItsBattersColourShowsItsSeamInThatColourDarkerAndAGoldenOneInCrustBrown) {
+    const Color crust = Color32{0xb9, 0x70, 0x2a, 0xff}.ToColor();
+    const Color blue{0.3f, 0.5f, 0.95f, 1.0f};
+    for (const bool coloured : {true, false}) {
+        auto& sponge = Spawn<Dessert>(R"(<object template="Prefabs/GameScene/Dessert/Sponge"/>)");
+        RunFrames();
+        sponge.ApplyDessertColor(coloured ? blue : sponge.DefaultColor());
+        auto& knife = SpawnKnife<FineKnife>();
+        Hand(*sponge.Owner().GetComponent<SlicingSequence>(), knife);
+        const Color seam = sponge.Owner().FindChild("Cut")->FindChild("Seam")->GetComponent<SpriteRenderer>()->Tint();
+        if (coloured) {
+            EXPECT_GT(seam.b, seam.r);
+            EXPECT_LT(seam.b, blue.b);
+        } else {
+            EXPECT_NEAR(seam.r, crust.r, 0.01f);
+            EXPECT_NEAR(seam.g, crust.g, 0.01f);
+            EXPECT_NEAR(seam.b, crust.b, 0.01f);
+        }
+        EXPECT_FLOAT_EQ(seam.a, 1.0f);
+        Destroy(&sponge.Owner());
+        Destroy(&knife.Owner());
+        RunFrames();
+    }
 }
 
 TEST_F(CuttingTest, OnlyTheFingersAdvanceAlongTheCutCounts) {

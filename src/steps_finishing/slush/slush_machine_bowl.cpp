@@ -11,6 +11,8 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view JUICE_TYPE_PART = "juice";
@@ -106,6 +108,26 @@ void SlushContainerBowl::AddIngredient(const std::string& ingredientType, float 
         controller->OnIngredientAdded(*ingredient, quantity, isTransfer);
     }
     UpdateAverageTint();
+}
+
+float SlushContainerBowl::ShareOfRecipe() const {
+    float held = 0.0f;
+    float meant = 0.0f;
+    for (const auto& [type, quantity] : m_CurrentIngredientsInBowl) {
+        const RecipeIngredient* inRecipe = FindRecipeIngredient(type);
+        if (inRecipe == nullptr) {
+            continue;
+        }
+        held += quantity;
+        meant += m_Multiplier * BakingUtils::ConvertToMillimiters(type, inRecipe->Quantity(), inRecipe->QuantityUnit());
+    }
+    return meant > 0.0f ? std::clamp(held / meant, 0.0f, 1.0f) : 0.0f;
+}
+
+void SlushContainerBowl::UpdateAverageTint() {
+    if (BowlContentController* controller = GetBowlContentController()) {
+        controller->UpdateContentAverageTint(ShareOfRecipe(), 0.0f, GetAverageTint());
+    }
 }
 
 void SlushContainerBowlContentController::OnIngredientAdded(const Ingredient& ingredient, float quantity,

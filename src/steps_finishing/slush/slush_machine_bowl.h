@@ -35,12 +35,17 @@ private:
     int m_SlushBowlIndex = 0;
 };
 
-/// A tank of the slush machine, which may hold more than the recipe pours into it.
+/// A tank of the slush machine, which may hold more than the recipe pours into it, or a jug poured into one. Either
+/// holds one part of the recipe: it reads full once it holds all the recipe's quantity of what is in it, however much
+/// goes into the others, and blended fruit fills it as juice does.
 class SlushContainerBowl : public Bowl {
 public:
     void Describe(Fields& fields) override;
 
     void AddIngredient(const std::string& ingredientType, float quantity, bool isTransfer = false) override;
+    void UpdateAverageTint() override;
+    /// Of the recipe's quantity of what it holds, the share in it.
+    [[nodiscard]] float ShareOfRecipe() const;
 
 private:
     float m_Multiplier = 1.0f;

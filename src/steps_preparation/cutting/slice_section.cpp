@@ -1,6 +1,8 @@
 #include "steps_preparation/cutting/slice_section.h"
 
+#include "cooking/desserts/dessert.h"
 #include "cooking/gestures/baking_touchable_object.h"
+#include "core/colors/color_extensions.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
@@ -9,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "input_ui/touch/touch_manager.h"
@@ -119,8 +122,19 @@ void SliceSection::Init(CuttingTool& tool) {
         m_BladeWidth = tool.BladeWidth();
     }
     tool.RegisterObserver(this);
+    TintSeamAsCrust();
     // The thing may have moved since the section started, and a new knife cuts the section from its beginning.
     Reset();
+}
+
+void SliceSection::TintSeamAsCrust() {
+    // The seam is drawn in a golden crust's brown; a dessert baked in its batter's colour has a crust of that colour.
+    auto* seam = dynamic_cast<SpriteRenderer*>(m_OverlayLayer.Get());
+    const Dessert* dessert = Owner().GetComponentInParent<Dessert>(true);
+    if (seam == nullptr || dessert == nullptr || dessert->DessertMainColor() == dessert->DefaultColor()) {
+        return;
+    }
+    seam->SetTint(ColorExtensions::Darken(dessert->DessertMainColor(), SEAM_DARKEN).WithAlpha(seam->Tint().a));
 }
 
 void SliceSection::SetIsEnabled(bool isEnabled) {

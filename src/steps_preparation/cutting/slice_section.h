@@ -16,6 +16,8 @@ public:
     static constexpr float HINT_VELOCITY = 100.0f;
     static constexpr float CUT_DISPLACEMENT_TIME = 0.5f;
     static constexpr float HINT_RESET_TIME = 1.0f;
+    /// How much darker than a coloured dessert its seam is drawn.
+    static constexpr float SEAM_DARKEN = 0.35f;
 
     void Describe(Fields& fields) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
@@ -57,6 +59,7 @@ protected:
 private:
     [[nodiscard]] float Along(const Transform& point) const;
     void ForgetTool();
+    void TintSeamAsCrust();
 
     Ref<Transform> m_StartTip;
     Ref<Transform> m_EndTip;

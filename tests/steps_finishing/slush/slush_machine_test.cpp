@@ -1,3 +1,5 @@
+#include "cooking/bowls/contents/bowl_content_controller.h"
+#include "cooking/bowls/mixtures/dynamic_mixture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -356,6 +358,36 @@ TEST_F(SlushMachineBowlTest, TheTankBeingFilledLandsOnAStepsAnchorWhateverScaleT
         EXPECT_NEAR(tank.x, anchor.x, 0.01f) << "came with " << cameWith;
         EXPECT_NEAR(tank.y, anchor.y, 0.01f) << "came with " << cameWith;
     }
+}
+
+TEST_F(SlushMachineBowlTest, EachTankAndItsJugReadFullOnceTheyHoldAllTheRecipesQuantityOfWhatIsInThem) {
+    // The four tanks share the recipe's liquid; each is full with its own part, blended fruit as juice is.
+    RecipeManager& recipes = RecipeManager::Instance();
+    recipes.AddIngredientToRecipe("Water", 1, BakingEnums::eIngredientUnit::CUP);
+    recipes.AddIngredientToRecipe("IceWater", 500, BakingEnums::eIngredientUnit::ML);
+    recipes.AddIngredientToRecipe("Pomegranate", 1, BakingEnums::eIngredientUnit::UNIT);
+    recipes.AddIngredientToRecipe("LemonJuice", 0.5f, BakingEnums::eIngredientUnit::CUP);
+    recipes.AddIngredientToRecipe("LimeJuice", 0.5f, BakingEnums::eIngredientUnit::CUP);
+    auto& machine = Spawn<SlushMachineBowl>(R"(<object template="Prefabs/GameScene/Bowl/SlushMachineBowl"/>)");
+    auto& jug = Spawn<Bowl>(R"(<object template="Prefabs/GameScene/Bowl/IcePitcher"/>)");
+    RunFrames(2);
+    const auto tanks = machine.AllSlushBowls();
+    ASSERT_EQ(tanks.size(), 4u);
+    tanks[0]->AddIngredient("IceWater", 250.0f, true);
+    tanks[1]->AddIngredient("Pomegranate", 120.0f, true);
+    tanks[2]->AddIngredient("LemonJuice", 0.5f);
+    jug.AddIngredient("IceWater", 500.0f, true);
+    RunSeconds(2.0f);
+    const auto level = [](const Bowl& tank) {
+        return tank.Owner().FindChild("Juice")->FindChild("Level")->FindChild("Visual")->GetTransform().LocalScale().y;
+    };
+    EXPECT_NEAR(level(*tanks[0]), 0.5f, 0.02f);
+    EXPECT_NEAR(level(*tanks[1]), 1.0f, 0.02f);
+    EXPECT_NEAR(level(*tanks[2]), 1.0f, 0.02f);
+    EXPECT_NEAR(level(*tanks[3]), 0.0f, 0.02f);
+    const auto* content = dynamic_cast<const DynamicMixture*>(jug.GetBowlContentController()->CurrentBowlContent());
+    ASSERT_NE(content, nullptr);
+    EXPECT_NEAR(content->CurrentMixtureRatio(), 1.0f, 0.02f);
 }
 
 } // namespace
