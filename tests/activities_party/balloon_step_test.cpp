@@ -5,6 +5,7 @@
 #include "activities_party/balloons/inflation_machine.h"
 #include "activities_party/dragging/draggable_item.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
@@ -14,6 +15,7 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
 #include "support/flow_steps.h"
+#include "trays/draggable/draggable_scroll_item_controller.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
 #include "worldmap_inhabitants/creations/balloon_bouquet.h"
@@ -110,6 +112,30 @@ protected:
         balloon.OnTouchEnded(touch);
     }
 };
+
+// A design is drawn round the middle of its place, so that those the tray's window holds are drawn inside it whole.
+TEST_F(BalloonStepTest, TheTrayDrawsEveryDesignInItsWindowWhole) {
+    const auto scrollers = Scenes::FindComponents<DraggableScrollItemController>();
+    ASSERT_EQ(scrollers.size(), 1u);
+    const float top = scrollers.front()->BeginClippingPoint()->Position().y;
+    const float bottom = scrollers.front()->EndClippingPoint()->Position().y;
+    constexpr float SLACK = 4.0f;
+    int inside = 0;
+    for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
+        const ScrollDataItem* item = container->GetScrollDataItem();
+        const float place = container->Owner().GetTransform().Position().y;
+        if (item == nullptr || !item->m_ToBeDisplayed || place > top || place < bottom) {
+            continue;
+        }
+        SCOPED_TRACE(item->ItemId());
+        const Renderer* picture = item->m_ToBeDisplayed->GetComponent<Renderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_LE(picture->WorldBounds().Max().y, top + SLACK);
+        EXPECT_GE(picture->WorldBounds().Min().y, bottom - SLACK);
+        ++inside;
+    }
+    EXPECT_EQ(inside, 3);
+}
 
 TEST_F(BalloonStepTest, ALostBalloonStartsAgainAndThreeInTheBunchEndTheStepWithoutACelebration) {
     Pick("RedBalloon");
