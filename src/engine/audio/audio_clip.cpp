@@ -8,7 +8,7 @@
 #include <vector>
 
 AudioClipPtr AudioClip::Decode(const AssetFile& file) {
-    return std::make_shared<AudioClip>(std::make_shared<Sound>(file.Read()));
+    return std::make_shared<AudioClip>(std::make_shared<Sound>(file.source->ReadShared(file.path)));
 }
 
 AudioClipPtr AudioClip::FromFileData(std::string name, std::string fileData) {
