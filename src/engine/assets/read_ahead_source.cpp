@@ -46,7 +46,12 @@ std::shared_ptr<const std::string> ReadAheadSource::ReadShared(const std::string
     if (std::shared_ptr<const std::string> kept = TakeKept(path)) {
         return kept;
     }
-    return std::make_shared<const std::string>(ReadNow(path, std::nullopt));
+    auto bytes = std::make_shared<const std::string>(ReadNow(path, std::nullopt));
+    const std::scoped_lock lock(m_Mutex);
+    if (const auto found = m_Entries.find(path); found != m_Entries.end()) {
+        found->second.handedOver = bytes;
+    }
+    return bytes;
 }
 
 std::shared_ptr<const std::string> ReadAheadSource::TakeKept(const std::string& path) const {
@@ -66,7 +71,11 @@ std::shared_ptr<const std::string> ReadAheadSource::TakeKept(const std::string& 
         }
         entry.isWhole = false;
         entry.isHandedOnce = false;
+        entry.handedOver = whole;
         return whole;
+    }
+    if (std::shared_ptr<const std::string> held = entry.handedOver.lock()) {
+        return held;
     }
     // Wanted now, it is read by the caller rather than waited for.
     entry.isWanted = false;
@@ -121,7 +130,8 @@ void ReadAheadSource::ReadAhead(const std::vector<std::string>& paths) const {
         // Asked for now, these come before what is read in case it is wanted.
         for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
             const auto found = m_Entries.find(*path);
-            if (found == m_Entries.end() || found->second.isWhole) {
+            // Bytes still held by the one they were handed to are shared when asked for again.
+            if (found == m_Entries.end() || found->second.isWhole || !found->second.handedOver.expired()) {
                 continue;
             }
             found->second.isWanted = true;

@@ -55,6 +55,8 @@ private:
         bool isWanted = false;
         /// Read whole on request: handed over once, its first bytes are kept as for any large file.
         bool isHandedOnce = false;
+        /// What was handed over, while its taker still holds it: asked for again, it is shared rather than read again.
+        std::weak_ptr<const std::string> handedOver;
     };
 
     void ReadInTurn() const;

@@ -105,13 +105,19 @@ TEST(ReadAheadSourceTest, AKeptFileIsSharedWithWhoeverHoldsItNotCopied) {
     EXPECT_EQ(source.Read("Audio/Line.flac"), LARGE) << "a plain read copies, and the kept bytes stay as they were";
     EXPECT_EQ(*source.ReadShared("Audio/Line.flac"), LARGE);
 
-    // A large file read ahead is handed over once, shared or not, and then comes from the source again.
-    const std::shared_ptr<const std::string> song = source.ReadShared("Audio/Song.flac");
+    // A large file read ahead is handed over once; while its taker holds it, it is shared again rather than read.
+    std::shared_ptr<const std::string> song = source.ReadShared("Audio/Song.flac");
     EXPECT_EQ(*song, HUGE);
-    EXPECT_EQ(files->Reads(), readAhead);
-    const std::shared_ptr<const std::string> again = source.ReadShared("Audio/Song.flac");
-    EXPECT_EQ(*again, HUGE);
-    EXPECT_NE(again, song);
+    EXPECT_EQ(source.ReadShared("Audio/Song.flac"), song);
+    source.ReadAhead({"Audio/Song.flac"});
+    WaitUntilIdle(source);
+    EXPECT_EQ(files->Reads(), readAhead) << "what is still held is not read ahead a second time";
+
+    // Let go of, it comes from the source again.
+    const std::weak_ptr<const std::string> released = song;
+    song.reset();
+    EXPECT_TRUE(released.expired());
+    EXPECT_EQ(*source.ReadShared("Audio/Song.flac"), HUGE);
     EXPECT_EQ(files->Reads(), readAhead + 1);
     EXPECT_THROW((void)source.ReadShared("Missing.flac"), std::out_of_range);
 }
