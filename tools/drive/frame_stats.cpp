@@ -102,6 +102,7 @@ void FrameStats::RunFrame(Application& app) {
     m_ScreensFilled.push_back(Screen::Statistics().filledPixels /
                               (static_cast<double>(Screen::Width()) * Screen::Height()));
     m_Places.push_back(CurrentPlace());
+    m_Views.push_back(TopViewKey());
 }
 
 void FrameStats::NoteIfLong(LongFrame frame) {
@@ -149,6 +150,19 @@ std::string FrameStats::ToJson() const {
                                  {"frame_ms", Summary(samples.whole)},
                                  {"cpu_ms", Summary(samples.cpu)},
                                  {"screens_filled", Summary(samples.screensFilled)}};
+    }
+    std::map<std::string, PlaceSamples> byView;
+    for (size_t frame = 0; frame < m_Views.size(); ++frame) {
+        PlaceSamples& samples = byView[m_Views[frame]];
+        samples.whole.push_back(m_FrameMilliseconds[frame]);
+        samples.cpu.push_back(m_CpuMilliseconds[frame]);
+        samples.screensFilled.push_back(m_ScreensFilled[frame]);
+    }
+    for (const auto& [view, samples] : byView) {
+        json["views"][view] = {{"frames", samples.whole.size()},
+                               {"frame_ms", Summary(samples.whole)},
+                               {"cpu_ms", Summary(samples.cpu)},
+                               {"screens_filled", Summary(samples.screensFilled)}};
     }
     json["longest"] = nlohmann::ordered_json::array();
     for (const LongFrame& frame : m_Longest) {

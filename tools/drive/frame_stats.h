@@ -38,6 +38,7 @@ private:
     /// The pixels that the frame's triangles cover, in screens.
     std::vector<double> m_ScreensFilled;
     std::vector<std::string> m_Places;
+    std::vector<std::string> m_Views;
 
     struct MarkLine {
         std::string name;

@@ -24,6 +24,10 @@ std::string AssetSource::ReadStart(const std::string& path, size_t bytes) const 
     return whole;
 }
 
+std::shared_ptr<const std::string> AssetSource::ReadShared(const std::string& path) const {
+    return std::make_shared<const std::string>(Read(path));
+}
+
 std::string FolderSource::Read(const std::string& path) const {
     return ReadUpTo(path, std::nullopt);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     [[nodiscard]] virtual std::string Read(const std::string& path) const = 0;
     /// The first bytes of the file, or all of it when it is shorter: enough to learn what a large file holds.
     [[nodiscard]] virtual std::string ReadStart(const std::string& path, size_t bytes) const;
+    /// As `Read`, for bytes that are kept while in use: a source that keeps the file itself hands over its own copy.
+    [[nodiscard]] virtual std::shared_ptr<const std::string> ReadShared(const std::string& path) const;
     /// The files will soon be read whole: a source that can read them ahead, away from the frame, does so.
     virtual void ReadAhead(const std::vector<std::string>& /*paths*/) const {}
 };

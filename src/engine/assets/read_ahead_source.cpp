@@ -36,29 +36,50 @@ ReadAheadSource::~ReadAheadSource() {
 }
 
 std::string ReadAheadSource::Read(const std::string& path) const {
-    {
-        const std::scoped_lock lock(m_Mutex);
-        const auto found = m_Entries.find(path);
-        if (found != m_Entries.end()) {
-            Entry& entry = found->second;
-            if (entry.bytes && entry.isWhole && !entry.isHandedOnce) {
-                return *entry.bytes;
-            }
-            if (entry.bytes && entry.isWhole) {
-                std::string whole = std::move(*entry.bytes);
-                entry.bytes.reset();
-                if (IsStartKept(path)) {
-                    entry.bytes = whole.substr(0, KEPT_BYTES);
-                }
-                entry.isWhole = false;
-                entry.isHandedOnce = false;
-                return whole;
-            }
-            // Wanted now, it is read here rather than waited for.
-            entry.isWanted = false;
-        }
+    if (const std::shared_ptr<const std::string> kept = TakeKept(path)) {
+        return *kept;
     }
     return ReadNow(path, std::nullopt);
+}
+
+std::shared_ptr<const std::string> ReadAheadSource::ReadShared(const std::string& path) const {
+    if (std::shared_ptr<const std::string> kept = TakeKept(path)) {
+        return kept;
+    }
+    auto bytes = std::make_shared<const std::string>(ReadNow(path, std::nullopt));
+    const std::scoped_lock lock(m_Mutex);
+    if (const auto found = m_Entries.find(path); found != m_Entries.end()) {
+        found->second.handedOver = bytes;
+    }
+    return bytes;
+}
+
+std::shared_ptr<const std::string> ReadAheadSource::TakeKept(const std::string& path) const {
+    const std::scoped_lock lock(m_Mutex);
+    const auto found = m_Entries.find(path);
+    if (found == m_Entries.end()) {
+        return nullptr;
+    }
+    Entry& entry = found->second;
+    if (entry.bytes && entry.isWhole && !entry.isHandedOnce) {
+        return entry.bytes;
+    }
+    if (entry.bytes && entry.isWhole) {
+        std::shared_ptr<const std::string> whole = std::move(entry.bytes);
+        if (IsStartKept(path)) {
+            entry.bytes = std::make_shared<const std::string>(whole->substr(0, KEPT_BYTES));
+        }
+        entry.isWhole = false;
+        entry.isHandedOnce = false;
+        entry.handedOver = whole;
+        return whole;
+    }
+    if (std::shared_ptr<const std::string> held = entry.handedOver.lock()) {
+        return held;
+    }
+    // Wanted now, it is read by the caller rather than waited for.
+    entry.isWanted = false;
+    return nullptr;
 }
 
 std::string ReadAheadSource::ReadStart(const std::string& path, size_t bytes) const {
@@ -109,7 +130,8 @@ void ReadAheadSource::ReadAhead(const std::vector<std::string>& paths) const {
         // Asked for now, these come before what is read in case it is wanted.
         for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
             const auto found = m_Entries.find(*path);
-            if (found == m_Entries.end() || found->second.isWhole) {
+            // Bytes still held by the one they were handed to are shared when asked for again.
+            if (found == m_Entries.end() || found->second.isWhole || !found->second.handedOver.expired()) {
                 continue;
             }
             found->second.isWanted = true;
@@ -168,12 +190,14 @@ void ReadAheadSource::ReadInTurn() const {
                 continue;
             }
             bytes->resize(KEPT_BYTES);
+            // Kept for ever, the start would otherwise hold the memory of the whole file.
+            bytes->shrink_to_fit();
         }
         if (entry.bytes && !isHandedOnce) {
             continue;
         }
         entry.isWhole = isHandedOnce || bytes->size() < kept;
         entry.isHandedOnce = isHandedOnce;
-        entry.bytes = std::move(bytes);
+        entry.bytes = std::make_shared<const std::string>(std::move(*bytes));
     }
 }

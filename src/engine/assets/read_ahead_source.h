@@ -39,6 +39,8 @@ public:
     [[nodiscard]] std::vector<std::string> ListFiles() const override { return m_Files; }
     [[nodiscard]] std::string Read(const std::string& path) const override;
     [[nodiscard]] std::string ReadStart(const std::string& path, size_t bytes) const override;
+    /// A kept file's own bytes, not a copy: a sound holds them as long as it is loaded.
+    [[nodiscard]] std::shared_ptr<const std::string> ReadShared(const std::string& path) const override;
     void ReadAhead(const std::vector<std::string>& paths) const override;
 
     /// True once every file queued so far has been read, or could not be.
@@ -47,15 +49,19 @@ public:
 private:
     struct Entry {
         /// The whole file, or the first `KEPT_BYTES` of a picture; none until it has been read, or when not kept.
-        std::optional<std::string> bytes;
+        std::shared_ptr<const std::string> bytes;
         bool isWhole = false;
         /// Asked for whole and not yet read so.
         bool isWanted = false;
         /// Read whole on request: handed over once, its first bytes are kept as for any large file.
         bool isHandedOnce = false;
+        /// What was handed over, while its taker still holds it: asked for again, it is shared rather than read again.
+        std::weak_ptr<const std::string> handedOver;
     };
 
     void ReadInTurn() const;
+    /// The whole file when it is in memory, else null.
+    [[nodiscard]] std::shared_ptr<const std::string> TakeKept(const std::string& path) const;
     [[nodiscard]] std::string ReadNow(const std::string& path, std::optional<size_t> bytes) const;
     [[nodiscard]] bool IsStartKept(const std::string& file) const;
     [[nodiscard]] size_t KeptBytes(const std::string& file) const;

@@ -8,7 +8,7 @@
 #include <vector>
 
 AudioClipPtr AudioClip::Decode(const AssetFile& file) {
-    return std::make_shared<AudioClip>(std::make_shared<Sound>(file.Read()));
+    return std::make_shared<AudioClip>(std::make_shared<Sound>(file.source->ReadShared(file.path)));
 }
 
 AudioClipPtr AudioClip::FromFileData(std::string name, std::string fileData) {
@@ -25,7 +25,9 @@ AudioClipPtr AudioClip::CreateSilent(std::string name, int samples, int channels
 
 void AudioClip::ReadAhead(std::string_view folder) {
     std::map<const AssetSource*, std::vector<std::string>> filesBySource;
-    for (const std::string& path : Assets::Library().List(folder)) {
+    std::vector<std::string> paths = Assets::Library().List(folder);
+    paths.emplace_back(folder);
+    for (const std::string& path : paths) {
         for (const std::string_view extension : EXTENSIONS) {
             if (const AssetFile* file = Assets::Library().FindFile(path + std::string(extension))) {
                 filesBySource[file->source.get()].push_back(file->path);

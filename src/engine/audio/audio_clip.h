@@ -16,8 +16,9 @@ public:
     /// Throws when the bytes are not a sound file.
     static AudioClipPtr FromFileData(std::string name, std::string fileData);
     static AudioClipPtr CreateSilent(std::string name, int samples, int channels, int rate);
-    /// Reads the files of the sounds in a folder on another thread, so that loading one of them later does not wait
-    /// for the disk: a screen that loads its sounds only as the child picks them asks for them as it opens.
+    /// Reads the files of the sounds in a folder, or of the one sound at that path, on another thread, so that loading
+    /// them later does not wait for the disk: a screen that loads its sounds only as the child picks them asks for them
+    /// as it opens, and an activity its music before its first scene.
     static void ReadAhead(std::string_view folder);
 
     explicit AudioClip(std::shared_ptr<Sound> sound) : m_Sound(std::move(sound)) {}

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-Sound::Sound(std::string fileData) : m_FileData(std::make_shared<const std::string>(std::move(fileData))) {
+Sound::Sound(std::string fileData) : Sound(std::make_shared<const std::string>(std::move(fileData))) {}
+
+Sound::Sound(std::shared_ptr<const std::string> fileData) : m_FileData(std::move(fileData)) {
     m_Format = SoundDecoder(m_FileData).Format();
 }
 

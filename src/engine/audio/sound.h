@@ -16,6 +16,8 @@ public:
 
     /// Reads only the file's header. Throws when the bytes are not a sound.
     explicit Sound(std::string fileData);
+    /// The bytes are shared, not copied: a source that keeps the file for later loads holds them once for both.
+    explicit Sound(std::shared_ptr<const std::string> fileData);
     /// Streamed from the source whatever its length, until it is written to.
     explicit Sound(std::shared_ptr<const SoundStreamSource> source);
     /// Silence, to be written to.

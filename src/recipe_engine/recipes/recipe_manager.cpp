@@ -1,6 +1,7 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 
 #include "audio/audio_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "core/json/orvik_json.h"
 #include "core/singletons/core_services.h"
 #include "core/values/boxed_convert.h"
@@ -69,6 +70,10 @@ std::string RecipeManager::InGameMusic() {
 
 void RecipeManager::SetInGameMusic(std::string_view musicName) {
     Shared().inGameMusic = musicName;
+    // The music is long, and read whole as the first step opens; meanwhile the map closes.
+    if (!musicName.empty()) {
+        AudioClip::ReadAhead(fmt::format("{}{}", AudioManager::DEFAULT_MUSIC_PATH, musicName));
+    }
 }
 
 void RecipeManager::OnCreate() {

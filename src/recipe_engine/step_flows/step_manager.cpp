@@ -2,6 +2,7 @@
 
 #include "activities_creative/utilities/game_asset_loader.h"
 #include "audio/audio_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
@@ -50,6 +51,10 @@ std::string StepManager::InGameMusic() {
 
 void StepManager::SetInGameMusic(std::string_view musicName) {
     Shared().inGameMusic = musicName;
+    // The music is long, and read whole as the first step opens; meanwhile the map closes.
+    if (!musicName.empty()) {
+        AudioClip::ReadAhead(fmt::format("{}{}", AudioManager::DEFAULT_MUSIC_PATH, musicName));
+    }
 }
 
 void StepManager::OnCreate() {

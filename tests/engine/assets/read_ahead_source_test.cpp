@@ -91,6 +91,37 @@ TEST(ReadAheadSourceTest, ALargeFileReadAheadIsHandedOverOnce) {
     EXPECT_EQ(files->Reads(), readAhead + 1);
 }
 
+TEST(ReadAheadSourceTest, AKeptFileIsSharedWithWhoeverHoldsItNotCopied) {
+    auto files = std::make_shared<CountingSource>(
+        std::map<std::string, std::string>{{"Audio/Line.flac", LARGE}, {"Audio/Song.flac", HUGE}});
+    const ReadAheadSource source(files, PICTURES, SOUNDS);
+    source.ReadAhead({"Audio/Song.flac"});
+    WaitUntilIdle(source);
+    const int readAhead = files->Reads();
+
+    const std::shared_ptr<const std::string> line = source.ReadShared("Audio/Line.flac");
+    EXPECT_EQ(*line, LARGE);
+    EXPECT_EQ(source.ReadShared("Audio/Line.flac"), line) << "the second sound shares the first one's bytes";
+    EXPECT_EQ(source.Read("Audio/Line.flac"), LARGE) << "a plain read copies, and the kept bytes stay as they were";
+    EXPECT_EQ(*source.ReadShared("Audio/Line.flac"), LARGE);
+
+    // A large file read ahead is handed over once; while its taker holds it, it is shared again rather than read.
+    std::shared_ptr<const std::string> song = source.ReadShared("Audio/Song.flac");
+    EXPECT_EQ(*song, HUGE);
+    EXPECT_EQ(source.ReadShared("Audio/Song.flac"), song);
+    source.ReadAhead({"Audio/Song.flac"});
+    WaitUntilIdle(source);
+    EXPECT_EQ(files->Reads(), readAhead) << "what is still held is not read ahead a second time";
+
+    // Let go of, it comes from the source again.
+    const std::weak_ptr<const std::string> released = song;
+    song.reset();
+    EXPECT_TRUE(released.expired());
+    EXPECT_EQ(*source.ReadShared("Audio/Song.flac"), HUGE);
+    EXPECT_EQ(files->Reads(), readAhead + 1);
+    EXPECT_THROW((void)source.ReadShared("Missing.flac"), std::out_of_range);
+}
+
 TEST(ReadAheadSourceTest, AFileThatCannotBeReadIsReportedWhenItIsAskedFor) {
     class Unreadable final : public AssetSource {
     public:
