@@ -1,4 +1,5 @@
 #include "map_view_test.h"
+#include "engine/render/screen.h"
 #include "support/finger.h"
 #include "worldmap/camera/states/camera_sequence_state.h"
 #include "worldmap/gameflow/states/main_menu_state.h"
@@ -91,4 +92,23 @@ TEST_F(MapTouchTest, AFingerFarFromTheDraggingOneTakesTheMapOver) {
     EXPECT_NEAR(ViewCenter().x, before, 1.0f);
     second.Up();
     m_Finger.Up();
+}
+
+// What was under the finger stays under it, however few frames the drag takes: on a slow machine a quick drag is a
+// press, one or two moves and a release.
+TEST_F(MapTouchTest, AQuickDragPansTheMapAsFarAsTheFingerWent) {
+    constexpr float FINGER_TRAVEL = 300.0f;
+    const float unitsPerPixel = 2.0f * ViewSize() / static_cast<float>(Screen::Height());
+    float direction = 1.0f;
+    for (const float seconds : {FRAME_SECONDS, 2 * FRAME_SECONDS, 0.5f}) {
+        SCOPED_TRACE(seconds);
+        const float before = ViewCenter().x;
+        m_Finger.Down({550 + direction * FINGER_TRAVEL / 2, 400});
+        m_Finger.MoveTo({550 - direction * FINGER_TRAVEL / 2, 400}, seconds);
+        m_Finger.Up();
+        EXPECT_NEAR((ViewCenter().x - before) * direction, FINGER_TRAVEL * unitsPerPixel, 10.0f);
+        RunSeconds(2.0f);
+        EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+        direction = -direction;
+    }
 }

@@ -13,10 +13,20 @@ namespace {
 constexpr PointerId PINCH_PARTNER = 1000;
 constexpr float FULL_TURN = 360.0f;
 
+float frameSeconds = FRAME_SECONDS;
+
 } // namespace
 
+float FrameSeconds() {
+    return frameSeconds;
+}
+
+void SetFrameSeconds(float seconds) {
+    frameSeconds = seconds;
+}
+
 int FramesIn(float seconds) {
-    return std::max(1, Math::RoundToInt(seconds / FRAME_SECONDS));
+    return std::max(1, Math::RoundToInt(seconds / frameSeconds));
 }
 
 Camera& CameraOf(const SceneObject& object) {

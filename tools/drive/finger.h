@@ -11,6 +11,10 @@ namespace Drive {
 
 inline constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
+/// The length of each frame the player runs: FRAME_SECONDS unless a slow machine is played.
+float FrameSeconds();
+void SetFrameSeconds(float seconds);
+
 /// At least one.
 int FramesIn(float seconds);
 

@@ -90,7 +90,7 @@ void FrameStats::RunFrame(Application& app) {
 
     const Clock::time_point start = Clock::now();
     const double cpuStart = ProcessCpuMilliseconds();
-    app.RunFrame(FRAME_SECONDS);
+    app.RunFrame(FrameSeconds());
     const Milliseconds frame = Clock::now() - start;
     m_CpuMilliseconds.push_back(ProcessCpuMilliseconds() - cpuStart);
 

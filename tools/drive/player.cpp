@@ -170,7 +170,7 @@ void Player::RunFrame() {
         throw Failure("the game is in the background, where no frames run");
     }
     if (IsWaitingOnTheWallClock()) {
-        std::this_thread::sleep_until(m_FrameStart + std::chrono::duration<float>(FRAME_SECONDS));
+        std::this_thread::sleep_until(m_FrameStart + std::chrono::duration<float>(FrameSeconds()));
     }
     m_FrameStart = std::chrono::steady_clock::now();
     m_Stats.RunFrame(App());

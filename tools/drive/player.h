@@ -62,7 +62,7 @@ public:
     /// Throws when the game has logged an error that was not allowed.
     void RunFrame();
     void RunSeconds(float seconds);
-    [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(m_Stats.FrameCount()) * FRAME_SECONDS; }
+    [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(m_Stats.FrameCount()) * FrameSeconds(); }
     Finger& GetFinger(int number = 1);
 
     [[nodiscard]] const PlayerOptions& Options() const { return m_Options; }

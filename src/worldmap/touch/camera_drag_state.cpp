@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "worldmap/camera/camera_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 using WorldMap::Touch::eStateId;
@@ -20,6 +21,15 @@ void CameraDragState::OnBegin() {
     TouchState::OnBegin();
     TakeOverCamera();
     Reset();
+    if (const auto finger = std::exchange(m_TakenOverFinger, std::nullopt)) {
+        m_LastViewportPosition = finger->first;
+        PanTo(finger->second);
+    }
+}
+
+void CameraDragState::TakeOverFinger(Vector3 pressedAt, Vector3 fingerAt) {
+    const Camera& camera = MapCamera();
+    m_TakenOverFinger.emplace(camera.WorldToViewport(pressedAt), camera.WorldToViewport(fingerAt));
 }
 
 void CameraDragState::UpdateState() {
@@ -37,9 +47,12 @@ void CameraDragState::UpdateState() {
 }
 
 void CameraDragState::OnTouchMove(const TouchEvent& touchEvent) {
+    PanTo(ViewportPositionOf(touchEvent));
+}
+
+void CameraDragState::PanTo(Vector3 finger) {
     m_MomentumActive = false;
     CameraContext& camera = MapCameraContext();
-    const Vector3 finger = ViewportPositionOf(touchEvent);
     if (m_LastViewportPosition) {
         const Vector3 newCenter = CameraContext::VIEWPORT_CENTER + *m_LastViewportPosition - finger;
         camera.m_WorldLookAtPosition = MapCamera().ViewportToWorld(newCenter);
@@ -49,7 +62,8 @@ void CameraDragState::OnTouchMove(const TouchEvent& touchEvent) {
 
     m_LastCameraPosition = std::exchange(m_CurrentCameraPosition, Vector2(camera.m_WorldLookAtPosition));
     const Vector2 step = m_CurrentCameraPosition - m_LastCameraPosition;
-    m_CurrentVelocity = glm::length(step) / (camera.ZoomRatio() + 1.0f);
+    // A glide never starts faster than it may go: a drag of one frame would otherwise fling the map as far again.
+    m_CurrentVelocity = std::min(glm::length(step) / (camera.ZoomRatio() + 1.0f), m_MaxMomentumVelocity);
     m_CurrentDirection = Math::Normalized(step);
 }
 

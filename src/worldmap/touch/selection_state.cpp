@@ -9,6 +9,7 @@
 #include "worldmap/entities/walking/dynamic_entity.h"
 #include "worldmap/entities/walking/dynamic_entity_context.h"
 #include "worldmap/entities/walking/dynamic_entity_states.h"
+#include "worldmap/touch/camera_drag_state.h"
 #include "worldmap/touch/path_state.h"
 #include "worldmap/touch/touch_manager.h"
 
@@ -60,9 +61,12 @@ void SelectionState::OnTouchBegan(const TouchEvent& touchEvent) {
     }
 }
 
-void SelectionState::OnMoveThresholdExceeded(Vector3 /*lastWorldPosition*/, Vector3 newWorldPosition) {
+void SelectionState::OnMoveThresholdExceeded(Vector3 lastWorldPosition, Vector3 newWorldPosition) {
     m_TargetEntity = TouchedEntity();
     if (TouchedMover() == nullptr) {
+        if (auto* drag = dynamic_cast<CameraDragState*>(m_TouchContext->GetState(eStateId::CAMERADRAG_STATE))) {
+            drag->TakeOverFinger(lastWorldPosition, newWorldPosition);
+        }
         FinishWith(eStateId::CAMERADRAG_STATE);
         return;
     }
