@@ -188,15 +188,16 @@ TEST_F(HubButtonOnScreenTest, TheWaveButtonSlidesInAndSwitchesToTheNextAppUnderI
     EXPECT_THAT(m_Telemetry->events, Contains("OrvikNetworkHubButton.ButtonServed"));
     EXPECT_EQ(m_Telemetry->Parameter("DisplayOVButton", "list_icon_displayed"), "LAB,BBK,KTH");
 
-    ASSERT_TRUE(WaitFor([&button] { return button.CurrentStatus() == eOrvikNetworkHubButtonStatus::DISPLAYED; }, 2));
+    // The slide and the cycle run on game time; the icons are already downloaded.
+    ASSERT_TRUE(RunUntil([&button] { return button.CurrentStatus() == eOrvikNetworkHubButtonStatus::DISPLAYED; }, 2));
     EXPECT_TRUE(button.IsVisible());
     EXPECT_EQ(IconOn(button), Icon("LAB/IconLanternBoat.png"));
     Screen::SetDrawing(true);
     Screen::Capture().SavePng(std::filesystem::path(testing::TempDir()) / "hub_button_first.png");
 
     // The start delay, one cycle, then the wave's switch half a second into its roll.
-    ASSERT_TRUE(WaitFor([&button] { return button.GetCurrentImage() == "BBK"; }, 4));
-    ASSERT_TRUE(WaitFor([&button] { return IconOn(button) == Icon("BBK/IconBerryBake.png"); }, 2));
+    ASSERT_TRUE(RunUntil([&button] { return button.GetCurrentImage() == "BBK"; }, 4));
+    ASSERT_TRUE(RunUntil([&button] { return IconOn(button) == Icon("BBK/IconBerryBake.png"); }, 2));
     RunFrames(10);
     Screen::Capture().SavePng(std::filesystem::path(testing::TempDir()) / "hub_button_second.png");
 }

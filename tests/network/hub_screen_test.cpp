@@ -87,9 +87,12 @@ protected:
         return service ? service->MoreOrvikHub() : nullptr;
     }
 
+    /// Draws the frame into a picture; the frames after it are not drawn, as before, which keeps them quick.
     static void Shoot(const std::string& name) {
+        const bool wasDrawing = Screen::IsDrawing();
         Screen::SetDrawing(true);
         Screen::Capture().SavePng(std::filesystem::path(testing::TempDir()) / name);
+        Screen::SetDrawing(wasDrawing);
     }
 
     LoopbackServer m_Server{&Picture};
@@ -230,7 +233,9 @@ TEST_F(HubScreenTest, TheVideoPopupPlaysItsFilmOverTheDarkenedGameAndClosesOnlyO
     OrvikNetworkHubAdService::PlayInterstitialAd();
     const auto* player = Screen()->Owner().GetComponentInChildren<OrvikStudios::Videos::OrvikVideoPlayer>(false);
     ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(WaitFor([player] { return player->VideoPlaying() && player->Frame() > 3; }));
+    // The film plays on game time, as the close button's wait does: a third of a second in, both are where they
+    // should be however slow the machine.
+    ASSERT_TRUE(RunUntil([player] { return player->VideoPlaying() && player->Frame() > 3; }, 1.0f));
     EXPECT_EQ(m_Statuses.back(), eStatus::AD_DISPLAYED);
     EXPECT_FALSE(gameCamera.GetComponent<Camera>()->IsEnabled());
     Shoot("hub_video_popup.png");
@@ -242,8 +247,8 @@ TEST_F(HubScreenTest, TheVideoPopupPlaysItsFilmOverTheDarkenedGameAndClosesOnlyO
     RunSeconds(2.2f);
     EXPECT_TRUE(Screen()->CloseButton()->IsActiveSelf());
 
-    // The film loops for as long as the hub is up.
-    ASSERT_TRUE(WaitFor([player] { return player->Frame() < 3; }, 5.0f));
+    // The film loops for as long as the hub is up: within its two seconds of game time, it is back at its start.
+    ASSERT_TRUE(RunUntil([player] { return player->Frame() < 3; }, 2.5f));
     EXPECT_TRUE(player->VideoPlaying());
 
     flow.OnBackButtonPressed();

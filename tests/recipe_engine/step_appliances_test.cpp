@@ -113,11 +113,16 @@ TEST_F(StepAppliancesTest, TheChildChoosesInTheMenuAndALaterStepOfThatTypeTakesT
     EXPECT_EQ(view->CurrentApplianceTool()->ItemID(), "Stove");
     EXPECT_EQ(RecipeManager::Instance().GetRecipe()->SelectedAppliances().at("Heater"), "Stove");
 
+    // The step reloads into a new view, which may well be made where the old one was: what tells them apart is that
+    // the old one is gone and the recipe is on its next step.
+    const Ref<HeatRecipeStepView> first(view);
     view->ShowNextButton();
     view->Owner().FindChild("NextButton")->GetComponent<UIButton>()->OnButtonFire();
     RunSeconds(0.5f);
     Settle();
-    ASSERT_NE(StepView(), view);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(RecipeManager::Instance().GetCurrentRecipeStep()->StepIndex(), 1);
+    ASSERT_NE(StepView(), nullptr);
     EXPECT_EQ(StepView()->CurrentApplianceTool()->ItemID(), "Stove");
 }
 
