@@ -4,6 +4,7 @@
 #include "engine/base/per_app.h"
 #include "engine/render/debug/debug_lines.h"
 #include "engine/render/painter.h"
+#include "engine/render/pixel_snap.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -13,6 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -124,9 +126,21 @@ Ray Camera::ScreenRay(Vector2 position) const {
 }
 
 Matrix4 Camera::WorldToClip() const {
-    return glm::scale(Matrix4(1.0f), Vector3(1.0f / HalfView(), 1.0f)) *
-           glm::mat4_cast(glm::inverse(GetTransform().Rotation())) *
-           glm::translate(Matrix4(1.0f), -GetTransform().Position());
+    Matrix4 toClip = glm::scale(Matrix4(1.0f), Vector3(1.0f / HalfView(), 1.0f)) *
+                     glm::mat4_cast(glm::inverse(GetTransform().Rotation())) *
+                     glm::translate(Matrix4(1.0f), -GetTransform().Position());
+    const Rect pixels = PixelRect();
+    const PixelSnap* snap = Owner().GetComponent<PixelSnap>();
+    if (snap == nullptr || !snap->IsActiveAndEnabled() || toClip[0][1] != 0.0f || toClip[1][0] != 0.0f ||
+        pixels.width <= 0.0f || pixels.height <= 0.0f) {
+        return toClip;
+    }
+    for (const int axis : {0, 1}) {
+        const double half = pixels.Size()[axis] * 0.5;
+        const double origin = pixels.Min()[axis] + (toClip[3][axis] + 1.0) * half;
+        toClip[3][axis] += static_cast<float>((std::round(origin) - origin) / half);
+    }
+    return toClip;
 }
 
 void Camera::Render(const std::optional<Rect>& shownPixels) {

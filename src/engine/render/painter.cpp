@@ -166,7 +166,10 @@ void Painter::SetStencilMasks(const std::vector<Renderer*>& masks) {
         SetStencil(eStencil::Off, 0);
         return;
     }
-    if (m_StencilMasks != masks) {
+    if (m_Mode == eMode::Record) {
+        Flush();
+        m_StencilMasks = masks;
+    } else if (m_StencilMasks != masks) {
         DrawOutlines(masks);
     }
     SetStencil(eStencil::Inside, static_cast<int>(masks.size()));
@@ -232,6 +235,9 @@ void Painter::LiftStencil() const {
 
 void Painter::Clear(const Color& premultiplied) {
     Flush();
+    if (m_Mode == eMode::Record) {
+        return;
+    }
     BindTarget();
     const float alpha = premultiplied.a;
     glClearColor(std::min(premultiplied.r, alpha), std::min(premultiplied.g, alpha), std::min(premultiplied.b, alpha),
@@ -289,7 +295,9 @@ void Painter::Flush() {
     }
     Shader& shader = *m_State->shader;
     const ShaderShortcuts shortcuts = shader.ShortcutsFor(*m_State, m_MainTexture);
-    if (m_Mode != eMode::Paint) {
+    if (m_Mode == eMode::Record) {
+        Record();
+    } else if (m_Mode != eMode::Paint) {
         WarmUp(shader, shortcuts);
     } else {
         Draw(shader.Program(m_State->keywordMask, IsDrawingOutline(), shortcuts));
@@ -305,6 +313,25 @@ void Painter::Draw(const GlProgram& program) {
         Screen::Statistics().triangles += static_cast<int>(m_Indices.size()) / CORNERS_PER_TRIANGLE;
         Screen::Statistics().filledPixels += FilledPixels();
     }
+}
+
+void Painter::Record() {
+    Batch batch{.state = m_State,
+                .mainTexture = m_MainTexture,
+                .scissor = ScissorBox(),
+                .stencil = static_cast<int>(m_Stencil),
+                .stencilLevel = m_StencilLevel,
+                .stencilMasks = m_Stencil == eStencil::Off ? std::vector<Renderer*>()
+                                                           : m_StencilMasks.value_or(std::vector<Renderer*>()),
+                .vertices = m_Vertices,
+                .indices = m_Indices};
+    if (m_MainTexture) {
+        batch.textureVersions.push_back(m_MainTexture->Version());
+    }
+    for (const std::shared_ptr<Texture>& texture : m_State->textures) {
+        batch.textureVersions.push_back(texture ? texture->Version() : 0);
+    }
+    m_Batches.push_back(std::move(batch));
 }
 
 void Painter::Submit(const GlProgram& program) {

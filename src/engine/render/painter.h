@@ -21,6 +21,8 @@ struct ShaderShortcuts;
 class Texture;
 
 struct PaintVertex {
+    bool operator==(const PaintVertex&) const = default;
+
     Vector2 position{0.0f};
     Vector2 uv{0.0f};
     Color32 color{255, 255, 255, 255};
@@ -41,6 +43,24 @@ public:
         /// The same, and one tinted by white also for the other tints that a fade brings, which may never come: for
         /// what is hidden.
         WarmUpFades,
+        /// Nothing is drawn: each draw call is kept as a `Batch`, so that a caller can tell whether a picture drawn
+        /// before would come out the same.
+        Record,
+    };
+
+    /// A draw call as it would be sent, with the versions of its textures as they stand now.
+    struct Batch {
+        bool operator==(const Batch&) const = default;
+
+        std::shared_ptr<const MaterialState> state;
+        const Texture* mainTexture = nullptr;
+        std::vector<uint64_t> textureVersions;
+        glm::ivec4 scissor{0};
+        int stencil = 0;
+        int stencilLevel = 0;
+        std::vector<Renderer*> stencilMasks;
+        std::vector<PaintVertex> vertices;
+        std::vector<unsigned> indices;
     };
 
     /// Positions are the target's pixels, from its bottom left corner.
@@ -56,6 +76,13 @@ public:
     static void Copy(Texture& source, RenderTexture& destination, const Material& material);
 
     float PixelsPerUnit() const;
+    [[nodiscard]] eMode Mode() const { return m_Mode; }
+    [[nodiscard]] RenderTexture& Target() const { return m_Target; }
+    /// In the target's pixels.
+    [[nodiscard]] const Rect& Viewport() const { return m_Viewport; }
+    [[nodiscard]] const Matrix4& WorldToClip() const { return m_WorldToClip; }
+    /// What was drawn while recording, once flushed.
+    [[nodiscard]] const std::vector<Batch>& Batches() const { return m_Batches; }
 
     /// Chooses what the following calls draw with. `mainTexture` stands in for the material's own, and must outlive
     /// the painter.
@@ -85,6 +112,7 @@ private:
     enum class eStencil { Off, Outline, Inside };
 
     void Draw(const GlProgram& program);
+    void Record();
     /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
     void Submit(const GlProgram& program);
     void WarmUp(Shader& shader, ShaderShortcuts shortcuts);
@@ -116,4 +144,5 @@ private:
     int m_StencilLevel = 0;
     /// What the target's stencil holds now; nothing is known of it before this painter first draws into it.
     std::optional<std::vector<Renderer*>> m_StencilMasks;
+    std::vector<Batch> m_Batches;
 };

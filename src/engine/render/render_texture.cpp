@@ -50,9 +50,12 @@ void RenderTexture::Release() {
     m_Framebuffer.Reset();
     m_GlTexture.Reset();
     m_Pixels.reset();
+    NoteChanged();
 }
 
 void RenderTexture::BindAsTarget() {
+    // Whatever is drawn into it now changes what it shows.
+    NoteChanged();
     Bind(0, false);
     if (!m_Framebuffer) {
         m_Framebuffer.Create(GlObject::eKind::Framebuffer);

@@ -1,9 +1,11 @@
 #include "engine/render/render_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_emitter.h"
+#include "engine/render/pixel_snap.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,7 +15,8 @@
 #include "engine/text/text_renderer.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, LineRenderer, MeshRenderer, ParticleEmitter, SpriteRenderer, TextRenderer>();
+    types.Add<Camera, LayerCache, LineRenderer, MeshRenderer, ParticleEmitter, PixelSnap, SpriteRenderer,
+              TextRenderer>();
     FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Texture::SendDecoded));
     FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Renderer::WarmUpMade));
     FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Screen::DrawFrame));

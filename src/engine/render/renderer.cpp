@@ -4,6 +4,7 @@
 #include "engine/base/per_app.h"
 #include "engine/base/ref.h"
 #include "engine/render/camera.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/material.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
@@ -30,18 +31,37 @@ struct RenderersToWarmUp {
     uint32_t warmedCount = 0;
 };
 
+/// Numbers the calls that gather renderers, so that each can tell those that a layer cache draws.
+struct GatheringPasses {
+    uint64_t last = 0;
+};
+
 struct Candidate {
     float z;
     uint32_t creationNumber;
     Renderer* renderer;
 };
 
+bool DrawsBefore(const Candidate& a, const Candidate& b) {
+    return a.z != b.z ? a.z > b.z : a.creationNumber < b.creationNumber;
+}
+
 } // namespace
 
 std::vector<Renderer*> Renderer::InDrawOrder(LayerMask layers, const Rect& area, float nearZ, float farZ) {
+    uint64_t pass = 0;
+    if (!LayerCache::All().empty()) {
+        pass = ++PerApp<GatheringPasses>::Get().last;
+        for (const LayerCache* cache : LayerCache::All()) {
+            for (Renderer* member : cache->Members()) {
+                member->m_CachedPass = pass;
+            }
+        }
+    }
     std::vector<Candidate> seen;
     for (Renderer* renderer : PerApp<EnabledRenderers>::Get().list) {
-        if (!renderer->m_Material || !layers.Has(renderer->Owner().Layer())) {
+        if (!renderer->m_Material || !layers.Has(renderer->Owner().Layer()) ||
+            (pass != 0 && renderer->m_CachedPass == pass)) {
             continue;
         }
         const Bounds bounds = renderer->WorldBounds();
@@ -50,12 +70,20 @@ std::vector<Renderer*> Renderer::InDrawOrder(LayerMask layers, const Rect& area,
             seen.push_back({z, renderer->m_CreationNumber, renderer});
         }
     }
-    std::ranges::sort(seen, [](const Candidate& a, const Candidate& b) {
-        return a.z != b.z ? a.z > b.z : a.creationNumber < b.creationNumber;
-    });
+    std::ranges::sort(seen, DrawsBefore);
     std::vector<Renderer*> renderers(seen.size());
     std::ranges::transform(seen, renderers.begin(), &Candidate::renderer);
     return renderers;
+}
+
+void Renderer::SortInDrawOrder(std::vector<Renderer*>& renderers) {
+    std::vector<Candidate> candidates;
+    candidates.reserve(renderers.size());
+    for (Renderer* renderer : renderers) {
+        candidates.push_back({renderer->WorldBounds().center.z, renderer->m_CreationNumber, renderer});
+    }
+    std::ranges::sort(candidates, DrawsBefore);
+    std::ranges::transform(candidates, renderers.begin(), &Candidate::renderer);
 }
 
 void Renderer::WarmUpMade() {

@@ -15,7 +15,10 @@ class Painter;
 class Renderer : public Component {
 public:
     /// The enabled renderers on those layers that reach into the area, between those world depths.
+    /// Those that a `LayerCache` draws are left out: they are drawn through it.
     static std::vector<Renderer*> InDrawOrder(LayerMask layers, const Rect& area, float nearZ, float farZ);
+    /// From far to near, and in the order of creation at equal depth.
+    static void SortInDrawOrder(std::vector<Renderer*>& renderers);
     /// Readies what drawing the renderers made since the last call takes, through each camera that would draw them,
     /// a few milliseconds a frame and one renderer at least (`Painter::eMode::WarmUp`). A screen that waits for them
     /// behind its loading screen then shows no frame held while a program is compiled.
@@ -60,6 +63,8 @@ private:
     std::shared_ptr<Material> m_Material;
     std::weak_ptr<Material> m_OwnCopy;
     uint32_t m_CreationNumber = 0;
+    /// Equal to the current drawing pass's number while a layer cache draws it.
+    uint64_t m_CachedPass = 0;
     size_t m_ListIndex = 0;
     std::optional<int64_t> m_FirstWaitFrame;
     uint32_t m_WarmUpMark = 0;

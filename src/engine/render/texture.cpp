@@ -39,6 +39,11 @@ struct PicturesToSend {
     std::vector<std::weak_ptr<Texture>> list;
 };
 
+/// The last version given to a texture: a texture made anew at a freed one's address never shows as that one.
+struct TextureVersions {
+    uint64_t last = 0;
+};
+
 /// The finest that each picture file of a known density has been drawn at: read again, it expects that detail. A
 /// sheet drawn by a close camera in one scene so does not make every other sheet read at that detail.
 struct DrawnDetail {
@@ -149,6 +154,7 @@ Image& Texture::EditPixels() {
     m_Decoding = {};
     m_Sending.reset();
     m_IsStale = true;
+    NoteChanged();
     return *m_Pixels;
 }
 
@@ -159,6 +165,7 @@ void Texture::SetPixels(Image pixels) {
     m_Decoding = {};
     m_Sending.reset();
     m_IsStale = true;
+    NoteChanged();
 }
 
 bool Texture::LoadImage(std::string_view file) {
@@ -173,6 +180,7 @@ bool Texture::LoadImage(std::string_view file) {
 void Texture::SetMipmapped(bool isMipmapped) {
     m_IsMipmapped = isMipmapped;
     m_IsStale = true;
+    NoteChanged();
 }
 
 void Texture::SendDecoded() {
@@ -279,6 +287,7 @@ void Texture::OnTrim() {
         m_Decoding = {};
         m_Sending.reset();
         m_HasBeenSent = false;
+        NoteChanged();
     }
 }
 
@@ -358,6 +367,11 @@ void Texture::FinishSending() {
     }
     m_Sending.reset();
     m_HasBeenSent = true;
+    NoteChanged();
+}
+
+void Texture::NoteChanged() {
+    m_Version = ++PerApp<TextureVersions>::Get().last;
 }
 
 Image Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {

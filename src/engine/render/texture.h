@@ -6,6 +6,7 @@
 #include "engine/render/image.h"
 #include "engine/render/shader_source.h"
 
+#include <cstdint>
 #include <future>
 #include <limits>
 #include <optional>
@@ -67,6 +68,8 @@ public:
     /// is ready while a finer one is on its way.
     bool IsReady() const override;
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
+    /// What drawing it shows changes only with this number, which no other texture of the app ever has.
+    [[nodiscard]] uint64_t Version() const { return m_Version; }
     /// Zero when its file does not say.
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     /// How many times it was halved on its way to the graphics memory.
@@ -75,6 +78,8 @@ public:
 
 protected:
     void OnTrim() override;
+    /// Gives it a version of its own: what it shows has changed.
+    void NoteChanged();
 
     Vector2Int m_Size{0};
     GlObject m_GlTexture;
@@ -145,4 +150,5 @@ private:
     bool m_IsSmooth = true;
     bool m_IsMipmapped = false;
     float m_LastUsed = 0.0f;
+    uint64_t m_Version = 0;
 };

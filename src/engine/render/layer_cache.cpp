@@ -1,0 +1,383 @@
+#include "engine/render/layer_cache.h"
+
+#include "engine/base/per_app.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+/// A margin of an eighth of the view's longer side lets a quick flick uncover a strip a frame rather than all.
+constexpr int MARGIN_SHARE = 8;
+constexpr int LEAST_MARGIN = 64;
+/// Two positions within this share of a pixel fall alike on the grid.
+constexpr double SAME_PHASE = 1e-3;
+
+struct EnabledLayerCaches {
+    std::vector<LayerCache*> list;
+};
+
+bool IsAxisAligned(const Matrix4& worldToClip) {
+    return worldToClip[0][1] == 0.0f && worldToClip[1][0] == 0.0f && worldToClip[0][0] > 0.0f &&
+           worldToClip[1][1] > 0.0f;
+}
+
+/// Two scales are alike where a picture made at one, shown at the other, is out by less than this share of a pixel
+/// anywhere in the view.
+constexpr float LEAST_DRIFT = 1.0f / 32.0f;
+
+bool PhasesDiffer(glm::dvec2 first, glm::dvec2 second) {
+    const glm::dvec2 apart = glm::abs(first - second);
+    return glm::any(glm::greaterThan(glm::min(apart, 1.0 - apart), glm::dvec2(SAME_PHASE)));
+}
+
+/// What the painter's view takes in, in world units.
+Rect ViewArea(const Painter& painter) {
+    const Matrix4& toClip = painter.WorldToClip();
+    const Vector2 scale(toClip[0][0], toClip[1][1]);
+    const Vector2 offset(toClip[3][0], toClip[3][1]);
+    return Rect::FromCorners((Vector2(-1.0f) - offset) / scale, (Vector2(1.0f) - offset) / scale);
+}
+
+bool Overlaps(const Renderer& renderer, const Rect& area) {
+    const Bounds bounds = renderer.WorldBounds();
+    return area.Overlaps(Rect::FromCorners(bounds.Min(), bounds.Max()));
+}
+
+int64_t FloorDivided(int64_t value, int64_t by) {
+    const int64_t quotient = value / by;
+    return quotient * by > value ? quotient - 1 : quotient;
+}
+
+} // namespace
+
+bool LayerCache::IsNearly(const View& first, const View& second, float reach) {
+    return first.viewportSize == second.viewportSize && first.target == second.target &&
+           glm::all(glm::lessThan(glm::abs(first.pixelsPerUnit - second.pixelsPerUnit) * reach, Vector2(LEAST_DRIFT)));
+}
+
+const std::vector<LayerCache*>& LayerCache::All() {
+    return PerApp<EnabledLayerCaches>::Get().list;
+}
+
+LayerCache::LayerCache() {
+    // Without a material a renderer is never drawn; this one draws with its members' own.
+    SetSharedMaterial(Material::Default());
+}
+
+void LayerCache::OnEnable() {
+    Renderer::OnEnable();
+    PerApp<EnabledLayerCaches>::Get().list.push_back(this);
+}
+
+void LayerCache::OnDisable() {
+    Renderer::OnDisable();
+    // The picture stays: what it shows is checked again at the next frame that draws it.
+    std::erase(PerApp<EnabledLayerCaches>::Get().list, this);
+}
+
+std::vector<Renderer*> LayerCache::Members() const {
+    std::vector<Renderer*> members = Owner().GetComponentsInChildren<Renderer>();
+    std::erase_if(members, [this](const Renderer* renderer) {
+        return renderer == this || !renderer->IsActiveAndEnabled() || !renderer->SharedMaterial();
+    });
+    return members;
+}
+
+std::vector<Renderer*> LayerCache::MembersInDrawOrder(bool forScreen) const {
+    std::vector<Renderer*> members = Members();
+    if (forScreen) {
+        std::erase_if(members, [](Renderer* renderer) { return renderer->WaitsForWarmUp(); });
+    }
+    SortInDrawOrder(members);
+    return members;
+}
+
+Bounds LayerCache::WorldBounds() const {
+    std::optional<Bounds> reach;
+    float farthest = GetTransform().Position().z;
+    for (const Renderer* member : Members()) {
+        const Bounds bounds = member->WorldBounds();
+        farthest = reach ? std::max(farthest, bounds.center.z) : bounds.center.z;
+        if (reach) {
+            reach->Encapsulate(bounds);
+        } else {
+            reach = bounds;
+        }
+    }
+    if (!reach) {
+        return {GetTransform().Position(), Vector3(0.0f)};
+    }
+    const Vector3 min(Vector2(reach->Min()), farthest);
+    const Vector3 max(Vector2(reach->Max()), farthest);
+    return Bounds::FromCorners(min, max);
+}
+
+Bounds LayerCache::LocalBounds() const {
+    return WorldBounds().Transformed(glm::inverse(GetTransform().LocalToWorld()));
+}
+
+std::optional<Rect> LayerCache::OpaqueArea() const {
+    std::optional<Rect> largest;
+    for (const Renderer* member : Members()) {
+        const std::optional<Rect> opaque = member->OpaqueArea();
+        if (opaque && (!largest || opaque->width * opaque->height > largest->width * largest->height)) {
+            largest = opaque;
+        }
+    }
+    return largest;
+}
+
+void LayerCache::Draw(Painter& painter) {
+    m_PixelsRedrawn = 0.0;
+    m_DrewDirectly = false;
+    const bool forScreen = &painter.Target() == Screen::Surface().get();
+    const Matrix4& toClip = painter.WorldToClip();
+    const Rect& viewport = painter.Viewport();
+    const View view{{toClip[0][0] * viewport.width * 0.5f, toClip[1][1] * viewport.height * 0.5f},
+                    glm::ivec2(glm::round(viewport.Size())),
+                    &painter.Target()};
+    if (painter.Mode() != Painter::eMode::Paint) {
+        DrawDirectly(painter, MembersInDrawOrder(false));
+        if (forScreen && IsAxisAligned(toClip) && view.viewportSize.x > 0 && view.viewportSize.y > 0) {
+            if (!m_Picture) {
+                Prepare(view);
+            }
+            Show(painter, glm::i64vec2(0));
+        }
+        return;
+    }
+    const std::vector<Renderer*> members = MembersInDrawOrder(forScreen);
+    const Rect area = ViewArea(painter);
+    const float reach = std::max({std::abs(area.x), std::abs(area.Max().x), std::abs(area.y), std::abs(area.Max().y)});
+    // A view whose scale changes at every frame would have its picture made anew at every frame.
+    const bool isSteady = m_LastView && IsNearly(*m_LastView, view, reach);
+    const bool isScaleAtRest = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit;
+    m_LastView = view;
+    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
+        m_Held = {};
+        DrawDirectly(painter, members);
+        return;
+    }
+    if (!m_Picture || !IsNearly(m_View, view, reach)) {
+        Prepare(view);
+    }
+    if (std::vector<Painter::Batch> recorded = Record(painter, members); recorded != m_Recorded) {
+        m_Recorded = std::move(recorded);
+        m_Held = {};
+    }
+
+    // The screen's pixel at `origin` holds the world's origin at its bottom left corner.
+    const glm::dvec2 origin(viewport.x + (toClip[3][0] + 1.0) * viewport.width * 0.5,
+                            viewport.y + (toClip[3][1] + 1.0) * viewport.height * 0.5);
+    const glm::dvec2 phase = origin - glm::floor(origin);
+    // A view that moves by parts of a pixel, or whose scale still creeps towards its aim, is shown from the picture
+    // to the nearest pixel; once it rests, its own pixels are drawn.
+    const bool isAtRest = isScaleAtRest && !PhasesDiffer(phase, m_LastPhase);
+    if (!m_Held.IsEmpty() && isAtRest && (m_View.pixelsPerUnit != view.pixelsPerUnit || PhasesDiffer(phase, m_Phase))) {
+        m_Held = {};
+    }
+    m_LastPhase = phase;
+    if (m_Held.IsEmpty()) {
+        m_View = view;
+        m_Phase = phase;
+    }
+    const glm::i64vec2 shift(glm::round(origin - m_Phase));
+    const glm::i64vec2 first(glm::round(glm::dvec2(viewport.Min())));
+    const PixelBox shown{first - shift, first + glm::i64vec2(view.viewportSize) - shift};
+
+    // The margin is filled while the view rests: a moving one has drawn only what it uncovers.
+    PixelBox held = shown;
+    if (m_Held.Holds(shown)) {
+        held = shown == m_LastShown ? Grown(shown) : m_Held;
+    } else if (!m_Held.IsEmpty()) {
+        held = Kept(shown);
+    }
+    m_LastShown = shown;
+    for (const PixelBox& box : Missing(held, held.Meet(m_Held))) {
+        Redraw(box, members);
+    }
+    m_Held = held;
+    Show(painter, shift);
+}
+
+void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& members) {
+    m_DrewDirectly = true;
+    const Rect area = ViewArea(painter);
+    for (Renderer* member : members) {
+        if (Overlaps(*member, area)) {
+            member->Draw(painter);
+        }
+    }
+}
+
+std::vector<Painter::Batch> LayerCache::Record(const Painter& painter, const std::vector<Renderer*>& members) {
+    // The same scale without the view's position, so that only a change of the members tells.
+    Matrix4 scale(1.0f);
+    scale[0][0] = painter.WorldToClip()[0][0];
+    scale[1][1] = painter.WorldToClip()[1][1];
+    Painter recorder(painter.Target(), Rect(0.0f, 0.0f, painter.Viewport().width, painter.Viewport().height), scale,
+                     Painter::eMode::Record);
+    for (Renderer* member : members) {
+        member->Draw(recorder);
+    }
+    recorder.Flush();
+    return recorder.Batches();
+}
+
+void LayerCache::Prepare(const View& view) {
+    const glm::i64vec2 margin(
+        std::max<int64_t>(LEAST_MARGIN, std::max(view.viewportSize.x, view.viewportSize.y) / MARGIN_SHARE));
+    const glm::ivec2 size = view.viewportSize + glm::ivec2(margin) * 2;
+    m_View = view;
+    m_Margin = margin;
+    m_Held = {};
+    if (!m_Picture || m_Picture->Size() != Vector2(size)) {
+        m_Picture = std::make_shared<RenderTexture>(size.x, size.y);
+        m_Picture->SetSmooth(false);
+        m_Picture->SetRepeats(true);
+    }
+}
+
+LayerCache::PixelBox LayerCache::Kept(const PixelBox& shown) const {
+    if (m_Held.Meet(shown).IsEmpty()) {
+        return shown;
+    }
+    const glm::i64vec2 size(m_Picture->Size());
+    PixelBox kept{glm::min(m_Held.min, shown.min), glm::max(m_Held.max, shown.max)};
+    for (const int axis : {0, 1}) {
+        if (kept.max[axis] - kept.min[axis] <= size[axis]) {
+            continue;
+        }
+        // What lies behind the view's way goes.
+        if (shown.min[axis] < m_Held.min[axis]) {
+            kept.max[axis] = kept.min[axis] + size[axis];
+        } else {
+            kept.min[axis] = kept.max[axis] - size[axis];
+        }
+    }
+    return kept;
+}
+
+LayerCache::PixelBox LayerCache::Grown(const PixelBox& shown) const {
+    const PixelBox goal{shown.min - m_Margin, shown.max + m_Margin};
+    PixelBox grown = m_Held;
+    // One side a frame, so that a resting view fills its margin at little cost to any frame.
+    for (const int axis : {0, 1}) {
+        const int64_t size = goal.max[axis] - goal.min[axis];
+        if (grown.min[axis] > goal.min[axis]) {
+            grown.min[axis] = goal.min[axis];
+            grown.max[axis] = std::min(grown.max[axis], goal.max[axis]);
+            return grown;
+        }
+        if (grown.max[axis] < goal.max[axis]) {
+            grown.max[axis] = goal.max[axis];
+            grown.min[axis] = std::max(grown.min[axis], grown.max[axis] - size);
+            return grown;
+        }
+    }
+    return grown;
+}
+
+std::vector<LayerCache::PixelBox> LayerCache::Missing(const PixelBox& goal, const PixelBox& held) {
+    if (held.IsEmpty()) {
+        return {goal};
+    }
+    const std::vector<PixelBox> bands = {
+        {goal.min, {goal.max.x, held.min.y}},
+        {{goal.min.x, held.max.y}, goal.max},
+        {{goal.min.x, held.min.y}, {held.min.x, held.max.y}},
+        {{held.max.x, held.min.y}, {goal.max.x, held.max.y}},
+    };
+    std::vector<PixelBox> missing;
+    std::ranges::copy_if(bands, std::back_inserter(missing), [](const PixelBox& band) { return !band.IsEmpty(); });
+    return missing;
+}
+
+void LayerCache::Redraw(const PixelBox& box, const std::vector<Renderer*>& members) {
+    const glm::i64vec2 size(m_Picture->Size());
+    const glm::i64vec2 first(FloorDivided(box.min.x, size.x), FloorDivided(box.min.y, size.y));
+    const glm::i64vec2 last(FloorDivided(box.max.x - 1, size.x), FloorDivided(box.max.y - 1, size.y));
+    for (int64_t y = first.y; y <= last.y; ++y) {
+        for (int64_t x = first.x; x <= last.x; ++x) {
+            const glm::i64vec2 period = glm::i64vec2(x, y) * size;
+            const PixelBox part = box.Meet({period, period + size});
+            if (!part.IsEmpty()) {
+                RedrawPart(part, period, members);
+            }
+        }
+    }
+}
+
+void LayerCache::RedrawPart(const PixelBox& box, glm::i64vec2 period, const std::vector<Renderer*>& members) {
+    const glm::dvec2 size(m_Picture->Size());
+    const glm::dvec2 perUnit(m_View.pixelsPerUnit);
+    // The picture's texel at `period` plus one is the grid's pixel one.
+    Matrix4 toClip(1.0f);
+    toClip[0][0] = static_cast<float>(2.0 * perUnit.x / size.x);
+    toClip[1][1] = static_cast<float>(2.0 * perUnit.y / size.y);
+    toClip[3][0] = static_cast<float>(2.0 * (m_Phase.x - static_cast<double>(period.x)) / size.x - 1.0);
+    toClip[3][1] = static_cast<float>(2.0 * (m_Phase.y - static_cast<double>(period.y)) / size.y - 1.0);
+    Painter painter(*m_Picture, Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)), toClip);
+    const glm::i64vec2 texel = box.min - period;
+    painter.LimitTo(Rect(static_cast<float>(texel.x), static_cast<float>(texel.y),
+                         static_cast<float>(box.max.x - box.min.x), static_cast<float>(box.max.y - box.min.y)));
+    painter.Clear(Color::CLEAR);
+    const Rect area = WorldArea(box);
+    for (Renderer* member : members) {
+        if (Overlaps(*member, area)) {
+            member->Draw(painter);
+        }
+    }
+    m_PixelsRedrawn += static_cast<double>(box.Area());
+}
+
+Rect LayerCache::WorldArea(const PixelBox& box) const {
+    const glm::dvec2 perUnit(m_View.pixelsPerUnit);
+    const glm::dvec2 min = (glm::dvec2(box.min) - m_Phase) / perUnit;
+    const glm::dvec2 max = (glm::dvec2(box.max) - m_Phase) / perUnit;
+    return Rect::FromCorners(Vector2(min), Vector2(max));
+}
+
+void LayerCache::Show(Painter& painter, glm::i64vec2 shift) const {
+    // Beyond its members' reach the picture is clear, and is not laid over what was drawn before.
+    Rect area = ViewArea(painter);
+    if (painter.Mode() == Painter::eMode::Paint) {
+        const Bounds reach = WorldBounds();
+        area =
+            Rect::FromCorners(glm::max(area.Min(), Vector2(reach.Min())), glm::min(area.Max(), Vector2(reach.Max())));
+        if (area.width <= 0.0f || area.height <= 0.0f) {
+            return;
+        }
+    }
+    const Matrix4& toClip = painter.WorldToClip();
+    const Rect& viewport = painter.Viewport();
+    const glm::dvec2 size(m_Picture->Size());
+    const auto toPicture = [&](Vector2 world) {
+        const glm::dvec2 clip =
+            glm::dvec2(toClip[0][0], toClip[1][1]) * glm::dvec2(world) + glm::dvec2(toClip[3][0], toClip[3][1]);
+        const glm::dvec2 pixel = glm::dvec2(viewport.Min()) + (clip + 1.0) * 0.5 * glm::dvec2(viewport.Size());
+        return Vector2((pixel - glm::dvec2(shift)) / size);
+    };
+    painter.Use(*Material::Default(), m_Picture.get());
+    painter.DrawRect(area, Color::WHITE, Rect::FromCorners(toPicture(area.Min()), toPicture(area.Max())));
+}
+
+bool LayerCache::PixelBox::Holds(const PixelBox& other) const {
+    return !IsEmpty() && glm::all(glm::lessThanEqual(min, other.min)) &&
+           glm::all(glm::greaterThanEqual(max, other.max));
+}
+
+LayerCache::PixelBox LayerCache::PixelBox::Meet(const PixelBox& other) const {
+    const PixelBox met{glm::max(min, other.min), glm::min(max, other.max)};
+    return met.IsEmpty() ? PixelBox() : met;
+}
+
+long long LayerCache::PixelBox::Area() const {
+    return IsEmpty() ? 0 : (max.x - min.x) * (max.y - min.y);
+}

@@ -1,0 +1,187 @@
+#include "engine/render/layer_cache.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pixel_snap.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "support/drawing_test.h"
+
+namespace {
+
+/// A backdrop of overlapping layers, some translucent and one turned, over a sky that shows above its lawn, with
+/// something standing in front of it.
+constexpr std::string_view BACKDROP = R"(<object name="Ground" position="0,0,100">
+    <LayerCache/>
+    <object name="Lawn" position="0,-40,10"><MeshRenderer quad="900,120" gradient="#204060 #60a040"/></object>
+    <object name="Patch" position="13,-7,5" rotation="0,0,30"><MeshRenderer quad="37,23" color="#ff800080"/></object>
+    <object name="Glow" position="-20,15,0"><MeshRenderer quad="30,31" color="#ffffff40"/></object>
+    <object name="Far" position="160,10,0"><MeshRenderer quad="60,60" color="#8040ff80"/></object>
+  </object>)";
+
+class LayerCacheTest : public DrawingTest {
+public:
+    LayerCacheTest() {
+        Spawn<MeshRenderer>(
+            R"(<object name="Sky" position="0,0,300"><MeshRenderer quad="2000,2000" gradient="#302080 #f0a080"/></object>)");
+        m_Cache = &Spawn<LayerCache>(std::string(BACKDROP));
+        Spawn<MeshRenderer>(
+            R"(<object name="Stall" position="5,5,0"><MeshRenderer quad="10,10" color="#0000ff80"/></object>)");
+    }
+
+    LayerCache& Cache() const { return *m_Cache; }
+    MeshRenderer& Member(const std::string& name) const {
+        return *Cache().Owner().FindChild(name)->GetComponent<MeshRenderer>();
+    }
+
+    /// The screen as the cache draws it, and how many of its pixels differ from the screen drawn without it.
+    int DifferencesFromDirectDrawing() {
+        const Image cached = Screen::Capture();
+        const double redrawn = Cache().PixelsRedrawn();
+        const bool direct = Cache().DrewDirectly();
+        Cache().SetEnabled(false);
+        const Image plain = Screen::Capture();
+        Cache().SetEnabled(true);
+        m_Redrawn = redrawn;
+        m_Direct = direct;
+        int differences = 0;
+        for (int y = 0; y < plain.Height(); ++y) {
+            for (int x = 0; x < plain.Width(); ++x) {
+                const Color32 a = cached.Pixel(x, y);
+                const Color32 b = plain.Pixel(x, y);
+                const auto apart = [](uint8_t first, uint8_t second) { return std::abs(first - second) > 1; };
+                differences += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) ? 1 : 0;
+            }
+        }
+        return differences;
+    }
+    /// Of the last comparison's cached frame.
+    double Redrawn() const { return m_Redrawn; }
+    bool WasDirect() const { return m_Direct; }
+
+    /// Draws frames until the picture holds its whole margin.
+    void Settle() {
+        for (int frame = 0; frame < 7; ++frame) {
+            Screen::Capture();
+        }
+    }
+
+private:
+    LayerCache* m_Cache = nullptr;
+    double m_Redrawn = 0.0;
+    bool m_Direct = false;
+};
+
+constexpr double SCREEN = static_cast<double>(DrawingTest::SIDE) * DrawingTest::SIDE;
+
+TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
+    // The first frame of a view draws the members themselves; the next makes the picture of the view.
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_EQ(Redrawn(), SCREEN);
+
+    // A resting view fills the margin round it a side at a time, and then draws one layer for them all.
+    Settle();
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), 0.0);
+    Screen::Capture();
+    EXPECT_LT(Screen::Statistics().filledPixels, 2.2 * SCREEN);
+    EXPECT_EQ(Screen::Statistics().drawCalls, 3);
+}
+
+TEST_F(LayerCacheTest, AMovingViewHasOnlyWhatItUncoversDrawn) {
+    Settle();
+    // Within the margin nothing is drawn anew; beyond it, the strip uncovered.
+    MainCamera().GetTransform().SetLocalPosition({30, 0, -500});
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), 0.0);
+    MainCamera().GetTransform().SetLocalPosition({140, -20, -500});
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_GT(Redrawn(), 0.0);
+    EXPECT_LT(Redrawn(), 2 * SCREEN);
+    // A jump far away draws the new view whole.
+    MainCamera().GetTransform().SetLocalPosition({-300, -40, -500});
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
+}
+
+TEST_F(LayerCacheTest, AViewMovingByPartsOfAPixelIsDrawnExactlyOnceItRests) {
+    Settle();
+    MainCamera().GetTransform().SetLocalPosition({10.4f, -3.7f, -500});
+    DifferencesFromDirectDrawing();
+    EXPECT_EQ(Redrawn(), 0.0);
+    MainCamera().GetTransform().SetLocalPosition({12.9f, -5.2f, -500});
+    DifferencesFromDirectDrawing();
+    EXPECT_EQ(Redrawn(), 0.0);
+    // At rest, at a new part of a pixel.
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
+
+    // A camera that keeps to whole pixels shows the picture exactly wherever it moves.
+    MainCamera().Owner().AddComponent<PixelSnap>();
+    Settle();
+    for (const Vector3& position :
+         {Vector3(31.3f, 7.8f, -500), Vector3(40.6f, 2.1f, -500), Vector3(-3.5f, 0.5f, -500)}) {
+        MainCamera().GetTransform().SetLocalPosition(position);
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        EXPECT_EQ(Redrawn(), 0.0);
+    }
+}
+
+TEST_F(LayerCacheTest, WhatChangesTheMembersPictureDrawsItAnew) {
+    const auto texture = std::make_shared<Texture>(Image(4, 4));
+    auto& sprite = Spawn<SpriteRenderer>(R"(<object name="Sign" position="-30,-30,2"><SpriteRenderer/></object>)");
+    sprite.Owner().SetParent(&Cache().Owner(), false);
+    sprite.SetSprite(Sprite::Of(texture, 0.25f));
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes = {
+        {"a tint", [&] { Member("Patch").SetTint({1, 1, 1, 0.5f}); }},
+        {"a move", [&] { Member("Glow").GetTransform().SetLocalPosition({-22, 15, 0}); }},
+        {"a member disabled", [&] { Member("Patch").SetEnabled(false); }},
+        {"a member made",
+         [&] {
+             Spawn("<object name=\"Dot\" position=\"0,20,1\"><MeshRenderer quad=\"6,6\" color=\"#ff0000\"/></object>")
+                 .SetParent(&Cache().Owner(), false);
+         }},
+        {"a picture's pixels", [&] { texture->EditPixels().Pixels()[5] = Color32{255, 255, 0, 255}; }},
+    };
+    for (const auto& [change, make] : changes) {
+        Settle();
+        make();
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0) << change;
+        EXPECT_EQ(Redrawn(), SCREEN) << change;
+    }
+}
+
+TEST_F(LayerCacheTest, ANewScaleOrScreenSizeIsDrawnDirectlyUntilItHoldsForAFrame) {
+    Settle();
+    MainCamera().SetOrthographicSize(37.0f);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
+
+    Screen::SetSize(160, 90);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), 160.0 * 90.0);
+    Screen::SetSize(SIDE, SIDE);
+}
+
+TEST_F(LayerCacheTest, ItsMembersAreDrawnOnlyThroughItAndAPhotoDrawsThemAsTheyAre) {
+    Settle();
+    const auto visits = [] {
+        return Renderer::InDrawOrder(LayerMask::Everything(), {-1000, -1000, 2000, 2000}, -10000, 10000);
+    };
+    EXPECT_EQ(std::ranges::count(visits(), &Member("Glow")), 0);
+    EXPECT_EQ(std::ranges::count(visits(), &Cache()), 1);
+
+    const auto photo = std::make_shared<RenderTexture>(SIDE, SIDE);
+    MainCamera().SetTarget(photo);
+    Screen::Capture();
+    EXPECT_TRUE(Cache().DrewDirectly());
+    MainCamera().SetTarget(nullptr);
+}
+
+} // namespace
