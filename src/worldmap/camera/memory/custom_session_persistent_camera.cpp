@@ -6,6 +6,8 @@
 #include "flow/views/view.h"
 #include "goals/requests/request_manager.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
@@ -33,6 +35,21 @@ std::string SlotKey(const char* prefix, int index, int slotCount) {
     return prefix + std::to_string(index >= 0 && index < slotCount ? index : 0);
 }
 
+/// Where the child back from the activity stands, when she is on the map.
+std::optional<Vector3> ReturningChildPosition() {
+    if (EntityManager::IsInstanceNull() || MinigameManager::IsInstanceNull()) {
+        return std::nullopt;
+    }
+    const auto* child = dynamic_cast<const CharacterEntity*>(
+        EntityManager::Instance()->GetEntityById(MinigameManager::Instance().CurrentCharacterEntityId()));
+    if (child == nullptr) {
+        return std::nullopt;
+    }
+    Vector3 position = child->GetTransform().Position();
+    position.z = 0.0f;
+    return position;
+}
+
 bool IsWishGranted() {
     const RequestPtr request = RequestManager::CurrentRequest();
     return request && request->IsCompleted();
@@ -43,7 +60,17 @@ bool IsWishGranted() {
 void CustomSessionPersistentCamera::UpdateCamera() {
     ChooseCurrentKey();
     const bool isMeterKey = CurrentKey() == PROGRESSION_METER_ENTITY_KEY;
+    // A child who comes back with nothing new to show opens the map where she stands, not where the camera was
+    // when she went in: the map glides to her otherwise, from wherever that was.
+    const bool isChildKey = CurrentKey() == EnumName(Key::Activity_Quit) ||
+                            CurrentKey() == EnumName(Key::Activity_Complete) ||
+                            CurrentKey() == EnumName(Key::Wish_Complete);
     Framing framing = TakeFraming();
+    if (isChildKey) {
+        if (const std::optional<Vector3> child = ReturningChildPosition()) {
+            framing.position = child;
+        }
+    }
     if (!framing.position && isMeterKey) {
         const auto* meter = MeterEntitiesManager::Instance().GetProgressionMeterEntity(
             MinigameManager::Instance().CurrentCharacterEntityId());
