@@ -1,5 +1,5 @@
-#include "map_view_test.h"
 #include "engine/render/screen.h"
+#include "map_view_test.h"
 #include "support/finger.h"
 #include "worldmap/camera/states/camera_sequence_state.h"
 #include "worldmap/gameflow/states/main_menu_state.h"

@@ -1,10 +1,10 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 
 #include "audio/audio_manager.h"
-#include "engine/audio/audio_clip.h"
 #include "core/json/orvik_json.h"
 #include "core/singletons/core_services.h"
 #include "core/values/boxed_convert.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/per_app.h"
 #include "engine/base/strings.h"
