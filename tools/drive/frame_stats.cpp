@@ -130,40 +130,35 @@ std::string FrameStats::ToJson() const {
                                    {"draw_calls", Summary(m_DrawCalls)},
                                    {"screens_filled", Summary(m_ScreensFilled)},
                                    {"peak_rss_mb", PeakMegabytes()}};
-    struct PlaceSamples {
-        std::vector<double> logic;
-        std::vector<double> whole;
-        std::vector<double> cpu;
-        std::vector<double> screensFilled;
+    // Frames told apart by where they were played, or by the screen on top: the same figures for each.
+    const auto summariseBy = [&](const std::vector<std::string>& keys, const char* name, bool withLogic) {
+        struct Samples {
+            std::vector<double> logic;
+            std::vector<double> whole;
+            std::vector<double> cpu;
+            std::vector<double> screensFilled;
+        };
+        std::map<std::string, Samples> byKey;
+        for (size_t frame = 0; frame < keys.size(); ++frame) {
+            Samples& samples = byKey[keys[frame]];
+            samples.logic.push_back(m_LogicMilliseconds[frame]);
+            samples.whole.push_back(m_FrameMilliseconds[frame]);
+            samples.cpu.push_back(m_CpuMilliseconds[frame]);
+            samples.screensFilled.push_back(m_ScreensFilled[frame]);
+        }
+        for (const auto& [key, samples] : byKey) {
+            nlohmann::ordered_json& figures = json[name][key];
+            figures["frames"] = samples.whole.size();
+            if (withLogic) {
+                figures["logic_ms"] = Summary(samples.logic);
+            }
+            figures["frame_ms"] = Summary(samples.whole);
+            figures["cpu_ms"] = Summary(samples.cpu);
+            figures["screens_filled"] = Summary(samples.screensFilled);
+        }
     };
-    std::map<std::string, PlaceSamples> byPlace;
-    for (size_t frame = 0; frame < m_Places.size(); ++frame) {
-        PlaceSamples& samples = byPlace[m_Places[frame]];
-        samples.logic.push_back(m_LogicMilliseconds[frame]);
-        samples.whole.push_back(m_FrameMilliseconds[frame]);
-        samples.cpu.push_back(m_CpuMilliseconds[frame]);
-        samples.screensFilled.push_back(m_ScreensFilled[frame]);
-    }
-    for (const auto& [place, samples] : byPlace) {
-        json["places"][place] = {{"frames", samples.logic.size()},
-                                 {"logic_ms", Summary(samples.logic)},
-                                 {"frame_ms", Summary(samples.whole)},
-                                 {"cpu_ms", Summary(samples.cpu)},
-                                 {"screens_filled", Summary(samples.screensFilled)}};
-    }
-    std::map<std::string, PlaceSamples> byView;
-    for (size_t frame = 0; frame < m_Views.size(); ++frame) {
-        PlaceSamples& samples = byView[m_Views[frame]];
-        samples.whole.push_back(m_FrameMilliseconds[frame]);
-        samples.cpu.push_back(m_CpuMilliseconds[frame]);
-        samples.screensFilled.push_back(m_ScreensFilled[frame]);
-    }
-    for (const auto& [view, samples] : byView) {
-        json["views"][view] = {{"frames", samples.whole.size()},
-                               {"frame_ms", Summary(samples.whole)},
-                               {"cpu_ms", Summary(samples.cpu)},
-                               {"screens_filled", Summary(samples.screensFilled)}};
-    }
+    summariseBy(m_Places, "places", true);
+    summariseBy(m_Views, "views", false);
     json["longest"] = nlohmann::ordered_json::array();
     for (const LongFrame& frame : m_Longest) {
         json["longest"].push_back({{"frame", frame.frame},
