@@ -245,15 +245,20 @@ void MusicStageStepView::ApplySelection(ItemContainer& itemContainer, SelectionS
     const std::string previous = m_BandController->GetTrackName(m_CurrentInstrument);
     if (trackId != previous) {
         SendEvent(EVENT_TRACK_SELECTED);
+        const bool wasGranted = IsFirstRequestItemAccomplished();
         if (!previous.empty()) {
             step->RemoveItem(previous, 1.0f);
+            // In the tutorial a granted wish has had its celebration, and the tutorial ends on it: a later change
+            // of mind plays the new track but keeps the wish granted.
+            if (FTUXController::IsActive() && wasGranted && !IsFirstRequestItemAccomplished()) {
+                step->AddItem(previous, 1.0f);
+            }
         }
         if (!FTUXController::IsActive()) {
             step->AddItem(trackId, 1.0f);
             ShowNextButton();
             ShowHintNext();
         } else {
-            const bool wasGranted = IsFirstRequestItemAccomplished();
             step->AddItem(trackId, 1.0f);
             if (wasGranted != IsFirstRequestItemAccomplished()) {
                 ShowNextButtonAfterWish();
