@@ -4,6 +4,7 @@
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 
 namespace {
 
@@ -14,11 +15,30 @@ constexpr std::string_view BASE_COLOR = "_BaseColor";
 void CustomColoringTool::Describe(Fields& fields) {
     ColoringTool::Describe(fields);
     fields.Add("m_InitialColor", m_InitialColor);
+    fields.Add("m_Shadow", m_Shadow);
 }
 
 void CustomColoringTool::OnCreate() {
     ColoringTool::OnCreate();
     m_SelectedColor = m_InitialColor;
+    if (m_Shadow) {
+        m_ShadowAlpha = m_Shadow->Alpha();
+    }
+}
+
+void CustomColoringTool::StartUsingTool() {
+    ColoringTool::StartUsingTool();
+    // In the finger the brush is held up over the hair, where a shadow on the floor would float.
+    if (m_Shadow) {
+        m_Shadow->SetAlpha(0.0f);
+    }
+}
+
+void CustomColoringTool::StopUsingTool() {
+    ColoringTool::StopUsingTool();
+    if (m_Shadow) {
+        m_Shadow->SetAlpha(m_ShadowAlpha);
+    }
 }
 
 void CustomColoringTool::SetColor(const Color& color, const Renderers* colorables) {

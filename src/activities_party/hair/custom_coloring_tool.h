@@ -2,13 +2,18 @@
 
 #include "activities_creative/coloring/coloring_tool.h"
 
-/// The streak brush: its paint takes the chosen colour with a plain white highlight and a dark outline.
+class OrvikSprite;
+
+/// The streak brush: its paint takes the chosen colour with a plain white highlight and a dark outline. Its shadow
+/// lies under it only while it rests.
 class CustomColoringTool : public ColoringTool {
 public:
     [[nodiscard]] const Color& SelectedColor() const { return m_SelectedColor; }
 
     void SetColor(const Color& color, const Renderers* colorables = nullptr) override;
     using ColoringTool::SetColor;
+    void StartUsingTool() override;
+    void StopUsingTool() override;
 
     void Describe(Fields& fields) override;
 
@@ -16,5 +21,7 @@ protected:
     void OnCreate() override;
 
 private:
+    Ref<OrvikSprite> m_Shadow;
     Color m_InitialColor = Color::WHITE;
+    float m_ShadowAlpha = 0.0f;
 };
