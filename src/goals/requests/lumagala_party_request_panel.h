@@ -66,6 +66,7 @@ private:
     Routine WaitThenHideBubble(float seconds);
     void ShowRequestAccomplishedVisual();
     void HideRequestAccomplishedVisual();
+    void PlaceWindowOnStage();
     void SwitchSidePanel(SidePanel* sidePanel, ClipPlayer* bubbleAnimation, WishBubbleItemDisplay* display,
                          SidePanel* otherPanel);
     void FadeItem(float alpha, float seconds);
@@ -85,6 +86,7 @@ private:
     Ref<ClipPlayer> m_CharacterAnimation;
     Ref<SceneObject> m_StayAnchor;
     Ref<SceneObject> m_BalloonStayAnchor;
+    Ref<SceneObject> m_StageWindowPlace;
 
     Ref<ClipPlayer> m_ActiveWishBubbleAnimation;
     Ref<WishBubbleItemDisplay> m_ActiveItemDisplay;

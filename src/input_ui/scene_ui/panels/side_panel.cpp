@@ -50,6 +50,11 @@ void SidePanel::Hide() {
     }
 }
 
+void SidePanel::SetRestingPositions(Vector2 closed, Vector2 opened) {
+    m_ClosedPosition = closed;
+    m_OpenedPosition = opened;
+}
+
 void SidePanel::Toggle() {
     TogglePanel(m_State == eState::CLOSED ? eState::OPENED : eState::CLOSED);
 }

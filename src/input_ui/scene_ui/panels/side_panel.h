@@ -26,6 +26,9 @@ public:
     void EnableButtons(bool isEnabled);
 
     [[nodiscard]] eState State() const { return m_State; }
+    [[nodiscard]] Vector2 ClosedPosition() const { return m_ClosedPosition; }
+    /// Where the drawer rests; it goes there at its next slide.
+    void SetRestingPositions(Vector2 closed, Vector2 opened);
     [[nodiscard]] float CurrentTransitionDuration() const { return m_TransitionDuration; }
     void SetCurrentTransitionDuration(float seconds) { m_TransitionDuration = seconds; }
 
