@@ -172,29 +172,35 @@ TEST_F(PartyRequestPanelTest, AtTheBalloonStandTheFriendLeavesAfterHerReminderAn
     EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
 }
 
-TEST_F(PartyRequestPanelTest, OnTheMusicStageTheWindowOpensAboveTheBandAndLeavesTheScreenWhole) {
-    // At 1024 x 768: the badges over the instruments reach this high, and the pause button this far from the left.
+TEST_F(PartyRequestPanelTest, OnTheStageAndAtTheBalloonStandTheWindowOpensAboveThePlayAndLeavesTheScreenWhole) {
+    // At 1024 x 768: the badges over the instruments reach this high, the pump less so, and the pause button this
+    // far from the left.
     constexpr float BADGES_TOP = 85.0f;
     constexpr float PAUSE_BUTTON_RIGHT = -372.0f;
     constexpr float SCREEN_LEFT = -512.0f;
     constexpr float SCREEN_TOP = 384.0f;
-    Ref<LumagalaPartyRequestPanel> panel = &Open(Wish(), WorldMap::eMiniGameId::MUSIC_STAGE);
-    const SceneObject* window = Find(*panel, "LeftEdge/DefaultPanel");
-    const auto drawn = [window] {
-        std::optional<Bounds> bounds;
-        for (const Renderer* renderer : window->GetComponentsInChildren<Renderer>()) {
-            bounds = bounds ? (bounds->Encapsulate(renderer->WorldBounds()), *bounds) : renderer->WorldBounds();
-        }
-        return bounds.value_or(Bounds{});
-    };
+    for (const WorldMap::eMiniGameId game : {WorldMap::eMiniGameId::MUSIC_STAGE, WorldMap::eMiniGameId::BALLOON}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Ref<LumagalaPartyRequestPanel> panel = &Open(Wish(), game);
+        const SceneObject* window = Find(*panel, "LeftEdge/DefaultPanel");
+        const auto drawn = [window] {
+            std::optional<Bounds> bounds;
+            for (const Renderer* renderer : window->GetComponentsInChildren<Renderer>()) {
+                bounds = bounds ? (bounds->Encapsulate(renderer->WorldBounds()), *bounds) : renderer->WorldBounds();
+            }
+            return bounds.value_or(Bounds{});
+        };
 
-    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
-    const Bounds open = drawn();
-    EXPECT_GT(open.Min().y, BADGES_TOP);
-    EXPECT_LT(open.Max().y, SCREEN_TOP);
-    EXPECT_GT(open.Min().x, PAUSE_BUTTON_RIGHT);
-    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
-    EXPECT_LT(drawn().Max().x, SCREEN_LEFT) << "no edge of the window peeps in once it has gone";
+        ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
+        const Bounds open = drawn();
+        EXPECT_GT(open.Min().y, BADGES_TOP);
+        EXPECT_LT(open.Max().y, SCREEN_TOP);
+        EXPECT_GT(open.Min().x, PAUSE_BUTTON_RIGHT);
+        ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
+        EXPECT_LT(drawn().Max().x, SCREEN_LEFT) << "no edge of the window peeps in once it has gone";
+        RequestUIController::Instance().UnloadRequestPanel();
+        RunFrames();
+    }
 }
 
 TEST_F(PartyRequestPanelTest, TheTutorialSpeaksItsOwnLinesForTheWish) {

@@ -60,7 +60,7 @@ void LumagalaPartyRequestPanel::Describe(Fields& fields) {
     fields.Add("m_CharacterAnimation", m_CharacterAnimation);
     fields.Add("m_StayAnchor", m_StayAnchor);
     fields.Add("m_BalloonStayAnchor", m_BalloonStayAnchor);
-    fields.Add("m_StageWindowPlace", m_StageWindowPlace);
+    fields.Add("m_HighWindowPlace", m_HighWindowPlace);
     fields.Add("m_BubbleShowLength", m_BubbleShowLength);
 }
 
@@ -113,8 +113,8 @@ void LumagalaPartyRequestPanel::Initialize(const RequestPtr& request) {
                         m_HairSidePanel);
     } else if (m_CurrentMiniGameId == eMiniGameId::HAIR_SALON) {
         SwitchSidePanel(m_HairSidePanel, m_HairWishBubbleAnimation, m_HairWishBubbleItemDisplay, m_DressUpSidePanel);
-    } else if (m_CurrentMiniGameId == eMiniGameId::MUSIC_STAGE) {
-        PlaceWindowOnStage();
+    } else if (m_CurrentMiniGameId == eMiniGameId::MUSIC_STAGE || m_CurrentMiniGameId == eMiniGameId::BALLOON) {
+        PlaceWindowHigh();
     }
     if (m_ActiveItemDisplay) {
         m_ActiveItemDisplay->SetEntityID(CurrentCharacter());
@@ -127,14 +127,15 @@ void LumagalaPartyRequestPanel::Initialize(const RequestPtr& request) {
     m_IsRequestShown = false;
 }
 
-void LumagalaPartyRequestPanel::PlaceWindowOnStage() {
-    // The band fills the stage from side to side: there the window comes in smaller, above the instruments and
-    // their badges, so that the one in the spotlight stays in sight. The band keeps to the middle of the screen
-    // while the window comes from its edge, so it opens at a place on the stage, however wide the screen.
-    if (!m_StageWindowPlace || !m_SidePanel) {
+void LumagalaPartyRequestPanel::PlaceWindowHigh() {
+    // The band fills the stage from side to side, and the balloon pump stands at the left: there the window comes in
+    // smaller, above the instruments and their badges or the pump, so that what the child plays with stays in sight.
+    // They keep to the middle of the screen while the window comes from its edge, so it opens at a place in the
+    // scene, however wide the screen.
+    if (!m_HighWindowPlace || !m_SidePanel) {
         return;
     }
-    const Transform& place = m_StageWindowPlace->GetTransform();
+    const Transform& place = m_HighWindowPlace->GetTransform();
     SceneObject& window = m_SidePanel->Owner();
     const SceneObject* edge = window.Parent();
     const Vector3 at = place.Position() - (edge != nullptr ? edge->GetTransform().Position() : Vector3(0.0f));

@@ -66,7 +66,7 @@ private:
     Routine WaitThenHideBubble(float seconds);
     void ShowRequestAccomplishedVisual();
     void HideRequestAccomplishedVisual();
-    void PlaceWindowOnStage();
+    void PlaceWindowHigh();
     void SwitchSidePanel(SidePanel* sidePanel, ClipPlayer* bubbleAnimation, WishBubbleItemDisplay* display,
                          SidePanel* otherPanel);
     void FadeItem(float alpha, float seconds);
@@ -86,7 +86,7 @@ private:
     Ref<ClipPlayer> m_CharacterAnimation;
     Ref<SceneObject> m_StayAnchor;
     Ref<SceneObject> m_BalloonStayAnchor;
-    Ref<SceneObject> m_StageWindowPlace;
+    Ref<SceneObject> m_HighWindowPlace;
 
     Ref<ClipPlayer> m_ActiveWishBubbleAnimation;
     Ref<WishBubbleItemDisplay> m_ActiveItemDisplay;
