@@ -95,8 +95,7 @@ void Dessert::BakeInDessertColor(Material& material) const {
         return;
     }
     // Art drawn as a golden bake shows as drawn until the dessert has a colour, and while it keeps its default one.
-    const bool ownBake =
-        m_DessertColors.empty() || (m_UseDefaultColor && m_DessertColors.front() == m_DefaultColor);
+    const bool ownBake = m_DessertColors.empty() || (m_UseDefaultColor && m_DessertColors.front() == m_DefaultColor);
     material.SetColor(BATTER_COLOR, ownBake ? material.GetColor(ART_COLOR) : m_DessertColors.front());
 }
 

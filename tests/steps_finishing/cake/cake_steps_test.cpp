@@ -19,8 +19,8 @@
 #include "support/engine_test.h"
 #include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
-#include "trays/tray_list_controller.h"
 #include "trays/scroller/scroll_data_item.h"
+#include "trays/tray_list_controller.h"
 
 #include <filesystem>
 
