@@ -17,6 +17,14 @@ namespace {
 
 constexpr const char* POSITION_TOP = "_PositionTop";
 constexpr const char* POSITION_BOTTOM = "_PositionBottom";
+constexpr const char* BATTER_COLOR = "_BatterColor";
+
+// A picture baked in a batter's colour clips with a shader of its own: the plain clipping shader would show it in its
+// art's golden whatever the batter.
+bool ClipsItsOwnBake(const Material& material) {
+    return material.HasProperty(BATTER_COLOR) && material.HasProperty(POSITION_TOP) &&
+           material.HasProperty(POSITION_BOTTOM);
+}
 
 } // namespace
 
@@ -96,7 +104,7 @@ void TrayListController::RefreshAssetClipping(SceneObject* parentObject, bool ac
         if (material == nullptr) {
             continue;
         }
-        if (m_ClippingShader && material->GetShader() != m_ClippingShader) {
+        if (m_ClippingShader && material->GetShader() != m_ClippingShader && !ClipsItsOwnBake(*material)) {
             material->SetShader(m_ClippingShader);
         }
         if (!material->HasProperty(POSITION_TOP) || !material->HasProperty(POSITION_BOTTOM)) {

@@ -13,6 +13,8 @@
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* BUTTON_FOLDER = "ApplianceButton";
@@ -53,11 +55,11 @@ void ApplianceButton::Init(const std::string& applianceType) {
 
 void ApplianceButton::FitIcon() {
     const Bounds bounds = m_ApplianceIcon->GetMeshRenderer().LocalBounds();
-    const float largest = std::max(bounds.size.x, bounds.size.y);
-    if (largest <= 0.0f) {
+    const float diagonal = std::hypot(bounds.size.x, bounds.size.y);
+    if (diagonal <= 0.0f) {
         return;
     }
-    const float scale = ICON_SIZE / largest;
+    const float scale = ICON_SIZE / diagonal;
     Transform& icon = m_ApplianceIcon->GetTransform();
     icon.SetLocalScale(Vector3(scale, scale, 1.0f));
     icon.SetLocalPosition(Vector3(-bounds.center.x * scale, -bounds.center.y * scale, icon.LocalPosition().z));

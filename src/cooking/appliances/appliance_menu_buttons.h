@@ -9,8 +9,9 @@ class Texture;
 class ApplianceButton : public UIButton {
 public:
     static constexpr const char* DEFAULT_MASK_SHADER_NAME = "Orvik Studios/World Space Mask";
-    /// The icons of appliances of every size fill the same round window.
-    static constexpr float ICON_SIZE = 110.0f;
+    /// The icons of appliances of every shape show whole in the same round window: the diagonal of each one's box
+    /// spans the window, whose rounded-off corners are the art's own.
+    static constexpr float ICON_SIZE = 100.0f;
 
     virtual void Init(const std::string& applianceType);
     virtual void SetSelected(bool selected);

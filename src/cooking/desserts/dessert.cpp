@@ -79,9 +79,7 @@ void Dessert::ApplyDessertColor(Color color) {
             continue;
         }
         if (material->HasProperty(BATTER_COLOR)) {
-            // Art drawn as a golden bake shows as drawn while the dessert keeps its default colour.
-            const bool ownBake = m_UseDefaultColor && color == m_DefaultColor;
-            material->SetColor(BATTER_COLOR, ownBake ? material->GetColor(ART_COLOR) : color);
+            BakeInDessertColor(*material);
         } else if (material->HasProperty("_BaseColor")) {
             material->SetColor("_BaseColor", color);
             material->SetColor("_HighlightColor", ColorExtensions::Lighten(color, m_LightenAmount));
@@ -90,6 +88,15 @@ void Dessert::ApplyDessertColor(Color color) {
             material->SetColor("_Color", color);
         }
     }
+}
+
+void Dessert::BakeInDessertColor(Material& material) const {
+    if (!material.HasProperty(BATTER_COLOR)) {
+        return;
+    }
+    // Art drawn as a golden bake shows as drawn until the dessert has a colour, and while it keeps its default one.
+    const bool ownBake = m_DessertColors.empty() || (m_UseDefaultColor && m_DessertColors.front() == m_DefaultColor);
+    material.SetColor(BATTER_COLOR, ownBake ? material.GetColor(ART_COLOR) : m_DessertColors.front());
 }
 
 void Dessert::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "recipe_engine/items/recipe_item.h"
 
 class AssembleController;
+class Material;
 class OrvikSprite;
 
 /// The recipe item that becomes the finished treat. It takes its colour from the bowl it is copied from, or keeps a
@@ -21,6 +22,9 @@ public:
     virtual void UpdateDessertColor(Color averageColor);
     /// Shows the dessert in that colour whatever the recipe, as a dessert rebuilt from a saved one is shown.
     void ApplyDessertColor(Color color);
+    /// Bakes a picture drawn in golden sponge, whose shader takes a batter's colour, in this dessert's colour: a tray's
+    /// picture of it in another shape, say. A picture of another shader is left as it is.
+    void BakeInDessertColor(Material& material) const;
 
     [[nodiscard]] Color DefaultColor() const { return m_DefaultColor; }
     [[nodiscard]] AssembleController* GetAssembleController() const;

@@ -3,6 +3,8 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/recipes/recipe_component.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/cake/cake.h"
@@ -48,6 +50,7 @@ void CakeSelectionStepView::OnStepStarted() {
     RecipeStepView::OnStepStarted();
     if (BakingTrayController* tray = TrayController()) {
         tray->OpenTray();
+        BakeTrayCakes(*tray);
     } else {
         Log::Error("m_TrayController is null.");
     }
@@ -107,6 +110,29 @@ void CakeSelectionStepView::LoadCake(ItemContainer& itemContainer) {
     }
     // The new cake answers the child's touch.
     Tween::PunchScale(cake->GetTransform(), cake->GetTransform().LocalScale() * CHOSEN_PUNCH, CHOSEN_PUNCH_SECONDS);
+}
+
+void CakeSelectionStepView::BakeTrayCakes(const BakingTrayController& tray) {
+    // The tray's cakes are the child's own sponge in other shapes, so they show its batter's colour too; each one's
+    // jam is drawn apart, in its own colour.
+    if (!m_CurrentRecipeItem) {
+        return;
+    }
+    TakeBatterColour(*m_CurrentRecipeItem);
+    for (const ScrollDataItem* item : tray.Owner().GetComponentsInChildren<ScrollDataItem>(true)) {
+        SceneObject* picture = item->m_ToBeDisplayed;
+        auto* sponge = picture != nullptr ? picture->GetComponent<OrvikSprite>() : nullptr;
+        if (sponge == nullptr) {
+            continue;
+        }
+        if (Material* material = sponge->GetMeshRenderer().OwnMaterial()) {
+            m_CurrentRecipeItem->BakeInDessertColor(*material);
+        }
+        SceneObject* filling = picture->FindChild(FILLING_NAME);
+        if (auto* jam = filling != nullptr ? filling->GetComponent<OrvikSprite>() : nullptr) {
+            jam->SwitchSprite(item->ItemId() + FILLING_NAME);
+        }
+    }
 }
 
 void CakeSelectionStepView::TakeBatterColour(Cake& cake) {

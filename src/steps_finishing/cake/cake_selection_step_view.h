@@ -5,6 +5,7 @@
 #include "trays/recipe_tray/baking_tray_listener.h"
 
 class AddToAnchorsSceneSetup;
+class BakingTrayController;
 class Cake;
 
 /// The step in which the child picks the cake to decorate: each pick puts a fresh cake of that kind on the stand, as
@@ -31,6 +32,9 @@ protected:
     [[nodiscard]] AddToAnchorsSceneSetup* CustomSceneSetup() const;
 
 private:
+    static constexpr const char* FILLING_NAME = "Filling";
+
+    void BakeTrayCakes(const BakingTrayController& tray);
     static void TakeBatterColour(Cake& cake);
 
     Ref<Cake> m_CurrentRecipeItem;

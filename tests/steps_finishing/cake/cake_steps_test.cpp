@@ -2,6 +2,7 @@
 #include "core/display/image_manager.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
@@ -19,6 +20,7 @@
 #include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
+#include "trays/tray_list_controller.h"
 
 #include <filesystem>
 
@@ -57,6 +59,23 @@ constexpr const char* CHOOSE_AFTER_BAKING = R"(<recipe>
     <Component name="Cake" prefabName="CakePlaceholder" type="DESSERT" copyFrom="Mold"/>
   </Components>
   <steps>
+    <CakeSelection>
+      <components><component name="Cake"/></components>
+      <Tray><ScrollData name="Cake" itemPrefab="CakeScrollDataItem">
+        <ScrollItem name="CakeRound"/><ScrollItem name="CakeHeart"/><ScrollItem name="CakeStar"/>
+      </ScrollData></Tray>
+    </CakeSelection>
+  </steps>
+</recipe>)";
+
+// The tin is filled while an earlier step is shown, so that the choice opens on a baked sponge.
+constexpr const char* CHOOSE_AFTER_FILLING_THE_TIN = R"(<recipe>
+  <Components>
+    <Component name="Mold" prefabName="Mold" type="BOWL"/>
+    <Component name="Cake" prefabName="CakePlaceholder" type="DESSERT" copyFrom="Mold"/>
+  </Components>
+  <steps>
+    <Payoff takeRecipePhotoInPayoff="false"/>
     <CakeSelection>
       <components><component name="Cake"/></components>
       <Tray><ScrollData name="Cake" itemPrefab="CakeScrollDataItem">
@@ -177,6 +196,49 @@ TEST_F(CakeStepsTest, EveryCakeChosenTakesTheColourOfTheBatterInTheTin) {
         EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_BatterColor"), batter);
     }
 }
+
+/// The tray's cakes, opened on a tin of batter with the food colouring named, or none.
+class TrayCakesTest : public CakeStepsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TrayCakesTest, AreBakedInTheBattersColourWithTheirOwnJamAndStayClipped) {
+    Start(CHOOSE_AFTER_FILLING_THE_TIN);
+    auto* payoff = View<PayoffStepView>();
+    ASSERT_NE(payoff, nullptr);
+    RecipeManager& recipes = RecipeManager::Instance();
+    auto* mold = dynamic_cast<Bowl*>(recipes.LoadStepPersistantObject("Mold"));
+    ASSERT_NE(mold, nullptr);
+    mold->AddIngredient("Flour", 200);
+    const std::string& coloring = GetParam();
+    if (!coloring.empty()) {
+        recipes.AddIngredientToRecipe(coloring, 3, BakingEnums::eIngredientUnit::DROP);
+        mold->AddFoodColoring(coloring, 3);
+    }
+    const Color batter = mold->GetAverageTint();
+    payoff->Owner().FindChild("NextButton")->GetComponent<UIButton>()->OnButtonFire();
+    Settle();
+    ASSERT_NE(View<CakeSelectionStepView>(), nullptr);
+
+    for (const std::string kind : {"CakeRound", "CakeHeart", "CakeStar"}) {
+        SCOPED_TRACE(kind);
+        SceneObject* picture = Container(kind).GetScrollDataItem()->m_ToBeDisplayed;
+        ASSERT_NE(picture, nullptr);
+        const Material* sponge = picture->GetComponent<OrvikSprite>()->GetMeshRenderer().SharedMaterial().get();
+        ASSERT_NE(sponge, nullptr);
+        ASSERT_TRUE(sponge->HasProperty("_BatterColor")) << sponge->GetShader()->Name();
+        ASSERT_TRUE(sponge->HasProperty("_PositionTop"));
+        EXPECT_LT(sponge->GetFloat("_PositionTop"), TrayListController::UNCLIPPED_TOP);
+        // Without colouring the sponge keeps the golden it is drawn in, as the cake on the stand does.
+        EXPECT_EQ(sponge->GetColor("_BatterColor"), coloring.empty() ? sponge->GetColor("_ArtColor") : batter);
+        auto* jam = picture->FindChild("Filling")->GetComponent<OrvikSprite>();
+        EXPECT_EQ(jam->CurrentSprite(), kind + "Filling");
+        EXPECT_FALSE(jam->GetMeshRenderer().SharedMaterial()->HasProperty("_BatterColor"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tins, TrayCakesTest, testing::Values("FoodColoringBlue", ""),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.empty() ? std::string("Uncoloured") : info.param;
+                         });
 
 TEST_F(CakeStepsTest, APayoffStepOffersItsNextButtonAtOnce) {
     Start(R"(<recipe><steps><Payoff takeRecipePhotoInPayoff="false"/><Payoff/></steps></recipe>)");
