@@ -154,11 +154,13 @@ void Camera::Render(const std::optional<Rect>& shownPixels) {
     ApplyImageEffects(*target);
 }
 
-void Camera::WarmUp(Renderer& renderer, bool withFades) const {
+bool Camera::WarmUp(Renderer& renderer, bool withFades) const {
     const std::shared_ptr<RenderTexture> target = m_Target ? m_Target : Screen::Surface();
     Painter painter(*target, PixelRect(), WorldToClip(),
                     withFades ? Painter::eMode::WarmUpFades : Painter::eMode::WarmUp);
     renderer.Draw(painter);
+    painter.Flush();
+    return !painter.MetPicturesOnTheirWay();
 }
 
 void Camera::DrawScene(RenderTexture& target, const std::optional<Rect>& shownPixels) const {

@@ -85,7 +85,8 @@ public:
     /// Draws only within `shownPixels` of its target where given: what is drawn after it hides the rest.
     void Render(const std::optional<Rect>& shownPixels = std::nullopt);
     /// Readies what drawing the renderer takes, where nothing shows (`Painter::eMode`).
-    void WarmUp(Renderer& renderer, bool withFades) const;
+    /// Whether all that the renderer draws has been readied: not while a picture that it draws is on its way.
+    [[nodiscard]] bool WarmUp(Renderer& renderer, bool withFades) const;
     /// The screen's pixels that its picture paints with nothing showing through, where it can tell: its whole view
     /// when it clears it, or else the part of its largest opaque cover that it sees. None for a picture of its own.
     [[nodiscard]] std::optional<Rect> HiddenPixels() const;

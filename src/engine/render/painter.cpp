@@ -16,6 +16,7 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 
@@ -348,7 +349,18 @@ void Painter::Submit(const GlProgram& program) {
     LiftStencil();
 }
 
+bool Painter::ArePicturesOnTheirWay() const {
+    return (m_MainTexture != nullptr && m_MainTexture->IsOnItsWay()) ||
+           std::ranges::any_of(m_State->textures, [](const std::shared_ptr<Texture>& texture) {
+               return texture != nullptr && texture->IsOnItsWay();
+           });
+}
+
 void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
+    if (ArePicturesOnTheirWay()) {
+        m_MetPicturesOnTheirWay = true;
+        return;
+    }
     std::vector<ShaderShortcuts> tints = {shortcuts};
     if (shortcuts.isColorWhite && m_Mode == eMode::WarmUpFades) {
         tints.push_back({.isMainTextureWhite = shortcuts.isMainTextureWhite, .isColorWhite = false});

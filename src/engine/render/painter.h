@@ -83,6 +83,9 @@ public:
     [[nodiscard]] const Matrix4& WorldToClip() const { return m_WorldToClip; }
     /// What was drawn while recording, once flushed.
     [[nodiscard]] const std::vector<Batch>& Batches() const { return m_Batches; }
+    /// Warming up, once flushed: whether a draw call was passed over for a picture still on its way. Its program
+    /// would have been readied for the blank that stands in meanwhile, and compiled again at its first real draw.
+    [[nodiscard]] bool MetPicturesOnTheirWay() const { return m_MetPicturesOnTheirWay; }
 
     /// Chooses what the following calls draw with. `mainTexture` stands in for the material's own, and must outlive
     /// the painter.
@@ -116,6 +119,7 @@ private:
     /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
     void Submit(const GlProgram& program);
     void WarmUp(Shader& shader, ShaderShortcuts shortcuts);
+    [[nodiscard]] bool ArePicturesOnTheirWay() const;
     void BindTarget();
     void AddIndices(std::span<const int> indices);
     void SetStencil(eStencil stencil, int level);
@@ -145,4 +149,5 @@ private:
     /// What the target's stencil holds now; nothing is known of it before this painter first draws into it.
     std::optional<std::vector<Renderer*>> m_StencilMasks;
     std::vector<Batch> m_Batches;
+    bool m_MetPicturesOnTheirWay = false;
 };

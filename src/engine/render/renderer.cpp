@@ -29,6 +29,8 @@ constexpr int64_t MOST_FRAMES_WAITING_FOR_WARM_UP = 30;
 struct RenderersToWarmUp {
     std::vector<Ref<Renderer>> list;
     uint32_t warmedCount = 0;
+    /// How many frames the first of the list has waited for its pictures.
+    int64_t framesWaitedForPictures = 0;
 };
 
 /// Numbers the calls that gather renderers, so that each can tell those that a layer cache draws.
@@ -87,11 +89,11 @@ void Renderer::SortInDrawOrder(std::vector<Renderer*>& renderers) {
 }
 
 void Renderer::WarmUpMade() {
-    WarmUpMadeWithin(WARM_UP_TIME_A_FRAME);
+    WarmUpMadeWithin(WARM_UP_TIME_A_FRAME, true);
 }
 
 void Renderer::WarmUpAllMade() {
-    WarmUpMadeWithin(std::chrono::hours(1));
+    WarmUpMadeWithin(std::chrono::hours(1), false);
 }
 
 bool Renderer::WaitsForWarmUp() {
@@ -107,7 +109,7 @@ bool Renderer::WaitsForWarmUp() {
     return !m_IsWarm;
 }
 
-void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget) {
+void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForPictures) {
     RenderersToWarmUp& waiting = PerApp<RenderersToWarmUp>::Get();
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + budget;
@@ -123,16 +125,24 @@ void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget) {
     });
     const auto firstSeen = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
     while (done < waiting.list.size() && (done == 0 || Clock::now() < deadline)) {
-        Renderer* renderer = waiting.list[done++];
-        if (renderer == nullptr || !renderer->m_Material) {
-            continue;
-        }
-        for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
-            if ((*camera)->CullingMask().Has(renderer->Owner().Layer())) {
-                const bool isHidden = camera < firstSeen && !(*camera)->Target();
-                Guarded(renderer->Owner().Path(), [&] { (*camera)->WarmUp(*renderer, isHidden); });
+        Renderer* renderer = waiting.list[done];
+        bool isWarm = true;
+        if (renderer != nullptr && renderer->m_Material) {
+            for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+                if ((*camera)->CullingMask().Has(renderer->Owner().Layer())) {
+                    const bool isHidden = camera < firstSeen && !(*camera)->Target();
+                    Guarded(renderer->Owner().Path(),
+                            [&] { isWarm = (*camera)->WarmUp(*renderer, isHidden) && isWarm; });
+                }
             }
         }
+        // Readied with the blank that stands in for a picture on its way, a program would be compiled again at the
+        // picture's first draw: the renderer, and those made after it, wait for it a while.
+        if (!isWarm && waitsForPictures && waiting.framesWaitedForPictures++ < MOST_FRAMES_WAITING_FOR_WARM_UP) {
+            break;
+        }
+        waiting.framesWaitedForPictures = 0;
+        ++done;
     }
     waiting.list.erase(waiting.list.begin(), waiting.list.begin() + static_cast<std::ptrdiff_t>(done));
     waiting.warmedCount += static_cast<uint32_t>(done);

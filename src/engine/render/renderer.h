@@ -23,7 +23,7 @@ public:
     /// a few milliseconds a frame and one renderer at least (`Painter::eMode::WarmUp`). A screen that waits for them
     /// behind its loading screen then shows no frame held while a program is compiled.
     static void WarmUpMade();
-    /// All of them, however long it takes.
+    /// All of them, however long it takes, and whether their pictures are there or not.
     static void WarmUpAllMade();
     /// A renderer first drawn waits, for half a second at most, until those made up to then are warmed up, so that
     /// what a scene shows appears together, and the screen before stays meanwhile, rather than holding a frame while
@@ -58,7 +58,7 @@ protected:
     void OnDisable() override;
 
 private:
-    static void WarmUpMadeWithin(std::chrono::microseconds budget);
+    static void WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForPictures);
 
     std::shared_ptr<Material> m_Material;
     std::weak_ptr<Material> m_OwnCopy;

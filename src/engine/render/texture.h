@@ -68,6 +68,8 @@ public:
     /// is ready while a finer one is on its way.
     bool IsReady() const override;
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
+    /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
+    [[nodiscard]] bool IsOnItsWay() const;
     /// What drawing it shows changes only with this number, which no other texture of the app ever has.
     [[nodiscard]] uint64_t Version() const { return m_Version; }
     /// Zero when its file does not say.
@@ -118,8 +120,6 @@ private:
     void NoteDrawnAt(float drawnPixelsPerUnit) const;
 
     bool IsDecoded() const;
-    /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
-    bool IsOnItsWay() const;
     /// All at once, into the texture bound; a sending under way is finished.
     void Upload();
     /// Beside the picture shown, or in its place.

@@ -5,6 +5,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "support/drawing_test.h"
 
 namespace {
@@ -184,6 +186,32 @@ TEST_F(CameraTest, ARendererMadeWhileDrawingIsSeenOnceThoseMadeWithItAreWarmedUp
     EXPECT_TRUE(late.WaitsForWarmUp());
     RunFrames();
     EXPECT_FALSE(late.WaitsForWarmUp());
+    Screen::SetDrawing(false);
+}
+
+TEST_F(CameraTest, ARendererIsWarmedUpWithItsPictureOnceItIsThereAndNotWithTheBlankBeforeIt) {
+    // Large enough to be sent over several frames, so that its renderer is warmed up while it is on its way.
+    Provide("Sheet.png", Image(2048, 1536, {0, 0, 255, 255}).EncodePng());
+    Screen::SetDrawing(true);
+    auto& sheet =
+        Spawn<SpriteRenderer>(R"(<object name="Sheet" scale="0.02,0.02,1"><SpriteRenderer sprite="Sheet"/></object>)");
+    const std::shared_ptr<Texture> picture = sheet.GetSprite().texture;
+    MeshRenderer& after = Square("40,0,0", "#00ff00");
+    int framesOnItsWay = 0;
+    while (!picture->IsReady() && framesOnItsWay < 600) {
+        RunFrames();
+        if (!picture->IsReady()) {
+            ++framesOnItsWay;
+            EXPECT_TRUE(sheet.WaitsForWarmUp());
+            EXPECT_TRUE(after.WaitsForWarmUp());
+        }
+    }
+    ASSERT_TRUE(picture->IsReady());
+    EXPECT_GT(framesOnItsWay, 0) << "the picture came before any warm-up could meet it on its way";
+    RunFrames();
+    EXPECT_FALSE(sheet.WaitsForWarmUp());
+    EXPECT_FALSE(after.WaitsForWarmUp());
+    EXPECT_THAT(PixelAt(0, 0), Looks("#0000ff"));
     Screen::SetDrawing(false);
 }
 
