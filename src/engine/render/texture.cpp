@@ -230,8 +230,11 @@ bool Texture::IsReady() const {
 
 // Its detail stays as it was asked for when its decoding began: one drawn finer is read again once it is shown.
 bool Texture::IsOnItsWay() const {
-    const bool isLarge = int64_t{m_Size.x} * m_Size.y > LARGEST_PICTURE_WAITED_FOR;
-    return isLarge && !m_HasBeenSent && (m_Decoding.valid() || m_Sending);
+    return IsLarge() && !m_HasBeenSent && (m_Decoding.valid() || m_Sending);
+}
+
+bool Texture::IsLarge() const {
+    return int64_t{m_Size.x} * m_Size.y > LARGEST_PICTURE_WAITED_FOR;
 }
 
 bool Texture::IsDecoded() const {
@@ -239,6 +242,12 @@ bool Texture::IsDecoded() const {
 }
 
 void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
+    // Trimmed while unseen and drawn again, a large picture is read in the background as at its first load: read
+    // here, it would hold the frame for as long as decoding takes.
+    if (m_File && !m_GlTexture && !m_Decoding.valid() && !m_Sending && IsLarge()) {
+        m_LevelsToSkip = LevelsToSkip(detail.pixelsPerUnit);
+        StartDecoding();
+    }
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
         m_LastUsed = Time::UnscaledNow();

@@ -120,6 +120,8 @@ private:
     void NoteDrawnAt(float drawnPixelsPerUnit) const;
 
     bool IsDecoded() const;
+    /// Too large to be waited for: frames draw without it until it has been sent.
+    [[nodiscard]] bool IsLarge() const;
     /// All at once, into the texture bound; a sending under way is finished.
     void Upload();
     /// Beside the picture shown, or in its place.

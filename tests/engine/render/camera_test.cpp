@@ -197,11 +197,12 @@ TEST_F(CameraTest, ARendererIsWarmedUpWithItsPictureOnceItIsThereAndNotWithTheBl
         Spawn<SpriteRenderer>(R"(<object name="Sheet" scale="0.02,0.02,1"><SpriteRenderer sprite="Sheet"/></object>)");
     const std::shared_ptr<Texture> picture = sheet.GetSprite().texture;
     MeshRenderer& after = Square("40,0,0", "#00ff00");
+    constexpr int FRAMES_WATCHED = 10;
     int framesOnItsWay = 0;
     while (!picture->IsReady() && framesOnItsWay < 600) {
         RunFrames();
-        if (!picture->IsReady()) {
-            ++framesOnItsWay;
+        // Half a second later they are shown whatever the picture's state: a slow machine is not watched for that.
+        if (!picture->IsReady() && ++framesOnItsWay <= FRAMES_WATCHED) {
             EXPECT_TRUE(sheet.WaitsForWarmUp());
             EXPECT_TRUE(after.WaitsForWarmUp());
         }

@@ -229,6 +229,26 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     Screen::SetDrawing(false);
 }
 
+TEST_F(TextureTest, ALargePictureTrimmedAndDrawnAgainIsReadInTheBackgroundNotInTheFrame) {
+    Provide("Large.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+    const auto texture =
+        Spawn<SpriteRenderer>(R"(<object name="Large" scale="0.04,0.04,1"><SpriteRenderer sprite="Large"/></object>)")
+            .GetSprite()
+            .texture;
+    ASSERT_TRUE(RunUntil([&] { return texture->IsReady(); }));
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
+    RunSeconds(21.0f);
+    Assets::UnloadUnused();
+    ASSERT_FALSE(texture->IsUploaded());
+
+    Screen::SetDrawing(true);
+    RunFrames();
+    EXPECT_FALSE(texture->IsReady());
+    EXPECT_TRUE(RunUntil([&] { return texture->IsReady(); }));
+    Screen::SetDrawing(false);
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
+}
+
 TEST_F(TextureTest, APictureBeingReadInTheBackgroundStaysLoadedUntilItIsReady) {
     Provide("Wanted.png", Flag().EncodePng());
     Screen::SetDrawing(true);
