@@ -27,6 +27,11 @@ View* FindView(const Scene* scene, const std::string& name) {
     return found;
 }
 
+/// Whether what had been made when the count was taken, and every picture asked for, is ready to be drawn.
+bool IsReadyToDraw(uint32_t madeCount) {
+    return Renderer::WarmedUpCount() >= madeCount && Assets::Library().IsEverythingReady();
+}
+
 } // namespace
 
 Routine FlowManager::DisplayView(Request request) {
@@ -146,10 +151,10 @@ Routine FlowManager::Present(Request request, eArrival arrival) {
     if (request.action->Loading()) {
         // What the view has made as it opened, and the pictures it asked for, are readied to be drawn while the
         // loading screen still hides them.
-        co_await Until([made = Renderer::MadeCount()] {
-            return Renderer::WarmedUpCount() >= made && Assets::Library().IsEverythingReady();
-        });
-        co_await HideLoadingScreen();
+        co_await Until([made = Renderer::MadeCount()] { return IsReadyToDraw(made); });
+        if (m_LoadingScreenHolder.empty()) {
+            co_await HideLoadingScreen();
+        }
     }
     if (!view) {
         co_return;
@@ -229,6 +234,29 @@ Routine FlowManager::HideLoadingScreen() {
         m_LoadingScreen = nullptr;
         Assets::UnloadUnused();
     }
+}
+
+void FlowManager::HoldLoadingScreen() {
+    const View* view = CurrentView();
+    if (!m_LoadingScreen || view == nullptr) {
+        return;
+    }
+    m_LoadingScreenHolder = view->Key();
+}
+
+void FlowManager::ReleaseLoadingScreen() {
+    if (!m_LoadingScreenHolder.empty()) {
+        StartRoutine(HideHeldLoadingScreen({}));
+    }
+}
+
+Routine FlowManager::HideHeldLoadingScreen(OnViewDisplayed onViewDisplayed) {
+    m_LoadingScreenHolder.clear();
+    m_IsHidingHeldLoadingScreen = true;
+    co_await Until([made = Renderer::MadeCount()] { return IsReadyToDraw(made); });
+    co_await HideLoadingScreen();
+    m_IsHidingHeldLoadingScreen = false;
+    OnLoadingSequenceCompleted(onViewDisplayed);
 }
 
 bool FlowManager::IsLoadingScreenIdle() const {

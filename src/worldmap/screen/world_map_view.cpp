@@ -164,6 +164,10 @@ void WorldMapView::Describe(Fields& fields) {
 
 void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
+    if (LeadsToMainMenu(FromViewKey())) {
+        // The menu comes up over the map at once: it is loaded under the loading screen, so the map never shows bare.
+        FlowManager::Instance().HoldLoadingScreen();
+    }
     m_OverrideFTUX = !ConfigurationManager::IsInstanceNull() &&
                      ConfigurationManager::Instance().GetBoolValue(OVERRIDE_FTUX_KEY, false);
     m_HomeButton->RegisterObserver(this);
@@ -242,11 +246,26 @@ void WorldMapView::HideUIPanels() {
 
 void WorldMapView::ShowMainMenu() {
     PauseManager::Instance().Pause();
+    LeaveForMainMenu({});
+}
+
+void WorldMapView::ShowMainMenuUnderLoadingScreen() {
+    // The loading screen's own show keeps the game's time, which the pause would stop with the screen still up.
+    if (!LeaveForMainMenu({this, &WorldMapView::PauseUnderMainMenu})) {
+        FlowManager::Instance().ReleaseLoadingScreen();
+    }
+}
+
+bool WorldMapView::LeaveForMainMenu(const Callback<>& onMenuShown) {
     HideUIPanels();
     AudioManager::Instance().ResumeVOSFX();
     VOController::Instance().StopVO(true);
     StopAmbiantSFXs();
-    FlowManager::Instance().TriggerAction(MAIN_MENU_ACTION, MakeTable({{WORLD_MAP_KEY, this}}));
+    return FlowManager::Instance().TriggerAction(MAIN_MENU_ACTION, MakeTable({{WORLD_MAP_KEY, this}}), onMenuShown);
+}
+
+void WorldMapView::PauseUnderMainMenu() {
+    PauseManager::Instance().Pause();
 }
 
 void WorldMapView::ReloadDirtyEntity() {
@@ -391,7 +410,7 @@ void WorldMapView::StartOpeningSequence() {
 void WorldMapView::OnViewOpened() {
     View::OnViewOpened();
     if (LeadsToMainMenu(FromViewKey())) {
-        ShowMainMenu();
+        ShowMainMenuUnderLoadingScreen();
     } else {
         RouteOpening();
     }
