@@ -123,6 +123,7 @@ private:
     Routine ShowLoadingScreen(TablePtr parameters);
     Routine HideLoadingScreen();
     Routine HideHeldLoadingScreen(OnViewDisplayed onViewDisplayed);
+    void RemoveLoadingScreenAtOnce();
     [[nodiscard]] bool IsLoadingScreenIdle() const;
     [[nodiscard]] float OverlayDepth(const ViewNodePtr& viewNode) const;
     void RefreshOverlay(const ActionNode& action, const ViewNodePtr& viewNode);
@@ -156,6 +157,7 @@ private:
     Ref<LoadingScreen> m_LoadingScreen;
     /// The view that holds the loading screen up, if one does.
     std::string m_LoadingScreenHolder;
+    bool m_IsLoadingScreenUp = false;
     bool m_IsHidingHeldLoadingScreen = false;
     Ref<SceneObject> m_OverlayTemplate;
     Ref<SceneObject> m_OverlayInstance;

@@ -1,3 +1,4 @@
+#include "core/pause/pause_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -220,6 +221,7 @@ Routine FlowManager::ShowLoadingScreen(TablePtr parameters) {
     m_LoadingScreen->Owner().SetParent(&Owner());
     m_LoadingScreen->GetTransform().SetLocalPosition({0, 0, FlowWideSettings::Current().m_LoadingDepth});
     m_LoadingScreen->Show(OnLoadingScreenShown, parameters);
+    m_IsLoadingScreenUp = true;
     co_await Until([this] { return IsLoadingScreenIdle(); });
 }
 
@@ -228,6 +230,7 @@ Routine FlowManager::HideLoadingScreen() {
         co_return;
     }
     const bool destroysItself = m_LoadingScreen->DestroyOnHidden();
+    m_IsLoadingScreenUp = false;
     m_LoadingScreen->Hide(OnLoadingScreenHidden);
     co_await Until([this] { return IsLoadingScreenIdle(); });
     if (destroysItself) {
@@ -238,7 +241,7 @@ Routine FlowManager::HideLoadingScreen() {
 
 void FlowManager::HoldLoadingScreen() {
     const View* view = CurrentView();
-    if (!m_LoadingScreen || view == nullptr) {
+    if (!m_LoadingScreen || !m_IsLoadingScreenUp || view == nullptr) {
         return;
     }
     m_LoadingScreenHolder = view->Key();
@@ -254,9 +257,24 @@ Routine FlowManager::HideHeldLoadingScreen(OnViewDisplayed onViewDisplayed) {
     m_LoadingScreenHolder.clear();
     m_IsHidingHeldLoadingScreen = true;
     co_await Until([made = Renderer::MadeCount()] { return IsReadyToDraw(made); });
-    co_await HideLoadingScreen();
+    if (m_LoadingScreen && PauseManager::IsPaused()) {
+        // Its hiding sequence keeps the game's time, which the screen it was held over stopped as it was covered.
+        RemoveLoadingScreenAtOnce();
+    } else {
+        co_await HideLoadingScreen();
+    }
     m_IsHidingHeldLoadingScreen = false;
     OnLoadingSequenceCompleted(onViewDisplayed);
+}
+
+void FlowManager::RemoveLoadingScreenAtOnce() {
+    m_IsLoadingScreenUp = false;
+    if (m_LoadingScreen->DestroyOnHidden()) {
+        Destroy(&m_LoadingScreen->Owner());
+        m_LoadingScreen = nullptr;
+    } else {
+        m_LoadingScreen->Owner().SetActive(false);
+    }
 }
 
 bool FlowManager::IsLoadingScreenIdle() const {

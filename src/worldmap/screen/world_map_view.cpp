@@ -246,26 +246,11 @@ void WorldMapView::HideUIPanels() {
 
 void WorldMapView::ShowMainMenu() {
     PauseManager::Instance().Pause();
-    LeaveForMainMenu({});
-}
-
-void WorldMapView::ShowMainMenuUnderLoadingScreen() {
-    // The loading screen's own show keeps the game's time, which the pause would stop with the screen still up.
-    if (!LeaveForMainMenu({this, &WorldMapView::PauseUnderMainMenu})) {
-        FlowManager::Instance().ReleaseLoadingScreen();
-    }
-}
-
-bool WorldMapView::LeaveForMainMenu(const Callback<>& onMenuShown) {
     HideUIPanels();
     AudioManager::Instance().ResumeVOSFX();
     VOController::Instance().StopVO(true);
     StopAmbiantSFXs();
-    return FlowManager::Instance().TriggerAction(MAIN_MENU_ACTION, MakeTable({{WORLD_MAP_KEY, this}}), onMenuShown);
-}
-
-void WorldMapView::PauseUnderMainMenu() {
-    PauseManager::Instance().Pause();
+    FlowManager::Instance().TriggerAction(MAIN_MENU_ACTION, MakeTable({{WORLD_MAP_KEY, this}}));
 }
 
 void WorldMapView::ReloadDirtyEntity() {
@@ -410,7 +395,11 @@ void WorldMapView::StartOpeningSequence() {
 void WorldMapView::OnViewOpened() {
     View::OnViewOpened();
     if (LeadsToMainMenu(FromViewKey())) {
-        ShowMainMenuUnderLoadingScreen();
+        ShowMainMenu();
+        if (!FlowManager::Instance().IsBusy()) {
+            // The menu was refused, so the map is what there is to see.
+            FlowManager::Instance().ReleaseLoadingScreen();
+        }
     } else {
         RouteOpening();
     }

@@ -100,10 +100,6 @@ private:
     void OnLoadingScreenCaptured();
     void PlayAmbiantSFXs();
     void StopAmbiantSFXs();
-    /// At start-up: the menu opens under the loading screen, and the map is paused once that screen has gone.
-    void ShowMainMenuUnderLoadingScreen();
-    bool LeaveForMainMenu(const Callback<>& onMenuShown);
-    void PauseUnderMainMenu();
     // Advertising at the map's placements.
     void RequestAdvertisement(const char* location);
     void OnAdStatusReceived(Orvik::Advertisements::Services::AdStatusListener& listener);

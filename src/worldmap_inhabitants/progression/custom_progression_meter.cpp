@@ -236,8 +236,15 @@ void CustomProgressionMeter::OnLookedAtMeterNotFull() {
         MoveCameraTo(character->GetTransform().Position(), *zoomRatio);
     }
     OnLookingAtMeterDone();
-    // Free to play again, her new wish shows at once: it tells what to do next.
+    // Free to play again, her new wish tells what to do next. It grows once the camera is back with her: grown on
+    // the way, it would be seen beside some other booth, where the screen's edge or a button had pushed it.
     if (zoomRatio && character != nullptr) {
+        Wait(CAMERA_PANNING_DURATION, &CustomProgressionMeter::ShowWishOfCharacterBack);
+    }
+}
+
+void CustomProgressionMeter::ShowWishOfCharacterBack() {
+    if (CharacterEntity* character = GetCurrentCharacter()) {
         ShowCurrentWish(*character);
     }
 }
