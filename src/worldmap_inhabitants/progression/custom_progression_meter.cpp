@@ -171,7 +171,10 @@ void CustomProgressionMeter::GrantWishWithoutHeart(CharacterEntity& character) {
 }
 
 void CustomProgressionMeter::MoveCameraToCurrentMeterEntity() {
-    MoveCameraTo(m_ProgressionMeterEntity->GetTransform().Position());
+    // The heart lands above the gauge's top: looking at the middle between the two, the camera shows them both.
+    const Vector3 base = m_ProgressionMeterEntity->GetTransform().Position();
+    const Vector3 heart = m_ProgressionMeterEntity->HeartTarget();
+    MoveCameraTo({base.x, (base.y + heart.y) / 2.0f, base.z});
 }
 
 void CustomProgressionMeter::OnCameraPannedToMeter() {
