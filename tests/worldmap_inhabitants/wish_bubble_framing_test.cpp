@@ -47,4 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
         // In the corner, the way out to the side goes off the screen, so it goes below.
         FitCase{"past the top right corner it goes below the zoom button", {950, 650, 170, 186}, {-96, -216}}));
 
+// While the camera is still on its way back to a child, her bubble must not wait at the screen's edge by some other
+// booth: it moves at most its own size, and so stays off the screen beside her.
+TEST(WishBubbleFitFarTest, ABubbleWhoseChildIsFarOffTheScreenStaysBesideHer) {
+    const struct {
+        const char* what;
+        Rect bubble;
+        Vector2 offset;
+    } cases[] = {
+        {"far to the right", {1500, 300, 170, 186}, {-170, 0}},
+        {"far to the left", {-900, 300, 170, 186}, {170, 0}},
+        {"far below", {400, -900, 170, 186}, {0, 186}},
+        {"far above, moved out beside the head", {400, 1500, 170, 186}, {85, -186}},
+    };
+    for (const auto& far : cases) {
+        const Vector2 offset = WishBubbleFraming::FitOffset(far.bubble, SCREEN, {HOME, ZOOM});
+        EXPECT_FLOAT_EQ(offset.x, far.offset.x) << far.what;
+        EXPECT_FLOAT_EQ(offset.y, far.offset.y) << far.what;
+    }
+}
+
 } // namespace

@@ -17,7 +17,8 @@ Boxed FlowManager::GetParameterValue(const XmlElement& element) {
 }
 
 bool FlowManager::IsBusy() const {
-    return m_IsTriggeringAction || m_IsLoading || m_NbClosingViews > 0 || m_NbOpeningViews > 0;
+    return m_IsTriggeringAction || m_IsLoading || m_IsHidingHeldLoadingScreen || m_NbClosingViews > 0 ||
+           m_NbOpeningViews > 0;
 }
 
 ViewNodePtr FlowManager::CurrentViewNode() const {
@@ -164,7 +165,13 @@ void FlowManager::OnViewClosedOrFocusLost(const TablePtr& parameters) {
 
 void FlowManager::OnViewOpenedOrFocusGained() {
     m_NbOpeningViews = std::max(m_NbOpeningViews - 1, 0);
-    if (m_NbOpeningViews == 0) {
+    if (m_NbOpeningViews > 0) {
+        return;
+    }
+    const View* view = CurrentView();
+    if (!m_LoadingScreenHolder.empty() && view != nullptr && view->Key() != m_LoadingScreenHolder) {
+        StartRoutine(HideHeldLoadingScreen(m_CurrentRequest.onViewDisplayed));
+    } else {
         OnLoadingSequenceCompleted(m_CurrentRequest.onViewDisplayed);
     }
 }

@@ -41,6 +41,12 @@ public:
     [[nodiscard]] LoadingScreen* GetLoadingScreen() const { return m_LoadingScreen; }
     void SetLoadingScreen(LoadingScreen* screen);
     void SetLoadingScreenTemplate(LoadingScreen* screenTemplate);
+    /// For a view that sends the child on as soon as it opens, called as it is loaded: the loading screen over it
+    /// stays up until the next view has opened, so that she sees that one arrive and never this one bare. That next
+    /// view counts as displayed once the loading screen is gone.
+    void HoldLoadingScreen();
+    /// Lets a held loading screen go at once, for a view whose next one was refused.
+    void ReleaseLoadingScreen();
     void SetOverlayTemplate(SceneObject* overlayTemplate) { m_OverlayTemplate = overlayTemplate; }
 
     void PopView(bool destroyNow = true);
@@ -116,6 +122,8 @@ private:
     Routine Present(Request request, eArrival arrival);
     Routine ShowLoadingScreen(TablePtr parameters);
     Routine HideLoadingScreen();
+    Routine HideHeldLoadingScreen(OnViewDisplayed onViewDisplayed);
+    void RemoveLoadingScreenAtOnce();
     [[nodiscard]] bool IsLoadingScreenIdle() const;
     [[nodiscard]] float OverlayDepth(const ViewNodePtr& viewNode) const;
     void RefreshOverlay(const ActionNode& action, const ViewNodePtr& viewNode);
@@ -147,6 +155,10 @@ private:
 
     Ref<LoadingScreen> m_LoadingTemplate;
     Ref<LoadingScreen> m_LoadingScreen;
+    /// The view that holds the loading screen up, if one does.
+    std::string m_LoadingScreenHolder;
+    bool m_IsLoadingScreenUp = false;
+    bool m_IsHidingHeldLoadingScreen = false;
     Ref<SceneObject> m_OverlayTemplate;
     Ref<SceneObject> m_OverlayInstance;
 

@@ -1,3 +1,4 @@
+#include "core/pause/pause_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -25,6 +26,11 @@ View* FindView(const Scene* scene, const std::string& name) {
         }
     }
     return found;
+}
+
+/// Whether what had been made when the count was taken, and every picture asked for, is ready to be drawn.
+bool IsReadyToDraw(uint32_t madeCount) {
+    return Renderer::WarmedUpCount() >= madeCount && Assets::Library().IsEverythingReady();
 }
 
 } // namespace
@@ -146,10 +152,10 @@ Routine FlowManager::Present(Request request, eArrival arrival) {
     if (request.action->Loading()) {
         // What the view has made as it opened, and the pictures it asked for, are readied to be drawn while the
         // loading screen still hides them.
-        co_await Until([made = Renderer::MadeCount()] {
-            return Renderer::WarmedUpCount() >= made && Assets::Library().IsEverythingReady();
-        });
-        co_await HideLoadingScreen();
+        co_await Until([made = Renderer::MadeCount()] { return IsReadyToDraw(made); });
+        if (m_LoadingScreenHolder.empty()) {
+            co_await HideLoadingScreen();
+        }
     }
     if (!view) {
         co_return;
@@ -215,6 +221,7 @@ Routine FlowManager::ShowLoadingScreen(TablePtr parameters) {
     m_LoadingScreen->Owner().SetParent(&Owner());
     m_LoadingScreen->GetTransform().SetLocalPosition({0, 0, FlowWideSettings::Current().m_LoadingDepth});
     m_LoadingScreen->Show(OnLoadingScreenShown, parameters);
+    m_IsLoadingScreenUp = true;
     co_await Until([this] { return IsLoadingScreenIdle(); });
 }
 
@@ -223,11 +230,50 @@ Routine FlowManager::HideLoadingScreen() {
         co_return;
     }
     const bool destroysItself = m_LoadingScreen->DestroyOnHidden();
+    m_IsLoadingScreenUp = false;
     m_LoadingScreen->Hide(OnLoadingScreenHidden);
     co_await Until([this] { return IsLoadingScreenIdle(); });
     if (destroysItself) {
         m_LoadingScreen = nullptr;
         Assets::UnloadUnused();
+    }
+}
+
+void FlowManager::HoldLoadingScreen() {
+    const View* view = CurrentView();
+    if (!m_LoadingScreen || !m_IsLoadingScreenUp || view == nullptr) {
+        return;
+    }
+    m_LoadingScreenHolder = view->Key();
+}
+
+void FlowManager::ReleaseLoadingScreen() {
+    if (!m_LoadingScreenHolder.empty()) {
+        StartRoutine(HideHeldLoadingScreen({}));
+    }
+}
+
+Routine FlowManager::HideHeldLoadingScreen(OnViewDisplayed onViewDisplayed) {
+    m_LoadingScreenHolder.clear();
+    m_IsHidingHeldLoadingScreen = true;
+    co_await Until([made = Renderer::MadeCount()] { return IsReadyToDraw(made); });
+    if (m_LoadingScreen && PauseManager::IsPaused()) {
+        // Its hiding sequence keeps the game's time, which the screen it was held over stopped as it was covered.
+        RemoveLoadingScreenAtOnce();
+    } else {
+        co_await HideLoadingScreen();
+    }
+    m_IsHidingHeldLoadingScreen = false;
+    OnLoadingSequenceCompleted(onViewDisplayed);
+}
+
+void FlowManager::RemoveLoadingScreenAtOnce() {
+    m_IsLoadingScreenUp = false;
+    if (m_LoadingScreen->DestroyOnHidden()) {
+        Destroy(&m_LoadingScreen->Owner());
+        m_LoadingScreen = nullptr;
+    } else {
+        m_LoadingScreen->Owner().SetActive(false);
     }
 }
 

@@ -164,6 +164,10 @@ void WorldMapView::Describe(Fields& fields) {
 
 void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
+    if (LeadsToMainMenu(FromViewKey())) {
+        // The menu comes up over the map at once: it is loaded under the loading screen, so the map never shows bare.
+        FlowManager::Instance().HoldLoadingScreen();
+    }
     m_OverrideFTUX = !ConfigurationManager::IsInstanceNull() &&
                      ConfigurationManager::Instance().GetBoolValue(OVERRIDE_FTUX_KEY, false);
     m_HomeButton->RegisterObserver(this);
@@ -392,6 +396,10 @@ void WorldMapView::OnViewOpened() {
     View::OnViewOpened();
     if (LeadsToMainMenu(FromViewKey())) {
         ShowMainMenu();
+        if (!FlowManager::Instance().IsBusy()) {
+            // The menu was refused, so the map is what there is to see.
+            FlowManager::Instance().ReleaseLoadingScreen();
+        }
     } else {
         RouteOpening();
     }

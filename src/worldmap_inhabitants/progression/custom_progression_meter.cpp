@@ -171,7 +171,10 @@ void CustomProgressionMeter::GrantWishWithoutHeart(CharacterEntity& character) {
 }
 
 void CustomProgressionMeter::MoveCameraToCurrentMeterEntity() {
-    MoveCameraTo(m_ProgressionMeterEntity->GetTransform().Position());
+    // The heart lands above the gauge's top: looking at the middle between the two, the camera shows them both.
+    const Vector3 base = m_ProgressionMeterEntity->GetTransform().Position();
+    const Vector3 heart = m_ProgressionMeterEntity->HeartTarget();
+    MoveCameraTo({base.x, (base.y + heart.y) / 2.0f, base.z});
 }
 
 void CustomProgressionMeter::OnCameraPannedToMeter() {
@@ -236,8 +239,15 @@ void CustomProgressionMeter::OnLookedAtMeterNotFull() {
         MoveCameraTo(character->GetTransform().Position(), *zoomRatio);
     }
     OnLookingAtMeterDone();
-    // Free to play again, her new wish shows at once: it tells what to do next.
+    // Free to play again, her new wish tells what to do next. It grows once the camera is back with her: grown on
+    // the way, it would be seen beside some other booth, where the screen's edge or a button had pushed it.
     if (zoomRatio && character != nullptr) {
+        Wait(CAMERA_PANNING_DURATION, &CustomProgressionMeter::ShowWishOfCharacterBack);
+    }
+}
+
+void CustomProgressionMeter::ShowWishOfCharacterBack() {
+    if (CharacterEntity* character = GetCurrentCharacter()) {
         ShowCurrentWish(*character);
     }
 }

@@ -62,6 +62,7 @@ private:
     void OnHotAirBalloonFlightCompleted();
     void RememberPayoffZoom();
     void OnLookedAtMeterNotFull();
+    void ShowWishOfCharacterBack();
     /// When the character's state lets its wish show.
     static bool ShowCurrentWish(CharacterEntity& character);
 

@@ -68,12 +68,16 @@ void WishBubbleFraming::OnCreate() {
 }
 
 Vector2 WishBubbleFraming::FitOffset(const Rect& bubble, const Rect& screen, const std::vector<Rect>& controls) {
-    Vector2 offset{0.0f, IntoSpan(bubble.y, bubble.Max().y, screen.y, screen.Max().y)};
+    // A bubble strays no farther than its own size from its child: one whose child is off the screen, as while the
+    // camera still comes back to her, goes with her instead of standing at the edge by whatever is there.
+    const float intoHeight = IntoSpan(bubble.y, bubble.Max().y, screen.y, screen.Max().y);
+    Vector2 offset{0.0f, std::clamp(intoHeight, -bubble.height, bubble.height)};
     // Brought down from the top, it moves out beside the head that it would otherwise cover.
     if (offset.y < 0.0f) {
         offset.x = std::min(-offset.y, bubble.width / 2.0f);
     }
-    offset.x += IntoSpan(bubble.x + offset.x, bubble.Max().x + offset.x, screen.x, screen.Max().x);
+    offset.x += std::clamp(IntoSpan(bubble.x + offset.x, bubble.Max().x + offset.x, screen.x, screen.Max().x),
+                           -bubble.width, bubble.width);
     for (const Rect& control : controls) {
         const Rect placed = Shifted(bubble, offset);
         if (!placed.Overlaps(control)) {

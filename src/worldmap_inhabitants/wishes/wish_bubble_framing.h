@@ -17,7 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     /// How far, in pixels, the bubble must move so that it lies inside the screen and over none of the controls.
-    /// Of the ways out from under a control, the shortest that keeps it on the screen is taken.
+    /// Of the ways out from under a control, the shortest that keeps it on the screen is taken. To come onto the
+    /// screen it moves at most its own width and height: a bubble whose child is farther off stays beside her.
     [[nodiscard]] static Vector2 FitOffset(const Rect& bubble, const Rect& screen, const std::vector<Rect>& controls);
 
 protected:
