@@ -8,6 +8,7 @@
 #include "engine/platform/system_opener.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text_renderer.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "network/cross_promo/cross_promo_controller.h"
 #include "network/cross_promo/cross_promo_drawer.h"
@@ -182,15 +183,31 @@ TEST_F(CrossPromoDrawerTest, TheCountersStartAgainFromNoughtAfterTheirLastValue)
 TEST_F(CrossPromoDrawerTest, OnAWideScreenTheTrayGrowsWithItsShapeAndItsButtonsKeepTheirPlace) {
     CrossPromoDrawer& drawer = StartDrawer(2);
     Orvik::CrossPromo::CrossPromoUI& ui = *drawer.UI();
-    const auto strips = [&] { return drawer.Controller()->Owner().FindChild("Root/Panel/Strips/BottomParent"); };
+    SceneObject& owner = drawer.Controller()->Owner();
+    const auto find = [&](std::string_view path) {
+        SceneObject* found = owner.FindChild(fmt::format("Root/Panel/{}", path));
+        return found != nullptr ? found : owner.FindChild(fmt::format("TopAnchor/Root/Panel/{}", path));
+    };
+    const auto strips = [&] { return find("Strips/BottomParent"); };
     ASSERT_NE(strips(), nullptr);
     EXPECT_FLOAT_EQ(ui.InverseTrayScaler(), 1.0f) << "a 4:3 screen keeps the tray as it is";
     const Vector2 size = Screen::Size();
     Screen::SetSize(1024, 576);
     ui.UpdateTrayScale(*drawer.Configuration());
+    ui.UpdateAdvertisementText(*drawer.Configuration());
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     EXPECT_NEAR(ui.InverseTrayScaler(), 0.75f, 0.001f);
     EXPECT_NEAR(strips()->GetTransform().LocalScale().x, 1.3333f, 0.001f);
+    // The label's backdrop still covers its text with the margin to spare, and stays between the text and the tray.
+    const SceneObject* text = find("Label/Text");
+    const SceneObject* backdrop = find("Strips/BottomParent/LabelBackdrop");
+    ASSERT_TRUE(text != nullptr && backdrop != nullptr);
+    const Bounds bounds = text->GetComponent<TextRenderer>()->WorldBounds();
+    EXPECT_NEAR(backdrop->GetTransform().WorldScale().x, bounds.size.x + 25.0f, 0.5f);
+    EXPECT_NEAR(backdrop->GetTransform().WorldScale().y, bounds.size.y + 10.0f, 0.5f);
+    EXPECT_NEAR(backdrop->GetTransform().Position().x, bounds.center.x, 0.5f);
+    EXPECT_GT(backdrop->GetTransform().Position().z, text->GetTransform().Position().z);
+    EXPECT_LT(backdrop->GetTransform().Position().z, find("Board/LowerHem")->GetTransform().Position().z);
     // The icons' limits follow the screen's edges instead of shrinking with the tray's scale.
     const auto* limits = drawer.Controller()->Owner().FindChild("Root/Panel/Scroller/Limits");
     EXPECT_FLOAT_EQ(limits->GetTransform().LocalScale().x, 1.0f);
@@ -203,9 +220,9 @@ TEST_F(CrossPromoDrawerTest, TheAdvertisementLabelHangsFromTheHemFacingTheScreen
     RunSeconds(1.0f);
     SceneObject& owner = drawer.Controller()->Owner();
     const auto backdrop = [&]() -> Transform& {
-        SceneObject* label = owner.FindChild("TopAnchor/Root/Panel/Label/Backdrop");
+        SceneObject* label = owner.FindChild("TopAnchor/Root/Panel/Strips/BottomParent/LabelBackdrop");
         if (label == nullptr) {
-            label = owner.FindChild("BottomAnchor/Root/Panel/Label/Backdrop");
+            label = owner.FindChild("BottomAnchor/Root/Panel/Strips/BottomParent/LabelBackdrop");
         }
         EXPECT_NE(label, nullptr);
         return label->GetTransform();
