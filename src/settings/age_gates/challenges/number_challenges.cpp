@@ -27,15 +27,6 @@ void SaveBirthYear(int year) {
     Orvik::Advertisements::AdvertisementHelper::UpdateUnderageStatus();
 }
 
-std::string Trim(std::string text, std::string_view characters) {
-    const size_t first = text.find_first_not_of(characters);
-    if (first == std::string::npos) {
-        return {};
-    }
-    const size_t last = text.find_last_not_of(characters);
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 SequenceChallenge::SequenceChallenge() {
@@ -60,7 +51,7 @@ void SequenceChallenge::Reset() {
             prompt += spoken + ", ";
         }
     }
-    m_Prompt = Trim(prompt, " ,");
+    m_Prompt = Strings::Trim(prompt, " ,");
     m_Title = AgeGateUtilities::GetLocalizedText(TITLE);
 }
 
