@@ -66,11 +66,7 @@ bool StringUtility::IsNullOrWhiteSpace(std::string_view text) {
 }
 
 std::string_view StringUtility::Trim(std::string_view text, std::string_view characters) {
-    const size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(characters) - first + 1);
+    return Strings::Trim(text, characters);
 }
 
 } // namespace Orvik::Builds::Android::Gradle

@@ -1,5 +1,7 @@
 #include "drive/script.h"
 
+#include "engine/base/strings.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -33,11 +35,7 @@ std::vector<std::string> SplitWords(const std::string& text) {
 
 void FillInArguments(std::string& word, const std::vector<std::string>& arguments) {
     for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string mark = fmt::format("${}", index + 1);
-        const std::string& value = arguments[index];
-        for (auto at = word.find(mark); at != std::string::npos; at = word.find(mark, at + value.size())) {
-            word.replace(at, mark.size(), value);
-        }
+        word = Strings::Replace(word, fmt::format("${}", index + 1), arguments[index]);
     }
 }
 

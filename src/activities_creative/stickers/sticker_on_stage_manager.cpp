@@ -5,6 +5,7 @@
 #include "core/text/invariant.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
+#include "engine/base/strings.h"
 #include "engine/base/xml_element.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
@@ -27,12 +28,8 @@ StageState& State() {
     return PerApp<StageState>::Get();
 }
 
-std::string WithoutIconSuffix(std::string id) {
-    const std::string_view suffix = StickerOnStageManager::ICON_SUFFFIX;
-    for (size_t found = id.find(suffix); found != std::string::npos; found = id.find(suffix)) {
-        id.erase(found, suffix.size());
-    }
-    return id;
+std::string WithoutIconSuffix(std::string_view id) {
+    return Strings::Replace(id, StickerOnStageManager::ICON_SUFFFIX, "");
 }
 
 std::string EscapeAttribute(std::string_view value) {

@@ -28,8 +28,12 @@ std::optional<Number> ToNumber(std::string_view text) {
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view SPACE = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(SPACE);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(SPACE) - first + 1);
+    return Trim(text, SPACE);
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    const size_t first = text.find_first_not_of(characters);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
 std::string ToLower(std::string_view text) {

@@ -10,6 +10,8 @@
 namespace Strings {
 
 std::string_view Trim(std::string_view text);
+/// Without any of the characters at either end.
+std::string_view Trim(std::string_view text, std::string_view characters);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -1,6 +1,7 @@
 #include "goals/special_orders/special_order_item.h"
 
 #include "core/singletons/core_services.h"
+#include "engine/base/strings.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
@@ -55,8 +56,7 @@ void SpecialOrderItem::UpdateItem(SpecialOrder* order, bool updateStar) {
         return;
     }
     if (m_OrderName) {
-        std::string key = std::string(TEXT_PREFIX) + order->Friend();
-        std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const std::string key = Strings::ToUpper(std::string(TEXT_PREFIX) + order->Friend());
         const auto* localization = CoreServices::Get<ILocalizationService>();
         m_OrderName->UpdateText(localization != nullptr ? localization->GetText(key, key) : key);
     }

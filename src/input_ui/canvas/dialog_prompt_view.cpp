@@ -1,6 +1,7 @@
 #include "input_ui/canvas/dialog_prompt_view.h"
 
 #include "core/singletons/core_services.h"
+#include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/navigation/flow_manager.h"
@@ -46,11 +47,7 @@ std::string DialogPromptView::GetFlowParameterText(const TablePtr& parameters, s
     if (!text) {
         return {};
     }
-    std::string result = *text;
-    for (size_t at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at + 1)) {
-        result.replace(at, 2, "\n");
-    }
-    return result;
+    return Strings::Replace(*text, "\\n", "\n");
 }
 
 void DialogPromptView::Describe(Fields& fields) {

@@ -27,13 +27,6 @@ bool IsAvoidedAtStart(char32_t character) {
            TextLineBreakFormatter::AVOID_AT_START_OF_LINE.end();
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 } // namespace
 
 std::string OUIText::GetLocalizedText(std::string_view key, std::string_view defaultValue) {
@@ -95,10 +88,10 @@ void OUIText::SetValue(std::string text) {
                                  std::ranges::find(LanguagesThatDontUseSpaces, localization->GetLocale()->ID()) !=
                                      LanguagesThatDontUseSpaces.end();
         if (dropsSpaces) {
-            text = ReplaceAll(std::move(text), ZERO_WIDTH_SPACE, "");
+            text = Strings::Replace(text, ZERO_WIDTH_SPACE, "");
             m_RequiresReformating = true;
         } else {
-            text = ReplaceAll(std::move(text), ZERO_WIDTH_SPACE, SPACE);
+            text = Strings::Replace(text, ZERO_WIDTH_SPACE, SPACE);
         }
     }
     if (text != Text()) {

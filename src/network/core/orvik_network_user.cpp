@@ -6,6 +6,7 @@
 #include "core/clock/validated_time.h"
 #include "core/extensions/string_extensions.h"
 #include "core/timing/delay_call.h"
+#include "engine/base/strings.h"
 #include "engine/platform/date_time.h"
 #include "native/utilities/search_ad_attribution_details_listener.h"
 #include "native/utilities/utils.h"
@@ -25,9 +26,7 @@ constexpr float LAUNCH_DELAY_SECONDS = 2.0f;
 constexpr std::string_view UNKNOWN_DATE = "unknown";
 
 bool IsUnsetDate(const std::string& date) {
-    std::string lower = date;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.empty() || lower == UNKNOWN_DATE;
+    return date.empty() || Strings::EqualsIgnoringCase(date, UNKNOWN_DATE);
 }
 
 /// Whole days from the stored date to today; none when it does not parse.

@@ -4,6 +4,7 @@
 #include "audio/audio_manager.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "engine/base/per_app.h"
+#include "engine/base/strings.h"
 #include "engine/platform/device_facts.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "network/hub/orvik_network_hub_wrapper.h"
@@ -28,12 +29,6 @@ struct PausedByAd {
 
 PausedByAd& Paused() {
     return PerApp<PausedByAd>::Get();
-}
-
-void RemoveAll(std::string& text, std::string_view removed) {
-    for (size_t at = text.find(removed); at != std::string::npos; at = text.find(removed, at)) {
-        text.erase(at, removed.size());
-    }
 }
 
 } // namespace
@@ -97,7 +92,7 @@ void OrvikNetworkHubAdHandler::OnAdStatusReceived(eStatus status) {
         UserActivity::AddToHubTelemery("entry_point", m_AdBeingProcessed.EntryPoint);
         AgeGateTelemetry::AddProperty("entry_point", m_AdBeingProcessed.EntryPoint);
         std::string details = m_AdBeingProcessed.Location;
-        RemoveAll(details, "HubButton");
+        details = Strings::Replace(details, "HubButton", "");
         UserActivity::AddToHubTelemery("entry_point_details", details);
         AgeGateTelemetry::AddProperty("entry_point_details", details);
         PauseAudio(adType);

@@ -3,6 +3,7 @@
 #include "core/logging/deorvik.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
+#include "engine/base/strings.h"
 #include "engine/base/xml_element.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/material.h"
@@ -18,7 +19,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace OrvikStudios::Settings {
@@ -33,26 +33,6 @@ constexpr std::string_view POSITION_TOP = "_PositionTop";
 constexpr std::string_view POSITION_BOTTOM = "_PositionBottom";
 constexpr float HALVED_ON_4X = 0.5f;
 constexpr int RULE_WIDTH = 47;
-
-/// An integer as content writes it: white space around it and a sign allowed, nothing else.
-std::optional<int> ParseIndex(std::string_view text) {
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 } // namespace
 
@@ -199,7 +179,7 @@ void Credits::LoadCredits() {
                 continue;
             }
             // A picture that cannot be found is left out rather than leaving a hole in the roll.
-            const std::optional<int> index = ParseIndex(entry.text);
+            const std::optional<int> index = Strings::ToInt(entry.text);
             if (!index || *index < 0 || *index >= static_cast<int>(m_ImageObjects.size())) {
                 Deorvik::LogWarningFormat(LOG_TAG, "*** Credits::LoadCredits: no picture \"{0}\" in {1}; skipped",
                                           entry.text, m_FilePath);

@@ -321,11 +321,7 @@ std::string HowToPlaySection::ToString(const std::vector<std::pair<std::string, 
         }
         text += "\n";
     }
-    const size_t first = text.find_first_not_of('\n');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of('\n') - first + 1);
+    return std::string(Strings::Trim(text, "\n"));
 }
 
 void HowToPlaySection::Initialize(const std::shared_ptr<SettingsConfiguration>& configuration) {

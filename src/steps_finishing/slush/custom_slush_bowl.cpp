@@ -4,6 +4,7 @@
 #include "core/colors/color_extensions.h"
 #include "core/display/image_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -64,12 +65,7 @@ std::string CustomSlushBowl::PictureFolder() {
 }
 
 std::string CustomSlushBowl::TemplateName(const std::string& objectName) {
-    std::string name = objectName;
-    const std::string suffix = CLONE_SUFFIX;
-    for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix)) {
-        name.erase(at, suffix.size());
-    }
-    return name;
+    return Strings::Replace(objectName, CLONE_SUFFIX, "");
 }
 
 Color CustomSlushBowl::GetAverageTint() const {

@@ -2,6 +2,7 @@
 
 #include "cooking/bowls/contents/bowl_content.h"
 #include "cooking/ingredients/ingredient.h"
+#include "engine/base/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -22,11 +23,6 @@ const RecipeIngredient* FindRecipeIngredient(const std::string& ingredientType) 
     const RecipeIngredientTable& totals = RecipeManager::Instance().CurrentRecipeIngredients();
     const auto entry = totals.find(ingredientType);
     return entry != totals.end() ? &entry->second : nullptr;
-}
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -133,7 +129,7 @@ void SlushContainerBowl::UpdateAverageTint() {
 void SlushContainerBowlContentController::OnIngredientAdded(const Ingredient& ingredient, float quantity,
                                                             bool isTransfer) {
     BowlContentController::OnIngredientAdded(ingredient, quantity, isTransfer);
-    if (Lowered(ingredient.IngredientType()).find(JUICE_TYPE_PART) == std::string::npos) {
+    if (!Strings::Contains(Strings::ToLower(ingredient.IngredientType()), JUICE_TYPE_PART)) {
         return;
     }
     auto* juice = dynamic_cast<SlushContainerDynamicLiquidMixure*>(CurrentBowlContent());

@@ -56,14 +56,8 @@ void AddIngredientsRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);
     StepXml::Read(element, ATTRIBUTE_SET_INSTRUCTIONS_BOLD, m_SetInstructionBold);
     StepXml::Read(element, INGREDIENT_SPECIFIC_PATH_ATTRIBUTE, m_IngredientPrefabPath);
-    const XmlElement* ingredients = element.FindChild("ingredients");
-    if (ingredients == nullptr) {
-        return;
-    }
-    for (const XmlElement& ingredient : ingredients->children) {
-        if (ingredient.tag == "ingredient") {
-            LoadIngredient(ingredient);
-        }
+    for (const XmlElement* ingredient : StepXml::Entries(element, "ingredients", "ingredient")) {
+        LoadIngredient(*ingredient);
     }
 }
 

@@ -8,14 +8,8 @@
 
 void ChooseIngredientRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);
-    const XmlElement* ingredients = element.FindChild("ingredients");
-    if (ingredients == nullptr) {
-        return;
-    }
-    for (const XmlElement& ingredient : ingredients->children) {
-        if (ingredient.tag == "ingredient") {
-            LoadIngredient(ingredient);
-        }
+    for (const XmlElement* ingredient : StepXml::Entries(element, "ingredients", "ingredient")) {
+        LoadIngredient(*ingredient);
     }
 }
 

@@ -236,7 +236,7 @@ void CustomProgressionMeter::OnLookedAtMeterNotFull() {
     const std::optional<float> zoomRatio = std::exchange(m_PayoffZoomRatio, std::nullopt);
     CharacterEntity* character = GetCurrentCharacter();
     if (zoomRatio && character != nullptr) {
-        MoveCameraTo(character->GetTransform().Position(), *zoomRatio);
+        MoveCameraTo(character->GetTransform().Position(), zoomRatio);
     }
     OnLookingAtMeterDone();
     // Free to play again, her new wish tells what to do next. It grows once the camera is back with her: grown on

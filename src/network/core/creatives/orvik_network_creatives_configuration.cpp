@@ -2,6 +2,7 @@
 
 #include "core/extensions/hashtable_extensions.h"
 #include "engine/base/per_app.h"
+#include "engine/base/strings.h"
 #include "engine/platform/random.h"
 #include "network/core/orvik_network_configuration.h"
 #include "network/core/orvik_network_service.h"
@@ -75,15 +76,6 @@ std::vector<std::string> SplitParts(const std::string& path) {
     return parts;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) {
-        return;
-    }
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 } // namespace
 
 ConfigURIs ConfigURIs::FromArrayList(const LooseList& entries) {
@@ -153,7 +145,7 @@ void Tier::ApplyQualityTier(ConfigURIs& list) {
     for (CreativeInfo& entry : list.Entries) {
         const std::vector<std::string> parts = SplitParts(entry.URI);
         if (parts.size() >= 2) {
-            ReplaceAll(entry.URI, parts[parts.size() - 2], match->Resolution);
+            entry.URI = Strings::Replace(entry.URI, parts[parts.size() - 2], match->Resolution);
         }
     }
 }

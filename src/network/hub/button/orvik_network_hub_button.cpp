@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/device_facts.h"
 #include "engine/render/material.h"
@@ -44,11 +45,6 @@ const std::vector<std::string>& Apps() {
 
 bool IsInternetReachable() {
     return !OrvikInternetReachability::IsInstanceNull() && OrvikInternetReachability::Instance().IsInternetReachable();
-}
-
-bool ContainsIgnoringCase(std::string text, std::string_view part) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text.find(part) != std::string::npos;
 }
 
 } // namespace
@@ -262,8 +258,9 @@ Routine OrvikNetworkHubButton::FlipImage() {
         // Only once waited: a restart during the delay waits it again rather than skipping it.
         m_InitialWaitDone = true;
     }
-    co_await Wait(ContainsIgnoringCase(app, "orvikicon") ? 0.0f
-                                                         : static_cast<float>(m_LocationEntry.AppCycleTimeInSecs));
+    co_await Wait(Strings::Contains(Strings::ToLower(app), "orvikicon")
+                      ? 0.0f
+                      : static_cast<float>(m_LocationEntry.AppCycleTimeInSecs));
     SetNextImageIndex();
     if (m_LocationEntry.AppCycleTimeInSecs >= 1 && m_OrvikNetworkHubButtonUIEffect) {
         m_OrvikNetworkHubButtonUIEffect->StartEffect();

@@ -1,8 +1,8 @@
 #include "network/hub/configurations/orvik_network_hub_cycle.h"
 
-#include <algorithm>
+#include "engine/base/strings.h"
+
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace Orvik::OrvikNetwork::Hub::Configurations {
@@ -20,16 +20,11 @@ constexpr std::array<CycleName, 3> CYCLE_NAMES = {{
     {"ResumeCycle", OrvikNetworkHubCycle::eType::ResumeCycle},
 }};
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 } // namespace
 
 OrvikNetworkHubCycle::eType OrvikNetworkHubCycle::CycleType(std::string_view text) {
     for (const CycleName& entry : CYCLE_NAMES) {
-        if (EqualsIgnoringCase(entry.name, text)) {
+        if (Strings::EqualsIgnoringCase(entry.name, text)) {
             return entry.type;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/strings.h"
 #include "engine/render/texture.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -22,21 +23,15 @@ using Services::OrvikNetworkHubMoreOrvik;
 using Services::OrvikNetworkHubMoreOrvikAdService;
 using Utilities::OrvikNetworkHardwareSettings;
 
-std::string WithoutHubButton(std::string text) {
-    constexpr std::string_view removed = OrvikNetworkHubAdService::HUB_BUTTON_LOCATION_NAME;
-    for (size_t at = text.find(removed); at != std::string::npos; at = text.find(removed, at)) {
-        text.erase(at, removed.size());
-    }
-    return text;
-}
-
 } // namespace
 
 void OrvikNetworkHubAgeGate::Show(const std::shared_ptr<CachedAd>& cachedAd, const Callback<eResult>& onClosed,
                                   const std::shared_ptr<Texture>& icon, const std::string& appTitle) {
     if (cachedAd) {
         AgeGateTelemetry::AddProperty("entry_point", cachedAd->Entry.EntryPoint);
-        AgeGateTelemetry::AddProperty("entry_point_details", WithoutHubButton(cachedAd->Entry.Location));
+        AgeGateTelemetry::AddProperty(
+            "entry_point_details",
+            Strings::Replace(cachedAd->Entry.Location, OrvikNetworkHubAdService::HUB_BUTTON_LOCATION_NAME, ""));
     }
     m_OnClosed = onClosed;
     AgeGateBuilder builder;

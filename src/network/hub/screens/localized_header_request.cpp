@@ -1,9 +1,8 @@
 #include "network/hub/screens/localized_header_request.h"
 
-#include <algorithm>
-
 #include "core/singletons/core_services.h"
 #include "engine/base/per_app.h"
+#include "engine/base/strings.h"
 #include "localization/i_localization_service.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
@@ -23,8 +22,7 @@ std::string LanguageTag() {
         return "EN";
     }
     std::string tag = localization->GetLocale()->ID();
-    tag = tag.substr(0, tag.find_first_of("-_"));
-    std::ranges::transform(tag, tag.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    tag = Strings::ToUpper(tag.substr(0, tag.find_first_of("-_")));
     return tag.empty() ? "EN" : tag;
 }
 

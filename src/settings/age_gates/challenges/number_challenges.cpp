@@ -12,32 +12,11 @@
 #include "settings/age_gates/age_gate_utilities.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 
-#include <charconv>
-
 namespace OrvikStudios::AgeGates::Challenges {
 
 namespace {
 
 constexpr std::string_view GATE_TYPE_PROPERTY = "gate_type";
-
-/// The number in the text, white space and a sign allowed; none for anything else.
-std::optional<int> ReadInteger(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 bool IsJudgeable(const std::string& answer, const std::string& value) {
     return !answer.empty() && !value.empty() && value.size() == answer.size();
@@ -46,15 +25,6 @@ bool IsJudgeable(const std::string& answer, const std::string& value) {
 void SaveBirthYear(int year) {
     SaveManager::Instance().Save(AgeGate::BIRTHYEAR_SAVE_KEY, year);
     Orvik::Advertisements::AdvertisementHelper::UpdateUnderageStatus();
-}
-
-std::string Trim(std::string text, std::string_view characters) {
-    const size_t first = text.find_first_not_of(characters);
-    if (first == std::string::npos) {
-        return {};
-    }
-    const size_t last = text.find_last_not_of(characters);
-    return text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -81,7 +51,7 @@ void SequenceChallenge::Reset() {
             prompt += spoken + ", ";
         }
     }
-    m_Prompt = Trim(prompt, " ,");
+    m_Prompt = Strings::Trim(prompt, " ,");
     m_Title = AgeGateUtilities::GetLocalizedText(TITLE);
 }
 
@@ -130,7 +100,7 @@ void BirthYearChallenge::Reset() {
 }
 
 bool BirthYearChallenge::IsValidResponse(const std::string& input) {
-    const std::optional<int> year = ReadInteger(input);
+    const std::optional<int> year = Strings::ToInt(input);
     if (!year) {
         return false;
     }
@@ -158,7 +128,7 @@ void MixedAudienceChallenge::Attempt(const std::string& value, const ResponseCal
     if (!IsValidResponse(value)) {
         return;
     }
-    const std::optional<int> age = ReadInteger(value);
+    const std::optional<int> age = Strings::ToInt(value);
     if (age && MinAge <= *age && *age <= MaxAge) {
         SaveBirthYear(WallClock::LocalNow().Year() - *age);
         responseCallback(eResponse::SUCCESS);
