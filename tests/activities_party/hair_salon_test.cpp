@@ -8,6 +8,9 @@
 #include "activities_party/hair/hair_tool.h"
 #include "activities_party/wardrobe/hair_assets.h"
 #include "core/pause/pause_manager.h"
+#include "engine/render/image.h"
+#include "engine/render/particles/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
@@ -184,6 +187,37 @@ TEST_F(HairSalonTest, StreaksFillOnceCoveredAndTheirColourIsSavedWithTheOutfit) 
     const CharacterEntityData::Outfit& outfit = m_Record->ComponentCategories();
     EXPECT_EQ(outfit.at("Hair"), "Bun");
     EXPECT_EQ(outfit.at("StreakColor"), "RGBA(0.655, 0.592, 0.961, 1.000)");
+}
+
+// The brush's sparkles take its colour as a tint multiplied over their pictures, so only pale pictures keep the
+// colour's hue: a golden one turns a violet brown.
+TEST_F(HairSalonTest, TheBrushSparklesInItsOwnColour) {
+    StyleTheBun();
+    PressNext();
+    Settle();
+    View<HairColoringStepView>().OnItemTouchTap("ColoringSelection", Container("Violet"));
+    SceneObject* sparkles = Scenes::FindObject("Sparkles");
+    ASSERT_NE(sparkles, nullptr);
+    const ParticleEmitter& emitter = *sparkles->GetComponent<ParticleEmitter>();
+    EXPECT_EQ(emitter.StartColor(), Color(167 / 255.0f, 151 / 255.0f, 245 / 255.0f, 1));
+    ASSERT_FALSE(emitter.Settings().sprites.sprites.empty());
+    for (const Sprite& sprite : emitter.Settings().sprites.sprites) {
+        ASSERT_TRUE(sprite);
+        const Image& pixels = sprite.texture->Pixels();
+        glm::dvec3 sum{0.0};
+        for (int y = static_cast<int>(sprite.region.y); y < static_cast<int>(sprite.region.y + sprite.region.height);
+             ++y) {
+            for (int x = static_cast<int>(sprite.region.x); x < static_cast<int>(sprite.region.x + sprite.region.width);
+                 ++x) {
+                const Color32 pixel = pixels.Pixel(x, y);
+                sum += glm::dvec3(pixel.r, pixel.g, pixel.b) * static_cast<double>(pixel.a);
+            }
+        }
+        ASSERT_GT(sum.r + sum.g + sum.b, 0.0);
+        const double palest = std::min({sum.r, sum.g, sum.b});
+        const double brightest = std::max({sum.r, sum.g, sum.b});
+        EXPECT_GT(palest / brightest, 0.6) << sprite.region.x << "," << sprite.region.y;
+    }
 }
 
 TEST_F(HairSalonTest, AHairstyleWithoutStreaksLetsTheChildGoOn) {
