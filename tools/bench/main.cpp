@@ -143,6 +143,7 @@ void PrintRealPlay(const std::filesystem::path& scripts) {
     PrintAim("longest frame, scene changes included, ms", whole["frame_ms"]["max"], 100);
     PrintLongest(whole["longest"]);
     PrintAim("peak memory over the whole game, MB", whole["peak_rss_mb"], 450);
+    Say("    reached under {}\n", whole["peak_view"].get<std::string>());
 
     const nlohmann::json rounds = PlayMeasured(scripts / "rounds.play");
     const nlohmann::json& marks = rounds["marks"];

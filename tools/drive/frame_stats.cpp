@@ -103,6 +103,11 @@ void FrameStats::RunFrame(Application& app) {
                               (static_cast<double>(Screen::Width()) * Screen::Height()));
     m_Places.push_back(CurrentPlace());
     m_Views.push_back(TopViewKey());
+    m_ResidentMegabytes.push_back(static_cast<double>(ResidentMegabytes()));
+    if (const long peak = PeakMegabytes(); peak > m_PeakMegabytes) {
+        m_PeakMegabytes = peak;
+        m_PeakView = m_Views.back();
+    }
 }
 
 void FrameStats::NoteIfLong(LongFrame frame) {
@@ -129,7 +134,8 @@ std::string FrameStats::ToJson() const {
                                    {"cpu_ms", Summary(m_CpuMilliseconds)},
                                    {"draw_calls", Summary(m_DrawCalls)},
                                    {"screens_filled", Summary(m_ScreensFilled)},
-                                   {"peak_rss_mb", PeakMegabytes()}};
+                                   {"peak_rss_mb", PeakMegabytes()},
+                                   {"peak_view", m_PeakView}};
     // Frames told apart by where they were played, or by the screen on top: the same figures for each.
     const auto summariseBy = [&](const std::vector<std::string>& keys, const char* name, bool withLogic) {
         struct Samples {
@@ -137,6 +143,7 @@ std::string FrameStats::ToJson() const {
             std::vector<double> whole;
             std::vector<double> cpu;
             std::vector<double> screensFilled;
+            std::vector<double> resident;
         };
         std::map<std::string, Samples> byKey;
         for (size_t frame = 0; frame < keys.size(); ++frame) {
@@ -145,6 +152,7 @@ std::string FrameStats::ToJson() const {
             samples.whole.push_back(m_FrameMilliseconds[frame]);
             samples.cpu.push_back(m_CpuMilliseconds[frame]);
             samples.screensFilled.push_back(m_ScreensFilled[frame]);
+            samples.resident.push_back(m_ResidentMegabytes[frame]);
         }
         for (const auto& [key, samples] : byKey) {
             nlohmann::ordered_json& figures = json[name][key];
@@ -155,6 +163,7 @@ std::string FrameStats::ToJson() const {
             figures["frame_ms"] = Summary(samples.whole);
             figures["cpu_ms"] = Summary(samples.cpu);
             figures["screens_filled"] = Summary(samples.screensFilled);
+            figures["rss_mb"] = Summary(samples.resident);
         }
     };
     summariseBy(m_Places, "places", true);

@@ -39,6 +39,10 @@ private:
     std::vector<double> m_ScreensFilled;
     std::vector<std::string> m_Places;
     std::vector<std::string> m_Views;
+    /// The memory in use at each frame's end, and the view on top when the process's peak last rose.
+    std::vector<double> m_ResidentMegabytes;
+    long m_PeakMegabytes = 0;
+    std::string m_PeakView;
 
     struct MarkLine {
         std::string name;

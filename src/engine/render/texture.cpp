@@ -34,6 +34,14 @@ constexpr int64_t LARGEST_PICTURE_WAITED_FOR = int64_t{512} * 512;
 /// Enough of a picture file for its size and its texts, which come before its pixels.
 constexpr size_t HEADER_BYTES = size_t{64} << 10U;
 
+/// What pictures decoded in the background and not yet sent may hold of main memory: room for a large sheet and
+/// several smaller pictures beside it, so that a scene opens nearly as soon as with no bound.
+constexpr size_t DECODED_BYTES_WAITING = size_t{48} << 20U;
+
+struct DecodedPictures {
+    std::shared_ptr<DecodeBudget> budget = std::make_shared<DecodeBudget>(DECODED_BYTES_WAITING);
+};
+
 /// Pictures being decoded in the background, in the order they were asked for.
 struct PicturesToSend {
     std::vector<std::weak_ptr<Texture>> list;
@@ -238,7 +246,7 @@ bool Texture::IsLarge() const {
 }
 
 bool Texture::IsDecoded() const {
-    return !m_Decoding.valid() || m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return m_Decoding.IsDone();
 }
 
 void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
@@ -284,9 +292,18 @@ void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
 }
 
 void Texture::DecodeInBackground() {
-    m_Decoding = std::async(std::launch::async, &Texture::DecodeMipChain, *m_File, m_LevelsToSkip,
-                            m_IsMipmapped ? SMALLEST_MIP_LEVEL : 0, m_Size.x);
+    m_Decoding = BudgetedDecoding<MipChain>(
+        PerApp<DecodedPictures>::Get().budget, DecodedBytes(),
+        [file = *m_File, levelsToSkip = m_LevelsToSkip, smallestLevel = m_IsMipmapped ? SMALLEST_MIP_LEVEL : 0,
+         fullWidth = m_Size.x] { return DecodeMipChain(file, levelsToSkip, smallestLevel, fullWidth); });
     PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
+}
+
+size_t Texture::DecodedBytes() const {
+    const int64_t pixels = (int64_t{m_Size.x} >> m_LevelsToSkip) * (m_Size.y >> m_LevelsToSkip);
+    // The smaller levels of a mipmap add a third.
+    const int64_t withLevels = m_IsMipmapped ? pixels + pixels / 3 : pixels;
+    return static_cast<size_t>(std::max<int64_t>(withLevels, 1)) * sizeof(Color32);
 }
 
 void Texture::OnTrim() {

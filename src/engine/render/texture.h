@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/math/vectors.h"
 #include "engine/render/gl/gl_object.h"
+#include "engine/render/decode_budget.h"
 #include "engine/render/image.h"
 #include "engine/render/shader_source.h"
 
@@ -116,6 +117,8 @@ private:
     /// In the background where pictures are drawn, so that the scene that wants it waits behind the loading screen.
     void StartDecoding();
     void DecodeInBackground();
+    /// What its decoded picture holds of main memory, mipmap and all, at the detail it is to be read at.
+    [[nodiscard]] size_t DecodedBytes() const;
     /// Remembered for the file, so that the picture is read at that detail when it is loaded again.
     void NoteDrawnAt(float drawnPixelsPerUnit) const;
 
@@ -139,7 +142,7 @@ private:
 
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
-    std::future<MipChain> m_Decoding;
+    BudgetedDecoding<MipChain> m_Decoding;
     std::unique_ptr<Sending> m_Sending;
     float m_PixelsPerUnit = 0.0f;
     int m_LevelsSkipped = 0;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <future>
+#include <memory>
+#include <mutex>
+
+/// Room in main memory for pictures decoded in the background and not yet taken to the graphics memory. A scene that
+/// opens asks for all its pictures at once, and the frames send only a few of them each: decoded all together, they
+/// would all wait in main memory at once, beside the copies that the driver already holds of those sent. A decoding
+/// so starts only once those before it leave room, or at once when nothing is held or its picture is wanted now.
+class DecodeBudget {
+public:
+    /// One picture's part of the budget, shared by its decoding thread and its texture.
+    struct Claim {
+        size_t bytes = 0;
+        bool isHeld = false;
+        /// Wanted now, or no longer wanted: it waits for no room.
+        bool isHurried = false;
+        bool isCancelled = false;
+    };
+
+    explicit DecodeBudget(size_t bytes) : m_Limit(bytes) {}
+
+    /// On the decoding thread: waits for room, or until the claim is hurried or cancelled. False when cancelled.
+    bool Enter(Claim& claim);
+    void Hurry(Claim& claim);
+    void Cancel(Claim& claim);
+    /// Gives back what the claim holds: its picture has been taken, or dropped.
+    void Leave(Claim& claim);
+
+    [[nodiscard]] size_t HeldBytes() const;
+
+private:
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Room;
+    size_t m_Limit = 0;
+    size_t m_Held = 0;
+};
+
+/// A result made on a thread of its own once the budget has room for it. Dropped before it is taken, it gives up its
+/// wait, so that neither it nor its owner waits on room that only the owner's thread could give.
+template <class T>
+class BudgetedDecoding {
+public:
+    BudgetedDecoding() = default;
+    /// `make` runs on its own thread, after the wait; a cancelled decoding gives a default `T`.
+    template <class Make>
+    BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, Make make)
+        : m_Budget(std::move(budget)), m_Claim(std::make_shared<DecodeBudget::Claim>()) {
+        m_Claim->bytes = bytes;
+        m_Future = std::async(std::launch::async, [budget = m_Budget, claim = m_Claim, make = std::move(make)] {
+            return budget->Enter(*claim) ? make() : T{};
+        });
+    }
+    BudgetedDecoding(BudgetedDecoding&&) noexcept = default;
+    BudgetedDecoding& operator=(BudgetedDecoding&& other) noexcept {
+        Drop();
+        m_Budget = std::move(other.m_Budget);
+        m_Claim = std::move(other.m_Claim);
+        m_Future = std::move(other.m_Future);
+        return *this;
+    }
+    ~BudgetedDecoding() { Drop(); }
+
+    [[nodiscard]] bool valid() const { return m_Future.valid(); }
+    [[nodiscard]] bool IsDone() const {
+        return !m_Future.valid() || m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    /// Waits for the result, hurrying it past the budget, and gives back its room.
+    T get() {
+        m_Budget->Hurry(*m_Claim);
+        m_Future.wait();
+        m_Budget->Leave(*m_Claim);
+        m_Budget.reset();
+        m_Claim.reset();
+        return m_Future.get();
+    }
+
+private:
+    void Drop() {
+        if (!m_Future.valid()) {
+            return;
+        }
+        m_Budget->Cancel(*m_Claim);
+        m_Future.wait();
+        m_Future = {};
+        m_Budget->Leave(*m_Claim);
+        m_Budget.reset();
+        m_Claim.reset();
+    }
+
+    std::shared_ptr<DecodeBudget> m_Budget;
+    std::shared_ptr<DecodeBudget::Claim> m_Claim;
+    std::future<T> m_Future;
+};

@@ -1,0 +1,81 @@
+#include "engine/render/decode_budget.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr size_t MEGABYTE = size_t{1} << 20U;
+
+/// Long enough for a decoding that was let in to have started.
+void Settle() {
+    std::this_thread::sleep_for(50ms);
+}
+
+TEST(DecodeBudgetTest, AQueuedDecodingStartsOnlyOnceThoseBeforeItAreTaken) {
+    const auto budget = std::make_shared<DecodeBudget>(10 * MEGABYTE);
+    std::atomic<int> started = 0;
+    const auto decode = [&] {
+        ++started;
+        return 1;
+    };
+    BudgetedDecoding<int> first(budget, 6 * MEGABYTE, decode);
+    BudgetedDecoding<int> second(budget, 6 * MEGABYTE, decode);
+    Settle();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(budget->HeldBytes(), 6 * MEGABYTE);
+    EXPECT_FALSE(first.IsDone() && second.IsDone());
+
+    // Taking the decoded picture, as its sending does, makes room for the next.
+    BudgetedDecoding<int>& done = first.IsDone() ? first : second;
+    BudgetedDecoding<int>& waiting = first.IsDone() ? second : first;
+    EXPECT_EQ(done.get(), 1);
+    Settle();
+    EXPECT_EQ(started, 2);
+    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_EQ(waiting.get(), 1);
+    EXPECT_EQ(budget->HeldBytes(), 0U);
+}
+
+TEST(DecodeBudgetTest, APictureLargerThanTheBudgetIsDecodedAlone) {
+    const auto budget = std::make_shared<DecodeBudget>(MEGABYTE);
+    BudgetedDecoding<int> large(budget, 40 * MEGABYTE, [] { return 7; });
+    EXPECT_EQ(large.get(), 7);
+    EXPECT_EQ(budget->HeldBytes(), 0U);
+}
+
+TEST(DecodeBudgetTest, OneWantedNowOrDroppedWaitsForNoRoom) {
+    const auto budget = std::make_shared<DecodeBudget>(MEGABYTE);
+    BudgetedDecoding<int> holding(budget, MEGABYTE, [] { return 1; });
+    Settle();
+    BudgetedDecoding<int> wanted(budget, MEGABYTE, [] { return 2; });
+    std::atomic<bool> hasRun = false;
+    {
+        // Dropped while it waits, it neither decodes nor keeps its owner waiting.
+        BudgetedDecoding<int> dropped(budget, MEGABYTE, [&] {
+            hasRun = true;
+            return 3;
+        });
+        Settle();
+    }
+    EXPECT_FALSE(hasRun);
+    // Wanted at once, it goes past the full budget rather than wait for the frame that would empty it.
+    EXPECT_EQ(wanted.get(), 2);
+    EXPECT_EQ(budget->HeldBytes(), MEGABYTE);
+    holding = {};
+    EXPECT_EQ(budget->HeldBytes(), 0U);
+}
+
+TEST(DecodeBudgetTest, AFailedDecodingGivesBackItsRoom) {
+    const auto budget = std::make_shared<DecodeBudget>(MEGABYTE);
+    BudgetedDecoding<int> failing(budget, MEGABYTE, []() -> int { throw std::runtime_error("damaged"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+    EXPECT_EQ(budget->HeldBytes(), 0U);
+}
+
+} // namespace
