@@ -1,5 +1,6 @@
 #include "worldmap/screen/back_to_world_map.h"
 
+#include "audio/narrators/baking_vo_controller.h"
 #include "core/pause/pause_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
@@ -34,9 +35,15 @@ void BackToWorldMap::OnBackButtonClicked() {
     if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
         window->Stop();
     }
-    if (minigames.CurrentModuleType() == MinigameManager::eGameModuleType::BAKING &&
-        !BakingPausePanelController::IsInstanceNull()) {
-        Destroy(&BakingPausePanelController::Instance().Owner());
+    if (minigames.CurrentModuleType() == MinigameManager::eGameModuleType::BAKING) {
+        if (!BakingPausePanelController::IsInstanceNull()) {
+            Destroy(&BakingPausePanelController::Instance().Owner());
+        }
+        // Between two steps no step is leaving, so none takes the recipe's narrator away with it: it would stay over
+        // the map.
+        if (!BakingVOController::IsInstanceNull()) {
+            BakingVOController::Instance().UnloadVOWindow();
+        }
     }
 }
 
