@@ -98,6 +98,25 @@ TEST_F(MixturesTest, PowderThatOutweighsTheLiquidRecoloursThePowderLayers) {
     EXPECT_NEAR(mixture.MixedPowderVolume()->VolumeTransform()->LocalScale().x, 1.0f, 1e-4f);
 }
 
+TEST_F(MixturesTest, BatterWhiskedFromAMostlyLiquidBowlKeepsTheBowlsColour) {
+    ScalableMixture& mixture = SpawnScalable(*this);
+    const Color red{0.85f, 0.3f, 0.3f, 1};
+    MixtureLayer& batter = *mixture.MixedPowderVolume()->Owner().GetComponentInChildren<MixtureLayer>();
+    MixtureLayer& powder = *mixture.PowderVolume()->Owner().GetComponentInChildren<MixtureLayer>();
+    const Color dry = powder.Tint();
+    mixture.LiquidVolume()->SetRatio(1);
+    // Milk and eggs outweigh the flour: the powder keeps its own look, the batter it turns into is red.
+    mixture.UpdateContentAverageTint(0.6f, 0.2f, red);
+    EXPECT_EQ(powder.Tint(), dry);
+    EXPECT_EQ(batter.Tint(), red);
+    for (int frame = 0; frame < 30; ++frame) {
+        mixture.Mix(120, 2, 0.6f);
+        mixture.UpdateContentAverageTint(0.6f, 0.2f, red);
+        RunFrames();
+    }
+    EXPECT_EQ(batter.Tint(), red);
+}
+
 TEST_F(MixturesTest, MeltingPiecesRaiseTheLiquidThatTheBowlCannotLower) {
     ScalableMixture& mixture = SpawnScalable(*this);
     mixture.SetContainsMeltingIngredientUnmelt(true);

@@ -193,9 +193,10 @@ void ScalableMixture::UpdateContentAverageTint(float liquidRatio, float solidRat
         if (MixtureLayer* powder = FirstLayerOf(m_PowderVolume.Get())) {
             powder->SetTint(m_MixColor);
         }
-        if (MixtureLayer* batter = FirstLayerOf(m_MixedPowderVolume.Get())) {
-            batter->SetTint(m_MixColor);
-        }
+    }
+    // The batter that whisking brings up is the whole bowl's colour, however much of it was liquid.
+    if (MixtureLayer* batter = FirstLayerOf(m_MixedPowderVolume.Get())) {
+        batter->SetTint(m_MixColor);
     }
 }
 
