@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sched.h>
 #include <sstream>
 #include <thread>
 
@@ -127,10 +128,18 @@ bool IsPlayed(std::string_view place) {
     return place != "start-up" && place != "menus";
 }
 
+/// The cores this process may run on, which is what the software driver starts its drawing threads for.
+int UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) {
+        return static_cast<int>(std::thread::hardware_concurrency());
+    }
+    return CPU_COUNT(&cores);
+}
+
 void PrintRealPlay(const std::filesystem::path& scripts) {
     const Drive::PlayerOptions options;
-    Say("Real play, drawn in software at {} x {}, {} cores:\n", options.size.x, options.size.y,
-        std::thread::hardware_concurrency());
+    Say("Real play, drawn in software at {} x {}, {} cores:\n", options.size.x, options.size.y, UsableCores());
     PrintAim("launch to first picture, ms", LaunchMilliseconds(), 500);
 
     const nlohmann::json whole = PlayMeasured(scripts / "whole_game.play");
