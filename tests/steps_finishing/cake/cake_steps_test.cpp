@@ -53,12 +53,16 @@ constexpr const char* CHOOSE_AND_CELEBRATE = R"(<recipe>
   </steps>
 </recipe>)";
 
-constexpr const char* CHOOSE_AFTER_BAKING = R"(<recipe>
+/// The cake chosen from a baked tin; what comes before the choice stands in `stepsBefore`.
+std::string ChooseFromTheTin(const std::string& stepsBefore = "") {
+    return R"(<recipe>
   <Components>
     <Component name="Mold" prefabName="Mold" type="BOWL"/>
     <Component name="Cake" prefabName="CakePlaceholder" type="DESSERT" copyFrom="Mold"/>
   </Components>
-  <steps>
+  <steps>)" +
+           stepsBefore +
+           R"(
     <CakeSelection>
       <components><component name="Cake"/></components>
       <Tray><ScrollData name="Cake" itemPrefab="CakeScrollDataItem">
@@ -67,23 +71,7 @@ constexpr const char* CHOOSE_AFTER_BAKING = R"(<recipe>
     </CakeSelection>
   </steps>
 </recipe>)";
-
-// The tin is filled while an earlier step is shown, so that the choice opens on a baked sponge.
-constexpr const char* CHOOSE_AFTER_FILLING_THE_TIN = R"(<recipe>
-  <Components>
-    <Component name="Mold" prefabName="Mold" type="BOWL"/>
-    <Component name="Cake" prefabName="CakePlaceholder" type="DESSERT" copyFrom="Mold"/>
-  </Components>
-  <steps>
-    <Payoff takeRecipePhotoInPayoff="false"/>
-    <CakeSelection>
-      <components><component name="Cake"/></components>
-      <Tray><ScrollData name="Cake" itemPrefab="CakeScrollDataItem">
-        <ScrollItem name="CakeRound"/><ScrollItem name="CakeHeart"/><ScrollItem name="CakeStar"/>
-      </ScrollData></Tray>
-    </CakeSelection>
-  </steps>
-</recipe>)";
+}
 
 /// A payoff that shows a friend's completed order: the card comes to its place as the step starts.
 class CardPayoffStepView : public PayoffStepView {
@@ -174,7 +162,7 @@ TEST_F(CakeStepsTest, EachChoiceReplacesTheCakeAndTheChosenOneIsCelebratedAndSav
 }
 
 TEST_F(CakeStepsTest, EveryCakeChosenTakesTheColourOfTheBatterInTheTin) {
-    Start(CHOOSE_AFTER_BAKING);
+    Start(ChooseFromTheTin());
     auto* choosing = View<CakeSelectionStepView>();
     ASSERT_NE(choosing, nullptr);
     RecipeManager& recipes = RecipeManager::Instance();
@@ -201,7 +189,9 @@ TEST_F(CakeStepsTest, EveryCakeChosenTakesTheColourOfTheBatterInTheTin) {
 class TrayCakesTest : public CakeStepsTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(TrayCakesTest, AreBakedInTheBattersColourWithTheirOwnJamAndStayClipped) {
-    Start(CHOOSE_AFTER_FILLING_THE_TIN);
+    // The tin is filled while an earlier step is shown, so that the choice opens on a baked sponge.
+    Start(ChooseFromTheTin(R"(
+    <Payoff takeRecipePhotoInPayoff="false"/>)"));
     auto* payoff = View<PayoffStepView>();
     ASSERT_NE(payoff, nullptr);
     RecipeManager& recipes = RecipeManager::Instance();
