@@ -199,7 +199,7 @@ TEST_F(CrossPromoDrawerTest, OnAWideScreenTheTrayGrowsWithItsShapeAndItsButtonsK
     EXPECT_NEAR(ui.InverseTrayScaler(), 0.75f, 0.001f);
     EXPECT_NEAR(strips()->GetTransform().LocalScale().x, 1.3333f, 0.001f);
     // The label's backdrop still covers its text with the margin to spare, and stays between the text and the tray.
-    const SceneObject* text = find("Label/Text");
+    const SceneObject* text = find("Strips/Label/Text");
     const SceneObject* backdrop = find("Strips/BottomParent/LabelBackdrop");
     ASSERT_TRUE(text != nullptr && backdrop != nullptr);
     const Bounds bounds = text->GetComponent<TextRenderer>()->WorldBounds();
@@ -211,6 +211,35 @@ TEST_F(CrossPromoDrawerTest, OnAWideScreenTheTrayGrowsWithItsShapeAndItsButtonsK
     // The icons' limits follow the screen's edges instead of shrinking with the tray's scale.
     const auto* limits = drawer.Controller()->Owner().FindChild("Root/Panel/Scroller/Limits");
     EXPECT_FLOAT_EQ(limits->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(CrossPromoDrawerTest, TheAdvertisementLabelHidesAndShowsWithItsBackdrop) {
+    CrossPromoDrawer& drawer = StartDrawer(2);
+    drawer.Enable("LandingPage");
+    RunSeconds(1.0f);
+    SceneObject& owner = drawer.Controller()->Owner();
+    const auto find = [&](std::string_view path) {
+        for (const char* anchor : {"TopAnchor", "BottomAnchor"}) {
+            if (SceneObject* found = owner.FindChild(fmt::format("{}/Root/Panel/{}", anchor, path))) {
+                return found;
+            }
+        }
+        return owner.FindChild(fmt::format("Root/Panel/{}", path));
+    };
+    const SceneObject* text = find("Strips/Label/Text");
+    const SceneObject* backdrop = find("Strips/BottomParent/LabelBackdrop");
+    ASSERT_TRUE(text != nullptr && backdrop != nullptr);
+    ASSERT_TRUE(text->IsActiveInHierarchy() && backdrop->IsActiveInHierarchy());
+    for (const bool instant : {true, false}) {
+        drawer.SetVisible(false, instant);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(text->IsActiveInHierarchy()) << "instant " << instant;
+        EXPECT_FALSE(backdrop->IsActiveInHierarchy()) << "instant " << instant;
+        drawer.SetVisible(true, true);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(text->IsActiveInHierarchy()) << "instant " << instant;
+        EXPECT_TRUE(backdrop->IsActiveInHierarchy()) << "instant " << instant;
+    }
 }
 
 TEST_F(CrossPromoDrawerTest, TheAdvertisementLabelHangsFromTheHemFacingTheScreenClearOfEveryIcon) {
