@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/game_types.h"
+#include "core/singletons/core_services.h"
+#include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
+#include "input_ui/canvas/oui_text.h"
+#include "localization/i_localization_service.h"
+#include "persistence/save/save_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// The grown-ups' corner opened over the menu, as the game shows it once its gate is passed.
+class SettingsScreenTest : public EngineTest {
+protected:
+    void OpenSettings() {
+        SaveManager::Instance().Save(SaveManager::FTUX_KEY, true);
+        App().Launch(FIRST_SCENE);
+        constexpr float FILMS_SECONDS = 20.0f;
+        ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, FILMS_SECONDS));
+        FlowManager::Instance().TriggerAction("GO_TO_SETTINGS");
+        ASSERT_TRUE(RunUntil([] { return IsOpen("SETTINGS"); }, 5.0f));
+    }
+
+    static bool IsOpen(std::string_view key) {
+        const View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance().CurrentView();
+        return view && view->Key() == key && view->State() == View::eStateId::OPENED &&
+               !FlowManager::Instance().IsBusy();
+    }
+
+    static const OrvikStudios::OrvikUI::OUIText& Label(std::string_view row) {
+        const SceneObject* label = FlowManager::Instance().CurrentView()->Owner().FindChild(
+            fmt::format("Front/Canvas/Board/Left/{}/Label", row));
+        EXPECT_NE(label, nullptr) << row;
+        return *label->GetComponent<OrvikStudios::OrvikUI::OUIText>();
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsScreenTest, EverySwitchNameStandsAtFullSizeInEveryLanguage) {
+    OpenSettings();
+    ILocalizationService& localization = *CoreServices::Get<ILocalizationService>();
+    const std::vector<Locale> locales = localization.SupportedLocales();
+    ASSERT_GE(locales.size(), 3u);
+    for (const Locale& locale : locales) {
+        localization.SetLocale(locale);
+        RunSeconds(0.2f);
+        for (const char* row : {"Music", "SoundEffects", "Voiceovers"}) {
+            const auto& label = Label(row);
+            // A name too long for one line breaks onto a second rather than shrinking beside its neighbours.
+            EXPECT_EQ(label.ShownSize(), label.MaxSize()) << locale.ToString() << " " << row << ": " << label.Text();
+        }
+    }
+}
