@@ -212,3 +212,34 @@ TEST_F(NetworkWidgetsTest, AScrollAreaMakesRoomBelowOnlyWhenItSharesItsParent) {
     EXPECT_EQ(sharedRect.OffsetMin(), Vector2(0.0f, UIResizeScrollRect::SHARED_BOTTOM_OFFSET));
     EXPECT_EQ(sharedRect.Size(), Vector2(600.0f, 600.0f + 275.0f));
 }
+
+TEST_F(NetworkWidgetsTest, TheHubsAdvertisementWordStaysInsideItsFillInEveryLanguage) {
+    for (const char* layout : {"Landscape/_4x3", "Portrait/_3x4"}) {
+        SceneObject& hub =
+            Spawn(fmt::format(R"(<object template="Prefabs/Hub/{}/OrvikNetworkHubMoreOrvik"/>)", layout));
+        SceneObject* labelObject = hub.FindChild("Canvas/Board/AdLabel");
+        ASSERT_NE(labelObject, nullptr) << layout;
+        auto& label = *labelObject->GetComponent<UILocalizedAdText>();
+        const auto& fill = *labelObject->FindChild("Fill")->GetComponent<RectTransform>();
+        SceneObject* textObject = labelObject->FindChild("Fill/Text");
+        ASSERT_NE(textObject, nullptr) << layout << ": the word lies on its fill";
+        auto& text = *textObject->GetComponent<OUIText>();
+        // The words of the languages the game ships.
+        for (const char* word : {"AD", "PUB", "ANUNCIO"}) {
+            text.SetValue(word);
+            label.UpdateAdText();
+            const Rect area = text.Rectangle()->LocalRect();
+            const Rect box = text.Layout().box;
+            EXPECT_LE(box.width, fill.Size().x) << layout << " " << word;
+            EXPECT_LE(box.width, area.width) << layout << " " << word;
+            EXPECT_GE(text.ShownSize(), text.MinSize()) << layout << " " << word;
+            const auto middle = [](const RectTransform& rect) {
+                const auto corners = rect.WorldCorners();
+                return (corners[0].x + corners[2].x) / 2.0f;
+            };
+            EXPECT_NEAR(middle(*text.Rectangle()), middle(fill), 0.5f)
+                << layout << " " << word << " stands in the middle of its fill";
+        }
+        DestroyNow(&hub);
+    }
+}
