@@ -54,3 +54,19 @@ TEST_F(SettingsScreenTest, EverySwitchNameStandsAtFullSizeInEveryLanguage) {
         }
     }
 }
+
+TEST_F(SettingsScreenTest, EveryLanguageNameStandsAsLargeAsTheOthers) {
+    OpenSettings();
+    const SceneObject* toggles =
+        FlowManager::Instance().CurrentView()->Owner().FindChild("Front/Canvas/Board/Left/Language/Toggles");
+    ASSERT_NE(toggles, nullptr);
+    std::vector<const OrvikStudios::OrvikUI::OUIText*> names;
+    for (const SceneObject* toggle : toggles->Children()) {
+        names.push_back(toggle->FindChild("Label")->GetComponent<OrvikStudios::OrvikUI::OUIText>());
+    }
+    ASSERT_GE(names.size(), 3u);
+    for (const auto* name : names) {
+        EXPECT_EQ(name->ShownSize(), names.front()->ShownSize()) << name->Text() << " beside " << names.front()->Text();
+        EXPECT_GE(name->ShownSize(), 24) << name->Text();
+    }
+}
