@@ -53,10 +53,13 @@ protected:
         m_Tool =
             &Spawn<MixingTool>(R"(<object name="Whisk" position="-300,-200,0"><)" + tool +
                                R"( m_TouchableObject="Grip/:BakingTouchableObject" m_ToolSprite="Grip/Look/:OrvikSprite"
-                m_FadingStartAnchor="Grip/FadeStart" m_SubjectsList="Grip/:BakingTouchableObject" m_Tilt="true"/>
+                m_FadingStartAnchor="Grip/FadeStart" m_SubjectsList="Grip/:BakingTouchableObject" m_Tilt="true"
+                m_HintAnimation="Grip/Hint"/>
               <object name="Grip"><BoxCollider size="120,120,1"/><BakingTouchableObject/>
                 <object name="Look"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Appliances" m_CurrentSprite="Whisk"/></object>
-                <object name="FadeStart" position="0,60,0"/></object></object>)");
+                <object name="FadeStart" position="0,60,0"/>
+                <object name="Hint" position="0,0,-2"><CircularHintAnimation m_HintPlane="Arrows"/>
+                  <object name="Arrows" active="false"/></object></object></object>)");
         m_Setup = &Spawn<MixingSceneSetup>(R"(<object name="Setup"><MixingSceneSetup m_BowlAnchor="Bowl"
               m_MixToolStartAnchor="Start" m_MixToolFadeAnchor="Fade"/><object name="Bowl"/>
               <object name="Start" position="-300,-200,0"/><object name="Fade"/></object>)");
@@ -162,6 +165,18 @@ TEST_F(MixingTest, TheGripStaysInsideTheMixtureAndLeansTowardsTheRim) {
     EXPECT_NEAR(Grip().Position().x, -150.0f, 1.0f);
     EXPECT_NEAR(Math::DeltaAngle(0, Grip().LocalAngle()), -20.0f, 0.5f);
     m_Finger.Up();
+}
+
+TEST_F(MixingTest, TheStirringArrowsCircleTheMiddleOfTheMixtureWhereverTheToolIsLetGo) {
+    SpawnKitchen("");
+    const Transform& hint = m_Tool->Owner().FindChild("Grip")->FindChild("Hint")->GetTransform();
+    const Vector3 middle = m_Tool->Owner().Parent()->GetTransform().Position();
+    Stir(1.0f, 1.0f);
+    ASSERT_GT(glm::distance(Vector2(Grip().Position()), Vector2(middle)), 50.0f);
+    ASSERT_NE(Grip().LocalAngle(), 0.0f);
+    EXPECT_NEAR(hint.Position().x, middle.x, 0.5f);
+    EXPECT_NEAR(hint.Position().y, middle.y, 0.5f);
+    EXPECT_NEAR(Math::DeltaAngle(0.0f, hint.Angle()), 0.0f, 0.5f);
 }
 
 TEST_F(MixingTest, TheMixerCountsHalfAgainAndNeverLeans) {

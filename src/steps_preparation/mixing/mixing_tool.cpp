@@ -103,9 +103,24 @@ void MixingTool::EnableAppliance(bool enabled) {
     if (m_TouchableObject) {
         m_TouchableObject->SetIsActive(enabled);
     }
-    if (enabled && m_HintAnimation) {
-        m_HintAnimation->StartAnimation();
+    if (enabled) {
+        StartHint();
     }
+}
+
+void MixingTool::StartHint() {
+    if (!m_HintAnimation) {
+        return;
+    }
+    // The child is asked to stir the bowl, not to move the tool: the arrows circle the middle of the mixture, level
+    // on its surface, wherever the tool was let go and however it leans.
+    if (m_MixtureVolume) {
+        Transform& hint = m_HintAnimation->GetTransform();
+        const Vector3 center = m_MixtureVolume->GetTransform().Position();
+        hint.SetPosition({center.x, center.y, hint.Position().z});
+        hint.SetEulerAngles(Vector3(0.0f));
+    }
+    m_HintAnimation->StartAnimation();
 }
 
 void MixingTool::OnStepChange() {
@@ -264,9 +279,7 @@ void MixingTool::AddTotalAngle(float angle) {
 
 void MixingTool::OnToolTouchEnded() {
     if (MixedRatio() < 1.0f) {
-        if (m_HintAnimation) {
-            m_HintAnimation->StartAnimation();
-        }
+        StartHint();
         NotifyObservers(eMixingEvent::MixingStopped);
     } else if (m_TouchableObject) {
         m_TouchableObject->SetIsActive(false);

@@ -75,6 +75,7 @@ protected:
     [[nodiscard]] float CalculatedEllipticalMovement(Vector3 center, float bound) const;
     /// Keeps the touched part inside the mixture and gives the signed step since the last event.
     float FollowFinger(bool refreshesVolume);
+    void StartHint();
     void PlayIfSilent(const AudioClipPtr& clip) const;
     void StopIfPlaying(const AudioClipPtr& clip) const;
 
