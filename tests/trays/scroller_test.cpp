@@ -169,6 +169,18 @@ TEST_F(ScrollerTest, LoopingListTakesTheShortWayAndSnaps) {
     EXPECT_EQ(m_Listener->finishCount, 1);
 }
 
+TEST_F(ScrollerTest, OnASlowMachineARollStopsAtItsItemInsteadOfPassingIt) {
+    // At a frame and a half a second, 3000 units a second would carry ten items past the centre in each frame.
+    Build(12, R"(m_NbItemContainer="6" m_IsLoopable="true" m_SnapItems="true" m_FirstItemAtBegin="false")");
+    m_Scroller->ScrollTo(3000, "4");
+    for (int frame = 0; frame < 12 && m_Scroller->IsScrolling(); ++frame) {
+        App().RunFrame(1.0f / 1.5f);
+    }
+    EXPECT_FALSE(m_Scroller->IsScrolling());
+    EXPECT_NEAR(PositionOf(4).x, 0, 0.1);
+    EXPECT_EQ(m_Listener->finishCount, 1);
+}
+
 TEST_F(ScrollerTest, ACentredLoopingListThatFitsShowsAllOfItselfAroundItsFirstItem) {
     // Four items of 100 fit between clipping points 600 apart: centring the first one would push the third out.
     Build(4, R"(m_IsLoopable="true" m_SnapItems="true" m_FirstItemAtBegin="false")", true);

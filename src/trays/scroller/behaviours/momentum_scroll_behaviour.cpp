@@ -75,6 +75,11 @@ void MomentumScrollBehaviour::CheckScrollEnd() {
     }
 }
 
+bool MomentumScrollBehaviour::IsHeadingForItem() const {
+    // A flick heads for no item: it slows down by itself, and then the list snaps to the nearest.
+    return !m_IsScrollingMomentum && ScrollBehaviour::IsHeadingForItem();
+}
+
 void MomentumScrollBehaviour::Deccelerate() {
     Scroller().FindSelectedComponent();
     const float travelled = m_CurrentVelocity * Time::Delta();

@@ -22,6 +22,7 @@ public:
 
 protected:
     void CheckScrollEnd() override;
+    [[nodiscard]] bool IsHeadingForItem() const override;
     virtual void Deccelerate();
     virtual void StartScrollMomentum(ScrollTouchController& touchArea);
 

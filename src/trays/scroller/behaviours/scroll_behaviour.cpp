@@ -7,8 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using enum BaseItemController::eNotifyState;
+
+namespace {
+
+constexpr float HALF_AN_ITEM = 0.5f;
+
+} // namespace
 
 ScrollBehaviour::ScrollBehaviour(ScrollItemController& scroller)
     : m_ScrollItemController(scroller),
@@ -144,9 +151,37 @@ void ScrollBehaviour::ScrollLoop(float velocity, bool upward) {
 }
 
 void ScrollBehaviour::Scroll() {
-    m_PreviousPosition += Axis().WithAlong({}, Displacement());
+    m_PreviousPosition += Axis().WithAlong({}, StepTowardsItem(Displacement()));
     MoveBy(m_PreviousPosition, m_ScrollDirectionModifier == Axis().Forwards());
     CheckScrollEnd();
+}
+
+bool ScrollBehaviour::IsHeadingForItem() const {
+    return !m_IsScrollLooping;
+}
+
+// A frame's step is the speed times the frame's time, and on a slow machine that is several items long: a step that
+// carried the item sought past the centre would go unseen, and the list would roll round again and again. So a roll
+// towards an item stops at most on that item's place; with the item not yet in the window, it moves half an item.
+float ScrollBehaviour::StepTowardsItem(float displacement) {
+    const int count = Scroller().DataCount();
+    if (!IsHeadingForItem() || displacement == 0.0f || count == 0) {
+        return displacement;
+    }
+    std::optional<float> toItem;
+    for (int index = 0; index < Scroller().ContainerCount(); ++index) {
+        const SceneObject* container = Scroller().ContainerAt(index);
+        if (container == nullptr || Scroller().DataIndexOf(index) != m_ScrollingToIndex) {
+            continue;
+        }
+        const float offset = Scroller().OffsetFromCenter(*container);
+        if (offset * m_ScrollDirectionModifier < 0.0f) {
+            toItem = std::min(toItem.value_or(std::abs(offset)), std::abs(offset));
+        }
+    }
+    const float limit =
+        toItem.value_or(HALF_AN_ITEM * Scroller().CalculateScrollerDistance() / static_cast<float>(count));
+    return std::clamp(displacement, -limit, limit);
 }
 
 void ScrollBehaviour::CheckScrollDirection(bool scrollToClosest) {

@@ -64,6 +64,10 @@ public:
 
 protected:
     virtual void Scroll();
+    /// Whether the roll is on its way to the item of `ScrollToIndex()`, which it must not pass.
+    [[nodiscard]] virtual bool IsHeadingForItem() const;
+    /// The displacement, cut short where it would carry that item past the centre in one frame.
+    [[nodiscard]] float StepTowardsItem(float displacement);
     virtual void CheckScrollDirection(bool scrollToClosest);
     virtual void CheckScrollEnd();
     virtual void OnScrollFinished();
