@@ -61,6 +61,7 @@ void LumagalaPartyRequestPanel::Describe(Fields& fields) {
     fields.Add("m_StayAnchor", m_StayAnchor);
     fields.Add("m_BalloonStayAnchor", m_BalloonStayAnchor);
     fields.Add("m_HighWindowPlace", m_HighWindowPlace);
+    fields.Add("m_KitchenWindowPlace", m_KitchenWindowPlace);
     fields.Add("m_BubbleShowLength", m_BubbleShowLength);
 }
 
@@ -114,7 +115,13 @@ void LumagalaPartyRequestPanel::Initialize(const RequestPtr& request) {
     } else if (m_CurrentMiniGameId == eMiniGameId::HAIR_SALON) {
         SwitchSidePanel(m_HairSidePanel, m_HairWishBubbleAnimation, m_HairWishBubbleItemDisplay, m_DressUpSidePanel);
     } else if (m_CurrentMiniGameId == eMiniGameId::MUSIC_STAGE || m_CurrentMiniGameId == eMiniGameId::BALLOON) {
-        PlaceWindowHigh();
+        // The band fills the stage from side to side, and the balloon pump stands at the left: there the window
+        // comes in smaller, above the instruments and their badges or the pump.
+        PlaceWindowAt(m_HighWindowPlace.Get());
+    } else if (m_CurrentMiniGameId == eMiniGameId::CAKE || m_CurrentMiniGameId == eMiniGameId::RAINBOW_SLUSH) {
+        // In the kitchen the bowl or the board fills the middle and the narrator hangs at the top left: the window
+        // comes in smaller, low on the counter beside them.
+        PlaceWindowAt(m_KitchenWindowPlace.Get());
     }
     if (m_ActiveItemDisplay) {
         m_ActiveItemDisplay->SetEntityID(CurrentCharacter());
@@ -127,20 +134,18 @@ void LumagalaPartyRequestPanel::Initialize(const RequestPtr& request) {
     m_IsRequestShown = false;
 }
 
-void LumagalaPartyRequestPanel::PlaceWindowHigh() {
-    // The band fills the stage from side to side, and the balloon pump stands at the left: there the window comes in
-    // smaller, above the instruments and their badges or the pump, so that what the child plays with stays in sight.
-    // They keep to the middle of the screen while the window comes from its edge, so it opens at a place in the
-    // scene, however wide the screen.
-    if (!m_HighWindowPlace || !m_SidePanel) {
+void LumagalaPartyRequestPanel::PlaceWindowAt(const SceneObject* place) {
+    // What the child plays with keeps to the middle of the screen while the window comes from its edge, so a window
+    // given a place opens there, at its size, however wide the screen, so that what it plays with stays in sight.
+    if (place == nullptr || !m_SidePanel) {
         return;
     }
-    const Transform& place = m_HighWindowPlace->GetTransform();
+    const Transform& at = place->GetTransform();
     SceneObject& window = m_SidePanel->Owner();
     const SceneObject* edge = window.Parent();
-    const Vector3 at = place.Position() - (edge != nullptr ? edge->GetTransform().Position() : Vector3(0.0f));
-    window.GetTransform().SetLocalScale(place.LocalScale());
-    m_SidePanel->SetRestingPositions({m_SidePanel->ClosedPosition().x, at.y}, {at.x, at.y});
+    const Vector3 local = at.Position() - (edge != nullptr ? edge->GetTransform().Position() : Vector3(0.0f));
+    window.GetTransform().SetLocalScale(at.LocalScale());
+    m_SidePanel->SetRestingPositions({m_SidePanel->ClosedPosition().x, local.y}, {local.x, local.y});
 }
 
 void LumagalaPartyRequestPanel::SwitchSidePanel(SidePanel* sidePanel, ClipPlayer* bubbleAnimation,

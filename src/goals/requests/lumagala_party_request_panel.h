@@ -66,7 +66,7 @@ private:
     Routine WaitThenHideBubble(float seconds);
     void ShowRequestAccomplishedVisual();
     void HideRequestAccomplishedVisual();
-    void PlaceWindowHigh();
+    void PlaceWindowAt(const SceneObject* place);
     void SwitchSidePanel(SidePanel* sidePanel, ClipPlayer* bubbleAnimation, WishBubbleItemDisplay* display,
                          SidePanel* otherPanel);
     void FadeItem(float alpha, float seconds);
@@ -87,6 +87,7 @@ private:
     Ref<SceneObject> m_StayAnchor;
     Ref<SceneObject> m_BalloonStayAnchor;
     Ref<SceneObject> m_HighWindowPlace;
+    Ref<SceneObject> m_KitchenWindowPlace;
 
     Ref<ClipPlayer> m_ActiveWishBubbleAnimation;
     Ref<WishBubbleItemDisplay> m_ActiveItemDisplay;
