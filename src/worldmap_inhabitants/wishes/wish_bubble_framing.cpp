@@ -139,6 +139,7 @@ std::vector<Rect> WishBubbleFraming::OtherFaces(const Camera& camera) const {
         return faces;
     }
     for (const CharacterEntity* character : CharacterManager::Instance().Characters()) {
+        // Not its own child's: moved off a friend's face, the bubble stays beside hers, where it is seen as her wish.
         if (character == owner || !character->Owner().IsActiveInHierarchy() || character->IsEntityBusy()) {
             continue;
         }
