@@ -67,4 +67,36 @@ TEST(WishBubbleFitFarTest, ABubbleWhoseChildIsFarOffTheScreenStaysBesideHer) {
     }
 }
 
+// Dancers stand close: the bubble over one child's head must not hide the face of a friend standing behind her.
+TEST(WishBubbleFacesTest, TheBubbleMovesOffAFriendsFaceTheNearestWay) {
+    const Rect bubble{400, 300, 170, 186};
+    const struct {
+        const char* what;
+        std::vector<Rect> faces;
+        Vector2 offset;
+    } cases[] = {
+        {"no face under it: it stays", {{100, 100, 120, 110}}, {0, 0}},
+        {"a face under its left edge: it slides right", {{300, 350, 120, 110}}, {20, 0}},
+        {"a face under its foot: it rises", {{450, 250, 120, 110}}, {0, 60}},
+        {"hemmed in by a face above and below a face to the right: it slides left, off them both",
+         {{520, 420, 120, 110}, {420, 180, 120, 140}, {380, 500, 160, 100}},
+         {-150, 0}},
+    };
+    for (const auto& fit : cases) {
+        const Vector2 offset = WishBubbleFraming::ClearOfFaces(bubble, {}, SCREEN, {HOME, ZOOM}, fit.faces);
+        EXPECT_FLOAT_EQ(offset.x, fit.offset.x) << fit.what;
+        EXPECT_FLOAT_EQ(offset.y, fit.offset.y) << fit.what;
+    }
+}
+
+TEST(WishBubbleFacesTest, ButtonsAndTheScreensEdgeComeBeforeAFace) {
+    // Between two rows of faces that fill the screen's width: off the upper row it would go under the zoom button,
+    // off to the sides it would leave the screen, and down it would cover the lower row; so it stays.
+    const Rect bubble{760, 300, 170, 186};
+    const std::vector<Rect> faces{{0, 250, 1024, 300}, {0, 0, 1024, 250}};
+    const Vector2 offset = WishBubbleFraming::ClearOfFaces(bubble, {}, SCREEN, {HOME, ZOOM}, faces);
+    EXPECT_FLOAT_EQ(offset.x, 0.0f);
+    EXPECT_FLOAT_EQ(offset.y, 0.0f);
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/screen/world_map_view.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
 #include "worldmap_inhabitants/wishes/custom_wish_bubble.h"
 
 #include <algorithm>
@@ -101,6 +103,52 @@ Vector2 WishBubbleFraming::FitOffset(const Rect& bubble, const Rect& screen, con
     return offset;
 }
 
+Vector2 WishBubbleFraming::ClearOfFaces(const Rect& bubble, Vector2 offset, const Rect& screen,
+                                        const std::vector<Rect>& controls, const std::vector<Rect>& faces) {
+    const auto isFree = [&](Vector2 shift) {
+        const Rect placed = Shifted(bubble, offset + shift);
+        const auto covers = [&](const Rect& area) { return placed.Overlaps(area); };
+        return Inside(placed, screen) && std::none_of(controls.begin(), controls.end(), covers) &&
+               std::none_of(faces.begin(), faces.end(), covers);
+    };
+    if (isFree({})) {
+        return offset;
+    }
+    const Rect placed = Shifted(bubble, offset);
+    std::optional<Vector2> nearest;
+    for (const Rect& face : faces) {
+        if (!placed.Overlaps(face)) {
+            continue;
+        }
+        const std::array<Vector2, 4> ways{
+            Vector2{face.x - placed.Max().x, 0.0f}, Vector2{face.Max().x - placed.x, 0.0f},
+            Vector2{0.0f, face.y - placed.Max().y}, Vector2{0.0f, face.Max().y - placed.y}};
+        for (const Vector2& way : ways) {
+            if (isFree(way) && (!nearest || glm::length(way) < glm::length(*nearest))) {
+                nearest = way;
+            }
+        }
+    }
+    return offset + nearest.value_or(Vector2{});
+}
+
+std::vector<Rect> WishBubbleFraming::OtherFaces(const Camera& camera) const {
+    std::vector<Rect> faces;
+    const Entity* owner = m_Bubble ? m_Bubble->TargetEntity().Get() : nullptr;
+    if (CharacterManager::IsInstanceNull()) {
+        return faces;
+    }
+    for (const CharacterEntity* character : CharacterManager::Instance().Characters()) {
+        // Not its own child's: moved off a friend's face, the bubble stays beside hers, where it is seen as her wish.
+        if (character == owner || !character->Owner().IsActiveInHierarchy() || character->IsEntityBusy()) {
+            continue;
+        }
+        const Vector2 feet = character->GetTransform().Position();
+        faces.push_back(ScreenRectOf(camera, Shifted(FACE_AREA, feet)));
+    }
+    return faces;
+}
+
 Transform* WishBubbleFraming::BubbleRoot() const {
     SceneObject* body = m_Bubble ? m_Bubble->CurrentWishBubble() : nullptr;
     SceneObject* root = body != nullptr ? body->FindChild(ROOT) : nullptr;
@@ -126,7 +174,9 @@ Vector2 WishBubbleFraming::WantedOffset() const {
             controls.push_back(Inflated(control, margin));
         }
     }
-    const Vector2 pixels = FitOffset(ScreenRectOf(camera, world), Inflated(screen, -margin), controls);
+    const Rect bubble = ScreenRectOf(camera, world);
+    const Rect inner = Inflated(screen, -margin);
+    const Vector2 pixels = ClearOfFaces(bubble, FitOffset(bubble, inner, controls), inner, controls, OtherFaces(camera));
     const float pixelsPerUnit = screen.height / (2.0f * camera.OrthographicSize());
     if (pixelsPerUnit <= 0.0f || scale.x <= 0.0f || scale.y <= 0.0f) {
         return {};
