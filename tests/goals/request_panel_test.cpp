@@ -172,14 +172,15 @@ TEST_F(PartyRequestPanelTest, AtTheBalloonStandTheFriendLeavesAfterHerReminderAn
     EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
 }
 
-TEST_F(PartyRequestPanelTest, OnTheStageAndAtTheBalloonStandTheWindowOpensAboveThePlayAndLeavesTheScreenWhole) {
-    // At 1024 x 768: the badges over the instruments reach this high, the pump less so, and the pause button this
-    // far from the left.
+TEST_F(PartyRequestPanelTest, TheWindowOpensAboveTheBandThePumpOrTheFlowersAndLeavesTheScreenWhole) {
+    // At 1024 x 768: the badges over the instruments reach this high, the pump and the back bed's flowers less so,
+    // and the pause button this far from the left.
     constexpr float BADGES_TOP = 85.0f;
     constexpr float PAUSE_BUTTON_RIGHT = -372.0f;
     constexpr float SCREEN_LEFT = -512.0f;
     constexpr float SCREEN_TOP = 384.0f;
-    for (const WorldMap::eMiniGameId game : {WorldMap::eMiniGameId::MUSIC_STAGE, WorldMap::eMiniGameId::BALLOON}) {
+    for (const WorldMap::eMiniGameId game :
+         {WorldMap::eMiniGameId::MUSIC_STAGE, WorldMap::eMiniGameId::BALLOON, WorldMap::eMiniGameId::FLOWER}) {
         SCOPED_TRACE(static_cast<int>(game));
         Ref<LumagalaPartyRequestPanel> panel = &Open(Wish(), game);
         const SceneObject* window = Find(*panel, "LeftEdge/DefaultPanel");

@@ -114,9 +114,11 @@ void LumagalaPartyRequestPanel::Initialize(const RequestPtr& request) {
                         m_HairSidePanel);
     } else if (m_CurrentMiniGameId == eMiniGameId::HAIR_SALON) {
         SwitchSidePanel(m_HairSidePanel, m_HairWishBubbleAnimation, m_HairWishBubbleItemDisplay, m_DressUpSidePanel);
-    } else if (m_CurrentMiniGameId == eMiniGameId::MUSIC_STAGE || m_CurrentMiniGameId == eMiniGameId::BALLOON) {
-        // The band fills the stage from side to side, and the balloon pump stands at the left: there the window
-        // comes in smaller, above the instruments and their badges or the pump.
+    } else if (m_CurrentMiniGameId == eMiniGameId::MUSIC_STAGE || m_CurrentMiniGameId == eMiniGameId::BALLOON ||
+               m_CurrentMiniGameId == eMiniGameId::FLOWER) {
+        // The band fills the stage from side to side, the balloon pump stands at the left and the garden's back bed
+        // reaches to the left edge: there the window comes in smaller, above the instruments and their badges, the
+        // pump or the flowers.
         PlaceWindowAt(m_HighWindowPlace.Get());
     } else if (m_CurrentMiniGameId == eMiniGameId::CAKE || m_CurrentMiniGameId == eMiniGameId::RAINBOW_SLUSH) {
         // In the kitchen the bowl or the board fills the middle and the narrator hangs at the top left: the window
