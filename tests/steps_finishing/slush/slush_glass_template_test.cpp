@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "engine/base/xml_element.h"
+#include "engine/physics/colliders_3d.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -124,6 +125,24 @@ TEST_F(SlushGlassTemplateTest, ASavedSlushWhosePictureIsGoneShowsNoBlankSheet) {
     ASSERT_NE(blank, nullptr);
     const Image pixels = blank->ReadPixels();
     EXPECT_EQ(std::ranges::count_if(pixels.Pixels(), [](Color32 pixel) { return pixel.a > 0; }), 0);
+}
+
+TEST_F(SlushGlassTemplateTest, AStrawIsHeldAnywhereAlongWhatShowsOfItUpToItsMouth) {
+    // Leaning as the drinking glass holds it: above the glass only the part from the bend to the mouth shows, and a
+    // child holds it there, most often near the mouth.
+    constexpr float GLASS_LEAN = -8.0f;
+    const std::vector<Vector2> alongTheStraw = {{0.0f, 250.0f}, {0.0f, 358.0f}, {-40.0f, 400.0f}, {-72.0f, 432.0f}};
+    for (const char* straw : {"TealStraw", "CoralStraw", "GoldStraw", "VioletStraw", "LeafStraw"}) {
+        SCOPED_TRACE(straw);
+        auto& object = Spawn<BoxCollider>(fmt::format(R"(<object template="Prefabs/GameScene/AnchorItems/Straws/{}"
+            position="26,-272,0" rotation="{}" scale="0.88,0.88,1"/>)",
+                                                      straw, GLASS_LEAN));
+        const Transform& transform = object.Owner().GetTransform();
+        for (const Vector2& local : alongTheStraw) {
+            const Vector3 world = transform.PointToWorld(Vector3(local, 0.0f));
+            EXPECT_TRUE(object.Raycast({{world.x, world.y, -100.0f}}).has_value()) << local.x << "," << local.y;
+        }
+    }
 }
 
 } // namespace
