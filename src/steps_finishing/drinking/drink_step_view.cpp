@@ -140,8 +140,9 @@ void DrinkStepView::OnDrinkingElementReleased() {
     ResetTimer();
     m_IsDrinking = false;
     StopDrinkingSound();
-    StartDrinkHint();
+    // An empty glass asks for no sip: the again and next buttons show what comes next.
     if (!m_DrinkIsFinished) {
+        StartDrinkHint();
         ResumePrompt();
     }
 }
