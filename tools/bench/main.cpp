@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sched.h>
 #include <sstream>
 #include <thread>
@@ -124,6 +125,36 @@ void PrintLongest(const nlohmann::json& longest) {
     }
 }
 
+/// The least memory noted after any of `count` rounds from the `first` (counted from one), in MB.
+double LeastAfterRounds(const nlohmann::json& marks, size_t first, size_t count) {
+    double least = std::numeric_limits<double>::infinity();
+    for (size_t round = first; round < first + count; ++round) {
+        least = std::min(least, marks[round - 1]["rss_mb"].get<double>());
+    }
+    return least;
+}
+
+/// Growth is what stays behind: the least memory after rounds 2 to 6 against the least after rounds 16 to 20. A single
+/// mark may also hold, for a round or two, the storage of the map ground's picture, 22 MB, that the software driver
+/// has not yet let go of although the game has deleted it: two single marks would tell which of the two levels each
+/// fell on rather than what grew.
+void PrintRoundsGrowth(const nlohmann::json& marks) {
+    constexpr size_t ROUNDS = 20;
+    constexpr size_t ROUNDS_COMPARED = 5;
+    if (marks.size() < ROUNDS) {
+        return;
+    }
+    const double first = LeastAfterRounds(marks, 2, ROUNDS_COMPARED);
+    const double last = LeastAfterRounds(marks, ROUNDS - ROUNDS_COMPARED + 1, ROUNDS_COMPARED);
+    PrintAim("memory growth, round 2 to 20 of map, activity, map, %", (last - first) / first * 100.0, 2);
+    std::string noted;
+    for (const nlohmann::json& mark : marks) {
+        noted += fmt::format(" {:.0f}", mark["rss_mb"].get<double>());
+    }
+    Say("    least after rounds 2-6 {:.0f} MB, after rounds 16-20 {:.0f} MB; after each round:{}\n", first, last,
+        noted);
+}
+
 bool IsPlayed(std::string_view place) {
     return place != "start-up" && place != "menus";
 }
@@ -155,12 +186,7 @@ void PrintRealPlay(const std::filesystem::path& scripts) {
     Say("    reached under {}\n", whole["peak_view"].get<std::string>());
 
     const nlohmann::json rounds = PlayMeasured(scripts / "rounds.play");
-    const nlohmann::json& marks = rounds["marks"];
-    if (marks.size() >= 20) {
-        const double second = marks[1]["rss_mb"];
-        const double twentieth = marks[19]["rss_mb"];
-        PrintAim("memory growth, round 2 to 20 of map, activity, map, %", (twentieth - second) / second * 100.0, 2);
-    }
+    PrintRoundsGrowth(rounds["marks"]);
     Say("\nEngine:\n");
 }
 
