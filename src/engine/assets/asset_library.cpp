@@ -29,6 +29,7 @@ void AssetLibrary::Mount(const std::shared_ptr<const AssetSource>& source) {
         const std::string path(WithoutExtension(file));
         m_Documents.erase(path);
         m_Templates.erase(path);
+        m_TemplateReaders.erase(path);
         m_Assets.erase(path);
         m_Assets.erase(file);
     }
@@ -43,7 +44,33 @@ std::shared_ptr<Asset> AssetLibrary::Load(std::string_view path, const AssetKind
     return LoadData(path);
 }
 
+/// A reader and the place it reads into; the place is an entry of the templates only once the reading is done.
+class AssetLibrary::TemplateReader {
+public:
+    TemplateReader(AssetLibrary& library, std::string_view path) : m_Reader(library, path, m_Place) {}
+
+    [[nodiscard]] bool ReadUntil(std::chrono::steady_clock::time_point deadline) {
+        const bool wasReading = std::exchange(m_IsReading, true);
+        const bool isDone = m_Reader.ReadUntil(deadline);
+        m_IsReading = wasReading;
+        return isDone;
+    }
+    /// While its fields are read, a template that refers to itself finds the tree; before, it finds nothing.
+    [[nodiscard]] bool IsReading() const { return m_IsReading; }
+    [[nodiscard]] SceneObject* Placed() const { return m_Place.get(); }
+    [[nodiscard]] std::unique_ptr<SceneObject> TakeTemplate() { return std::move(m_Place); }
+
+private:
+    std::unique_ptr<SceneObject> m_Place;
+    TreeBuilder::SceneReader m_Reader;
+    bool m_IsReading = false;
+};
+
 SceneObject* AssetLibrary::LoadTemplate(std::string_view path) {
+    if (const auto reading = m_TemplateReaders.find(path); reading != m_TemplateReaders.end()) {
+        return reading->second->IsReading() ? reading->second->Placed()
+                                            : *ReadTemplateUntil(path, std::chrono::steady_clock::time_point::max());
+    }
     if (const auto loaded = m_Templates.find(path); loaded != m_Templates.end()) {
         return loaded->second.get();
     }
@@ -53,6 +80,28 @@ SceneObject* AssetLibrary::LoadTemplate(std::string_view path) {
     }
     std::unique_ptr<SceneObject>& place = m_Templates[std::string(path)];
     TreeBuilder::ReadTemplate(*this, path, place);
+    return place.get();
+}
+
+std::optional<SceneObject*> AssetLibrary::ReadTemplateUntil(std::string_view path,
+                                                            std::chrono::steady_clock::time_point deadline) {
+    auto reading = m_TemplateReaders.find(path);
+    if (reading == m_TemplateReaders.end()) {
+        if (const auto loaded = m_Templates.find(path); loaded != m_Templates.end()) {
+            return loaded->second.get();
+        }
+        const std::shared_ptr<const XmlElement> root = LoadXml(path);
+        if (!root || root->tag != "object") {
+            return nullptr;
+        }
+        reading = m_TemplateReaders.emplace(std::string(path), std::make_unique<TemplateReader>(*this, path)).first;
+    }
+    if (!reading->second->ReadUntil(deadline)) {
+        return std::nullopt;
+    }
+    std::unique_ptr<SceneObject>& place = m_Templates[std::string(path)];
+    place = reading->second->TakeTemplate();
+    m_TemplateReaders.erase(reading);
     return place.get();
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/assets/asset.h"
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <vector>
 
 class FieldSource;
@@ -28,6 +30,11 @@ public:
 
     std::shared_ptr<Asset> Load(std::string_view path, const AssetKind& kind);
     SceneObject* LoadTemplate(std::string_view path);
+    /// As `LoadTemplate`, read a few objects at a time over as many calls as it takes, each going on until the time
+    /// given, so that a large template need not hold a frame for long. Nothing while it is being read; then the
+    /// template, or null.
+    std::optional<SceneObject*> ReadTemplateUntil(std::string_view path,
+                                                  std::chrono::steady_clock::time_point deadline);
     /// The parsed ".xml" file.
     std::shared_ptr<const XmlElement> LoadXml(std::string_view path);
 
@@ -48,6 +55,7 @@ public:
     static std::shared_ptr<Asset> Copy(Asset& original);
 
 private:
+    class TemplateReader;
     template <class T>
     using ByPath = std::map<std::string, T, std::less<>>;
 
@@ -60,4 +68,6 @@ private:
     ByPath<std::shared_ptr<const XmlElement>> m_Documents;
     ByPath<std::shared_ptr<Asset>> m_Assets;
     ByPath<std::unique_ptr<SceneObject>> m_Templates;
+    /// Templates being read, which have their place among the templates once all their objects are made.
+    ByPath<std::unique_ptr<TemplateReader>> m_TemplateReaders;
 };

@@ -132,6 +132,16 @@ void Painter::Copy(Texture& source, RenderTexture& destination, const Material& 
     painter.DrawRect(WholeOf(destination));
 }
 
+bool Painter::WarmUp(RenderTexture& target, const Material& material, Texture* mainTexture) {
+    Painter painter(target, WholeOf(target), glm::ortho(0.0f, target.Size().x, 0.0f, target.Size().y),
+                    eMode::WarmUpFades);
+    painter.m_DetailPixelsPerUnit = 0.0f;
+    painter.Use(material, mainTexture);
+    painter.DrawRect(WholeOf(target));
+    painter.Flush();
+    return !painter.MetPicturesOnTheirWay();
+}
+
 float Painter::PixelsPerUnit() const {
     return glm::length(Vector2(m_WorldToClip[1]) * m_Viewport.Size() * 0.5f);
 }
@@ -309,6 +319,9 @@ void Painter::Flush() {
 
 void Painter::Draw(const GlProgram& program) {
     if (program.IsUsable()) {
+        if (!ArePicturesOnTheirWay() && NoteWarmed(program)) {
+            Screen::Statistics().coldDrawCalls += 1;
+        }
         Submit(program);
         Screen::Statistics().drawCalls += 1;
         Screen::Statistics().triangles += static_cast<int>(m_Indices.size()) / CORNERS_PER_TRIANGLE;
@@ -367,19 +380,22 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
     }
     for (const ShaderShortcuts tint : tints) {
         const GlProgram& program = shader.Program(m_State->keywordMask, IsDrawingOutline(), tint);
-        WarmedState key{&program,
-                        m_State->sourceBlend,
-                        m_State->destinationBlend,
-                        static_cast<int>(m_Stencil),
-                        &m_Target,
-                        m_MainTexture,
-                        {}};
-        std::ranges::transform(m_State->textures, std::back_inserter(key.textures), &std::shared_ptr<Texture>::get);
-        if (!program.IsUsable() || !PerApp<WarmedStates>::Get().states.insert(std::move(key)).second) {
-            continue;
+        if (program.IsUsable() && NoteWarmed(program)) {
+            Submit(program);
         }
-        Submit(program);
     }
+}
+
+bool Painter::NoteWarmed(const GlProgram& program) const {
+    WarmedState key{&program,
+                    m_State->sourceBlend,
+                    m_State->destinationBlend,
+                    static_cast<int>(m_Stencil),
+                    &m_Target,
+                    m_MainTexture,
+                    {}};
+    std::ranges::transform(m_State->textures, std::back_inserter(key.textures), &std::shared_ptr<Texture>::get);
+    return PerApp<WarmedStates>::Get().states.insert(std::move(key)).second;
 }
 
 /// Each triangle maps its pixels to its texture coordinates by one linear map, whose columns tell how far the

@@ -74,6 +74,10 @@ public:
     /// Replaces the whole of `destination` with `source`, as it is or as the material's main texture.
     static void Copy(Texture& source, RenderTexture& destination);
     static void Copy(Texture& source, RenderTexture& destination, const Material& material);
+    /// Readies what drawing in the target's pixels with the material takes (`eMode::WarmUpFades`), for what draws
+    /// there outside a camera's warm-up. False while its pictures are on their way: warmed then, it would be
+    /// compiled again at its first real draw.
+    [[nodiscard]] static bool WarmUp(RenderTexture& target, const Material& material, Texture* mainTexture = nullptr);
 
     float PixelsPerUnit() const;
     [[nodiscard]] eMode Mode() const { return m_Mode; }
@@ -119,6 +123,8 @@ private:
     /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
     void Submit(const GlProgram& program);
     void WarmUp(Shader& shader, ShaderShortcuts shortcuts);
+    /// Notes that the driver has readied the program for the state drawn now. True the first time.
+    bool NoteWarmed(const GlProgram& program) const;
     [[nodiscard]] bool ArePicturesOnTheirWay() const;
     void BindTarget();
     void AddIndices(std::span<const int> indices);

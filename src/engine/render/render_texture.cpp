@@ -7,6 +7,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <array>
+
 std::shared_ptr<RenderTexture> RenderTexture::Decode(const AssetFile& file) {
     const XmlElement root = XmlElement::Parse(file.Read(), file.path);
     if (root.tag != "RenderTexture") {
@@ -57,12 +59,41 @@ void RenderTexture::BindAsTarget() {
     // Whatever is drawn into it now changes what it shows.
     NoteChanged();
     Bind(0, false);
+    AttachFramebuffer();
+}
+
+void RenderTexture::AttachFramebuffer() {
     if (!m_Framebuffer) {
         m_Framebuffer.Create(GlObject::eKind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_GlTexture.Name(), 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
+}
+
+// It may be made while a painter draws into another target, when it is first sampled: what that painter has set is
+// left as it was.
+void RenderTexture::ClearStorage() {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    std::array<GLboolean, 4> colorMask{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask.data());
+    std::array<GLfloat, 4> clearColor{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor.data());
+
+    AttachFramebuffer();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    if (isScissored == GL_TRUE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
 }
 
 void RenderTexture::BindAsTargetWithStencil() {

@@ -26,7 +26,13 @@ public:
     /// Gives the texture a stencil, made at the first call, for masks to draw their outlines into.
     void BindAsTargetWithStencil();
 
+protected:
+    /// Cleared through its framebuffer, which costs the driver far less than sending a picture of zeros.
+    void ClearStorage() override;
+
 private:
+    void AttachFramebuffer();
+
     GlObject m_Framebuffer;
     GlObject m_Stencil;
 };

@@ -14,6 +14,9 @@ struct DrawStatistics {
     int triangles = 0;
     /// Pixels covered by triangles, counted once for each triangle over them, within the viewport and clip.
     double filledPixels = 0.0;
+    /// Draw calls in a state that nothing had drawn or warmed up before, whose program the driver readies there and
+    /// then: a software rasteriser compiles it, which can hold a frame for tens of milliseconds.
+    int coldDrawCalls = 0;
 };
 
 /// The picture the player sees, in pixels from its bottom left corner. It keeps its content between frames.

@@ -325,6 +325,10 @@ void Texture::Want() {
 }
 
 void Texture::Upload() {
+    if (!m_Sending && !m_File && !m_Pixels) {
+        MakeEmptyStorage();
+        return;
+    }
     if (!m_Sending) {
         BeginSending(false);
     }
@@ -332,6 +336,22 @@ void Texture::Upload() {
     SendRows(SIZE_MAX);
     FinishSending();
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
+}
+
+void Texture::MakeEmptyStorage() {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(m_Size.x, 1), std::max(m_Size.y, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    m_LevelsSkipped = 0;
+    ClearStorage();
+    m_HasBeenSent = true;
+    NoteChanged();
+}
+
+void Texture::ClearStorage() {
+    const Image blank(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, blank.Width(), blank.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    blank.Pixels().data());
 }
 
 void Texture::BeginSending(bool isBesideShown) {

@@ -83,6 +83,8 @@ protected:
     void OnTrim() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
+    /// Makes the new storage of a texture that has no picture, bound now, transparent.
+    virtual void ClearStorage();
 
     Vector2Int m_Size{0};
     GlObject m_GlTexture;
@@ -127,6 +129,8 @@ private:
     [[nodiscard]] bool IsLarge() const;
     /// All at once, into the texture bound; a sending under way is finished.
     void Upload();
+    /// Storage for a texture without a picture, transparent, with nothing sent.
+    void MakeEmptyStorage();
     /// Beside the picture shown, or in its place.
     void BeginSending(bool isBesideShown);
     /// Where the picture being sent goes.

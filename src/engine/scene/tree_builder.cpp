@@ -65,6 +65,30 @@ TreeBuilder::SceneReader::SceneReader(AssetLibrary& library, std::string_view pa
     });
 }
 
+TreeBuilder::SceneReader::SceneReader(AssetLibrary& library, std::string_view path, std::unique_ptr<SceneObject>& place)
+    : m_Builder(library) {
+    m_WasRead = Attempt(std::string(path) + ".xml", 1, [&] {
+        Document& document = m_Builder.Open(path, nullptr, 0);
+        if (document.root->tag != "object") {
+            throw std::invalid_argument(fmt::format("\"{}\" is no template: its root is not <object>", path));
+        }
+        m_Document = &document;
+        SceneObject& root = *m_Roots.emplace_back(new SceneObject(""));
+        document.scope = {&root};
+        const size_t inheritedChildren = m_Builder.ApplyOwn(root, *document.root, document);
+        if (document.root->FindAttribute("name") == nullptr) {
+            root.m_Name = path.substr(path.rfind('/') + 1);
+        }
+        PushChildren(&root, *document.root, inheritedChildren);
+    });
+    if (m_WasRead) {
+        m_Place = &place;
+    } else {
+        m_Roots.clear();
+        m_ToApply.clear();
+    }
+}
+
 bool TreeBuilder::SceneReader::ReadUntil(Clock::time_point deadline) {
     do {
         Step();
@@ -87,6 +111,10 @@ void TreeBuilder::SceneReader::Step() {
         m_IsFinishing = true;
         for (const auto& root : m_Roots | std::views::reverse) {
             m_ToFinish.push_back(root.get());
+        }
+        if (m_Place != nullptr) {
+            *m_Place = std::move(m_Roots.front());
+            m_Roots.clear();
         }
     }
     if (m_ToFinish.empty()) {
@@ -128,12 +156,7 @@ void TreeBuilder::SceneReader::PushChildren(SceneObject* parent, const XmlElemen
 }
 
 void TreeBuilder::ReadTemplate(AssetLibrary& library, std::string_view path, std::unique_ptr<SceneObject>& place) {
-    TreeBuilder builder(library);
-    std::unique_ptr<SceneObject> root(new SceneObject(""));
-    if (Attempt(std::string(path) + ".xml", 1, [&] { builder.ApplyTemplate(*root, path, nullptr, 0); })) {
-        place = std::move(root);
-        builder.Finish(*place);
-    }
+    SceneReader(library, path, place).ReadUntil(SceneReader::Clock::time_point::max());
 }
 
 TreeBuilder::Document& TreeBuilder::Open(std::string_view path, const XmlElement* user, int depth) {
@@ -268,13 +291,6 @@ Component& TreeBuilder::ComponentFor(SceneObject& object, const XmlElement& elem
     m_Readings[component.get()] = std::move(m_Readings.extract(existing->get()).mapped());
     *existing = std::move(component);
     return **existing;
-}
-
-void TreeBuilder::Finish(SceneObject& object) {
-    FinishOwn(object);
-    for (const auto& child : object.m_Children) {
-        Finish(*child);
-    }
 }
 
 void TreeBuilder::FinishOwn(SceneObject& object) {

@@ -47,7 +47,6 @@ private:
     void ApplyAttribute(SceneObject& object, const XmlElement::Attribute& attribute);
     static SceneObject& ChildFor(SceneObject& parent, const XmlElement& element, size_t inheritedCount);
     Component& ComponentFor(SceneObject& object, const XmlElement& element, size_t inheritedCount);
-    void Finish(SceneObject& object);
     /// The object's own fields, not its children's.
     void FinishOwn(SceneObject& object);
     void ReadFields(Component& component);
@@ -61,13 +60,16 @@ private:
     bool m_HasRunAway = false;
 };
 
-/// A scene read a few objects at a time, in the order that reading it at once would take, so that a large one need
-/// not hold a frame for long. What it has read stays inert until the trees are taken.
+/// A scene or a template read a few objects at a time, in the order that reading it at once would take, so that a
+/// large one need not hold a frame for long. What it has read stays inert until the trees are taken.
 class TreeBuilder::SceneReader {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// Reads a scene.
     SceneReader(AssetLibrary& library, std::string_view path);
+    /// Reads a template into `place`, which gets the tree before its fields are read, as `ReadTemplate` does.
+    SceneReader(AssetLibrary& library, std::string_view path, std::unique_ptr<SceneObject>& place);
 
     /// Reads on, an object at least, until the time given. True once all has been read.
     bool ReadUntil(Clock::time_point deadline);
@@ -92,6 +94,7 @@ private:
     std::vector<Pending> m_ToApply;
     std::vector<SceneObject*> m_ToFinish;
     Trees m_Roots;
+    std::unique_ptr<SceneObject>* m_Place = nullptr;
     bool m_IsFinishing = false;
     bool m_WasRead = false;
 };

@@ -34,7 +34,12 @@ void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
     const bool isRead = m_Cast != nullptr;
     try {
         if (!isRead) {
-            m_Cast = Assets::LoadTemplate(CharacterManager::TEMPLATE_PATH);
+            const std::optional<SceneObject*> cast = Assets::ReadTemplateUntil(
+                CharacterManager::TEMPLATE_PATH, std::chrono::steady_clock::now() + CAST_READING_TIME_A_FRAME);
+            if (!cast) {
+                return;
+            }
+            m_Cast = *cast;
             if (m_Cast != nullptr) {
                 return;
             }

@@ -3,6 +3,8 @@
 #include "core/startup/game_initializer.h"
 #include "core/timing/timer.h"
 
+#include <chrono>
+
 class SceneObject;
 
 /// Prepares the game's own managers, after the framework's modules.
@@ -16,12 +18,14 @@ private:
     static void InitMinigameManager();
     /// Made ahead of the first narrator line, which it accompanies.
     static void InitSignLanguage();
-    /// The cast outlives the map's scene, so it is made once, here: read in one frame and made in the next, as each
-    /// takes a good part of a frame.
+    /// The cast outlives the map's scene, so it is made once, here: read a few milliseconds a frame, and made in the
+    /// frame after, as reading it at once would hold a frame for tens of milliseconds.
     void LoadCharacterManager();
     void LoadCharacterManagerInTurn();
     void InitCleaningTimer();
     void OnCleaning();
+
+    static constexpr std::chrono::microseconds CAST_READING_TIME_A_FRAME{4000};
 
     Timer m_CleaningTimer{CLEANING_SECONDS};
     /// Read, and waiting to be made.

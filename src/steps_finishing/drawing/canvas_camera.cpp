@@ -5,6 +5,8 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame.h"
 #include "steps_finishing/drawing/drawing_helper.h"
 
 #include <fmt/core.h>
@@ -42,6 +44,17 @@ void CanvasCamera::Initialize(Canvas& canvas) {
     canvas.m_Renderer->OwnMaterial()->SetTexture(canvas.m_TexturePropertyName, GetRenderTexture());
     CreateBrushMaterial();
     Clear();
+    FramePhase(eFramePhase::Update).Add(this, &CanvasCamera::WarmUpBrush);
+}
+
+void CanvasCamera::WarmUpBrush() {
+    // Its picture may be on its way for a while; a stroke before then readies the program itself.
+    constexpr int MOST_FRAMES_WARMING_UP = 30;
+    const bool isWarm = !Screen::IsDrawing() || !m_BrushMaterial || !GetRenderTexture() ||
+                        Painter::WarmUp(*GetRenderTexture(), *m_BrushMaterial);
+    if (isWarm || ++m_FramesWarmingUp >= MOST_FRAMES_WARMING_UP) {
+        FramePhase(eFramePhase::Update).Remove(this, &CanvasCamera::WarmUpBrush);
+    }
 }
 
 void CanvasCamera::CreateBrushMaterial() {

@@ -45,6 +45,9 @@ private:
     void UseShader(std::string_view name);
     void Render();
     void OnRendered(Painter* painter);
+    /// In the frames after the canvas is made, rather than at the child's first stroke: readying the brush's program
+    /// can hold a frame for tens of milliseconds.
+    void WarmUpBrush();
 
     std::vector<Vector2> m_VertexData;
     std::shared_ptr<Material> m_BrushMaterial;
@@ -52,6 +55,7 @@ private:
     Ref<Camera> m_Camera;
     bool m_RotateBrush = false;
     Vector2 m_Size;
+    int m_FramesWarmingUp = 0;
 };
 
 } // namespace OrvikStudios::Drawing

@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "support/drawing_test.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST_F(MaterialTest, ABrushPaintsAndErasesByItsBlendProperties) {
     EXPECT_THAT(pixels.Pixel(1, 1), Looks("#00000000"));
     EXPECT_THAT(pixels.Pixel(3, 3), Looks("#ff0000"));
     EXPECT_THAT(pixels.Pixel(6, 6), Looks("#0000ff"));
+}
+
+TEST_F(MaterialTest, ABrushWarmedUpInItsTargetIsDrawnThereWithoutItsProgramReadiedAgain) {
+    Material brush(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
+    const auto coldDrawCalls = [&brush](RenderTexture& canvas, const Color& color) {
+        brush.SetMainColor(color);
+        const int before = Screen::Statistics().coldDrawCalls;
+        {
+            Painter painter(canvas);
+            painter.Use(brush);
+            painter.DrawRect({0, 0, 4, 4});
+        }
+        return Screen::Statistics().coldDrawCalls - before;
+    };
+    RenderTexture unwarmed(8, 8);
+    EXPECT_EQ(coldDrawCalls(unwarmed, Color::WHITE), 1);
+    EXPECT_EQ(coldDrawCalls(unwarmed, Color::WHITE), 0);
+
+    RenderTexture warmed(8, 8);
+    brush.SetMainColor(Color::WHITE);
+    EXPECT_TRUE(Painter::WarmUp(warmed, brush));
+    // White, and tinted by any other colour, as a fade or a chosen colour tints it.
+    EXPECT_EQ(coldDrawCalls(warmed, Color::WHITE), 0);
+    EXPECT_EQ(coldDrawCalls(warmed, {1, 0, 0, 1}), 0);
+    EXPECT_THAT(warmed.ReadPixels().Pixel(1, 1), Looks("#ff0000"));
 }
 
 TEST_F(MaterialTest, BadShadersAndMaterialsAreErrorsThatNameTheFile) {

@@ -3,6 +3,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "support/drawing_test.h"
@@ -457,6 +458,28 @@ TEST_F(TextureTest, APictureShrunkFarIsReadFromItsSmallerLevelsAndOneShownNearIt
         }
         EXPECT_EQ(target.ReadPixels().Pixel(redX, 2) == Color32(255, 0, 0, 255), isRed) << what;
     }
+}
+
+TEST_F(TextureTest, ARenderTextureFirstSampledWhileAPainterDrawsIsTransparentAndTheDrawingGoesOn) {
+    RenderTexture target(8, 8);
+    target.Clear({0, 0, 1, 1});
+    // Made while the painter draws into the other target, the new texture must not take its drawing.
+    RenderTexture fresh(16, 16);
+    Material replacing(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
+    replacing.SetFloat("_SrcBlend", static_cast<float>(BlendMode::One));
+    replacing.SetFloat("_DstBlend", static_cast<float>(BlendMode::Zero));
+    {
+        Painter painter(target);
+        painter.Use(replacing, &fresh);
+        painter.DrawRect({0, 0, 4, 8});
+        painter.Use(*Material::Default());
+        painter.DrawRect({6, 0, 2, 8}, Color{1, 0, 0, 1});
+    }
+    const Image pixels = target.ReadPixels();
+    EXPECT_THAT(pixels.Pixel(1, 4), Looks("#00000000"));
+    EXPECT_THAT(pixels.Pixel(5, 4), Looks("#0000ff"));
+    EXPECT_THAT(pixels.Pixel(7, 4), Looks("#ff0000"));
+    EXPECT_THAT(fresh.ReadPixels().Pixel(12, 12), Looks("#00000000"));
 }
 
 } // namespace

@@ -278,6 +278,52 @@ TEST_F(ObjectModelTest, ASceneReadAFewObjectsAtATimeIsTheSceneReadAtOnce) {
     EXPECT_TRUE(TakeError("a scene's root is <scene>"));
 }
 
+TEST_F(ObjectModelTest, ATemplateReadAFewObjectsAtATimeIsTheTemplateReadAtOnce) {
+    Provide("Stall.xml", R"xml(<object let.Mood="CALM"><Witness mood="$(Mood)" friend="#Awning"/>
+        <object name="Awning" position="0,40"><Witness/></object></object>)xml");
+    const std::string fair = R"xml(<object name="Fair" layer="GUI">
+        <Witness mood="MERRY" friend="#Second"/>
+        <object name="Lanterns"><object name="Red" position="1,2"><Witness friend="#First"/></object></object>
+        <object name="Stalls">
+          <object name="First" template="Stall" let.Mood="MERRY">
+            <override path="Awning" position="5,6"><Witness friend="#Red"/></override>
+          </object>
+          <object name="Second" template="Stall"><object name="Flag"><Nothing/></object></object>
+        </object>
+      </object>)xml";
+    Provide("AtOnce.xml", fair);
+    Provide("InPieces.xml", fair);
+    const SceneObject* atOnce = Assets::LoadTemplate("AtOnce");
+    ASSERT_NE(atOnce, nullptr);
+    EXPECT_TRUE(TakeError("no component <Nothing>"));
+
+    int steps = 1;
+    std::optional<SceneObject*> inPieces;
+    while (!(inPieces = Assets::ReadTemplateUntil("InPieces", std::chrono::steady_clock::now()))) {
+        ++steps;
+    }
+    EXPECT_TRUE(TakeError("no component <Nothing>"));
+    // An object a step: seven elements below the root to make objects of, then nine objects whose fields are read.
+    EXPECT_EQ(steps, 7 + 9);
+    ASSERT_NE(*inPieces, nullptr);
+    EXPECT_EQ(Outline(**inPieces), Outline(*atOnce));
+    EXPECT_THAT(Outline(**inPieces), testing::HasSubstr("Awning@5,6 layer"));
+    EXPECT_EQ(Assets::LoadTemplate("InPieces"), *inPieces);
+
+    // Loaded while it is being read, it is read to the end there and then.
+    Provide("Again.xml", fair);
+    EXPECT_FALSE(Assets::ReadTemplateUntil("Again", std::chrono::steady_clock::now()));
+    const SceneObject* again = Assets::LoadTemplate("Again");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(TakeError("no component <Nothing>"));
+    EXPECT_EQ(Outline(*again), Outline(*atOnce));
+    EXPECT_EQ(Assets::ReadTemplateUntil("Again", std::chrono::steady_clock::now()), again);
+
+    Provide("Scenes/NoTemplate.xml", "<scene/>");
+    EXPECT_EQ(Assets::ReadTemplateUntil("Scenes/NoTemplate", std::chrono::steady_clock::now()), nullptr);
+    EXPECT_EQ(Assets::ReadTemplateUntil("Missing", std::chrono::steady_clock::now()), nullptr);
+}
+
 TEST_F(ObjectModelTest, ReparentingUnderAMirrorKeepsTheWorldPose) {
     SceneObject& parent = Spawn(R"(<object position="10,20,3" rotation="90" scale="-2,2"/>)");
     SceneObject& child = Spawn(R"(<object position="4,5,6" rotation="-30"/>)");

@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "steps_finishing/drawing/canvas_progression_helper.h"
 #include "steps_finishing/drawing/zone_canvas.h"
@@ -54,6 +55,16 @@ TEST_F(CanvasTest, LinesAddUpAndCanBeErased) {
 
     canvas.Clear(GREEN.WithAlpha(0.5f));
     EXPECT_THAT(Paint(canvas, 20, 20), Looks("#00ff0080"));
+}
+
+TEST_F(CanvasTest, TheBrushIsReadiedInTheFramesAfterTheCanvasIsMadeNotAtTheFirstStroke) {
+    Screen::SetDrawing(true);
+    auto& canvas = SpawnCanvas<Canvas>("Canvas");
+    RunFrames(2);
+    const int coldBefore = Screen::Statistics().coldDrawCalls;
+    canvas.RenderLine({10, 20}, {90, 20});
+    EXPECT_EQ(Screen::Statistics().coldDrawCalls, coldBefore);
+    EXPECT_THAT(Paint(canvas, 50, 20), Looks("#ff0000"));
 }
 
 TEST_F(CanvasTest, GlitterLastsUntilAPlainColourIsChosen) {
