@@ -164,6 +164,23 @@ TEST_F(PlayerTest, AFailureNamesItsLineAndSavesTheScreen) {
     EXPECT_EQ(Play("allow-error Nowhere\nscene Nowhere additive\nexpect log Nowhere"), "");
 }
 
+// A slow machine's frames are longer than the game lets one be: a script's seconds stay the game's, and a time limit
+// lasts the frames it takes at the usual rate, for the steps that take frames rather than time.
+TEST_F(PlayerTest, WithLongFramesAScriptKeepsToTheGamesClock) {
+    SetFrameSeconds(0.4f);
+    const std::pair<std::string, bool> cases[] = {
+        {"wait 2\nexpect field Cart x >= 199", true},
+        {"until field Cart x >= 199 within 1", true},
+        {"until view MAP within 1", false},
+    };
+    for (const auto& [script, passes] : cases) {
+        Play(script);
+        EXPECT_EQ(m_HasPassed, passes) << script;
+    }
+    EXPECT_NEAR(m_Stats["frames"].get<int>(), FramesAtUsualRate(1.0f), 2);
+    SetFrameSeconds(FRAME_SECONDS);
+}
+
 // A sound that a screen asks for and the content lacks ends the play, so that a misspelt name cannot pass unheard.
 TEST_F(PlayerTest, ASoundThatIsMissingEndsThePlay) {
     Write("Speaker.xml", R"(<object><AudioSource m_Clip="Audio/SFX/NoSuchSound"/></object>)");

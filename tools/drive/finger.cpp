@@ -4,7 +4,9 @@
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Drive {
@@ -25,8 +27,16 @@ void SetFrameSeconds(float seconds) {
     frameSeconds = seconds;
 }
 
+float GameSecondsPerFrame() {
+    return std::min(frameSeconds, Time::LONGEST_FRAME);
+}
+
 int FramesIn(float seconds) {
-    return std::max(1, Math::RoundToInt(seconds / frameSeconds));
+    return std::max(1, Math::RoundToInt(seconds / GameSecondsPerFrame()));
+}
+
+int FramesAtUsualRate(float seconds) {
+    return static_cast<int>(std::ceil(seconds / FRAME_SECONDS));
 }
 
 Camera& CameraOf(const SceneObject& object) {

@@ -15,8 +15,12 @@ inline constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 float FrameSeconds();
 void SetFrameSeconds(float seconds);
 
-/// At least one.
+/// What the game's clock counts for each frame: a frame longer than the game lets one be counts as that long.
+float GameSecondsPerFrame();
+/// At least one: the frames in which the game's clock goes on by that much.
 int FramesIn(float seconds);
+/// The frames that the seconds take at the usual rate of FRAME_SECONDS.
+int FramesAtUsualRate(float seconds);
 
 /// The camera that draws the object on the screen last. Throws when none does.
 Camera& CameraOf(const SceneObject& object);

@@ -62,7 +62,9 @@ public:
     /// Throws when the game has logged an error that was not allowed.
     void RunFrame();
     void RunSeconds(float seconds);
-    [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(m_Stats.FrameCount()) * FrameSeconds(); }
+    /// On the game's clock.
+    [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(FramesPlayed()) * GameSecondsPerFrame(); }
+    [[nodiscard]] int FramesPlayed() const { return static_cast<int>(m_Stats.FrameCount()); }
     Finger& GetFinger(int number = 1);
 
     [[nodiscard]] const PlayerOptions& Options() const { return m_Options; }

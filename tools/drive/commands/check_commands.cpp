@@ -16,8 +16,11 @@ void Persist(Player& player, Arguments condition, const std::function<void()>& s
         limit->RequireEnd();
     }
     const float deadline = player.SecondsPlayed() + patience;
+    // Some of the game's steps take frames rather than time (its start-up starts one part of it a frame), so with long
+    // frames the limit also lasts the frames it takes at the usual rate.
+    const int lastFrame = player.FramesPlayed() + FramesAtUsualRate(patience);
     for (Verdict verdict = Judge(player, condition); !verdict.holds; verdict = Judge(player, condition)) {
-        if (player.SecondsPlayed() >= deadline) {
+        if (player.SecondsPlayed() >= deadline && player.FramesPlayed() >= lastFrame) {
             throw Failure(fmt::format("not within {} s; {}", patience, verdict.observed));
         }
         step();
