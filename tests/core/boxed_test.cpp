@@ -104,6 +104,17 @@ TEST(ForgivingLookup, ConvertsBothWaysAndNeverThrows) {
     EXPECT_EQ(DictionaryExtensions::GetOrNull<Slush>(parameters, "owned"), nullptr);
 }
 
+TEST(ForgivingLookup, ReadsASavedFlagFromABooleanANumberOrItsText) {
+    // The records of the map's creations keep their flags in any of these forms.
+    const std::pair<const char*, bool> flags[] = {{"true", true},        {"0", false},     {"2.5", true},
+                                                  {R"(" TRUE ")", true}, {R"("1")", true}, {R"("yes")", true},
+                                                  {"null", true},        {"{}", true},     {R"("false")", false}};
+    for (const auto& [json, expected] : flags) {
+        EXPECT_EQ(Forgiving<bool>(json, true), expected) << json;
+    }
+    EXPECT_FALSE(Forgiving<bool>(R"("1")", false));
+}
+
 TEST(ForgivingLookup, MergingStopsAtTheFirstDuplicate) {
     LooseTable target{{"b", 0}};
     const LooseTable source{{"a", 1}, {"b", 2}, {"c", 3}};

@@ -21,6 +21,20 @@
 
 using TouchState = TouchableComponent::TouchableComponentState;
 
+namespace {
+
+/// Every colouring area of the step takes up the colour of the pastille.
+void ShowPastilleInAreas(const std::vector<Ref<StepComponent>>& components,
+                         const ColoringStepScrollDataItem& pastille) {
+    for (const Ref<StepComponent>& component : components) {
+        if (auto* area = dynamic_cast<ColoringStepComponent*>(component.Get())) {
+            area->OnPastilleChanged(pastille);
+        }
+    }
+}
+
+} // namespace
+
 ColoringStep* ColoringStepView::GetStep() const {
     return dynamic_cast<ColoringStep*>(StepView::GetStep());
 }
@@ -125,11 +139,7 @@ void ColoringStepView::OnPastilleSelected(ItemContainer& itemContainer) {
     if (pastille == nullptr) {
         return;
     }
-    for (const Ref<StepComponent>& component : m_StepComponents) {
-        if (auto* area = dynamic_cast<ColoringStepComponent*>(component.Get())) {
-            area->OnPastilleChanged(*pastille);
-        }
-    }
+    ShowPastilleInAreas(m_StepComponents, *pastille);
     UpdateToolProperties(*pastille);
     if (TrayController* tray = RetrieveSelectionTray()) {
         tray->HighlightItem(pastille->ItemId());
@@ -144,11 +154,7 @@ void ColoringStepView::OnItemSelected(const std::string& trayName, ItemContainer
     if (pastille == nullptr) {
         return;
     }
-    for (const Ref<StepComponent>& component : m_StepComponents) {
-        if (auto* area = dynamic_cast<ColoringStepComponent*>(component.Get())) {
-            area->OnPastilleChanged(*pastille);
-        }
-    }
+    ShowPastilleInAreas(m_StepComponents, *pastille);
     m_CurrentColor = pastille->ItemId();
 }
 

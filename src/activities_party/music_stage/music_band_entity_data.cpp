@@ -1,6 +1,6 @@
 #include "activities_party/music_stage/music_band_entity_data.h"
 
-#include "core/text/invariant.h"
+#include "core/values/boxed_convert.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
 
 namespace {
@@ -9,16 +9,6 @@ namespace {
 std::string ReadTrack(const LooseTable& attributes, const char* key) {
     const Boxed value = attributes.Get(key);
     return value.Is<std::string>() ? value.ToString() : std::string();
-}
-
-bool ReadFlag(const Boxed& value, bool fallback) {
-    if (const bool* flag = value.TryAs<bool>()) {
-        return *flag;
-    }
-    if (value.IsNumber()) {
-        return value.Number() != 0.0;
-    }
-    return Invariant::TryParseBool(value.ToString()).value_or(fallback);
 }
 
 } // namespace
@@ -50,7 +40,7 @@ void MusicBandEntityData::LoadAttributes(const LooseTable& attributes) {
             continue;
         }
         if (std::string_view(key) == ENABLED_BY_USER) {
-            m_IsEnabledByUser = ReadFlag(attributes.Get(key), m_IsEnabledByUser);
+            m_IsEnabledByUser = BoxedConvert::TryTo<bool>(attributes.Get(key)).value_or(m_IsEnabledByUser);
         } else {
             m_InstrumentTracks.insert_or_assign(key, ReadTrack(attributes, key));
         }

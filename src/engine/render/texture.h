@@ -2,8 +2,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/math/vectors.h"
-#include "engine/render/gl/gl_object.h"
 #include "engine/render/decode_budget.h"
+#include "engine/render/gl/gl_object.h"
 #include "engine/render/image.h"
 #include "engine/render/shader_source.h"
 

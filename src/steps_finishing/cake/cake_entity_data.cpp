@@ -1,6 +1,7 @@
 #include "steps_finishing/cake/cake_entity_data.h"
 
 #include "core/text/invariant.h"
+#include "core/values/boxed_convert.h"
 #include "core/values/loose_table.h"
 #include "engine/base/strings.h"
 
@@ -13,17 +14,6 @@ constexpr std::array<const char*, 3> TREAT_SCALE_KEYS = {"ScaleX", "ScaleY", "Sc
 
 std::string CandleKey(int index) {
     return CakeEntityData::CANDLE_KEY_PREFIX + std::to_string(index + 1);
-}
-
-/// As the saved value stands: a boolean, a number or its text.
-bool ToBoolean(const Boxed& value) {
-    if (const bool* flag = value.TryAs<bool>()) {
-        return *flag;
-    }
-    if (value.IsNumber()) {
-        return value.Number() != 0.0;
-    }
-    return Invariant::TryParseBool(value.ToString()).value_or(false);
 }
 
 /// A number as saved, or as text; anything else keeps the fallback.
@@ -108,7 +98,7 @@ void CakeEntityData::LoadAttributes(const LooseTable& attributes) {
         }
     }
     if (const std::string key = EATED_KEY_PREFIX + ID(); attributes.Contains(key)) {
-        m_Eated = ToBoolean(attributes.Get(key));
+        m_Eated = BoxedConvert::TryTo<bool>(attributes.Get(key)).value_or(false);
     }
     LoadColor(attributes);
     if (attributes.Contains(TREATS_KEY)) {

@@ -1,6 +1,7 @@
 #include "steps_finishing/slush/slush_entity_data.h"
 
 #include "core/text/invariant.h"
+#include "core/values/boxed_convert.h"
 
 #include <algorithm>
 
@@ -14,16 +15,6 @@ std::optional<float> ReadComponent(const Boxed& value) {
     std::string text = value.ToString();
     std::ranges::replace(text, ',', '.');
     return Invariant::TryParseFloat(text);
-}
-
-bool ToBoolean(const Boxed& value) {
-    if (const bool* flag = value.TryAs<bool>()) {
-        return *flag;
-    }
-    if (value.IsNumber()) {
-        return value.Number() != 0.0;
-    }
-    return Invariant::TryParseBool(value.ToString()).value_or(false);
 }
 
 } // namespace
@@ -60,6 +51,6 @@ void SlushEntityData::LoadAttributes(const LooseTable& attributes) {
         m_StrawType = text != nullptr ? *text : std::string();
     }
     if (attributes.Contains(ENTITY_SLUSH_EMPTY_KEY)) {
-        m_Empty = ToBoolean(attributes.Get(ENTITY_SLUSH_EMPTY_KEY));
+        m_Empty = BoxedConvert::TryTo<bool>(attributes.Get(ENTITY_SLUSH_EMPTY_KEY)).value_or(false);
     }
 }

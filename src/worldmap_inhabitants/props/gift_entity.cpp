@@ -1,6 +1,6 @@
 #include "worldmap_inhabitants/props/gift_entity.h"
 
-#include "core/text/invariant.h"
+#include "core/extensions/dictionary_extensions.h"
 #include "engine/animation/tween.h"
 #include "engine/math/math.h"
 #include "engine/render/particles/particle_emitter.h"
@@ -148,17 +148,7 @@ void GiftEntityData::SaveAttributes(LooseTable& attributes) const {
 
 void GiftEntityData::LoadAttributes(const LooseTable& attributes) {
     EntityData::LoadAttributes(attributes);
-    m_IsVisible = false;
-    if (!attributes.Contains(IS_VISIBLE_KEY)) {
-        return;
-    }
-    const Boxed value = attributes.Get(IS_VISIBLE_KEY);
-    if (const bool* flag = value.TryAs<bool>()) {
-        m_IsVisible = *flag;
-    } else {
-        m_IsVisible =
-            value.IsNumber() ? value.Number() != 0.0 : Invariant::TryParseBool(value.ToString()).value_or(false);
-    }
+    m_IsVisible = IDictionaryExtensions::GetValue<bool>(attributes, IS_VISIBLE_KEY, false);
 }
 
 void GiftEntityData::GetAttributesFromEntity(Entity& worldEntity) {

@@ -176,7 +176,8 @@ Vector2 WishBubbleFraming::WantedOffset() const {
     }
     const Rect bubble = ScreenRectOf(camera, world);
     const Rect inner = Inflated(screen, -margin);
-    const Vector2 pixels = ClearOfFaces(bubble, FitOffset(bubble, inner, controls), inner, controls, OtherFaces(camera));
+    const Vector2 pixels =
+        ClearOfFaces(bubble, FitOffset(bubble, inner, controls), inner, controls, OtherFaces(camera));
     const float pixelsPerUnit = screen.height / (2.0f * camera.OrthographicSize());
     if (pixelsPerUnit <= 0.0f || scale.x <= 0.0f || scale.y <= 0.0f) {
         return {};

@@ -22,6 +22,26 @@ bool IsCandidate(const Selectable& selectable, const Selectable* candidate) {
            candidate->GetNavigation().mode != Navigation::eMode::None;
 }
 
+/// The nearest of the candidates that can take the focus and that `inReach` lets through; the first of equals.
+template <class InReach>
+Selectable* NearestCandidate(const Selectable& selectable, const std::vector<Selectable*>& candidates,
+                             InReach inReach) {
+    const Vector2 from = FlatPosition(selectable);
+    Selectable* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Selectable* candidate : candidates) {
+        if (!IsCandidate(selectable, candidate) || !inReach(*candidate)) {
+            continue;
+        }
+        const float distance = glm::distance(FlatPosition(*candidate), from);
+        if (distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 float GetSignedAngle(Vector3 from, Vector3 to) {
@@ -58,28 +78,13 @@ sQuadrantInfo QuadrantOf(const Selectable& selectable, eDirection direction) {
 
 Selectable* FindNearestSelectableInQuadrant(const Selectable& selectable, const std::vector<Selectable*>& candidates,
                                             const sQuadrantInfo& quadrant) {
-    const Vector2 from = FlatPosition(selectable);
-    Selectable* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Selectable* candidate : candidates) {
-        if (!IsCandidate(selectable, candidate)) {
-            continue;
-        }
-        const Vector3 at{FlatPosition(*candidate), 0.0f};
-        if (std::abs(GetSignedAngle(quadrant.Direction, at - Vector3(from, 0.0f))) > AHEAD_DEGREES) {
-            continue;
-        }
-        if (GetSignedAngle(quadrant.Direction, at - quadrant.LeftCorner) < -WEDGE_DEGREES ||
-            GetSignedAngle(quadrant.Direction, at - quadrant.RightCorner) > WEDGE_DEGREES) {
-            continue;
-        }
-        const float distance = glm::distance(Vector2(at), from);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    const Vector3 from{FlatPosition(selectable), 0.0f};
+    return NearestCandidate(selectable, candidates, [&](const Selectable& candidate) {
+        const Vector3 at{FlatPosition(candidate), 0.0f};
+        return std::abs(GetSignedAngle(quadrant.Direction, at - from)) <= AHEAD_DEGREES &&
+               GetSignedAngle(quadrant.Direction, at - quadrant.LeftCorner) >= -WEDGE_DEGREES &&
+               GetSignedAngle(quadrant.Direction, at - quadrant.RightCorner) <= WEDGE_DEGREES;
+    });
 }
 
 Selectable* FindNearestSelectable(const Selectable& selectable, const std::vector<Selectable*>& candidates,
@@ -96,20 +101,7 @@ Selectable* FindNearestSelectable(const Selectable& selectable, const std::vecto
 }
 
 Selectable* FindNearestSelectable(const Selectable& selectable, const std::vector<Selectable*>& candidates) {
-    const Vector2 from = FlatPosition(selectable);
-    Selectable* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Selectable* candidate : candidates) {
-        if (!IsCandidate(selectable, candidate)) {
-            continue;
-        }
-        const float distance = glm::distance(FlatPosition(*candidate), from);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return NearestCandidate(selectable, candidates, [](const Selectable&) { return true; });
 }
 
 Selectable* FindSelectableOnUp(const Selectable& selectable, const std::vector<Selectable*>& candidates) {
