@@ -44,6 +44,7 @@ void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<CubicBezierCurve, ThreadPath, TransitionStep, TransitionStepView>();
     types.Add<ThreadableObject, ThreadingLace, ThreadController, ThreadingController>();
     types.Add<ColoringStep, ColoringStepComponent, ColoringStepView, ColoringCanvas, ColoringOverlayCanvas>();
-    types.Add<ColoringTool, ColoringToolGrip, ColoringCanvasHint, ColorRampSetter, GrayScaleColorSetter, EraserButton>();
+    types.Add<ColoringTool, ColoringToolGrip, ColoringCanvasHint>();
+    types.Add<ColorRampSetter, GrayScaleColorSetter, EraserButton>();
     types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();
 }
