@@ -7,6 +7,7 @@
 #include "activities_creative/coloring/coloring_step_component.h"
 #include "activities_creative/coloring/coloring_step_view.h"
 #include "activities_creative/coloring/coloring_tool.h"
+#include "activities_creative/coloring/coloring_tool_grip.h"
 #include "activities_creative/selection/selection_step.h"
 #include "activities_creative/selection/selection_step_component.h"
 #include "activities_creative/selection/selection_step_view.h"
@@ -43,6 +44,7 @@ void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
     types.Add<CubicBezierCurve, ThreadPath, TransitionStep, TransitionStepView>();
     types.Add<ThreadableObject, ThreadingLace, ThreadController, ThreadingController>();
     types.Add<ColoringStep, ColoringStepComponent, ColoringStepView, ColoringCanvas, ColoringOverlayCanvas>();
-    types.Add<ColoringTool, ColoringCanvasHint, ColorRampSetter, GrayScaleColorSetter, EraserButton>();
+    types.Add<ColoringTool, ColoringToolGrip, ColoringCanvasHint>();
+    types.Add<ColorRampSetter, GrayScaleColorSetter, EraserButton>();
     types.Add<SelectionStep, TintingStepComponent, SelectionStepComponent, SelectionStepView>();
 }

@@ -4,6 +4,7 @@
 #include "activities_creative/coloring/coloring_step.h"
 #include "activities_creative/coloring/coloring_step_component.h"
 #include "activities_creative/coloring/coloring_tool.h"
+#include "activities_creative/coloring/coloring_tool_grip.h"
 #include "activities_creative/utilities/game_asset_loader.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
@@ -58,6 +59,7 @@ void ColoringStepView::OnViewOpened() {
     StepView::OnViewOpened();
     OpenTrays();
     ActivateCanvas();
+    ShareCanvasesWithTool();
 }
 
 void ColoringStepView::OnStepChanged() {
@@ -104,6 +106,15 @@ void ColoringStepView::LoadColoringTool() {
     if (m_ToolAnchor) {
         tool.SetPosition(m_ToolAnchor->GetTransform().Position());
         tool.SetLocalScale(m_ToolAnchor->GetTransform().LocalScale());
+    }
+}
+
+void ColoringStepView::ShareCanvasesWithTool() {
+    if (!m_ColoringTool) {
+        return;
+    }
+    if (auto* grip = m_ColoringTool->Owner().GetComponentInChildren<ColoringToolGrip>(true)) {
+        grip->SetCanvases(m_ColoringCanvases);
     }
 }
 

@@ -45,6 +45,8 @@ protected:
     virtual void LoadColoringTool();
     virtual void ActivateCanvas();
     virtual void DisableCanvas();
+    /// A finger on the tool itself, beside the canvases, paints on them too.
+    void ShareCanvasesWithTool();
     [[nodiscard]] virtual Vector3 CalculateToolPositionOnScreen(Vector3 touchPosition) const;
     virtual void UpdateToolProperties(const ColoringStepScrollDataItem& pastille);
     virtual void OnCanvasTouchBegan(ColoringCanvas& canvas);

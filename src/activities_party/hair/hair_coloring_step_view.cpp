@@ -74,6 +74,7 @@ void HairColoringStepView::RegisterStreakCanvas() {
             canvas->RegisterObserver(*this);
         }
     }
+    ShareCanvasesWithTool();
 }
 
 void HairColoringStepView::OnPastilleSelected(ItemContainer& itemContainer) {
