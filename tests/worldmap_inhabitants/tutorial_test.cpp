@@ -6,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "support/test_films.h"
 #include "video/sign_language/video_window_manager.h"
+#include "worldmap/camera/camera_manager.h"
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap/tutorial/ftux_controller.h"
 
@@ -53,6 +54,17 @@ TEST_F(TutorialTest, ASkipJumpsFromTheIntroductionToTheWish) {
     EXPECT_FALSE(FTUXController::IsSkippable());
     ASSERT_TRUE(RunUntil(IsInteractive, 20));
     EXPECT_TRUE(IsEveryoneWishingForMusic());
+}
+
+TEST_F(TutorialTest, ALineThatEndsAfterTheMapWasLeftMovesNoCameraAndLogsNoError) {
+    Begin(true);
+    ASSERT_TRUE(RunUntil(FTUXController::IsSkippable, 10));
+    // The map goes (for the menu, or an activity opened over it) while the heroine's first line still plays.
+    Destroy(&WorldMap::Camera::CameraManager::Instance()->Owner());
+    RunFrames(1);
+    ASSERT_TRUE(WorldMap::Camera::CameraManager::IsInstanceNull());
+    RunSeconds(20.0f);
+    EXPECT_FALSE(IsInteractive());
 }
 
 TEST_F(TutorialTest, TheClosingSequenceGivesNewWishesAndEndsTheTutorialForGood) {

@@ -357,8 +357,12 @@ void FTUXController::PlayLine(const VOConstants::Line& line, void (*onEnd)()) {
 }
 
 void FTUXController::MoveCameraToHeroine(float speed, float zoomRatio, void (*onDone)()) {
+    // A line that ends after the map was left (for the menu, or an activity opened over it) has no camera to move.
+    if (WorldMap::Camera::CameraManager::IsInstanceNull()) {
+        return;
+    }
     const CharacterEntity* heroine = Heroine();
-    if (heroine == nullptr || WorldMap::Camera::CameraManager::IsInstanceNull()) {
+    if (heroine == nullptr) {
         Log::Error("The tutorial needs the heroine \"{}\" on the map.", HEROINE_ID);
         return;
     }
