@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <sched.h>
 #include <sstream>
 #include <thread>
@@ -125,34 +125,35 @@ void PrintLongest(const nlohmann::json& longest) {
     }
 }
 
-/// The least memory noted after any of `count` rounds from the `first` (counted from one), in MB.
-double LeastAfterRounds(const nlohmann::json& marks, size_t first, size_t count) {
-    double least = std::numeric_limits<double>::infinity();
+/// The middle one of the memories noted after `count` rounds from the `first` (counted from one), in MB.
+double MiddleAfterRounds(const nlohmann::json& marks, size_t first, size_t count) {
+    std::vector<double> noted;
     for (size_t round = first; round < first + count; ++round) {
-        least = std::min(least, marks[round - 1]["rss_mb"].get<double>());
+        noted.push_back(marks[round - 1]["rss_mb"].get<double>());
     }
-    return least;
+    std::ranges::nth_element(noted, noted.begin() + static_cast<std::ptrdiff_t>(noted.size() / 2));
+    return noted[noted.size() / 2];
 }
 
-/// Growth is what stays behind: the least memory after rounds 2 to 6 against the least after rounds 16 to 20. A single
-/// mark may also hold, for a round or two, the storage of the map ground's picture, 22 MB, that the software driver
-/// has not yet let go of although the game has deleted it: two single marks would tell which of the two levels each
-/// fell on rather than what grew.
+/// Growth is what stays behind: the middle of the memories noted after rounds 2 to 6 against the middle of those after
+/// rounds 16 to 20. A mark may also hold, or miss, the storage of the map ground's picture, 22 MB, that the software
+/// driver at times keeps for a while after the game has deleted it: two single marks would tell which of the two
+/// levels each fell on rather than what grew, and the least of each five would do the same whenever the level that
+/// lasts is the higher one.
 void PrintRoundsGrowth(const nlohmann::json& marks) {
     constexpr size_t ROUNDS = 20;
     constexpr size_t ROUNDS_COMPARED = 5;
     if (marks.size() < ROUNDS) {
         return;
     }
-    const double first = LeastAfterRounds(marks, 2, ROUNDS_COMPARED);
-    const double last = LeastAfterRounds(marks, ROUNDS - ROUNDS_COMPARED + 1, ROUNDS_COMPARED);
+    const double first = MiddleAfterRounds(marks, 2, ROUNDS_COMPARED);
+    const double last = MiddleAfterRounds(marks, ROUNDS - ROUNDS_COMPARED + 1, ROUNDS_COMPARED);
     PrintAim("memory growth, round 2 to 20 of map, activity, map, %", (last - first) / first * 100.0, 2);
     std::string noted;
     for (const nlohmann::json& mark : marks) {
         noted += fmt::format(" {:.0f}", mark["rss_mb"].get<double>());
     }
-    Say("    least after rounds 2-6 {:.0f} MB, after rounds 16-20 {:.0f} MB; after each round:{}\n", first, last,
-        noted);
+    Say("    middle of rounds 2-6 {:.0f} MB, of rounds 16-20 {:.0f} MB; after each round:{}\n", first, last, noted);
 }
 
 bool IsPlayed(std::string_view place) {
