@@ -16,6 +16,8 @@ void CustomColoringTool::Describe(Fields& fields) {
     ColoringTool::Describe(fields);
     fields.Add("m_InitialColor", m_InitialColor);
     fields.Add("m_Shadow", m_Shadow);
+    fields.Add("m_RestingTip", m_RestingTip);
+    fields.Add("m_TipGlow", m_TipGlow);
 }
 
 void CustomColoringTool::OnCreate() {
@@ -28,16 +30,22 @@ void CustomColoringTool::OnCreate() {
 
 void CustomColoringTool::StartUsingTool() {
     ColoringTool::StartUsingTool();
-    // In the finger the brush is held up over the hair, where a shadow on the floor would float.
-    if (m_Shadow) {
-        m_Shadow->SetAlpha(0.0f);
-    }
+    ShowResting(false);
 }
 
 void CustomColoringTool::StopUsingTool() {
     ColoringTool::StopUsingTool();
+    ShowResting(true);
+}
+
+void CustomColoringTool::ShowResting(bool resting) {
+    // In the finger the brush is held up over the hair, where a shadow on the floor would float; its sparkles then
+    // show where the paint lands, in place of the glow.
     if (m_Shadow) {
-        m_Shadow->SetAlpha(m_ShadowAlpha);
+        m_Shadow->SetAlpha(resting ? m_ShadowAlpha : 0.0f);
+    }
+    if (m_RestingTip) {
+        m_RestingTip->SetActive(resting);
     }
 }
 
@@ -59,6 +67,9 @@ void CustomColoringTool::SetColor(const Color& color, const Renderers* colorable
         if (particles != nullptr) {
             particles->SetStartColor(color);
         }
+    }
+    if (m_TipGlow) {
+        m_TipGlow->SetColor(color);
     }
     m_SelectedColor = color;
 }
