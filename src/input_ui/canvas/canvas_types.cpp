@@ -16,6 +16,7 @@
 #include "input_ui/canvas/layout/oui_expandable_section.h"
 #include "input_ui/canvas/layout/split_layout_group.h"
 #include "input_ui/canvas/navigation/oui_auto_scroller.h"
+#include "input_ui/canvas/navigation/selection_glow.h"
 #include "input_ui/canvas/orvik_ui_configuration.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_button_effects.h"
@@ -48,7 +49,7 @@ void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<SplitLayoutGroup, LayoutFinalizer>();
     types.Add<SafeAreaPadding, OrientationSpecificScaler, GridLayoutGroupScaler>();
     types.Add<ButtonStyler, GraphicColorStyler, TextFieldStyler>();
-    types.Add<NavigationGroup, DialogNavigationLayout, OUIAutoScroller, ScrollInputModifier>();
+    types.Add<NavigationGroup, DialogNavigationLayout, OUIAutoScroller, ScrollInputModifier, SelectionGlow>();
     types.Add<OUITextContent, OUITextPool, OUIImagePool>();
     types.Add<AutoSelectCloseButton, AutoSelectScrollBar, AppleTVHighlightedColor, AppleTVScrollBar>();
     types.AddLaunchHook(&OUIInitializer::OnApplicationLaunch);

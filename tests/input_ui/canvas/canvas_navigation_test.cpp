@@ -1,9 +1,12 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "input_ui/canvas/elements/oui_elements.h"
 #include "input_ui/canvas/navigation/navigation_group.h"
 #include "input_ui/canvas/navigation/oui_auto_scroller.h"
 #include "input_ui/canvas/navigation/selectable_extensions.h"
+#include "input_ui/canvas/navigation/selection_glow.h"
 #include "input_ui/canvas/oui_event_system.h"
 #include "input_ui/touch_test.h"
 
@@ -87,6 +90,52 @@ TEST_F(CanvasNavigationTest, TheArrowKeysFollowTheGroupsLinksAndConfirmPressesTh
     EXPECT_EQ(EventSystem::Current()->SelectedObject(), &At(group, "C")->Owner());
     Press(eKey::Submit);
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(CanvasNavigationTest, TheGlowStandsBehindTheChosenControlWhileItsScreenHasTheKeys) {
+    const std::string glow = R"(<object name="Glow"><RectTransform size="10,10"/><UIImage raycastTarget="false"/>
+        <SelectionGlow m_Spread="1.5" m_MostGrowth="30" m_Depth="0.04"/></object>)";
+    SceneObject& group = SpawnButtons({{"A", "-150,0"}, {"B", "150,40"}}, glow);
+    SceneObject& glowObject = *group.FindChild("Glow");
+    const auto& selectionGlow = *glowObject.GetComponent<SelectionGlow>();
+    const auto* image = glowObject.GetComponent<UIImage>();
+    // Nothing is chosen before the first arrow key, and a touch chooses nothing.
+    EXPECT_FALSE(image->IsEnabled());
+    EXPECT_EQ(selectionGlow.Target(), nullptr);
+
+    Press(eKey::Right);
+    Press(eKey::Right);
+    ASSERT_EQ(EventSystem::Current()->SelectedObject(), &At(group, "B")->Owner());
+    EXPECT_TRUE(image->IsEnabled());
+    EXPECT_EQ(selectionGlow.Target(), At(group, "B")->GetComponent<RectTransform>());
+    const Vector3 at = glowObject.GetTransform().Position();
+    EXPECT_NEAR(at.x, 150.0f, 0.01f);
+    EXPECT_NEAR(at.y, 40.0f, 0.01f);
+    EXPECT_GT(at.z, At(group, "B")->GetTransform().Position().z);
+    // Half as large again, but never by more than its most growth.
+    EXPECT_NEAR(glowObject.GetComponent<RectTransform>()->Size().x, 130.0f, 0.01f);
+
+    // A control that can no longer be pressed loses the choice and its glow, until a key chooses again.
+    At(group, "B")->SetInteractableFlag(false);
+    RunFrames();
+    EXPECT_FALSE(image->IsEnabled());
+    At(group, "B")->SetInteractableFlag(true);
+    RunFrames();
+    EXPECT_FALSE(image->IsEnabled());
+    Press(eKey::Left);
+    EXPECT_EQ(selectionGlow.Target(), At(group, "A")->GetComponent<RectTransform>());
+    EXPECT_NEAR(glowObject.GetTransform().Position().x, -150.0f, 0.01f);
+
+    // A dialog over the screen takes the keys: its own choice is what shows.
+    SceneObject& dialog = Spawn(R"(<object name="Dialog" layer="GUI">
+        <object name="EventSystem"><OUIEventSystem m_Canvas="../Canvas"/></object>
+        <object name="Canvas"><UICanvas/><OUICanvas/><RectTransform size="1024,768"/></object></object>)");
+    RunFrames();
+    EXPECT_FALSE(image->IsEnabled());
+    Destroy(&dialog);
+    RunFrames(2);
+    EXPECT_EQ(EventSystem::Current()->SelectedObject(), &At(group, "A")->Owner());
+    EXPECT_TRUE(image->IsEnabled());
 }
 
 TEST_F(CanvasNavigationTest, AListScrollsToAControlThatGainsTheFocusOffTheScreen) {
