@@ -54,6 +54,13 @@ protected:
         return std::ranges::count_if(picture.Pixels(), [](Color32 pixel) { return pixel.a > 0; });
     }
 
+    /// The canvas's row at that height of the world, in the glass's middle.
+    static int RowAt(SlushCanvas& canvas, CustomSlushBowl& glass, float height) {
+        bool isInside = false;
+        const Vector3 point{glass.GetTransform().Position().x, height, 0.0f};
+        return static_cast<int>(canvas.ToTexturePosition(point, isInside).y);
+    }
+
     /// Two seconds of filling in one colour, up to `level`.
     void Pour(CustomSlushBowl& glass, Color color, float from, float level) {
         glass.SetColor(color);
@@ -77,13 +84,13 @@ TEST_F(SlushGlassTemplateTest, AGlassFilledAwayFromWhereItWasMadePaintsItsBandsI
     EXPECT_LT(brush, -80.0f + 70.0f);
     Pour(glass, {0, 0, 1, 1}, 0.4f, 1.1f);
     EXPECT_GT(PaintedPixels(canvas), red);
-    // The bands reach up to the brim: the top quarter of the glass's inside is painted too.
+    // The bands reach up to the slush's top, however high the glass was filled: no row below it is left bare.
     const Image picture = canvas.CanvasTexture()->ReadPixels();
-    int topRows = 0;
-    for (int y = picture.Height() * 3 / 4; y < picture.Height() * 9 / 10; ++y) {
-        topRows += picture.Pixel(picture.Width() / 2, y).a > 0 ? 1 : 0;
+    const int topRow = RowAt(canvas, glass, canvas.GetRenderer()->SharedMaterial()->GetFloat("_PositionTop"));
+    EXPECT_GT(topRow, picture.Height() * 2 / 3);
+    for (int y = RowAt(canvas, glass, glass.GetTransform().Position().y + 30.0f); y < topRow - 2; ++y) {
+        EXPECT_GT(picture.Pixel(picture.Width() / 2, y).a, 0) << "row " << y;
     }
-    EXPECT_GT(topRows, picture.Height() / 10);
 
     // Carried to the counter and shown larger, it is still cut at its own top, not where that top once stood.
     const float topUnderTheSpout = canvas.GetRenderer()->SharedMaterial()->GetFloat("_PositionTop");
@@ -92,6 +99,26 @@ TEST_F(SlushGlassTemplateTest, AGlassFilledAwayFromWhereItWasMadePaintsItsBandsI
     RunFrames();
     const float topOnTheCounter = canvas.GetRenderer()->SharedMaterial()->GetFloat("_PositionTop");
     EXPECT_GT(topOnTheCounter, topUnderTheSpout + 100.0f);
+}
+
+TEST_F(SlushGlassTemplateTest, EachColourPouredStaysAsItsOwnBand) {
+    CustomSlushBowl& glass = Tumbler({0.0f, -310.0f, 0.0f});
+    SlushCanvas& canvas = *glass.Mixture()->GetSlushCanvas();
+    const auto top = [&] { return canvas.GetRenderer()->SharedMaterial()->GetFloat("_PositionTop"); };
+    const float foot = glass.GetTransform().Position().y;
+    Pour(glass, {1, 0, 0, 1}, 0.0f, 0.55f);
+    const float redTop = top();
+    Pour(glass, {0, 0, 1, 1}, 0.55f, 0.85f);
+    const float blueTop = top();
+    Pour(glass, {1, 1, 0, 1}, 0.85f, 1.05f);
+    // Well inside each band, away from where the next colour began.
+    const Image picture = canvas.CanvasTexture()->ReadPixels();
+    const Color32 red = picture.Pixel(picture.Width() / 2, RowAt(canvas, glass, foot + (redTop - foot) * 0.5f));
+    EXPECT_GT(red.r, 200) << "the first colour was painted over by the next";
+    EXPECT_LT(red.b, 60);
+    const Color32 blue = picture.Pixel(picture.Width() / 2, RowAt(canvas, glass, (redTop + blueTop) * 0.5f + 10.0f));
+    EXPECT_GT(blue.b, 200) << "the second colour was painted over by the last";
+    EXPECT_LT(blue.g, 60);
 }
 
 TEST_F(SlushGlassTemplateTest, TheSavedSlushIsPicturedWhereTheMachineLeavesTheGlass) {
