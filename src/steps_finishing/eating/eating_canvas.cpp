@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -37,13 +38,31 @@ void EatingCanvas::Describe(Fields& fields) {
 
 void EatingCanvas::OnCreate() {
     TouchableCanvas::OnCreate();
-    if (m_CreateCanvasTexture) {
-        SetCanvasTexture(CreateCanvasTexture(m_CanvasSize, m_CanvasSize));
-    }
     // The photo it eats covers the view: as wide as the screen, as tall as the canvas.
     if (m_Renderer) {
         const auto size = static_cast<float>(m_CanvasSize);
         m_Renderer->GetTransform().SetLocalScale({MainAspect() * size, size, 1.0f});
+    }
+    FitCanvasTextureToRenderer();
+}
+
+void EatingCanvas::FitCanvasTextureToRenderer() {
+    if (!m_CreateCanvasTexture) {
+        return;
+    }
+    // The bites are painted into a texture of the renderer's own shape, so that a bite is as round on any screen as
+    // its brush, and the brush radius that the evaluation measures with is the bite's own: on a square texture
+    // stretched over a wide screen, each bite was drawn wider than tall and counted as a circle of its full width.
+    int width = m_CanvasSize;
+    if (m_Renderer) {
+        const Vector3 scale = m_Renderer->GetTransform().LocalScale();
+        if (scale.y > 0.0f && scale.x > 0.0f) {
+            width = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_CanvasSize) * scale.x / scale.y)));
+        }
+    }
+    const std::shared_ptr<RenderTexture> current = CanvasTexture();
+    if (!current || current->Width() != width || current->Height() != m_CanvasSize) {
+        SetCanvasTexture(CreateCanvasTexture(width, m_CanvasSize));
     }
 }
 
@@ -154,6 +173,7 @@ void CustomEatingCanvas::OnCreate() {
             const Vector3 scale = m_Renderer->GetTransform().LocalScale();
             m_Renderer->GetTransform().SetLocalScale({scale.x * SCALE_MULTIPLIER, scale.y, scale.z});
         }
+        FitCanvasTextureToRenderer();
         return;
     }
 }

@@ -34,6 +34,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// Gives the canvas, when it makes its own texture, one of its renderer's width to height.
+    void FitCanvasTextureToRenderer();
 
 private:
     std::vector<std::shared_ptr<Texture>> m_EatingBrushes;

@@ -2,7 +2,9 @@
 #include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "flow/navigation/flow_manager.h"
@@ -48,7 +50,10 @@ constexpr const char* CAKE_ID = "CakeEntityObject0";
 /// The shipped candle and eating steps, on a heart cake saved on the map with two icings and three candles.
 class CakeEatingTest : public EngineTest {
 protected:
-    CakeEatingTest() {
+    CakeEatingTest() { Open(); }
+
+    /// The flow at home, and the saved cake.
+    void Open() {
         Provide("XML/TestFlow.xml", FLOW);
         Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
         FlowManager::Instance().Launch("XML/TestFlow", "HOME");
@@ -241,6 +246,45 @@ TEST_F(CakeEatingTest, TapsBiteTheCakeAwayAndNextMarksItsRecordEatenOnDisk) {
     const auto record = DataManager::Instance().GetPersistentData<CakeEntityData>(CAKE_ID);
     EXPECT_TRUE(record->Eated());
     EXPECT_EQ(record->CakeType(), "CakeHeart");
+}
+
+TEST_F(CakeEatingTest, ABiteIsRoundAndCountsWhatItCoversAtEveryScreenSize) {
+    const std::vector<std::pair<int, int>> sizes = {{1024, 768}, {1366, 768}, {1920, 1080}};
+    std::vector<float> shares;
+    for (const auto& [width, height] : sizes) {
+        if (!shares.empty()) {
+            Restart();
+            Open();
+        }
+        Screen::SetSize(width, height);
+        StartStepEat();
+        ASSERT_TRUE(RunUntil(IsEating, 3.0f)) << width << "x" << height;
+        auto* eating = View<CustomEatStepView>();
+        ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+        OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
+        CanvasEvaluation& evaluation = *canvas.Evaluation();
+        ASSERT_GT(evaluation.CheckPointCount(), 0);
+
+        // The stamp's size in the world, across and down, is the brush's in the canvas texture scaled by the
+        // renderer: the same both ways, so the bite drawn is the round one that is counted.
+        const Vector2 world = Vector2(canvas.GetRenderer()->WorldBounds().size);
+        const Vector2 texels = canvas.CanvasTexture()->Size();
+        Finger finger(*this);
+        const Vector3 middle = RecipeCake()->EatablePartsAnchor()->GetTransform().Position();
+        finger.Tap(AtWorld(middle.x, middle.y));
+        const float stamp = canvas.StampWidth();
+        ASSERT_GT(stamp, 0.0f);
+        EXPECT_NEAR(stamp * world.x / texels.x, stamp * world.y / texels.y, 1.0f) << width << "x" << height;
+
+        // A row of bites across the middle eats the same share of the cake at every size.
+        for (float x = -200.0f; x <= 200.0f; x += 100.0f) {
+            finger.Tap(AtWorld(middle.x + x, middle.y));
+        }
+        shares.push_back(static_cast<float>(evaluation.HitCount()) / static_cast<float>(evaluation.CheckPointCount()));
+        EXPECT_LT(evaluation.Percentage(), 1.0f) << width << "x" << height;
+    }
+    EXPECT_NEAR(shares[1], shares[0], 0.1f * shares[0]);
+    EXPECT_NEAR(shares[2], shares[0], 0.1f * shares[0]);
 }
 
 TEST_F(CakeEatingTest, TheSavedCakeComesBackWithItsTreatsAndItsSprinklesOnTheIcing) {
