@@ -9,7 +9,9 @@ constexpr Color32 CLEAR{0, 0, 0, 0};
 constexpr Color32 BITTEN{255, 255, 255, 255};
 
 /// Sets a texel of a ten by ten picture, counting rows from the top as on the screen (an image's rows go up).
-void Paint(Image& image, int column, int row, Color32 paint) { image.SetPixel(column, 9 - row, paint); }
+void Paint(Image& image, int column, int row, Color32 paint) {
+    image.SetPixel(column, 9 - row, paint);
+}
 
 /// A picture of ten by ten texels with the rectangle of columns and rows given painted in.
 Image Picture(Color32 background, Color32 paint, int left, int top, int right, int bottom) {
@@ -23,8 +25,12 @@ Image Picture(Color32 background, Color32 paint, int left, int top, int right, i
 }
 
 /// The world position of the middle of a texel on the 100-pixel screen.
-int TexelX(int column) { return column * 10 - 45; }
-int TexelY(int row) { return 45 - row * 10; }
+int TexelX(int column) {
+    return column * 10 - 45;
+}
+int TexelY(int row) {
+    return 45 - row * 10;
+}
 
 // A cake whose food fills rows 3 to 9, bitten twice: once in the middle of its front (rows 5-7), with food standing
 // behind the bite, and once at its back edge (rows 2-4), where nothing stands behind it.
