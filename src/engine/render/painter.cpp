@@ -142,6 +142,17 @@ bool Painter::WarmUp(RenderTexture& target, const Material& material, Texture* m
     return !painter.MetPicturesOnTheirWay();
 }
 
+void Painter::ForgetWarmedWith(const Texture& texture) {
+    WarmedStates* warmed = PerApp<WarmedStates>::Find();
+    if (warmed == nullptr) {
+        return;
+    }
+    std::erase_if(warmed->states, [&texture](const WarmedState& state) {
+        return state.target == &texture || state.mainTexture == &texture ||
+               std::ranges::find(state.textures, &texture) != state.textures.end();
+    });
+}
+
 float Painter::PixelsPerUnit() const {
     return glm::length(Vector2(m_WorldToClip[1]) * m_Viewport.Size() * 0.5f);
 }

@@ -78,6 +78,9 @@ public:
     /// there outside a camera's warm-up. False while its pictures are on their way: warmed then, it would be
     /// compiled again at its first real draw.
     [[nodiscard]] static bool WarmUp(RenderTexture& target, const Material& material, Texture* mainTexture = nullptr);
+    /// Forgets what was readied for a texture or target that is going: one made later where it lay is new to the
+    /// driver, and the states noted would otherwise pile up with every scene that is opened.
+    static void ForgetWarmedWith(const Texture& texture);
 
     float PixelsPerUnit() const;
     [[nodiscard]] eMode Mode() const { return m_Mode; }

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
@@ -116,6 +117,10 @@ struct BlankTextures {
 };
 
 } // namespace
+
+Texture::~Texture() {
+    Painter::ForgetWarmedWith(*this);
+}
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     const auto [size, pixelsPerUnit] = ReadHeader(file);

@@ -40,6 +40,9 @@ public:
     static void SendDecoded();
 
     Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
     explicit Texture(Image pixels) { SetPixels(std::move(pixels)); }
 
     int Width() const { return m_Size.x; }

@@ -6,9 +6,23 @@
 #include "engine/render/screen.h"
 #include "support/drawing_test.h"
 
+#include <optional>
+
 namespace {
 
 using MaterialTest = DrawingTest;
+
+/// The draw calls, of one rectangle drawn with the brush, whose program the driver had not readied for that state.
+int ColdDrawCalls(RenderTexture& canvas, Material& brush, const Color& color) {
+    brush.SetMainColor(color);
+    const int before = Screen::Statistics().coldDrawCalls;
+    {
+        Painter painter(canvas);
+        painter.Use(brush);
+        painter.DrawRect({0, 0, 4, 4});
+    }
+    return Screen::Statistics().coldDrawCalls - before;
+}
 
 TEST_F(MaterialTest, EveryShaderCompiles) {
     const std::vector<std::string> paths = Assets::Library().List("Shaders");
@@ -89,14 +103,7 @@ TEST_F(MaterialTest, ABrushPaintsAndErasesByItsBlendProperties) {
 TEST_F(MaterialTest, ABrushWarmedUpInItsTargetIsDrawnThereWithoutItsProgramReadiedAgain) {
     Material brush(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
     const auto coldDrawCalls = [&brush](RenderTexture& canvas, const Color& color) {
-        brush.SetMainColor(color);
-        const int before = Screen::Statistics().coldDrawCalls;
-        {
-            Painter painter(canvas);
-            painter.Use(brush);
-            painter.DrawRect({0, 0, 4, 4});
-        }
-        return Screen::Statistics().coldDrawCalls - before;
+        return ColdDrawCalls(canvas, brush, color);
     };
     RenderTexture unwarmed(8, 8);
     EXPECT_EQ(coldDrawCalls(unwarmed, Color::WHITE), 1);
@@ -109,6 +116,19 @@ TEST_F(MaterialTest, ABrushWarmedUpInItsTargetIsDrawnThereWithoutItsProgramReadi
     EXPECT_EQ(coldDrawCalls(warmed, Color::WHITE), 0);
     EXPECT_EQ(coldDrawCalls(warmed, {1, 0, 0, 1}), 0);
     EXPECT_THAT(warmed.ReadPixels().Pixel(1, 1), Looks("#ff0000"));
+}
+
+TEST_F(MaterialTest, ATargetMadeWhereAGoneOneLayIsReadiedAfresh) {
+    Material brush(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
+    brush.SetMainColor(Color::WHITE);
+    // Made again in the very storage of the one that went, as a scene opened after another often does.
+    std::optional<RenderTexture> canvas;
+    canvas.emplace(8, 8);
+    EXPECT_TRUE(Painter::WarmUp(*canvas, brush));
+    EXPECT_EQ(ColdDrawCalls(*canvas, brush, Color::WHITE), 0);
+    canvas.reset();
+    canvas.emplace(8, 8);
+    EXPECT_EQ(ColdDrawCalls(*canvas, brush, Color::WHITE), 1);
 }
 
 TEST_F(MaterialTest, BadShadersAndMaterialsAreErrorsThatNameTheFile) {
