@@ -56,7 +56,8 @@ std::optional<Vector2> SpotInZone(const Collider2D& zone, Vector2 point) {
     for (float x = low.x; x <= high.x; x += ZONE_SEARCH_STEP) {
         for (float y = low.y; y <= high.y; y += ZONE_SEARCH_STEP) {
             const Vector2 spot(x, y);
-            if (const float distance = glm::distance(spot, point); distance < bestDistance && IsWalkableIn(zone, spot)) {
+            if (const float distance = glm::distance(spot, point);
+                distance < bestDistance && IsWalkableIn(zone, spot)) {
                 best = spot;
                 bestDistance = distance;
             }
