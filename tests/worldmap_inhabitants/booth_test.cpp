@@ -70,16 +70,22 @@ TEST_F(BoothTest, InTheTutorialAnotherBoothOnlySaysItIsTheWrongPlace) {
 }
 
 TEST_F(BoothTest, AWalkThatTheFingerEndsOnABoothsPictureGoesIntoItsEntrance) {
-    // The stand's floor is solid, as on the festival map: the walk stops beside it, left of the entrance.
+    // The stand's floor is solid, and the lawn behind it, as on the festival map: the walk stops beside the stand,
+    // left of its entrance.
     Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,310"/>)");
+    Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,620" let.Size="1400,400"/>)");
     OpenMap();
     const auto over = [](float x, float y) {
         return WorldMap::Camera::CameraManager::Instance()->Camera().WorldToScreen({x, y, 0});
     };
+    // The stand well inside the view: a finger at the screen's side leads the child on beyond it.
+    Vector3& lookAt = WorldMap::Camera::CameraManager::Instance()->Context().m_WorldLookAtPosition;
+    lookAt = {400, 0, lookAt.z};
+    RunSeconds(1);
     CharacterEntity& heroine = Child("TDW");
     const Vector3 start = heroine.GetTransform().Position();
     Finger finger{*this};
-    finger.Drag(over(start.x, start.y + 20), over(700, 500), 1.0f);
+    finger.Drag(over(start.x, start.y + 20), over(700, 380), 1.0f);
 
     ASSERT_TRUE(RunUntil([&] { return Minigames().CurrentMiniGameId() == eMiniGameId::CAKE; }, 20.0f));
     EXPECT_NEAR(heroine.GetTransform().Position().y, 110, 60);

@@ -82,15 +82,22 @@ void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
     PathState::OnTouchEnded(touchEvent);
-    LeadIntoBoothAt(MapCamera().ScreenToWorld(touchEvent.position));
+    // At the screen's sides the finger scrolls the map on: it leads the child beyond, past what lies under it.
+    if (!IsInSideScrollZone(touchEvent.position)) {
+        LeadIntoBoothAt(MapCamera().ScreenToWorld(touchEvent.position));
+    }
     if (m_GPSArrow) {
         m_GPSArrow->StopArrow();
     }
 }
 
 void CustomPathState::LeadIntoBoothAt(Vector2 fingerPosition) {
-    // A finger lifted on a booth's picture means the booth, though the ground under it is solid and the walk would
-    // end where the solid ground stopped it, beside the booth.
+    // A finger lifted on a booth's picture where nobody can stand means the booth: the walk would otherwise end
+    // where the solid ground stopped it, beside the booth. Where the picture lies over open ground, the child goes
+    // where the finger is, as anywhere else.
+    if (Path::IsPositionWalkable(WithZ(fingerPosition, 0.0f))) {
+        return;
+    }
     const MiniGameEntity* booth = BoothPicturedAt(fingerPosition);
     const std::optional<Vector2> end = PathEnd();
     if (booth == nullptr || !end) {

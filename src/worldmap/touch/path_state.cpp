@@ -167,6 +167,11 @@ std::optional<Vector2> PathState::PathEnd() const {
     return last ? Vector2(last->Position()) : Vector2(m_MoveToPoint->TargetEntity()->GetTransform().Position());
 }
 
+bool PathState::IsInSideScrollZone(Vector2 screenPosition) const {
+    return EdgeDirection(MapCamera().ScreenToViewport(WithZ(screenPosition, 0.0f)).x, m_MoveCameraZoneSizePercent) !=
+           0.0f;
+}
+
 void PathState::ExtendPathTo(Vector2 spot) {
     const std::optional<Vector2> start = PathEnd();
     if (!start) {

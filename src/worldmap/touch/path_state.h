@@ -37,6 +37,8 @@ protected:
     virtual void PositionFootSteps();
     /// Where the path being drawn ends, or where its walker stands while it has no point; none between drawings.
     [[nodiscard]] std::optional<Vector2> PathEnd() const;
+    /// Whether a finger there lies in a side band where it scrolls the map on, leading beyond the screen.
+    [[nodiscard]] bool IsInSideScrollZone(Vector2 screenPosition) const;
     /// Leads the path being drawn on to the spot, round whatever is solid, with its footprints.
     void ExtendPathTo(Vector2 spot);
 
