@@ -3,6 +3,8 @@
 #include "cast_test.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "support/finger.h"
+#include "worldmap/camera/camera_manager.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/screen/world_map_view.h"
 #include "worldmap_inhabitants/booths/beam.h"
@@ -65,6 +67,47 @@ TEST_F(BoothTest, InTheTutorialAnotherBoothOnlySaysItIsTheWrongPlace) {
 
     ASSERT_TRUE(WalkTo(heroine, BEFORE_THE_CAKE_STAND));
     EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::CAKE);
+}
+
+TEST_F(BoothTest, AWalkThatTheFingerEndsOnABoothsPictureGoesIntoItsEntrance) {
+    // The stand's floor is solid, and the lawn behind it, as on the festival map: the walk stops beside the stand,
+    // left of its entrance.
+    Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,310"/>)");
+    Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,620" let.Size="1400,400"/>)");
+    OpenMap();
+    const auto over = [](float x, float y) {
+        return WorldMap::Camera::CameraManager::Instance()->Camera().WorldToScreen({x, y, 0});
+    };
+    // The stand well inside the view: a finger at the screen's side leads the child on beyond it.
+    Vector3& lookAt = WorldMap::Camera::CameraManager::Instance()->Context().m_WorldLookAtPosition;
+    lookAt = {400, 0, lookAt.z};
+    RunSeconds(1);
+    CharacterEntity& heroine = Child("TDW");
+    const Vector3 start = heroine.GetTransform().Position();
+    Finger finger{*this};
+    finger.Drag(over(start.x, start.y + 20), over(700, 380), 1.0f);
+
+    ASSERT_TRUE(RunUntil([&] { return Minigames().CurrentMiniGameId() == eMiniGameId::CAKE; }, 20.0f));
+    EXPECT_NEAR(heroine.GetTransform().Position().y, 110, 60);
+}
+
+TEST_F(BoothTest, AWalkEndedOnTheGroundBesideABoothLeavesItShut) {
+    Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,310"/>)");
+    OpenMap();
+    const auto over = [](float x, float y) {
+        return WorldMap::Camera::CameraManager::Instance()->Camera().WorldToScreen({x, y, 0});
+    };
+    CharacterEntity& heroine = Child("TDW");
+    const Vector3 start = heroine.GetTransform().Position();
+    Finger finger{*this};
+    finger.Drag(over(start.x, start.y + 20), over(300, 250), 1.0f);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return heroine.GetTransform().Position().x > 250 && StateOf(heroine) == eDynamicEntityStateId::IDLE_STATE;
+        },
+        20.0f));
+    RunSeconds(1);
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::NONE);
 }
 
 TEST_F(BoothTest, WhatIsNotAChildStartsNothingAndTheGuardIsCleared) {

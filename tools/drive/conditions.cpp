@@ -71,8 +71,16 @@ Verdict JudgeField(Player&, Arguments& words) {
     if (objects.empty()) {
         return {false, "no such object is active"};
     }
-    const std::string actual = ReadField(*objects.front(), field);
-    return {Compare(actual, relation, wanted), fmt::format("it is \"{}\"", actual)};
+    // A path such as Characters/* names several objects: the one that has the value is looked for among them all.
+    std::vector<std::string> values;
+    for (SceneObject* object : objects) {
+        std::string actual = ReadField(*object, field);
+        if (Compare(actual, relation, wanted)) {
+            return {true, fmt::format("{} has \"{}\"", object->Path(), actual)};
+        }
+        values.push_back(fmt::format("\"{}\"", std::move(actual)));
+    }
+    return {false, values.size() == 1 ? "it is " + values.front() : "they are " + Strings::Join(values, ", ")};
 }
 
 /// Where a finger would touch it: a tray rolls what it holds past the screen's edges.

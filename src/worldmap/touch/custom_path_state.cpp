@@ -1,7 +1,72 @@
 #include "worldmap/touch/custom_path_state.h"
 
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "input_ui/touch/touch_event.h"
+#include "worldmap/entities/components/stop_zone.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap/path/path.h"
+#include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/wishes/gps_arrow.h"
+
+#include <limits>
+
+namespace {
+
+/// How far inside a stop zone's edges a walk led into it ends, so that the walker stands in it and not on its rim.
+constexpr float ZONE_INSET = 30.0f;
+/// The spacing of the places in a stop zone tried as the end of a walk when the one nearest the finger is solid.
+constexpr float ZONE_SEARCH_STEP = 25.0f;
+
+/// The booth whose picture the point lies on: the one in front, where two overlap.
+MiniGameEntity* BoothPicturedAt(Vector2 point) {
+    if (EntityManager::Instance() == nullptr) {
+        return nullptr;
+    }
+    MiniGameEntity* front = nullptr;
+    for (MiniGameEntity* booth : EntityManager::Instance()->GetEntitiesOfType<MiniGameEntity>()) {
+        if (booth->GetStopZone() == nullptr || !booth->PictureArea().Contains(point)) {
+            continue;
+        }
+        // Lower on the map is nearer, and drawn in front.
+        if (front == nullptr || booth->GetTransform().Position().z < front->GetTransform().Position().z) {
+            front = booth;
+        }
+    }
+    return front;
+}
+
+bool IsWalkableIn(const Collider2D& zone, Vector2 spot) {
+    return zone.Contains(spot) && Path::IsPositionWalkable(WithZ(spot, 0.0f));
+}
+
+/// The walkable place in the zone, a little inside its edges, nearest to the point; none when all of it is solid.
+std::optional<Vector2> SpotInZone(const Collider2D& zone, Vector2 point) {
+    const Rect outline = zone.WorldRect();
+    const Vector2 inset = glm::min(Vector2(ZONE_INSET), outline.Size() / 2.0f);
+    const Vector2 low = outline.Min() + inset;
+    const Vector2 high = outline.Max() - inset;
+    const Vector2 nearest = glm::clamp(point, low, high);
+    if (IsWalkableIn(zone, nearest)) {
+        return nearest;
+    }
+    std::optional<Vector2> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (float x = low.x; x <= high.x; x += ZONE_SEARCH_STEP) {
+        for (float y = low.y; y <= high.y; y += ZONE_SEARCH_STEP) {
+            const Vector2 spot(x, y);
+            if (const float distance = glm::distance(spot, point);
+                distance < bestDistance && IsWalkableIn(zone, spot)) {
+                best = spot;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 void CustomPathState::Describe(Fields& fields) {
     PathState::Describe(fields);
@@ -17,7 +82,32 @@ void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
     PathState::OnTouchEnded(touchEvent);
+    // At the screen's sides the finger scrolls the map on: it leads the child beyond, past what lies under it.
+    if (!IsInSideScrollZone(touchEvent.position)) {
+        LeadIntoBoothAt(MapCamera().ScreenToWorld(touchEvent.position));
+    }
     if (m_GPSArrow) {
         m_GPSArrow->StopArrow();
+    }
+}
+
+void CustomPathState::LeadIntoBoothAt(Vector2 fingerPosition) {
+    // A finger lifted on a booth's picture where nobody can stand means the booth: the walk would otherwise end
+    // where the solid ground stopped it, beside the booth. Where the picture lies over open ground, the child goes
+    // where the finger is, as anywhere else.
+    if (Path::IsPositionWalkable(WithZ(fingerPosition, 0.0f))) {
+        return;
+    }
+    const MiniGameEntity* booth = BoothPicturedAt(fingerPosition);
+    const std::optional<Vector2> end = PathEnd();
+    if (booth == nullptr || !end) {
+        return;
+    }
+    const auto* zone = booth->GetStopZone()->GetComponent<Collider2D>();
+    if (zone == nullptr || zone->Contains(*end)) {
+        return;
+    }
+    if (const std::optional<Vector2> spot = SpotInZone(*zone, fingerPosition)) {
+        ExtendPathTo(*spot);
     }
 }

@@ -4,7 +4,8 @@
 
 class GPSArrow;
 
-/// Draws the walk path, and keeps the arrow to the wished booth in step with the view while it is drawn.
+/// Draws the walk path, and keeps the arrow to the wished booth in step with the view while it is drawn. A walk that
+/// the finger ends on a booth goes into the booth.
 class CustomPathState : public PathState {
 public:
     void OnTouchMove(const TouchEvent& touchEvent) override;
@@ -13,5 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void LeadIntoBoothAt(Vector2 fingerPosition);
+
     Ref<GPSArrow> m_GPSArrow;
 };

@@ -17,6 +17,8 @@ namespace {
 constexpr float QUARTER_TURN = 90.0f;
 /// How far past one interval the closing point lies.
 constexpr float CLOSING_MARGIN = 5.0f;
+/// The greatest gap between the places tested on a straight stretch.
+constexpr float WALKABLE_TEST_STEP = 10.0f;
 
 float EdgeDirection(float viewportPosition, float zoneSize) {
     if (viewportPosition > 1.0f - zoneSize) {
@@ -157,9 +159,38 @@ void PathState::PositionFootSteps() {
     }
 }
 
-void PathState::AddDetourTo(Vector2 position) {
+std::optional<Vector2> PathState::PathEnd() const {
+    if (!m_CurrentPath || !m_MoveToPoint) {
+        return std::nullopt;
+    }
     const PointPtr last = m_CurrentPath->LastPoint();
-    const Vector2 start = last ? last->Position() : m_MoveToPoint->TargetEntity()->GetTransform().Position();
+    return last ? Vector2(last->Position()) : Vector2(m_MoveToPoint->TargetEntity()->GetTransform().Position());
+}
+
+bool PathState::IsInSideScrollZone(Vector2 screenPosition) const {
+    return EdgeDirection(MapCamera().ScreenToViewport(WithZ(screenPosition, 0.0f)).x, m_MoveCameraZoneSizePercent) !=
+           0.0f;
+}
+
+void PathState::ExtendPathTo(Vector2 spot) {
+    const std::optional<Vector2> start = PathEnd();
+    if (!start) {
+        return;
+    }
+    const auto precision = static_cast<int>(std::ceil(glm::distance(*start, spot) / WALKABLE_TEST_STEP));
+    if (!Path::IsWalkable(WithZ(*start, 0.0f), WithZ(spot, 0.0f), precision)) {
+        AddDetourTo(spot);
+    }
+    if (const Vector2 from = *PathEnd(); from != spot) {
+        PathBuilder::FillSpaceWithPoints(WithZ(from, 0.0f), WithZ(spot, 0.0f), *m_CurrentPath);
+    }
+    // This also restarts a walker who had already come to the end.
+    m_MoveToPoint->SetTargetPoint(m_CurrentPath->FirstPoint());
+    PositionFootSteps();
+}
+
+void PathState::AddDetourTo(Vector2 position) {
+    const Vector2 start = *PathEnd();
     GridManager& grid = GridManager::Instance();
     GridNode* from = grid.FindClosestNode(start, false);
     GridNode* to = grid.FindClosestNode(position, false);

@@ -5,6 +5,7 @@
 #include "worldmap/touch/touch_state.h"
 
 #include <deque>
+#include <optional>
 
 /// Grows a walk path behind the finger, round whatever is solid, and lays footprints along it.
 class PathState : public TouchState {
@@ -34,6 +35,12 @@ protected:
     virtual bool AddFootstep(Point& point);
     virtual void RepositionFootPrintDepth(SceneObject& stepObject);
     virtual void PositionFootSteps();
+    /// Where the path being drawn ends, or where its walker stands while it has no point; none between drawings.
+    [[nodiscard]] std::optional<Vector2> PathEnd() const;
+    /// Whether a finger there lies in a side band where it scrolls the map on, leading beyond the screen.
+    [[nodiscard]] bool IsInSideScrollZone(Vector2 screenPosition) const;
+    /// Leads the path being drawn on to the spot, round whatever is solid, with its footprints.
+    void ExtendPathTo(Vector2 spot);
 
 private:
     void AddDetourTo(Vector2 position);

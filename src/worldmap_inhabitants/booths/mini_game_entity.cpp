@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "flow/minigames/generic_functions.h"
 #include "flow/minigames/minigame_manager.h"
@@ -87,6 +88,25 @@ eMiniGameId MiniGameEntity::MiniGameId() const {
 
 Collider* MiniGameEntity::CharacterZone() const {
     return m_CharacterZone;
+}
+
+Rect MiniGameEntity::PictureArea() const {
+    std::optional<Bounds> area;
+    for (const Renderer* renderer : Owner().GetComponentsInChildren<Renderer>()) {
+        // The beam rises far above the booth while a child who wishes for it is chosen.
+        if (m_Beam && renderer->Owner().IsWithin(m_Beam->Owner())) {
+            continue;
+        }
+        if (area) {
+            area->Encapsulate(renderer->WorldBounds());
+        } else {
+            area = renderer->WorldBounds();
+        }
+    }
+    if (!area) {
+        return {};
+    }
+    return Rect::FromCorners(area->Min(), area->Max());
 }
 
 void MiniGameEntity::ShowHint() {

@@ -2,6 +2,7 @@
 
 #include "audio/narrators/vo_constants.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/math/rect.h"
 #include "worldmap/entities/entity.h"
 #include "worldmap/mini_game_id.h"
 
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] Beam* GetBeam() const { return m_Beam; }
     [[nodiscard]] HotSpot* GetHotSpot() const { return m_HotSpot; }
     [[nodiscard]] Transform* GPSAnchor() const { return m_GPSAnchor; }
+    [[nodiscard]] StopZone* GetStopZone() const { return m_StopZone; }
+    /// The area its picture covers on the map, its beam left out.
+    [[nodiscard]] Rect PictureArea() const;
 
     // A booth keeps no record.
     void Save() override {}
