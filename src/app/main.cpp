@@ -32,10 +32,11 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home != nullptr ? home : ".") / ".local/share/lumagala";
 }
 
-/// A player at a terminal sees what went wrong, not the game's notes on its own progress.
+/// A player at a terminal sees what went wrong, not the game's notes on its own progress. A line that cannot be
+/// written, as when the errors go to a file on a full disk, is lost, and the game goes on.
 void PrintWarningsAndErrors(eLogLevel level, std::string_view message) {
     if (level != eLogLevel::Info) {
-        fmt::print(stderr, "{}: {}\n", EnumName(level), message);
+        std::fputs(fmt::format("{}: {}\n", EnumName(level), message).c_str(), stderr);
     }
 }
 
@@ -88,6 +89,6 @@ int main(int argc, char** argv) try {
     Play(options, microphoneFile);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "lumagala: {}\n", error.what());
+    std::fputs(fmt::format("lumagala: {}\n", error.what()).c_str(), stderr);
     return EXIT_FAILURE;
 }

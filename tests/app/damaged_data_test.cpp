@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -87,6 +88,25 @@ public:
 private:
     rlimit m_Kept{};
     void (*m_KeptHandler)(int) = nullptr;
+};
+
+/// The error stream goes to a file, as a launcher's log does: on a full disk it can no more be written than the saves.
+class WithErrorsInFile {
+public:
+    explicit WithErrorsInFile(const fs::path& file) : m_Kept(dup(STDERR_FILENO)) {
+        const int stream = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        dup2(stream, STDERR_FILENO);
+        close(stream);
+    }
+    WithErrorsInFile(const WithErrorsInFile&) = delete;
+    WithErrorsInFile& operator=(const WithErrorsInFile&) = delete;
+    ~WithErrorsInFile() {
+        dup2(m_Kept, STDERR_FILENO);
+        close(m_Kept);
+    }
+
+private:
+    int m_Kept;
 };
 
 class DamagedDataTest : public testing::Test {
@@ -232,6 +252,7 @@ TEST_F(DamagedDataTest, AFullDiskIsOneClearErrorAndTheGamePlaysOn) {
     const fs::path folder = Copy("full");
     std::vector<std::vector<std::string>> launches;
     {
+        const WithErrorsInFile log(m_Copies.Path() / "errors.txt");
         const WithFullDisk full;
         launches = Play(COMING_BACK, folder);
     }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -54,6 +55,6 @@ int main(int argc, char** argv) try {
     }
     return hasPassed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "lumagala-drive: {}\n", error.what());
+    std::fputs(fmt::format("lumagala-drive: {}\n", error.what()).c_str(), stderr);
     return EXIT_FAILURE;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "persistence/save/save_manager.h"
 
+#include <cstdio>
 #include <iostream>
 #include <thread>
 
@@ -106,8 +107,9 @@ void Player::Launch(std::string firstScene) {
 
     const auto logSink = [this](eLogLevel level, std::string_view text) {
         m_Log.Add(level, text);
+        // As the game's own: an error stream on a full disk loses the line, and the game goes on.
         if (m_Options.echoesLog || level == eLogLevel::Error) {
-            fmt::print(stderr, "{}: {}\n", EnumName(level), text);
+            std::fputs(fmt::format("{}: {}\n", EnumName(level), text).c_str(), stderr);
         }
     };
     m_App = std::make_unique<Application>(AppOptions{.resourceFolders = m_Options.resourceFolders,
