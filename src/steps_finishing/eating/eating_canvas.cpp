@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -86,10 +87,54 @@ void EatingCanvas::OnDestroy() {
 
 void EatingCanvas::Enable(SceneObject& eatable) {
     m_Eatable = &eatable;
+    DrawOnlyOver(eatable);
     if (m_Evaluation) {
         m_Evaluation->Reset();
     }
     SetIsEnabled(true);
+}
+
+void EatingCanvas::DrawOnlyOver(const SceneObject& eatable) {
+    auto* surface = dynamic_cast<MeshRenderer*>(m_Renderer.Get());
+    if (surface == nullptr || !surface->GetMesh()) {
+        return;
+    }
+    // Around the food the photo is clear and nothing shows, bitten or not; yet every pixel that the surface covers
+    // is shaded, and the bites' shading reads both pictures many times over. The surface keeps its bounds, so that
+    // touches, bites and their counting still find the canvas where it was.
+    const Bounds whole = surface->LocalBounds();
+    std::optional<Bounds> food;
+    const int eatableLayer = Layers::Named(EatStepView::EATABLE_LAYER);
+    for (const Renderer* part : eatable.GetComponentsInChildren<Renderer>()) {
+        if (part->Owner().Layer() != eatableLayer) {
+            continue;
+        }
+        if (food) {
+            food->Encapsulate(part->WorldBounds());
+        } else {
+            food = part->WorldBounds();
+        }
+    }
+    Vector2 low(whole.Min());
+    Vector2 high(whole.Max());
+    if (food) {
+        const Transform& transform = surface->GetTransform();
+        const Vector2 corner(transform.PointToLocal(food->Min() - Vector3(FOOD_MARGIN, FOOD_MARGIN, 0.0f)));
+        const Vector2 opposite(transform.PointToLocal(food->Max() + Vector3(FOOD_MARGIN, FOOD_MARGIN, 0.0f)));
+        const Vector2 lowest = low;
+        const Vector2 highest = high;
+        low = glm::clamp(glm::min(corner, opposite), lowest, highest);
+        high = glm::clamp(glm::max(corner, opposite), lowest, highest);
+    }
+    const Vector2 size(whole.size);
+    if (high.x <= low.x || high.y <= low.y || size.x <= 0.0f || size.y <= 0.0f) {
+        return;
+    }
+    const Rect area = Rect::FromCorners(low, high);
+    const Vector2 from(whole.Min());
+    auto quad = std::make_shared<Mesh>(Mesh::Quad(area, Rect::FromCorners((low - from) / size, (high - from) / size)));
+    quad->SetLocalBounds(whole);
+    surface->SetMesh(std::move(quad));
 }
 
 void EatingCanvas::Disable() {

@@ -14,6 +14,9 @@ class CanvasEvaluation;
 /// turns opaque white, showing nothing of the photo, and tells its observers with the evaluation as the argument.
 class EatingCanvas : public TouchableCanvas {
 public:
+    /// World units around the food that the surface still draws, for the edge pixels of its photo.
+    static constexpr float FOOD_MARGIN = 4.0f;
+
     void Describe(Fields& fields) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
@@ -36,6 +39,8 @@ protected:
     void OnDestroy() override;
     /// Gives the canvas, when it makes its own texture, one of its renderer's width to height.
     void FitCanvasTextureToRenderer();
+    /// Limits what the surface draws to the food's part of the view.
+    void DrawOnlyOver(const SceneObject& eatable);
 
 private:
     std::vector<std::shared_ptr<Texture>> m_EatingBrushes;

@@ -2,6 +2,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -285,6 +286,67 @@ TEST_F(CakeEatingTest, ABiteIsRoundAndCountsWhatItCoversAtEveryScreenSize) {
     }
     EXPECT_NEAR(shares[1], shares[0], 0.1f * shares[0]);
     EXPECT_NEAR(shares[2], shares[0], 0.1f * shares[0]);
+}
+
+TEST_F(CakeEatingTest, TheCanvasDrawsOnlyOverTheCakeAndStillCoversTheView) {
+    StartStepEat();
+    ASSERT_TRUE(RunUntil(IsEating, 3.0f));
+    auto* eating = View<CustomEatStepView>();
+    ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+    OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
+    const auto& surface = dynamic_cast<const MeshRenderer&>(*canvas.GetRenderer());
+
+    // Touches, bites and their counting still take the canvas as the whole view.
+    const Camera& camera = *CameraManager::Instance().MainCamera();
+    EXPECT_NEAR(surface.WorldBounds().size.x, camera.Aspect() * surface.WorldBounds().size.y, 1.0f);
+
+    // What it draws holds every part of the cake that is in its photo, and little more.
+    Bounds drawn;
+    const Matrix4 localToWorld = surface.GetTransform().LocalToWorld();
+    for (size_t index = 0; index < surface.GetMesh()->Vertices().size(); ++index) {
+        const Vector3 corner = localToWorld * Vector4(surface.GetMesh()->Vertices()[index], 1.0f);
+        if (index == 0) {
+            drawn = {corner, Vector3(0.0f)};
+        }
+        drawn.Encapsulate(corner);
+    }
+    const int eatable = Layers::Named(CustomEatStepView::EATABLE_LAYER);
+    int parts = 0;
+    // The cake, hidden behind its photo, is shown again for as long as its parts that went into the photo are found.
+    SceneObject& cake = RecipeCake()->Owner();
+    cake.SetActive(true);
+    const std::vector<Renderer*> shown = cake.GetComponentsInChildren<Renderer>();
+    cake.SetActive(false);
+    for (const Renderer* part : shown) {
+        if (part->Owner().Layer() != eatable) {
+            continue;
+        }
+        ++parts;
+        const Bounds bounds = part->WorldBounds();
+        EXPECT_LE(drawn.Min().x, bounds.Min().x) << part->Owner().Name();
+        EXPECT_LE(drawn.Min().y, bounds.Min().y) << part->Owner().Name();
+        EXPECT_GE(drawn.Max().x, bounds.Max().x) << part->Owner().Name();
+        EXPECT_GE(drawn.Max().y, bounds.Max().y) << part->Owner().Name();
+    }
+    EXPECT_GT(parts, 0);
+    const Vector3 whole = surface.WorldBounds().size;
+    EXPECT_LT(drawn.size.x * drawn.size.y, 0.6f * whole.x * whole.y);
+
+    // The part drawn shows the same place of both pictures as the whole surface would.
+    const Vector2 middle = Vector2(drawn.center);
+    bool isInside = false;
+    const Vector2 texel = canvas.WorldPositionToTexturePosition(WithZ(middle, 0.0f), &camera, isInside);
+    const std::vector<Vector2>& corners = surface.GetMesh()->Uvs();
+    Vector2 lowest = corners.front();
+    Vector2 highest = corners.front();
+    for (const Vector2& uv : corners) {
+        lowest = glm::min(lowest, uv);
+        highest = glm::max(highest, uv);
+    }
+    const Rect uvs = Rect::FromCorners(lowest, highest);
+    const Vector2 size = canvas.CanvasTexture()->Size();
+    EXPECT_NEAR(texel.x / size.x, uvs.Center().x, 0.01f);
+    EXPECT_NEAR(texel.y / size.y, uvs.Center().y, 0.01f);
 }
 
 TEST_F(CakeEatingTest, TheSavedCakeComesBackWithItsTreatsAndItsSprinklesOnTheIcing) {
