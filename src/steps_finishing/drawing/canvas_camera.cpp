@@ -38,9 +38,11 @@ void CanvasCamera::Initialize(Canvas& canvas) {
     m_Camera->SetCullingMask(LayerMask());
     m_Camera->Rendered.Add(this, &CanvasCamera::OnRendered);
 
+    // A canvas that was given its texture before its camera paints into that one.
     const int height = canvas.m_Height == 0 ? canvas.m_CanvasSize : canvas.m_Height;
-    m_Camera->SetTarget(canvas.m_CreateCanvasTexture ? Canvas::CreateCanvasTexture(canvas.m_CanvasSize, height)
-                                                     : canvas.CanvasTexture());
+    const bool makesTexture = canvas.m_CreateCanvasTexture && !canvas.CanvasTexture();
+    m_Camera->SetTarget(makesTexture ? Canvas::CreateCanvasTexture(canvas.m_CanvasSize, height)
+                                     : canvas.CanvasTexture());
     canvas.m_Renderer->OwnMaterial()->SetTexture(canvas.m_TexturePropertyName, GetRenderTexture());
     CreateBrushMaterial();
     Clear();

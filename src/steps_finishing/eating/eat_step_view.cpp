@@ -310,6 +310,11 @@ void EatStepView::OnDestroy() {
     if (m_Canvas) {
         m_Canvas->UnregisterObserver(*this);
     }
+    // The photo is this step's alone: left with the photo manager, it would stay in memory on the map.
+    if (m_EatableTexture && !BakingPhotoManager::IsInstanceNull() &&
+        BakingPhotoManager::Instance().DessertPhoto() == m_EatableTexture) {
+        BakingPhotoManager::Instance().SetDessertPhoto(nullptr);
+    }
     m_EatableTexture = nullptr;
     m_RecipeItem = nullptr;
     m_EatableParent = nullptr;

@@ -38,16 +38,21 @@ void EatingCanvas::Describe(Fields& fields) {
 }
 
 void EatingCanvas::OnCreate() {
+    FitRendererToView();
+    // The texture is made before the canvas's camera, which would otherwise make a square one to be replaced.
+    MakeCanvasTextureOfRendererShape();
     TouchableCanvas::OnCreate();
+}
+
+void EatingCanvas::FitRendererToView() {
     // The photo it eats covers the view: as wide as the screen, as tall as the canvas.
     if (m_Renderer) {
         const auto size = static_cast<float>(m_CanvasSize);
         m_Renderer->GetTransform().SetLocalScale({MainAspect() * size, size, 1.0f});
     }
-    FitCanvasTextureToRenderer();
 }
 
-void EatingCanvas::FitCanvasTextureToRenderer() {
+void EatingCanvas::MakeCanvasTextureOfRendererShape() {
     if (!m_CreateCanvasTexture) {
         return;
     }
@@ -61,10 +66,7 @@ void EatingCanvas::FitCanvasTextureToRenderer() {
             width = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_CanvasSize) * scale.x / scale.y)));
         }
     }
-    const std::shared_ptr<RenderTexture> current = CanvasTexture();
-    if (!current || current->Width() != width || current->Height() != m_CanvasSize) {
-        SetCanvasTexture(CreateCanvasTexture(width, m_CanvasSize));
-    }
+    SetCanvasTexture(CreateCanvasTexture(width, m_CanvasSize));
 }
 
 void EatingCanvas::OnStart() {
@@ -199,8 +201,8 @@ void EatingCanvas::OnNotify(ISubject& sender, const Boxed& args) {
     }
 }
 
-void CustomEatingCanvas::OnCreate() {
-    EatingCanvas::OnCreate();
+void CustomEatingCanvas::FitRendererToView() {
+    EatingCanvas::FitRendererToView();
     struct Fit {
         float aspect;
         float offset;
@@ -218,7 +220,6 @@ void CustomEatingCanvas::OnCreate() {
             const Vector3 scale = m_Renderer->GetTransform().LocalScale();
             m_Renderer->GetTransform().SetLocalScale({scale.x * SCALE_MULTIPLIER, scale.y, scale.z});
         }
-        FitCanvasTextureToRenderer();
         return;
     }
 }

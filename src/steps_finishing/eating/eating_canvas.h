@@ -37,8 +37,10 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// Makes its renderer cover the view.
+    virtual void FitRendererToView();
     /// Gives the canvas, when it makes its own texture, one of its renderer's width to height.
-    void FitCanvasTextureToRenderer();
+    void MakeCanvasTextureOfRendererShape();
     /// Limits what the surface draws to the food's part of the view.
     void DrawOnlyOver(const SceneObject& eatable);
 
@@ -56,7 +58,7 @@ public:
     static constexpr float SCALE_MULTIPLIER = 1.148f;
 
 protected:
-    void OnCreate() override;
+    void FitRendererToView() override;
 };
 
 } // namespace OrvikStudios::Drawing

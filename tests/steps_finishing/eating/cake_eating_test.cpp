@@ -39,6 +39,7 @@ using OrvikStudios::Drawing::CanvasEvaluation;
 
 constexpr const char* FLOW = R"(<flow>
   <action key="CLOSE"/>
+  <action key="GO_TO_WORLD_MAP" view="HOME" reload="true"/>
   <action key="GO_TO_BLOW_RECIPE_STEP" view="BLOW_RECIPE_STEP" reload="true"/>
   <action key="GO_TO_EAT_RECIPE_STEP" view="EAT_RECIPE_STEP" reload="true"/>
   <view key="HOME" name="Home"/>
@@ -347,6 +348,30 @@ TEST_F(CakeEatingTest, TheCanvasDrawsOnlyOverTheCakeAndStillCoversTheView) {
     const Vector2 size = canvas.CanvasTexture()->Size();
     EXPECT_NEAR(texel.x / size.x, uvs.Center().x, 0.01f);
     EXPECT_NEAR(texel.y / size.y, uvs.Center().y, 0.01f);
+}
+
+TEST_F(CakeEatingTest, LeavingTheTableFreesEveryTextureThatEatingMade) {
+    StartStepEat();
+    ASSERT_TRUE(RunUntil(IsEating, 3.0f));
+    auto* eating = View<CustomEatStepView>();
+    ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+    OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
+    const Material& surface = *canvas.GetRenderer()->SharedMaterial();
+    // The bites are painted into the very texture that the surface shows, made once at its final size.
+    ASSERT_NE(canvas.CanvasTexture(), nullptr);
+    EXPECT_EQ(surface.MainTexture(), canvas.CanvasTexture());
+    const std::weak_ptr<Texture> bites = canvas.CanvasTexture();
+    const std::weak_ptr<Texture> photo = surface.GetTexture("_SrcTex");
+    ASSERT_FALSE(photo.expired());
+
+    Finger finger(*this);
+    const Vector3 middle = RecipeCake()->EatablePartsAnchor()->GetTransform().Position();
+    finger.Tap(AtWorld(middle.x, middle.y));
+    FlowManager::Instance().TriggerAction("GO_TO_WORLD_MAP");
+    ASSERT_TRUE(RunUntil([] { return !IsEating(); }, 5.0f));
+    RunSeconds(1.0f);
+    EXPECT_TRUE(bites.expired());
+    EXPECT_TRUE(photo.expired());
 }
 
 TEST_F(CakeEatingTest, TheSavedCakeComesBackWithItsTreatsAndItsSprinklesOnTheIcing) {
