@@ -55,7 +55,7 @@ Routine FlowManager::DisplayView(Request request) {
     if (target && action.Loading() && countBefore > 0) {
         // The popped scenes go first, so that the two screens never hold their pictures at once.
         co_await NextFrame();
-        Assets::UnloadUnused();
+        Assets::UnloadBetweenScenes();
     }
     if (target && (!IsOnTop(target->Key()) || action.Reload())) {
         arrival = eArrival::Loaded;
