@@ -53,6 +53,9 @@ protected:
     virtual void OnDisable() {}
     /// Unused assets are being unloaded and this one stays: it may give back memory that it can get again.
     virtual void OnTrim() {}
+    /// The scenes that were shown have closed, and the next have not yet opened: it may give back what only the
+    /// closed ones needed of it.
+    virtual void OnSceneLeft() {}
 
 private:
     friend class AssetLibrary;

@@ -168,6 +168,13 @@ void AssetLibrary::UnloadUnused() {
     }
 }
 
+void AssetLibrary::UnloadBetweenScenes() {
+    UnloadUnused();
+    for (const auto& [key, asset] : m_Assets) {
+        Guarded(key, [&] { asset->OnSceneLeft(); });
+    }
+}
+
 void AssetLibrary::DisableAll() {
     for (const auto& [key, asset] : m_Assets) {
         Guarded(key, [&] { asset->OnDisable(); });

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool IsEverythingReady() const;
     /// Unloads the assets that nothing else holds, and trims the others. Templates stay.
     void UnloadUnused();
+    /// As `UnloadUnused`, between a scene that has closed and the next, which each asset that stays is told.
+    void UnloadBetweenScenes();
     void DisableAll();
 
     /// A data asset written inside another file, as an element with its class name for a tag.

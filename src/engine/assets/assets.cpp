@@ -18,3 +18,7 @@ bool Assets::Exists(std::string_view path) {
 void Assets::UnloadUnused() {
     Library().UnloadUnused();
 }
+
+void Assets::UnloadBetweenScenes() {
+    Library().UnloadBetweenScenes();
+}

@@ -40,6 +40,8 @@ T* LoadTemplate(std::string_view path) {
 
 bool Exists(std::string_view path);
 void UnloadUnused();
+/// Between the scenes that have closed and the next: what stays may give back what only the closed ones needed.
+void UnloadBetweenScenes();
 
 /// A data asset made at run time.
 template <class T>

@@ -261,6 +261,11 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         m_LevelsToSkip = LevelsToSkip(detail.pixelsPerUnit);
         StartDecoding();
     }
+    const int levels = LevelsToSkip(detail.pixelsPerUnit);
+    if (!m_FinestLevelsDrawn || levels < *m_FinestLevelsDrawn) {
+        m_FinestLevelsDrawn = levels;
+        m_FinestDetailDrawn = detail.pixelsPerUnit;
+    }
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
         m_LastUsed = Time::UnscaledNow();
@@ -269,7 +274,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     if (m_PixelsPerUnit > 0.0f && m_File) {
         NoteDrawnAt(detail.pixelsPerUnit);
     }
-    if (const int levels = LevelsToSkip(detail.pixelsPerUnit); !m_GlTexture) {
+    if (!m_GlTexture) {
         m_LevelsToSkip = levels;
         m_IsStale = true;
     } else if (levels < m_LevelsSkipped && !m_Decoding.valid() && !m_Sending) {
@@ -320,6 +325,19 @@ void Texture::OnTrim() {
         m_HasBeenSent = false;
         NoteChanged();
     }
+}
+
+void Texture::OnSceneLeft() {
+    const std::optional<int> finest = std::exchange(m_FinestLevelsDrawn, std::nullopt);
+    // A sheet sent with all its detail for a close-up keeps it as long as it stays loaded, which for one that the
+    // next scenes show too, as the map shows the cakes of the kitchen, would be for good. Sent beside the one shown,
+    // the coarser picture replaces it unseen; a scene that draws it finer again has it read finer again.
+    if (!finest || *finest <= m_LevelsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
+        return;
+    }
+    PerApp<DrawnDetail>::Get().pixelsPerUnitByFile.insert_or_assign(m_File->path, m_FinestDetailDrawn);
+    m_LevelsToSkip = *finest;
+    DecodeInBackground();
 }
 
 void Texture::Want() {

@@ -84,6 +84,8 @@ public:
 
 protected:
     void OnTrim() override;
+    /// Drawn by the closed scenes only at less detail than it was sent at, it is read again at theirs.
+    void OnSceneLeft() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
     /// Makes the new storage of a texture that has no picture, bound now, transparent.
@@ -155,6 +157,9 @@ private:
     int m_LevelsSkipped = 0;
     /// What the next upload leaves out.
     int m_LevelsToSkip = 0;
+    /// The fewest levels that a draw since the scenes last changed could have left out, and its pixels for a unit.
+    std::optional<int> m_FinestLevelsDrawn;
+    float m_FinestDetailDrawn = 0.0f;
     bool m_IsStale = false;
     /// A whole picture of its file has reached the graphics memory.
     bool m_HasBeenSent = false;

@@ -51,11 +51,12 @@ Routine FlowManager::DisplayView(Request request) {
 
     const int countBefore = m_ViewStack.Count();
     RemoveViewsFor(action, target);
-    eArrival arrival = m_ViewStack.Count() < countBefore ? eArrival::Uncovered : eArrival::AlreadyOnTop;
+    const bool hasClosedViews = m_ViewStack.Count() < countBefore;
+    eArrival arrival = hasClosedViews ? eArrival::Uncovered : eArrival::AlreadyOnTop;
     if (target && action.Loading() && countBefore > 0) {
         // The popped scenes go first, so that the two screens never hold their pictures at once.
         co_await NextFrame();
-        Assets::UnloadUnused();
+        Assets::UnloadBetweenScenes();
     }
     if (target && (!IsOnTop(target->Key()) || action.Reload())) {
         arrival = eArrival::Loaded;
@@ -65,7 +66,12 @@ Routine FlowManager::DisplayView(Request request) {
     DestroyViewToPop();
     RefreshOverlay(action, target);
     if (!action.Loading()) {
-        Assets::UnloadUnused();
+        // A view put in the place of the last one, as each step of a recipe is, closes a scene too.
+        if (hasClosedViews) {
+            Assets::UnloadBetweenScenes();
+        } else {
+            Assets::UnloadUnused();
+        }
     }
     m_IsTriggeringAction = false;
     m_IsLoading = false;

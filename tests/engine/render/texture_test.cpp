@@ -427,6 +427,60 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     EXPECT_EQ(nearAgain.LevelsSkipped(), 0);
 }
 
+TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDetailWhileItShows) {
+    Provide("Shown.png", WithDensity(Flag(), "2"));
+    Provide("Hidden.png", WithDensity(Flag(), "2"));
+    const auto spawn = [this](std::string_view sprite, int y) -> SceneObject& {
+        return Spawn(fmt::format(R"(<object name="{0}" position="0,{1},0"><SpriteRenderer sprite="{0}"/></object>)",
+                                 sprite, y));
+    };
+    SceneObject& shownObject = spawn("Shown", 10);
+    SceneObject& hiddenObject = spawn("Hidden", -10);
+    const Texture& shown = *shownObject.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    const Texture& hidden = *hiddenObject.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    const auto levelsAfterFrames = [&](const Texture& texture) {
+        WaitFor(
+            [&] {
+                PixelAt(0, 0);
+                return false;
+            },
+            0.5f);
+        return texture.LevelsSkipped();
+    };
+
+    // A close-up sends both with all their detail.
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return shown.LevelsSkipped() == 0 && hidden.LevelsSkipped() == 0;
+    }));
+
+    // The scene that drew them so closes, and the next draws one of them from afar and not the other: neither is sent
+    // with less, when the close-up's scene closes or while the next one is open.
+    Assets::UnloadBetweenScenes();
+    hiddenObject.SetActive(false);
+    MainCamera().SetOrthographicSize(50.0f);
+    EXPECT_EQ(levelsAfterFrames(shown), 0);
+
+    // Once it has closed, the one it drew is read again at its detail, and shows all the while.
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(shown.IsReady());
+    EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+    EXPECT_TRUE(WaitFor([&] {
+        EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+        return shown.LevelsSkipped() == 1;
+    }));
+    EXPECT_THAT(PixelAt(-5, 5), Looks("#000080"));
+    EXPECT_EQ(hidden.LevelsSkipped(), 0);
+
+    // Drawn close again, it is read finer again.
+    MainCamera().SetOrthographicSize(25.0f);
+    EXPECT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return shown.LevelsSkipped() == 0;
+    }));
+}
+
 TEST_F(TextureTest, APictureShrunkFarIsReadFromItsSmallerLevelsAndOneShownNearItsSizeFromItsFirst) {
     // Every third column is red: the first level, read at the middle of those columns, shows red alone, and the
     // smaller levels mix it with blue.
