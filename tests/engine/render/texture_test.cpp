@@ -431,8 +431,8 @@ TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDe
     Provide("Shown.png", WithDensity(Flag(), "2"));
     Provide("Hidden.png", WithDensity(Flag(), "2"));
     const auto spawn = [this](std::string_view sprite, int y) -> SceneObject& {
-        return Spawn(fmt::format(R"(<object name="{0}" position="0,{1},0"><SpriteRenderer sprite="{0}"/></object>)",
-                                 sprite, y));
+        return Spawn(
+            fmt::format(R"(<object name="{0}" position="0,{1},0"><SpriteRenderer sprite="{0}"/></object>)", sprite, y));
     };
     SceneObject& shownObject = spawn("Shown", 10);
     SceneObject& hiddenObject = spawn("Hidden", -10);
