@@ -76,6 +76,18 @@ protected:
         Settle();
     }
 
+    /// The eating step opened on the saved cake, once it takes bites; null when it never does.
+    CustomEatStepView* StartEatingUntilPlaying() {
+        StartStepEat();
+        if (!RunUntil(IsEating, 3.0f)) {
+            return nullptr;
+        }
+        auto* eating = View<CustomEatStepView>();
+        const bool isPlaying =
+            RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f);
+        return isPlaying ? eating : nullptr;
+    }
+
     template <class T>
     static T* View() {
         return dynamic_cast<T*>(FlowManager::Instance().CurrentView());
@@ -193,10 +205,8 @@ TEST_F(CakeEatingTest, EachLightNeedsOneMoreThresholdOfLoudness) {
 }
 
 TEST_F(CakeEatingTest, TapsBiteTheCakeAwayAndNextMarksItsRecordEatenOnDisk) {
-    StartStepEat();
-    ASSERT_TRUE(RunUntil(IsEating, 3.0f));
-    auto* eating = View<CustomEatStepView>();
-    ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+    auto* eating = StartEatingUntilPlaying();
+    ASSERT_NE(eating, nullptr);
     OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
     CanvasEvaluation& evaluation = *canvas.Evaluation();
     ASSERT_GT(evaluation.CheckPointCount(), 0);
@@ -259,10 +269,8 @@ TEST_F(CakeEatingTest, ABiteIsRoundAndCountsWhatItCoversAtEveryScreenSize) {
             Open();
         }
         Screen::SetSize(width, height);
-        StartStepEat();
-        ASSERT_TRUE(RunUntil(IsEating, 3.0f)) << width << "x" << height;
-        auto* eating = View<CustomEatStepView>();
-        ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+        auto* eating = StartEatingUntilPlaying();
+        ASSERT_NE(eating, nullptr) << width << "x" << height;
         OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
         CanvasEvaluation& evaluation = *canvas.Evaluation();
         ASSERT_GT(evaluation.CheckPointCount(), 0);
@@ -290,10 +298,8 @@ TEST_F(CakeEatingTest, ABiteIsRoundAndCountsWhatItCoversAtEveryScreenSize) {
 }
 
 TEST_F(CakeEatingTest, TheCanvasDrawsOnlyOverTheCakeAndStillCoversTheView) {
-    StartStepEat();
-    ASSERT_TRUE(RunUntil(IsEating, 3.0f));
-    auto* eating = View<CustomEatStepView>();
-    ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+    auto* eating = StartEatingUntilPlaying();
+    ASSERT_NE(eating, nullptr);
     OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
     const auto& surface = dynamic_cast<const MeshRenderer&>(*canvas.GetRenderer());
 
@@ -351,10 +357,8 @@ TEST_F(CakeEatingTest, TheCanvasDrawsOnlyOverTheCakeAndStillCoversTheView) {
 }
 
 TEST_F(CakeEatingTest, LeavingTheTableFreesEveryTextureThatEatingMade) {
-    StartStepEat();
-    ASSERT_TRUE(RunUntil(IsEating, 3.0f));
-    auto* eating = View<CustomEatStepView>();
-    ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
+    auto* eating = StartEatingUntilPlaying();
+    ASSERT_NE(eating, nullptr);
     OrvikStudios::Drawing::EatingCanvas& canvas = *eating->Canvas();
     const Material& surface = *canvas.GetRenderer()->SharedMaterial();
     // The bites are painted into the very texture that the surface shows, made once at its final size.
