@@ -162,6 +162,9 @@ TEST_F(PlayerTest, AFailureNamesItsLineAndSavesTheScreen) {
         EXPECT_TRUE(std::filesystem::remove(m_Folder.Path() / "failure.png"));
     }
     EXPECT_EQ(Play("allow-error Nowhere\nscene Nowhere additive\nexpect log Nowhere"), "");
+    // The game's last words, an allowed error among them, come with the failure.
+    EXPECT_THAT(Play("allow-error Nowhere\nscene Nowhere additive\nexpect log Somewhere"),
+                testing::ContainsRegex("the game said last:\n(    .*\n)*    .*Nowhere"));
 }
 
 // A slow machine's frames are longer than the game lets one be: a script's seconds stay the game's, and a time limit

@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/application.h"
 #include "flow/navigation/flow_manager.h"
+#include "input_ui/touch/touch_manager.h"
 
 namespace Drive {
 namespace {
@@ -40,8 +41,11 @@ Verdict JudgeView(Player&, Arguments& words) {
     if (!node) {
         return {false, "no view is open"};
     }
+    // Ignored touches refuse the back key too: with the flow at rest, nothing but the game itself can move on.
+    const bool areTouchesIgnored = !TouchManager::IsInstanceNull() && !TouchManager::Instance().IsHandlingTouches();
     return {node->Key() == key && !flow->IsBusy(),
-            fmt::format("the view is {}{}", node->Key(), flow->IsBusy() ? ", and the flow is busy" : "")};
+            fmt::format("the view is {}{}{}", node->Key(), flow->IsBusy() ? ", and the flow is busy" : "",
+                        areTouchesIgnored ? ", and touches are ignored" : "")};
 }
 
 Verdict JudgeScene(Player&, Arguments& words) {

@@ -32,4 +32,10 @@ std::optional<std::string> GameLog::Fault() const {
     return m_Fault;
 }
 
+std::vector<std::string> GameLog::Last(size_t count) const {
+    const std::scoped_lock lock(m_Mutex);
+    const size_t first = m_Lines.size() - std::min(count, m_Lines.size());
+    return {m_Lines.begin() + static_cast<std::ptrdiff_t>(first), m_Lines.end()};
+}
+
 } // namespace Drive

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool Contains(std::string_view part) const;
     /// The first error that was not allowed.
     [[nodiscard]] std::optional<std::string> Fault() const;
+    /// The last lines logged, oldest first: what the game was doing when a play failed.
+    [[nodiscard]] std::vector<std::string> Last(size_t count) const;
 
 private:
     mutable std::mutex m_Mutex;

@@ -18,6 +18,8 @@ namespace {
 
 /// Deep enough for parts that include parts; a file that includes itself at run time stops here.
 constexpr int MAX_RUN_INCLUDE_DEPTH = 16;
+/// A failed play shows this many of the game's last lines, its quiet ones too, which the player otherwise keeps.
+constexpr size_t LOG_LINES_REPORTED = 12;
 
 } // namespace
 
@@ -207,6 +209,12 @@ void Player::CheckLog() const {
 
 void Player::Report(std::string_view where, std::string_view reason) {
     m_Output << fmt::format("{}\n  failed after {:.2f} s: {}\n", where, SecondsPlayed(), reason);
+    if (const std::vector<std::string> lines = m_Log.Last(LOG_LINES_REPORTED); !lines.empty()) {
+        m_Output << "  the game said last:\n";
+        for (const std::string& line : lines) {
+            m_Output << "    " << line << '\n';
+        }
+    }
     if (m_App && !m_Options.failureShot.empty() &&
         Guarded("Saving the screen", [this] { Screen::Capture().SavePng(m_Options.failureShot); })) {
         m_Output << "  the screen is in " << std::filesystem::absolute(m_Options.failureShot).string() << '\n';
