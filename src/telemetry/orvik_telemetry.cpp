@@ -128,7 +128,7 @@ void LogEvent(std::string_view eventName, const TelemetryParameters& parameters)
     if (!State().m_UninitializedServices.empty()) {
         State().m_QueuedEvents.push_back(event);
     }
-    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(std::string(eventName), "LogEvent");
+    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(event.m_EventName, "LogEvent");
 }
 
 void LogEvent(const TelemetryEvent& telemetryEvent) {

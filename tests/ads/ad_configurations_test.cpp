@@ -197,7 +197,7 @@ TEST_F(AdConfigurationsTest, AMasterKeyMatchesOnlyItsOwnIdsInTheirOrder) {
 
 TEST_F(AdConfigurationsTest, ATelemetryEventNamedInTheListShowsAnAdThereAndMediationConsumesTheSecondService) {
     Json helper = HelperValues();
-    helper["ListOfEnabledTelemetryLocations"] = {"Reward.Unlock", "ADIMPRESSION"};
+    helper["ListOfEnabledTelemetryLocations"] = {"Reward.Unlock", "Reward.UNKNOWN.Unlock", "ADIMPRESSION"};
     StartAds(helper);
     RecordingService& telemetry = Telemetry();
     int failures = 0;
@@ -205,6 +205,9 @@ TEST_F(AdConfigurationsTest, ATelemetryEventNamedInTheListShowsAnAdThereAndMedia
     OrvikTelemetry::LogEvent("Reward.Unlock");
     EXPECT_EQ(AdvertisementHelper::LocationAttemptCount("Reward.Unlock"), 1);
     EXPECT_EQ(AdvertisementHelper::LocationPrefix(), "LogEvent");
+    // An event's name is repaired before anything sees it, the advertising facade too.
+    OrvikTelemetry::LogEvent("Reward..Unlock");
+    EXPECT_EQ(AdvertisementHelper::LocationAttemptCount("Reward.UNKNOWN.Unlock"), 1);
     OrvikTelemetry::LogEvent("ADIMPRESSION");
     EXPECT_EQ(AdvertisementHelper::LocationAttemptCount("ADIMPRESSION"), 0);
 
