@@ -116,6 +116,11 @@ OrvikTelemetryWrapperConfiguration& Configuration() {
     return *configuration;
 }
 
+OrvikTelemetryWrapperConfiguration* FindConfiguration() {
+    const Hub* hub = PerApp<Hub>::Find();
+    return hub ? hub->m_Configuration.get() : nullptr;
+}
+
 void LogEvent(std::string_view eventName, const TelemetryParameters& parameters) {
     CollectEventName(eventName);
     const sQueuedEvent event{RepairName(eventName), parameters};

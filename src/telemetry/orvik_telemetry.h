@@ -17,6 +17,8 @@ namespace OrvikTelemetry {
 void Initialize();
 /// Loaded on first use.
 OrvikTelemetryWrapperConfiguration& Configuration();
+/// The configuration if it has been loaded; tear-down code asks this, so as not to load one as the game closes.
+OrvikTelemetryWrapperConfiguration* FindConfiguration();
 
 void LogEvent(std::string_view eventName, const TelemetryParameters& parameters = {});
 void LogEvent(const TelemetryEvent& telemetryEvent);

@@ -189,3 +189,10 @@ TEST_F(PluginServicesTest, AnAttributionReportIsCleanedBeforeItIsPassedOn) {
     EXPECT_TRUE(SearchAdAttributionDetailsListener::UserClickOnSearchAd());
     EXPECT_THAT(Heard(), ElementsAre("iad-attribution"));
 }
+
+TEST_F(PluginServicesTest, ThePlatformReachesEveryAttributionMessageByName) {
+    auto& listener = SearchAdAttributionDetailsListener::Instance();
+    for (const char* message : {"AdAttributionDetailsJson", "UserLimitedAdTracking", "AttributionTokenReceived"}) {
+        EXPECT_TRUE(listener.Owner().SendMessage(message, "")) << message;
+    }
+}

@@ -71,6 +71,14 @@ void SearchAdAttributionDetailsListener::Describe(Fields& fields) {
     SingletonComponent::Describe(fields);
     fields.AddMethod("AdAttributionDetailsJson", this, &SearchAdAttributionDetailsListener::AdAttributionDetailsJson);
     fields.AddMethod("UserLimitedAdTracking", this, &SearchAdAttributionDetailsListener::UserLimitedAdTracking);
+    fields.AddMethod("AttributionTokenReceived", this, &SearchAdAttributionDetailsListener::AttributionTokenReceived);
+}
+
+void SearchAdAttributionDetailsListener::Clear() {
+    SingletonComponent::Clear();
+    if (DynamicConfiguration* configuration = OrvikTelemetry::FindConfiguration()) {
+        configuration->ServerResponseReceived.RemoveAll(this);
+    }
 }
 
 void SearchAdAttributionDetailsListener::Initialize() {

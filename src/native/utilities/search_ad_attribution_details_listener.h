@@ -21,6 +21,7 @@ public:
     void AttributionTokenReceived(const std::string& token);
 
     void Describe(Fields& fields) override;
+    void Clear() override;
 
 protected:
     void Initialize() override;
