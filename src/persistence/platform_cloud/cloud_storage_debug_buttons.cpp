@@ -4,7 +4,8 @@
 #include "engine/render/debug/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
-#include "flow/minigames/generic_functions.h"
+#include "flow/navigation/flow_manager.h"
+#include "input_ui/canvas/dialog_builder.h"
 #include "persistence/save/save_manager.h"
 
 void OVCloudStorageDebugButtons::Describe(Fields& fields) {
@@ -28,6 +29,23 @@ void OVCloudStorageDebugButtons::DrawButton() {
     const bool isShown = m_ShowOnProdBuild && DisplayDebugButtons::DisplayDebugButton();
     if (isShown && DebugGui::Button(m_ButtonRect, "Reset Cloud Account")) {
         SaveManager::Instance().DebugClearCloudStorage();
-        GenericFunctions::ShowMessageBox("Please close the application Immediately", "Cloud Account Reset", false);
+        ShowMessageBox("Please close the application Immediately", "Cloud Account Reset", false);
     }
+}
+
+void OVCloudStorageDebugButtons::ShowMessageBox(const std::string& message, const std::string& title,
+                                                bool isLocalized) {
+    const auto close = Callback<>::Unowned([] {
+        if (FlowManager* flow = FlowManager::Find()) {
+            flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+        }
+    });
+    OrvikStudios::OrvikUI::DialogBuilder dialog;
+    dialog.SetTitleText(title);
+    dialog.SetMessageText(message);
+    dialog.SetIsLocalized(isLocalized);
+    dialog.SetConfirmButtonText("OK");
+    dialog.Confirmed().Add(close);
+    dialog.Cancelled().Add(close);
+    dialog.ShowDialog();
 }

@@ -9,6 +9,9 @@ public:
     static constexpr float BUTTON_WIDTH = 200.0f;
     static constexpr float BUTTON_HEIGHT = 50.0f;
 
+    /// A dialog with an "OK" button; confirming or cancelling it closes it.
+    static void ShowMessageBox(const std::string& message, const std::string& title, bool isLocalized);
+
     void Describe(Fields& fields) override;
 
 protected:

@@ -12,6 +12,7 @@
 #include "input_ui/canvas/oui_text.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/web_view/native_web_view_manager.h"
+#include "persistence/platform_cloud/cloud_storage_debug_buttons.h"
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
 #include "support/finger.h"
@@ -236,11 +237,15 @@ TEST_F(DialogTest, AMessageBoxHasOneButtonThatClosesIt) {
     Tap("Canvas/Board/Buttons/ConfirmButton");
     ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
 
-    GenericFunctions::ShowMessageBox("Please close the application Immediately", "Cloud Account Reset", false);
+    // The tester's cloud reset says "OK" in every language.
+    OVCloudStorageDebugButtons::ShowMessageBox("Please close the application Immediately", "Cloud Account Reset",
+                                               false);
     ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
     EXPECT_EQ(TextOf("Canvas/Board/Message/Text"), "Please close the application Immediately");
     EXPECT_EQ(TextOf("Canvas/Board/Title/Text"), "Cloud Account Reset");
     EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
 }
 
 TEST_F(DialogTest, AScrollableMessageShowsItsLinesInTheirOwnList) {
