@@ -163,6 +163,25 @@ TEST_F(RideTest, TapsPutDownTheEarlierSeatFirstAndTheLastTapStopsTheRide) {
               StateKey(WorldMap::Camera::eStateId::FOLLOWOBJECT_STATE));
 }
 
+TEST_F(RideTest, AChildWhoStepsOffIsSetDownClearOfTheChildrenStandingInTheExit) {
+    auto& ride =
+        OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide", R"(m_TouchBehavior="REMOVE_ONE_ENTITY")");
+    // The exit zone spans y 220 to 260; these five leave only narrow gaps between them.
+    const std::vector<float> standing = {225, 232, 239, 246, 253};
+    const char* others[] = {"TDW", "Quen", "Ambro", "Citro", "Kirsa"};
+    for (size_t i = 0; i < standing.size(); ++i) {
+        Child(others[i]).GetTransform().SetPosition({300, standing[i], 0});
+    }
+    for (int trip = 0; trip < 20; ++trip) {
+        ride.OnEntityArrived(Child("Pim"));
+        Tap(ride);
+        const float y = Child("Pim").GetTransform().Position().y;
+        for (const float other : standing) {
+            EXPECT_GE(std::abs(y - other), 3.0f) << "set down at " << y << " beside a child at " << other;
+        }
+    }
+}
+
 TEST_F(RideTest, AChildWatchedOnTheWayInIsFramedAtTheRidesCameraAnchor) {
     auto& ride = OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide",
                           R"(m_CameraAnchorOnCharacterEntered="Seats/Seat2")");

@@ -166,16 +166,8 @@ void CharacterEntity::PlaceInBooth() {
     }
     // A child whose granted wish has just opened its ride was put into the ride, and stays there.
     if (!HasJustEarnedItsReward()) {
-        std::vector<Vector3> others;
-        const std::vector<CharacterEntity*> cast = CharacterManager::IsInstanceNull()
-                                                       ? std::vector<CharacterEntity*>()
-                                                       : CharacterManager::Instance().Characters();
-        for (const CharacterEntity* character : cast) {
-            if (character != this) {
-                others.push_back(character->GetTransform().Position());
-            }
-        }
-        const Vector3 spot = GenericFunctions::GetAvailablePositionInSpawningZone(*booth->CharacterZone(), others);
+        const Vector3 spot = GenericFunctions::GetAvailablePositionInSpawningZone(
+            *booth->CharacterZone(), CharacterManager::PositionsOfOthers(this));
         GetTransform().SetPosition(WithZ(spot, GetTransform().Position().z));
     }
     if (!GetDynamicEntityContext().CurrentLocation().empty()) {

@@ -172,6 +172,19 @@ std::vector<CharacterEntity*> CharacterManager::Characters() const {
     return characters;
 }
 
+std::vector<Vector3> CharacterManager::PositionsOfOthers(const Entity* except) {
+    std::vector<Vector3> positions;
+    if (IsInstanceNull()) {
+        return positions;
+    }
+    for (const CharacterEntity* character : Instance().Characters()) {
+        if (character != except) {
+            positions.push_back(character->GetTransform().Position());
+        }
+    }
+    return positions;
+}
+
 void CharacterManager::OnStart() {
     SingletonComponent::OnStart();
     PositionCharactersOffScreen();

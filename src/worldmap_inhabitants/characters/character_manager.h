@@ -46,6 +46,8 @@ public:
     void ResetWishes();
 
     [[nodiscard]] std::vector<CharacterEntity*> Characters() const;
+    /// Where every character but `except` stands: what a free spot in a zone must keep clear of.
+    [[nodiscard]] static std::vector<Vector3> PositionsOfOthers(const Entity* except);
 
 protected:
     void OnStart() override;

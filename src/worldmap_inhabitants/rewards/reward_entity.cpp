@@ -17,6 +17,7 @@
 #include "worldmap/entities/walking/puppet_animation.h"
 #include "worldmap_inhabitants/character_entity_data.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
+#include "worldmap_inhabitants/characters/character_manager.h"
 #include "worldmap_inhabitants/rewards/reward_entity_component.h"
 
 #include <algorithm>
@@ -339,7 +340,9 @@ std::vector<Passenger*> RewardEntity::Passengers() const {
 }
 
 Vector3 RewardEntity::FreeExitPosition() const {
-    return GenericFunctions::GetAvailablePositionInSpawningZone(*m_EntityExitZone, {});
+    // The one leaving sits in the ride, outside the zone, so every character can count.
+    return GenericFunctions::GetAvailablePositionInSpawningZone(*m_EntityExitZone,
+                                                                CharacterManager::PositionsOfOthers(nullptr));
 }
 
 } // namespace WorldMap::Entities
