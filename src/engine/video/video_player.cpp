@@ -257,7 +257,7 @@ const std::vector<VideoAudioTrack>& VideoPlayer::AudioTracks() const {
 
 void VideoPlayer::Prepare() {
     if (m_Decoder) {
-        Post([this] { PrepareCompleted.RaiseGuarded(); });
+        Post(&VideoPlayer::PrepareCompleted);
         return;
     }
     Close();
@@ -265,7 +265,7 @@ void VideoPlayer::Prepare() {
         m_Decoder = OpenDecoder();
     } catch (const std::runtime_error& error) {
         Log::Warning("The film cannot be played: {}", error.what());
-        Post([this, message = std::string(error.what())] { ErrorReceived.RaiseGuarded(message); });
+        Post(std::string(error.what()));
         return;
     }
     // The first picture is made while the sound is read.
@@ -275,7 +275,7 @@ void VideoPlayer::Prepare() {
         m_Sounds.push_back(m_Decoder->StreamAudio(track));
     }
     m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
-    Post([this] { PrepareCompleted.RaiseGuarded(); });
+    Post(&VideoPlayer::PrepareCompleted);
 }
 
 std::unique_ptr<VideoDecoder> VideoPlayer::OpenDecoder() const {
@@ -314,7 +314,7 @@ void VideoPlayer::Play() {
     if (!m_IsWaitingForFirstFrame) {
         StartSound();
     }
-    Post([this] { Started.RaiseGuarded(); });
+    Post(&VideoPlayer::Started);
 }
 
 void VideoPlayer::Pause() {
@@ -371,11 +371,21 @@ void VideoPlayer::SetTime(double seconds) {
     if (m_IsPlaying) {
         StartSound();
     }
-    Post([this] { SeekCompleted.RaiseGuarded(); });
+    Post(&VideoPlayer::SeekCompleted);
 }
 
-void VideoPlayer::Post(std::function<void()> raise) {
-    m_Posted.push_back({Time::FrameCount(), std::move(raise)});
+void VideoPlayer::Post(Report report) {
+    m_Posted.push_back({Time::FrameCount(), std::move(report)});
+}
+
+void VideoPlayer::Raise(const Report& report) {
+    if (const auto* event = std::get_if<Event<> VideoPlayer::*>(&report)) {
+        (this->**event).RaiseGuarded();
+    } else if (const auto* error = std::get_if<std::string>(&report)) {
+        ErrorReceived.RaiseGuarded(*error);
+    } else {
+        FrameReady.RaiseGuarded(std::get<int64_t>(report));
+    }
 }
 
 void VideoPlayer::DeliverPosted() {
@@ -389,7 +399,7 @@ void VideoPlayer::DeliverPosted() {
         if (m_Generation != generation) {
             return;
         }
-        posted.raise();
+        Raise(posted.report);
     }
 }
 
@@ -409,7 +419,7 @@ void VideoPlayer::OnUpdate() {
     }
     m_Time += static_cast<double>(Time::UnscaledDelta()) * m_PlaybackSpeed;
     if (Advance()) {
-        Post([this] { LoopPointReached.RaiseGuarded(); });
+        Post(&VideoPlayer::LoopPointReached);
         if (m_IsLooping) {
             Rewind();
             if (m_IsPlaying) {
@@ -432,7 +442,7 @@ bool VideoPlayer::Advance() {
             while (true) {
                 const bool hasNext = m_Pictures->NextFrame(next, nextTime);
                 if (hasNext && nextTime <= m_Time + DUE_SLACK) {
-                    Post([this] { FrameDropped.RaiseGuarded(); });
+                    Post(&VideoPlayer::FrameDropped);
                     std::swap(m_Picture, next);
                     m_PictureTime = nextTime;
                     continue;
@@ -471,7 +481,7 @@ void VideoPlayer::ShowPicture() {
     ApplyPicture(m_OwnTexture);
     m_Frame = std::llround(m_PictureTime * m_Decoder->FrameRate());
     if (m_SendsFrameReadyEvents) {
-        Post([this, frame = m_Frame] { FrameReady.RaiseGuarded(frame); });
+        Post(m_Frame);
     }
 }
 

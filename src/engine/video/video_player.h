@@ -4,10 +4,10 @@
 #include "engine/scene/component.h"
 #include "engine/video/video_decoder.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 class AudioSource;
@@ -175,8 +175,12 @@ private:
         std::unique_ptr<MixerTrack> direct;
     };
 
+    /// An event without arguments, an error's message, or the number of a picture made ready.
+    using Report = std::variant<Event<> VideoPlayer::*, std::string, int64_t>;
+
     /// Raised at the next update of a later frame, unless the file changes first.
-    void Post(std::function<void()> raise);
+    void Post(Report report);
+    void Raise(const Report& report);
     void DeliverPosted();
     void Close();
     /// Back to the first picture, without a report.
@@ -235,7 +239,7 @@ private:
 
     struct Posted {
         int64_t frame = 0;
-        std::function<void()> raise;
+        Report report;
     };
     std::vector<Posted> m_Posted;
     /// Rises whenever the file is closed, so that events of the old one are known.

@@ -2,6 +2,7 @@
 
 #include "audio/narrators/baking_vo_controller.h"
 #include "core/pause/pause_manager.h"
+#include "engine/base/per_app.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
@@ -12,19 +13,27 @@
 #include "recipe_engine/pause/baking_pause_panel_controller.h"
 #include "video/sign_language/video_window_manager.h"
 
+namespace {
+
+/// The appliance menu and the pause button's container may both hear one press: only the first leaves.
+struct LastLeaving {
+    int64_t frame = -1;
+};
+
+} // namespace
+
 void BackToWorldMap::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
     fields.Add("m_BackButton", m_BackButton);
 }
 
 void BackToWorldMap::OnBackButtonClicked() {
-    // The appliance menu and the pause button's container may both hear one press.
-    static int64_t s_LeftOnFrame = -1;
-    if (m_HasLeft || s_LeftOnFrame == Time::FrameCount()) {
+    int64_t& leftOnFrame = PerApp<LastLeaving>::Get().frame;
+    if (m_HasLeft || leftOnFrame == Time::FrameCount()) {
         return;
     }
     m_HasLeft = true;
-    s_LeftOnFrame = Time::FrameCount();
+    leftOnFrame = Time::FrameCount();
     if (m_BackButton) {
         m_BackButton->ButtonFiredResponse.Remove(this, &BackToWorldMap::OnBackButtonClicked);
     }
