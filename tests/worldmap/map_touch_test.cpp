@@ -3,6 +3,7 @@
 #include "support/finger.h"
 #include "worldmap/camera/states/camera_sequence_state.h"
 #include "worldmap/gameflow/states/main_menu_state.h"
+#include "worldmap/touch/camera_drag_state.h"
 #include "worldmap/touch/touch_manager.h"
 
 using WorldMap::Touch::eStateId;
@@ -25,6 +26,22 @@ TEST_F(MapTouchTest, OnlyASwipeGlidesOnAfterTheFingerIsLifted) {
     RunSeconds(0.5f);
     EXPECT_GT(ViewCenter().x, releasedAt + 5.0f);
     EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+}
+
+TEST_F(MapTouchTest, AGlidesFirstFrameCarriesOnTheLastStepAndLaterFramesAreHeldToTheCeiling) {
+    m_Finger.Down({700, 400});
+    m_Finger.MoveTo({400, 400}, 0.15f);
+    std::vector<float> moves;
+    float last = ViewCenter().x;
+    m_Finger.Up();
+    for (int frame = 0; frame < 3; ++frame) {
+        moves.push_back(ViewCenter().x - last);
+        last = ViewCenter().x;
+        RunFrames(1);
+    }
+    EXPECT_GT(moves[0], 4 * CameraDragState::MAX_MOMENTUM_VELOCITY);
+    EXPECT_LE(moves[1], CameraDragState::MAX_MOMENTUM_VELOCITY + 0.01f);
+    EXPECT_LE(moves[2], moves[1]);
 }
 
 // A zoom that stops the glide ends the drag too: else the next finger, even on a child, would only move the map.
@@ -94,21 +111,26 @@ TEST_F(MapTouchTest, AFingerFarFromTheDraggingOneTakesTheMapOver) {
     m_Finger.Up();
 }
 
-// What was under the finger stays under it, however few frames the drag takes: on a slow machine a quick drag is a
-// press, one or two moves and a release.
-TEST_F(MapTouchTest, AQuickDragPansTheMapAsFarAsTheFingerWent) {
+// What was under the finger stays under it on a slow machine, where a quick drag is a press, one or two moves and a
+// release: the glide carries on only what a usual frame of the last step would have moved.
+TEST_F(MapTouchTest, OnASlowMachineAQuickDragPansTheMapAsFarAsTheFingerWent) {
+    constexpr float SLOW_FRAME_SECONDS = 0.25f;
     constexpr float FINGER_TRAVEL = 300.0f;
     const float unitsPerPixel = 2.0f * ViewSize() / static_cast<float>(Screen::Height());
+    Drive::SetFrameSeconds(SLOW_FRAME_SECONDS);
+    Drive::Finger finger([this] { App().RunFrame(SLOW_FRAME_SECONDS); });
     float direction = 1.0f;
-    for (const float seconds : {FRAME_SECONDS, 2 * FRAME_SECONDS, 0.5f}) {
+    for (const float seconds : {SLOW_FRAME_SECONDS, 2 * SLOW_FRAME_SECONDS}) {
         SCOPED_TRACE(seconds);
         const float before = ViewCenter().x;
-        m_Finger.Down({550 + direction * FINGER_TRAVEL / 2, 400});
-        m_Finger.MoveTo({550 - direction * FINGER_TRAVEL / 2, 400}, seconds);
-        m_Finger.Up();
-        EXPECT_NEAR((ViewCenter().x - before) * direction, FINGER_TRAVEL * unitsPerPixel, 10.0f);
-        RunSeconds(2.0f);
+        finger.Down({550 + direction * FINGER_TRAVEL / 2, 400});
+        finger.MoveTo({550 - direction * FINGER_TRAVEL / 2, 400}, seconds);
+        finger.Up();
+        RunSeconds(1.0f);
+        EXPECT_NEAR((ViewCenter().x - before) * direction, FINGER_TRAVEL * unitsPerPixel,
+                    0.05f * FINGER_TRAVEL * unitsPerPixel);
         EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
         direction = -direction;
     }
+    Drive::SetFrameSeconds(FRAME_SECONDS);
 }

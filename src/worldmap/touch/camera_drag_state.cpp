@@ -62,8 +62,11 @@ void CameraDragState::PanTo(Vector3 finger) {
 
     m_LastCameraPosition = std::exchange(m_CurrentCameraPosition, Vector2(camera.m_WorldLookAtPosition));
     const Vector2 step = m_CurrentCameraPosition - m_LastCameraPosition;
-    // A glide never starts faster than it may go: a drag of one frame would otherwise fling the map as far again.
-    m_CurrentVelocity = std::min(glm::length(step) / (camera.ZoomRatio() + 1.0f), m_MaxMomentumVelocity);
+    // The glide's first frame goes on at the step's speed; only later frames are held to the ceiling. A step that a
+    // long frame gathered counts for what a usual frame of it would have moved, or a one-frame drag on a slow machine
+    // would fling the map as far again.
+    const float frameShare = std::min(1.0f, GLIDE_REFERENCE_FRAME_SECONDS / std::max(Time::Delta(), 1e-6f));
+    m_CurrentVelocity = glm::length(step) / (camera.ZoomRatio() + 1.0f) * frameShare;
     m_CurrentDirection = Math::Normalized(step);
 }
 

@@ -11,6 +11,8 @@ public:
     static constexpr float CAMERA_MOMENTUM_DECELERATION = 65.0f;
     static constexpr float MAX_MOMENTUM_VELOCITY = 5.0f;
     static constexpr float SWIPE_THRESHOLD = 15.0f;
+    /// The glide's first frame carries on the finger's last step as a frame of this length would have carried it.
+    static constexpr float GLIDE_REFERENCE_FRAME_SECONDS = 1.0f / 60.0f;
 
     void Describe(Fields& fields) override;
 
