@@ -141,6 +141,9 @@ void MainMenuView::OnSettingButtonClicked() {
 }
 
 void MainMenuView::GoToSettings() {
+    if (m_WorldmapView) {
+        m_WorldmapView->CloseWorldMapView();
+    }
     FlowManager::Instance().TriggerAction(GO_TO_SETTINGS_KEY);
 }
 
