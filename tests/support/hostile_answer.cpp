@@ -1,12 +1,17 @@
 #include "support/hostile_answer.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -55,6 +60,22 @@ std::string Gzip(std::size_t zeros) {
     return output;
 }
 
+/// A large one takes seconds to pack, so each program that needs it after the first finds it in a file.
+std::string ReadOrMakeBomb(std::size_t zeros) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / fmt::format("lumagala-bomb-{}.gz", zeros);
+    if (std::ifstream stream(file, std::ios::binary); stream) {
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+    std::string bomb = Gzip(zeros);
+    // Written aside first, so that a program that reads it meanwhile never gets half of it.
+    const fs::path aside = fs::path(file).concat(fmt::format(".{}", ::getpid()));
+    std::ofstream(aside, std::ios::binary) << bomb;
+    std::error_code ignored;
+    fs::rename(aside, file, ignored);
+    return bomb;
+}
+
 /// Repeats one piece until `bytes` are sent, or the client goes.
 std::function<bool(const LoopbackServer::Write&)> Endless(std::size_t bytes) {
     const auto piece = std::make_shared<const std::string>(Garbage(PIECE_BYTES));
@@ -85,23 +106,17 @@ std::function<bool(const LoopbackServer::Write&)> Halve(std::string body) {
 } // namespace
 
 std::string_view HostileAnswer::Name(eHostileAnswer kind) {
-    switch (kind) {
-    case eHostileAnswer::Garbage:
-        return "garbage";
-    case eHostileAnswer::CutShort:
-        return "cut short";
-    case eHostileAnswer::Slow:
-        return "slow";
-    case eHostileAnswer::Huge:
-        return "huge";
-    case eHostileAnswer::Bomb:
-        return "compressed bomb";
-    case eHostileAnswer::Redirect:
-        return "redirect loop";
-    case eHostileAnswer::ErrorCode:
-        return "error code";
+    constexpr std::string_view NAMES[] = {"garbage", "cut-short", "slow", "huge", "bomb", "redirect", "error-code"};
+    return NAMES[static_cast<size_t>(kind)];
+}
+
+std::optional<eHostileAnswer> HostileAnswer::Named(std::string_view name) {
+    for (const eHostileAnswer kind : ALL) {
+        if (Name(kind) == name) {
+            return kind;
+        }
     }
-    return "?";
+    return std::nullopt;
 }
 
 LoopbackServer::Reply HostileAnswer::Make(eHostileAnswer kind, const std::string& redirect, const HostileSizes& sizes) {
@@ -133,7 +148,7 @@ const std::string& HostileAnswer::Bomb(std::size_t inflatedBytes) {
     const std::scoped_lock lock(mutex);
     auto found = made.find(inflatedBytes);
     if (found == made.end()) {
-        found = made.emplace(inflatedBytes, Gzip(inflatedBytes)).first;
+        found = made.emplace(inflatedBytes, ReadOrMakeBomb(inflatedBytes)).first;
     }
     return found->second;
 }

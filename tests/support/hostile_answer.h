@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ public:
         eHostileAnswer::Garbage, eHostileAnswer::CutShort, eHostileAnswer::Slow,     eHostileAnswer::Huge,
         eHostileAnswer::Bomb,    eHostileAnswer::Redirect, eHostileAnswer::ErrorCode};
 
+    /// One word, as the headless player takes it.
     static std::string_view Name(eHostileAnswer kind);
+    static std::optional<eHostileAnswer> Named(std::string_view name);
     /// `redirect` is where a redirect points; pointing it back here makes a loop.
     static LoopbackServer::Reply Make(eHostileAnswer kind, const std::string& redirect, const HostileSizes& sizes = {});
     /// Gzip of that many zero bytes, made once for each size.

@@ -83,6 +83,15 @@ long PeakMegabytes() {
 
 } // namespace
 
+double FrameStats::LongestMilliseconds(size_t fromFrame) const {
+    const auto from = m_FrameMilliseconds.begin() + static_cast<std::ptrdiff_t>(std::min(fromFrame, FrameCount()));
+    return from == m_FrameMilliseconds.end() ? 0.0 : *std::max_element(from, m_FrameMilliseconds.end());
+}
+
+double FrameStats::MostResidentMegabytes() const {
+    return m_ResidentMegabytes.empty() ? 0.0 : std::ranges::max(m_ResidentMegabytes);
+}
+
 void FrameStats::RunFrame(Application& app) {
     // Adding them again keeps each the last handler of its phase.
     FramePhase(eFramePhase::Layout).Add(this, &FrameStats::OnLaidOut);

@@ -20,6 +20,10 @@ public:
     void Mark(std::string name);
 
     [[nodiscard]] size_t FrameCount() const { return m_FrameMilliseconds.size(); }
+    /// Of the frames from that one on.
+    [[nodiscard]] double LongestMilliseconds(size_t fromFrame) const;
+    /// The most memory in use at a frame's end: unlike the process's peak, it is this play's alone.
+    [[nodiscard]] double MostResidentMegabytes() const;
     [[nodiscard]] std::string ToJson() const;
 
 private:
