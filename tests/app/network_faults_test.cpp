@@ -27,6 +27,10 @@ struct Fault {
     int request;
 };
 
+void PrintTo(const Fault& fault, std::ostream* stream) {
+    *stream << fault.kind << " answer to request " << fault.request;
+}
+
 /// A sample of the network bench's sweep: each bad answer once, spread over the game's requests, which go to the data
 /// server first, then to the analytics service and the creatives; the data server's first answer as a bomb too.
 constexpr Fault SAMPLE[] = {{"bomb", 1},  {"garbage", 2}, {"cut-short", 6}, {"slow", 11},      {"huge", 16},

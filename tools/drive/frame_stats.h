@@ -59,6 +59,7 @@ private:
         size_t frame = 0;
         double milliseconds = 0.0;
         double logicMilliseconds = 0.0;
+        double cpuMilliseconds = 0.0;
         std::string view;
     };
     void NoteIfLong(LongFrame frame);

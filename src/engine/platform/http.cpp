@@ -23,8 +23,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long MOST_REDIRECTS = 16;
 constexpr long CONNECT_TIMEOUT_SECONDS = 60;
-/// One read from the connection, and so what one read can inflate to: about a thousand times as much.
-constexpr long READ_BYTES = 16 * 1024;
+/// One read from the connection. A paused transfer still inflates the rest of its last read, up to a thousand times
+/// as much, which this keeps to some milliseconds.
+constexpr long READ_BYTES = 4 * 1024;
 /// What all answers together may take of a frame; a transfer that would take more waits for the next frame.
 constexpr auto BODY_TIME_PER_FRAME = std::chrono::milliseconds(4);
 
@@ -80,7 +81,8 @@ private:
     static void SetUpPinning(Job& job);
     static void SetUpLimits(Job& job);
     static void Finish(Job& job);
-    static std::string ErrorText(const Job& job);
+    /// Why the answer was refused; empty when it was not.
+    static std::string Refusal(const Job& job);
     void Advance();
     void Resume();
 
@@ -239,13 +241,15 @@ void HttpClient::Finish(Job& job) {
 
     HttpResponse& response = transfer.m_Response;
     response.status = static_cast<int>(status);
-    response.isNetworkError = job.result != CURLE_OK || !job.refusal.empty();
-    if (response.isNetworkError) {
-        response.error = ErrorText(job);
-        // What came of a refused answer would only keep its memory.
-        if (!job.refusal.empty()) {
-            response.body = {};
-        }
+    const std::string refusal = Refusal(job);
+    response.isNetworkError = job.result != CURLE_OK || !refusal.empty();
+    if (!refusal.empty()) {
+        Log::Warning("Refused the answer from {}: {}", WithoutQuery(transfer.m_Request.url), refusal);
+        response.error = "Refused the answer: " + refusal;
+        // What came of it would only keep its memory.
+        response.body = {};
+    } else if (response.isNetworkError) {
+        response.error = job.errorText.front() != '\0' ? job.errorText.data() : curl_easy_strerror(*job.result);
     } else if (response.IsHttpError()) {
         response.error = fmt::format("HTTP error {}", status);
     }
@@ -255,17 +259,11 @@ void HttpClient::Finish(Job& job) {
     Guarded("Completing a web request", [&] { job.completed(response); });
 }
 
-std::string HttpClient::ErrorText(const Job& job) {
-    const HttpRequest& request = job.transfer->m_Request;
-    std::string refusal = job.refusal;
-    if (*job.result == CURLE_FILESIZE_EXCEEDED) {
-        refusal = fmt::format("it is larger than {} bytes", request.limits.mostBodyBytes);
+std::string HttpClient::Refusal(const Job& job) {
+    if (job.result == CURLE_FILESIZE_EXCEEDED) {
+        return fmt::format("it is larger than {} bytes", job.transfer->m_Request.limits.mostBodyBytes);
     }
-    if (!refusal.empty()) {
-        Log::Warning("Refused the answer from {}: {}", WithoutQuery(request.url), refusal);
-        return "Refused the answer: " + refusal;
-    }
-    return job.errorText.front() != '\0' ? job.errorText.data() : curl_easy_strerror(*job.result);
+    return job.refusal;
 }
 
 size_t HttpClient::OnBody(char* bytes, size_t size, size_t count, Job* job) {
