@@ -106,3 +106,8 @@ bool EngineTest::WasLogged(std::string_view text) const {
     const std::scoped_lock lock(m_LogMutex);
     return std::ranges::any_of(m_Log, [&](const LogLine& line) { return Strings::Contains(line.text, text); });
 }
+
+size_t EngineTest::CountLogged(std::string_view text) const {
+    const std::scoped_lock lock(m_LogMutex);
+    return std::ranges::count_if(m_Log, [&](const LogLine& line) { return Strings::Contains(line.text, text); });
+}

@@ -51,6 +51,8 @@ public:
     /// Whether an error with that text in it was logged; all such errors count as expected.
     testing::AssertionResult TakeError(std::string_view text);
     [[nodiscard]] bool WasLogged(std::string_view text) const;
+    /// How many lines, of any level, hold that text.
+    [[nodiscard]] size_t CountLogged(std::string_view text) const;
 
 private:
     struct LogLine {

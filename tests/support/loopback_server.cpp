@@ -49,6 +49,30 @@ struct LoopbackServer::State {
         response.status = reply.status;
         response.body = reply.body;
         response.headers.insert(reply.headers.begin(), reply.headers.end());
+        if (reply.stream) {
+            Stream(reply, response);
+        }
+    }
+
+    static void Stream(const Reply& reply, httplib::Response& response) {
+        const std::string type = reply.headers.contains("Content-Type") ? reply.headers.at("Content-Type") : "";
+        response.headers.erase("Content-Type");
+        const auto stream = reply.stream;
+        const auto next = [stream](httplib::DataSink& sink) {
+            return stream([&sink](std::string_view piece) { return sink.write(piece.data(), piece.size()); });
+        };
+        if (reply.streamLength > 0) {
+            // Ending early closes the connection, which is how a body is cut short.
+            response.set_content_provider(reply.streamLength, type,
+                                          [next](size_t, size_t, httplib::DataSink& sink) { return next(sink); });
+            return;
+        }
+        response.set_chunked_content_provider(type, [next](size_t, httplib::DataSink& sink) {
+            if (!next(sink)) {
+                sink.done();
+            }
+            return true;
+        });
     }
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TestKey;
@@ -22,10 +23,18 @@ public:
         std::string body;
     };
 
+    /// Writes the next piece of a body; false once the client has gone.
+    using Write = std::function<bool(std::string_view piece)>;
+
     struct Reply {
         std::string body = {};
         int status = 200;
         std::map<std::string, std::string> headers = {};
+        /// When set, sends the body in its place, a piece a call, for as long as it returns true. It runs on the
+        /// server's thread and may sleep, so that a body can be slow, endless, or end before its length.
+        std::function<bool(const Write& write)> stream = {};
+        /// The length that the headers claim for a stream; without one, the stream goes in chunks.
+        std::size_t streamLength = 0;
     };
 
     /// Runs on the server's thread, one request at a time.

@@ -20,6 +20,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+constexpr size_t MOST_HOPS = 24;
+
 std::string IconPath(const NetworkLoopback::App& app) {
     return fmt::format("{}/{}_Icon.png", app.code, app.picture);
 }
@@ -140,7 +142,56 @@ const std::filesystem::path& NetworkLoopback::Film() {
     return path;
 }
 
+void NetworkLoopback::ServeEveryService() {
+    m_Configurations["Analytics"] = {{"Enabled", true},
+                                     {"TelemetryEnabled", true},
+                                     {"ApiKey", "loopback"},
+                                     {"ServerUrlOverride", m_Server.Url("/analytics")}};
+    m_Configurations["OrvikNetwork"]["BaseAPIProdURL"] = m_Server.Url("/users");
+    m_Configurations["OrvikNetwork"]["ProdAPIKey"] = "loopback";
+}
+
+void NetworkLoopback::Misbehave(size_t number, eHostileAnswer kind, HostileSizes sizes) {
+    if (kind == eHostileAnswer::Bomb) {
+        // Packed now, since packing a large one takes the server seconds.
+        HostileAnswer::Bomb(sizes.bombBytes);
+    }
+    const std::scoped_lock lock(m_MisbehaviourMutex);
+    m_Misbehaviour = {.number = number, .kind = kind, .sizes = sizes};
+}
+
+std::optional<std::string> NetworkLoopback::Misbehaved() const {
+    const std::scoped_lock lock(m_MisbehaviourMutex);
+    return m_Misbehaviour.path;
+}
+
+size_t NetworkLoopback::Answered() const {
+    const std::scoped_lock lock(m_MisbehaviourMutex);
+    return m_Misbehaviour.answered;
+}
+
 LoopbackServer::Reply NetworkLoopback::Answer(const LoopbackServer::Request& request) {
+    {
+        const std::scoped_lock lock(m_MisbehaviourMutex);
+        Misbehaviour& bad = m_Misbehaviour;
+        const bool isFirst = ++bad.answered == bad.number;
+        // A redirect leads back to the very address, again and again, for longer than a client follows one.
+        const bool isLooping = bad.kind == eHostileAnswer::Redirect && bad.hops > 0 && bad.hops < MOST_HOPS &&
+                               bad.target == request.target;
+        if (isFirst || isLooping) {
+            bad.path = request.path;
+            bad.target = request.target;
+            ++bad.hops;
+            return HostileAnswer::Make(bad.kind, m_Server.Url(request.target), bad.sizes);
+        }
+    }
+    return WellAnswered(request);
+}
+
+LoopbackServer::Reply NetworkLoopback::WellAnswered(const LoopbackServer::Request& request) {
+    if (request.path == "/analytics" || request.path == "/users") {
+        return {"{}"};
+    }
     if (request.path.starts_with("/data")) {
         return DataServerAnswer(request);
     }

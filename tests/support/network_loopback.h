@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/hostile_answer.h"
 #include "support/loopback_server.h"
 #include "support/test_key.h"
 
@@ -49,6 +52,16 @@ public:
     [[nodiscard]] std::string PointSettingsHere(std::string frameworkSettings) const;
     [[nodiscard]] size_t FileRequests() const;
 
+    /// Switches on the services that only a configuration sets: the analytics service and the network's
+    /// user-property service, both on this server.
+    void ServeEveryService();
+    /// The request that comes `number`-th, counting from 1, gets that answer; all others are answered well.
+    void Misbehave(size_t number, eHostileAnswer kind, HostileSizes sizes = {});
+    /// The path of the request that was answered badly; none while it has not come.
+    [[nodiscard]] std::optional<std::string> Misbehaved() const;
+    /// How many requests have come, well or badly answered.
+    [[nodiscard]] size_t Answered() const;
+
     static Json Catalogue();
     /// Two seconds of a kite's colours drifting, made with ffmpeg once per run.
     static const std::filesystem::path& Film();
@@ -56,8 +69,22 @@ public:
 private:
     LoopbackServer::Reply Answer(const LoopbackServer::Request& request);
     LoopbackServer::Reply DataServerAnswer(const LoopbackServer::Request& request);
+    LoopbackServer::Reply WellAnswered(const LoopbackServer::Request& request);
+
+    struct Misbehaviour {
+        size_t number = 0;
+        eHostileAnswer kind = eHostileAnswer::Garbage;
+        HostileSizes sizes;
+        size_t answered = 0;
+        std::optional<std::string> path;
+        std::string target;
+        size_t hops = 0;
+    };
 
     TestKey m_Key;
     Json m_Configurations;
+    /// Read and written on the server's thread too.
+    mutable std::mutex m_MisbehaviourMutex;
+    Misbehaviour m_Misbehaviour;
     LoopbackServer m_Server{LoopbackServer::Reply{"{}"}};
 };

@@ -83,6 +83,15 @@ long PeakMegabytes() {
 
 } // namespace
 
+double FrameStats::LongestMilliseconds(size_t fromFrame) const {
+    const auto from = m_FrameMilliseconds.begin() + static_cast<std::ptrdiff_t>(std::min(fromFrame, FrameCount()));
+    return from == m_FrameMilliseconds.end() ? 0.0 : *std::max_element(from, m_FrameMilliseconds.end());
+}
+
+double FrameStats::MostResidentMegabytes() const {
+    return m_ResidentMegabytes.empty() ? 0.0 : std::ranges::max(m_ResidentMegabytes);
+}
+
 void FrameStats::RunFrame(Application& app) {
     // Adding them again keeps each the last handler of its phase.
     FramePhase(eFramePhase::Layout).Add(this, &FrameStats::OnLaidOut);
@@ -92,10 +101,11 @@ void FrameStats::RunFrame(Application& app) {
     const double cpuStart = ProcessCpuMilliseconds();
     app.RunFrame(FrameSeconds());
     const Milliseconds frame = Clock::now() - start;
-    m_CpuMilliseconds.push_back(ProcessCpuMilliseconds() - cpuStart);
+    const double cpu = ProcessCpuMilliseconds() - cpuStart;
+    m_CpuMilliseconds.push_back(cpu);
 
     const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
-    NoteIfLong({FrameCount(), frame.count(), logic, {}});
+    NoteIfLong({FrameCount(), frame.count(), logic, cpu, {}});
     m_FrameMilliseconds.push_back(frame.count());
     m_LogicMilliseconds.push_back(logic);
     m_DrawCalls.push_back(Screen::Statistics().drawCalls);
@@ -173,6 +183,7 @@ std::string FrameStats::ToJson() const {
         json["longest"].push_back({{"frame", frame.frame},
                                    {"ms", std::round(frame.milliseconds * 10.0) / 10.0},
                                    {"logic_ms", std::round(frame.logicMilliseconds * 10.0) / 10.0},
+                                   {"cpu_ms", std::round(frame.cpuMilliseconds * 10.0) / 10.0},
                                    {"view", frame.view}});
     }
     json["marks"] = nlohmann::ordered_json::array();

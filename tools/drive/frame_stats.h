@@ -20,6 +20,10 @@ public:
     void Mark(std::string name);
 
     [[nodiscard]] size_t FrameCount() const { return m_FrameMilliseconds.size(); }
+    /// Of the frames from that one on.
+    [[nodiscard]] double LongestMilliseconds(size_t fromFrame) const;
+    /// The most memory in use at a frame's end: unlike the process's peak, it is this play's alone.
+    [[nodiscard]] double MostResidentMegabytes() const;
     [[nodiscard]] std::string ToJson() const;
 
 private:
@@ -55,6 +59,7 @@ private:
         size_t frame = 0;
         double milliseconds = 0.0;
         double logicMilliseconds = 0.0;
+        double cpuMilliseconds = 0.0;
         std::string view;
     };
     void NoteIfLong(LongFrame frame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <list>
 #include <ranges>
@@ -18,8 +19,24 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr long MOST_REDIRECTS = 16;
 constexpr long CONNECT_TIMEOUT_SECONDS = 60;
+/// One read from the connection. A paused transfer still inflates the rest of its last read, up to a thousand times
+/// as much, which this keeps to some milliseconds.
+constexpr long READ_BYTES = 4 * 1024;
+/// What all answers together may take of a frame; a transfer that would take more waits for the next frame.
+constexpr auto BODY_TIME_PER_FRAME = std::chrono::milliseconds(4);
+
+long Milliseconds(float seconds) {
+    return std::lround(std::max(0.0f, seconds) * 1000.0f);
+}
+
+/// An address without its query, which may hold ids.
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find('?'));
+}
 
 float Fraction(curl_off_t done, curl_off_t total) {
     return total > 0 ? std::min(1.0f, static_cast<float>(done) / static_cast<float>(total)) : 0.0f;
@@ -47,7 +64,11 @@ private:
         ~Job() { curl_multi_remove_handle(multi, easy.get()); }
 
         CURLM* multi = nullptr;
+        const Clock::time_point* bodyDeadline = nullptr;
         std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
+        /// Why the answer was refused; empty while it is not.
+        std::string refusal;
+        bool isPaused = false;
         Callback<const HttpResponse&> completed;
         std::array<char, CURL_ERROR_SIZE> errorText{};
         std::optional<CURLcode> result;
@@ -58,22 +79,28 @@ private:
     static void SetUp(Job& job);
     static void SetUpContent(Job& job);
     static void SetUpPinning(Job& job);
+    static void SetUpLimits(Job& job);
     static void Finish(Job& job);
+    /// Why the answer was refused; empty when it was not.
+    static std::string Refusal(const Job& job);
     void Advance();
+    void Resume();
 
-    static size_t OnBody(char* bytes, size_t size, size_t count, HttpTransfer* transfer);
+    static size_t OnBody(char* bytes, size_t size, size_t count, Job* job);
     static size_t OnHeader(char* bytes, size_t size, size_t count, HttpTransfer* transfer);
-    static int OnProgress(HttpTransfer* transfer, curl_off_t toGet, curl_off_t got, curl_off_t toSend, curl_off_t sent);
+    static int OnProgress(Job* job, curl_off_t toGet, curl_off_t got, curl_off_t toSend, curl_off_t sent);
     static CURLcode OnTlsContext(CURL* easy, void* context, void* transfer);
     static int OnCertificate(X509_STORE_CTX* chain, void* transfer);
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_Multi{curl_multi_init(), &curl_multi_cleanup};
     std::list<Job> m_Jobs;
+    Clock::time_point m_BodyDeadline;
 };
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request, Callback<const HttpResponse&> completed) {
     Job& job = m_Jobs.emplace_back();
     job.multi = m_Multi.get();
+    job.bodyDeadline = &m_BodyDeadline;
     job.completed = std::move(completed);
     job.transfer->m_Request = std::move(request);
 
@@ -105,23 +132,36 @@ void HttpClient::SetUp(Job& job) {
     // Else dropping a transfer would wait for its name look-up to end.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::max(0.0f, request.timeoutSeconds) * 1000.0f));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, fmt::format("{}/{}", AppInfo::NAME, AppInfo::VERSION).c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText.data());
 
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, job.transfer.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, job.transfer.get());
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, job.transfer.get());
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &job);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
+    SetUpLimits(job);
     SetUpContent(job);
     if (request.acceptCertificate) {
         SetUpPinning(job);
     }
+}
+
+void HttpClient::SetUpLimits(Job& job) {
+    CURL* easy = job.easy.get();
+    const HttpRequest& request = job.transfer->m_Request;
+    const HttpLimits& limits = request.limits;
+    const float seconds = request.timeoutSeconds > 0.0f ? request.timeoutSeconds : limits.mostSeconds;
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(seconds));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(limits.mostSilentSeconds)));
+    // An answer that says its length up front is refused before any of it comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.mostBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, READ_BYTES);
 }
 
 void HttpClient::SetUpContent(Job& job) {
@@ -157,6 +197,8 @@ void HttpClient::Advance() {
     if (m_Jobs.empty()) {
         return;
     }
+    m_BodyDeadline = Clock::now() + BODY_TIME_PER_FRAME;
+    Resume();
     int count = 0;
     curl_multi_perform(m_Multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(m_Multi.get(), &count)) {
@@ -177,6 +219,18 @@ void HttpClient::Advance() {
     }
 }
 
+void HttpClient::Resume() {
+    for (Job& job : m_Jobs) {
+        if (std::exchange(job.isPaused, false)) {
+            // What was held back is handed over within this call, and may pause the transfer again. A refusal in it
+            // is told only here: the library would otherwise go on as if nothing had been dropped.
+            if (const CURLcode code = curl_easy_pause(job.easy.get(), CURLPAUSE_CONT); code != CURLE_OK) {
+                job.result = code;
+            }
+        }
+    }
+}
+
 void HttpClient::Finish(Job& job) {
     HttpTransfer& transfer = *job.transfer;
     if (transfer.IsDone()) {
@@ -187,8 +241,14 @@ void HttpClient::Finish(Job& job) {
 
     HttpResponse& response = transfer.m_Response;
     response.status = static_cast<int>(status);
-    response.isNetworkError = job.result != CURLE_OK;
-    if (response.isNetworkError) {
+    const std::string refusal = Refusal(job);
+    response.isNetworkError = job.result != CURLE_OK || !refusal.empty();
+    if (!refusal.empty()) {
+        Log::Warning("Refused the answer from {}: {}", WithoutQuery(transfer.m_Request.url), refusal);
+        response.error = "Refused the answer: " + refusal;
+        // What came of it would only keep its memory.
+        response.body = {};
+    } else if (response.isNetworkError) {
         response.error = job.errorText.front() != '\0' ? job.errorText.data() : curl_easy_strerror(*job.result);
     } else if (response.IsHttpError()) {
         response.error = fmt::format("HTTP error {}", status);
@@ -199,8 +259,28 @@ void HttpClient::Finish(Job& job) {
     Guarded("Completing a web request", [&] { job.completed(response); });
 }
 
-size_t HttpClient::OnBody(char* bytes, size_t size, size_t count, HttpTransfer* transfer) {
-    transfer->m_Response.body.append(bytes, size * count);
+std::string HttpClient::Refusal(const Job& job) {
+    if (job.result == CURLE_FILESIZE_EXCEEDED) {
+        return fmt::format("it is larger than {} bytes", job.transfer->m_Request.limits.mostBodyBytes);
+    }
+    return job.refusal;
+}
+
+size_t HttpClient::OnBody(char* bytes, size_t size, size_t count, Job* job) {
+    if (!job->refusal.empty()) {
+        return 0;
+    }
+    if (Clock::now() > *job->bodyDeadline) {
+        job->isPaused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    std::string& body = job->transfer->m_Response.body;
+    const std::size_t most = job->transfer->m_Request.limits.mostInflatedBytes;
+    if (size * count > most - std::min(most, body.size())) {
+        job->refusal = fmt::format("it inflates to more than {} bytes", most);
+        return 0;
+    }
+    body.append(bytes, size * count);
     return size * count;
 }
 
@@ -216,10 +296,16 @@ size_t HttpClient::OnHeader(char* bytes, size_t size, size_t count, HttpTransfer
     return line.size();
 }
 
-int HttpClient::OnProgress(HttpTransfer* transfer, curl_off_t toGet, curl_off_t got, curl_off_t toSend,
-                           curl_off_t sent) {
-    transfer->m_DownloadProgress = Fraction(got, toGet);
-    transfer->m_UploadProgress = Fraction(sent, toSend);
+int HttpClient::OnProgress(Job* job, curl_off_t toGet, curl_off_t got, curl_off_t toSend, curl_off_t sent) {
+    HttpTransfer& transfer = *job->transfer;
+    transfer.m_DownloadProgress = Fraction(got, toGet);
+    transfer.m_UploadProgress = Fraction(sent, toSend);
+    // The length given up front was checked before; this is for an answer that gave none, or lied.
+    const std::size_t most = transfer.m_Request.limits.mostBodyBytes;
+    if (std::cmp_greater(got, most)) {
+        job->refusal = fmt::format("it is larger than {} bytes", most);
+        return 1;
+    }
     return 0;
 }
 

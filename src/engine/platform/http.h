@@ -13,16 +13,33 @@
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// The most a request takes from its server. An answer beyond them is refused, as a network error, with one line in
+/// the log. The defaults fit the small answers of services; configurations and creatives get theirs from settings.
+struct HttpLimits {
+    static constexpr std::size_t DEFAULT_MOST_BODY_BYTES = 2u << 20u;
+    static constexpr std::size_t DEFAULT_MOST_INFLATED_BYTES = 8u << 20u;
+
+    /// As the answer comes over the wire, compressed or not.
+    std::size_t mostBodyBytes = DEFAULT_MOST_BODY_BYTES;
+    /// Once a compressed answer is inflated.
+    std::size_t mostInflatedBytes = DEFAULT_MOST_INFLATED_BYTES;
+    /// An answer that sends nothing for this long has timed out.
+    float mostSilentSeconds = 20.0f;
+    /// The whole request, for one that sets no time-out of its own.
+    float mostSeconds = 120.0f;
+};
+
 struct HttpRequest {
     std::string url;
     std::string method = "GET";
     HttpHeaders headers = {};
     std::optional<std::string> body = {};
-    /// In real seconds; 0 waits for as long as the connection lasts.
+    /// In real seconds; 0 leaves it to `limits`.
     float timeoutSeconds = 0.0f;
     /// When set, it alone judges the server's DER certificate, in place of the normal validation, and only HTTPS is
     /// spoken.
     std::function<bool(std::string_view certificate)> acceptCertificate = {};
+    HttpLimits limits = {};
 };
 
 struct HttpResponse {
@@ -32,7 +49,7 @@ struct HttpResponse {
     std::string body;
     /// Empty unless the request failed.
     std::string error;
-    /// No whole answer came: no connection, a time-out, a refused certificate, an abort.
+    /// No whole answer came: no connection, a time-out, a refused certificate or answer, an abort.
     bool isNetworkError = false;
 
     bool IsHttpError() const { return !isNetworkError && status >= 400; }

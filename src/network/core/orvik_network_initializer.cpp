@@ -7,6 +7,7 @@
 
 #include "ads/configurations/advertisement_helper_configuration.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void OrvikNetworkSettings::Describe(Fields& fields) {
@@ -16,6 +17,13 @@ void OrvikNetworkSettings::Describe(Fields& fields) {
     fields.Add("BaseAPIProdURL", BaseAPIProdURL);
     fields.Add("AttributionURL", AttributionURL);
     fields.Add("DevelopmentProjectID", DevelopmentProjectID);
+    fields.Add("MostCreativeBytes", MostCreativeBytes);
+    fields.Add("MostInflatedCreativeBytes", MostInflatedCreativeBytes);
+}
+
+HttpLimits OrvikNetworkSettings::CreativeLimits() const {
+    return {.mostBodyBytes = static_cast<std::size_t>(std::max<int64_t>(0, MostCreativeBytes)),
+            .mostInflatedBytes = static_cast<std::size_t>(std::max<int64_t>(0, MostInflatedCreativeBytes))};
 }
 
 std::shared_ptr<OrvikNetworkSettings> OrvikNetworkInitializer::Settings() {

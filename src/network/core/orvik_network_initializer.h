@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/startup/module_initializer.h"
+#include "engine/platform/http.h"
 
 class OrvikNetworkSettings : public ModuleSettings {
 public:
@@ -15,6 +17,11 @@ public:
     std::string BaseAPIProdURL;
     std::string AttributionURL;
     std::string DevelopmentProjectID;
+    /// What one creative may be, as sent and once inflated: the pictures are small, a film some megabytes.
+    int64_t MostCreativeBytes = 16 << 20;
+    int64_t MostInflatedCreativeBytes = 16 << 20;
+
+    HttpLimits CreativeLimits() const;
 };
 
 /// Creates the network service and starts it with the app's project id.

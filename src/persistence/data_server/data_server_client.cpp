@@ -350,7 +350,9 @@ void DataServerClient::RequestDataForKeys(const std::vector<std::string>& keys, 
         }
         OnAnswer(response);
     };
-    m_Transfers.push_back(Http::Send({.url = BuildUrl(keys, requestId)}, {this, onAnswer}));
+    const HttpRequest request = {.url = BuildUrl(keys, requestId),
+                                 .limits = DataServerClientSettings::Current()->AnswerLimits()};
+    m_Transfers.push_back(Http::Send(request, {this, onAnswer}));
     ++m_WaitingForRequests;
     m_TimeoutTime = Time::UnscaledNow() + REQUEST_TIMEOUT;
 }

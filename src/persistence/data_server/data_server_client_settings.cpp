@@ -1,5 +1,7 @@
 #include "persistence/data_server/data_server_client_settings.h"
 
+#include <algorithm>
+
 #include "core/startup/framework_settings.h"
 #include "engine/base/log.h"
 #include "engine/base/xml_element.h"
@@ -26,6 +28,13 @@ void DataServerClientSettings::Describe(Fields& fields) {
     fields.Add("m_ProductionURL", m_ProductionURL);
     fields.Add("m_DevelopmentURL", m_DevelopmentURL);
     fields.Add("m_PublicKey", m_PublicKey);
+    fields.Add("m_MostAnswerBytes", m_MostAnswerBytes);
+    fields.Add("m_MostInflatedAnswerBytes", m_MostInflatedAnswerBytes);
+}
+
+HttpLimits DataServerClientSettings::AnswerLimits() const {
+    return {.mostBodyBytes = static_cast<std::size_t>(std::max<int64_t>(0, m_MostAnswerBytes)),
+            .mostInflatedBytes = static_cast<std::size_t>(std::max<int64_t>(0, m_MostInflatedAnswerBytes))};
 }
 
 Crypto::RsaPublicKey DataServerClientSettings::PublicKey() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/startup/module_settings.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/http.h"
 
 class DataServerClientSettings : public ModuleSettings {
 public:
@@ -20,6 +22,8 @@ public:
     const std::string& DevelopmentURL() const { return m_DevelopmentURL; }
     /// Empty, so that nothing verifies, when none is set or it cannot be read.
     Crypto::RsaPublicKey PublicKey() const;
+    /// What one answer may be: as sent, and once inflated.
+    HttpLimits AnswerLimits() const;
 
 private:
     std::string m_BrandName;
@@ -28,4 +32,7 @@ private:
     std::string m_DevelopmentURL;
     /// An XML element that holds <Modulus> and <Exponent> in Base64.
     std::string m_PublicKey;
+    /// An answer carries up to 200 configurations of some kilobytes each.
+    int64_t m_MostAnswerBytes = 4 << 20;
+    int64_t m_MostInflatedAnswerBytes = 8 << 20;
 };

@@ -1,9 +1,12 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "engine/platform/http.h"
 #include "engine/platform/udp.h"
 #include "support/engine_test.h"
+#include "support/hostile_answer.h"
 #include "support/loopback_server.h"
 #include "support/test_key.h"
 
@@ -11,14 +14,23 @@ using namespace std::string_literals;
 
 class NetworkTest : public EngineTest {
 protected:
+    static constexpr auto LONGEST_FRAME = std::chrono::milliseconds(100);
+
     HttpResponse Fetch(HttpRequest request) {
         std::optional<HttpResponse> result;
         Http::Send(std::move(request),
                    Callback<const HttpResponse&>::Unowned([&](const HttpResponse& response) { result = response; }));
         EXPECT_FALSE(result) << "completed within the call";
-        EXPECT_TRUE(WaitFor([&] { return result.has_value(); }));
+        EXPECT_TRUE(WaitFor([&] {
+            const auto start = std::chrono::steady_clock::now();
+            RunFrames();
+            m_LongestFrame = std::max(m_LongestFrame, std::chrono::steady_clock::now() - start);
+            return result.has_value();
+        }));
         return result.value_or(HttpResponse());
     }
+
+    std::chrono::steady_clock::duration m_LongestFrame{};
 };
 
 TEST_F(NetworkTest, BinaryBodiesAndHeadersTravelBothWays) {
@@ -52,6 +64,44 @@ TEST_F(NetworkTest, AnErrorStatusIsToldFromNoAnswer) {
         EXPECT_TRUE(response.isNetworkError) << request.url;
         EXPECT_NE(response.error, "");
     }
+}
+
+TEST_F(NetworkTest, AServerThatMisbehavesCostsItsRequestAloneAndNeverAFrame) {
+    LoopbackServer server(LoopbackServer::Reply{});
+    const HttpLimits limits = {.mostSilentSeconds = 1.0f, .mostSeconds = 2.0f};
+    const HostileSizes sizes = {.slowSeconds = 6.0f};
+    for (const eHostileAnswer kind : HostileAnswer::ALL) {
+        SCOPED_TRACE(HostileAnswer::Name(kind));
+        server.SetHandler(
+            [&](const LoopbackServer::Request&) { return HostileAnswer::Make(kind, server.Url(), sizes); });
+        m_LongestFrame = {};
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response = Fetch({.url = server.Url("/?id=secret"), .limits = limits});
+
+        EXPECT_LT(m_LongestFrame, LONGEST_FRAME);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        EXPECT_LE(response.body.size(), limits.mostInflatedBytes);
+        EXPECT_EQ(response.Failed(), kind != eHostileAnswer::Garbage) << response.error;
+    }
+    EXPECT_EQ(CountLogged("Refused the answer from " + server.Url("/: it ")), 2);
+    EXPECT_FALSE(WasLogged("secret"));
+}
+
+TEST_F(NetworkTest, EachLimitIsItsOwnAndALargeAnswerWithinThemArrivesWholeOverFrames) {
+    const std::string& packed = HostileAnswer::Bomb(40u << 20u);
+    const LoopbackServer server({.body = packed, .headers = {{"Content-Encoding", "gzip"}}});
+    const auto fetch = [&](HttpLimits limits) { return Fetch({.url = server.Url(), .limits = limits}); };
+
+    const HttpResponse whole = fetch({.mostInflatedBytes = 40u << 20u});
+    EXPECT_FALSE(whole.Failed()) << whole.error;
+    EXPECT_EQ(whole.body, std::string(40u << 20u, '\0'));
+    EXPECT_LT(m_LongestFrame, LONGEST_FRAME);
+
+    const HttpResponse inflated = fetch({.mostInflatedBytes = (40u << 20u) - 1});
+    EXPECT_EQ(inflated.error, fmt::format("Refused the answer: it inflates to more than {} bytes", (40u << 20u) - 1));
+    const HttpResponse told = fetch({.mostBodyBytes = packed.size() - 1});
+    EXPECT_EQ(told.error, fmt::format("Refused the answer: it is larger than {} bytes", packed.size() - 1));
+    EXPECT_TRUE(told.body.empty()) << "its length was given first";
 }
 
 TEST_F(NetworkTest, NeitherAnAbortedRequestNorADestroyedOwnerHearsBack) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "drive/commands/commands.h"
@@ -8,6 +9,9 @@
 #include "engine/platform/device_facts.h"
 #include "engine/platform/system_opener.h"
 #include "support/network_loopback.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace Drive {
 namespace {
@@ -54,9 +58,53 @@ void ServeConfiguration(Player& player, Arguments& words) {
     network->Configurations()[key] = std::move(values);
 }
 
+NetworkLoopback& Loopback(Player& player) {
+    NetworkLoopback* network = player.Network();
+    if (network == nullptr) {
+        throw Failure("there is no loopback server; start with \"network-fixture\"");
+    }
+    return *network;
+}
+
+/// Has the loopback answer its N-th request badly, in one of the ways of `HostileAnswer`, with the analytics and
+/// user-property services also pointed at it, so that every kind of request the game makes can be the N-th. A third
+/// word gives the megabytes that the bomb inflates to.
+void NetworkFault(Player& player, Arguments& words) {
+    const std::string& name = words.Word("the kind of bad answer");
+    const std::optional<eHostileAnswer> kind = HostileAnswer::Named(name);
+    if (!kind) {
+        throw Failure("no bad answer is called " + name);
+    }
+    const auto number = static_cast<size_t>(words.Number("the number of the request"));
+    HostileSizes sizes;
+    sizes.bombBytes = static_cast<size_t>(words.NumberOr(static_cast<float>(sizes.bombBytes >> 20u))) << 20u;
+    NetworkLoopback& network = Loopback(player);
+    network.ServeEveryService();
+    network.Misbehave(number, *kind, sizes);
+}
+
+/// Says which request was answered badly, or that none was.
+void NetworkFaultReport(Player& player, Arguments&) {
+    NetworkLoopback& network = Loopback(player);
+    const std::optional<std::string> path = network.Misbehaved();
+    std::map<std::string, int> counts;
+    for (const LoopbackServer::Request& request : network.Server().Requests()) {
+        ++counts[request.path.substr(1, request.path.find('/', 1) - 1)];
+    }
+    std::vector<std::string> services;
+    for (const auto& [service, count] : counts) {
+        services.push_back(fmt::format("{} {}", count, service));
+    }
+    player.Output() << fmt::format("The loopback had {} requests ({}) and answered {}\n", network.Answered(),
+                                   fmt::join(services, ", "),
+                                   path ? "badly one for " + *path : std::string("all of them well"));
+}
+
 constexpr Command COMMANDS[] = {
     {"network-fixture", NetworkFixture, false},
     {"configuration", ServeConfiguration, false},
+    {"network-fault", NetworkFault, false},
+    {"network-fault-report", NetworkFaultReport, false},
 };
 
 } // namespace

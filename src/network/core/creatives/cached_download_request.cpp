@@ -6,6 +6,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/http.h"
 #include "engine/platform/wall_clock.h"
+#include "network/core/orvik_network_initializer.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -104,6 +105,7 @@ void CachedDownloadRequest::Send() {
     HttpRequest request;
     request.url = m_RemoteUri;
     request.timeoutSeconds = TIMEOUT_SECONDS;
+    request.limits = OrvikNetworkInitializer::Settings()->CreativeLimits();
     m_Transfer = Http::Send(std::move(request), {this, &CachedDownloadRequest::OnResponse});
 }
 
