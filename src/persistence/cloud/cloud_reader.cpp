@@ -41,8 +41,7 @@ void CloudReader::ReadCloudData() {
     }
     for (const TableKey& table : m_Session.tables.All()) {
         Deorvik::Log(TAG, "-CloudSaving- Read being performed for table: " + table.TableName);
-        CloudRequest::Read(m_Session.configuration->TargetUrl(), PersistentData::PublicId(), {table.TableName},
-                           onAnswer, {this, &CloudReader::ReadError});
+        Read({table.TableName}, onAnswer, {this, &CloudReader::ReadError});
     }
 }
 
@@ -64,9 +63,15 @@ void CloudReader::ForceSyncLocalData(bool sendExistingLocalData, bool sendExisti
                                     name, error.ErrorMessage);
             ForceQueue(sendExistingLocalData, nullptr);
         };
-        CloudRequest::Read(m_Session.configuration->TargetUrl(), PersistentData::PublicId(), table, {this, onAnswer},
-                           {this, onError});
+        Read(table, {this, onAnswer}, {this, onError});
     }
+}
+
+void CloudReader::Read(const TableKey& table, const CloudRequest::TableCallback& completed,
+                       const CloudRequest::ErrorCallback& error) const {
+    const CloudConfiguration& configuration = *m_Session.configuration;
+    CloudRequest::Read(configuration.TargetUrl(), PersistentData::PublicId(), PersistentData::PrivateId(),
+                       configuration.AccountTable(), table, completed, error);
 }
 
 bool CloudReader::ResumeIfWaiting() {

@@ -19,6 +19,8 @@ public:
     void Update() { m_Retry.Update(); }
 
 private:
+    void Read(const TableKey& table, const CloudRequest::TableCallback& completed,
+              const CloudRequest::ErrorCallback& error) const;
     /// False when the answer is not to be used.
     bool AcceptAnswer();
     void ReadSuccess(TableKey receivedTable);

@@ -45,6 +45,7 @@ struct CloudSaving::Parts : Referable {
             SaveManager::Instance().AddCloudKey(key.KeyName, key.IsEncrypted);
         }
         session.tables.Load(declaration.Keys());
+        uploader.NoteUnsavedKeys();
         uploader.SendLastSessionChangedValues();
         batchTimer.Start(session.configuration->BatchTime());
     }

@@ -31,6 +31,21 @@ void CloudUploader::SendLastSessionChangedValues() {
     }
 }
 
+void CloudUploader::NoteUnsavedKeys() {
+    for (const TableKey& table : m_Session.tables.All()) {
+        for (const KeyValue& entry : table.SaveKeys) {
+            if (entry.Undeclared && !entry.IsWildcard) {
+                m_UnsavedKeys.emplace(table.TableName, entry.KeyName);
+            }
+        }
+    }
+}
+
+bool CloudUploader::YieldsToCloud(std::string_view tableName, std::string_view key) const {
+    return !CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED) &&
+           m_UnsavedKeys.contains(std::pair(std::string(tableName), std::string(key)));
+}
+
 void CloudUploader::DetectCloudKey(const std::string& key, const std::string& value) {
     for (const TableKey& table : m_Session.tables.All()) {
         if (table.ContainsKey(key)) {
@@ -42,6 +57,7 @@ void CloudUploader::DetectCloudKey(const std::string& key, const std::string& va
             entry.Value = value;
             entry.Undeclared = true;
             m_Session.tables.SaveWildcardKey(table.TableName, entry);
+            m_UnsavedKeys.emplace(table.TableName, key);
             AddUpdateRequest(table.TableName, entry);
             return;
         }
@@ -80,7 +96,7 @@ void CloudUploader::AddUpdateRequest(const std::string& tableName, const KeyValu
                            "force send: {3}",
                            change.KeyName, oldValue, change.Value.value_or(""), Invariant::ToString(change.ForceSend));
     }
-    CancelReadFor(change);
+    CancelReadFor(tableName, change);
 }
 
 void CloudUploader::ForceSend(const std::string& tableName, const std::string& key) {
@@ -100,7 +116,7 @@ void CloudUploader::SettleAgainstPending(TableKey& received) {
         if (pending == nullptr) {
             continue;
         }
-        if (pending->IsDifferent(entry.Value)) {
+        if (pending->IsDifferent(entry.Value) && !YieldsToCloud(received.TableName, entry.KeyName)) {
             received.RemoveKey(entry.KeyName);
         } else {
             RemovePending(received.TableName, entry.KeyName);
@@ -155,8 +171,9 @@ void CloudUploader::RemovePending(const std::string& tableName, const std::strin
     std::erase_if(m_KeysToSend, [](const TableKey& table) { return table.SaveKeys.empty(); });
 }
 
-void CloudUploader::CancelReadFor(const KeyValue& change) const {
-    if (m_Session.isUserValidated || !change.CancelRead || CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED)) {
+void CloudUploader::CancelReadFor(const std::string& tableName, const KeyValue& change) const {
+    if (m_Session.isUserValidated || !change.CancelRead || CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED) ||
+        YieldsToCloud(tableName, change.KeyName)) {
         return;
     }
     Deorvik::Log(TAG, "-CloudSaving- A request has been made and a read will no longer occur. A force sync of data has "

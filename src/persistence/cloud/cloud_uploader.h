@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "persistence/cloud/cloud_session.h"
 
 /// Notices which saved values differ from the cloud's, and uploads them in batches, one request for each table.
@@ -12,6 +14,9 @@ public:
     explicit CloudUploader(CloudSession& session) : m_Session(session) {}
 
     void SendLastSessionChangedValues();
+    /// Keys that hold nothing yet on this device yield to the cloud until it has been read once: what the game
+    /// writes into them on its own as it starts must neither cancel that read nor overwrite the cloud's values.
+    void NoteUnsavedKeys();
     void DetectCloudKey(const std::string& key, const std::string& value);
     /// Queues the entry with the value that it holds.
     void AddUpdateRequest(const std::string& tableName, const TableKey::KeyValue& change);
@@ -30,12 +35,15 @@ private:
     void AppendPending(const std::string& tableName, const TableKey::KeyValue& change);
     void RemovePending(const std::string& tableName, const std::string& key);
     void DetectChange(const std::string& tableName, TableKey::KeyValue& local, const std::string& value);
-    void CancelReadFor(const TableKey::KeyValue& change) const;
+    void CancelReadFor(const std::string& tableName, const TableKey::KeyValue& change) const;
+    bool YieldsToCloud(std::string_view tableName, std::string_view key) const;
     void SendTable(const TableKey& table);
     void UpdateError(const CloudRequestError& error);
     void Requeue(const TableKey& table);
 
     CloudSession& m_Session;
     std::vector<TableKey> m_KeysToSend;
+    /// Table name and key of what was unsaved when the tables were built, or was first met through a pattern.
+    std::set<std::pair<std::string, std::string>, std::less<>> m_UnsavedKeys;
     int m_CurrentBatchCount = 0;
 };

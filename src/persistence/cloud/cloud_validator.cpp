@@ -116,7 +116,8 @@ void CloudValidator::ValidateSuccess(const std::string& publicId) {
 
 void CloudValidator::StartSync(const std::string& publicId) {
     const bool isNewId = publicId != PersistentData::PublicId();
-    Deorvik::LogFormat(TAG, "-CloudSaving- User ID is {}: {}", isNewId ? "new" : "NOT new", publicId);
+    // Whoever knows the public id can ask for the player's tables, so it is kept out of the log as the private one is.
+    Deorvik::LogFormat(TAG, "-CloudSaving- User ID is {}", isNewId ? "new" : "NOT new");
     if (isNewId) {
         // The cloud holds nothing under a new id: this device is the source.
         CloudFlags::Set(CloudFlags::FORCE_SYNC_REQUESTED, true);

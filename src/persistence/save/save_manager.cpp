@@ -213,6 +213,12 @@ std::string SaveManager::Load(std::string_view key, const char* defaultValue) co
 }
 
 void SaveManager::Save(std::string_view key, int val, bool) {
+    // A value that comes from elsewhere, as the cloud's does, must not be written back over by the mirror.
+    if (key == FTUX_KEY) {
+        m_IsFTUX = val > 0;
+    } else if (key == WORLD_MAP_INTRO_COUNT_KEY) {
+        m_WorldMapIntroCameraCount = val;
+    }
     SaveValue(key, val);
 }
 

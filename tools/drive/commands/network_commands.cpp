@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/device_facts.h"
 #include "engine/platform/system_opener.h"
+#include "engine/scene/field_values.h"
 #include "support/network_loopback.h"
 
 namespace Drive {
@@ -54,9 +55,34 @@ void ServeConfiguration(Player& player, Arguments& words) {
     network->Configurations()[key] = std::move(values);
 }
 
+/// From now on the loopback account server answers every request well, or with `garbage`, `cut-short` bodies, an
+/// error `status N`, or `slow N` seconds late.
+void AccountServer(Player& player, Arguments& words) {
+    NetworkLoopback* network = player.Network();
+    if (network == nullptr) {
+        throw Failure("there is no account server; start with \"network-fixture\"");
+    }
+    using eMischief = AccountLoopback::eMischief;
+    AccountLoopback& accounts = network->Accounts();
+    if (words.Take("well")) {
+        accounts.SetMischief(eMischief::None);
+    } else if (words.Take("garbage")) {
+        accounts.SetMischief(eMischief::Garbage);
+    } else if (words.Take("cut-short")) {
+        accounts.SetMischief(eMischief::CutShort);
+    } else if (words.Take("status")) {
+        accounts.SetMischief(eMischief::ErrorCode, Parsed<int>(words.Word("the status")));
+    } else if (words.Take("slow")) {
+        accounts.SetMischief(eMischief::Slow, Parsed<int>(words.Word("the seconds")));
+    } else {
+        throw Failure("the account server answers well, garbage, cut-short, status N or slow N");
+    }
+}
+
 constexpr Command COMMANDS[] = {
     {"network-fixture", NetworkFixture, false},
     {"configuration", ServeConfiguration, false},
+    {"account-server", AccountServer, false},
 };
 
 } // namespace
