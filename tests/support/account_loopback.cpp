@@ -120,7 +120,8 @@ LoopbackServer::Reply AccountLoopback::Misbehave(LoopbackServer::Reply reply) co
         reply.body = "\x1f\x8b garbage { \"TableName\": ";
         break;
     case eMischief::CutShort:
-        reply.body = reply.body.substr(0, reply.body.size() / 2);
+        // The connection closes when half of what was announced has come.
+        reply.headers["Content-Length"] = std::to_string(reply.body.size() * 2 + 2);
         break;
     case eMischief::ErrorCode:
         reply = {"", value};

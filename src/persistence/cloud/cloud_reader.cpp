@@ -55,7 +55,10 @@ void CloudReader::ForceSyncLocalData(bool sendExistingLocalData, bool sendExisti
         return;
     }
     for (const TableKey& table : m_Session.tables.All()) {
-        const auto onAnswer = [=, this](const TableKey& remote) { ForceQueue(sendExistingLocalData, &remote); };
+        const auto onAnswer = [=, this](TableKey remote) {
+            MergeUnread(remote);
+            ForceQueue(sendExistingLocalData, &remote);
+        };
         const auto onError = [=, this, name = table.TableName](const CloudRequestError& error) {
             Deorvik::LogErrorFormat(TAG,
                                     "-CloudSaving- An error has occurred when reading data from table: {} during the "
@@ -104,15 +107,18 @@ void CloudReader::ReadSuccess(TableKey receivedTable) {
     std::erase_if(receivedTable.SaveKeys, [](const KeyValue& entry) { return !entry.Value; });
     Deorvik::Log(TAG, "-CloudSaving- Read received a table key with values: " + receivedTable.ToString());
     m_Session.tables.UpdateLocalTable(receivedTable);
+    const std::string tableName = receivedTable.TableName;
     Save(std::move(receivedTable));
+    m_Session.unreadKeys.ForgetTable(tableName);
     ReadCompleted();
 }
 
-void CloudReader::ReadSuccessUseLocalData(const TableKey& receivedTable) {
+void CloudReader::ReadSuccessUseLocalData(TableKey receivedTable) {
     if (!AcceptAnswer()) {
         return;
     }
     Deorvik::Log(TAG, "-CloudSaving- Read UseLocalData received a table key with values: " + receivedTable.ToString());
+    MergeUnread(receivedTable);
     for (const KeyValue& entry : receivedTable.SaveKeys) {
         const KeyValue* local = m_Session.tables.Find(receivedTable.TableName, entry.KeyName);
         if (local != nullptr && local->IsDifferent(entry.Value)) {
@@ -120,6 +126,22 @@ void CloudReader::ReadSuccessUseLocalData(const TableKey& receivedTable) {
         }
     }
     ReadCompleted();
+}
+
+void CloudReader::MergeUnread(TableKey& receivedTable) {
+    TableKey unread{receivedTable.TableName, {}};
+    std::erase_if(receivedTable.SaveKeys, [&](const KeyValue& entry) {
+        const bool isUnread = m_Session.unreadKeys.Contains(receivedTable.TableName, entry.KeyName) && entry.Value;
+        if (isUnread) {
+            unread.SaveKeys.push_back(entry);
+        }
+        return isUnread;
+    });
+    if (!unread.SaveKeys.empty()) {
+        m_Session.tables.UpdateLocalTable(unread);
+        Save(std::move(unread));
+    }
+    m_Session.unreadKeys.ForgetTable(receivedTable.TableName);
 }
 
 void CloudReader::ReadError(const CloudRequestError& error) {
@@ -172,7 +194,7 @@ void CloudReader::ForceQueue(bool sendExistingLocalData, const TableKey* remote)
     };
     for (const TableKey& table : std::vector(m_Session.tables.All())) {
         for (const KeyValue& entry : table.SaveKeys) {
-            if (isSelected(entry.KeyName)) {
+            if (isSelected(entry.KeyName) && !m_Session.unreadKeys.Contains(table.TableName, entry.KeyName)) {
                 m_Uploader.ForceSend(table.TableName, entry.KeyName);
             }
         }

@@ -31,21 +31,6 @@ void CloudUploader::SendLastSessionChangedValues() {
     }
 }
 
-void CloudUploader::NoteUnsavedKeys() {
-    for (const TableKey& table : m_Session.tables.All()) {
-        for (const KeyValue& entry : table.SaveKeys) {
-            if (entry.Undeclared && !entry.IsWildcard) {
-                m_UnsavedKeys.emplace(table.TableName, entry.KeyName);
-            }
-        }
-    }
-}
-
-bool CloudUploader::YieldsToCloud(std::string_view tableName, std::string_view key) const {
-    return !CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED) &&
-           m_UnsavedKeys.contains(std::pair(std::string(tableName), std::string(key)));
-}
-
 void CloudUploader::DetectCloudKey(const std::string& key, const std::string& value) {
     for (const TableKey& table : m_Session.tables.All()) {
         if (table.ContainsKey(key)) {
@@ -57,7 +42,7 @@ void CloudUploader::DetectCloudKey(const std::string& key, const std::string& va
             entry.Value = value;
             entry.Undeclared = true;
             m_Session.tables.SaveWildcardKey(table.TableName, entry);
-            m_UnsavedKeys.emplace(table.TableName, key);
+            m_Session.unreadKeys.Add(table.TableName, key);
             AddUpdateRequest(table.TableName, entry);
             return;
         }
@@ -116,7 +101,7 @@ void CloudUploader::SettleAgainstPending(TableKey& received) {
         if (pending == nullptr) {
             continue;
         }
-        if (pending->IsDifferent(entry.Value) && !YieldsToCloud(received.TableName, entry.KeyName)) {
+        if (pending->IsDifferent(entry.Value) && !m_Session.unreadKeys.Contains(received.TableName, entry.KeyName)) {
             received.RemoveKey(entry.KeyName);
         } else {
             RemovePending(received.TableName, entry.KeyName);
@@ -139,8 +124,22 @@ void CloudUploader::SendChangedValues() {
         return;
     }
     m_CurrentBatchCount = 0;
-    for (const TableKey& table : std::exchange(m_KeysToSend, {})) {
-        SendTable(table);
+    for (TableKey& table : std::exchange(m_KeysToSend, {})) {
+        TableKey unread{table.TableName, {}};
+        std::erase_if(table.SaveKeys, [&](const KeyValue& entry) {
+            const bool isUnread = m_Session.unreadKeys.Contains(table.TableName, entry.KeyName);
+            if (isUnread) {
+                unread.SaveKeys.push_back(entry);
+            }
+            return isUnread;
+        });
+        // They wait for the read, and do not count towards the next batch.
+        if (!unread.SaveKeys.empty()) {
+            m_KeysToSend.push_back(std::move(unread));
+        }
+        if (!table.SaveKeys.empty()) {
+            SendTable(table);
+        }
     }
 }
 
@@ -173,7 +172,7 @@ void CloudUploader::RemovePending(const std::string& tableName, const std::strin
 
 void CloudUploader::CancelReadFor(const std::string& tableName, const KeyValue& change) const {
     if (m_Session.isUserValidated || !change.CancelRead || CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED) ||
-        YieldsToCloud(tableName, change.KeyName)) {
+        m_Session.unreadKeys.Contains(tableName, change.KeyName)) {
         return;
     }
     Deorvik::Log(TAG, "-CloudSaving- A request has been made and a read will no longer occur. A force sync of data has "

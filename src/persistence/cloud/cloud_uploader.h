@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "persistence/cloud/cloud_session.h"
 
 /// Notices which saved values differ from the cloud's, and uploads them in batches, one request for each table.
@@ -14,15 +12,13 @@ public:
     explicit CloudUploader(CloudSession& session) : m_Session(session) {}
 
     void SendLastSessionChangedValues();
-    /// Keys that hold nothing yet on this device yield to the cloud until it has been read once: what the game
-    /// writes into them on its own as it starts must neither cancel that read nor overwrite the cloud's values.
-    void NoteUnsavedKeys();
     void DetectCloudKey(const std::string& key, const std::string& value);
     /// Queues the entry with the value that it holds.
     void AddUpdateRequest(const std::string& tableName, const TableKey::KeyValue& change);
     /// Queues a local entry whatever the cloud is taken to hold.
     void ForceSend(const std::string& tableName, const std::string& key);
-    /// Of a key that is both queued and received, a different local value wins; an equal one need not be sent.
+    /// Of a key that is both queued and received, a different local value wins, unless the key is unread; an equal
+    /// one need not be sent.
     void SettleAgainstPending(TableKey& received);
     void SendChangedValues();
 
@@ -36,14 +32,11 @@ private:
     void RemovePending(const std::string& tableName, const std::string& key);
     void DetectChange(const std::string& tableName, TableKey::KeyValue& local, const std::string& value);
     void CancelReadFor(const std::string& tableName, const TableKey::KeyValue& change) const;
-    bool YieldsToCloud(std::string_view tableName, std::string_view key) const;
     void SendTable(const TableKey& table);
     void UpdateError(const CloudRequestError& error);
     void Requeue(const TableKey& table);
 
     CloudSession& m_Session;
     std::vector<TableKey> m_KeysToSend;
-    /// Table name and key of what was unsaved when the tables were built, or was first met through a pattern.
-    std::set<std::pair<std::string, std::string>, std::less<>> m_UnsavedKeys;
     int m_CurrentBatchCount = 0;
 };

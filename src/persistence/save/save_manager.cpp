@@ -235,7 +235,7 @@ void SaveManager::Save(std::string_view key, const char* val, bool) {
 }
 
 void SaveManager::Save(std::string_view key, bool val) {
-    SaveValue(key, val ? 1 : 0);
+    Save(key, val ? 1 : 0, true);
 }
 
 void SaveManager::SaveThreadSafe(std::string key, Boxed val) {
