@@ -130,9 +130,15 @@ void SaveManager::Save() {
     if (!m_SecureSaveFile) {
         m_SecureSaveFile = SecureStorage::LoadFile();
     }
+    // A mirror that holds only what a load without its key gives is not written: on a new device, a value written
+    // there would stand against the cloud's as if the child had made it.
     Guarded("Saving the map's progress", [this] {
-        Save(WORLD_MAP_INTRO_COUNT_KEY, m_WorldMapIntroCameraCount);
-        Save(FTUX_KEY, m_IsFTUX);
+        if (m_WorldMapIntroCameraCount != 0 || ContainsKey(WORLD_MAP_INTRO_COUNT_KEY)) {
+            Save(WORLD_MAP_INTRO_COUNT_KEY, m_WorldMapIntroCameraCount);
+        }
+        if (!m_IsFTUX || ContainsKey(FTUX_KEY)) {
+            Save(FTUX_KEY, m_IsFTUX);
+        }
     });
     SecureStorage::WriteFileLater(m_SecureSaveFile.get(), *m_Writes);
     m_IsSaving = false;
