@@ -118,7 +118,8 @@ TEST_F(CloudDevicesTest, ProgressMadeOnOneDeviceAppearsOnAnother) {
     Saves().Save();
     Launch();
     EXPECT_EQ(Saves().Load("FTUX_COMPLETION", 1), 0);
-    EXPECT_EQ(m_Accounts.Requests("read"), 2);
+    // The cloud is read once in the life of an installation.
+    EXPECT_EQ(m_Accounts.Requests("read"), 1);
 }
 
 TEST_F(CloudDevicesTest, HostileAnswersToUploadsLoseNothing) {
