@@ -129,14 +129,7 @@ void CloudReader::ReadSuccessUseLocalData(TableKey receivedTable) {
 }
 
 void CloudReader::MergeUnread(TableKey& receivedTable) {
-    TableKey unread{receivedTable.TableName, {}};
-    std::erase_if(receivedTable.SaveKeys, [&](const KeyValue& entry) {
-        const bool isUnread = m_Session.unreadKeys.Contains(receivedTable.TableName, entry.KeyName) && entry.Value;
-        if (isUnread) {
-            unread.SaveKeys.push_back(entry);
-        }
-        return isUnread;
-    });
+    TableKey unread = m_Session.unreadKeys.TakeFrom(receivedTable);
     if (!unread.SaveKeys.empty()) {
         m_Session.tables.UpdateLocalTable(unread);
         Save(std::move(unread));

@@ -35,6 +35,18 @@ bool CloudUnreadKeys::Contains(std::string_view tableName, std::string_view key)
     return m_Keys.contains(std::pair(std::string(tableName), std::string(key)));
 }
 
+TableKey CloudUnreadKeys::TakeFrom(TableKey& table) const {
+    TableKey unread{table.TableName, {}};
+    std::erase_if(table.SaveKeys, [&](const TableKey::KeyValue& entry) {
+        const bool isUnread = Contains(table.TableName, entry.KeyName);
+        if (isUnread) {
+            unread.SaveKeys.push_back(entry);
+        }
+        return isUnread;
+    });
+    return unread;
+}
+
 void CloudUnreadKeys::Add(const std::string& tableName, const std::string& key) {
     if (!CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED) && m_Keys.emplace(tableName, key).second) {
         Store();

@@ -16,6 +16,8 @@ public:
     /// Adds the entries that hold no saved value, unless the cloud has been read already.
     void Load(const std::vector<TableKey>& tables);
     bool Contains(std::string_view tableName, std::string_view key) const;
+    /// Moves the table's unread entries into a table of the same name.
+    TableKey TakeFrom(TableKey& table) const;
     /// A key first met through a pattern before the read.
     void Add(const std::string& tableName, const std::string& key);
     /// The table's answer has been merged.

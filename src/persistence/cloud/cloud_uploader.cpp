@@ -125,14 +125,7 @@ void CloudUploader::SendChangedValues() {
     }
     m_CurrentBatchCount = 0;
     for (TableKey& table : std::exchange(m_KeysToSend, {})) {
-        TableKey unread{table.TableName, {}};
-        std::erase_if(table.SaveKeys, [&](const KeyValue& entry) {
-            const bool isUnread = m_Session.unreadKeys.Contains(table.TableName, entry.KeyName);
-            if (isUnread) {
-                unread.SaveKeys.push_back(entry);
-            }
-            return isUnread;
-        });
+        TableKey unread = m_Session.unreadKeys.TakeFrom(table);
         // They wait for the read, and do not count towards the next batch.
         if (!unread.SaveKeys.empty()) {
             m_KeysToSend.push_back(std::move(unread));
