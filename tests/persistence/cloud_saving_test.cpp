@@ -106,6 +106,7 @@ TEST_F(CloudSavingTest, AKnownPlayersCloudValuesAreMergedOnceButALocalChangeWins
                             {{"KeyName", "Name"}, {"Type", "STRING"}, {"Value", Encoding::ToBase64("Zoë")}},
                             {{"KeyName", "Note1"}, {"Type", "UNKNOWN"}, {"Value", Encoding::ToBase64("hi")}},
                             {{"KeyName", "Broken"}, {"Value", nullptr}}})}});
+    Saves().Save("Stars", 0);
     Launch();
     int reads = 0;
     CloudSaving::ReadComplete().Add(Callback<>::Unowned([&] { ++reads; }));
@@ -161,6 +162,7 @@ TEST_F(CloudSavingTest, ANewPublicIdIsStoredAndGetsEverythingThatIsSavedHere) {
 TEST_F(CloudSavingTest, AnEarlyChangeCancelsTheReadAndOverwritesTheCloud) {
     Answer({{"read", Table({{{"KeyName", "Stars"}, {"Value", 9}}})}});
     Saves().Save("Stars", 2);
+    Saves().Save("Hearts", 0);
     Launch();
     Saves().Save("Hearts", 1);
     Exchange();
@@ -256,6 +258,7 @@ TEST_F(CloudSavingTest, AnEmptyValidationAnswerIsARefusalForTheWholeRun) {
 
 TEST_F(CloudSavingTest, NeitherAnUnreadableReadNorAnOutageBlocksUploads) {
     Answer({{"read", {"<html>"}}});
+    Saves().Save("Hearts", 0);
     LaunchAndValidate();
     EXPECT_TRUE(TakeError("unable to be deserialized. Raw data is: <html>"));
     EXPECT_EQ(AskValidation(), true);

@@ -95,6 +95,8 @@ std::string NetworkLoopback::PointSettingsHere(std::string frameworkSettings) co
         throw std::runtime_error("the framework settings name no data-server client");
     }
     frameworkSettings.replace(start, end + 2 - start, DataServerClientSettings());
+    frameworkSettings = Strings::Replace(frameworkSettings, R"(m_AccountServer="")",
+                                         fmt::format(R"(m_AccountServer="{}")", AccountServerUrl()));
     return Strings::Replace(frameworkSettings, R"(BaseURI="")", fmt::format(R"(BaseURI="{}")", BaseUri()));
 }
 
@@ -194,6 +196,9 @@ LoopbackServer::Reply NetworkLoopback::WellAnswered(const LoopbackServer::Reques
     }
     if (request.path.starts_with("/data")) {
         return DataServerAnswer(request);
+    }
+    if (request.path.starts_with(ACCOUNTS_PATH)) {
+        return m_Accounts.Answer(request);
     }
     const std::string prefix = std::string("/") + CREATIVES_FOLDER + "/";
     if (!request.path.starts_with(prefix)) {

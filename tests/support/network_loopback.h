@@ -8,18 +8,21 @@
 #include <nlohmann/json.hpp>
 
 #include "support/hostile_answer.h"
+#include "support/account_loopback.h"
 #include "support/loopback_server.h"
 #include "support/test_key.h"
 
 /// The maker's network on loopback servers: a data server that signs the network's seven configurations (with every
 /// parental gate on), and a file server that holds, below "prod", the creatives of seven invented apps. One of them,
 /// "MOO", is not out yet: it has no store key and asks for the interest poll. The hub serves the map's "Launch" with
-/// the film of the first app. The tests and the headless player share it.
+/// the film of the first app. Below "accounts" it is the account server of cloud saving. The tests and the headless
+/// player share it.
 class NetworkLoopback {
 public:
     using Json = nlohmann::json;
 
     static constexpr const char* CREATIVES_FOLDER = "prod";
+    static constexpr const char* ACCOUNTS_PATH = "/accounts";
 
     struct App {
         const char* code;
@@ -41,14 +44,17 @@ public:
     /// The configurations as the data server hands them out; they may be changed before the game asks.
     Json& Configurations() { return m_Configurations; }
     LoopbackServer& Server() { return m_Server; }
+    AccountLoopback& Accounts() { return m_Accounts; }
     const TestKey& Key() const { return m_Key; }
 
     [[nodiscard]] std::string DataServerUrl() const { return m_Server.Url("/data"); }
+    /// Scheme and host of the account server, as its setting takes them.
+    [[nodiscard]] std::string AccountServerUrl() const { return m_Server.Url(ACCOUNTS_PATH); }
     /// The network's base address, with "{0}" where an asset's path goes.
     [[nodiscard]] std::string BaseUri() const;
     /// The settings element of the data-server client that trusts this server.
     [[nodiscard]] std::string DataServerClientSettings() const;
-    /// A copy of the game's framework settings that points the data server and the network here.
+    /// A copy of the game's framework settings that points the data server, the account server and the network here.
     [[nodiscard]] std::string PointSettingsHere(std::string frameworkSettings) const;
     [[nodiscard]] size_t FileRequests() const;
 
@@ -86,5 +92,6 @@ private:
     /// Read and written on the server's thread too.
     mutable std::mutex m_MisbehaviourMutex;
     Misbehaviour m_Misbehaviour;
+    AccountLoopback m_Accounts;
     LoopbackServer m_Server{LoopbackServer::Reply{"{}"}};
 };

@@ -27,6 +27,8 @@ Player::Player(PlayerOptions options, std::ostream& output)
     : m_Options(std::move(options)), m_Output(output), m_FirstScene(FIRST_SCENE) {
     if (m_Options.dataFolder.empty()) {
         m_Options.dataFolder = m_ScratchData.emplace().Path();
+    } else {
+        m_GivenDataFolder = m_Options.dataFolder;
     }
 }
 
@@ -153,6 +155,19 @@ void Player::Kill() {
     }
     fs::copy(written.Path(), data, fs::copy_options::recursive);
     Restart();
+}
+
+void Player::MoveToFreshDataFolder() {
+    m_App = nullptr;
+    m_Fingers.clear();
+    if (m_GivenDataFolder.empty()) {
+        m_Options.dataFolder = m_ScratchData.emplace().Path();
+        return;
+    }
+    m_Options.dataFolder = m_GivenDataFolder;
+    m_Options.dataFolder += fmt::format("-{}", ++m_DataFolderCount);
+    std::filesystem::remove_all(m_Options.dataFolder);
+    std::filesystem::create_directories(m_Options.dataFolder);
 }
 
 Application& Player::App() {

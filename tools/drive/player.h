@@ -48,6 +48,9 @@ public:
     /// Ends the game as a killed process ends, then starts it again: what it had written stays, and what it would
     /// have written as it quit is lost.
     void Kill();
+    /// Quits the game; the next launch is on a new, empty data folder, as on a second device. A folder given with
+    /// --data is followed by its siblings "-2", "-3"..., which are emptied first.
+    void MoveToFreshDataFolder();
     Application& App();
     /// Done before every launch, and at once if the game runs.
     void AddSetting(std::function<void()> setting);
@@ -84,6 +87,8 @@ private:
     PlayerOptions m_Options;
     std::ostream& m_Output;
     std::optional<ScratchFolder> m_ScratchData;
+    std::filesystem::path m_GivenDataFolder;
+    int m_DataFolderCount = 1;
     std::string m_FirstScene;
     std::vector<std::function<void()>> m_Settings;
     std::map<int, Finger> m_Fingers;

@@ -41,8 +41,7 @@ void CloudReader::ReadCloudData() {
     }
     for (const TableKey& table : m_Session.tables.All()) {
         Deorvik::Log(TAG, "-CloudSaving- Read being performed for table: " + table.TableName);
-        CloudRequest::Read(m_Session.configuration->TargetUrl(), PersistentData::PublicId(), {table.TableName},
-                           onAnswer, {this, &CloudReader::ReadError});
+        Read({table.TableName}, onAnswer, {this, &CloudReader::ReadError});
     }
 }
 
@@ -56,7 +55,10 @@ void CloudReader::ForceSyncLocalData(bool sendExistingLocalData, bool sendExisti
         return;
     }
     for (const TableKey& table : m_Session.tables.All()) {
-        const auto onAnswer = [=, this](const TableKey& remote) { ForceQueue(sendExistingLocalData, &remote); };
+        const auto onAnswer = [=, this](TableKey remote) {
+            MergeUnread(remote);
+            ForceQueue(sendExistingLocalData, &remote);
+        };
         const auto onError = [=, this, name = table.TableName](const CloudRequestError& error) {
             Deorvik::LogErrorFormat(TAG,
                                     "-CloudSaving- An error has occurred when reading data from table: {} during the "
@@ -64,9 +66,15 @@ void CloudReader::ForceSyncLocalData(bool sendExistingLocalData, bool sendExisti
                                     name, error.ErrorMessage);
             ForceQueue(sendExistingLocalData, nullptr);
         };
-        CloudRequest::Read(m_Session.configuration->TargetUrl(), PersistentData::PublicId(), table, {this, onAnswer},
-                           {this, onError});
+        Read(table, {this, onAnswer}, {this, onError});
     }
+}
+
+void CloudReader::Read(const TableKey& table, const CloudRequest::TableCallback& completed,
+                       const CloudRequest::ErrorCallback& error) const {
+    const CloudConfiguration& configuration = *m_Session.configuration;
+    CloudRequest::Read(configuration.TargetUrl(), PersistentData::PublicId(), PersistentData::PrivateId(),
+                       configuration.AccountTable(), table, completed, error);
 }
 
 bool CloudReader::ResumeIfWaiting() {
@@ -99,15 +107,18 @@ void CloudReader::ReadSuccess(TableKey receivedTable) {
     std::erase_if(receivedTable.SaveKeys, [](const KeyValue& entry) { return !entry.Value; });
     Deorvik::Log(TAG, "-CloudSaving- Read received a table key with values: " + receivedTable.ToString());
     m_Session.tables.UpdateLocalTable(receivedTable);
+    const std::string tableName = receivedTable.TableName;
     Save(std::move(receivedTable));
+    m_Session.unreadKeys.ForgetTable(tableName);
     ReadCompleted();
 }
 
-void CloudReader::ReadSuccessUseLocalData(const TableKey& receivedTable) {
+void CloudReader::ReadSuccessUseLocalData(TableKey receivedTable) {
     if (!AcceptAnswer()) {
         return;
     }
     Deorvik::Log(TAG, "-CloudSaving- Read UseLocalData received a table key with values: " + receivedTable.ToString());
+    MergeUnread(receivedTable);
     for (const KeyValue& entry : receivedTable.SaveKeys) {
         const KeyValue* local = m_Session.tables.Find(receivedTable.TableName, entry.KeyName);
         if (local != nullptr && local->IsDifferent(entry.Value)) {
@@ -115,6 +126,15 @@ void CloudReader::ReadSuccessUseLocalData(const TableKey& receivedTable) {
         }
     }
     ReadCompleted();
+}
+
+void CloudReader::MergeUnread(TableKey& receivedTable) {
+    TableKey unread = m_Session.unreadKeys.TakeFrom(receivedTable);
+    if (!unread.SaveKeys.empty()) {
+        m_Session.tables.UpdateLocalTable(unread);
+        Save(std::move(unread));
+    }
+    m_Session.unreadKeys.ForgetTable(receivedTable.TableName);
 }
 
 void CloudReader::ReadError(const CloudRequestError& error) {
@@ -167,7 +187,7 @@ void CloudReader::ForceQueue(bool sendExistingLocalData, const TableKey* remote)
     };
     for (const TableKey& table : std::vector(m_Session.tables.All())) {
         for (const KeyValue& entry : table.SaveKeys) {
-            if (isSelected(entry.KeyName)) {
+            if (isSelected(entry.KeyName) && !m_Session.unreadKeys.Contains(table.TableName, entry.KeyName)) {
                 m_Uploader.ForceSend(table.TableName, entry.KeyName);
             }
         }

@@ -19,12 +19,16 @@ public:
     void Update() { m_Retry.Update(); }
 
 private:
+    void Read(const TableKey& table, const CloudRequest::TableCallback& completed,
+              const CloudRequest::ErrorCallback& error) const;
     /// False when the answer is not to be used.
     bool AcceptAnswer();
     void ReadSuccess(TableKey receivedTable);
-    void ReadSuccessUseLocalData(const TableKey& receivedTable);
+    void ReadSuccessUseLocalData(TableKey receivedTable);
     void ReadError(const CloudRequestError& error);
     void ResolveUnknownType(const std::string& tableName, TableKey::KeyValue& entry);
+    /// The cloud's values of the unread keys are taken; they leave the received table.
+    void MergeUnread(TableKey& receivedTable);
     void Save(TableKey tableToSave);
     /// With a remote table, what that holds; without, all entries or only those that are saved.
     void ForceQueue(bool sendExistingLocalData, const TableKey* remote);

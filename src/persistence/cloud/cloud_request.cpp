@@ -193,9 +193,10 @@ void DoesIdExist(const std::string& url, const std::string& userId, const std::s
     Get(url, userId, "doesidexist", parameters, onBody, error);
 }
 
-void Read(const std::string& url, const std::string& userId, const TableKey& tableKey, const TableCallback& completed,
+void Read(const std::string& url, const std::string& userId, const std::string& privateId,
+          const std::string& accountTableName, const TableKey& tableKey, const TableCallback& completed,
           const ErrorCallback& error) {
-    Put(url, READ, {.userId = userId}, tableKey, completed, error);
+    Put(url, READ, {userId, privateId, accountTableName}, tableKey, completed, error);
 }
 
 void Update(const std::string& url, const std::string& userId, const std::string& privateId,

@@ -35,8 +35,10 @@ void Validate(const std::string& url, const std::string& userId, const std::stri
 void DoesIdExist(const std::string& url, const std::string& userId, const std::string& tableName, bool consistentRead,
                  const Callback<bool>& completed, const ErrorCallback& error);
 
-/// A table without entries asks for all that the server holds in it.
-void Read(const std::string& url, const std::string& userId, const TableKey& tableKey, const TableCallback& completed,
+/// A table without entries asks for all that the server holds in it. The private id goes along, so that the server
+/// can tell the player's own installations from anyone who merely knows the public id.
+void Read(const std::string& url, const std::string& userId, const std::string& privateId,
+          const std::string& accountTableName, const TableKey& tableKey, const TableCallback& completed,
           const ErrorCallback& error);
 void Update(const std::string& url, const std::string& userId, const std::string& privateId,
             const std::string& accountTableName, const TableKey& tableKey, const TableCallback& completed,

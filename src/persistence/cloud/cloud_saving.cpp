@@ -38,6 +38,8 @@ struct CloudSaving::Parts : Referable {
         session.configuration = DynamicConfiguration::Create<CloudConfiguration>();
         session.configuration->ServerResponseReceived.Add(
             this, [this](DynamicConfiguration&) { validator.OnConfigurationReceived(); });
+        // The batch time that the server sets comes after the timer has started, since nothing keeps it on the disk.
+        session.configuration->Updated.Add(this, [this](DynamicConfiguration&) { AdoptBatchTime(); });
         session.configuration->Load();
         PersistentData::LoadData({&validator, &CloudValidator::OnIdentityLoaded});
 
@@ -45,6 +47,7 @@ struct CloudSaving::Parts : Referable {
             SaveManager::Instance().AddCloudKey(key.KeyName, key.IsEncrypted);
         }
         session.tables.Load(declaration.Keys());
+        session.unreadKeys.Load(session.tables.All());
         uploader.SendLastSessionChangedValues();
         batchTimer.Start(session.configuration->BatchTime());
     }
@@ -53,6 +56,17 @@ struct CloudSaving::Parts : Referable {
         batchTimer.Update();
         validator.Update();
         reader.Update();
+    }
+
+    /// What has passed of the current batch counts towards the new period.
+    void AdoptBatchTime() {
+        const float period = session.configuration->BatchTime();
+        if (!batchTimer.IsStarted() || batchTimer.StartTime() == period) {
+            return;
+        }
+        const float spent = batchTimer.TimeSpent();
+        batchTimer.Start(std::max(period - spent, 0.0f));
+        batchTimer.SetStartTime(period);
     }
 
     void BatchTimerComplete() {

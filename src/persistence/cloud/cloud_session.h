@@ -6,6 +6,7 @@
 #include "persistence/cloud/cloud_configuration.h"
 #include "persistence/cloud/cloud_request.h"
 #include "persistence/cloud/cloud_tables.h"
+#include "persistence/cloud/cloud_unread_keys.h"
 
 /// The saved flags that carry cloud saving's state from one run to the next.
 namespace CloudFlags {
@@ -63,6 +64,7 @@ struct CloudSession {
 
     std::shared_ptr<CloudConfiguration> configuration;
     CloudTables tables;
+    CloudUnreadKeys unreadKeys;
     CloudSavingLogger logger;
     bool isInternetReachable = false;
     bool isUserValidated = false;

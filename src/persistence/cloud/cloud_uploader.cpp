@@ -42,6 +42,7 @@ void CloudUploader::DetectCloudKey(const std::string& key, const std::string& va
             entry.Value = value;
             entry.Undeclared = true;
             m_Session.tables.SaveWildcardKey(table.TableName, entry);
+            m_Session.unreadKeys.Add(table.TableName, key);
             AddUpdateRequest(table.TableName, entry);
             return;
         }
@@ -80,7 +81,7 @@ void CloudUploader::AddUpdateRequest(const std::string& tableName, const KeyValu
                            "force send: {3}",
                            change.KeyName, oldValue, change.Value.value_or(""), Invariant::ToString(change.ForceSend));
     }
-    CancelReadFor(change);
+    CancelReadFor(tableName, change);
 }
 
 void CloudUploader::ForceSend(const std::string& tableName, const std::string& key) {
@@ -100,7 +101,7 @@ void CloudUploader::SettleAgainstPending(TableKey& received) {
         if (pending == nullptr) {
             continue;
         }
-        if (pending->IsDifferent(entry.Value)) {
+        if (pending->IsDifferent(entry.Value) && !m_Session.unreadKeys.Contains(received.TableName, entry.KeyName)) {
             received.RemoveKey(entry.KeyName);
         } else {
             RemovePending(received.TableName, entry.KeyName);
@@ -123,8 +124,15 @@ void CloudUploader::SendChangedValues() {
         return;
     }
     m_CurrentBatchCount = 0;
-    for (const TableKey& table : std::exchange(m_KeysToSend, {})) {
-        SendTable(table);
+    for (TableKey& table : std::exchange(m_KeysToSend, {})) {
+        TableKey unread = m_Session.unreadKeys.TakeFrom(table);
+        // They wait for the read, and do not count towards the next batch.
+        if (!unread.SaveKeys.empty()) {
+            m_KeysToSend.push_back(std::move(unread));
+        }
+        if (!table.SaveKeys.empty()) {
+            SendTable(table);
+        }
     }
 }
 
@@ -155,8 +163,9 @@ void CloudUploader::RemovePending(const std::string& tableName, const std::strin
     std::erase_if(m_KeysToSend, [](const TableKey& table) { return table.SaveKeys.empty(); });
 }
 
-void CloudUploader::CancelReadFor(const KeyValue& change) const {
-    if (m_Session.isUserValidated || !change.CancelRead || CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED)) {
+void CloudUploader::CancelReadFor(const std::string& tableName, const KeyValue& change) const {
+    if (m_Session.isUserValidated || !change.CancelRead || CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED) ||
+        m_Session.unreadKeys.Contains(tableName, change.KeyName)) {
         return;
     }
     Deorvik::Log(TAG, "-CloudSaving- A request has been made and a read will no longer occur. A force sync of data has "

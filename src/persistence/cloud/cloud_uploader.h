@@ -17,7 +17,8 @@ public:
     void AddUpdateRequest(const std::string& tableName, const TableKey::KeyValue& change);
     /// Queues a local entry whatever the cloud is taken to hold.
     void ForceSend(const std::string& tableName, const std::string& key);
-    /// Of a key that is both queued and received, a different local value wins; an equal one need not be sent.
+    /// Of a key that is both queued and received, a different local value wins, unless the key is unread; an equal
+    /// one need not be sent.
     void SettleAgainstPending(TableKey& received);
     void SendChangedValues();
 
@@ -30,7 +31,7 @@ private:
     void AppendPending(const std::string& tableName, const TableKey::KeyValue& change);
     void RemovePending(const std::string& tableName, const std::string& key);
     void DetectChange(const std::string& tableName, TableKey::KeyValue& local, const std::string& value);
-    void CancelReadFor(const TableKey::KeyValue& change) const;
+    void CancelReadFor(const std::string& tableName, const TableKey::KeyValue& change) const;
     void SendTable(const TableKey& table);
     void UpdateError(const CloudRequestError& error);
     void Requeue(const TableKey& table);

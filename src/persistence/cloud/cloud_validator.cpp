@@ -1,5 +1,7 @@
 #include "persistence/cloud/cloud_validator.h"
 
+#include <algorithm>
+
 #include "core/logging/deorvik.h"
 #include "core/text/invariant.h"
 #include "persistence/cloud/cloud_reader.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr std::string_view TAG = CloudSavingLogger::TAG;
 constexpr const char* LOCATION = "validation";
+/// Ids are short, printable and without blanks.
+constexpr size_t MAX_ID_LENGTH = 128;
 
 } // namespace
 
@@ -99,6 +103,13 @@ void CloudValidator::ValidateSuccess(const std::string& publicId) {
         ValidateError(CloudSession::UnreachableError());
         return;
     }
+    // Taken for a new id, garbage would part this device from the player's tables for good.
+    if (!IsPlausibleId(publicId)) {
+        Deorvik::LogWarning(TAG, "-CloudSaving- The account server's answer is not a user ID; validation waits for "
+                                 "the next launch.");
+        ValidateError({.ErrorMessage = "Not a user ID"});
+        return;
+    }
     m_ValidationInProgress = false;
     if (publicId.empty()) {
         m_Session.logger.Log("Validate user success but empty string received from the server. This could indicate "
@@ -114,14 +125,21 @@ void CloudValidator::ValidateSuccess(const std::string& publicId) {
     Complete(true);
 }
 
+bool CloudValidator::IsPlausibleId(std::string_view answer) {
+    return answer.size() <= MAX_ID_LENGTH &&
+           std::ranges::all_of(answer, [](char letter) { return letter > ' ' && letter <= '~'; });
+}
+
 void CloudValidator::StartSync(const std::string& publicId) {
     const bool isNewId = publicId != PersistentData::PublicId();
-    Deorvik::LogFormat(TAG, "-CloudSaving- User ID is {}: {}", isNewId ? "new" : "NOT new", publicId);
+    // Whoever knows the public id can ask for the player's tables, so it is kept out of the log as the private one is.
+    Deorvik::LogFormat(TAG, "-CloudSaving- User ID is {}", isNewId ? "new" : "NOT new");
     if (isNewId) {
         // The cloud holds nothing under a new id: this device is the source.
         CloudFlags::Set(CloudFlags::FORCE_SYNC_REQUESTED, true);
         PersistentData::SavePublicId(publicId);
         CloudFlags::Set(CloudFlags::READ_HAS_OCCURRED, true);
+        m_Session.unreadKeys.ForgetAll();
     }
     if (!CloudFlags::Get(CloudFlags::READ_HAS_OCCURRED)) {
         m_Reader.ReadCloudData();

@@ -24,6 +24,7 @@ private:
     bool CanValidate() const;
     void LogObstacles() const;
     void ValidateSuccess(const std::string& publicId);
+    static bool IsPlausibleId(std::string_view answer);
     void StartSync(const std::string& publicId);
     void ValidateError(const CloudRequestError& error);
     void Retry(std::string_view announcement);

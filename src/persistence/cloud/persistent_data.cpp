@@ -73,7 +73,7 @@ void LoadIds(Identity& identity) {
 
     identity.publicId = saves.Load(PUBLIC_ID_KEY, "");
     if (!identity.publicId.empty()) {
-        Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Public ID is: " + identity.publicId);
+        Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Public ID");
     }
 }
 

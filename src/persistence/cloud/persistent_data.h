@@ -19,6 +19,7 @@ bool IsLoadInProgress();
 const std::string& PrivateId();
 /// Whether the private id was made in this run.
 bool NewPrivateId();
+/// It opens the player's tables on the account server, so it is never logged either.
 const std::string& PublicId();
 void SavePublicId(std::string_view value);
 

@@ -3,6 +3,7 @@
 #include "core/json/orvik_json.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
+#include "persistence/cloud/cloud_saving.h"
 #include "persistence/save/save_manager.h"
 
 DataManager& DataManager::Instance() {
@@ -15,6 +16,20 @@ bool DataManager::IsInstanceNull() {
 
 void DataManager::Initialize() {
     LoadEntitiesData();
+    if (!CloudSaving::IsReadComplete()) {
+        CloudSaving::ReadComplete().Add(Callback<>(&DataManager::TakeCloudRecords));
+    }
+}
+
+void DataManager::TakeCloudRecords() {
+    if (IsInstanceNull()) {
+        return;
+    }
+    // Only what the cloud brought replaces the records: those held here may have changed since they were stored.
+    DataManager& records = Instance();
+    if (SaveManager::Instance().Load(DATA_SAVE_KEY, "{}") != records.m_StoredText) {
+        records.LoadEntitiesData();
+    }
 }
 
 std::shared_ptr<ObjectData> DataManager::GetPersistentData(const std::string& id) const {
@@ -38,6 +53,7 @@ void DataManager::SaveDataToDisk() const {
         }
     }
     if (const std::optional<std::string> json = OrvikJson::jsonEncode(records)) {
+        m_StoredText = *json;
         SaveManager::Instance().Save(DATA_SAVE_KEY, *json);
     } else {
         Log::Error("The map's records are not saved: a value has no JSON form");
@@ -45,6 +61,7 @@ void DataManager::SaveDataToDisk() const {
 }
 
 void DataManager::ClearAllData() {
+    m_StoredText.clear();
     SaveManager::Instance().Save(DATA_SAVE_KEY, "");
     m_PersistentData.clear();
 }
@@ -79,7 +96,8 @@ std::vector<std::string> DataManager::KeysOfType(const std::type_info& type) con
 }
 
 void DataManager::LoadEntitiesData() {
-    const TablePtr records = OrvikJsonExtensions::hashtableFromJson(SaveManager::Instance().Load(DATA_SAVE_KEY, "{}"));
+    m_StoredText = SaveManager::Instance().Load(DATA_SAVE_KEY, "{}");
+    const TablePtr records = OrvikJsonExtensions::hashtableFromJson(m_StoredText);
     for (const auto& [id, entry] : *records) {
         if (const TablePtr attributes = entry.Table()) {
             Guarded(fmt::format("Loading the record \"{}\"", id), [&] { LoadRecord(*attributes); });

@@ -18,7 +18,7 @@ public:
     static DataManager& Instance();
     static bool IsInstanceNull();
 
-    /// Adds the saved records to those already here.
+    /// Adds the saved records to those already here, and those that a first read of the cloud brings.
     void Initialize();
 
     /// Null, with an error logged, when there is none.
@@ -102,9 +102,12 @@ private:
     std::shared_ptr<ObjectData> Find(const std::string& id) const;
     void Store(const std::string& id, std::shared_ptr<ObjectData> record);
     std::vector<std::string> KeysOfType(const std::type_info& type) const;
+    static void TakeCloudRecords();
     void LoadEntitiesData();
     void LoadRecord(const LooseTable& attributes);
     bool IsIdTakenByAnother(const ObjectData& record) const;
 
     OrderedMap<std::string, std::shared_ptr<ObjectData>> m_PersistentData;
+    /// The saved form of the records, as last read or written here.
+    mutable std::string m_StoredText;
 };

@@ -130,9 +130,15 @@ void SaveManager::Save() {
     if (!m_SecureSaveFile) {
         m_SecureSaveFile = SecureStorage::LoadFile();
     }
+    // A mirror that holds only what a load without its key gives is not written: on a new device, a value written
+    // there would stand against the cloud's as if the child had made it.
     Guarded("Saving the map's progress", [this] {
-        Save(WORLD_MAP_INTRO_COUNT_KEY, m_WorldMapIntroCameraCount);
-        Save(FTUX_KEY, m_IsFTUX);
+        if (m_WorldMapIntroCameraCount != 0 || ContainsKey(WORLD_MAP_INTRO_COUNT_KEY)) {
+            Save(WORLD_MAP_INTRO_COUNT_KEY, m_WorldMapIntroCameraCount);
+        }
+        if (!m_IsFTUX || ContainsKey(FTUX_KEY)) {
+            Save(FTUX_KEY, m_IsFTUX);
+        }
     });
     SecureStorage::WriteFileLater(m_SecureSaveFile.get(), *m_Writes);
     m_IsSaving = false;
@@ -213,6 +219,12 @@ std::string SaveManager::Load(std::string_view key, const char* defaultValue) co
 }
 
 void SaveManager::Save(std::string_view key, int val, bool) {
+    // A value that comes from elsewhere, as the cloud's does, must not be written back over by the mirror.
+    if (key == FTUX_KEY) {
+        m_IsFTUX = val > 0;
+    } else if (key == WORLD_MAP_INTRO_COUNT_KEY) {
+        m_WorldMapIntroCameraCount = val;
+    }
     SaveValue(key, val);
 }
 
@@ -229,7 +241,7 @@ void SaveManager::Save(std::string_view key, const char* val, bool) {
 }
 
 void SaveManager::Save(std::string_view key, bool val) {
-    SaveValue(key, val ? 1 : 0);
+    Save(key, val ? 1 : 0, true);
 }
 
 void SaveManager::SaveThreadSafe(std::string key, Boxed val) {

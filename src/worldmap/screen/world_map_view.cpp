@@ -24,6 +24,7 @@
 #include "network/hub/button/orvik_network_hub_button.h"
 #include "network/hub/button/orvik_network_hub_button_manager.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
+#include "persistence/cloud/cloud_saving.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/save/save_manager.h"
 #include "recipe_engine/pause/pause_popup_view.h"
@@ -257,6 +258,20 @@ void WorldMapView::ReloadDirtyEntity() {
     EntityManager::Instance()->ReloadDirtyEntity();
 }
 
+void WorldMapView::TakeCloudProgress() {
+    // The map would otherwise save what it shows over what the cloud has just brought.
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    if (!entities) {
+        return;
+    }
+    for (Entity* entity : entities->GetEntitiesOfType<Entity>()) {
+        if (!entity->EntityID().empty()) {
+            entity->Load();
+        }
+    }
+    m_UnlockedProgressionRewardCount = FindNbRewardProgressionUnlocked();
+}
+
 void WorldMapView::StopAllCharacterActivities() {
     for (RewardEntity* ride : EntityManager::Instance()->GetEntitiesOfType<RewardEntity>()) {
         ride->RemoveAllentiesFromeWaitPassagers();
@@ -325,6 +340,9 @@ void WorldMapView::Zoom() {
 void WorldMapView::OnStart() {
     View::OnStart();
     WorldMapVOController::Initialize();
+    if (!CloudSaving::IsReadComplete()) {
+        CloudSaving::ReadComplete().Add({this, &WorldMapView::TakeCloudProgress});
+    }
     if (FTUXController::IsActive()) {
         FTUXController::OnBecameInteractive().Add(this, &WorldMapView::OnFTUXBecameInteractive);
         FTUXController::OnStoppedInteractive().Add(this, &WorldMapView::OnFTUXStoppedInteractive);

@@ -47,6 +47,8 @@ public:
     /// Silences the map and hands the screen back to the main camera.
     virtual void CloseWorldMapView();
     void ReloadDirtyEntity();
+    /// The first read of the cloud on a new device brings the player's map while this one shows.
+    void TakeCloudProgress();
     /// Rides drop their waiting and seated characters.
     virtual void StopAllCharacterActivities();
     /// How many rides a full heart meter has opened.

@@ -70,9 +70,14 @@ void Kill(Player& player, Arguments&) {
     player.Kill();
 }
 
+void FreshData(Player& player, Arguments&) {
+    player.MoveToFreshDataFolder();
+}
+
 constexpr Command COMMANDS[] = {
-    {"device", Device, false},  {"permission", Permission, false}, {"mic", Mic, false},  {"seed", Seed, false},
-    {"background", Background}, {"foreground", Foreground},        {"restart", Restart}, {"kill", Kill},
+    {"device", Device, false},        {"permission", Permission, false}, {"mic", Mic, false},  {"seed", Seed, false},
+    {"background", Background},       {"foreground", Foreground},        {"restart", Restart}, {"kill", Kill},
+    {"fresh-data", FreshData, false},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/device_facts.h"
 #include "engine/platform/system_opener.h"
+#include "engine/scene/field_values.h"
 #include "support/network_loopback.h"
 
 #include <fmt/format.h>
@@ -100,11 +101,32 @@ void NetworkFaultReport(Player& player, Arguments&) {
                                    path ? "badly one for " + *path : std::string("all of them well"));
 }
 
+/// From now on the loopback account server answers every request well, or with `garbage`, `cut-short` bodies, an
+/// error `status N`, or `slow N` seconds late.
+void AccountServer(Player& player, Arguments& words) {
+    using eMischief = AccountLoopback::eMischief;
+    AccountLoopback& accounts = Loopback(player).Accounts();
+    if (words.Take("well")) {
+        accounts.SetMischief(eMischief::None);
+    } else if (words.Take("garbage")) {
+        accounts.SetMischief(eMischief::Garbage);
+    } else if (words.Take("cut-short")) {
+        accounts.SetMischief(eMischief::CutShort);
+    } else if (words.Take("status")) {
+        accounts.SetMischief(eMischief::ErrorCode, Parsed<int>(words.Word("the status")));
+    } else if (words.Take("slow")) {
+        accounts.SetMischief(eMischief::Slow, Parsed<int>(words.Word("the seconds")));
+    } else {
+        throw Failure("the account server answers well, garbage, cut-short, status N or slow N");
+    }
+}
+
 constexpr Command COMMANDS[] = {
     {"network-fixture", NetworkFixture, false},
     {"configuration", ServeConfiguration, false},
     {"network-fault", NetworkFault, false},
     {"network-fault-report", NetworkFaultReport, false},
+    {"account-server", AccountServer, false},
 };
 
 } // namespace
