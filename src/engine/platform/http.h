@@ -70,5 +70,8 @@ namespace Http {
 /// `completed` runs on the main thread on a later frame, also when the request cannot even start.
 std::shared_ptr<HttpTransfer> Send(HttpRequest request, Callback<const HttpResponse&> completed = {});
 std::size_t PendingCount();
+/// Headless, from now on each answer is taken a few frames after its request, when the frame waits for it if it has
+/// not yet come: the game's clock, not the server's speed, decides when the game hears back.
+void TakeAnswersOnTheGameClock();
 
 } // namespace Http
