@@ -91,6 +91,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request, Callback<co
     job.completed = std::move(completed);
     if (m_IsOnTheGameClock) {
         job.due = DueFrame::In(FRAMES_UNTIL_ANSWERED);
+        job.transfer->m_IsProgressTold = !job.due.IsFixed();
     }
     job.transfer->m_Request = std::move(request);
 
@@ -257,8 +258,10 @@ size_t HttpClient::OnHeader(char* bytes, size_t size, size_t count, HttpTransfer
 
 int HttpClient::OnProgress(HttpTransfer* transfer, curl_off_t toGet, curl_off_t got, curl_off_t toSend,
                            curl_off_t sent) {
-    transfer->m_DownloadProgress = Fraction(got, toGet);
-    transfer->m_UploadProgress = Fraction(sent, toSend);
+    if (transfer->m_IsProgressTold) {
+        transfer->m_DownloadProgress = Fraction(got, toGet);
+        transfer->m_UploadProgress = Fraction(sent, toSend);
+    }
     return 0;
 }
 

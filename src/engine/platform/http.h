@@ -63,6 +63,8 @@ private:
     float m_DownloadProgress = 0.0f;
     float m_UploadProgress = 0.0f;
     bool m_IsDone = false;
+    /// Off while answers are taken on the game's clock: how far a transfer has got depends on the server's speed.
+    bool m_IsProgressTold = true;
 };
 
 namespace Http {
