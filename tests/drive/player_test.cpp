@@ -202,40 +202,35 @@ TEST_F(PlayerTest, TheMonkeyAimsAtCollidersAndRepeatsItselfForASeed) {
     EXPECT_NE(m_Touches, first);
 }
 
-// Headless frames run far faster than the wall clock, and a server answers by the wall clock: while an answer is
-// awaited, a script's "within 30" must be 30 seconds for the server too, however busy the machine.
-TEST_F(PlayerTest, WhileAnAnswerIsAwaitedTheGameKeepsToTheWallClock) {
-    using Clock = std::chrono::steady_clock;
-    const auto secondsSince = [](Clock::time_point start) {
-        return std::chrono::duration<float>(Clock::now() - start).count();
-    };
+// A server answers by the wall clock, the game by its frames: a quick answer and a late one are both heard at the frame
+// that the game's clock fixed when the request went out, however busy the machine.
+TEST_F(PlayerTest, AnAnswerIsHeardAtTheSameFrameHoweverLateTheServer) {
     PlayerOptions options{.size = {512, 384}};
     options.resourceFolders.push_back(m_Folder.Path());
     std::ostringstream output;
     Player player(options, output);
     player.Launch("Yard");
-    player.KeepNetworkInRealTime();
+    LoopbackServer server(LoopbackServer::Reply{"answer"});
+    const auto framesUntilHeard = [&player](const std::shared_ptr<HttpTransfer>& transfer) {
+        const int sent = player.FramesPlayed();
+        while (!transfer->IsDone()) {
+            player.RunFrame();
+        }
+        return player.FramesPlayed() - sent;
+    };
 
-    Clock::time_point start = Clock::now();
-    player.RunSeconds(20.0f);
-    EXPECT_LT(secondsSince(start), 10.0f) << "with nothing awaited the frames run flat out";
-
-    LoopbackServer server(LoopbackServer::Reply{"late"});
+    const int quick = framesUntilHeard(Http::Send({.url = server.Url(), .timeoutSeconds = 20.0f}));
     server.Hold();
-    const auto transfer = Http::Send({.url = server.Url(), .timeoutSeconds = 20.0f});
-    start = Clock::now();
-    const float before = player.SecondsPlayed();
+    const auto held = Http::Send({.url = server.Url(), .timeoutSeconds = 20.0f});
     std::thread answer([&server] {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         server.Release();
     });
-    while (!transfer->IsDone()) {
-        player.RunFrame();
-    }
-    const float waited = secondsSince(start);
+    const int late = framesUntilHeard(held);
     answer.join();
-    EXPECT_EQ(transfer->Response().body, "late");
-    EXPECT_LE(player.SecondsPlayed() - before, waited + 2 * FRAME_SECONDS);
+    EXPECT_EQ(held->Response().body, "answer");
+    EXPECT_EQ(late, quick);
+    EXPECT_GT(quick, 1) << "the answer is not heard within the frame that asked";
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "app/game_types.h"
 #include "drive/commands/commands.h"
-#include "engine/assets/assets.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/gl/gl_context.h"
@@ -11,7 +10,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <thread>
 
 namespace Drive {
 namespace {
@@ -124,6 +122,8 @@ void Player::Launch(std::string firstScene) {
                                                      .logSink = logSink},
                                           &RegisterGameTypes);
     Screen::SetDrawing(m_Options.drawsEveryFrame);
+    // A script replays its seed: what a server says is heard at a frame that the game's clock decides.
+    Http::TakeAnswersOnTheGameClock();
     // The game opens its window, and with it the drawing context, before it launches: a restart's first frame would
     // otherwise count the making of the context as its own.
     if (m_Options.drawsEveryFrame) {
@@ -188,22 +188,9 @@ void Player::RunFrame() {
     if (App().IsPaused()) {
         throw Failure("the game is in the background, where no frames run");
     }
-    if (IsWaitingOnTheWallClock()) {
-        std::this_thread::sleep_until(m_FrameStart + std::chrono::duration<float>(FrameSeconds()));
-    }
-    m_FrameStart = std::chrono::steady_clock::now();
     m_Stats.RunFrame(App());
     m_Narration.Follow();
     CheckLog();
-}
-
-bool Player::IsWaitingOnTheWallClock() const {
-    if (m_KeepsNetworkInRealTime && Http::PendingCount() > 0) {
-        return true;
-    }
-    // A scene that shows pictures opens once they are decoded in the background; a screen where little is drawn runs
-    // frames so fast that a script's time limit would be over before the decoding.
-    return Screen::IsDrawing() && !Assets::Library().IsEverythingReady();
 }
 
 void Player::RunSeconds(float seconds) {

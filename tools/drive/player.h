@@ -8,7 +8,6 @@
 #include "drive/scratch_folder.h"
 #include "engine/scene/application.h"
 
-#include <chrono>
 #include <map>
 
 class NetworkLoopback;
@@ -55,10 +54,6 @@ public:
     /// Done before every launch, and at once if the game runs.
     void AddSetting(std::function<void()> setting);
 
-    /// From now on, a frame run while a web request is under way takes a frame's time on the wall clock at least.
-    /// Answers come in real time, so the game's time must not outrun it while it waits for one; else a wait of
-    /// seconds in a script would be over long before a server on a busy machine could answer.
-    void KeepNetworkInRealTime() { m_KeepsNetworkInRealTime = true; }
     /// The loopback servers that the game was pointed at, if it was.
     void SetNetwork(std::shared_ptr<NetworkLoopback> network) { m_Network = std::move(network); }
     [[nodiscard]] NetworkLoopback* Network() const { return m_Network.get(); }
@@ -78,8 +73,6 @@ public:
     std::ostream& Output() { return m_Output; }
 
 private:
-    /// While the game waits for what comes in real time, a frame takes a frame's time on the wall clock at least.
-    [[nodiscard]] bool IsWaitingOnTheWallClock() const;
     void CheckLog() const;
     [[nodiscard]] std::string FillInRemembered(const std::string& word) const;
     void Report(std::string_view where, std::string_view reason);
@@ -98,9 +91,7 @@ private:
     Narration m_Narration;
     FrameStats m_Stats;
     std::unique_ptr<Application> m_App;
-    bool m_KeepsNetworkInRealTime = false;
     std::shared_ptr<NetworkLoopback> m_Network;
-    std::chrono::steady_clock::time_point m_FrameStart;
 };
 
 } // namespace Drive

@@ -2,11 +2,9 @@
 
 #include "audio/voiceovers/managed_voiceover.h"
 #include "audio/voiceovers/voiceover_resource.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/ui_text.h"
-
-#include <array>
-#include <ctime>
 
 namespace OrvikStudios::Voiceovers {
 
@@ -22,12 +20,9 @@ void HistoryElement::Setup(const ManagedVoiceover& voiceover) {
         name->SetText(resource ? resource->Name() : std::string());
     }
     if (UIText* stamp = m_TimeStamp.Get()) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        std::array<char, 16> shown{};
-        std::strftime(shown.data(), shown.size(), "%H:%M:%S", &local);
-        stamp->SetText(shown.data());
+        // The device's clock, through the engine: headless, it follows the frames.
+        const DateTime now = WallClock::LocalNow();
+        stamp->SetText(fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()));
     }
 }
 

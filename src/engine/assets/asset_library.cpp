@@ -49,9 +49,9 @@ class AssetLibrary::TemplateReader {
 public:
     TemplateReader(AssetLibrary& library, std::string_view path) : m_Reader(library, path, m_Place) {}
 
-    [[nodiscard]] bool ReadUntil(std::chrono::steady_clock::time_point deadline) {
+    [[nodiscard]] bool ReadWithin(WorkBudget budget) {
         const bool wasReading = std::exchange(m_IsReading, true);
-        const bool isDone = m_Reader.ReadUntil(deadline);
+        const bool isDone = m_Reader.ReadWithin(budget);
         m_IsReading = wasReading;
         return isDone;
     }
@@ -69,7 +69,7 @@ private:
 SceneObject* AssetLibrary::LoadTemplate(std::string_view path) {
     if (const auto reading = m_TemplateReaders.find(path); reading != m_TemplateReaders.end()) {
         return reading->second->IsReading() ? reading->second->Placed()
-                                            : *ReadTemplateUntil(path, std::chrono::steady_clock::time_point::max());
+                                            : *ReadTemplateWithin(path, WorkBudget::Unlimited());
     }
     if (const auto loaded = m_Templates.find(path); loaded != m_Templates.end()) {
         return loaded->second.get();
@@ -83,8 +83,7 @@ SceneObject* AssetLibrary::LoadTemplate(std::string_view path) {
     return place.get();
 }
 
-std::optional<SceneObject*> AssetLibrary::ReadTemplateUntil(std::string_view path,
-                                                            std::chrono::steady_clock::time_point deadline) {
+std::optional<SceneObject*> AssetLibrary::ReadTemplateWithin(std::string_view path, WorkBudget budget) {
     auto reading = m_TemplateReaders.find(path);
     if (reading == m_TemplateReaders.end()) {
         if (const auto loaded = m_Templates.find(path); loaded != m_Templates.end()) {
@@ -96,7 +95,7 @@ std::optional<SceneObject*> AssetLibrary::ReadTemplateUntil(std::string_view pat
         }
         reading = m_TemplateReaders.emplace(std::string(path), std::make_unique<TemplateReader>(*this, path)).first;
     }
-    if (!reading->second->ReadUntil(deadline)) {
+    if (!reading->second->ReadWithin(budget)) {
         return std::nullopt;
     }
     std::unique_ptr<SceneObject>& place = m_Templates[std::string(path)];

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/scene/work_budget.h"
 
-#include <chrono>
 #include <map>
 #include <optional>
 #include <vector>
@@ -30,11 +30,10 @@ public:
 
     std::shared_ptr<Asset> Load(std::string_view path, const AssetKind& kind);
     SceneObject* LoadTemplate(std::string_view path);
-    /// As `LoadTemplate`, read a few objects at a time over as many calls as it takes, each going on until the time
-    /// given, so that a large template need not hold a frame for long. Nothing while it is being read; then the
+    /// As `LoadTemplate`, read a few objects at a time over as many calls as it takes, each going on while its budget
+    /// lasts, so that a large template need not hold a frame for long. Nothing while it is being read; then the
     /// template, or null.
-    std::optional<SceneObject*> ReadTemplateUntil(std::string_view path,
-                                                  std::chrono::steady_clock::time_point deadline);
+    std::optional<SceneObject*> ReadTemplateWithin(std::string_view path, WorkBudget budget);
     /// The parsed ".xml" file.
     std::shared_ptr<const XmlElement> LoadXml(std::string_view path);
 

@@ -8,9 +8,8 @@ AssetLibrary& Assets::Library() {
 SceneObject* Assets::LoadTemplate(std::string_view path) {
     return Library().LoadTemplate(path);
 }
-std::optional<SceneObject*> Assets::ReadTemplateUntil(std::string_view path,
-                                                      std::chrono::steady_clock::time_point deadline) {
-    return Library().ReadTemplateUntil(path, deadline);
+std::optional<SceneObject*> Assets::ReadTemplateWithin(std::string_view path, WorkBudget budget) {
+    return Library().ReadTemplateWithin(path, budget);
 }
 bool Assets::Exists(std::string_view path) {
     return Library().Exists(path);

@@ -28,8 +28,8 @@ std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
 /// The inert tree, to read or to Instantiate.
 SceneObject* LoadTemplate(std::string_view path);
 
-/// Read a few objects at a time, until the time given at each call: nothing until it is all read.
-std::optional<SceneObject*> ReadTemplateUntil(std::string_view path, std::chrono::steady_clock::time_point deadline);
+/// Read a few objects at a time, while each call's budget lasts: nothing until it is all read.
+std::optional<SceneObject*> ReadTemplateWithin(std::string_view path, WorkBudget budget);
 
 /// The component at the template's root.
 template <class T>

@@ -15,6 +15,7 @@
 #include "engine/base/per_app.h"
 #include "engine/base/strings.h"
 #include "engine/platform/app_info.h"
+#include "engine/scene/due_frame.h"
 #include "engine/scene/frame.h"
 
 namespace {
@@ -37,6 +38,12 @@ long Milliseconds(float seconds) {
 std::string_view WithoutQuery(std::string_view url) {
     return url.substr(0, url.find('?'));
 }
+/// Headless, an answer is taken this many frames after its request, however soon it came.
+constexpr int64_t FRAMES_UNTIL_ANSWERED = 6;
+/// Headless, an answer not come by its frame is waited for this long on the wall clock, and then counts as none.
+constexpr int LONGEST_WAIT_MILLISECONDS = 30'000;
+/// While it waits, the transfers are looked at as often as this at least.
+constexpr int WAIT_STEP_MILLISECONDS = 50;
 
 float Fraction(curl_off_t done, curl_off_t total) {
     return total > 0 ? std::min(1.0f, static_cast<float>(done) / static_cast<float>(total)) : 0.0f;
@@ -55,6 +62,7 @@ public:
 
     std::shared_ptr<HttpTransfer> Start(HttpRequest request, Callback<const HttpResponse&> completed);
     std::size_t PendingCount() const { return m_Jobs.size(); }
+    void TakeAnswersOnTheGameClock() { m_IsOnTheGameClock = true; }
 
 private:
     struct Job {
@@ -72,6 +80,7 @@ private:
         Callback<const HttpResponse&> completed;
         std::array<char, CURL_ERROR_SIZE> errorText{};
         std::optional<CURLcode> result;
+        DueFrame due;
         std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, &curl_slist_free_all};
         std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
     };
@@ -85,6 +94,10 @@ private:
     static std::string Refusal(const Job& job);
     void Advance();
     void Resume();
+    /// Takes what curl has to tell.
+    void Perform();
+    /// Headless, waits for the answers due at this frame.
+    void AwaitDue();
 
     static size_t OnBody(char* bytes, size_t size, size_t count, Job* job);
     static size_t OnHeader(char* bytes, size_t size, size_t count, HttpTransfer* transfer);
@@ -95,6 +108,7 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_Multi{curl_multi_init(), &curl_multi_cleanup};
     std::list<Job> m_Jobs;
     Clock::time_point m_BodyDeadline;
+    bool m_IsOnTheGameClock = false;
 };
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request, Callback<const HttpResponse&> completed) {
@@ -102,6 +116,10 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request, Callback<co
     job.multi = m_Multi.get();
     job.bodyDeadline = &m_BodyDeadline;
     job.completed = std::move(completed);
+    if (m_IsOnTheGameClock) {
+        job.due = DueFrame::In(FRAMES_UNTIL_ANSWERED);
+        job.transfer->m_IsProgressTold = !job.due.IsFixed();
+    }
     job.transfer->m_Request = std::move(request);
 
     const HttpRequest& sent = job.transfer->m_Request;
@@ -199,18 +217,13 @@ void HttpClient::Advance() {
     }
     m_BodyDeadline = Clock::now() + BODY_TIME_PER_FRAME;
     Resume();
-    int count = 0;
-    curl_multi_perform(m_Multi.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(m_Multi.get(), &count)) {
-        const auto job = std::ranges::find(m_Jobs, message->easy_handle, [](Job& each) { return each.easy.get(); });
-        job->result = message->data.result;
-    }
-
+    Perform();
+    AwaitDue();
     // Set aside first: a callback may start or abort other transfers.
     std::list<Job> ended;
     for (auto job = m_Jobs.begin(); job != m_Jobs.end();) {
         const auto current = job++;
-        if (current->result) {
+        if (current->result && current->due.HasCome()) {
             ended.splice(ended.end(), m_Jobs, current);
         }
     }
@@ -228,6 +241,36 @@ void HttpClient::Resume() {
                 job.result = code;
             }
         }
+    }
+}
+
+void HttpClient::Perform() {
+    int count = 0;
+    curl_multi_perform(m_Multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(m_Multi.get(), &count)) {
+        const auto job = std::ranges::find(m_Jobs, message->easy_handle, [](Job& each) { return each.easy.get(); });
+        if (job != m_Jobs.end()) {
+            job->result = message->data.result;
+        }
+    }
+}
+
+void HttpClient::AwaitDue() {
+    const auto isLate = [](const Job& job) {
+        return job.due.IsFixed() && job.due.HasCome() && !job.result && !job.transfer->IsDone();
+    };
+    for (int waited = 0; std::ranges::any_of(m_Jobs, isLate); waited += WAIT_STEP_MILLISECONDS) {
+        if (waited >= LONGEST_WAIT_MILLISECONDS) {
+            for (Job& job : m_Jobs | std::views::filter(isLate)) {
+                job.result = CURLE_OPERATION_TIMEDOUT;
+            }
+            return;
+        }
+        curl_multi_poll(m_Multi.get(), nullptr, 0, WAIT_STEP_MILLISECONDS, nullptr);
+        // A wait is a frame's time of its own: what the budget held back goes on.
+        m_BodyDeadline = Clock::now() + BODY_TIME_PER_FRAME;
+        Resume();
+        Perform();
     }
 }
 
@@ -298,8 +341,10 @@ size_t HttpClient::OnHeader(char* bytes, size_t size, size_t count, HttpTransfer
 
 int HttpClient::OnProgress(Job* job, curl_off_t toGet, curl_off_t got, curl_off_t toSend, curl_off_t sent) {
     HttpTransfer& transfer = *job->transfer;
-    transfer.m_DownloadProgress = Fraction(got, toGet);
-    transfer.m_UploadProgress = Fraction(sent, toSend);
+    if (transfer.m_IsProgressTold) {
+        transfer.m_DownloadProgress = Fraction(got, toGet);
+        transfer.m_UploadProgress = Fraction(sent, toSend);
+    }
     // The length given up front was checked before; this is for an answer that gave none, or lied.
     const std::size_t most = transfer.m_Request.limits.mostBodyBytes;
     if (std::cmp_greater(got, most)) {
@@ -351,4 +396,8 @@ std::shared_ptr<HttpTransfer> Http::Send(HttpRequest request, Callback<const Htt
 
 std::size_t Http::PendingCount() {
     return PerApp<HttpClient>::Get().PendingCount();
+}
+
+void Http::TakeAnswersOnTheGameClock() {
+    PerApp<HttpClient>::Get().TakeAnswersOnTheGameClock();
 }

@@ -80,6 +80,8 @@ private:
     float m_DownloadProgress = 0.0f;
     float m_UploadProgress = 0.0f;
     bool m_IsDone = false;
+    /// Off while answers are taken on the game's clock: how far a transfer has got depends on the server's speed.
+    bool m_IsProgressTold = true;
 };
 
 namespace Http {
@@ -87,5 +89,8 @@ namespace Http {
 /// `completed` runs on the main thread on a later frame, also when the request cannot even start.
 std::shared_ptr<HttpTransfer> Send(HttpRequest request, Callback<const HttpResponse&> completed = {});
 std::size_t PendingCount();
+/// Headless, from now on each answer is taken a few frames after its request, when the frame waits for it if it has
+/// not yet come: the game's clock, not the server's speed, decides when the game hears back.
+void TakeAnswersOnTheGameClock();
 
 } // namespace Http

@@ -7,12 +7,18 @@
 #include <thread>
 
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::size_t LARGEST_DATAGRAM = 65'535;
+/// Headless, a look-up's answer is taken, and a datagram's answer looked for, this many frames after it began: a time
+/// server nearby answers within a frame or two.
+constexpr int64_t FRAMES_UNTIL_ANSWERED = 2;
+/// Headless, how long an answer not come by its frame is waited for on the wall clock.
+constexpr int LONGEST_WAIT_MILLISECONDS = 5'000;
 
 struct AddressList {
     std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> first{nullptr, &freeaddrinfo};
@@ -52,10 +58,14 @@ HostLookup::HostLookup(std::string hostName) {
     std::packaged_task<Result(const std::string&)> task(LookUp);
     m_Result = task.get_future().share();
     std::thread(std::move(task), std::move(hostName)).detach();
+    m_Due = DueFrame::In(FRAMES_UNTIL_ANSWERED);
 }
 
 std::optional<HostLookup::Result> HostLookup::Poll() const {
-    if (m_Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (!m_Due.HasCome()) {
+        return std::nullopt;
+    }
+    if (!m_Due.IsFixed() && m_Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return std::nullopt;
     }
     return m_Result.get();
@@ -85,9 +95,18 @@ void UdpSocket::Send(std::string_view datagram) const {
     if (send(m_Socket, datagram.data(), datagram.size(), 0) < 0) {
         throw std::system_error(errno, std::generic_category(), "Could not send a datagram");
     }
+    m_AnswerDue = DueFrame::In(FRAMES_UNTIL_ANSWERED);
+    m_HasWaited = !m_AnswerDue.IsFixed();
 }
 
 std::optional<std::string> UdpSocket::Receive() const {
+    if (!m_AnswerDue.HasCome()) {
+        return std::nullopt;
+    }
+    if (!std::exchange(m_HasWaited, true)) {
+        pollfd readable{.fd = m_Socket, .events = POLLIN, .revents = 0};
+        poll(&readable, 1, LONGEST_WAIT_MILLISECONDS);
+    }
     std::string datagram(LARGEST_DATAGRAM, '\0');
     const ssize_t count = recv(m_Socket, datagram.data(), datagram.size(), 0);
     if (count >= 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/due_frame.h"
+
 #include <cstdint>
 #include <future>
 #include <optional>
@@ -8,6 +10,7 @@
 #include <vector>
 
 /// Finds a host's addresses off the main thread. Its owner polls it, and may drop it at any time without waiting.
+/// Headless, the answer comes at a frame fixed when the look-up began, the frame waiting for it.
 class HostLookup {
 public:
     struct Result {
@@ -23,9 +26,11 @@ public:
 
 private:
     std::shared_future<Result> m_Result;
+    DueFrame m_Due;
 };
 
-/// A datagram socket connected to one peer. No call blocks; failures throw `std::system_error`.
+/// A datagram socket connected to one peer. No call blocks in the game; failures throw `std::system_error`. Headless,
+/// an answer is looked for at a frame fixed when the datagram was sent, not before, and waited for there a while.
 class UdpSocket {
 public:
     /// `address` is numeric, as `HostLookup` gives it.
@@ -40,4 +45,7 @@ public:
 
 private:
     int m_Socket = -1;
+    mutable DueFrame m_AnswerDue;
+    /// Headless, whether the answer to what was last sent has been waited for.
+    mutable bool m_HasWaited = true;
 };

@@ -30,30 +30,53 @@ void WriteQueue::Add(Files::Path file, std::string bytes) {
 void WriteQueue::Add(Files::Path file, std::function<std::string()> makeBytes) {
     {
         const std::scoped_lock lock(m_Mutex);
-        m_Pending.push_back({std::move(file), std::move(makeBytes)});
+        const DueFrame due = DueFrame::In(FRAMES_UNTIL_WRITTEN);
+        m_Pending.push_back({std::move(file), std::move(makeBytes), due, !due.IsFixed()});
     }
     m_Changed.notify_all();
 }
 
 std::vector<WriteQueue::Finished> WriteQueue::TakeFinished() {
-    const std::scoped_lock lock(m_Mutex);
+    std::unique_lock lock(m_Mutex);
+    WriteDue(lock);
     return std::exchange(m_Finished, {});
 }
 
-bool WriteQueue::IsBusy() const {
-    const std::scoped_lock lock(m_Mutex);
+bool WriteQueue::IsBusy() {
+    std::unique_lock lock(m_Mutex);
+    WriteDue(lock);
     return m_IsWriting || !m_Pending.empty();
 }
 
 void WriteQueue::Finish() {
     std::unique_lock lock(m_Mutex);
+    for (Pending& pending : m_Pending) {
+        pending.isReleased = true;
+    }
+    m_Changed.notify_all();
     m_Changed.wait(lock, [this] { return !m_IsWriting && m_Pending.empty(); });
+}
+
+void WriteQueue::WriteDue(std::unique_lock<std::mutex>& lock) {
+    bool isAnyDue = false;
+    for (Pending& pending : m_Pending) {
+        if (pending.due.IsFixed() && pending.due.HasCome()) {
+            pending.isReleased = true;
+            isAnyDue = true;
+        }
+    }
+    if (!isAnyDue) {
+        return;
+    }
+    m_Changed.notify_all();
+    // Released in the order given, what is released is the front of the queue.
+    m_Changed.wait(lock, [this] { return !m_IsWriting && (m_Pending.empty() || !m_Pending.front().isReleased); });
 }
 
 void WriteQueue::WriteInTurn() {
     std::unique_lock lock(m_Mutex);
     while (true) {
-        m_Changed.wait(lock, [this] { return m_IsEnding || !m_Pending.empty(); });
+        m_Changed.wait(lock, [this] { return m_IsEnding || (!m_Pending.empty() && m_Pending.front().isReleased); });
         // Ending waits for the queue to empty: what was given must reach the disk.
         if (m_Pending.empty()) {
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/files.h"
+#include "engine/scene/due_frame.h"
 
 #include <condition_variable>
 #include <deque>
@@ -12,9 +13,13 @@
 #include <vector>
 
 /// Writes files on a thread of its own, each as `Files::Write` does, so that waiting for the disk holds no frame. The
-/// writes reach the disk one after another, in the order they were given.
+/// writes reach the disk one after another, in the order they were given. Headless, each is written at a frame fixed
+/// when it is given, the frame waiting for it, so that when it lands and when it is told does not hang on the disk.
 class WriteQueue {
 public:
+    /// Headless, a write lands this many frames after it was given.
+    static constexpr int64_t FRAMES_UNTIL_WRITTEN = 2;
+
     struct Finished {
         Files::Path file;
         /// What went wrong, or none when the file was written.
@@ -33,7 +38,7 @@ public:
     /// The writes done since the last call, in the order they were given.
     std::vector<Finished> TakeFinished();
     /// True while a write is queued or under way.
-    [[nodiscard]] bool IsBusy() const;
+    [[nodiscard]] bool IsBusy();
     /// Returns once every write given so far is on the disk.
     void Finish();
 
@@ -47,9 +52,14 @@ private:
     struct Pending {
         Files::Path file;
         std::function<std::string()> makeBytes;
+        DueFrame due;
+        /// Handed to the writer: in the game at once, headless at its frame.
+        bool isReleased = false;
     };
 
     void WriteInTurn();
+    /// Hands the writer what is due, and waits until it is written.
+    void WriteDue(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;

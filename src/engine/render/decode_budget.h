@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/due_frame.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <future>
@@ -40,15 +42,21 @@ private:
 };
 
 /// A result made on a thread of its own once the budget has room for it. Dropped before it is taken, it gives up its
-/// wait, so that neither it nor its owner waits on room that only the owner's thread could give.
+/// wait, so that neither it nor its owner waits on room that only the owner's thread could give. Headless, it is done
+/// at a frame that its size fixes, however fast the thread.
 template <class T>
 class BudgetedDecoding {
 public:
+    /// Headless, a decoding is done a frame later, and a frame later again for each of these.
+    static constexpr size_t BYTES_DECODED_A_FRAME = size_t{32} << 20U;
+
     BudgetedDecoding() = default;
     /// `make` runs on its own thread, after the wait; a cancelled decoding gives a default `T`.
     template <class Make>
     BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, Make make)
-        : m_Budget(std::move(budget)), m_Claim(std::make_shared<DecodeBudget::Claim>()) {
+        : m_Budget(std::move(budget)),
+          m_Claim(std::make_shared<DecodeBudget::Claim>()),
+          m_Due(DueFrame::In(1 + static_cast<int64_t>(bytes / BYTES_DECODED_A_FRAME))) {
         m_Claim->bytes = bytes;
         m_Future = std::async(std::launch::async, [budget = m_Budget, claim = m_Claim, make = std::move(make)] {
             return budget->Enter(*claim) ? make() : T{};
@@ -60,13 +68,22 @@ public:
         m_Budget = std::move(other.m_Budget);
         m_Claim = std::move(other.m_Claim);
         m_Future = std::move(other.m_Future);
+        m_Due = other.m_Due;
         return *this;
     }
     ~BudgetedDecoding() { Drop(); }
 
     [[nodiscard]] bool valid() const { return m_Future.valid(); }
     [[nodiscard]] bool IsDone() const {
-        return !m_Future.valid() || m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!m_Future.valid() || !m_Due.IsFixed()) {
+            return !m_Future.valid() || m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }
+        if (!m_Due.HasCome()) {
+            return false;
+        }
+        m_Budget->Hurry(*m_Claim);
+        m_Future.wait();
+        return true;
     }
     /// Waits for the result, hurrying it past the budget, and gives back its room.
     T get() {
@@ -94,4 +111,5 @@ private:
     std::shared_ptr<DecodeBudget> m_Budget;
     std::shared_ptr<DecodeBudget::Claim> m_Claim;
     std::future<T> m_Future;
+    DueFrame m_Due;
 };

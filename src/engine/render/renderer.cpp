@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/work_budget.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,8 @@ struct EnabledRenderers {
 
 /// What a frame may spend warming up renderers; a program that the driver compiles may take longer on its own.
 constexpr std::chrono::microseconds WARM_UP_TIME_A_FRAME{3000};
+/// What readying a renderer counts as headless.
+constexpr std::chrono::microseconds WARM_UP_STEP_TIME{300};
 /// Half a second, however slowly the programs compile.
 constexpr int64_t MOST_FRAMES_WAITING_FOR_WARM_UP = 30;
 
@@ -111,8 +114,7 @@ bool Renderer::WaitsForWarmUp() {
 
 void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForPictures) {
     RenderersToWarmUp& waiting = PerApp<RenderersToWarmUp>::Get();
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + budget;
+    WorkBudget time(budget, WARM_UP_STEP_TIME);
     size_t done = 0;
     // Undrawn, nothing is compiled at all.
     if (!Screen::IsDrawing()) {
@@ -124,7 +126,7 @@ void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForP
         return camera->IsActiveAndEnabled() && camera->HidesScreen();
     });
     const auto firstSeen = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
-    while (done < waiting.list.size() && (done == 0 || Clock::now() < deadline)) {
+    while (done < waiting.list.size() && (done == 0 || time.HasTimeLeft())) {
         Renderer* renderer = waiting.list[done];
         bool isWarm = true;
         if (renderer != nullptr && renderer->m_Material) {
@@ -143,6 +145,7 @@ void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForP
         }
         waiting.framesWaitedForPictures = 0;
         ++done;
+        time.Spend();
     }
     waiting.list.erase(waiting.list.begin(), waiting.list.begin() + static_cast<std::ptrdiff_t>(done));
     waiting.warmedCount += static_cast<uint32_t>(done);

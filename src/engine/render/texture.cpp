@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/work_budget.h"
 
 #include <GLES3/gl3.h>
 
@@ -29,6 +30,8 @@ constexpr float DETAIL_TOLERANCE = 1.02f;
 constexpr std::chrono::microseconds SENDING_TIME_A_FRAME{4000};
 /// Rows go in pieces of about this size, the time left looked at between them.
 constexpr size_t BYTES_SENT_AT_ONCE = size_t{1} << 20U;
+/// What sending a piece of rows counts as headless.
+constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
 /// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
 /// is drawn as nothing until it has been sent, a few frames later, as waiting for it would stall the frame.
 constexpr int64_t LARGEST_PICTURE_WAITED_FOR = int64_t{512} * 512;
@@ -197,8 +200,7 @@ void Texture::SetMipmapped(bool isMipmapped) {
 }
 
 void Texture::SendDecoded() {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + SENDING_TIME_A_FRAME;
+    WorkBudget time(SENDING_TIME_A_FRAME, ROWS_SENDING_TIME);
     bool hasSent = false;
     std::vector<std::weak_ptr<Texture>>& list = PerApp<PicturesToSend>::Get().list;
     std::erase_if(list, [&](const std::weak_ptr<Texture>& waiting) {
@@ -206,7 +208,7 @@ void Texture::SendDecoded() {
         if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
             return true;
         }
-        if ((hasSent && Clock::now() >= deadline) || (!texture->m_Sending && !texture->IsDecoded())) {
+        if ((hasSent && !time.HasTimeLeft()) || (!texture->m_Sending && !texture->IsDecoded())) {
             return false;
         }
         hasSent = true;
@@ -224,7 +226,8 @@ void Texture::SendDecoded() {
         glBindTexture(GL_TEXTURE_2D, texture->SendingTarget().Name());
         do {
             texture->SendRows(BYTES_SENT_AT_ONCE);
-        } while (!texture->m_Sending->IsDone() && Clock::now() < deadline);
+            time.Spend();
+        } while (!texture->m_Sending->IsDone() && time.HasTimeLeft());
         if (!texture->m_Sending->IsDone()) {
             return false;
         }

@@ -9,6 +9,8 @@ namespace {
 
 /// What a frame spends reading a scene that is being loaded.
 constexpr std::chrono::microseconds READING_TIME_A_FRAME{5000};
+/// What reading an object counts as headless.
+constexpr std::chrono::microseconds OBJECT_READING_TIME{50};
 
 } // namespace
 
@@ -90,7 +92,7 @@ std::optional<SceneStack::Trees> SceneStack::Read(std::string_view name) {
     if (!reader) {
         return std::nullopt;
     }
-    reader->ReadUntil(TreeBuilder::SceneReader::Clock::time_point::max());
+    reader->ReadWithin(WorkBudget::Unlimited());
     return reader->TakeTrees();
 }
 
@@ -102,7 +104,7 @@ bool SceneStack::ReadOn(Request& request) {
     if (!request.reader) {
         request.reader = StartReading(request.name);
     }
-    if (request.reader && !request.reader->ReadUntil(TreeBuilder::SceneReader::Clock::now() + READING_TIME_A_FRAME)) {
+    if (request.reader && !request.reader->ReadWithin({READING_TIME_A_FRAME, OBJECT_READING_TIME})) {
         return false;
     }
     request.trees = request.reader ? request.reader->TakeTrees() : std::nullopt;

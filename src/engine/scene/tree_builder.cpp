@@ -50,7 +50,7 @@ Vector3 ParseAngles(std::string_view text) {
 
 std::optional<TreeBuilder::Trees> TreeBuilder::ReadScene(AssetLibrary& library, std::string_view path) {
     SceneReader reader(library, path);
-    reader.ReadUntil(SceneReader::Clock::time_point::max());
+    reader.ReadWithin(WorkBudget::Unlimited());
     return reader.TakeTrees();
 }
 
@@ -89,10 +89,11 @@ TreeBuilder::SceneReader::SceneReader(AssetLibrary& library, std::string_view pa
     }
 }
 
-bool TreeBuilder::SceneReader::ReadUntil(Clock::time_point deadline) {
+bool TreeBuilder::SceneReader::ReadWithin(WorkBudget budget) {
     do {
         Step();
-    } while (!IsDone() && Clock::now() < deadline);
+        budget.Spend();
+    } while (!IsDone() && budget.HasTimeLeft());
     return IsDone();
 }
 
@@ -156,7 +157,7 @@ void TreeBuilder::SceneReader::PushChildren(SceneObject* parent, const XmlElemen
 }
 
 void TreeBuilder::ReadTemplate(AssetLibrary& library, std::string_view path, std::unique_ptr<SceneObject>& place) {
-    SceneReader(library, path, place).ReadUntil(SceneReader::Clock::time_point::max());
+    SceneReader(library, path, place).ReadWithin(WorkBudget::Unlimited());
 }
 
 TreeBuilder::Document& TreeBuilder::Open(std::string_view path, const XmlElement* user, int depth) {

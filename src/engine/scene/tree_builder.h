@@ -3,8 +3,8 @@
 #include "engine/base/xml_element.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_source.h"
+#include "engine/scene/work_budget.h"
 
-#include <chrono>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -64,15 +64,13 @@ private:
 /// large one need not hold a frame for long. What it has read stays inert until the trees are taken.
 class TreeBuilder::SceneReader {
 public:
-    using Clock = std::chrono::steady_clock;
-
     /// Reads a scene.
     SceneReader(AssetLibrary& library, std::string_view path);
     /// Reads a template into `place`, which gets the tree before its fields are read, as `ReadTemplate` does.
     SceneReader(AssetLibrary& library, std::string_view path, std::unique_ptr<SceneObject>& place);
 
-    /// Reads on, an object at least, until the time given. True once all has been read.
-    bool ReadUntil(Clock::time_point deadline);
+    /// Reads on, an object at least, while the budget lasts. True once all has been read.
+    bool ReadWithin(WorkBudget budget);
     /// Once all has been read: the trees, or nothing when the file could not be read.
     std::optional<Trees> TakeTrees();
 

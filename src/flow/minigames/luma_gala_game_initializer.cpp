@@ -34,8 +34,8 @@ void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
     const bool isRead = m_Cast != nullptr;
     try {
         if (!isRead) {
-            const std::optional<SceneObject*> cast = Assets::ReadTemplateUntil(
-                CharacterManager::TEMPLATE_PATH, std::chrono::steady_clock::now() + CAST_READING_TIME_A_FRAME);
+            const std::optional<SceneObject*> cast = Assets::ReadTemplateWithin(
+                CharacterManager::TEMPLATE_PATH, {CAST_READING_TIME_A_FRAME, CAST_OBJECT_READING_TIME});
             if (!cast) {
                 return;
             }

@@ -26,6 +26,8 @@ private:
     void OnCleaning();
 
     static constexpr std::chrono::microseconds CAST_READING_TIME_A_FRAME{4000};
+    /// What reading one of its objects counts as headless.
+    static constexpr std::chrono::microseconds CAST_OBJECT_READING_TIME{50};
 
     Timer m_CleaningTimer{CLEANING_SECONDS};
     /// Read, and waiting to be made.

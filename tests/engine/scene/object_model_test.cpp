@@ -225,6 +225,11 @@ std::string Outline(const SceneObject& object) {
     return outline + "}";
 }
 
+/// Time for an object, and no more.
+WorkBudget OneStep() {
+    return {std::chrono::microseconds(0), std::chrono::microseconds(1)};
+}
+
 std::string Outline(const std::optional<TreeBuilder::Trees>& trees) {
     std::string outline;
     for (const auto& root : trees.value()) {
@@ -260,7 +265,7 @@ TEST_F(ObjectModelTest, ASceneReadAFewObjectsAtATimeIsTheSceneReadAtOnce) {
 
     TreeBuilder::SceneReader reader(Assets::Library(), "Scenes/Fair");
     int steps = 1;
-    while (!reader.ReadUntil(TreeBuilder::SceneReader::Clock::now())) {
+    while (!reader.ReadWithin(OneStep())) {
         ++steps;
     }
     EXPECT_TRUE(TakeError("no component <Nothing>"));
@@ -273,7 +278,7 @@ TEST_F(ObjectModelTest, ASceneReadAFewObjectsAtATimeIsTheSceneReadAtOnce) {
 
     Provide("Scenes/Broken.xml", "<object/>");
     TreeBuilder::SceneReader broken(Assets::Library(), "Scenes/Broken");
-    EXPECT_TRUE(broken.ReadUntil(TreeBuilder::SceneReader::Clock::now()));
+    EXPECT_TRUE(broken.ReadWithin(OneStep()));
     EXPECT_FALSE(broken.TakeTrees());
     EXPECT_TRUE(TakeError("a scene's root is <scene>"));
 }
@@ -299,7 +304,7 @@ TEST_F(ObjectModelTest, ATemplateReadAFewObjectsAtATimeIsTheTemplateReadAtOnce) 
 
     int steps = 1;
     std::optional<SceneObject*> inPieces;
-    while (!(inPieces = Assets::ReadTemplateUntil("InPieces", std::chrono::steady_clock::now()))) {
+    while (!(inPieces = Assets::ReadTemplateWithin("InPieces", OneStep()))) {
         ++steps;
     }
     EXPECT_TRUE(TakeError("no component <Nothing>"));
@@ -312,16 +317,16 @@ TEST_F(ObjectModelTest, ATemplateReadAFewObjectsAtATimeIsTheTemplateReadAtOnce) 
 
     // Loaded while it is being read, it is read to the end there and then.
     Provide("Again.xml", fair);
-    EXPECT_FALSE(Assets::ReadTemplateUntil("Again", std::chrono::steady_clock::now()));
+    EXPECT_FALSE(Assets::ReadTemplateWithin("Again", OneStep()));
     const SceneObject* again = Assets::LoadTemplate("Again");
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(TakeError("no component <Nothing>"));
     EXPECT_EQ(Outline(*again), Outline(*atOnce));
-    EXPECT_EQ(Assets::ReadTemplateUntil("Again", std::chrono::steady_clock::now()), again);
+    EXPECT_EQ(Assets::ReadTemplateWithin("Again", OneStep()), again);
 
     Provide("Scenes/NoTemplate.xml", "<scene/>");
-    EXPECT_EQ(Assets::ReadTemplateUntil("Scenes/NoTemplate", std::chrono::steady_clock::now()), nullptr);
-    EXPECT_EQ(Assets::ReadTemplateUntil("Missing", std::chrono::steady_clock::now()), nullptr);
+    EXPECT_EQ(Assets::ReadTemplateWithin("Scenes/NoTemplate", OneStep()), nullptr);
+    EXPECT_EQ(Assets::ReadTemplateWithin("Missing", OneStep()), nullptr);
 }
 
 TEST_F(ObjectModelTest, ReparentingUnderAMirrorKeepsTheWorldPose) {

@@ -27,10 +27,8 @@ std::string ShippedSettings() {
 }
 
 /// Points the game at the network's loopback servers, with the device online, and logs every address the game hands
-/// to the system, so that a script can wait for a store page. While the game waits for the servers, its clock keeps to
-/// the wall clock, so that a script's time limit holds however slowly a busy machine answers.
+/// to the system, so that a script can wait for a store page.
 void NetworkFixture(Player& player, Arguments&) {
-    player.KeepNetworkInRealTime();
     auto network = std::make_shared<NetworkLoopback>();
     player.SetNetwork(network);
     const std::string settings = network->PointSettingsHere(ShippedSettings());

@@ -2,10 +2,9 @@
 
 #include "core/extensions/hashtable_extensions.h"
 #include "engine/base/per_app.h"
+#include "engine/platform/random.h"
 
 #include <array>
-#include <chrono>
-#include <random>
 
 namespace Orvik::OrvikNetwork::Hub::Configurations {
 
@@ -113,9 +112,7 @@ Layout OrvikNetworkHubLayoutConfiguration::GetRandomLayout(const AdEntry& entry,
     if (candidates.empty()) {
         return GetLayoutFromType(eLayout::VideoPopup);
     }
-    std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<size_t> pick(0, candidates.size() - 1);
-    return GetLayoutFromType(candidates[pick(random)]);
+    return GetLayoutFromType(candidates[Random::Index(candidates.size())]);
 }
 
 Layout OrvikNetworkHubLayoutConfiguration::GetLayoutFromType(eLayout name) const {

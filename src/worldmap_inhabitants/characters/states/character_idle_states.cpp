@@ -123,9 +123,11 @@ void WorldMapCharacterIdleState::OnWaitTimerDone() {
         Log::Error(UNREACHABLE);
         return;
     }
+    // The spot drawn is held from now on, also when the character stands on it already: as its place, so that the
+    // one it held before is let go, and this one is when it walks on. Held apart from its place, it would never be.
+    m_CharacterContext->SetCurrentLocation(route->Destination());
     const PathPtr path = route->BuildPath(true);
     if (path && path->Points().size() > 1) {
-        m_CharacterContext->SetCurrentLocation(route->Destination());
         if (auto* mover = dynamic_cast<CustomMoveToPoint*>(character->GetFirstEntityComponent<MoveToPoint>())) {
             mover->FollowPath(path, false, {});
         }
