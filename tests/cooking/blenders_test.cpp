@@ -2,6 +2,7 @@
 #include "cooking/appliances/blender_content_controller.h"
 #include "cooking/appliances/blender_layer.h"
 #include "cooking/appliances/blender_layer_controller.h"
+#include "cooking/appliances/blender_meter.h"
 #include "cooking/appliances/manual_blender.h"
 #include "cooking/bowls/bowl.h"
 #include "core/pause/pause_manager.h"
@@ -94,6 +95,35 @@ TEST_F(BlenderTest, APauseStopsBlendingButNeverWedgesTheExplosion) {
     PauseManager::Instance().Resume();
     EXPECT_TRUE(RunUntil([&] { return heard.Count(BlenderState::IDLE) == 1; }, 3.0f));
     EXPECT_TRUE(TakeError("Bowl ID is invalid."));
+}
+
+TEST_F(BlenderTest, TheMeterFillsWithTheBlendingAndAStarSaysWhenToLetGo) {
+    auto& blender = Spawn<AutomaticBlender>(
+        R"(<object name="Blender"><AutomaticBlender/><BlenderMeter m_Fill="Fill" m_LetGo="LetGo"/>)"
+        R"(<object name="Fill" scale="0,1,1"/><object name="LetGo" scale="2,2,1"/></object>)");
+    RunFrames();
+    blender.Reset();
+    const SceneObject& fill = *blender.Owner().FindChild("Fill");
+    const SceneObject& letGo = *blender.Owner().FindChild("LetGo");
+    RunFrames();
+    EXPECT_FALSE(letGo.IsActiveSelf());
+
+    blender.OnBlend();
+    RunSeconds(blender.BlendDuration() / 2.0f);
+    blender.OnStopBlend();
+    RunFrames();
+    EXPECT_NEAR(fill.GetTransform().LocalScale().x, 0.5f, 0.02f);
+    EXPECT_FALSE(letGo.IsActiveSelf());
+
+    blender.OnBlend();
+    RunSeconds(blender.BlendDuration() / 2.0f + 0.3f);
+    EXPECT_EQ(blender.CurrentState(), BlenderState::BLENDING_ENOUGH);
+    EXPECT_FLOAT_EQ(fill.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(letGo.IsActiveSelf());
+    EXPECT_GE(letGo.GetTransform().LocalScale().x, 2.0f);
+    blender.OnStopBlend();
+    RunFrames();
+    EXPECT_FALSE(letGo.IsActiveSelf());
 }
 
 TEST_F(BlenderTest, EachKindReadsItsTimesOrFallsBackToItsOwn) {

@@ -202,6 +202,10 @@ TEST_F(BowlTest, ACopyTakesOverTheSourceAndKeepsItsOwnColouring) {
     EXPECT_EQ(copy.FoodColoringIngredients().at("FoodColoringRed"), 2.0f);
     EXPECT_EQ(Controller(copy).SpecialIngredients().at("Chip").size(), 2u);
     EXPECT_FALSE(Controller(copy).SpecialIngredients().contains("Nut"));
+    // A bowl that does not show copied pieces keeps them out of sight, where it has no place for them.
+    for (const SpecialIngredient* piece : Controller(copy).GetSpecialIngredients()) {
+        EXPECT_FALSE(piece->Owner().FindChild("Look")->GetComponent<Renderer>()->IsEnabled());
+    }
     EXPECT_EQ(Controller(source).GetSpecialIngredients().size(), 3u);
     EXPECT_EQ(source.CurrentIngredientsInBowl().size(), 3u);
 

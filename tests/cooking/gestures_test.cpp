@@ -248,6 +248,21 @@ TEST_F(GesturesTest, HoldingTheButtonPoursFromTheMomentTheFingerIsDownAndLifting
     EXPECT_TRUE(jug.IsPouring());
 }
 
+TEST_F(GesturesTest, AMachineThatCannotTiltShowsTheButtonAndNoTiltHint) {
+    auto& jug = SpawnWith<Jug>();
+    PouringTilt& tilt = SpawnTilt(
+        jug, R"(<object name="Hint"><TiltHint m_TiltObject="Tablet"/><object name="Tablet" active="false"/></object>)");
+    RunSeconds(2);
+    ASSERT_FALSE(Input::CanTilt());
+    EXPECT_FALSE(Scenes::FindObject("Tablet", true)->IsActiveSelf());
+    EXPECT_TRUE(tilt.GetTiltButton()->Owner().IsActiveSelf());
+
+    Tilt(-0.1f);
+    tilt.ActivateHint();
+    RunSeconds(2);
+    EXPECT_TRUE(Scenes::FindObject("Tablet", true)->IsActiveSelf());
+}
+
 TEST_F(GesturesTest, AOneTimePourHasItsButtonEvenWithoutAHint) {
     auto& jug = SpawnWith<Jug>();
     PouringTilt& tilt = SpawnTilt(jug, "", R"(m_OneTimePour="true")");

@@ -7,6 +7,7 @@
 #include "cooking/appliances/blender_content_controller.h"
 #include "cooking/appliances/blender_layer.h"
 #include "cooking/appliances/blender_layer_controller.h"
+#include "cooking/appliances/blender_meter.h"
 #include "cooking/appliances/manual_blender.h"
 #include "cooking/appliances/push_button_appliance_tool.h"
 #include "cooking/appliances/push_button_appliance_tool_meter.h"
@@ -14,7 +15,7 @@
 
 void RegisterApplianceTypes(TypeRegistry& types) {
     types.Add<ApplianceTool, PushButtonApplianceTool, PushButtonApplianceToolMeter>();
-    types.Add<BlenderBase, ManualBlender, AutomaticBlender>();
+    types.Add<BlenderBase, ManualBlender, AutomaticBlender, BlenderMeter>();
     types.Add<BlenderContentController, BlenderLayerController, BlenderLayer, BlenderMixtureLayer,
               AnimatedBlenderLayer>();
     types.Add<ApplianceMenu, ApplianceButton, ApplianceButtonEnhanced, ApplianceToolSelectionButton>();

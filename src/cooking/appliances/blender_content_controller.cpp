@@ -55,6 +55,7 @@ void BlenderContentController::ResetBlendingStep() {
         bowl->Reset();
     }
     m_BlenderAnimationStarted = false;
+    m_IsSettled = false;
     ResetAnimation();
 }
 
@@ -67,7 +68,9 @@ void BlenderContentController::UpdateBlendingAnimation(float speed, float timer,
             m_BlenderAnimationStarted = true;
             StartBlenderAnimation();
         }
-        SetBlenderAnimationSpeed(speed);
+        if (!m_IsSettled) {
+            SetBlenderAnimationSpeed(speed);
+        }
     }
     const bool isFading = m_LayerFadeOutDuration > 0.0f && timer < m_LayerFadeOutDuration;
     HideLayers(isFading ? timer / m_LayerFadeOutDuration : 0.0f);
@@ -90,6 +93,7 @@ void BlenderContentController::SettleBlend() {
     if (!m_BlenderAnimation) {
         return;
     }
+    m_IsSettled = true;
     if (ClipState* start =
             m_BlenderStartAnimationName.empty() ? nullptr : m_BlenderAnimation->Find(m_BlenderStartAnimationName)) {
         start->SetSpeed(1.0f);

@@ -60,6 +60,8 @@ protected:
     Color m_ExplosionColor{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_UseContentExplosionColor = false;
     bool m_BlenderAnimationStarted = false;
+    /// Once settled the swirl stays facing forwards, though the motor's speed takes a moment to die away.
+    bool m_IsSettled = false;
     bool m_FadeBlenderAnimationEnd = false;
     float m_FadeBlenderAnimationEndDuration = 1.0f;
 };

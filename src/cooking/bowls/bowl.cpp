@@ -213,8 +213,12 @@ void Bowl::CopyContentFrom(Bowl& source) {
             }
         }
     }
+    // Pieces copied into a bowl that does not show them would hang where its template has no place for them: a
+    // pouring bowl tilts, its pieces would not. They show again when poured into a bowl that has room for them.
     if (m_ShowSpecialIngredientsAfterCopyOrTransfer) {
         ShowSpecialIngredients();
+    } else {
+        HideSpecialIngredients();
     }
 }
 

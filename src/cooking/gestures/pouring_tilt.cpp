@@ -56,7 +56,8 @@ void PouringTilt::ActivateHint() {
     if (m_TiltContainer && !m_TiltContainerObject) {
         CreateTiltButton();
     }
-    if (m_TiltHint) {
+    // A machine that cannot tilt shows the button alone, and the button shows itself.
+    if (m_TiltHint && Input::CanTilt()) {
         m_TiltHint->StartAnimation();
     }
 }

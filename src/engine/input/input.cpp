@@ -60,6 +60,7 @@ struct InputState : Referable {
     std::map<eKey, bool> isHeld;
     std::set<eKey> changedKeys;
     Vector3 acceleration;
+    bool canTilt = false;
     /// The fingers' touches, unless input is captured.
     std::vector<Touch> gameTouches;
     /// A film and an alert over it each hold input until they go, in whichever order.
@@ -103,6 +104,10 @@ Vector3 Acceleration() {
     return State().acceleration;
 }
 
+bool CanTilt() {
+    return State().canTilt;
+}
+
 } // namespace Input
 
 namespace InputCapture {
@@ -141,6 +146,7 @@ void TurnWheel(float notches, Vector2 cursor) {
 
 void SetAcceleration(Vector3 acceleration) {
     State().acceleration = acceleration;
+    State().canTilt = true;
 }
 
 } // namespace InputFeed

@@ -21,6 +21,8 @@ void SetMultiTouchEnabled(bool isEnabled);
 
 /// In multiples of gravity; zero on a machine that cannot tell.
 [[nodiscard]] Vector3 Acceleration();
+/// Whether the machine has told its tilt at all: a desktop never does, so a hint to tilt it would be wrong there.
+[[nodiscard]] bool CanTilt();
 
 } // namespace Input
 

@@ -140,10 +140,20 @@ void IceCubeLayerIngredient::RemoveContent() {
 }
 
 void IceCubeLayerIngredient::SetBottom(const Vector3& bottomPosition) {
+    // A cube's sprite builds its picture after the layer was created, on the atlas's own material, which knows no
+    // clip line: without its shader here the cubes would sink through the jug's bottom still drawn.
+    const std::shared_ptr<Shader> shader = Shader::Find(CLIPPING_SHADER);
     for (const Ref<OrvikSprite>& cube : m_IceCubes) {
-        if (Material* material = cube ? cube->GetMeshRenderer().OwnMaterial() : nullptr) {
-            material->SetFloat(CLIPPING_MIN_POSITION_ATTRIBUTE, bottomPosition.y);
+        Material* material = cube ? cube->GetMeshRenderer().OwnMaterial() : nullptr;
+        if (material == nullptr) {
+            continue;
         }
+        if (shader && material->GetShader() != shader) {
+            material->SetShader(shader);
+            material->SetFloat(CLIPPING_MAX_POSITION_ATTRIBUTE, m_ClippingMaxPosition);
+            material->SetFloat(CLIPPING_FADE_ATTRIBUTE, m_ClippingFadeDistance);
+        }
+        material->SetFloat(CLIPPING_MIN_POSITION_ATTRIBUTE, bottomPosition.y);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "cooking/appliances/blender_layer_controller.h"
 #include "cooking/bowls/bowl.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/reading/step_xml.h"
@@ -74,6 +76,14 @@ TEST_F(IceProcessorTest, BlendingSinksTheCubesBelowTheLineWithAJoltAndCrushesOnl
     EXPECT_NEAR(IceBlenderContentController::GetShakeOffset(0.025f), 3.0f * std::sin(0.5f), 0.001f);
     auto* frost = content.Owner().FindChild("Tilt")->FindChild("Frost");
     EXPECT_TRUE(frost->IsActiveSelf());
+    // What sinks below the line is not drawn: every cube's picture is clipped there, however late it was built.
+    for (const Ref<OrvikSprite>& cube : ice.IceCubes()) {
+        const std::shared_ptr<Material> material = cube->GetMeshRenderer().SharedMaterial();
+        ASSERT_TRUE(material);
+        EXPECT_EQ(material->GetShader()->Name(), IceCubeLayerIngredient::CLIPPING_SHADER);
+        EXPECT_FLOAT_EQ(material->GetFloat(IceCubeLayerIngredient::CLIPPING_MIN_POSITION_ATTRIBUTE),
+                        content.BottomPosition().y);
+    }
 
     content.ResetBlendingStep();
     frost->SetActive(false);
