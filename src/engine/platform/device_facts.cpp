@@ -148,10 +148,17 @@ eBatteryStatus StatusOf(SDL_PowerState state) {
     }
 }
 
+/// A data folder that could not be made is measured where it would be.
 std::filesystem::space_info DataSpace() {
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(Folders::Data(), error);
-    return error ? std::filesystem::space_info{} : space;
+    Files::Path folder = Folders::Data();
+    while (!Files::FolderExists(folder) && folder.has_relative_path()) {
+        folder = folder.parent_path();
+    }
+    try {
+        return Files::Space(folder);
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 } // namespace

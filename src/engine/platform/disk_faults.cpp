@@ -1,0 +1,104 @@
+#include "engine/platform/disk_faults.h"
+
+#include <cerrno>
+
+#include "engine/base/per_app.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, eDiskError> ERROR_NAMES[] = {
+    {"permission", eDiskError::NoPermission},
+    {"space", eDiskError::NoSpace},
+    {"io", eDiskError::InputOutput},
+    {"short-write", eDiskError::ShortWrite},
+};
+
+} // namespace
+
+DiskFaults& DiskFaults::Current() {
+    return PerApp<DiskFaults>::Get();
+}
+
+DiskFaults* DiskFaults::Find() {
+    return PerApp<DiskFaults>::Find();
+}
+
+void DiskFaults::FailCall(int fromNow, eDiskError error) {
+    const std::scoped_lock lock(m_Mutex);
+    m_FailingCall = m_CallCount + fromNow;
+    m_FailingCallError = error;
+    m_FailedCall.reset();
+}
+
+void DiskFaults::Watch(Watcher watcher) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Watcher = std::move(watcher);
+    m_WatchStart = m_CallCount;
+}
+
+void DiskFaults::FailFile(std::filesystem::path path, eDiskError error, std::string verb) {
+    const std::scoped_lock lock(m_Mutex);
+    m_FailingFile = FailingFile{path.lexically_normal(), std::move(verb), error};
+}
+
+void DiskFaults::Clear() {
+    const std::scoped_lock lock(m_Mutex);
+    m_FailingCall.reset();
+    m_FailingFile.reset();
+}
+
+int DiskFaults::CallCount() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_CallCount;
+}
+
+std::optional<DiskFaults::Call> DiskFaults::FailedCall() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_FailedCall;
+}
+
+std::optional<eDiskError> DiskFaults::Meet(std::string_view verb, const std::filesystem::path& path) {
+    const std::scoped_lock lock(m_Mutex);
+    ++m_CallCount;
+    const std::optional<eDiskError> error = ErrorOf(verb, path);
+    if (error && m_FailingCall == m_CallCount) {
+        m_FailedCall = Call{std::string(verb), path};
+    }
+    if (m_Watcher) {
+        m_Watcher(m_CallCount - m_WatchStart, Call{std::string(verb), path}, error.has_value());
+    }
+    return error;
+}
+
+std::optional<eDiskError> DiskFaults::ErrorOf(std::string_view verb, const std::filesystem::path& path) const {
+    if (m_FailingCall == m_CallCount) {
+        return m_FailingCallError;
+    }
+    if (m_FailingFile && m_FailingFile->path == path.lexically_normal() &&
+        (m_FailingFile->verb.empty() || m_FailingFile->verb == verb)) {
+        return m_FailingFile->error;
+    }
+    return std::nullopt;
+}
+
+std::error_code DiskFaults::CodeOf(eDiskError error) {
+    switch (error) {
+    case eDiskError::NoPermission:
+        return {EACCES, std::generic_category()};
+    case eDiskError::NoSpace:
+    case eDiskError::ShortWrite:
+        return {ENOSPC, std::generic_category()};
+    case eDiskError::InputOutput:
+        break;
+    }
+    return {EIO, std::generic_category()};
+}
+
+std::optional<eDiskError> DiskFaults::Parse(std::string_view name) {
+    for (const auto& [errorName, error] : ERROR_NAMES) {
+        if (errorName == name) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
