@@ -38,13 +38,13 @@ void DiskFaults::Watch(Watcher watcher) {
 
 void DiskFaults::FailFile(std::filesystem::path path, eDiskError error, std::string verb) {
     const std::scoped_lock lock(m_Mutex);
-    m_FailingFile = FailingFile{path.lexically_normal(), std::move(verb), error};
+    m_FailingFiles.push_back({path.lexically_normal(), std::move(verb), error});
 }
 
 void DiskFaults::Clear() {
     const std::scoped_lock lock(m_Mutex);
     m_FailingCall.reset();
-    m_FailingFile.reset();
+    m_FailingFiles.clear();
 }
 
 int DiskFaults::CallCount() const {
@@ -74,9 +74,11 @@ std::optional<eDiskError> DiskFaults::ErrorOf(std::string_view verb, const std::
     if (m_FailingCall == m_CallCount) {
         return m_FailingCallError;
     }
-    if (m_FailingFile && m_FailingFile->path == path.lexically_normal() &&
-        (m_FailingFile->verb.empty() || m_FailingFile->verb == verb)) {
-        return m_FailingFile->error;
+    const std::filesystem::path normal = path.lexically_normal();
+    for (const FailingFile& failing : m_FailingFiles) {
+        if (failing.path == normal && (failing.verb.empty() || failing.verb == verb)) {
+            return failing.error;
+        }
     }
     return std::nullopt;
 }

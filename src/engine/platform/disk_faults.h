@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 enum class eDiskError {
     NoPermission,
@@ -67,5 +68,5 @@ private:
     std::optional<Call> m_FailedCall;
     Watcher m_Watcher;
     int m_WatchStart = 0;
-    std::optional<FailingFile> m_FailingFile;
+    std::vector<FailingFile> m_FailingFiles;
 };

@@ -65,7 +65,7 @@ void CheckDataIsWritable() {
         if (WriteQueue::IsFirstFailureOfRun()) {
             const std::string reason = error.Reason() ? error.Reason().message() : error.what();
             Log::Error("Progress cannot be kept: nothing can be written in the data folder \"{}\" ({}). The game plays "
-                       "on, and forgets what the child does once it closes.",
+                       "on, and tries again as it goes.",
                        folder.string(), reason);
         }
     }

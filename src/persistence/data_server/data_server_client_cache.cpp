@@ -94,12 +94,15 @@ void DataServerClientCache::Delete() const {
 void DataServerClientCache::Create() const {
     try {
         Files::CreateFolder(m_Path);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
         // A read-only or full data folder fails the saves too, and is said once for all of them.
         if (!WriteQueue::IsFirstFailureOfRun()) {
             return;
         }
         std::string message = "Could not create new directory.";
+        if (error.Reason()) {
+            message += fmt::format(" \"{}\": {}.", m_Path.string(), error.Reason().message());
+        }
         if (const int megabytes = Utils::GetDeviceFreeSpace(); megabytes <= MIN_REQUIRED_DISK_SPACE) {
             message += fmt::format(" Available disk space: {} MB.", megabytes);
         }

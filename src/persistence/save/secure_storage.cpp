@@ -134,6 +134,10 @@ void MigrateLegacyFile(SignedSaveFile* destination) {
 } // namespace
 
 std::unique_ptr<ISaveFile> LoadFile() {
+    // Read with another device's id the file would look damaged, and be written over.
+    if (!DeviceFacts::Current().isIdentifierKnown) {
+        return nullptr;
+    }
     const Files::Path path = SaveFileIn(AndroidFileStorage::InternalFilesPath(), SIGNED_SAVE_FILE_EXTENSION);
     std::unique_ptr<SignedSaveFile> file = LoadSignedSaveFile(path);
     const auto isSound = [&] { return file && file->IsTrusted(); };
