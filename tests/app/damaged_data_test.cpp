@@ -1,5 +1,4 @@
 #include "app/saved_game_test.h"
-#include "engine/platform/preferences.h"
 
 #include <gmock/gmock.h>
 
@@ -174,10 +173,7 @@ TEST_F(DamagedDataTest, AMissingPictureOrAFileInPlaceOfItsFolderIsOneClearError)
     // The slush of the saved game was drunk; here it still waits in its place.
     const auto undrunk = [](int launch) {
         if (launch == 1) {
-            std::string records = Preferences::GetString("DataSaveKey");
-            const std::string drunk = R"("Empty":true)";
-            records.replace(records.find(drunk), drunk.size(), R"("Empty":false)");
-            Preferences::SetString("DataSaveKey", records);
+            ChangeRecord("SlushGlass0", R"("Empty":true)", R"("Empty":false)");
         }
     };
     const fs::path removed = Copy("removed");

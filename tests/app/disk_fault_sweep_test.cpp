@@ -13,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A whole game's worth of saving and loading: the start, the grown-ups' settings, the map, a bouquet made for a wish
-/// and its heart, and the game closed and opened again.
+/// A whole game's worth of saving and loading: the start, the grown-ups' settings, the map, a ride, a bouquet made for
+/// a wish and its heart, and the game closed and opened again.
 constexpr const char* SESSION = R"(
 until view MAIN_MENU within 60
 wait 1
@@ -29,6 +29,9 @@ until view MAIN_MENU within 5
 tap PlayButton
 until view WORLD_MAP_VIEW within 30
 until field HomePanel y < 400
+include parts/ride.play Pim 1780 -640 Swan/Seat
+tap Rewards/KiddieRide/Zones/TapArea
+until not object Rewards/KiddieRide/Art/Swan/Seat/Pim within 3
 include parts/grant_next.play Citro
 wait 6
 )";
@@ -77,6 +80,13 @@ struct Session {
     std::optional<DiskFaults::Call> failed;
 };
 
+/// The saved game, with the swan ride won.
+fs::path WithRide(const fs::path& folder) {
+    SavedGameTest::Play("until view MAIN_MENU within 60\n", folder,
+                        [](int /*launch*/) { ChangeRecord("KiddieRide", R"("Locked":true)", R"("Locked":false)"); });
+    return folder;
+}
+
 /// Plays the session with the call failed, or none for 0.
 Session PlaySession(const fs::path& folder, int call, eDiskError error) {
     const auto record = std::make_shared<SessionRecord>();
@@ -106,16 +116,21 @@ Session PlaySession(const fs::path& folder, int call, eDiskError error) {
 using DiskFaultSweepTest = SavedGameTest;
 
 TEST_F(DiskFaultSweepTest, AnyOneFileCallFailedLosesNothingButWhatItWasFor) {
-    const KeptProgress saved = ProgressIn(Seed());
+    const fs::path base = WithRide(Copy("base"));
+    const auto copy = [&base](const std::string& name) {
+        fs::copy(base, base.parent_path() / name, fs::copy_options::recursive);
+        return base.parent_path() / name;
+    };
+    const KeptProgress saved = ProgressIn(base);
     ASSERT_FALSE(saved.hearts.empty());
-    const Session sound = PlaySession(Copy("sound"), 0, eDiskError::InputOutput);
+    const Session sound = PlaySession(copy("sound"), 0, eDiskError::InputOutput);
     ASSERT_THAT(sound.launches, testing::ElementsAre(testing::IsEmpty(), testing::IsEmpty()));
     ASSERT_GT(sound.callCount, 20);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<int> calls = CallsToFail(sound.callCount);
     for (const int call : calls) {
         const eDiskError error = ERRORS_IN_TURN[static_cast<size_t>(call) % std::size(ERRORS_IN_TURN)];
-        const fs::path folder = Copy(fmt::format("call-{}", call));
+        const fs::path folder = copy(fmt::format("call-{}", call));
         const Session session = PlaySession(folder, call, error);
         const std::string what = session.failed
                                      ? fmt::format("call {} ({} {}) failing with {}", call, session.failed->verb,

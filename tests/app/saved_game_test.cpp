@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/encoding.h"
+#include "engine/platform/preferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,14 @@ KeptProgress ProgressIn(const fs::path& dataFolder) {
         }
     }
     return progress;
+}
+
+void ChangeRecord(const std::string& id, const std::string& from, const std::string& to) {
+    std::string records = Preferences::GetString("DataSaveKey");
+    const size_t at = records.find(from, records.find(fmt::format(R"("IDKey":"{}")", id)));
+    ASSERT_NE(at, std::string::npos) << id << " has no " << from;
+    records.replace(at, from.size(), to);
+    Preferences::SetString("DataSaveKey", records);
 }
 
 std::vector<std::string> Lost(const KeptProgress& before, const KeptProgress& after, const fs::path& mayBeLost) {

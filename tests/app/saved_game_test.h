@@ -39,6 +39,8 @@ struct KeptProgress {
 };
 
 KeptProgress ProgressIn(const std::filesystem::path& dataFolder);
+/// In the map's records of the running game, the first text `from` after the record's id becomes `to`.
+void ChangeRecord(const std::string& id, const std::string& from, const std::string& to);
 /// What the first kept and the second has lost, one line each, less what lies in the file that may be lost.
 std::vector<std::string> Lost(const KeptProgress& before, const KeptProgress& after,
                               const std::filesystem::path& mayBeLost = {});
