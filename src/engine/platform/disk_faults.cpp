@@ -67,6 +67,12 @@ std::optional<eDiskError> DiskFaults::Meet(std::string_view verb, const std::fil
     if (m_Watcher) {
         m_Watcher(m_CallCount - m_WatchStart, Call{std::string(verb), path}, error.has_value());
     }
+    // A file put in the place of one that would not be read is a new file, as it is on a disk.
+    if (!error && verb == "rename") {
+        std::erase_if(m_FailingFiles, [normal = path.lexically_normal()](const FailingFile& failing) {
+            return failing.path == normal;
+        });
+    }
     return error;
 }
 

@@ -38,7 +38,8 @@ public:
     void FailCall(int fromNow, eDiskError error);
     /// Hears every call from now on, numbered from 1, on the thread that made it.
     void Watch(Watcher watcher);
-    /// Every call with the verb, or with any verb when it is empty, on the file or folder fails with the error.
+    /// Every call with the verb, or with any verb when it is empty, on the file or folder fails with the error, until a
+    /// file is put in its place. A rename is a call on the file that it replaces.
     void FailFile(std::filesystem::path path, eDiskError error, std::string verb = {});
     void Clear();
 

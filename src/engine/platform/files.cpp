@@ -108,8 +108,9 @@ std::error_code WriteToDisk(const Path& file, std::string_view bytes) {
     return written ? std::error_code() : LastError();
 }
 
+/// Named after the file it replaces.
 void Rename(const Path& from, const Path& to, std::error_code& error) {
-    error = FaultCode("rename", from);
+    error = FaultCode("rename", to);
     if (!error) {
         fs::rename(from, to, error);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/platform/device_facts.h"
@@ -80,6 +82,33 @@ bool RestoreBackup(const Files::Path& path) {
     }
 }
 
+/// Why the disk will not give the file, or none when it will: a file that cannot be read may be whole.
+std::optional<std::string> ReadError(const Files::Path& file) {
+    try {
+        Files::ReadBytes(file);
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error.Reason() ? error.Reason().message() : error.what();
+    }
+}
+
+void ReportDamage(const Files::Path& path, const std::optional<std::string>& unread, bool isSound) {
+    if (isSound) {
+        Log::Error("The save file {} {}; the game goes on from its backup.", path.string(),
+                   unread ? fmt::format("could not be read ({})", *unread) : "was damaged");
+    } else if (!std::exchange(PerApp<DamageReport>::Get().isReported, true)) {
+        if (unread) {
+            Log::Error("The save file {} could not be read ({}), nor its backup; it is left as it is, and what it "
+                       "would keep is not kept in this run.",
+                       path.string(), *unread);
+        } else {
+            Log::Error("The save file {} is damaged and has no sound backup; the game starts again from the "
+                       "beginning.",
+                       path.string());
+        }
+    }
+}
+
 bool HasLegacyFile() {
     const auto holdsIt = [](const Files::Path& folder) {
         return AndroidFileStorage::FileExists(SaveFileIn(folder, EncryptedSaveFile::FILE_EXTENSION));
@@ -145,17 +174,15 @@ std::unique_ptr<ISaveFile> LoadFile() {
     // A folder in the file's place cannot be replaced by the backup: the backup is then read and written in its own.
     const bool isBlocked = !path.empty() && Files::FolderExists(path);
     const bool isDamaged = !path.empty() && (Files::Exists(path) || isBlocked) && !isSound();
+    // Asked before the backup takes the file's place.
+    const std::optional<std::string> unread = isDamaged && Files::Exists(path) ? ReadError(path) : std::nullopt;
     if (!isSound() && RestoreBackup(path)) {
         file = LoadSignedSaveFile(path);
     } else if (isBlocked && Files::Exists(BackupOf(path))) {
         file = LoadSignedSaveFile(BackupOf(path));
     }
-    if (isDamaged && isSound()) {
-        Log::Error("The save file {} was damaged; the game goes on from its backup.", path.string());
-    }
-    if (isDamaged && !isSound() && !std::exchange(PerApp<DamageReport>::Get().isReported, true)) {
-        Log::Error("The save file {} is damaged and has no sound backup; the game starts again from the beginning.",
-                   path.string());
+    if (isDamaged) {
+        ReportDamage(path, unread, isSound());
     }
     if (!Preferences::HasKey(MIGRATED_KEY) && HasLegacyFile()) {
         MigrateLegacyFile(file.get());
