@@ -1,4 +1,5 @@
 #include "app/saved_game_test.h"
+#include "engine/base/strings.h"
 
 #include <gmock/gmock.h>
 
@@ -144,23 +145,32 @@ void DamagedDataTest::PlayReadOnly(const fs::path& folder) {
     EXPECT_THAT(launches, testing::Each(testing::Each(saysSo))) << testing::PrintToString(launches);
 }
 
-TEST_F(DamagedDataTest, AFileThatCannotBeReadCostsThatFileAloneAndIsNotWrittenOver) {
+TEST_F(DamagedDataTest, AFileOrFolderThatCannotBeReadCostsThatAloneAndIsNotWrittenOver) {
     const KeptProgress saved = ProgressIn(Seed());
     ASSERT_FALSE(saved.hearts.empty());
+    // Each saved file, and each folder that holds one but the data folder itself.
+    std::set<fs::path> unreadable;
     for (const fs::path& file : SavedFiles()) {
+        for (fs::path part = file; !part.empty(); part = part.parent_path()) {
+            unreadable.insert(part);
+        }
+    }
+    for (const fs::path& file : unreadable) {
         const std::string name = file.filename().string();
-        const fs::path folder = Copy("unreadable-" + name);
+        const fs::path folder = Copy("unreadable-" + Strings::Replace(file.string(), "/", "-"));
+        const fs::perms kept = fs::status(folder / file).permissions();
         fs::permissions(folder / file, fs::perms::none);
         std::vector<std::vector<std::string>> launches;
         {
             const WithoutOverridingPermissions asAnyUser;
             launches = Play(COMING_BACK, folder);
         }
-        fs::permissions(folder / file, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(folder / file, kept);
         ASSERT_EQ(launches.size(), 2U) << name << ":\n" << testing::PrintToString(launches);
-        // Read, it is said once a launch; a copy from its backup is readable again at the second.
-        EXPECT_THAT(launches,
-                    testing::Each(testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(testing::HasSubstr(name)))))
+        // Read, it is said once a launch, and a copy from its backup is readable again at the second; the folder of
+        // both the configurations and the save file is said once for each.
+        EXPECT_THAT(launches, testing::Each(testing::AllOf(testing::SizeIs(testing::Le(name == "files" ? 2 : 1)),
+                                                           testing::Each(testing::HasSubstr(name)))))
             << name << ":\n"
             << testing::PrintToString(launches);
         EXPECT_THAT(Lost(saved, ProgressIn(folder)), testing::IsEmpty()) << name;

@@ -28,8 +28,17 @@ void ReportLost(const Files::Path& file, std::string_view problem) {
     }
 }
 
-/// A file where a folder of the path should be hides the picture as surely as its removal.
+/// A file where a folder of the path should be hides the picture as surely as its removal, and so does a folder that
+/// cannot be searched.
 std::string MissingProblem(const Files::Path& file) {
+    try {
+        Files::ReadBytes(file);
+    } catch (const FileError& error) {
+        if (error.Reason() && error.Reason() != std::errc::no_such_file_or_directory &&
+            error.Reason() != std::errc::not_a_directory) {
+            return fmt::format("cannot be read ({})", error.Reason().message());
+        }
+    }
     for (Files::Path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
         if (Files::Exists(folder)) {
             return fmt::format("cannot be read: \"{}\" is a file, not a folder", folder.string());

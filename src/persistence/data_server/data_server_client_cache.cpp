@@ -70,7 +70,10 @@ void DataServerClientCache::Write(const std::string& key, std::string_view conte
         DeleteLegacyFile(key);
         Files::Write(GetFilePath(key), content);
     } catch (const FileError& error) {
-        Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to save config to disk: {0}", error.what());
+        // A read-only, full or failing disk fails every write of the run alike, and is said once for them all.
+        if (WriteQueue::IsFirstFailureOfRun()) {
+            Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to save config to disk: {0}", error.what());
+        }
     }
 }
 
@@ -83,7 +86,9 @@ void DataServerClientCache::Delete(const std::string& key) const {
         DeleteLegacyFile(key);
         Files::Delete(GetFilePath(key));
     } catch (const FileError& error) {
-        Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to delete config from disk: {0}", error.what());
+        if (WriteQueue::IsFirstFailureOfRun()) {
+            Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to delete config from disk: {0}", error.what());
+        }
     }
 }
 

@@ -82,12 +82,16 @@ bool RestoreBackup(const Files::Path& path) {
     }
 }
 
-/// Why the disk will not give the file, or none when it will: a file that cannot be read may be whole.
+/// Why the disk will not give the file, or none when it will or the file is not there: a file that cannot be read may
+/// be whole. One in a folder that cannot be searched looks missing, and is such a file too.
 std::optional<std::string> ReadError(const Files::Path& file) {
     try {
         Files::ReadBytes(file);
         return std::nullopt;
     } catch (const FileError& error) {
+        if (error.Reason() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
         return error.Reason() ? error.Reason().message() : error.what();
     }
 }
@@ -173,9 +177,10 @@ std::unique_ptr<ISaveFile> LoadFile() {
     // A file that is there but cannot be trusted is said once, plainly: the child's progress depends on it.
     // A folder in the file's place cannot be replaced by the backup: the backup is then read and written in its own.
     const bool isBlocked = !path.empty() && Files::FolderExists(path);
-    const bool isDamaged = !path.empty() && (Files::Exists(path) || isBlocked) && !isSound();
     // Asked before the backup takes the file's place.
-    const std::optional<std::string> unread = isDamaged && Files::Exists(path) ? ReadError(path) : std::nullopt;
+    const std::optional<std::string> unread =
+        !isSound() && !path.empty() && !isBlocked ? ReadError(path) : std::nullopt;
+    const bool isDamaged = !path.empty() && (Files::Exists(path) || isBlocked || unread) && !isSound();
     if (!isSound() && RestoreBackup(path)) {
         file = LoadSignedSaveFile(path);
     } else if (isBlocked && Files::Exists(BackupOf(path))) {
@@ -183,6 +188,10 @@ std::unique_ptr<ISaveFile> LoadFile() {
     }
     if (isDamaged) {
         ReportDamage(path, unread, isSound());
+    }
+    // What was not read is not written over.
+    if (unread && !isSound()) {
+        file = nullptr;
     }
     if (!Preferences::HasKey(MIGRATED_KEY) && HasLegacyFile()) {
         MigrateLegacyFile(file.get());
