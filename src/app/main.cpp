@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/input/event_pump.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
 
@@ -85,6 +86,10 @@ int main(int argc, char** argv) try {
         ->check(CLI::ExistingFile);
     CLI11_PARSE(commandLine, argc, argv);
 
+    if (const std::string problem = Folders::Unusable(dataFolder); !problem.empty()) {
+        throw std::runtime_error(
+            fmt::format("--data \"{}\" cannot hold the game's progress: {}.", dataFolder, problem));
+    }
     options.dataFolder = std::filesystem::absolute(dataFolder);
     Play(options, microphoneFile);
     return EXIT_SUCCESS;

@@ -1,73 +1,19 @@
-#include "drive/player.h"
-#include "drive/script.h"
-#include "engine/base/log.h"
+#include "app/saved_game_test.h"
+#include "engine/base/strings.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path PlayFolder() {
-    return fs::canonical(AppOptions::DefaultResourceFolder().parent_path() / "test-resources/../play");
-}
-
-/// What a child who comes back does: the map, an activity left through its pause panel, and the map again after the
-/// game has been closed.
-constexpr const char* COMING_BACK = R"(
-until view MAIN_MENU within 60
-tap PlayButton
-until view WORLD_MAP_VIEW within 30
-include parts/home_from_pause.play BALLOON
-restart
-until view MAIN_MENU
-tap PlayButton
-until view WORLD_MAP_VIEW within 30
-)";
-
-/// Saved progress of every kind: the preferences, the signed save file and its backup, and a slush's pictures.
-constexpr const char* FIRST_GAME = R"(
-include parts/tutorial.play
-include parts/slush_booth.play Citro TrampolineMeter 1
-)";
-
-/// Takes away the superuser's right to write where the permissions forbid it, so that a read-only folder is one.
-class WithoutOverridingPermissions {
-public:
-    WithoutOverridingPermissions() {
-        if (syscall(SYS_capget, &m_Header, m_Kept.data()) != 0) {
-            return;
-        }
-        auto reduced = m_Kept;
-        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-            reduced[capability / 32].effective &= ~(1U << (capability % 32));
-        }
-        m_IsReduced = syscall(SYS_capset, &m_Header, reduced.data()) == 0;
-    }
-    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
-    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
-    ~WithoutOverridingPermissions() {
-        if (m_IsReduced) {
-            syscall(SYS_capset, &m_Header, m_Kept.data());
-        }
-    }
-
-private:
-    __user_cap_header_struct m_Header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_Kept{};
-    bool m_IsReduced = false;
-};
 
 /// No file can grow by a single byte, as on a full disk.
 class WithFullDisk {
@@ -109,62 +55,10 @@ private:
     int m_Kept;
 };
 
-class DamagedDataTest : public testing::Test {
-public:
-    ~DamagedDataTest() override { fs::current_path(m_PreviousFolder); }
-
+class DamagedDataTest : public SavedGameTest {
 protected:
-    DamagedDataTest() : m_PreviousFolder(fs::current_path()) {
-        // Screenshots land here.
-        fs::current_path(m_Screenshots.Path());
-        EXPECT_THAT(Play(FIRST_GAME, m_Seed.Path()), testing::Each(testing::IsEmpty()));
-    }
-
-    /// The errors that the game logged, each time it was opened; a failed line of the script is one too.
-    std::vector<std::vector<std::string>> Play(const char* script, const fs::path& dataFolder) {
-        std::vector<std::vector<std::string>> launches;
-        std::ostringstream output;
-        Drive::Player player({.dataFolder = dataFolder, .failureShot = "failure.png"}, output);
-        player.GetLog().AllowErrors("");
-        player.AddSetting([&launches] {
-            std::vector<std::string>& errors = launches.emplace_back();
-            Log::Written().Add(Callback<eLogLevel, std::string_view>::Unowned([&errors](eLogLevel level, auto text) {
-                if (level == eLogLevel::Error) {
-                    errors.emplace_back(text);
-                }
-            }));
-        });
-        std::istringstream source(script);
-        if (!player.Play(Drive::ParseScript(source, "script", PlayFolder()))) {
-            launches.push_back({output.str()});
-        }
-        return launches;
-    }
-
-    /// A copy of the saved game to spoil.
-    fs::path Copy(const std::string& name) {
-        const fs::path copy = m_Copies.Path() / name;
-        fs::copy(m_Seed.Path(), copy, fs::copy_options::recursive);
-        return copy;
-    }
-
     /// Plays the child's coming back on the folder made read-only, for any user.
     void PlayReadOnly(const fs::path& folder);
-
-    std::vector<fs::path> SavedFiles() const {
-        std::vector<fs::path> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Seed.Path())) {
-            if (entry.is_regular_file()) {
-                files.push_back(fs::relative(entry.path(), m_Seed.Path()));
-            }
-        }
-        return files;
-    }
-
-    Drive::ScratchFolder m_Screenshots;
-    Drive::ScratchFolder m_Seed;
-    Drive::ScratchFolder m_Copies;
-    fs::path m_PreviousFolder;
 };
 
 void Garble(const fs::path& file) {
@@ -224,7 +118,7 @@ TEST_F(DamagedDataTest, AnySavedFileDamagedIsOneClearErrorAndTheGamePlaysOn) {
 
 TEST_F(DamagedDataTest, AReadOnlyDataFolderIsOneClearErrorAndTheGamePlaysOn) {
     for (const bool isNew : {false, true}) {
-        const fs::path folder = isNew ? m_Copies.Path() / "new and read-only" : Copy("read-only");
+        const fs::path folder = isNew ? Copies() / "new and read-only" : Copy("read-only");
         fs::create_directories(folder);
         PlayReadOnly(folder);
     }
@@ -246,13 +140,69 @@ void DamagedDataTest::PlayReadOnly(const fs::path& folder) {
     }
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_THAT(launches, OneErrorEachLaunch()) << folder << testing::PrintToString(launches);
+    const auto saysSo = testing::AllOf(testing::HasSubstr("Progress cannot be kept"),
+                                       testing::HasSubstr(folder.string()), testing::HasSubstr("Permission denied"));
+    EXPECT_THAT(launches, testing::Each(testing::Each(saysSo))) << testing::PrintToString(launches);
+}
+
+TEST_F(DamagedDataTest, AFileOrFolderThatCannotBeReadCostsThatAloneAndIsNotWrittenOver) {
+    const KeptProgress saved = ProgressIn(Seed());
+    ASSERT_FALSE(saved.hearts.empty());
+    // Each saved file, and each folder that holds one but the data folder itself.
+    std::set<fs::path> unreadable;
+    for (const fs::path& file : SavedFiles()) {
+        for (fs::path part = file; !part.empty(); part = part.parent_path()) {
+            unreadable.insert(part);
+        }
+    }
+    for (const fs::path& file : unreadable) {
+        const std::string name = file.filename().string();
+        const fs::path folder = Copy("unreadable-" + Strings::Replace(file.string(), "/", "-"));
+        const fs::perms kept = fs::status(folder / file).permissions();
+        fs::permissions(folder / file, fs::perms::none);
+        std::vector<std::vector<std::string>> launches;
+        {
+            const WithoutOverridingPermissions asAnyUser;
+            launches = Play(COMING_BACK, folder);
+        }
+        fs::permissions(folder / file, kept);
+        ASSERT_EQ(launches.size(), 2U) << name << ":\n" << testing::PrintToString(launches);
+        // Read, it is said once a launch, and a copy from its backup is readable again at the second; the folder of
+        // both the configurations and the save file is said once for each.
+        EXPECT_THAT(launches, testing::Each(testing::AllOf(testing::SizeIs(testing::Le(name == "files" ? 2 : 1)),
+                                                           testing::Each(testing::HasSubstr(name)))))
+            << name << ":\n"
+            << testing::PrintToString(launches);
+        EXPECT_THAT(Lost(saved, ProgressIn(folder)), testing::IsEmpty()) << name;
+    }
+}
+
+TEST_F(DamagedDataTest, AMissingPictureOrAFileInPlaceOfItsFolderIsOneClearError) {
+    const fs::path picture = "files/Textures/EntityData/Slush/SlushGlass0.png";
+    ASSERT_TRUE(fs::exists(Seed() / picture));
+    // The slush of the saved game was drunk; here it still waits in its place.
+    const auto undrunk = [](int launch) {
+        if (launch == 1) {
+            ChangeRecord("SlushGlass0", R"("Empty":true)", R"("Empty":false)");
+        }
+    };
+    const fs::path removed = Copy("removed");
+    fs::remove(removed / picture);
+    EXPECT_THAT(Play(COMING_BACK, removed, undrunk),
+                testing::Each(testing::ElementsAre(testing::HasSubstr("SlushGlass0.png is missing"))));
+
+    const fs::path blocked = Copy("blocked");
+    fs::remove_all(blocked / "files/Textures");
+    std::ofstream(blocked / "files/Textures") << "not a folder";
+    EXPECT_THAT(Play(COMING_BACK, blocked, undrunk),
+                testing::Each(testing::ElementsAre(testing::HasSubstr("Textures\" is a file, not a folder"))));
 }
 
 TEST_F(DamagedDataTest, AFullDiskIsOneClearErrorAndTheGamePlaysOn) {
     const fs::path folder = Copy("full");
     std::vector<std::vector<std::string>> launches;
     {
-        const WithErrorsInFile log(m_Copies.Path() / "errors.txt");
+        const WithErrorsInFile log(Copies() / "errors.txt");
         const WithFullDisk full;
         launches = Play(COMING_BACK, folder);
     }

@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/device_facts.h"
+#include "engine/platform/disk_faults.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -181,6 +182,28 @@ TEST_F(SaveManagerTest, WithBothFilesEditedSecureKeysUseEncryptedPreferences) {
     EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 5);
     EXPECT_TRUE(TakeError("is damaged and has no sound backup"));
     EXPECT_EQ(EncryptedPreferences::GetValue("Coins"), "5");
+}
+
+TEST_F(SaveManagerTest, ASaveFileTheDiskWillNotGiveComesFromItsBackupOrIsLeftAsItIs) {
+    QuitWith42Coins();
+    Restart();
+    DiskFaults::Current().FailFile(SaveFile(".ssf"), eDiskError::NoPermission, "open");
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+    EXPECT_TRUE(TakeError("could not be read (Permission denied); the game goes on from its backup"));
+
+    // With neither to be had, nothing is written over them, however much the child plays.
+    Quit();
+    const std::string kept = Files::ReadBytes(SaveFile(".ssf"));
+    Restart();
+    DiskFaults::Current().FailFile(SaveFile(".ssf"), eDiskError::InputOutput, "read");
+    DiskFaults::Current().FailFile(SaveFile(".ssfbackup"), eDiskError::InputOutput, "read");
+    WithSecureCoins().Save("Coins", 5);
+    Saves().Save();
+    Saves().AwaitWrites();
+    EXPECT_TRUE(TakeError("could not be read (Input/output error), nor its backup; it is left as it is"));
+    Quit();
+    EXPECT_EQ(Files::ReadBytes(SaveFile(".ssf")), kept);
+    EXPECT_EQ(Files::ReadBytes(SaveFile(".ssfbackup")), kept);
 }
 
 TEST_F(SaveManagerTest, ASaveFileThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {

@@ -50,9 +50,10 @@ TEST_F(CakePlaceTest, ANewCakeComesIntoViewOnceAndATapSitsTheChildDownToEatIt) {
     EXPECT_TRUE(cake.Owner().IsActiveSelf());
     EXPECT_FALSE(Record()->IsDirty());
 
-    // Without its picture an unchanged cake stays hidden.
+    // Without its picture an unchanged cake stays hidden, and the loss is said.
     cake.Load();
     EXPECT_FALSE(cake.Owner().IsActiveSelf());
+    EXPECT_TRUE(TakeError("CakeEntityObject1.png is missing"));
 
     Record()->SetIsDirty(true);
     cake.Load();
@@ -69,6 +70,7 @@ TEST_F(CakePlaceTest, ATapWhileThePayoffHoldsTheMapWobblesTheCakeAndOpensNothing
     Record()->SetEated(false);
     Record()->SetIsDirty(true);
     cake.Load();
+    EXPECT_TRUE(TakeError("CakeEntityObject1.png is missing"));
     TouchContext& touches = WorldMap::Touch::TouchManager::Instance()->Context();
     touches.SetCurrentState(WorldMap::Touch::eStateId::BLOCK_STATE);
     RunFrames(1);

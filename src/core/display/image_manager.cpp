@@ -12,13 +12,40 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 namespace ImageManager {
 namespace {
 
-/// The damaged pictures already reported: a picture of the map is read at every visit.
+/// The pictures lost already reported, on reading or on writing: a picture of the map is read at every visit.
 struct DamagedPictures {
     std::set<Files::Path> reported;
 };
+
+void ReportLost(const Files::Path& file, std::string_view problem) {
+    if (PerApp<DamagedPictures>::Get().reported.insert(file).second) {
+        Log::Error("The saved picture {} {}; the game goes on without it.", file.string(), problem);
+    }
+}
+
+/// A file where a folder of the path should be hides the picture as surely as its removal, and so does a folder that
+/// cannot be searched.
+std::string MissingProblem(const Files::Path& file) {
+    try {
+        Files::ReadBytes(file);
+    } catch (const FileError& error) {
+        if (error.Reason() && error.Reason() != std::errc::no_such_file_or_directory &&
+            error.Reason() != std::errc::not_a_directory) {
+            return fmt::format("cannot be read ({})", error.Reason().message());
+        }
+    }
+    for (Files::Path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        if (Files::Exists(folder)) {
+            return fmt::format("cannot be read: \"{}\" is a file, not a folder", folder.string());
+        }
+    }
+    return "is missing";
+}
 
 /// Encoding a picture and waiting for the disk take longer than a frame, so pictures are kept beside the frames. Any
 /// other use of the files waits for them first, so that it finds them as the game left them.
@@ -46,7 +73,12 @@ public:
 private:
     void Report() {
         for (const WriteQueue::Finished& finished : m_Queue.TakeFinished()) {
-            if (finished.error && m_Queue.IsFirstFailure()) {
+            if (!finished.error) {
+                continue;
+            }
+            // A picture that could not be written is not said again as missing.
+            PerApp<DamagedPictures>::Get().reported.insert(finished.file.lexically_normal());
+            if (m_Queue.IsFirstFailure()) {
                 Log::Error("The picture {} could not be kept: {}", finished.file.string(), *finished.error);
             }
         }
@@ -114,18 +146,24 @@ void SaveTextureToDisk(const std::string& directory, const std::string& filename
     Writes().Add(PathOf(directory, filename), texture.Pixels());
 }
 
-std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename) {
+std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename, bool isKept) {
     Writes().Settle();
     const Files::Path file = PathOf(directory, filename);
     // A folder in the picture's place is as damaged as a picture that cannot be read.
     if (!Files::Exists(file) && !Files::FolderExists(file)) {
+        if (isKept) {
+            ReportLost(file, MissingProblem(file));
+        }
         return nullptr;
     }
     auto texture = std::make_shared<Texture>();
-    if (Files::FolderExists(file) || !texture->LoadImage(Files::ReadBytes(file))) {
-        if (PerApp<DamagedPictures>::Get().reported.insert(file).second) {
-            Log::Error("The saved picture {} is damaged; the game goes on without it.", file.string());
+    try {
+        if (Files::FolderExists(file) || !texture->LoadImage(Files::ReadBytes(file))) {
+            ReportLost(file, "is damaged");
+            return nullptr;
         }
+    } catch (const FileError& error) {
+        ReportLost(file, fmt::format("cannot be read ({})", error.Reason() ? error.Reason().message() : error.what()));
         return nullptr;
     }
     return texture;

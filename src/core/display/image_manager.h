@@ -34,8 +34,10 @@ std::shared_ptr<Texture> RenderToTexture(std::span<Camera* const> cameras, int w
 
 /// Creates the directory. The picture as it is now is encoded and written beside the frames; a failure is logged.
 void SaveTextureToDisk(const std::string& directory, const std::string& filename, Texture& texture);
-/// Null when the file is missing or holds no picture.
-std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename);
+/// Null when the file is missing, cannot be read or holds no picture. All but a missing file are said once a run, and a
+/// missing one too when the game kept it: a record then names it.
+std::shared_ptr<Texture> LoadTextureFromDisk(const std::string& directory, const std::string& filename,
+                                             bool isKept = false);
 void DeleteFileFromDisk(const std::string& directory, const std::string& filename);
 /// Does nothing when the old file is missing; throws FileError when the new one exists.
 void RenameFileFromDisk(const std::string& oldDirectory, const std::string& oldFilename,

@@ -43,19 +43,43 @@ std::string ReadOrEmpty(const Files::Path& file) {
     }
 }
 
-/// The machine's id is private to it, so only a digest bound to this game is used. Where there is no such id, as in
-/// many containers, one is made up and kept with the data that it signs.
-std::string FindIdentifier() {
-    const Files::Path madeUp = Folders::Data() / "device-id";
-    std::string source = ReadOrEmpty(madeUp);
-    if (source.empty()) {
-        source = ReadOrEmpty("/etc/machine-id");
+/// What the file holds; none when it is not there. A file that is there but cannot be read throws.
+std::optional<std::string> ReadIfThere(const Files::Path& file) {
+    if (!Files::Exists(file)) {
+        return std::nullopt;
     }
-    if (source.empty()) {
-        source = Crypto::NewUuid();
-        Guarded("Keeping the device id", [&] { Files::Write(madeUp, source); });
-    }
+    std::string text(Strings::Trim(Files::ReadText(file)));
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
+}
+
+std::string Digest(const std::string& source) {
     return Encoding::ToLowerHex(Crypto::Sha256(AppInfo::IDENTIFIER + source).substr(0, IDENTIFIER_BYTES));
+}
+
+/// The machine's id is private to it, so only a digest bound to this game is used. Where there is no such id, as in
+/// many containers, one is made up and kept with the data that it signs. An id that is there but cannot be read must
+/// not be replaced by a new one for good: all that it signed would be lost with it.
+void FindIdentifier(DeviceFacts& facts) {
+    const Files::Path madeUp = Folders::Data() / "device-id";
+    std::optional<std::string> source;
+    try {
+        source = ReadIfThere(madeUp);
+        if (!source) {
+            source = ReadIfThere("/etc/machine-id");
+        }
+    } catch (const FileError& error) {
+        Log::Error("The device's id could not be read ({}); the save file is left as it is, and what it would keep "
+                   "is not kept in this run.",
+                   error.what());
+        facts.identifier = Digest(Crypto::NewUuid());
+        facts.isIdentifierKnown = false;
+        return;
+    }
+    if (!source) {
+        source = Crypto::NewUuid();
+        Guarded("Keeping the device id", [&] { Files::Write(madeUp, *source); });
+    }
+    facts.identifier = Digest(*source);
 }
 
 std::string FindProcessorType() {
@@ -110,7 +134,7 @@ void Measure(DeviceFacts& facts) {
 
 struct MeasuredFacts {
     MeasuredFacts() {
-        facts.identifier = FindIdentifier();
+        FindIdentifier(facts);
         if (!Application::Current().Options().isHeadless) {
             Measure(facts);
         }
@@ -148,10 +172,17 @@ eBatteryStatus StatusOf(SDL_PowerState state) {
     }
 }
 
+/// A data folder that could not be made is measured where it would be.
 std::filesystem::space_info DataSpace() {
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(Folders::Data(), error);
-    return error ? std::filesystem::space_info{} : space;
+    Files::Path folder = Folders::Data();
+    while (!Files::FolderExists(folder) && folder.has_relative_path()) {
+        folder = folder.parent_path();
+    }
+    try {
+        return Files::Space(folder);
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 } // namespace

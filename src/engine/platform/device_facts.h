@@ -55,6 +55,9 @@ struct DeviceFacts {
 
     /// Stable across runs: it signs the save file. 32 hexadecimal digits.
     std::string identifier;
+    /// False for a run whose identifier could not be read: it is then made up for the run alone, and what it signs
+    /// is neither read nor written.
+    bool isIdentifierKnown = true;
     std::string name = "Headless";
     std::string model = "Desktop";
     std::string operatingSystem = "Linux";

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/platform/disk_faults.h"
 #include "engine/platform/encoding.h"
 
 namespace Files {
@@ -56,7 +57,7 @@ using Stream = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 void Check(std::error_code error, std::string_view verb, const Path& path) {
     if (error) {
-        throw FileError(fmt::format("Could not {} \"{}\": {}", verb, path.string(), error.message()));
+        throw FileError(fmt::format("Could not {} \"{}\": {}", verb, path.string(), error.message()), error);
     }
 }
 
@@ -64,11 +65,55 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// The disk's error that a test set for this call, if any.
+std::optional<eDiskError> Fault(std::string_view verb, const Path& path) {
+    DiskFaults* faults = DiskFaults::Find();
+    return faults != nullptr ? faults->Meet(verb, path) : std::nullopt;
+}
+
+std::error_code FaultCode(std::string_view verb, const Path& path) {
+    const std::optional<eDiskError> fault = Fault(verb, path);
+    return fault ? DiskFaults::CodeOf(*fault) : std::error_code();
+}
+
+/// Says the fault as the disk's own error would be said.
+void CheckFault(std::string_view verb, const Path& path, std::string_view wording) {
+    Check(FaultCode(verb, path), wording, path);
+}
+
+bool WriteAll(std::FILE& stream, std::string_view bytes) {
+    return bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, &stream) == 1;
+}
+
+/// A full disk takes the first part of the bytes, and then no more.
+std::error_code WriteCutShort(std::FILE& stream, std::string_view bytes) {
+    WriteAll(stream, bytes.substr(0, bytes.size() / 2));
+    std::fflush(&stream);
+    return DiskFaults::CodeOf(eDiskError::ShortWrite);
+}
+
 std::error_code WriteToDisk(const Path& file, std::string_view bytes) {
+    if (const std::error_code fault = FaultCode("open", file)) {
+        return fault;
+    }
     const Stream stream(std::fopen(file.c_str(), "wbe"), &std::fclose);
-    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-                         std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;
+    if (!stream) {
+        return LastError();
+    }
+    if (const std::optional<eDiskError> fault = Fault("write", file)) {
+        return *fault == eDiskError::ShortWrite ? WriteCutShort(*stream, bytes) : DiskFaults::CodeOf(*fault);
+    }
+    const bool written =
+        WriteAll(*stream, bytes) && std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;
     return written ? std::error_code() : LastError();
+}
+
+/// Named after the file it replaces.
+void Rename(const Path& from, const Path& to, std::error_code& error) {
+    error = FaultCode("rename", to);
+    if (!error) {
+        fs::rename(from, to, error);
+    }
 }
 
 template <class Iterator>
@@ -77,6 +122,7 @@ std::vector<Path> ListOfType(const Path& folder, fs::file_type type) {
     if (!FolderExists(folder)) {
         return paths;
     }
+    CheckFault("list", folder, "list");
     std::error_code error;
     for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
         std::error_code ignored;
@@ -102,10 +148,12 @@ bool FolderExists(const Path& folder) {
 }
 
 std::string ReadBytes(const Path& file) {
+    CheckFault("open", file, "read");
     const Stream stream(std::fopen(file.c_str(), "rbe"), &std::fclose);
     if (!stream) {
         Check(LastError(), "read", file);
     }
+    CheckFault("read", file, "read");
     std::string bytes;
     std::array<char, READ_CHUNK_BYTES> chunk{};
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), stream.get())) {
@@ -132,7 +180,7 @@ void Write(const Path& file, std::string_view bytes) {
     const Path draft = DraftOf(file, getpid());
     std::error_code error = WriteToDisk(draft, bytes);
     if (!error) {
-        fs::rename(draft, file, error);
+        Rename(draft, file, error);
     }
     if (error) {
         std::error_code ignored;
@@ -159,26 +207,40 @@ void Copy(const Path& from, const Path& to) {
 
 void Move(const Path& from, const Path& to) {
     std::error_code error;
-    fs::rename(from, to, error);
+    Rename(from, to, error);
     Check(error, "move", from);
 }
 
 void Delete(const Path& file) {
+    CheckFault("remove", file, "delete");
     if (unlink(file.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
         Check(LastError(), "delete", file);
     }
 }
 
 void CreateFolder(const Path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
+    std::error_code error = FaultCode("create folder", folder);
+    if (!error) {
+        fs::create_directories(folder, error);
+    }
     Check(error, "create", folder);
 }
 
 void DeleteFolder(const Path& folder) {
+    CheckFault("remove", folder, "delete");
     std::error_code error;
     fs::remove_all(folder, error);
     Check(error, "delete", folder);
+}
+
+std::filesystem::space_info Space(const Path& folder) {
+    std::error_code error = FaultCode("free space", folder);
+    std::filesystem::space_info space{};
+    if (!error) {
+        space = fs::space(folder, error);
+    }
+    Check(error, "measure the free space of", folder);
+    return space;
 }
 
 std::vector<Path> List(const Path& folder) {

@@ -5,14 +5,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    FileError(const std::string& message, std::error_code reason) : std::runtime_error(message), m_Reason(reason) {}
+
+    /// The disk's own error, when it gave one.
+    [[nodiscard]] std::error_code Reason() const { return m_Reason; }
+
+private:
+    std::error_code m_Reason;
 };
 
-/// Whole-file access. What cannot be done throws `FileError`; the tests for existence never throw.
+/// Whole-file access. What cannot be done throws `FileError`; the tests for existence never throw. A test can make any
+/// call but those fail as a disk does (`DiskFaults`).
 namespace Files {
 
 using Path = std::filesystem::path;
@@ -38,6 +47,9 @@ void Delete(const Path& file);
 void CreateFolder(const Path& folder);
 /// With everything in it. A missing folder is no error.
 void DeleteFolder(const Path& folder);
+
+/// The room on the disk that holds the folder.
+std::filesystem::space_info Space(const Path& folder);
 
 /// The listings are sorted, and empty for a missing folder.
 std::vector<Path> List(const Path& folder);

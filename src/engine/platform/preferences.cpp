@@ -67,9 +67,11 @@ struct Reading {
     /// It ends with a digest, and the digest does not match.
     bool isBroken = false;
     int damagedLineCount = 0;
+    /// Why the disk would not give the copy, when it would not.
+    std::optional<std::string> readError;
 
     /// A copy from before the files were sealed is trusted as far as its lines can be read.
-    [[nodiscard]] bool IsSound() const { return exists && !isBroken && damagedLineCount == 0; }
+    [[nodiscard]] bool IsSound() const { return exists && !readError && !isBroken && damagedLineCount == 0; }
 };
 
 Reading ReadCopy(const Files::Path& file) {
@@ -78,7 +80,13 @@ Reading ReadCopy(const Files::Path& file) {
         return reading;
     }
     reading.exists = true;
-    std::string text = Files::ReadBytes(file);
+    std::string text;
+    try {
+        text = Files::ReadBytes(file);
+    } catch (const FileError& error) {
+        reading.readError = error.what();
+        return reading;
+    }
     // Every line ends with a line break: a last line without one was cut short, and its value with it.
     if (!text.empty() && !text.ends_with('\n')) {
         ++reading.damagedLineCount;
@@ -184,10 +192,15 @@ private:
         return text + DigestLine(text);
     }
 
-    /// The file, then its backup: a game ended between the two leaves one copy whole, old or new.
+    /// The file, then its backup: a game ended between the two leaves one copy whole, old or new. A copy that the disk
+    /// would not give is left as it is, since what it holds is not known.
     void WriteCopies(const std::string& text) {
-        m_Writes.Add(m_File, text);
-        m_Writes.Add(m_Backup, text);
+        if (!m_IsFileKept) {
+            m_Writes.Add(m_File, text);
+        }
+        if (!m_IsBackupKept) {
+            m_Writes.Add(m_Backup, text);
+        }
     }
 
     void FinishWrites() {
@@ -211,7 +224,8 @@ private:
         m_SecondsUntilWrite = RETRY_DELAY_SECONDS;
     }
 
-    /// A damaged file gives way to its backup whole; without a sound backup, what can be read of it is kept.
+    /// A damaged file, or one that the disk would not give, gives way to its backup whole; without a sound backup,
+    /// what can be read of it is kept.
     void Read() {
         Reading main = ReadCopy(m_File);
         if (main.IsSound() && (main.isSealed || !Files::Exists(m_Backup))) {
@@ -223,21 +237,48 @@ private:
         if (backup.IsSound() && backup.isSealed) {
             m_Values = std::move(backup.values);
             MarkChanged();
-            if (main.exists) {
-                Log::Error("The preferences in \"{}\" were damaged; the game goes on from their backup.",
-                           m_File.string());
-            }
+            ReportBackupUsed(main);
             return;
         }
-        Reading& best = main.exists ? main : backup;
-        const std::string bestFile = (main.exists ? m_File : m_Backup).string();
+        if (main.readError || backup.readError) {
+            KeepUnreadCopies(main, backup);
+        }
+        Reading& best = main.exists && !main.readError ? main : backup;
+        const std::string bestFile = (&best == &main ? m_File : m_Backup).string();
         m_Values = std::move(best.values);
+        if (best.readError) {
+            return;
+        }
         if (best.damagedLineCount > 0) {
             Log::Error("The preferences in \"{}\" were damaged: {} of their lines could not be read and are left out.",
                        bestFile, best.damagedLineCount);
         } else if (best.isBroken || (best.exists && !best.isSealed && backup.exists)) {
             Log::Error("The preferences in \"{}\" were damaged and have no sound backup; what could be read is kept.",
                        bestFile);
+        }
+    }
+
+    void ReportBackupUsed(const Reading& main) const {
+        if (main.readError) {
+            Log::Error("The preferences could not be read ({}); the game goes on from their backup.", *main.readError);
+        } else if (main.exists) {
+            Log::Error("The preferences in \"{}\" were damaged; the game goes on from their backup.", m_File.string());
+        }
+    }
+
+    /// What the disk would not give may still be whole, once the disk or its owner is put right.
+    void KeepUnreadCopies(const Reading& main, const Reading& backup) {
+        m_IsFileKept = main.readError.has_value();
+        m_IsBackupKept = backup.readError.has_value();
+        const std::string& error = main.readError ? *main.readError : *backup.readError;
+        if (m_IsFileKept && (m_IsBackupKept || !backup.exists)) {
+            Log::Error("Progress cannot be kept: the preferences could not be read ({}), and are left as they are on "
+                       "the disk.",
+                       error);
+        } else {
+            Log::Error(
+                "The preferences could not be read whole ({}); the copy that could not be read is left as it is.",
+                error);
         }
     }
 
@@ -260,6 +301,8 @@ private:
     std::map<std::string, Value, std::less<>> m_Values;
     /// None while the file is up to date.
     std::optional<double> m_SecondsUntilWrite;
+    bool m_IsFileKept = false;
+    bool m_IsBackupKept = false;
     /// Waiting for the disk can take longer than a frame, so the file is written beside the frames.
     WriteQueue m_Writes;
 };

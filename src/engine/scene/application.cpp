@@ -4,7 +4,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/read_ahead_source.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/disk_faults.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/system_heap.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame_loop.h"
@@ -28,7 +30,8 @@ std::filesystem::path AppOptions::DefaultResourceFolder() {
 Application::Application(AppOptions options, void (*registerTypes)(TypeRegistry&)) : m_Options(std::move(options)) {
     PerApp<RunningApp>::Get().app = this;
     SystemHeap::ReturnLargeBlocks();
-    // Made early, to be there for the destructors of all that comes later.
+    // Made early, to be there for the destructors of all that comes later; the writer threads look for the faults.
+    DiskFaults::Current();
     FrameLoop::Current();
     Lifecycle::Current();
     SceneStack::Current();
@@ -66,6 +69,9 @@ Application* Application::Find() {
 }
 
 void Application::Launch(std::string_view firstScene) {
+    if (!m_Options.dataFolder.empty()) {
+        Folders::CheckDataIsWritable();
+    }
     for (void (*hook)() : TypeRegistry::Current().LaunchHooks()) {
         Guarded("A launch hook failed", hook);
     }

@@ -70,7 +70,10 @@ void DataServerClientCache::Write(const std::string& key, std::string_view conte
         DeleteLegacyFile(key);
         Files::Write(GetFilePath(key), content);
     } catch (const FileError& error) {
-        Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to save config to disk: {0}", error.what());
+        // A read-only, full or failing disk fails every write of the run alike, and is said once for them all.
+        if (WriteQueue::IsFirstFailureOfRun()) {
+            Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to save config to disk: {0}", error.what());
+        }
     }
 }
 
@@ -83,7 +86,9 @@ void DataServerClientCache::Delete(const std::string& key) const {
         DeleteLegacyFile(key);
         Files::Delete(GetFilePath(key));
     } catch (const FileError& error) {
-        Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to delete config from disk: {0}", error.what());
+        if (WriteQueue::IsFirstFailureOfRun()) {
+            Deorvik::LogErrorFormat(DEBUG_TAG, "Unable to delete config from disk: {0}", error.what());
+        }
     }
 }
 
@@ -94,12 +99,15 @@ void DataServerClientCache::Delete() const {
 void DataServerClientCache::Create() const {
     try {
         Files::CreateFolder(m_Path);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
         // A read-only or full data folder fails the saves too, and is said once for all of them.
         if (!WriteQueue::IsFirstFailureOfRun()) {
             return;
         }
         std::string message = "Could not create new directory.";
+        if (error.Reason()) {
+            message += fmt::format(" \"{}\": {}.", m_Path.string(), error.Reason().message());
+        }
         if (const int megabytes = Utils::GetDeviceFreeSpace(); megabytes <= MIN_REQUIRED_DISK_SPACE) {
             message += fmt::format(" Available disk space: {} MB.", megabytes);
         }

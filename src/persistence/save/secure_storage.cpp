@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/platform/device_facts.h"
@@ -80,6 +82,37 @@ bool RestoreBackup(const Files::Path& path) {
     }
 }
 
+/// Why the disk will not give the file, or none when it will or the file is not there: a file that cannot be read may
+/// be whole. One in a folder that cannot be searched looks missing, and is such a file too.
+std::optional<std::string> ReadError(const Files::Path& file) {
+    try {
+        Files::ReadBytes(file);
+        return std::nullopt;
+    } catch (const FileError& error) {
+        if (error.Reason() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        return error.Reason() ? error.Reason().message() : error.what();
+    }
+}
+
+void ReportDamage(const Files::Path& path, const std::optional<std::string>& unread, bool isSound) {
+    if (isSound) {
+        Log::Error("The save file {} {}; the game goes on from its backup.", path.string(),
+                   unread ? fmt::format("could not be read ({})", *unread) : "was damaged");
+    } else if (!std::exchange(PerApp<DamageReport>::Get().isReported, true)) {
+        if (unread) {
+            Log::Error("The save file {} could not be read ({}), nor its backup; it is left as it is, and what it "
+                       "would keep is not kept in this run.",
+                       path.string(), *unread);
+        } else {
+            Log::Error("The save file {} is damaged and has no sound backup; the game starts again from the "
+                       "beginning.",
+                       path.string());
+        }
+    }
+}
+
 bool HasLegacyFile() {
     const auto holdsIt = [](const Files::Path& folder) {
         return AndroidFileStorage::FileExists(SaveFileIn(folder, EncryptedSaveFile::FILE_EXTENSION));
@@ -134,24 +167,31 @@ void MigrateLegacyFile(SignedSaveFile* destination) {
 } // namespace
 
 std::unique_ptr<ISaveFile> LoadFile() {
+    // Read with another device's id the file would look damaged, and be written over.
+    if (!DeviceFacts::Current().isIdentifierKnown) {
+        return nullptr;
+    }
     const Files::Path path = SaveFileIn(AndroidFileStorage::InternalFilesPath(), SIGNED_SAVE_FILE_EXTENSION);
     std::unique_ptr<SignedSaveFile> file = LoadSignedSaveFile(path);
     const auto isSound = [&] { return file && file->IsTrusted(); };
     // A file that is there but cannot be trusted is said once, plainly: the child's progress depends on it.
     // A folder in the file's place cannot be replaced by the backup: the backup is then read and written in its own.
     const bool isBlocked = !path.empty() && Files::FolderExists(path);
-    const bool isDamaged = !path.empty() && (Files::Exists(path) || isBlocked) && !isSound();
+    // Asked before the backup takes the file's place.
+    const std::optional<std::string> unread =
+        !isSound() && !path.empty() && !isBlocked ? ReadError(path) : std::nullopt;
+    const bool isDamaged = !path.empty() && (Files::Exists(path) || isBlocked || unread) && !isSound();
     if (!isSound() && RestoreBackup(path)) {
         file = LoadSignedSaveFile(path);
     } else if (isBlocked && Files::Exists(BackupOf(path))) {
         file = LoadSignedSaveFile(BackupOf(path));
     }
-    if (isDamaged && isSound()) {
-        Log::Error("The save file {} was damaged; the game goes on from its backup.", path.string());
+    if (isDamaged) {
+        ReportDamage(path, unread, isSound());
     }
-    if (isDamaged && !isSound() && !std::exchange(PerApp<DamageReport>::Get().isReported, true)) {
-        Log::Error("The save file {} is damaged and has no sound backup; the game starts again from the beginning.",
-                   path.string());
+    // What was not read is not written over.
+    if (unread && !isSound()) {
+        file = nullptr;
     }
     if (!Preferences::HasKey(MIGRATED_KEY) && HasLegacyFile()) {
         MigrateLegacyFile(file.get());

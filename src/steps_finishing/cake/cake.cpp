@@ -24,6 +24,11 @@ namespace {
 
 constexpr const char* PLATE_NAME = "Plate";
 
+/// A decoration the child added was kept with its picture.
+bool IsKept(const std::optional<std::vector<std::string>>& addedItems) {
+    return addedItems && !addedItems->empty();
+}
+
 std::vector<std::string> AddedItemIds(const RecipeStep& step) {
     std::vector<std::string> ids;
     for (const auto& [id, quantity] : step.AddedItems()) {
@@ -188,8 +193,8 @@ void Cake::Load(const std::string& entityId) {
     if (record->CakeColor()) {
         ApplyDessertColor(*record->CakeColor());
     }
-    LoadCanvasPicture(m_SprinklesCanvasRenderer, PictureName(SPRINKLES_PICTURE, index));
-    LoadCanvasPicture(m_IcingCanvasRenderer, PictureName(ICING_PICTURE, index));
+    LoadCanvasPicture(m_SprinklesCanvasRenderer, PictureName(SPRINKLES_PICTURE, index), IsKept(record->Sprinkles()));
+    LoadCanvasPicture(m_IcingCanvasRenderer, PictureName(ICING_PICTURE, index), IsKept(record->IcingColors()));
     MaskSprinklesWithIcing();
     LoadCandles(*record);
     LoadTreats(*record);
@@ -241,13 +246,13 @@ void Cake::LoadTreats(const CakeEntityData& record) {
     }
 }
 
-void Cake::LoadCanvasPicture(Renderer* canvasRenderer, const std::string& fileName) {
+void Cake::LoadCanvasPicture(Renderer* canvasRenderer, const std::string& fileName, bool isKept) {
     Material* material = canvasRenderer != nullptr ? canvasRenderer->OwnMaterial() : nullptr;
     if (material == nullptr) {
         return;
     }
     // A missing picture shows nothing, rather than the surface's own texture.
-    std::shared_ptr<Texture> picture = ImageManager::LoadTextureFromDisk(PictureFolder(), fileName);
+    std::shared_ptr<Texture> picture = ImageManager::LoadTextureFromDisk(PictureFolder(), fileName, isKept);
     material->SetMainTexture(picture ? std::move(picture) : std::make_shared<RenderTexture>(1, 1));
 }
 

@@ -68,7 +68,8 @@ private:
     void LoadTreats(const CakeEntityData& record);
     void MaskSprinklesWithIcing();
     static void SaveCanvasPicture(Renderer* canvasRenderer, const std::string& fileName);
-    static void LoadCanvasPicture(Renderer* canvasRenderer, const std::string& fileName);
+    /// A kept picture is one that the record names: its loss is said.
+    static void LoadCanvasPicture(Renderer* canvasRenderer, const std::string& fileName, bool isKept);
 
     std::string m_CakeID;
     Ref<Renderer> m_IcingCanvasRenderer;

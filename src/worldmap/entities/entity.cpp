@@ -1,5 +1,6 @@
 #include "worldmap/entities/entity.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/components/progression_lock.h"
@@ -27,6 +28,12 @@ void Entity::Save() {
 
 void Entity::Load() {
     LoadFromEntityData(DataManager::Instance().GetPersistentData<EntityData>(*this).get());
+}
+
+void Entity::TryLoad() {
+    if (!Guarded(fmt::format("Loading {} from its record", m_EntityID), [this] { Load(); })) {
+        m_HasFailedToLoad = true;
+    }
 }
 
 bool Entity::IsLocked() const {

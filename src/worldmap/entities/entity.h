@@ -39,6 +39,10 @@ public:
 
     virtual void Save();
     virtual void Load();
+    /// `Load`, saying what fails with the entity's id: the rest of the map loads all the same.
+    void TryLoad();
+    /// Its record could not be shown, so the entity saves nothing over it in this run.
+    [[nodiscard]] bool HasFailedToLoad() const { return m_HasFailedToLoad; }
     [[nodiscard]] virtual bool IsLocked() const;
 
 protected:
@@ -55,4 +59,5 @@ private:
     float m_Direction = FACING_VIEWER;
     EntityComponentMap m_EntityComponents;
     bool m_IsEntityBusy = false;
+    bool m_HasFailedToLoad = false;
 };

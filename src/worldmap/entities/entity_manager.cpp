@@ -62,7 +62,7 @@ void EntityManager::RemoveEntity(Entity& entity) {
 
 void EntityManager::Save() {
     for (Entity* entity : GetEntitiesOfType<Entity>()) {
-        if (!entity->EntityID().empty()) {
+        if (!entity->EntityID().empty() && !entity->HasFailedToLoad()) {
             entity->Save();
         }
     }

@@ -56,9 +56,9 @@ void CreationPlaceEntity::OnDestroy() {
     Entity::OnDestroy();
 }
 
-bool CreationPlaceEntity::LoadPictureFrom(const std::string& folder) {
+bool CreationPlaceEntity::LoadPictureFrom(const std::string& folder, bool isKept) {
     const std::shared_ptr<Texture> picture =
-        ImageManager::LoadTextureFromDisk(Utils::PersistentDataPath() + folder, EntityID() + ".png");
+        ImageManager::LoadTextureFromDisk(Utils::PersistentDataPath() + folder, EntityID() + ".png", isKept);
     if (!picture) {
         return false;
     }

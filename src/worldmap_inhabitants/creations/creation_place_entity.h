@@ -32,7 +32,8 @@ protected:
     /// The activity a tap opens, told which place it came from.
     [[nodiscard]] virtual WorldMap::eMiniGameId TappedMinigame() const = 0;
     /// Whether this place's picture, saved under the data folder's FOLDER, was found and put on its renderer.
-    bool LoadPictureFrom(const std::string& folder);
+    /// A kept picture is one that a record names: its loss is said.
+    bool LoadPictureFrom(const std::string& folder, bool isKept);
     /// Brings the place into view: under its twirl when the creation is new, else at once.
     void Appear(bool isNew);
 

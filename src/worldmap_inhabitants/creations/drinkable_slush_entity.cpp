@@ -13,7 +13,8 @@ void DrinkableSlushEntity::Load() {
 }
 
 bool DrinkableSlushEntity::LoadSlushTexture() {
-    return LoadPictureFrom(CustomSlushBowl::PICTURE_FOLDER);
+    const auto record = DataManager::Instance().GetPersistentData<SlushEntityData>(EntityID());
+    return LoadPictureFrom(CustomSlushBowl::PICTURE_FOLDER, record && !record->IsEmpty());
 }
 
 void DrinkableSlushEntity::Show(bool shouldShow) {

@@ -13,7 +13,8 @@ void EatableCakeEntity::Load() {
 }
 
 bool EatableCakeEntity::LoadCakeTexture() {
-    return LoadPictureFrom(Cake::PICTURE_FOLDER);
+    // Only a cake not yet eaten is looked for, and that one was kept with its picture.
+    return LoadPictureFrom(Cake::PICTURE_FOLDER, true);
 }
 
 void EatableCakeEntity::Show(bool shouldShow) {

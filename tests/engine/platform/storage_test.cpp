@@ -5,7 +5,9 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/platform/asset_bundle.h"
+#include "engine/platform/disk_faults.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/write_queue.h"
 #include "engine/platform/zip_archive.h"
@@ -142,6 +144,76 @@ TEST_F(StorageTest, DamagedPreferencesGiveWayToTheirBackupWholeAndAreReportedOnc
     Files::Write(PreferencesFile(), "Hearts\tint\t3\n");
     Restart();
     EXPECT_EQ(Preferences::GetInt("Hearts"), 3);
+}
+
+TEST_F(StorageTest, PreferencesTheDiskWillNotGiveComeFromTheirBackupAndAreNeverWrittenOverUnread) {
+    Preferences::SetInt("Hearts", 4);
+    Restart();
+    DiskFaults::Current().FailFile(PreferencesFile(), eDiskError::NoPermission, "open");
+    EXPECT_EQ(Preferences::GetInt("Hearts"), 4);
+    EXPECT_TRUE(TakeError("the game goes on from their backup"));
+    Preferences::AwaitWrites();
+    DiskFaults::Current().Clear();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Hearts"), 4);
+
+    // With neither copy to be had, what the child does in this run is not written over them.
+    const std::string kept = Files::ReadBytes(PreferencesFile());
+    Restart();
+    DiskFaults::Current().FailFile(PreferencesFile(), eDiskError::InputOutput, "read");
+    DiskFaults::Current().FailFile(DataFolder() / "preferences.backup", eDiskError::InputOutput, "read");
+    EXPECT_EQ(Preferences::GetInt("Hearts"), 0);
+    EXPECT_TRUE(TakeError("Progress cannot be kept: the preferences could not be read"));
+    Preferences::SetInt("Hearts", 1);
+    App().SetPaused(true);
+    Restart();
+    EXPECT_EQ(Files::ReadBytes(PreferencesFile()), kept);
+    EXPECT_EQ(Files::ReadBytes(DataFolder() / "preferences.backup"), kept);
+}
+
+TEST_F(StorageTest, EachKindOfDiskErrorFailsTheCallItIsSetForAndLeavesTheFileAsItWas) {
+    const Files::Path file = DataFolder() / "kept.txt";
+    Files::Write(file, "old");
+    for (const auto& [error, text] : {std::pair{eDiskError::NoPermission, "Permission denied"},
+                                      std::pair{eDiskError::NoSpace, "No space left on device"},
+                                      std::pair{eDiskError::InputOutput, "Input/output error"},
+                                      std::pair{eDiskError::ShortWrite, "No space left on device"}}) {
+        // The folder, the draft opened, written, and put in the file's place.
+        for (int call = 1; call <= 4; ++call) {
+            DiskFaults::Current().FailCall(call, error);
+            EXPECT_THAT([&] { Files::Write(file, "new and longer"); },
+                        testing::ThrowsMessage<FileError>(testing::HasSubstr(text)));
+            EXPECT_EQ(Files::ReadBytes(file), "old");
+            EXPECT_THAT(Files::List(DataFolder()), testing::ElementsAre(file)) << "a draft is left";
+        }
+        DiskFaults::Current().FailCall(1, error);
+        EXPECT_THROW(Files::ReadBytes(file), FileError);
+        DiskFaults::Current().FailCall(1, error);
+        EXPECT_THROW(Files::Delete(file), FileError);
+        DiskFaults::Current().FailCall(1, error);
+        EXPECT_THROW(Files::List(DataFolder()), FileError);
+        DiskFaults::Current().FailCall(1, error);
+        EXPECT_THROW(Files::Space(DataFolder()), FileError);
+        EXPECT_EQ(DiskFaults::Current().FailedCall()->verb, "free space");
+    }
+    EXPECT_EQ(Files::ReadBytes(file), "old");
+}
+
+TEST_F(StorageTest, ADataFolderIsUnusableOnlyWhenEmptyOrAFileStandsInItsWay) {
+    Files::Write(DataFolder() / "file", "");
+    EXPECT_EQ(Folders::Unusable(""), "no folder is named");
+    EXPECT_EQ(Folders::Unusable(DataFolder() / "file"),
+              fmt::format("\"{}\" is a file, not a folder", (DataFolder() / "file").string()));
+    EXPECT_EQ(Folders::Unusable(DataFolder() / "file/below"),
+              fmt::format("\"{}\" is a file, not a folder", (DataFolder() / "file").string()));
+    EXPECT_EQ(Folders::Unusable(DataFolder() / "new/deeper"), "");
+    EXPECT_EQ(Folders::Unusable(DataFolder()), "");
+
+    DiskFaults::Current().FailFile(DataFolder(), eDiskError::NoPermission, "create folder");
+    Folders::CheckDataIsWritable();
+    EXPECT_TRUE(TakeError(fmt::format("Progress cannot be kept: nothing can be written in the data folder \"{}\" "
+                                      "(Permission denied)",
+                                      DataFolder().string())));
 }
 
 TEST_F(StorageTest, APreferencesFileThatIsGoneComesBackFromItsBackup) {

@@ -1,6 +1,7 @@
 #include "activities_party/payoff/minigame_payoff_sequence.h"
 #include "core/values/loose_table.h"
 #include "engine/platform/device_facts.h"
+#include "engine/platform/files.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
@@ -73,6 +74,24 @@ TEST_F(CakeRecordTest, ACakeRebuiltAtItsTableHasTheColourOfItsBatter) {
     EXPECT_EQ(cake.DessertMainColor(), batter);
     auto* body = cake.Owner().FindChild("Eatable/Body")->GetComponent<OrvikSprite>();
     EXPECT_EQ(body->GetMeshRenderer().OwnMaterial()->GetColor("_BatterColor"), batter);
+}
+
+TEST_F(CakeRecordTest, AnIcingPictureMissingOrDamagedIsSaidAndTheCakeStillShows) {
+    Files::Write(Files::Path(Cake::PictureFolder()) / "Icing2.png", "not a picture");
+    for (const std::string index : {"1", "2"}) {
+        auto record = DataManager::Instance().GetPersistentData<CakeEntityData>("CakeEntityObject" + index);
+        record->SetCakeType("CakeRound");
+        record->SetEated(false);
+        record->SetIcingColors({"VanillaIcing"});
+        auto& cake = Spawn<Cake>(R"(<object template="Prefabs/GameScene/Dessert/Cakes/CakeRound"/>)");
+        RunFrames();
+        cake.Load("CakeEntityObject" + index);
+        EXPECT_TRUE(cake.Owner().IsActiveSelf());
+    }
+    EXPECT_TRUE(TakeError("Icing1.png is missing; the game goes on without it"));
+    EXPECT_TRUE(TakeError("Icing2.png is damaged; the game goes on without it"));
+    // The sprinkles were never added, so their picture is not looked for.
+    EXPECT_FALSE(WasLogged("Sprinkles"));
 }
 
 TEST_F(CakeRecordTest, TreatsKeepTheirPlaceSizeAndTurnAcrossARestart) {

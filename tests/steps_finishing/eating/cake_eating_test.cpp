@@ -1,3 +1,4 @@
+#include "core/display/image_manager.h"
 #include "desktop/desktop_permissions.h"
 #include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
@@ -6,6 +7,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "flow/navigation/flow_manager.h"
@@ -67,6 +69,9 @@ protected:
         record->SetCandle(0, "CandleTeal");
         record->SetCandle(1, "CandleCoral");
         record->SetCandle(2, "CandleGold");
+        // The icing's picture, as the decorating step keeps it beside the record.
+        Texture icing(Image(64, 64, {255, 240, 220, 255}));
+        ImageManager::SaveTextureToDisk(Cake::PictureFolder(), "Icing0.png", icing);
     }
 
     void Settle() { FlowSteps::Settle(*this, 2); }

@@ -16,7 +16,7 @@ void LoadingState::OnBegin() {
     const std::vector<Ref<Entity>> entities = EntityManager::Instance()->Entities();
     for (const Ref<Entity>& entity : entities) {
         if (entity && !entity->EntityID().empty()) {
-            entity->Load();
+            entity->TryLoad();
         }
     }
 }
