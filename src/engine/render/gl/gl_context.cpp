@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,6 +27,15 @@ void FillDisplay(int& width, int& height) {
     if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
         width = bounds.w;
         height = bounds.h;
+    }
+}
+
+/// A window larger than the display would be cut at its edges where no window manager fits it in.
+void FitInDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
     }
 }
 
@@ -72,6 +82,8 @@ void GlContext::Create(const std::string& title, int width, int height, unsigned
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     if ((windowFlags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
         FillDisplay(width, height);
+    } else if (m_IsVisible) {
+        FitInDisplay(width, height);
     }
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 windowFlags | SDL_WINDOW_OPENGL);
