@@ -1,8 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <utility>
 
 #include "engine/platform/device_facts.h"
 #include "engine/platform/folders.h"
@@ -47,22 +46,15 @@ protected:
 
     /// Runs until the game has stopped asking: the queued keys have gone out, their answers have started what
     /// follows them, and every download has ended.
-    void Settle(float seconds = 30.0f) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    void Settle() {
         size_t asked = static_cast<size_t>(-1);
-        while (std::chrono::steady_clock::now() < deadline) {
+        const bool hasStopped = WaitUntil([&] {
             RunSeconds(1.1f);
-            while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                RunFrames();
-            }
+            WaitFor([] { return Http::PendingCount() == 0; });
             const size_t now = m_Network.Server().Requests().size();
-            if (now == asked) {
-                return;
-            }
-            asked = now;
-        }
-        ADD_FAILURE() << "the game kept asking";
+            return std::exchange(asked, now) == now;
+        });
+        EXPECT_TRUE(hasStopped) << "the game kept asking";
     }
 
     static std::filesystem::path CreativesFolder() {

@@ -59,12 +59,11 @@ protected:
 
     /// Lets the requests under way end, and those that their answers start, without game time passing.
     void Settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(WaitUntil([this] {
             App().RunFrame(0.0f);
-        }
-        EXPECT_EQ(Http::PendingCount(), 0);
+            return Http::PendingCount() == 0;
+        })) << Http::PendingCount()
+            << " requests are still under way";
     }
 
     /// Runs until the queued keys have gone out and been answered.

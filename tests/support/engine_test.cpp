@@ -4,6 +4,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "support/wait_until.h"
 
 #include <cstdlib>
 
@@ -65,15 +66,17 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float timeoutS
 }
 
 bool EngineTest::WaitFor(const std::function<bool()>& condition, float timeoutSeconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        RunFrames();
-    }
-    return condition();
+    const auto bound =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(timeoutSeconds));
+    return WaitUntil(
+        [&] {
+            if (condition()) {
+                return true;
+            }
+            RunFrames();
+            return false;
+        },
+        bound);
 }
 
 void EngineTest::Provide(const std::string& file, const std::string& contents) {

@@ -3,6 +3,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type_registry.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,10 @@ public:
     void RunSeconds(float seconds);
     /// False when the condition still does not hold after that much game time.
     bool RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 10.0f);
-    /// As RunUntil, but in real time, for what waits on another thread or a server.
-    bool WaitFor(const std::function<bool()>& condition, float timeoutSeconds = 20.0f);
+    /// As RunUntil, but in real time, for what waits on another thread or a server: it runs frames until the
+    /// condition holds, however many that takes within the bound.
+    bool WaitFor(const std::function<bool()>& condition,
+                 float timeoutSeconds = static_cast<float>(GENEROUS_WAIT.count()));
 
     /// Adds or replaces a resource file; the path has its extension.
     void Provide(const std::string& file, const std::string& contents);

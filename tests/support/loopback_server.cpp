@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "support/test_key.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ LoopbackServer::LoopbackServer(Handler handler, const TestKey* key) : m_State(st
     }
     m_State->origin = fmt::format("{}://{}:{}", key ? "https" : "http", LOOPBACK, port);
     m_State->listener = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!WaitUntil([&server] { return server.is_running(); })) {
+        throw std::runtime_error("The loopback server did not start listening");
     }
 }
 

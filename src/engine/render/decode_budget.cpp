@@ -3,7 +3,9 @@
 bool DecodeBudget::Enter(Claim& claim) {
     std::unique_lock lock(m_Mutex);
     // The first is let in whatever its size: a picture larger than the budget is still decoded, alone.
+    ++m_Waiting;
     m_Room.wait(lock, [&] { return claim.isHurried || m_Held == 0 || m_Held + claim.bytes <= m_Limit; });
+    --m_Waiting;
     if (claim.isCancelled) {
         return false;
     }
@@ -44,4 +46,9 @@ void DecodeBudget::Leave(Claim& claim) {
 size_t DecodeBudget::HeldBytes() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Held;
+}
+
+int DecodeBudget::WaitingCount() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Waiting;
 }

@@ -33,12 +33,15 @@ public:
     void Leave(Claim& claim);
 
     [[nodiscard]] size_t HeldBytes() const;
+    /// Decodings that wait for room now.
+    [[nodiscard]] int WaitingCount() const;
 
 private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Room;
     size_t m_Limit = 0;
     size_t m_Held = 0;
+    int m_Waiting = 0;
 };
 
 /// A result made on a thread of its own once the budget has room for it. Dropped before it is taken, it gives up its

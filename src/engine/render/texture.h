@@ -74,6 +74,8 @@ public:
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
     /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
     [[nodiscard]] bool IsOnItsWay() const;
+    /// Decoded in the background, and not yet begun to be sent by the frames.
+    [[nodiscard]] bool IsWaitingToBeSent() const { return m_Decoding.valid() && IsDecoded() && !m_Sending; }
     /// What drawing it shows changes only with this number, which no other texture of the app ever has.
     [[nodiscard]] uint64_t Version() const { return m_Version; }
     /// Zero when its file does not say.

@@ -1,9 +1,10 @@
 #include "engine/assets/read_ahead_source.h"
 
+#include "support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
 
 namespace {
 
@@ -36,9 +37,7 @@ private:
 };
 
 void WaitUntilIdle(const ReadAheadSource& source) {
-    while (!source.IsIdle()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(WaitUntil([&source] { return source.IsIdle(); })) << "the reading ahead never ended";
 }
 
 const std::string LARGE(ReadAheadSource::KEPT_BYTES * 3, 'L');

@@ -1,21 +1,14 @@
 #include "engine/render/decode_budget.h"
 
+#include "support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr size_t MEGABYTE = size_t{1} << 20U;
-
-/// Long enough for a decoding that was let in to have started.
-void Settle() {
-    std::this_thread::sleep_for(50ms);
-}
 
 TEST(DecodeBudgetTest, AQueuedDecodingStartsOnlyOnceThoseBeforeItAreTaken) {
     const auto budget = std::make_shared<DecodeBudget>(10 * MEGABYTE);
@@ -26,7 +19,7 @@ TEST(DecodeBudgetTest, AQueuedDecodingStartsOnlyOnceThoseBeforeItAreTaken) {
     };
     BudgetedDecoding<int> first(budget, 6 * MEGABYTE, decode);
     BudgetedDecoding<int> second(budget, 6 * MEGABYTE, decode);
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return (first.IsDone() || second.IsDone()) && budget->WaitingCount() == 1; }));
     EXPECT_EQ(started, 1);
     EXPECT_EQ(budget->HeldBytes(), 6 * MEGABYTE);
     EXPECT_FALSE(first.IsDone() && second.IsDone());
@@ -35,9 +28,8 @@ TEST(DecodeBudgetTest, AQueuedDecodingStartsOnlyOnceThoseBeforeItAreTaken) {
     BudgetedDecoding<int>& done = first.IsDone() ? first : second;
     BudgetedDecoding<int>& waiting = first.IsDone() ? second : first;
     EXPECT_EQ(done.get(), 1);
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return waiting.IsDone(); }));
     EXPECT_EQ(started, 2);
-    EXPECT_TRUE(waiting.IsDone());
     EXPECT_EQ(waiting.get(), 1);
     EXPECT_EQ(budget->HeldBytes(), 0U);
 }
@@ -52,7 +44,7 @@ TEST(DecodeBudgetTest, APictureLargerThanTheBudgetIsDecodedAlone) {
 TEST(DecodeBudgetTest, OneWantedNowOrDroppedWaitsForNoRoom) {
     const auto budget = std::make_shared<DecodeBudget>(MEGABYTE);
     BudgetedDecoding<int> holding(budget, MEGABYTE, [] { return 1; });
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return holding.IsDone(); }));
     BudgetedDecoding<int> wanted(budget, MEGABYTE, [] { return 2; });
     std::atomic<bool> hasRun = false;
     {
@@ -61,7 +53,7 @@ TEST(DecodeBudgetTest, OneWantedNowOrDroppedWaitsForNoRoom) {
             hasRun = true;
             return 3;
         });
-        Settle();
+        ASSERT_TRUE(WaitUntil([&] { return budget->WaitingCount() == 2; }));
     }
     EXPECT_FALSE(hasRun);
     // Wanted at once, it goes past the full budget rather than wait for the frame that would empty it.

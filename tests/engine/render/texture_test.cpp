@@ -10,9 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 using TextureTest = DrawingTest;
@@ -58,7 +55,7 @@ TEST_F(TextureTest, AFileTextureIsUploadedWhenDrawnAndTrimmedWhenLongUnseen) {
     Sprite again;
     ParseValue("Flag", again);
     EXPECT_FALSE(texture->IsReady());
-    EXPECT_TRUE(RunUntil([&] { return texture->IsReady(); }));
+    EXPECT_TRUE(WaitFor([&] { return texture->IsReady(); }));
     EXPECT_TRUE(texture->IsUploaded());
     Screen::SetDrawing(false);
     EXPECT_THAT(PixelAt(0, 10), Looks("#ff0000"));
@@ -224,7 +221,7 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     EXPECT_THAT(PixelAt(25, 0), Looks("#0000ff"));
     EXPECT_THAT(PixelAt(-25, 0), Looks("#000000"));
     EXPECT_FALSE(large->IsReady());
-    EXPECT_TRUE(RunUntil([&] { return large->IsReady(); }));
+    EXPECT_TRUE(WaitFor([&] { return large->IsReady(); }));
     EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
     EXPECT_TRUE(small->IsReady());
     Screen::SetDrawing(false);
@@ -245,7 +242,7 @@ TEST_F(TextureTest, ALargePictureTrimmedAndDrawnAgainIsReadInTheBackgroundNotInT
     Screen::SetDrawing(true);
     RunFrames();
     EXPECT_FALSE(texture->IsReady());
-    EXPECT_TRUE(RunUntil([&] { return texture->IsReady(); }));
+    EXPECT_TRUE(WaitFor([&] { return texture->IsReady(); }));
     Screen::SetDrawing(false);
     EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
 }
@@ -257,7 +254,7 @@ TEST_F(TextureTest, APictureBeingReadInTheBackgroundStaysLoadedUntilItIsReady) {
     ASSERT_FALSE(wanted.lock()->IsReady());
     Assets::UnloadUnused();
     EXPECT_FALSE(wanted.expired());
-    EXPECT_TRUE(RunUntil([] { return Assets::Library().IsEverythingReady(); }));
+    EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
     Assets::UnloadUnused();
     EXPECT_TRUE(wanted.expired());
     Screen::SetDrawing(false);
@@ -357,7 +354,7 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
     Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
     EXPECT_THAT(PixelAt(0, 30), Looks("#000000"));
     EXPECT_THAT(PixelAt(0, -30), Looks("#000000"));
-    EXPECT_TRUE(RunUntil([&] { return sprite.texture->IsReady(); }));
+    EXPECT_TRUE(WaitFor([&] { return sprite.texture->IsReady(); }));
     EXPECT_THAT(PixelAt(0, 30), Looks("#0000ff"));
     EXPECT_THAT(PixelAt(0, -30), Looks("#ff0000"));
     Screen::SetDrawing(false);
@@ -374,20 +371,20 @@ TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilI
                             .GetSprite()
                             .texture;
     // Left out of the frames until it is sent, it may first come at the detail guessed before it was drawn.
-    ASSERT_TRUE(RunUntil([&] { return texture.IsReady() && texture.LevelsSkipped() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return texture.IsReady() && texture.LevelsSkipped() == 1; }));
 
     // Drawn closer, it is read again with all its detail; once read, a frame sends only a part of it, and until it is
     // whole the half sent before shows, whole too, however often it is drawn.
     MainCamera().SetOrthographicSize(25.0f);
     PixelAt(0, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_TRUE(WaitUntil([&] { return texture.IsWaitingToBeSent(); }));
     RunFrames();
     EXPECT_THAT(PixelAt(0, 20), Looks("#0000ff"));
     EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
     EXPECT_EQ(texture.LevelsSkipped(), 1);
     // Nor does it keep a scene waiting.
     EXPECT_TRUE(texture.IsReady());
-    ASSERT_TRUE(RunUntil([&] { return texture.LevelsSkipped() == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return texture.LevelsSkipped() == 0; }));
     Screen::SetDrawing(false);
     EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
 }

@@ -53,7 +53,7 @@ std::string Inputs(const Path& file, const FilmScript& script, const Path& artFo
     return inputs;
 }
 
-/// The sprites drawn at their film's size, each once.
+/// The sprites drawn at their film's size, each once, as many times larger as the film is to the script.
 std::vector<Picture> DrawSprites(const FilmScript& script, const Path& artFolder) {
     std::map<std::string, Artwork> artworks;
     std::vector<Drawing> drawings;
@@ -73,7 +73,7 @@ std::vector<Picture> DrawSprites(const FilmScript& script, const Path& artFolder
                     fmt::format("the atlas \"{}\" has no sprite \"{}\"", sprite.atlas, sprite.name));
             }
             Drawing drawing = *found;
-            drawing.pixelsPerUnit = sprite.size;
+            drawing.pixelsPerUnit = sprite.size * script.scale;
             drawings.push_back(std::move(drawing));
         });
     }
@@ -118,7 +118,7 @@ void Lay(Image& frame, const Image& picture, int left, int top, double opacity) 
 }
 
 Image DrawFrame(const FilmScript& script, const std::vector<Picture>& pictures, double time) {
-    Image frame(script.width, script.height);
+    Image frame(script.width * script.scale, script.height * script.scale);
     PaintSky(frame, script);
     const double progress = Smooth(time / script.seconds);
     for (size_t i = 0; i < script.sprites.size(); ++i) {
@@ -128,8 +128,8 @@ Image DrawFrame(const FilmScript& script, const std::vector<Picture>& pictures, 
         }
         const double opacity = sprite.fade > 0 ? std::min(1.0, (time - sprite.appear) / sprite.fade) : 1.0;
         const double sway = sprite.sway * std::sin(2.0 * std::numbers::pi * (time / sprite.swayPeriod + sprite.phase));
-        const double x = sprite.x + (sprite.toX - sprite.x) * progress;
-        const double y = sprite.y + (sprite.toY - sprite.y) * progress + sway;
+        const double x = (sprite.x + (sprite.toX - sprite.x) * progress) * script.scale;
+        const double y = (sprite.y + (sprite.toY - sprite.y) * progress + sway) * script.scale;
         const Picture& picture = pictures[i];
         Lay(frame, picture.image, static_cast<int>(std::lround(x)) + picture.box.x,
             static_cast<int>(std::lround(y)) + picture.box.y, opacity);

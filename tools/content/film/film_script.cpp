@@ -66,11 +66,16 @@ void ReadFilm(FilmScript& script, const std::vector<std::string>& words) {
         script.height = static_cast<int>(height);
         options.erase(size);
     }
+    const double scale = Take(options, "scale", script.scale);
+    script.scale = static_cast<int>(scale);
     script.framesPerSecond = static_cast<int>(Take(options, "fps", script.framesPerSecond));
     script.seconds = Take(options, "seconds", script.seconds);
     CheckAllTaken(options);
     if (script.width <= 0 || script.height <= 0 || script.width % 2 != 0 || script.height % 2 != 0) {
         throw std::runtime_error("a film's sides must be even and above 0");
+    }
+    if (script.scale < 1 || script.scale != scale) {
+        throw std::runtime_error("a film's scale must be a whole number from 1");
     }
     if (script.framesPerSecond <= 0 || script.seconds <= 0) {
         throw std::runtime_error("a film needs a frame rate and a length above 0");

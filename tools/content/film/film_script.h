@@ -34,9 +34,11 @@ struct FilmSprite {
     double phase = 0;
 };
 
-/// A short film, written as text: its size and length, its sky, its sprites and its sound.
+/// A short film, written as text: its size and length, its sky, its sprites and its sound. Its places and sizes are
+/// in the script's own pixels; `scale` makes the film that many times as many, so that a film shown on a large
+/// screen is drawn at its size rather than enlarged.
 ///
-///     film StreamingAssets/NativeMoviePlayer/Intro size=640x360 fps=12 seconds=8
+///     film StreamingAssets/NativeMoviePlayer/Intro size=640x360 scale=3 fps=12 seconds=8
 ///     sound StreamingAssets/NativeMoviePlayer/Intro tune=Intro.abc
 ///     sky #3b2a6e #ff9a7a
 ///     sprite WorldMap/Scenery TentCoral at=120,250 to=110,250 size=0.5 appear=1 fade=0.5 sway=4
@@ -48,6 +50,8 @@ struct FilmScript {
     std::string resource;
     int width = 640;
     int height = 360;
+    /// Pixels of the film for one of the script's, each way.
+    int scale = 1;
     int framesPerSecond = 12;
     double seconds = 2;
     FilmColour skyTop;

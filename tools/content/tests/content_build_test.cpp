@@ -3,6 +3,7 @@
 #include "art/art_jobs.h"
 #include "art/atlas_packer.h"
 #include "sound/wave.h"
+#include "support/process.h"
 
 #include <gmock/gmock.h>
 #include <sndfile.hh>
@@ -167,6 +168,27 @@ TEST_F(ContentBuildTest, LayersOfAnEffectStartAtTheirTimes) {
           "[Audio/Ding Audio/Dong]\nabc program=9 tempo=400 c=f\nsox at=4 synth 0.5 sine 440\nthen gain -1");
     ASSERT_THAT(Build().errors, IsEmpty());
     EXPECT_NEAR(Wave::Read(Output("Audio/Dong.flac")).Seconds(), 4.5, 0.01);
+}
+
+TEST_F(ContentBuildTest, AFilmIsDrawnAtItsScaleWithItsSpritesWhereTheScriptPutsThem) {
+    Write("art/SpriteAtlases/Yard.svg", Dot("#ff0000"));
+    Write("films/Tiny.film", "film Films/Tiny size=32x20 scale=3 fps=2 seconds=1\nsky #0000ff #0000ff\n"
+                             "sprite Yard Dot at=8,10 size=0.5\n");
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    const ScratchFolder folder;
+    RunProgram({"ffmpeg", "-v", "error", "-i", Output("Films/Tiny.mp4").string(), "-frames:v", "1", "-f", "rawvideo",
+                "-pix_fmt", "rgb24", "frame.rgb"},
+               folder);
+    constexpr int WIDTH = 96;
+    const std::string frame = ReadFile(folder / "frame.rgb");
+    ASSERT_EQ(frame.size(), size_t{WIDTH} * 60 * 3);
+    const auto red = [&](int x, int y) { return static_cast<uint8_t>(frame[((y * WIDTH) + x) * 3]); };
+    // The dot, 4 of the script's pixels across its middle, is 12 of the film's round (24, 30).
+    EXPECT_GT(red(24, 30), 200);
+    EXPECT_GT(red(33, 30), 200);
+    EXPECT_LT(red(40, 30), 60);
+    EXPECT_LT(red(24, 45), 60);
 }
 
 TEST_F(ContentBuildTest, SpokenLinesGiveClipsAndVoiceoverAssets) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,6 +18,25 @@ constexpr int GLES_VERSION = 3;
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == OFFSCREEN_DRIVER || driver == "dummy");
+}
+
+/// Where no window manager answers, a full-screen window keeps the size that it was made with while SDL tells the
+/// display's: made at the display's size, it has that size with a manager or without one.
+void FillDisplay(int& width, int& height) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+        width = bounds.w;
+        height = bounds.h;
+    }
+}
+
+/// A window larger than the display would be cut at its edges where no window manager fits it in.
+void FitInDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
 }
 
 } // namespace
@@ -60,6 +80,11 @@ void GlContext::Create(const std::string& title, int width, int height, unsigned
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GLES_VERSION);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if ((windowFlags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        FillDisplay(width, height);
+    } else if (m_IsVisible) {
+        FitInDisplay(width, height);
+    }
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 windowFlags | SDL_WINDOW_OPENGL);
     if (m_Window == nullptr) {
