@@ -76,6 +76,8 @@ public:
     [[nodiscard]] bool IsOnItsWay() const;
     /// Decoded in the background, and not yet begun to be sent by the frames.
     [[nodiscard]] bool IsWaitingToBeSent() const { return m_Decoding.valid() && IsDecoded() && !m_Sending; }
+    /// On its way to the graphics memory, a part a frame.
+    [[nodiscard]] bool IsBeingSent() const { return m_Sending != nullptr; }
     /// What drawing it shows changes only with this number, which no other texture of the app ever has.
     [[nodiscard]] uint64_t Version() const { return m_Version; }
     /// Zero when its file does not say.

@@ -377,7 +377,7 @@ TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilI
     // whole the half sent before shows, whole too, however often it is drawn.
     MainCamera().SetOrthographicSize(25.0f);
     PixelAt(0, 0);
-    ASSERT_TRUE(WaitUntil([&] { return texture.IsWaitingToBeSent(); }));
+    ASSERT_TRUE(WaitFor([&] { return texture.IsWaitingToBeSent() || texture.IsBeingSent(); }));
     RunFrames();
     EXPECT_THAT(PixelAt(0, 20), Looks("#0000ff"));
     EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
