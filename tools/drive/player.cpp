@@ -198,7 +198,18 @@ void Player::RunSeconds(float seconds) {
 }
 
 Finger& Player::GetFinger(int number) {
-    return m_Fingers.try_emplace(number, [this] { RunFrame(); }, number).first->second;
+    const auto [place, isNew] = m_Fingers.try_emplace(number, [this] { RunFrame(); }, number);
+    if (isNew) {
+        place->second.SetHand(m_Hand);
+    }
+    return place->second;
+}
+
+void Player::SetHand(std::shared_ptr<ChildHand> hand) {
+    m_Hand = std::move(hand);
+    for (auto& [number, finger] : m_Fingers) {
+        finger.SetHand(m_Hand);
+    }
 }
 
 void Player::CheckLog() const {

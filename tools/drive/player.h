@@ -66,6 +66,9 @@ public:
     [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(FramesPlayed()) * GameSecondsPerFrame(); }
     [[nodiscard]] int FramesPlayed() const { return static_cast<int>(m_Stats.FrameCount()); }
     Finger& GetFinger(int number = 1);
+    /// Every finger, those to come too, moves as this hand does; none for the exact finger.
+    void SetHand(std::shared_ptr<ChildHand> hand);
+    [[nodiscard]] const std::shared_ptr<ChildHand>& Hand() const { return m_Hand; }
 
     [[nodiscard]] const PlayerOptions& Options() const { return m_Options; }
     [[nodiscard]] const FrameStats& Stats() const { return m_Stats; }
@@ -87,6 +90,7 @@ private:
     std::string m_FirstScene;
     std::vector<std::function<void()>> m_Settings;
     std::map<int, Finger> m_Fingers;
+    std::shared_ptr<ChildHand> m_Hand;
     std::map<std::string, std::string, std::less<>> m_Remembered;
     int m_IncludeDepth = 0;
     GameLog m_Log;

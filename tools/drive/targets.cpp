@@ -8,6 +8,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/field_values.h"
 #include "engine/scene/scene.h"
+#include "worldmap/entities/entity_manager.h"
+#include "worldmap_inhabitants/booths/mini_game_entity.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -46,14 +48,37 @@ const SceneObject* AncestorAt(const SceneObject& object, size_t generations) {
 /// The share of the screen's half-width and half-height kept clear at each side by a `toward:` target.
 constexpr float TOWARD_MARGIN = 0.15f;
 
+/// How much nearer the screen's centre a `toward:` target is drawn each time it still means a booth on the way.
+constexpr float TOWARD_PULL_BACK = 0.9f;
+constexpr int TOWARD_PULLS = 8;
+
+/// Whether a finger lifted there would take a child into a booth on the way, which is not where she is led.
+bool MeansABoothOnTheWay(Vector2 screenPoint) {
+    const EntityManager* entities = EntityManager::Instance();
+    if (entities == nullptr || Camera::Main() == nullptr) {
+        return false;
+    }
+    const Vector2 world = Camera::Main()->ScreenToWorld(screenPoint);
+    return std::ranges::any_of(entities->GetEntitiesOfType<MiniGameEntity>(), [world](const MiniGameEntity* booth) {
+        return booth->IsPicturedAt(world) || booth->IsNearEntrance(world);
+    });
+}
+
 /// Where a finger would go to lead something to that world point: the point itself when it is well inside the screen,
-/// else the place on the way to it where it would leave that part of the screen.
+/// else the place on the way to it where it would leave that part of the screen, drawn back from any booth there.
 Vector2 PointToward(Vector2 world) {
     const Vector2 centre = Screen::Size() / 2.0f;
     const Vector2 reach = centre * (1.0f - TOWARD_MARGIN);
-    const Vector2 away = ScreenPointOfWorld(world) - centre;
+    Vector2 away = ScreenPointOfWorld(world) - centre;
     const float overshoot = std::max(std::abs(away.x) / reach.x, std::abs(away.y) / reach.y);
-    return overshoot > 1.0f ? centre + away / overshoot : centre + away;
+    if (overshoot <= 1.0f) {
+        return centre + away;
+    }
+    away /= overshoot;
+    for (int pull = 0; pull < TOWARD_PULLS && MeansABoothOnTheWay(centre + away); ++pull) {
+        away *= TOWARD_PULL_BACK;
+    }
+    return centre + away;
 }
 
 bool IsCoordinates(std::string_view text) {
