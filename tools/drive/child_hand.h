@@ -3,6 +3,8 @@
 #include "engine/math/vectors.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 
 namespace Drive {
@@ -15,16 +17,18 @@ public:
     static constexpr float SHORTEST_MOVE_GAP = 0.015f;
     static constexpr float LONGEST_MOVE_GAP = 0.040f;
 
-    /// The wobble is in pixels.
-    ChildHand(std::uint32_t seed, float wobble);
+    /// The wobble is in pixels; the clock gives the seconds played.
+    ChildHand(std::uint32_t seed, float wobble, std::function<float()> clock);
 
     /// Seconds until the finger's next move.
     float NextMoveGap();
     /// Where the finger is against where it aims, drifting a little with each move.
     Vector2 Wobble();
-    /// How long a tap keeps the finger down, and how long it stays up after it before the next.
+    /// How long a tap keeps the finger down.
     float TapDownSeconds();
-    float TapPauseSeconds(float downSeconds);
+    /// How long the finger waits before it taps again: a tap comes a third of a second to a second after the last.
+    float SecondsUntilNextTap();
+    void NoteTap();
     /// A hold or a drag meant to last so long.
     float HoldSeconds(float seconds);
     float DragSeconds(float seconds);
@@ -36,6 +40,8 @@ private:
     std::mt19937 m_Chance;
     float m_WobbleReach;
     Vector2 m_Wobble{};
+    std::function<float()> m_Clock;
+    std::optional<float> m_LastTap;
 };
 
 } // namespace Drive

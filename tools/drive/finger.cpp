@@ -178,13 +178,15 @@ void Finger::TraceByHand(float seconds, const std::function<Vector2(float)>& poi
 }
 
 void Finger::TapByHand(Vector2 point) {
-    const float down = m_Hand->TapDownSeconds();
-    Down(point);
-    Rest(down);
-    Up();
-    for (int frame = FramesIn(m_Hand->TapPauseSeconds(down)); frame > 0; --frame) {
-        m_RunFrame();
+    if (const float wait = m_Hand->SecondsUntilNextTap(); wait > 0.0f) {
+        for (int frame = FramesIn(wait); frame > 0; --frame) {
+            m_RunFrame();
+        }
     }
+    m_Hand->NoteTap();
+    Down(point);
+    Rest(m_Hand->TapDownSeconds());
+    Up();
 }
 
 Vector2 Finger::Reported() {

@@ -24,6 +24,8 @@ struct PlayerOptions {
     bool drawsEveryFrame = false;
     /// Otherwise only errors are echoed.
     bool echoesLog = false;
+    /// From the launch on, every finger moves as a child's hand with this seed does.
+    std::optional<uint32_t> childHandSeed;
     /// Where the screen is saved when a line fails; empty for nowhere.
     std::filesystem::path failureShot;
 };
@@ -68,6 +70,7 @@ public:
     Finger& GetFinger(int number = 1);
     /// Every finger, those to come too, moves as this hand does; none for the exact finger.
     void SetHand(std::shared_ptr<ChildHand> hand);
+    void TakeChildHand(uint32_t seed);
     [[nodiscard]] const std::shared_ptr<ChildHand>& Hand() const { return m_Hand; }
 
     [[nodiscard]] const PlayerOptions& Options() const { return m_Options; }

@@ -50,18 +50,30 @@ constexpr float TOWARD_MARGIN = 0.15f;
 
 /// How much nearer the screen's centre a `toward:` target is drawn each time it still means a booth on the way.
 constexpr float TOWARD_PULL_BACK = 0.9f;
-constexpr int TOWARD_PULLS = 8;
+constexpr int TOWARD_PULLS = 10;
 
-/// Whether a finger lifted there would take a child into a booth on the way, which is not where she is led.
+/// How far the map may scroll on under a finger at the screen's edge before it lifts, in world units.
+constexpr float SCROLL_SLACK = 120.0f;
+
+/// Whether a finger lifted there would take a child into a booth on the way, which is not where she is led: also
+/// once the map has scrolled on under it a little.
 bool MeansABoothOnTheWay(Vector2 screenPoint) {
     const EntityManager* entities = EntityManager::Instance();
     if (entities == nullptr || Camera::Main() == nullptr) {
         return false;
     }
     const Vector2 world = Camera::Main()->ScreenToWorld(screenPoint);
-    return std::ranges::any_of(entities->GetEntitiesOfType<MiniGameEntity>(), [world](const MiniGameEntity* booth) {
-        return booth->IsPicturedAt(world) || booth->IsNearEntrance(world);
-    });
+    const auto isMeant = [](Vector2 point) {
+        return
+            [point](const MiniGameEntity* booth) { return booth->IsPicturedAt(point) || booth->IsNearEntrance(point); };
+    };
+    for (const Vector2& slack : {Vector2(), Vector2(SCROLL_SLACK, 0), Vector2(-SCROLL_SLACK, 0),
+                                 Vector2(0, SCROLL_SLACK), Vector2(0, -SCROLL_SLACK)}) {
+        if (std::ranges::any_of(entities->GetEntitiesOfType<MiniGameEntity>(), isMeant(world + slack))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Where a finger would go to lead something to that world point: the point itself when it is well inside the screen,

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "worldmap/entities/components/stop_zone.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 
@@ -12,12 +13,13 @@
 namespace Drive {
 namespace {
 
-/// A child's hand wobbles about this far, in view units.
-constexpr float CHILD_WOBBLE = 4.0f;
 /// How far from a booth's entrance a child still means it, in world units: about one of her steps.
 constexpr float CHILD_STEP = 60.0f;
 /// A path shorter than this, in view units, is no path to a child: she draws on to the booth.
 constexpr float SHORTEST_CHILD_PATH = 80.0f;
+/// The share of the screen at each edge where a finger scrolls the map on over a booth too: a child who means the
+/// booth stops short of it.
+constexpr float SCREEN_EDGE_STRIP = 0.08f;
 /// The places tried for the end of a path to a booth before the one the target names is taken.
 constexpr int BOOTH_END_TRIES = 40;
 
@@ -44,6 +46,11 @@ std::optional<Rect> BoothEndArea(ChildHand& hand, const MiniGameEntity& booth) {
     return Rect::FromCorners(entrance.Min() - Vector2(CHILD_STEP), entrance.Max() + Vector2(CHILD_STEP));
 }
 
+bool IsWellInsideScreen(Vector2 point) {
+    const Vector2 strip = Screen::Size() * SCREEN_EDGE_STRIP;
+    return Rect::FromCorners(strip, Screen::Size() - strip).Contains(point);
+}
+
 std::optional<Vector2> ChildsEndOnBooth(ChildHand& hand, const MiniGameEntity& booth, Vector2 from) {
     const Camera& camera = CameraOf(booth.Owner());
     for (int tries = 0; tries < BOOTH_END_TRIES; ++tries) {
@@ -53,7 +60,7 @@ std::optional<Vector2> ChildsEndOnBooth(ChildHand& hand, const MiniGameEntity& b
         }
         const Vector2 world(hand.Between(area->Min().x, area->Max().x), hand.Between(area->Min().y, area->Max().y));
         if (const Vector2 point = camera.WorldToScreen(WithZ(world, 0.0f));
-            IsOnScreen(point) && glm::distance(point, from) >= ViewUnitsToPixels(SHORTEST_CHILD_PATH)) {
+            IsWellInsideScreen(point) && glm::distance(point, from) >= ViewUnitsToPixels(SHORTEST_CHILD_PATH)) {
             return point;
         }
     }
@@ -169,7 +176,7 @@ void ChooseHand(Player& player, Arguments& words) {
         throw Failure("a hand is child or exact");
     }
     const auto seed = static_cast<std::uint32_t>(words.NumberOr(static_cast<float>(player.Options().seed)));
-    player.SetHand(std::make_shared<ChildHand>(seed, ViewUnitsToPixels(CHILD_WOBBLE)));
+    player.TakeChildHand(seed);
 }
 
 void LetMonkeyPlay(Player& player, Arguments& words) {
