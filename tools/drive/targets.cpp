@@ -8,8 +8,6 @@
 #include "engine/render/screen.h"
 #include "engine/scene/field_values.h"
 #include "engine/scene/scene.h"
-#include "worldmap/entities/entity_manager.h"
-#include "worldmap_inhabitants/booths/mini_game_entity.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -48,49 +46,14 @@ const SceneObject* AncestorAt(const SceneObject& object, size_t generations) {
 /// The share of the screen's half-width and half-height kept clear at each side by a `toward:` target.
 constexpr float TOWARD_MARGIN = 0.15f;
 
-/// How much nearer the screen's centre a `toward:` target is drawn each time it still means a booth on the way.
-constexpr float TOWARD_PULL_BACK = 0.9f;
-constexpr int TOWARD_PULLS = 10;
-
-/// How far the map may scroll on under a finger at the screen's edge before it lifts, in world units.
-constexpr float SCROLL_SLACK = 120.0f;
-
-/// Whether a finger lifted there would take a child into a booth on the way, which is not where she is led: also
-/// once the map has scrolled on under it a little.
-bool MeansABoothOnTheWay(Vector2 screenPoint) {
-    const EntityManager* entities = EntityManager::Instance();
-    if (entities == nullptr || Camera::Main() == nullptr) {
-        return false;
-    }
-    const Vector2 world = Camera::Main()->ScreenToWorld(screenPoint);
-    const auto isMeant = [](Vector2 point) {
-        return
-            [point](const MiniGameEntity* booth) { return booth->IsPicturedAt(point) || booth->IsNearEntrance(point); };
-    };
-    for (const Vector2& slack : {Vector2(), Vector2(SCROLL_SLACK, 0), Vector2(-SCROLL_SLACK, 0),
-                                 Vector2(0, SCROLL_SLACK), Vector2(0, -SCROLL_SLACK)}) {
-        if (std::ranges::any_of(entities->GetEntitiesOfType<MiniGameEntity>(), isMeant(world + slack))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Where a finger would go to lead something to that world point: the point itself when it is well inside the screen,
-/// else the place on the way to it where it would leave that part of the screen, drawn back from any booth there.
+/// else the place on the way to it where it would leave that part of the screen.
 Vector2 PointToward(Vector2 world) {
     const Vector2 centre = Screen::Size() / 2.0f;
     const Vector2 reach = centre * (1.0f - TOWARD_MARGIN);
-    Vector2 away = ScreenPointOfWorld(world) - centre;
+    const Vector2 away = ScreenPointOfWorld(world) - centre;
     const float overshoot = std::max(std::abs(away.x) / reach.x, std::abs(away.y) / reach.y);
-    if (overshoot <= 1.0f) {
-        return centre + away;
-    }
-    away /= overshoot;
-    for (int pull = 0; pull < TOWARD_PULLS && MeansABoothOnTheWay(centre + away); ++pull) {
-        away *= TOWARD_PULL_BACK;
-    }
-    return centre + away;
+    return overshoot > 1.0f ? centre + away / overshoot : centre + away;
 }
 
 bool IsCoordinates(std::string_view text) {

@@ -10,16 +10,12 @@
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/wishes/gps_arrow.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace {
 
 /// How far inside a stop zone's edges a walk led into it ends, so that the walker stands in it and not on its rim.
 constexpr float ZONE_INSET = 30.0f;
-/// The share of the screen at each edge where a finger scrolls the map on even over a booth: drawn to the edge, it
-/// leads beyond.
-constexpr float EDGE_STRIP = 0.06f;
 /// The spacing of the places in a stop zone tried as the end of a walk when the one nearest the finger is solid.
 constexpr float ZONE_SEARCH_STEP = 25.0f;
 
@@ -100,20 +96,14 @@ void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
     PathState::OnTouchEnded(touchEvent);
-    // A finger still scrolling the map on as it lifts leads the child beyond: the ground under it keeps moving, and
-    // what lies there now is not what the child aimed at.
-    if (!IsScrollingMap()) {
+    // A finger that has scrolled the map on from the screen's side led the child beyond: the ground under it kept
+    // moving, and what lies there now is not what the child aimed at.
+    if (!HasScrolledMap() || !IsInSideScrollZone(touchEvent.position)) {
         LeadIntoBoothAt(MapCamera().ScreenToWorld(touchEvent.position));
     }
     if (m_GPSArrow) {
         m_GPSArrow->StopArrow();
     }
-}
-
-bool CustomPathState::LeadsOnFrom(Vector2 screenPosition) const {
-    const Vector3 viewport = MapCamera().ScreenToViewport(WithZ(screenPosition, 0.0f));
-    const bool isAtTheVeryEdge = std::min({viewport.x, viewport.y, 1.0f - viewport.x, 1.0f - viewport.y}) < EDGE_STRIP;
-    return isAtTheVeryEdge || BoothMeantAt(MapCamera().ScreenToWorld(screenPosition)) == nullptr;
 }
 
 void CustomPathState::LeadIntoBoothAt(Vector2 fingerPosition) {

@@ -13,11 +13,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-protected:
-    /// A finger on a booth, or a step from its entrance, points at it, and does not scroll it away, unless it is drawn
-    /// to the screen's very edge.
-    [[nodiscard]] bool LeadsOnFrom(Vector2 screenPosition) const override;
-
 private:
     void LeadIntoBoothAt(Vector2 fingerPosition);
 

@@ -55,7 +55,7 @@ void PathState::OnBegin() {
     }
     m_MoveToPoint->SetWaitForPoints(true);
     m_MoveToPoint->StartMove();
-    m_IsScrollingMap = false;
+    m_HasScrolledMap = false;
 
     m_CurrentPath = PathBuilder::GetNewPath();
     m_CurrentPath->SetAutoDeletePoints(true);
@@ -78,7 +78,6 @@ void PathState::OnEnd() {
 }
 
 void PathState::UpdateState() {
-    m_IsScrollingMap = false;
     if (!m_CurrentPath) {
         return;
     }
@@ -169,6 +168,11 @@ std::optional<Vector2> PathState::PathEnd() const {
     return last ? Vector2(last->Position()) : Vector2(m_MoveToPoint->TargetEntity()->GetTransform().Position());
 }
 
+bool PathState::IsInSideScrollZone(Vector2 screenPosition) const {
+    return EdgeDirection(MapCamera().ScreenToViewport(WithZ(screenPosition, 0.0f)).x, m_MoveCameraZoneSizePercent) !=
+           0.0f;
+}
+
 void PathState::ExtendPathTo(Vector2 spot) {
     const std::optional<Vector2> start = PathEnd();
     if (!start) {
@@ -230,10 +234,7 @@ void PathState::ScrollAtScreenEdges() {
     const Vector3 finger = MapCamera().ScreenToViewport(WithZ(m_CurrentTouchPos, 0.0f));
     const Vector3 direction(EdgeDirection(finger.x, m_MoveCameraZoneSizePercent),
                             EdgeDirection(finger.y, m_MoveCameraZoneSizePercent), 0.0f);
-    m_IsScrollingMap = direction != Vector3() && LeadsOnFrom(m_CurrentTouchPos);
-    if (!m_IsScrollingMap) {
-        return;
-    }
+    m_HasScrolledMap = m_HasScrolledMap || direction != Vector3();
     MapCameraContext().m_WorldLookAtPosition += direction * m_MoveCameraSpeed * Time::Delta();
 }
 

@@ -37,10 +37,10 @@ protected:
     virtual void PositionFootSteps();
     /// Where the path being drawn ends, or where its walker stands while it has no point; none between drawings.
     [[nodiscard]] std::optional<Vector2> PathEnd() const;
-    /// Whether the finger scrolled the map on at the last frame.
-    [[nodiscard]] bool IsScrollingMap() const { return m_IsScrollingMap; }
-    /// Whether a finger held there at the screen's edge scrolls the map on.
-    [[nodiscard]] virtual bool LeadsOnFrom(Vector2 screenPosition) const { return true; }
+    /// Whether a finger there lies in a side band where it scrolls the map on, leading beyond the screen.
+    [[nodiscard]] bool IsInSideScrollZone(Vector2 screenPosition) const;
+    /// Whether the finger has scrolled the map since this drawing began.
+    [[nodiscard]] bool HasScrolledMap() const { return m_HasScrolledMap; }
     /// Leads the path being drawn on to the spot, round whatever is solid, with its footprints.
     void ExtendPathTo(Vector2 spot);
 
@@ -66,7 +66,7 @@ private:
     Ref<MoveToPoint> m_MoveToPoint;
     Vector2 m_CurrentTouchPos;
     bool m_IsTouched = false;
-    bool m_IsScrollingMap = false;
+    bool m_HasScrolledMap = false;
     Ref<SceneObject> m_LastFootStepObject;
     /// Those of the path being drawn.
     std::vector<Ref<SceneObject>> m_FootSteps;
