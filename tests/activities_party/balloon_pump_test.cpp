@@ -113,6 +113,76 @@ TEST_F(BalloonPumpTest, BlownTooFarTheBalloonBurstsAndThePumpFails) {
     EXPECT_EQ(m_Pump->CurrentPressionRatio(), 0.0f);
 }
 
+/// The stand's own pump, as a young child's finger plays it: each press lasts a moment, and the taps come at the
+/// child's pace, not a frame apart.
+class ChildPumpTest : public EngineTest {
+protected:
+    ChildPumpTest() {
+        m_Balloon =
+            &Spawn<BalloonStepComponent>("<object name='Balloon'><BalloonStepComponent m_ID='Balloon'/></object>");
+        m_Pump = &Spawn<InflationMachine>("<object template='Prefabs/GameScene/Balloons/Pump' name='Pump'/>");
+        m_Button = m_Pump->Owner().FindChild("Button")->GetComponent<UIButton>();
+        m_Ear = &SpawnWith<PumpEar>("Ear");
+        m_Pump->RegisterObserver(*m_Ear);
+        m_Pump->Init(*m_Balloon, 0);
+        m_Balloon->SetItem("RedBalloon", nullptr);
+        RunFrames(1);
+    }
+
+    void Tap(float secondsApart) {
+        constexpr float PRESS = 0.12f;
+        m_Button->OnButtonDown();
+        RunSeconds(PRESS);
+        m_Button->OnButtonUp();
+        RunSeconds(secondsApart - PRESS);
+    }
+
+    Ref<BalloonStepComponent> m_Balloon;
+    Ref<InflationMachine> m_Pump;
+    Ref<UIButton> m_Button;
+    Ref<PumpEar> m_Ear;
+};
+
+TEST_F(ChildPumpTest, OneToThreeTapsASecondMakeTheBalloon) {
+    for (const float tapsASecond : {1.0f, 2.0f, 2.5f, 3.0f}) {
+        m_Ear->heard.clear();
+        m_Pump->Init(*m_Balloon, 0);
+        m_Balloon->SetItem("RedBalloon", nullptr);
+        RunFrames(1);
+        int taps = 0;
+        // The child goes on tapping until something happens.
+        while (m_Ear->heard.empty() && m_Pump->State() != State::BURSTING && taps < 20) {
+            Tap(1.0f / tapsASecond);
+            ++taps;
+        }
+        EXPECT_THAT(m_Ear->heard, testing::ElementsAre(InflationMachine::eInflationMachineEvent::SUCCESS))
+            << tapsASecond << " taps a second";
+        EXPECT_LE(taps, 6) << tapsASecond << " taps a second";
+    }
+}
+
+TEST_F(ChildPumpTest, AChildWhoStopsToLookKeepsTheBalloonsAir) {
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(0.8f);
+    }
+    const float pumped = m_Pump->CurrentPressionRatio();
+    EXPECT_GT(pumped, 0.45f);
+    // Three seconds on from the last tap's rest, nearly four since the finger left.
+    RunSeconds(3.0f);
+    EXPECT_FLOAT_EQ(m_Pump->CurrentPressionRatio(), pumped);
+    // A button held down is no rest either.
+    m_Button->OnButtonDown();
+    RunSeconds(6.0f);
+    m_Button->OnButtonUp();
+    const float held = m_Pump->CurrentPressionRatio();
+    EXPECT_GT(held, pumped);
+    // Left alone long after, the balloon shrinks slowly, and two taps bring it back.
+    RunSeconds(6.0f);
+    EXPECT_LT(m_Pump->CurrentPressionRatio(), held);
+    EXPECT_GT(m_Pump->CurrentPressionRatio(), held - 0.2f);
+    EXPECT_EQ(m_Pump->State(), State::NORMAL);
+}
+
 TEST_F(BalloonPumpTest, TheBalloonStepsShareWhatTheNarratorHasSaid) {
     using Listener = BalloonSelectionAndInflateStepListener;
     View& view = SpawnWith<View>("Balloons");

@@ -149,6 +149,12 @@ TEST_F(DressUpTest, APendingChoiceGoesOnBeforeAnotherCategoryOrTheEnd) {
     EXPECT_EQ(Worn("Glasses"), "Violet");
     Choose("CitroShoes");
     PressNext();
+    // The outfit is celebrated first: nothing more can be chosen, and a second Next changes nothing.
+    EXPECT_TRUE(View().IsCelebrating());
+    Press("Hat");
+    EXPECT_EQ(View().BodyPart(), "Shoes");
+    PressNext();
+    RunSeconds(4.0f);
     const CharacterEntityData::Outfit& outfit = m_Record->ComponentCategories();
     EXPECT_EQ(outfit.at("Glasses"), "Violet");
     EXPECT_EQ(outfit.at("Shoes"), "Citro");

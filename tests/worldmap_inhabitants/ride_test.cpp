@@ -331,6 +331,35 @@ TEST_F(ShowTest, TapsDuringAStrikeCountForNothingAndTheFifthBreaksThePinata) {
     EXPECT_NEAR(Child("Quen").GetTransform().Position().x, 150.0f, 1.0f);
 }
 
+TEST_F(ShowTest, TheFestivalsMachineSendsUpAVolleyAfterEveryRunOfItsLaunch) {
+    OpenMap();
+    auto& machine = *Ref(Spawn(R"(<object template="Prefabs/WorldMap/Rewards/FireworksMachine" position="0,300"/>)")
+                             .GetComponent<FireworksMachineEntity>());
+    const auto rockets = [&] {
+        size_t count = 0;
+        for (const char* launcher : {"Left", "Middle", "Right"}) {
+            const std::string path = fmt::format("Launchers/{}/Glow", launcher);
+            count += machine.Owner().FindChild(path)->GetComponent<ParticleEmitter>()->ParticleCount();
+        }
+        return count;
+    };
+    machine.LaunchFireworks();
+    // Rockets only die between volleys: a frame with more of them than the last one is a volley.
+    int volleys = 0;
+    size_t last = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const size_t now = rockets();
+            volleys += now > last ? 1 : 0;
+            last = now;
+            return !machine.IsActive();
+        },
+        20.0f));
+    // A five-second show of 1.2-second runs: five volleys, the last as the camera comes back down.
+    EXPECT_EQ(volleys, 5);
+    (void)TakeError("could not be reached");
+}
+
 TEST_F(ShowTest, TwoQuickLaunchesRunOneShowAndBothCallbacksAtItsEnd) {
     OpenMap();
     auto& machine = *Ref(Spawn(R"(

@@ -26,13 +26,15 @@ void InflationMachine::Describe(Fields& fields) {
     fields.Add("m_BurstingSFX", m_BurstingSFX);
     fields.Add("m_FailStateStartRatio", m_FailStateStartRatio);
     fields.Add("m_OkStateStartRatio", m_OkStateStartRatio);
+    fields.Add("m_DeflationDelay", m_DeflationDelay);
+    fields.Add("m_DeflationTapsPerSecond", m_DeflationTapsPerSecond);
 }
 
 void InflationMachine::OnCreate() {
     SubjectObserver::OnCreate();
     const float taps = static_cast<float>(std::max(1, m_TapsRequiredToInflate));
     m_InflationPerTap = 1.0f / taps;
-    m_InflationPerUpdate = -1.5f / taps;
+    m_InflationPerUpdate = -m_DeflationTapsPerSecond / taps;
     m_PulseHintTimer.m_OnDone = {this, &InflationMachine::OnPulseHintTimerDone};
 }
 
@@ -100,6 +102,7 @@ void InflationMachine::Reset() {
     m_IsTapped = false;
     m_CurrentPressionRatio = 0.0f;
     m_CurrentTimeInOKState = 0.0f;
+    m_TimeSinceLastTap = 0.0f;
     BlockTray(false);
     m_State = NORMAL;
     if (m_BalloonInflationMeter) {
@@ -164,6 +167,7 @@ void InflationMachine::OnButtonDown() {
         return;
     }
     m_IsTapped = true;
+    m_TimeSinceLastTap = 0.0f;
     InflateBalloon();
     if (m_ButtonHint) {
         m_ButtonHint->StopAnimation();
@@ -175,6 +179,7 @@ void InflationMachine::OnButtonDown() {
 
 void InflationMachine::OnButtonUp() {
     m_IsTapped = false;
+    m_TimeSinceLastTap = 0.0f;
     if (!m_EndCalled) {
         m_PulseHintTimer.Restart();
     }
@@ -225,10 +230,20 @@ void InflationMachine::UpdateNormalState() {
     UpdateBalloon();
     UpdateState();
     UpdateTimer();
-    if (m_State == NORMAL || m_State == GOING_OVER) {
+    if (!m_IsTapped) {
+        m_TimeSinceLastTap += Time::Delta();
+    }
+    if (IsLosingAir()) {
         DeflateBalloon();
     }
     m_PulseHintTimer.Update();
+}
+
+bool InflationMachine::IsLosingAir() const {
+    if (m_State == GOING_OVER) {
+        return true;
+    }
+    return m_State == NORMAL && m_TimeSinceLastTap >= m_DeflationDelay;
 }
 
 void InflationMachine::UpdateInflationMeter() {

@@ -11,8 +11,8 @@ class TrayController;
 class UIButton;
 
 /// The pump: each tap on its button blows the balloon up a step, the balloon loses air while it is not the right
-/// size, and held at the right size for a moment it is done; blown too far it bursts. It tells its observers SUCCESS
-/// or FAIL.
+/// size (below it only once the child has rested from tapping a while), and held at the right size for a moment it
+/// is done; blown too far it bursts. It tells its observers SUCCESS or FAIL.
 class InflationMachine : public SubjectObserver {
 public:
     enum class eInflationMachineEvent { SUCCESS, FAIL };
@@ -92,8 +92,14 @@ protected:
     float m_OkStateStartRatio = 1.0f;
     float m_InflationPerTap = 0.1f;
     float m_InflationPerUpdate = -0.15f;
+    // A young child taps a second or more apart and stops to look: below the right size the balloon keeps its air
+    // until the button has rested this long, and then loses this many taps' worth a second.
+    float m_DeflationDelay = 0.0f;
+    float m_DeflationTapsPerSecond = 1.5f;
+    float m_TimeSinceLastTap = 0.0f;
 
 private:
     void BlockTray(bool block);
+    [[nodiscard]] bool IsLosingAir() const;
     void OnPulseHintTimerDone();
 };

@@ -3,6 +3,7 @@
 #include "activities_party/customization/character_customization_component.h"
 #include "activities_party/customization/character_step_item.h"
 #include "activities_party/dress_up/dress_up_step.h"
+#include "activities_party/payoff/minigame_payoff_sequence.h"
 #include "activities_party/wardrobe/dress_up_assets.h"
 #include "audio/audio_manager.h"
 #include "engine/animation/clip_player.h"
@@ -47,6 +48,7 @@ void DressUpStepView::Describe(Fields& fields) {
     fields.Add("m_ToggleButtonGroup", m_ToggleButtonGroup, Required);
     fields.Add("m_CharacterAnchor", m_CharacterAnchor, Required);
     fields.Add("m_PulseAlphaHints", m_PulseAlphaHints);
+    fields.Add("m_Payoff", m_Payoff);
 }
 
 // Loading and leaving.
@@ -133,6 +135,29 @@ void DressUpStepView::OnNextButtonFired() {
         m_SelectionTimer->Stop();
         OnSelectionTimerDone();
     }
+    if (m_IsCelebrating) {
+        return;
+    }
+    if (m_Payoff && FirstComponent() != nullptr) {
+        CelebrateOutfit();
+        return;
+    }
+    StepView::OnNextButtonFired();
+}
+
+void DressUpStepView::CelebrateOutfit() {
+    // The child shows off the outfit before the room closes; nothing more can be chosen meanwhile.
+    m_IsCelebrating = true;
+    HideNextButton();
+    HideHint();
+    SetClosetEnable(false);
+    CloseTrays({});
+    PlayVeryCheerfulAnimation();
+    m_Payoff->SetCenterpiece(FirstComponent()->Owner().GetTransform());
+    m_Payoff->Play({this, &DressUpStepView::OnOutfitCelebrated});
+}
+
+void DressUpStepView::OnOutfitCelebrated() {
     StepView::OnNextButtonFired();
 }
 
@@ -171,6 +196,9 @@ std::string DressUpStepView::CategoryOf(int buttonId) const {
 }
 
 void DressUpStepView::OnCategoryPressed(int buttonId) {
+    if (m_IsCelebrating) {
+        return;
+    }
     const std::string category = CategoryOf(buttonId);
     TrayController* tray = RetrieveSelectionTray();
     const bool isTrayClosed = tray == nullptr || tray->TrayState() == TrayController::eState::CLOSED;
@@ -315,6 +343,9 @@ void DressUpStepView::HideHint() {
 
 void DressUpStepView::OnItemSelected(const std::string& trayName, ItemContainer& itemContainer) {
     StepView::OnItemSelected(trayName, itemContainer);
+    if (m_IsCelebrating) {
+        return;
+    }
     m_SelectedItemId = itemContainer.m_ItemId;
     StartVFX();
     if (m_SelectedItemId != NONE_ITEM_ID) {

@@ -7,12 +7,14 @@ class CharacterCustomizationComponent;
 class CharacterStepItem;
 class ClipPlayer;
 class DressUpStep;
+class MinigamePayoffSequence;
 class PulseAlphaHint;
 class ToggleButtonGroup;
 class RequestItem;
 
 /// The dressing room: four category buttons choose what the tray offers, and a chosen item goes on the child after a
-/// short magic twirl. The child cheers, and cheers most at the item it wished for.
+/// short magic twirl. The child cheers, and cheers most at the item it wished for. Next celebrates the outfit, as the
+/// other party activities celebrate what the child made, before the step ends.
 class DressUpStepView : public StepView {
 public:
     static constexpr const char* HAT = "Hat";
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] const std::string& SelectedItemId() const { return m_SelectedItemId; }
     [[nodiscard]] bool IsJoyEnabled() const { return m_JoyEnabled; }
     [[nodiscard]] bool IsTwirling() const { return m_SelectionTimer && m_SelectionTimer->IsStarted(); }
+    [[nodiscard]] bool IsCelebrating() const { return m_IsCelebrating; }
 
     void OnNotify(ISubject& sender, const Boxed& args) override;
     void OnViewLoaded(const TablePtr& parameters) override;
@@ -73,8 +76,11 @@ protected:
     Ref<ToggleButtonGroup> m_ToggleButtonGroup;
     Ref<SceneObject> m_CharacterAnchor;
     std::vector<Ref<PulseAlphaHint>> m_PulseAlphaHints;
+    Ref<MinigamePayoffSequence> m_Payoff;
 
 private:
+    void CelebrateOutfit();
+    void OnOutfitCelebrated();
     void OnCategoryPressed(int buttonId);
     void ShowCategory(const std::string& category);
     [[nodiscard]] std::string CategoryOf(int buttonId) const;
@@ -93,4 +99,5 @@ private:
     std::shared_ptr<RequestItem> m_WishItem;
     std::unique_ptr<Timer> m_SelectionTimer;
     std::unique_ptr<Timer> m_JoyTimer;
+    bool m_IsCelebrating = false;
 };

@@ -6,11 +6,13 @@ namespace OrvikStudios::Drawing {
 class CanvasEvaluation;
 }
 
-/// One streak of the new hairstyle, painted with the streak brush, whose tip lies off the finger. It measures how much
-/// of it is covered along each stroke.
+/// One streak of the new hairstyle, painted with the streak brush. It measures how much of it is covered along each
+/// stroke.
 class HairColoringCanvas : public ColoringCanvas {
 public:
-    static constexpr Vector2 TOUCH_OFFSET{177.0f, 153.0f};
+    // The paint lands under the finger: a young child paints by touching the hair itself, and the brush's tip is
+    // drawn there too.
+    static constexpr Vector2 TOUCH_OFFSET{0.0f, 0.0f};
 
     [[nodiscard]] OrvikStudios::Drawing::CanvasEvaluation* Evaluation() const { return m_Evaluation; }
     [[nodiscard]] const Boxed& CurrentEvaluationCheckpointID() const { return m_CurrentEvaluationCheckpointID; }

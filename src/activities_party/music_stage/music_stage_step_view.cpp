@@ -12,6 +12,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
+#include "flow/animation/hints/hint_animation.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "goals/requests/request.h"
@@ -88,6 +89,7 @@ void MusicStageStepView::Describe(Fields& fields) {
     fields.Add("m_CategorieChangeSFX", m_CategorieChangeSFX);
     fields.Add("m_InstrumentPlaces", m_InstrumentPlaces);
     fields.Add("m_HintNext", m_HintNext);
+    fields.Add("m_HintTrack", m_HintTrack);
 }
 
 MusicStageStep* MusicStageStepView::GetStep() const {
@@ -137,6 +139,7 @@ void MusicStageStepView::OnViewOpened() {
         m_PulsingTimer.m_OnDone = {this, &MusicStageStepView::StartPulsing};
         m_PulsingTimer.Start(TIME_PULSING);
     }
+    ShowHintTrack();
 }
 
 void MusicStageStepView::OnUpdate() {
@@ -169,6 +172,7 @@ void MusicStageStepView::SelectStartingCategory() {
 void MusicStageStepView::OnStepFinish() {
     SelectionStepView::OnStepFinish();
     m_NextAfterWishRoutine.Stop();
+    StopHintTrack();
 }
 
 // The tray.
@@ -243,6 +247,7 @@ void MusicStageStepView::ApplySelection(ItemContainer& itemContainer, SelectionS
         return;
     }
     const std::string previous = m_BandController->GetTrackName(m_CurrentInstrument);
+    StopHintTrack();
     if (trackId != previous) {
         SendEvent(EVENT_TRACK_SELECTED);
         const bool wasGranted = IsFirstRequestItemAccomplished();
@@ -300,6 +305,23 @@ Routine MusicStageStepView::WaitThenShowNext() {
     ShowHintNext();
 }
 
+void MusicStageStepView::ShowHintTrack() {
+    if (!m_HintTrack) {
+        return;
+    }
+    if (m_BandController && m_BandController->GetTrackName(m_CurrentInstrument).empty()) {
+        m_HintTrack->StartAnimation();
+    } else {
+        m_HintTrack->StopAnimation(true);
+    }
+}
+
+void MusicStageStepView::StopHintTrack() {
+    if (m_HintTrack) {
+        m_HintTrack->StopAnimation(true);
+    }
+}
+
 void MusicStageStepView::OnNextButtonFired() {
     StopHintNext();
     GoToNextInstrument();
@@ -352,6 +374,7 @@ void MusicStageStepView::GoToInstrument(const std::string& instrumentType) {
     HideAllInstrument();
     SetStageLayout();
     ShowRequestPanel();
+    ShowHintTrack();
 }
 
 void MusicStageStepView::ShowRequestPanel() {

@@ -8,13 +8,15 @@
 
 class AudioSource;
 class BandController;
+class BaseHintAnimation;
 class Instrument;
 class MusicStageStep;
 class MusicTrayController;
 
 /// The music stage: the spotlight moves from instrument to instrument, Bass, Piano, Drum, Guitar, and for each the
 /// child picks one of four tracks from the tray; the track joins the band in time at once. Next on the last
-/// instrument ends the step, and the band's tune is saved for the map.
+/// instrument ends the step, and the band's tune is saved for the map. Until the spotlighted instrument has a track,
+/// a hand taps the tray, for a child who does not yet know what the stage wants.
 class MusicStageStepView : public SelectionStepView {
 public:
     static constexpr const char* EVENT_INSTRUMENT_SELECTED = "INSTRUMENT_SELECTED";
@@ -71,6 +73,8 @@ protected:
     void ShowHintNext();
     void StopHintNext();
     void ShowNextButtonAfterWish();
+    void ShowHintTrack();
+    void StopHintTrack();
 
     Ref<SceneObject> m_Spotlight;
     std::vector<Ref<SceneObject>> m_SpotlightAnchors;
@@ -79,6 +83,7 @@ protected:
     AudioClipPtr m_CategorieChangeSFX;
     std::vector<Ref<SceneObject>> m_InstrumentPlaces;
     Ref<SceneObject> m_HintNext;
+    Ref<BaseHintAnimation> m_HintTrack;
 
     Ref<BandController> m_BandController;
     std::string m_CurrentInstrument;

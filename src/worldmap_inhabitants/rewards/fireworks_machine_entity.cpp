@@ -146,10 +146,19 @@ void FireworksMachineEntity::PlayAnimation(AnimationController* animationControl
 }
 
 void FireworksMachineEntity::PlayMachineAnimation() {
-    if (m_MachineAnimationController && m_MachineAnimationController->IsPlaying()) {
+    // A run lasts until its controller reports its end, which fires the volley. The clip itself stops a frame
+    // earlier: starting the next run then would restart the controller before it reports, and no volley would go up
+    // until the show is over.
+    if (m_IsLaunching || (m_MachineAnimationController && m_MachineAnimationController->IsPlaying())) {
         return;
     }
-    PlayAnimation(m_MachineAnimationController, {this, &FireworksMachineEntity::TriggerParticleEmission});
+    m_IsLaunching = true;
+    PlayAnimation(m_MachineAnimationController, {this, &FireworksMachineEntity::OnLaunchAnimationEnded});
+}
+
+void FireworksMachineEntity::OnLaunchAnimationEnded() {
+    m_IsLaunching = false;
+    TriggerParticleEmission();
 }
 
 void FireworksMachineEntity::TriggerParticleEmission() {

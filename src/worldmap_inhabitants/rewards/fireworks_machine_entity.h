@@ -68,6 +68,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    void OnLaunchAnimationEnded();
+
     Ref<AnimationController> m_MachineAnimationController;
     std::vector<Ref<ParticleEmitter>> m_ParticleSystems;
     Ref<SceneObject> m_CameraFollowTarget;
@@ -76,6 +78,7 @@ private:
     std::vector<AudioClipPtr> m_ExplosionSFX;
     std::vector<AudioClipPtr> m_LaunchSFX;
     bool m_IsActive = false;
+    bool m_IsLaunching = false;
     Timer m_Timer;
     Timer m_ExplosionSFXTimer;
 };
