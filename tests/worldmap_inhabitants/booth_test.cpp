@@ -1,10 +1,12 @@
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 #include "cast_test.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "support/finger.h"
 #include "worldmap/camera/camera_manager.h"
+#include "worldmap/entities/components/stop_zone.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/screen/world_map_view.h"
 #include "worldmap_inhabitants/booths/beam.h"
@@ -90,6 +92,42 @@ TEST_F(BoothTest, AWalkThatTheFingerEndsOnABoothsPictureGoesIntoItsEntrance) {
     ASSERT_TRUE(RunUntil([&] { return Minigames().CurrentMiniGameId() == eMiniGameId::CAKE; }, 20.0f));
     EXPECT_NEAR(heroine.GetTransform().Position().y, 110, 60);
 }
+
+/// Where a young child's finger ends a walk that means the cake stand.
+struct FingerEnd {
+    const char* name;
+    Vector2 world;
+};
+
+class BoothFingerEndTest : public BoothTest, public testing::WithParamInterface<FingerEnd> {};
+
+TEST_P(BoothFingerEndTest, AWalkThatAChildEndsThereGoesIntoTheBooth) {
+    // The stand's floor is solid; the lawn behind it, which its picture hides, is open ground.
+    Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,310"/>)");
+    OpenMap();
+    auto& booth = *Ref(dynamic_cast<MiniGameEntity*>(EntityManager::Instance()->GetEntityById("Cake")));
+    const Vector2 end = GetParam().world;
+    ASSERT_FALSE(booth.GetStopZone()->GetComponent<Collider2D>()->Contains(end));
+    Vector3& lookAt = WorldMap::Camera::CameraManager::Instance()->Context().m_WorldLookAtPosition;
+    lookAt = {500, 100, lookAt.z};
+    RunSeconds(1);
+    const auto over = [](Vector2 point) {
+        return WorldMap::Camera::CameraManager::Instance()->Camera().WorldToScreen({point, 0});
+    };
+    CharacterEntity& heroine = Child("TDW");
+    const Vector3 start = heroine.GetTransform().Position();
+    Finger finger{*this};
+    finger.Drag(over({start.x, start.y + 20}), over(end), 1.0f);
+
+    ASSERT_TRUE(RunUntil([&] { return Minigames().CurrentMiniGameId() == eMiniGameId::CAKE; }, 20.0f));
+    EXPECT_NEAR(heroine.GetTransform().Position().y, 110, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, BoothFingerEndTest,
+                         testing::Values(FingerEnd{"TheLawnBehindTheStandUnderItsRoof", {760, 470}},
+                                         FingerEnd{"AStepBelowTheEntrance", {620, -30}},
+                                         FingerEnd{"AStepBesideTheEntrance", {960, 90}}),
+                         [](const testing::TestParamInfo<FingerEnd>& info) { return info.param.name; });
 
 TEST_F(BoothTest, AWalkEndedOnTheGroundBesideABoothLeavesItShut) {
     Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,310"/>)");

@@ -81,13 +81,14 @@ void Finger::Down(Vector2 point) {
     }
     m_IsDown = true;
     m_Point = point;
-    InputFeed::Fingers().Press(m_Pointer, point);
+    InputFeed::Fingers().Press(m_Pointer, Reported());
     m_RunFrame();
 }
 
 void Finger::MoveTo(Vector2 point, float seconds) {
     const Vector2 from = m_Point;
-    Trace(seconds, [&](float progress) { return glm::mix(from, point, progress); });
+    Trace(m_Hand ? m_Hand->DragSeconds(seconds) : seconds,
+          [&](float progress) { return glm::mix(from, point, progress); });
 }
 
 void Finger::MoveAround(Vector2 center, float turns, float seconds) {
@@ -108,9 +109,17 @@ void Finger::Up() {
     m_RunFrame();
 }
 
+void Finger::Tap(Vector2 point) {
+    if (m_Hand) {
+        TapByHand(point);
+        return;
+    }
+    Hold(point, TAP_SECONDS);
+}
+
 void Finger::Hold(Vector2 point, float seconds) {
     Down(point);
-    Rest(seconds);
+    Rest(m_Hand ? m_Hand->HoldSeconds(seconds) : seconds);
     Up();
 }
 
@@ -137,12 +146,51 @@ void Finger::Trace(float seconds, const std::function<Vector2(float)>& pointAt) 
     if (!m_IsDown) {
         throw std::runtime_error("the finger is not down");
     }
+    if (m_Hand) {
+        TraceByHand(seconds, pointAt);
+        return;
+    }
     const int frames = FramesIn(seconds);
     for (int frame = 1; frame <= frames; ++frame) {
         m_Point = pointAt(static_cast<float>(frame) / static_cast<float>(frames));
-        InputFeed::Fingers().Move(m_Pointer, m_Point);
+        InputFeed::Fingers().Move(m_Pointer, Reported());
         m_RunFrame();
     }
+}
+
+void Finger::TraceByHand(float seconds, const std::function<Vector2(float)>& pointAt) {
+    // A real finger's moves come when it has moved, so a frame sees none, one or several of them, and its last one
+    // is where it is headed.
+    const float frameSeconds = GameSecondsPerFrame();
+    float played = 0.0f;
+    float nextMove = std::min(m_Hand->NextMoveGap(), seconds);
+    bool arrived = false;
+    while (!arrived) {
+        played += frameSeconds;
+        while (!arrived && nextMove <= played) {
+            m_Point = pointAt(seconds > 0.0f ? nextMove / seconds : 1.0f);
+            InputFeed::Fingers().Move(m_Pointer, Reported());
+            arrived = nextMove >= seconds;
+            nextMove = std::min(nextMove + m_Hand->NextMoveGap(), seconds);
+        }
+        m_RunFrame();
+    }
+}
+
+void Finger::TapByHand(Vector2 point) {
+    if (const float wait = m_Hand->SecondsUntilNextTap(); wait > 0.0f) {
+        for (int frame = FramesIn(wait); frame > 0; --frame) {
+            m_RunFrame();
+        }
+    }
+    m_Hand->NoteTap();
+    Down(point);
+    Rest(m_Hand->TapDownSeconds());
+    Up();
+}
+
+Vector2 Finger::Reported() {
+    return m_Hand ? m_Point + m_Hand->Wobble() : m_Point;
 }
 
 } // namespace Drive

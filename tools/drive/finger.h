@@ -1,8 +1,10 @@
 #pragma once
 
+#include "drive/child_hand.h"
 #include "engine/input/touch_queue.h"
 
 #include <functional>
+#include <memory>
 
 class Camera;
 class SceneObject;
@@ -40,6 +42,10 @@ public:
     explicit Finger(std::function<void()> runFrame, PointerId pointer = 0);
 
     [[nodiscard]] bool IsDown() const { return m_IsDown; }
+    /// Where it aims, or last aimed.
+    [[nodiscard]] Vector2 Point() const { return m_Point; }
+    /// With a child's hand, the finger moves and taps as that hand does; without one, exactly, once a frame.
+    void SetHand(std::shared_ptr<ChildHand> hand) { m_Hand = std::move(hand); }
 
     void Down(Vector2 point);
     void MoveTo(Vector2 point, float seconds = DRAG_SECONDS);
@@ -48,7 +54,7 @@ public:
     void Rest(float seconds);
     void Up();
 
-    void Tap(Vector2 point) { Hold(point, TAP_SECONDS); }
+    void Tap(Vector2 point);
     void Hold(Vector2 point, float seconds);
     /// It lifts while still moving, so a quick drag is a flick.
     void Drag(Vector2 from, Vector2 to, float seconds = DRAG_SECONDS);
@@ -57,11 +63,17 @@ public:
 
 private:
     void Trace(float seconds, const std::function<Vector2(float progress)>& pointAt);
+    void TraceByHand(float seconds, const std::function<Vector2(float progress)>& pointAt);
+    void TapByHand(Vector2 point);
+    /// Where it is reported: where it aims, give or take the hand's wobble.
+    [[nodiscard]] Vector2 Reported();
 
     std::function<void()> m_RunFrame;
     PointerId m_Pointer;
+    /// Where it aims.
     Vector2 m_Point;
     bool m_IsDown = false;
+    std::shared_ptr<ChildHand> m_Hand;
 };
 
 } // namespace Drive

@@ -33,6 +33,8 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber)
         ->option_text("WxH");
     commandLine.add_option("--seed", options.seed, "The same seed plays the same way")->type_name("N");
+    commandLine.add_option("--child", options.childHandSeed, "Play as a young child's hand with this seed plays")
+        ->type_name("SEED");
     commandLine.add_flag("--draw", options.drawsEveryFrame, "Draw every frame, not only screenshots");
     commandLine.add_flag("--log", options.echoesLog, "Show the whole log, not only errors");
     commandLine.add_option("--stats", statsFile, "Write what the frames cost, as JSON")->type_name("FILE");

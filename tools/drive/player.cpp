@@ -2,6 +2,8 @@
 
 #include "app/game_types.h"
 #include "drive/commands/commands.h"
+#include "drive/targets.h"
+#include "engine/assets/assets.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/gl/gl_context.h"
@@ -13,6 +15,9 @@
 
 namespace Drive {
 namespace {
+
+/// A child's hand wobbles about this far, in view units.
+constexpr float CHILD_WOBBLE = 4.0f;
 
 /// Deep enough for parts that include parts; a file that includes itself at run time stops here.
 constexpr int MAX_RUN_INCLUDE_DEPTH = 16;
@@ -133,6 +138,9 @@ void Player::Launch(std::string firstScene) {
         setting();
     }
     m_App->Launch(m_FirstScene);
+    if (m_Options.childHandSeed && !m_Hand) {
+        TakeChildHand(*m_Options.childHandSeed);
+    }
 }
 
 void Player::Kill() {
@@ -200,7 +208,22 @@ void Player::RunSeconds(float seconds) {
 }
 
 Finger& Player::GetFinger(int number) {
-    return m_Fingers.try_emplace(number, [this] { RunFrame(); }, number).first->second;
+    const auto [place, isNew] = m_Fingers.try_emplace(number, [this] { RunFrame(); }, number);
+    if (isNew) {
+        place->second.SetHand(m_Hand);
+    }
+    return place->second;
+}
+
+void Player::TakeChildHand(uint32_t seed) {
+    SetHand(std::make_shared<ChildHand>(seed, ViewUnitsToPixels(CHILD_WOBBLE), [this] { return SecondsPlayed(); }));
+}
+
+void Player::SetHand(std::shared_ptr<ChildHand> hand) {
+    m_Hand = std::move(hand);
+    for (auto& [number, finger] : m_Fingers) {
+        finger.SetHand(m_Hand);
+    }
 }
 
 void Player::CheckLog() const {

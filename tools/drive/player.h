@@ -23,6 +23,8 @@ struct PlayerOptions {
     bool drawsEveryFrame = false;
     /// Otherwise only errors are echoed.
     bool echoesLog = false;
+    /// From the launch on, every finger moves as a child's hand with this seed does.
+    std::optional<uint32_t> childHandSeed;
     /// Where the screen is saved when a line fails; empty for nowhere.
     std::filesystem::path failureShot;
 };
@@ -64,6 +66,10 @@ public:
     [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(FramesPlayed()) * GameSecondsPerFrame(); }
     [[nodiscard]] int FramesPlayed() const { return static_cast<int>(m_Stats.FrameCount()); }
     Finger& GetFinger(int number = 1);
+    /// Every finger, those to come too, moves as this hand does; none for the exact finger.
+    void SetHand(std::shared_ptr<ChildHand> hand);
+    void TakeChildHand(uint32_t seed);
+    [[nodiscard]] const std::shared_ptr<ChildHand>& Hand() const { return m_Hand; }
 
     [[nodiscard]] const PlayerOptions& Options() const { return m_Options; }
     [[nodiscard]] const FrameStats& Stats() const { return m_Stats; }
@@ -85,6 +91,7 @@ private:
     std::string m_FirstScene;
     std::vector<std::function<void()>> m_Settings;
     std::map<int, Finger> m_Fingers;
+    std::shared_ptr<ChildHand> m_Hand;
     std::map<std::string, std::string, std::less<>> m_Remembered;
     int m_IncludeDepth = 0;
     GameLog m_Log;

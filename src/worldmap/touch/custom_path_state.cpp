@@ -19,22 +19,36 @@ constexpr float ZONE_INSET = 30.0f;
 /// The spacing of the places in a stop zone tried as the end of a walk when the one nearest the finger is solid.
 constexpr float ZONE_SEARCH_STEP = 25.0f;
 
-/// The booth whose picture the point lies on: the one in front, where two overlap.
-MiniGameEntity* BoothPicturedAt(Vector2 point) {
-    if (EntityManager::Instance() == nullptr) {
-        return nullptr;
+std::vector<MiniGameEntity*> Booths() {
+    std::vector<MiniGameEntity*> booths;
+    if (EntityManager::Instance() != nullptr) {
+        booths = EntityManager::Instance()->GetEntitiesOfType<MiniGameEntity>();
     }
-    MiniGameEntity* front = nullptr;
-    for (MiniGameEntity* booth : EntityManager::Instance()->GetEntitiesOfType<MiniGameEntity>()) {
-        if (booth->GetStopZone() == nullptr || !booth->PictureArea().Contains(point)) {
-            continue;
+    std::erase_if(booths, [](const MiniGameEntity* booth) { return booth->GetStopZone() == nullptr; });
+    return booths;
+}
+
+MiniGameEntity* BoothWithEntranceNear(Vector2 point) {
+    for (MiniGameEntity* booth : Booths()) {
+        if (booth->IsNearEntrance(point)) {
+            return booth;
         }
+    }
+    return nullptr;
+}
+
+/// The booth whose picture the point lies on, the one in front where two overlap; else the one whose entrance it
+/// lies near.
+MiniGameEntity* BoothMeantAt(Vector2 point) {
+    MiniGameEntity* front = nullptr;
+    for (MiniGameEntity* booth : Booths()) {
         // Lower on the map is nearer, and drawn in front.
-        if (front == nullptr || booth->GetTransform().Position().z < front->GetTransform().Position().z) {
+        if (booth->IsPicturedAt(point) &&
+            (front == nullptr || booth->GetTransform().Position().z < front->GetTransform().Position().z)) {
             front = booth;
         }
     }
-    return front;
+    return front != nullptr ? front : BoothWithEntranceNear(point);
 }
 
 bool IsWalkableIn(const Collider2D& zone, Vector2 spot) {
@@ -82,8 +96,9 @@ void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
     PathState::OnTouchEnded(touchEvent);
-    // At the screen's sides the finger scrolls the map on: it leads the child beyond, past what lies under it.
-    if (!IsInSideScrollZone(touchEvent.position)) {
+    // A finger that has scrolled the map on from the screen's side led the child beyond: the ground under it kept
+    // moving, and what lies there now is not what the child aimed at.
+    if (!HasScrolledMap() || !IsInSideScrollZone(touchEvent.position)) {
         LeadIntoBoothAt(MapCamera().ScreenToWorld(touchEvent.position));
     }
     if (m_GPSArrow) {
@@ -92,15 +107,20 @@ void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
 }
 
 void CustomPathState::LeadIntoBoothAt(Vector2 fingerPosition) {
-    // A finger lifted on a booth's picture where nobody can stand means the booth: the walk would otherwise end
-    // where the solid ground stopped it, beside the booth. Where the picture lies over open ground, the child goes
-    // where the finger is, as anywhere else.
-    if (Path::IsPositionWalkable(WithZ(fingerPosition, 0.0f))) {
+    // A young child lifts her finger anywhere on the booth she means, or a step short of its entrance: on its roof,
+    // its counter, the ground behind it or beside its door. The walk would end where the finger is, or where the
+    // solid ground stopped it, beside or behind the booth.
+    const std::optional<Vector2> end = PathEnd();
+    if (!end) {
         return;
     }
-    const MiniGameEntity* booth = BoothPicturedAt(fingerPosition);
-    const std::optional<Vector2> end = PathEnd();
-    if (booth == nullptr || !end) {
+    // Where the finger has scrolled the map on, the ground under it has moved beyond the booth; the walk still ends
+    // at its door.
+    const MiniGameEntity* booth = BoothMeantAt(fingerPosition);
+    if (booth == nullptr) {
+        booth = BoothWithEntranceNear(*end);
+    }
+    if (booth == nullptr) {
         return;
     }
     const auto* zone = booth->GetStopZone()->GetComponent<Collider2D>();

@@ -5,7 +5,7 @@
 class GPSArrow;
 
 /// Draws the walk path, and keeps the arrow to the wished booth in step with the view while it is drawn. A walk that
-/// the finger ends on a booth goes into the booth.
+/// the finger ends on a booth, or near its entrance, goes into the booth.
 class CustomPathState : public PathState {
 public:
     void OnTouchMove(const TouchEvent& touchEvent) override;

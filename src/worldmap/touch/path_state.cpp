@@ -55,6 +55,7 @@ void PathState::OnBegin() {
     }
     m_MoveToPoint->SetWaitForPoints(true);
     m_MoveToPoint->StartMove();
+    m_HasScrolledMap = false;
 
     m_CurrentPath = PathBuilder::GetNewPath();
     m_CurrentPath->SetAutoDeletePoints(true);
@@ -233,6 +234,7 @@ void PathState::ScrollAtScreenEdges() {
     const Vector3 finger = MapCamera().ScreenToViewport(WithZ(m_CurrentTouchPos, 0.0f));
     const Vector3 direction(EdgeDirection(finger.x, m_MoveCameraZoneSizePercent),
                             EdgeDirection(finger.y, m_MoveCameraZoneSizePercent), 0.0f);
+    m_HasScrolledMap = m_HasScrolledMap || direction != Vector3();
     MapCameraContext().m_WorldLookAtPosition += direction * m_MoveCameraSpeed * Time::Delta();
 }
 

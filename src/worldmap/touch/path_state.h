@@ -39,6 +39,8 @@ protected:
     [[nodiscard]] std::optional<Vector2> PathEnd() const;
     /// Whether a finger there lies in a side band where it scrolls the map on, leading beyond the screen.
     [[nodiscard]] bool IsInSideScrollZone(Vector2 screenPosition) const;
+    /// Whether the finger has scrolled the map since this drawing began.
+    [[nodiscard]] bool HasScrolledMap() const { return m_HasScrolledMap; }
     /// Leads the path being drawn on to the spot, round whatever is solid, with its footprints.
     void ExtendPathTo(Vector2 spot);
 
@@ -64,6 +66,7 @@ private:
     Ref<MoveToPoint> m_MoveToPoint;
     Vector2 m_CurrentTouchPos;
     bool m_IsTouched = false;
+    bool m_HasScrolledMap = false;
     Ref<SceneObject> m_LastFootStepObject;
     /// Those of the path being drawn.
     std::vector<Ref<SceneObject>> m_FootSteps;

@@ -24,6 +24,7 @@
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 
+#include <algorithm>
 #include <map>
 
 using WorldMap::eMiniGameId;
@@ -31,6 +32,9 @@ using WorldMap::eMiniGameId;
 namespace {
 
 constexpr float ZOOMED_IN = 0.0f;
+/// How far from a booth's entrance a finger still means the booth: a young child's finger stops about a step short of
+/// it, or a step beside it.
+constexpr float ENTRANCE_REACH = 80.0f;
 
 /// Clears the launch guard on every way out.
 struct LaunchGuard {
@@ -90,23 +94,30 @@ Collider* MiniGameEntity::CharacterZone() const {
     return m_CharacterZone;
 }
 
-Rect MiniGameEntity::PictureArea() const {
-    std::optional<Bounds> area;
+std::vector<Rect> MiniGameEntity::PictureParts() const {
+    std::vector<Rect> parts;
     for (const Renderer* renderer : Owner().GetComponentsInChildren<Renderer>()) {
         // The beam rises far above the booth while a child who wishes for it is chosen.
         if (m_Beam && renderer->Owner().IsWithin(m_Beam->Owner())) {
             continue;
         }
-        if (area) {
-            area->Encapsulate(renderer->WorldBounds());
-        } else {
-            area = renderer->WorldBounds();
-        }
+        const Bounds bounds = renderer->WorldBounds();
+        parts.push_back(Rect::FromCorners(bounds.Min(), bounds.Max()));
     }
-    if (!area) {
-        return {};
+    return parts;
+}
+
+bool MiniGameEntity::IsPicturedAt(Vector2 point) const {
+    return std::ranges::any_of(PictureParts(), [point](const Rect& part) { return part.Contains(point); });
+}
+
+bool MiniGameEntity::IsNearEntrance(Vector2 point) const {
+    const auto* zone = m_StopZone ? m_StopZone->GetComponent<Collider2D>() : nullptr;
+    if (zone == nullptr) {
+        return false;
     }
-    return Rect::FromCorners(area->Min(), area->Max());
+    const Rect outline = zone->WorldRect();
+    return glm::distance(glm::clamp(point, outline.Min(), outline.Max()), point) <= ENTRANCE_REACH;
 }
 
 void MiniGameEntity::ShowHint() {

@@ -26,8 +26,11 @@ public:
     [[nodiscard]] HotSpot* GetHotSpot() const { return m_HotSpot; }
     [[nodiscard]] Transform* GPSAnchor() const { return m_GPSAnchor; }
     [[nodiscard]] StopZone* GetStopZone() const { return m_StopZone; }
-    /// The area its picture covers on the map, its beam left out.
-    [[nodiscard]] Rect PictureArea() const;
+    /// The areas that the parts of its picture cover on the map, its beam left out.
+    [[nodiscard]] std::vector<Rect> PictureParts() const;
+    [[nodiscard]] bool IsPicturedAt(Vector2 point) const;
+    /// Within a young child's step of its stop zone, or in it.
+    [[nodiscard]] bool IsNearEntrance(Vector2 point) const;
 
     // A booth keeps no record.
     void Save() override {}

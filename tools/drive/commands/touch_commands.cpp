@@ -2,9 +2,82 @@
 #include "drive/monkey.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "worldmap/entities/components/stop_zone.h"
+#include "worldmap_inhabitants/booths/mini_game_entity.h"
+
+#include <random>
 
 namespace Drive {
 namespace {
+
+/// How far from a booth's entrance a child still means it, in world units: about one of her steps.
+constexpr float CHILD_STEP = 60.0f;
+/// A path shorter than this, in view units, is no path to a child: she draws on to the booth.
+constexpr float SHORTEST_CHILD_PATH = 80.0f;
+/// The share of the screen at each edge where a finger scrolls the map on over a booth too: a child who means the
+/// booth stops short of it.
+constexpr float SCREEN_EDGE_STRIP = 0.08f;
+/// The places tried for the end of a path to a booth before the one the target names is taken.
+constexpr int BOOTH_END_TRIES = 40;
+
+MiniGameEntity* BoothOf(std::string_view target) {
+    if (target.find_first_of(":@,") != std::string_view::npos) {
+        return nullptr;
+    }
+    const std::vector<SceneObject*> found = FindObjects(target);
+    return found.empty() ? nullptr : found.front()->GetComponentInParent<MiniGameEntity>();
+}
+
+/// Anywhere on the booth's picture, or on the ground within a step of its entrance: the child means the booth.
+std::optional<Rect> BoothEndArea(ChildHand& hand, const MiniGameEntity& booth) {
+    const StopZone* zone = booth.GetStopZone();
+    const auto* outline = zone != nullptr ? zone->GetComponent<Collider2D>() : nullptr;
+    const std::vector<Rect> parts = booth.PictureParts();
+    if (!parts.empty() && (outline == nullptr || hand.Chance() < 0.5f)) {
+        return parts[static_cast<size_t>(hand.Between(0.0f, static_cast<float>(parts.size()) - 0.001f))];
+    }
+    if (outline == nullptr) {
+        return std::nullopt;
+    }
+    const Rect entrance = outline->WorldRect();
+    return Rect::FromCorners(entrance.Min() - Vector2(CHILD_STEP), entrance.Max() + Vector2(CHILD_STEP));
+}
+
+bool IsWellInsideScreen(Vector2 point) {
+    const Vector2 strip = Screen::Size() * SCREEN_EDGE_STRIP;
+    return Rect::FromCorners(strip, Screen::Size() - strip).Contains(point);
+}
+
+std::optional<Vector2> ChildsEndOnBooth(ChildHand& hand, const MiniGameEntity& booth, Vector2 from) {
+    const Camera& camera = CameraOf(booth.Owner());
+    for (int tries = 0; tries < BOOTH_END_TRIES; ++tries) {
+        const std::optional<Rect> area = BoothEndArea(hand, booth);
+        if (!area) {
+            return std::nullopt;
+        }
+        const Vector2 world(hand.Between(area->Min().x, area->Max().x), hand.Between(area->Min().y, area->Max().y));
+        if (const Vector2 point = camera.WorldToScreen(WithZ(world, 0.0f));
+            IsWellInsideScreen(point) && glm::distance(point, from) >= ViewUnitsToPixels(SHORTEST_CHILD_PATH)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Where the finger heads for the target: a child's hand ends a path to a booth anywhere that means the booth.
+Vector2 AimAt(Player& player, const Finger& finger, std::string_view target, bool isLast) {
+    if (const std::shared_ptr<ChildHand>& hand = player.Hand(); hand && isLast) {
+        if (const MiniGameEntity* booth = BoothOf(target)) {
+            if (const std::optional<Vector2> end = ChildsEndOnBooth(*hand, *booth, finger.Point())) {
+                return *end;
+            }
+        }
+    }
+    return PointOf(target);
+}
 
 Finger& TakeFinger(Player& player, Arguments& words) {
     std::optional<Arguments> number = words.SplitAt("finger");
@@ -22,10 +95,11 @@ Vector2 TakeStart(Arguments& words) {
 }
 
 /// Each target is sought when the finger sets out for it: picking something up often shows where it should go.
-void MoveThroughTargets(Finger& finger, Arguments& words) {
+void MoveThroughTargets(Player& player, Finger& finger, Arguments& words) {
     do {
-        const Vector2 point = PointOf(words.Word("a target"));
-        finger.MoveTo(point, words.NumberOr(Finger::DRAG_SECONDS));
+        const std::string& target = words.Word("a target");
+        const float seconds = words.NumberOr(Finger::DRAG_SECONDS);
+        finger.MoveTo(AimAt(player, finger, target, words.IsEmpty()), seconds);
     } while (!words.IsEmpty());
 }
 
@@ -43,7 +117,7 @@ void Hold(Player& player, Arguments& words) {
 void Drag(Player& player, Arguments& words) {
     Finger& finger = TakeFinger(player, words);
     finger.Down(TakeStart(words));
-    MoveThroughTargets(finger, words);
+    MoveThroughTargets(player, finger, words);
     finger.Up();
 }
 
@@ -53,7 +127,7 @@ void Down(Player& player, Arguments& words) {
 }
 
 void Move(Player& player, Arguments& words) {
-    MoveThroughTargets(TakeFinger(player, words), words);
+    MoveThroughTargets(player, TakeFinger(player, words), words);
 }
 
 void Up(Player& player, Arguments& words) {
@@ -92,13 +166,27 @@ void Key(Player& player, Arguments& words) {
     player.RunFrame();
 }
 
+/// `hand child [SEED]` plays as a young child's hand, `hand exact` as before.
+void ChooseHand(Player& player, Arguments& words) {
+    if (words.Take("exact")) {
+        player.SetHand(nullptr);
+        return;
+    }
+    if (words.Word("child or exact") != "child") {
+        throw Failure("a hand is child or exact");
+    }
+    const auto seed = static_cast<std::uint32_t>(words.NumberOr(static_cast<float>(player.Options().seed)));
+    player.TakeChildHand(seed);
+}
+
 void LetMonkeyPlay(Player& player, Arguments& words) {
     Monkey(player).Play(words.Number("the number of seconds"));
 }
 
 constexpr Command COMMANDS[] = {
-    {"tap", Tap}, {"hold", Hold},     {"drag", Drag},   {"down", Down}, {"move", Move},
-    {"up", Up},   {"circle", Circle}, {"pinch", Pinch}, {"key", Key},   {"monkey", LetMonkeyPlay},
+    {"tap", Tap},         {"hold", Hold},     {"drag", Drag},   {"down", Down}, {"move", Move},
+    {"up", Up},           {"circle", Circle}, {"pinch", Pinch}, {"key", Key},   {"monkey", LetMonkeyPlay},
+    {"hand", ChooseHand},
 };
 
 } // namespace
