@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/hostile_answer.h"
 #include "support/account_loopback.h"
+#include "support/hostile_answer.h"
 #include "support/loopback_server.h"
 #include "support/test_key.h"
 

@@ -120,10 +120,8 @@ void AccountServer(Player& player, Arguments& words) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"network-fixture", NetworkFixture, false},
-    {"configuration", ServeConfiguration, false},
-    {"network-fault", NetworkFault, false},
-    {"network-fault-report", NetworkFaultReport, false},
+    {"network-fixture", NetworkFixture, false}, {"configuration", ServeConfiguration, false},
+    {"network-fault", NetworkFault, false},     {"network-fault-report", NetworkFaultReport, false},
     {"account-server", AccountServer, false},
 };
 
