@@ -2,6 +2,7 @@
 #include "drive/scratch_folder.h"
 #include "drive/script.h"
 #include "engine/base/log.h"
+#include "support/address_sanitizer.h"
 
 #include <gmock/gmock.h>
 
@@ -15,19 +16,6 @@ namespace fs = std::filesystem;
 
 /// The whole game's aim.
 constexpr double MOST_MEGABYTES = 450.0;
-/// The address sanitizer shadows every byte and keeps freed blocks back: the aim is for the game as it ships.
-constexpr bool IS_MEMORY_AS_SHIPPED =
-#if defined(__SANITIZE_ADDRESS__)
-    false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    false;
-#else
-    true;
-#endif
-#else
-    true;
-#endif
 /// Large enough that, taken whole, it alone would pass the aim.
 constexpr int BOMB_MEGABYTES = 512;
 
@@ -73,7 +61,7 @@ TEST_P(NetworkFaultsTest, TheGamePlaysOnWithinItsMemoryWhateverOneAnswerIs) {
 
     EXPECT_TRUE(isPlayed) << output.str();
     EXPECT_THAT(output.str(), testing::HasSubstr("answered badly one for /"));
-    if (IS_MEMORY_AS_SHIPPED) {
+    if (!IS_ADDRESS_SANITIZED) {
         EXPECT_LT(player.Stats().MostResidentMegabytes(), MOST_MEGABYTES);
     }
     const bool isTooLarge = fault.kind == std::string_view("huge") || fault.kind == std::string_view("bomb");

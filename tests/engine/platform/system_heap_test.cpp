@@ -1,4 +1,5 @@
 #include "engine/platform/system_heap.h"
+#include "support/address_sanitizer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,18 +10,7 @@
 namespace {
 
 /// The sanitizer's own allocator holds freed blocks back on purpose, to catch late uses of them.
-constexpr bool HEAP_IS_THE_SYSTEMS =
-#if defined(__SANITIZE_ADDRESS__)
-    false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    false;
-#else
-    true;
-#endif
-#else
-    true;
-#endif
+constexpr bool HEAP_IS_THE_SYSTEMS = !IS_ADDRESS_SANITIZED;
 
 long ResidentBytes() {
     long pages = 0;
