@@ -2,6 +2,7 @@
 shader Orvik Studios/Unlit Transparent
 texture _MainTex
 color _Color
+opaque
 ---
 vec4 Shade() {
     return Tinted(MainTexel(), _Color);

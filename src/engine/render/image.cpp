@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -112,8 +113,113 @@ uint32_t PremultipliedChannel(uint32_t channel, uint32_t alpha) {
     return alpha == OPAQUE ? channel : (channel * alpha + OPAQUE / 2) / OPAQUE;
 }
 
-/// Sums the premultiplied pixels of each square of rows as they are read: null when the file is no plain PNG.
-std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings) {
+int ShrunkSide(int side, double shrink) {
+    return std::max(static_cast<int>(std::lround(side * shrink)), 1);
+}
+
+/// For each pixel of a side shrunk to `smaller`, the source pixels that it covers and how much of each.
+struct Coverage {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Coverage> CoverageOf(int larger, int smaller) {
+    std::vector<Coverage> coverage(static_cast<size_t>(smaller));
+    const double ratio = static_cast<double>(larger) / smaller;
+    for (int index = 0; index < smaller; ++index) {
+        const double start = index * ratio;
+        const double end = (index + 1) * ratio;
+        Coverage& pixel = coverage[static_cast<size_t>(index)];
+        pixel.first = static_cast<int>(start);
+        for (int source = pixel.first; source < larger && source < end; ++source) {
+            const double covered = std::min<double>(source + 1, end) - std::max<double>(source, start);
+            pixel.weights.push_back(static_cast<float>(covered / ratio));
+        }
+    }
+    return coverage;
+}
+
+void CheckShrinking(Image::Size from, Image::Size to) {
+    if (to.width < 1 || to.height < 1 || to.width > from.width || to.height > from.height) {
+        throw std::logic_error(fmt::format("A picture of {} x {} pixels cannot be shrunk to {} x {}", from.width,
+                                           from.height, to.width, to.height));
+    }
+}
+
+/// Shrinks a picture that comes a row at a time, each pixel of the result the mean of the area of the source that it
+/// covers: only the rows under way are held, not the whole picture at the larger size.
+class RowShrinker {
+public:
+    /// Into a picture of the smaller size; rows that come from the top go into it from the bottom.
+    RowShrinker(Image::Size from, Image& into, bool isTopDown)
+        : m_Into(into),
+          m_Columns(CoverageOf(from.width, into.Width())),
+          m_Rows(CoverageOf(from.height, into.Height())),
+          m_IsTopDown(isTopDown),
+          m_Across(static_cast<size_t>(into.Width())) {}
+
+    void Add(std::span<const Color32> row) {
+        for (size_t x = 0; x < m_Across.size(); ++x) {
+            const Coverage& column = m_Columns[x];
+            glm::vec4 sum(0.0f);
+            for (size_t index = 0; index < column.weights.size(); ++index) {
+                const Color32& pixel = row[static_cast<size_t>(column.first) + index];
+                sum += glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a) * column.weights[index];
+            }
+            m_Across[x] = sum;
+        }
+        for (int target = m_NextRow; target < m_Into.Height() && m_Rows[target].first <= m_SourceRow; ++target) {
+            const Coverage& covered = m_Rows[static_cast<size_t>(target)];
+            const auto index = static_cast<size_t>(m_SourceRow - covered.first);
+            if (index >= covered.weights.size()) {
+                continue;
+            }
+            const auto pending = static_cast<size_t>(target - m_NextRow);
+            while (m_Pending.size() <= pending) {
+                m_Pending.emplace_back(m_Across.size(), glm::vec4(0.0f));
+            }
+            for (size_t x = 0; x < m_Across.size(); ++x) {
+                m_Pending[pending][x] += m_Across[x] * covered.weights[index];
+            }
+        }
+        while (m_NextRow < m_Into.Height() && !m_Pending.empty() &&
+               LastRowOf(m_Rows[static_cast<size_t>(m_NextRow)]) <= m_SourceRow) {
+            Emit();
+        }
+        ++m_SourceRow;
+    }
+
+private:
+    static int LastRowOf(const Coverage& coverage) {
+        return coverage.first + static_cast<int>(coverage.weights.size()) - 1;
+    }
+
+    void Emit() {
+        const int target = m_IsTopDown ? m_Into.Height() - 1 - m_NextRow : m_NextRow;
+        std::span<Color32> out =
+            m_Into.Pixels().subspan(static_cast<size_t>(target) * m_Into.Width(), static_cast<size_t>(m_Into.Width()));
+        for (size_t x = 0; x < out.size(); ++x) {
+            const glm::vec4 rounded = glm::clamp(m_Pending.front()[x] + 0.5f, 0.0f, 255.0f);
+            out[x] = {static_cast<uint8_t>(rounded.r), static_cast<uint8_t>(rounded.g), static_cast<uint8_t>(rounded.b),
+                      static_cast<uint8_t>(rounded.a)};
+        }
+        m_Pending.pop_front();
+        ++m_NextRow;
+    }
+
+    Image& m_Into;
+    std::vector<Coverage> m_Columns;
+    std::vector<Coverage> m_Rows;
+    bool m_IsTopDown = false;
+    std::vector<glm::vec4> m_Across;
+    std::deque<std::vector<glm::vec4>> m_Pending;
+    int m_SourceRow = 0;
+    int m_NextRow = 0;
+};
+
+/// Sums the premultiplied pixels of each square of rows as they are read, and shrinks what that
+/// gives to `shrink` of its size: null when the file is no plain PNG.
+std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings, double shrink) {
     PngRows rows;
     rows.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &rows, &OnPngError, &OnPngWarning);
     rows.info = rows.png != nullptr ? png_create_info_struct(rows.png) : nullptr;
@@ -131,6 +237,14 @@ std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings) {
     }
     const png_uint_32 side = 1U << halvings;
     Image reduced(static_cast<int>(width / side), static_cast<int>(height / side));
+    std::optional<RowShrinker> shrinker;
+    Image shrunk;
+    if (shrink < 1.0) {
+        shrunk = Image(ShrunkSide(reduced.Width(), shrink), ShrunkSide(reduced.Height(), shrink));
+        shrinker.emplace(Image::Size{reduced.Width(), reduced.Height()}, shrunk, true);
+        // One row of the reduced picture at a time goes on to be shrunk.
+        reduced = Image(reduced.Width(), 1);
+    }
     std::vector<png_byte> row(static_cast<size_t>(width) * CHANNELS);
     std::vector<uint32_t> sums(static_cast<size_t>(reduced.Width()) * CHANNELS);
     const uint32_t area = side * side;
@@ -150,7 +264,7 @@ std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings) {
             continue;
         }
         // The file runs from the top, the picture from the bottom.
-        const int target = reduced.Height() - 1 - static_cast<int>(y / side);
+        const int target = shrinker ? 0 : reduced.Height() - 1 - static_cast<int>(y / side);
         std::span<Color32> out =
             reduced.Pixels().subspan(static_cast<size_t>(target) * reduced.Width(), reduced.Width());
         for (size_t x = 0; x < out.size(); ++x) {
@@ -159,8 +273,11 @@ std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings) {
             out[x] = {mean(0), mean(1), mean(2), mean(3)};
         }
         std::ranges::fill(sums, 0U);
+        if (shrinker) {
+            shrinker->Add(out);
+        }
     }
-    return reduced;
+    return shrinker ? std::move(shrunk) : std::move(reduced);
 }
 
 bool IsPng(std::string_view file) {
@@ -221,9 +338,12 @@ Image Image::Decode(std::string_view file) {
     return IsPng(file) ? PngReader(file).Read() : DecodeJpeg(file);
 }
 
-Image Image::DecodePremultiplied(std::string_view file, int halvings) {
+Image Image::DecodePremultiplied(std::string_view file, int halvings, double shrink) {
+    if (shrink <= 0.5 || shrink > 1.0) {
+        throw std::logic_error(fmt::format("A picture is not shrunk to {} of its size as it is read", shrink));
+    }
     if (IsPng(file)) {
-        if (std::optional<Image> reduced = ReadPlainPngReduced(file, halvings)) {
+        if (std::optional<Image> reduced = ReadPlainPngReduced(file, halvings, shrink)) {
             return std::move(*reduced);
         }
     }
@@ -231,6 +351,9 @@ Image Image::DecodePremultiplied(std::string_view file, int halvings) {
     image.Premultiply();
     for (; halvings > 0 && image.Width() % 2 == 0 && image.Height() % 2 == 0; --halvings) {
         image = image.Halved();
+    }
+    if (shrink < 1.0) {
+        image = image.Shrunk(ShrunkSide(image.Width(), shrink), ShrunkSide(image.Height(), shrink));
     }
     return image;
 }
@@ -354,6 +477,16 @@ Image Image::Halved() const {
         }
     }
     return half;
+}
+
+Image Image::Shrunk(int width, int height) const {
+    CheckShrinking({m_Width, m_Height}, {width, height});
+    Image shrunk(width, height);
+    RowShrinker shrinker({m_Width, m_Height}, shrunk, false);
+    for (int y = 0; y < m_Height; ++y) {
+        shrinker.Add(std::span(m_Pixels).subspan(IndexOf(0, y), static_cast<size_t>(m_Width)));
+    }
+    return shrunk;
 }
 
 Image Image::NextMipLevel() const {

@@ -28,8 +28,9 @@ public:
     static Size Measure(std::string_view file);
     /// As `Decode`, then premultiplied and made 2^halvings times smaller, each pixel the mean of its square: as the
     /// smaller levels of a mipmap are made. A plain PNG file is read row by row, so that the whole picture is never
-    /// held. It makes as many of the halvings as leave both sides whole.
-    static Image DecodePremultiplied(std::string_view file, int halvings = 0);
+    /// held. It makes as many of the halvings as leave both sides whole, then shrinks the picture to `shrink` of its
+    /// size, more than half and at most one, in the same way.
+    static Image DecodePremultiplied(std::string_view file, int halvings = 0, double shrink = 1.0);
     /// The text that a PNG file keeps under `keyword` ahead of its pixels; empty when it keeps none.
     static std::string TextOf(std::string_view file, std::string_view keyword);
     std::string EncodePng() const;
@@ -58,6 +59,9 @@ public:
     /// The next level of its mipmap, of any size: half as wide and high, rounded down, and a pixel at least. An odd
     /// last row or column goes into the pixels beside it, so that every pixel still counts.
     Image NextMipLevel() const;
+    /// Shrunk to a size between this one and its half, each pixel the mean of the area of this one that it covers:
+    /// best done on premultiplied colours, as halving is.
+    Image Shrunk(int width, int height) const;
     void MakeOpaque();
     void Premultiply();
     void Unpremultiply();

@@ -90,6 +90,7 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->m_Values = m_Values;
     copy->m_Keywords = m_Keywords;
     copy->m_State = m_State;
+    copy->m_OpaqueState = m_OpaqueState;
     return copy;
 }
 
@@ -97,6 +98,7 @@ void Material::SetShader(std::shared_ptr<Shader> shader) {
     if (shader && shader != m_Shader) {
         m_Shader = std::move(shader);
         m_State = nullptr;
+        m_OpaqueState = nullptr;
     }
 }
 
@@ -154,6 +156,7 @@ void Material::Set(std::string_view name, Value value) {
     if (found == m_Values.end() || found->second != value) {
         m_Values.insert_or_assign(std::string(name), std::move(value));
         m_State = nullptr;
+        m_OpaqueState = nullptr;
     }
 }
 
@@ -164,6 +167,7 @@ void Material::SetKeyword(std::string_view keyword, bool isOn) {
         m_Keywords.erase(std::string(keyword));
     }
     m_State = nullptr;
+    m_OpaqueState = nullptr;
 }
 
 const std::shared_ptr<const MaterialState>& Material::State() const {
@@ -181,8 +185,18 @@ const std::shared_ptr<const MaterialState>& Material::State() const {
     for (const ShaderProperty& property : source.properties) {
         AddToState(state, property);
     }
+    if (m_Shader->KeepsOpaqueTexelsOpaque(state)) {
+        MaterialState opaque = state;
+        opaque.destinationBlend = BlendMode::Zero;
+        m_OpaqueState = std::make_shared<const MaterialState>(std::move(opaque));
+    }
     m_State = std::make_shared<const MaterialState>(std::move(state));
     return m_State;
+}
+
+const std::shared_ptr<const MaterialState>& Material::OpaqueState() const {
+    State();
+    return m_OpaqueState;
 }
 
 void Material::AddToState(MaterialState& state, const ShaderProperty& property) const {

@@ -62,6 +62,9 @@ public:
 
     /// A snapshot, which later changes leave alone.
     const std::shared_ptr<const MaterialState>& State() const;
+    /// The same without blending, for what draws only opaque texels, where the material shows them opaque: null
+    /// where it might let something through.
+    const std::shared_ptr<const MaterialState>& OpaqueState() const;
 
 private:
     struct TextureSlot {
@@ -84,6 +87,7 @@ private:
     std::map<std::string, Value, std::less<>> m_Values;
     std::set<std::string, std::less<>> m_Keywords;
     mutable std::shared_ptr<const MaterialState> m_State;
+    mutable std::shared_ptr<const MaterialState> m_OpaqueState;
 };
 
 /// A material field is the path of an asset, or an element with the attributes of one.

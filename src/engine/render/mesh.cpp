@@ -22,13 +22,27 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     m_Bounds = Bounds::FromCorners(min, max);
 }
 
-void Mesh::SetIndices(std::vector<int> indices) {
+namespace {
+
+/// Whole triangles only. A negative index wraps round to one that no mesh has.
+size_t HighestOf(std::vector<int>& indices) {
     constexpr size_t CORNERS = 3;
-    m_Indices = std::move(indices);
-    m_Indices.resize(m_Indices.size() - m_Indices.size() % CORNERS);
-    m_HighestIndex = 0;
-    for (const int index : m_Indices) {
-        // A negative index wraps round to one that no mesh has.
-        m_HighestIndex = std::max(m_HighestIndex, static_cast<size_t>(index));
+    indices.resize(indices.size() - indices.size() % CORNERS);
+    size_t highest = 0;
+    for (const int index : indices) {
+        highest = std::max(highest, static_cast<size_t>(index));
     }
+    return highest;
+}
+
+} // namespace
+
+void Mesh::SetIndices(std::vector<int> indices) {
+    m_Indices = std::move(indices);
+    m_HighestIndex = std::max(HighestOf(m_Indices), HighestOf(m_OpaqueIndices));
+}
+
+void Mesh::SetOpaqueIndices(std::vector<int> indices) {
+    m_OpaqueIndices = std::move(indices);
+    m_HighestIndex = std::max(HighestOf(m_Indices), HighestOf(m_OpaqueIndices));
 }

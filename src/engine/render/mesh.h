@@ -18,6 +18,9 @@ public:
     const std::vector<Vector2>& Uvs() const { return m_Uvs; }
     const std::vector<Color>& Colors() const { return m_Colors; }
     const std::vector<int>& Indices() const { return m_Indices; }
+    /// Triangles over texels that are all opaque: where the material keeps them opaque, they are drawn without
+    /// blending, and hide what lies behind them.
+    const std::vector<int>& OpaqueIndices() const { return m_OpaqueIndices; }
     const Bounds& LocalBounds() const { return m_Bounds; }
 
     /// Also makes the bounds those of the vertices.
@@ -30,15 +33,19 @@ public:
     void SetColor(const Color& color) { m_Colors.assign(m_Vertices.size(), color); }
     /// Three for each triangle. A mesh whose indices point past its vertices is not drawn.
     void SetIndices(std::vector<int> indices);
+    void SetOpaqueIndices(std::vector<int> indices);
     void Clear() { *this = Mesh(); }
 
-    bool IsDrawable() const { return !m_Indices.empty() && m_HighestIndex < m_Vertices.size(); }
+    bool IsDrawable() const {
+        return (!m_Indices.empty() || !m_OpaqueIndices.empty()) && m_HighestIndex < m_Vertices.size();
+    }
 
 private:
     std::vector<Vector3> m_Vertices;
     std::vector<Vector2> m_Uvs;
     std::vector<Color> m_Colors;
     std::vector<int> m_Indices;
+    std::vector<int> m_OpaqueIndices;
     size_t m_HighestIndex = 0;
     Bounds m_Bounds;
 };

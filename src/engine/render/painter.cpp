@@ -26,6 +26,11 @@ constexpr std::array QUAD_INDICES = {0, 1, 2, 0, 2, 3};
 constexpr int CORNERS_PER_TRIANGLE = 3;
 constexpr GLuint ALL_STENCIL_BITS = 0xFF;
 constexpr float MIN_PIXEL_AREA = 1e-6f;
+/// A sprite's opaque middle lies this far inside its clear texels, in the texels of its whole picture, which is how
+/// far filtering reaches from a pixel drawn at no more than these texels a pixel, and from a picture sent at no coarser
+/// than a quarter of its width.
+constexpr float MOST_OPAQUE_TEXELS_PER_PIXEL = 2.0f;
+constexpr int MOST_OPAQUE_LEVELS_SKIPPED = 2;
 
 Rect WholeOf(const Texture& texture) {
     return Rect::FromCorners(Vector2(0.0f), texture.Size());
@@ -159,6 +164,11 @@ float Painter::PixelsPerUnit() const {
 
 void Painter::Use(const Material& material, Texture* mainTexture) {
     const std::shared_ptr<const MaterialState>& state = material.State();
+    m_OpaqueState = material.OpaqueState();
+    UseState(state, mainTexture);
+}
+
+void Painter::UseState(const std::shared_ptr<const MaterialState>& state, Texture* mainTexture) {
     if (mainTexture == m_MainTexture && (state == m_State || *state == *m_State)) {
         return;
     }
@@ -303,12 +313,53 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
     if (!mesh.IsDrawable()) {
         return;
     }
-    AddIndices(mesh.Indices());
+    std::vector<PaintVertex> corners;
+    corners.reserve(mesh.Vertices().size());
     for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
-        m_Vertices.push_back({localToWorld * Vector4(mesh.Vertices()[i], 1.0f),
-                              i < mesh.Uvs().size() ? mesh.Uvs()[i] : Vector2(0.0f),
-                              Color32::From(i < mesh.Colors().size() ? mesh.Colors()[i] * tint : tint)});
+        corners.push_back({localToWorld * Vector4(mesh.Vertices()[i], 1.0f),
+                           i < mesh.Uvs().size() ? mesh.Uvs()[i] : Vector2(0.0f),
+                           Color32::From(i < mesh.Colors().size() ? mesh.Colors()[i] * tint : tint)});
     }
+    if (!mesh.Indices().empty()) {
+        DrawTriangles(corners, mesh.Indices());
+    }
+    if (mesh.OpaqueIndices().empty()) {
+        return;
+    }
+    const bool isOpaque =
+        tint.a >= 1.0f && std::ranges::all_of(mesh.Colors(), [](const Color& color) { return color.a >= 1.0f; });
+    if (!m_OpaqueState || !isOpaque || IsDrawingOutline() ||
+        !ReadsOnlyNearTexels(LargestUvStepsPerPixel(corners, mesh.OpaqueIndices()))) {
+        DrawTriangles(corners, mesh.OpaqueIndices());
+        return;
+    }
+    const std::shared_ptr<const MaterialState> blended = m_State;
+    UseState(m_OpaqueState, m_MainTexture);
+    DrawTriangles(corners, mesh.OpaqueIndices());
+    // What follows blends again, unless it is opaque too.
+    UseState(blended, m_MainTexture);
+}
+
+// Opaque texels are only known to be read alone from pictures drawn at about their detail: further away, a coarser
+// level mixes in those of the clear margin round them.
+bool Painter::ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const {
+    const Texture* texture = m_MainTexture;
+    size_t unit = 0;
+    for (const ShaderProperty& property : m_State->shader->Source().properties) {
+        if (property.kind != ShaderProperty::eKind::Texture) {
+            continue;
+        }
+        if (property.name == "_MainTex" && texture == nullptr && unit < m_State->textures.size()) {
+            texture = m_State->textures[unit].get();
+        }
+        ++unit;
+    }
+    if (texture == nullptr) {
+        return true;
+    }
+    const float texelsPerPixel =
+        std::max(glm::length(uvStepsPerPixel[0] * texture->Size()), glm::length(uvStepsPerPixel[1] * texture->Size()));
+    return texelsPerPixel <= MOST_OPAQUE_TEXELS_PER_PIXEL && texture->LevelsSkipped() <= MOST_OPAQUE_LEVELS_SKIPPED;
 }
 
 void Painter::Flush() {
@@ -336,7 +387,11 @@ void Painter::Draw(const GlProgram& program) {
         Submit(program);
         Screen::Statistics().drawCalls += 1;
         Screen::Statistics().triangles += static_cast<int>(m_Indices.size()) / CORNERS_PER_TRIANGLE;
-        Screen::Statistics().filledPixels += FilledPixels();
+        const double filled = FilledPixels();
+        Screen::Statistics().filledPixels += filled;
+        if (m_State->sourceBlend != BlendMode::One || m_State->destinationBlend != BlendMode::Zero) {
+            Screen::Statistics().blendedPixels += filled;
+        }
     }
 }
 
@@ -412,13 +467,19 @@ bool Painter::NoteWarmed(const GlProgram& program) const {
 /// Each triangle maps its pixels to its texture coordinates by one linear map, whose columns tell how far the
 /// coordinates move from a pixel to its neighbour across the target and up it. These are the largest of each.
 glm::mat2 Painter::LargestUvStepsPerPixel() const {
+    return LargestUvStepsPerPixel(m_Vertices, m_Indices);
+}
+
+template <class Index>
+glm::mat2 Painter::LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertices,
+                                          const std::vector<Index>& indices) const {
     const glm::mat2 clipToPixels(m_Viewport.width * 0.5f, 0.0f, 0.0f, m_Viewport.height * 0.5f);
     const glm::mat2 worldToPixels = clipToPixels * glm::mat2(Vector2(m_WorldToClip[0]), Vector2(m_WorldToClip[1]));
     glm::mat2 largest(0.0f);
-    for (size_t i = 0; i + 2 < m_Indices.size(); i += CORNERS_PER_TRIANGLE) {
-        const PaintVertex& first = m_Vertices[m_Indices[i]];
-        const PaintVertex& second = m_Vertices[m_Indices[i + 1]];
-        const PaintVertex& third = m_Vertices[m_Indices[i + 2]];
+    for (size_t i = 0; i + 2 < indices.size(); i += CORNERS_PER_TRIANGLE) {
+        const PaintVertex& first = vertices[indices[i]];
+        const PaintVertex& second = vertices[indices[i + 1]];
+        const PaintVertex& third = vertices[indices[i + 2]];
         const glm::mat2 pixels =
             worldToPixels * glm::mat2(second.position - first.position, third.position - first.position);
         // A triangle without area covers no pixel.

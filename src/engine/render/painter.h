@@ -121,6 +121,10 @@ public:
 private:
     enum class eStencil { Off, Outline, Inside };
 
+    void UseState(const std::shared_ptr<const MaterialState>& state, Texture* mainTexture);
+    /// Whether triangles that move this far across the texture from pixel to pixel read the main texture only within
+    /// a few of its texels of each pixel.
+    [[nodiscard]] bool ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const;
     void Draw(const GlProgram& program);
     void Record();
     /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
@@ -135,6 +139,8 @@ private:
     void DrawOutlines(const std::vector<Renderer*>& masks);
     void ApplyStencil() const;
     glm::mat2 LargestUvStepsPerPixel() const;
+    template <class Index>
+    glm::mat2 LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertices, const std::vector<Index>& indices) const;
     /// Of the triangles gathered now, in the target's pixels.
     [[nodiscard]] double FilledPixels() const;
     /// What the following calls may draw on, in the target's pixels: the viewport, or the clip within it.
@@ -150,6 +156,8 @@ private:
     std::optional<Rect> m_Clip;
     std::optional<glm::ivec4> m_Limit;
     std::shared_ptr<const MaterialState> m_State;
+    /// The material's state without blending, for the opaque triangles of a mesh.
+    std::shared_ptr<const MaterialState> m_OpaqueState;
     Texture* m_MainTexture = nullptr;
     std::vector<PaintVertex> m_Vertices;
     std::vector<unsigned> m_Indices;

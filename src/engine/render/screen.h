@@ -14,6 +14,8 @@ struct DrawStatistics {
     int triangles = 0;
     /// Pixels covered by triangles, counted once for each triangle over them, within the viewport and clip.
     double filledPixels = 0.0;
+    /// Those of them blended with what lay there: a software rasteriser reads each back, and draws all behind it.
+    double blendedPixels = 0.0;
     /// Draw calls in a state that nothing had drawn or warmed up before, whose program the driver readies there and
     /// then: a software rasteriser compiles it, which can hold a frame for tens of milliseconds.
     int coldDrawCalls = 0;

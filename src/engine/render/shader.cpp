@@ -12,6 +12,7 @@ constexpr std::string_view DEFAULT_NAME = "Unlit/Transparent";
 constexpr std::string_view DEFAULT_SOURCE = R"(shader Unlit/Transparent
 texture _MainTex
 color _Color
+opaque
 ---
 vec4 Shade() { return Tinted(MainTexel(), _Color); }
 )";
@@ -93,6 +94,14 @@ ShaderShortcuts Shader::ShortcutsFor(const MaterialState& state, const Texture* 
         shortcuts.isColorWhite = state.values[*m_ColorValue] == Vector4(1.0f);
     }
     return shortcuts;
+}
+
+bool Shader::KeepsOpaqueTexelsOpaque(const MaterialState& state) const {
+    if (!m_Source.keepsOpaqueTexels || state.sourceBlend != BlendMode::One ||
+        state.destinationBlend != BlendMode::OneMinusSrcAlpha) {
+        return false;
+    }
+    return !m_ColorValue || *m_ColorValue >= state.values.size() || state.values[*m_ColorValue].a >= 1.0f;
 }
 
 void ParseValue(std::string_view text, std::shared_ptr<Shader>& shader) {

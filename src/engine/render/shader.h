@@ -28,6 +28,9 @@ public:
     const GlProgram& Program(uint32_t keywordMask, bool outlinePass = false, ShaderShortcuts shortcuts = {});
     /// What a draw call with these values, and `mainTexture` in place of the material's own, lets the shader leave out.
     ShaderShortcuts ShortcutsFor(const MaterialState& state, const Texture* mainTexture) const;
+    /// Whether, with these values, an opaque main texel and an opaque vertex colour give a pixel that hides what lay
+    /// there: then it may as well be written without blending.
+    [[nodiscard]] bool KeepsOpaqueTexelsOpaque(const MaterialState& state) const;
 
 private:
     ShaderSource m_Source;

@@ -141,6 +141,8 @@ void ReadDeclaration(ShaderSource& source, std::istream& line) {
             throw std::runtime_error("too many keywords");
         }
         source.keywords.push_back(NextWord(line));
+    } else if (word == "opaque") {
+        source.keepsOpaqueTexels = true;
     } else if (word == "blend") {
         source.sourceBlend = ReadBlendFactor(source, NextWord(line));
         source.destinationBlend = ReadBlendFactor(source, NextWord(line));

@@ -68,6 +68,8 @@ struct ShaderSource {
     std::vector<std::string> keywords;
     BlendFactor sourceBlend{BlendMode::One, {}};
     BlendFactor destinationBlend{BlendMode::OneMinusSrcAlpha, {}};
+    /// Declared by "opaque": an opaque main texel, `_Color` and vertex colour give an opaque pixel.
+    bool keepsOpaqueTexels = false;
     std::string code;
     int firstCodeLine = 0;
 };

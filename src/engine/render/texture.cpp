@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/assets/read_ahead_source.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -11,16 +12,26 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <span>
+#include <vector>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
 /// Counted from the picture as its file holds it: smaller levels would mix the sprites of an atlas.
 constexpr int SMALLEST_MIP_LEVEL = 2;
+/// Pictures are sent at a detail in steps of half a level. A screen 1080 pixels high shows a sheet made at two pixels a
+/// unit at 1.4 of them: sent whole, it would take twice the memory of its picture shrunk by the square root of two.
+constexpr int STEPS_A_LEVEL = 2;
+constexpr int SMALLEST_STEP = SMALLEST_MIP_LEVEL * STEPS_A_LEVEL;
+constexpr double HALF_LEVEL_SCALE = 0.70710678118654752;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
 
@@ -35,8 +46,9 @@ constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
 /// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
 /// is drawn as nothing until it has been sent, a few frames later, as waiting for it would stall the frame.
 constexpr int64_t LARGEST_PICTURE_WAITED_FOR = int64_t{512} * 512;
-/// Enough of a picture file for its size and its texts, which come before its pixels.
-constexpr size_t HEADER_BYTES = size_t{64} << 10U;
+/// Enough of a picture file for its size and its texts, which come before its pixels: what the resources' loading
+/// thread keeps of it.
+constexpr size_t HEADER_BYTES = ReadAheadSource::KEPT_START_BYTES;
 
 /// What pictures decoded in the background and not yet sent may hold of main memory: room for a large sheet and
 /// several smaller pictures beside it, so that a scene opens nearly as soon as with no bound.
@@ -81,6 +93,26 @@ float DensityIn(std::string_view file) {
     return std::isfinite(density) && density > 0.0f ? density : 0.0f;
 }
 
+/// A picture `steps` half levels coarser than one of `full` size: halved for each whole level, then shrunk by the
+/// square root of two for a half.
+Vector2Int SizeAtStep(Vector2Int full, int steps) {
+    const int level = steps / STEPS_A_LEVEL;
+    Vector2Int size{std::max(full.x >> level, 1), std::max(full.y >> level, 1)};
+    if (steps % STEPS_A_LEVEL != 0) {
+        size = {std::max(static_cast<int>(std::lround(size.x * HALF_LEVEL_SCALE)), 1),
+                std::max(static_cast<int>(std::lround(size.y * HALF_LEVEL_SCALE)), 1)};
+    }
+    return size;
+}
+
+/// How many half levels a picture `width` wide lies below its file's `fullWidth`.
+int StepsBetween(int width, int fullWidth) {
+    if (width <= 0 || width >= fullWidth) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(STEPS_A_LEVEL * std::log2(static_cast<double>(fullWidth) / width)));
+}
+
 struct PictureHeader {
     Image::Size size;
     float pixelsPerUnit = 0.0f;
@@ -113,6 +145,54 @@ Image GreyRamp() {
     return ramp;
 }
 
+struct GlFormat {
+    GLint internalFormat = GL_RGBA8;
+    GLenum format = GL_RGBA;
+    size_t bytesPerPixel = sizeof(Color32);
+    /// What each channel shows: an alpha-only picture, premultiplied, is white as far as it covers.
+    std::array<GLint, 4> swizzle{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+};
+
+GlFormat GlFormatOf(ePixelFormat format) {
+    switch (format) {
+    case ePixelFormat::Alpha8:
+        return {GL_R8, GL_RED, 1, {GL_RED, GL_RED, GL_RED, GL_RED}};
+    case ePixelFormat::RGB565:
+        return {GL_RGB565, GL_RGB, 3, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}};
+    case ePixelFormat::RGBA32:
+        break;
+    }
+    return {};
+}
+
+/// Rows of premultiplied pixels as the format takes them: its first channels only.
+std::vector<uint8_t> PackedRows(std::span<const Color32> pixels, const GlFormat& format) {
+    std::vector<uint8_t> packed;
+    packed.reserve(pixels.size() * format.bytesPerPixel);
+    for (const Color32& pixel : pixels) {
+        const std::array<uint8_t, 4> channels{pixel.r, pixel.g, pixel.b, pixel.a};
+        packed.insert(packed.end(), channels.begin(), channels.begin() + static_cast<ptrdiff_t>(format.bytesPerPixel));
+    }
+    return packed;
+}
+
+/// The nearest of the 2^bits levels, read back as 8 bits.
+uint8_t Quantised(uint8_t channel, int bits) {
+    const int most = (1 << bits) - 1;
+    const int level = (channel * most + 127) / 255;
+    return static_cast<uint8_t>((level * 255 + most / 2) / most);
+}
+
+/// Every texture alive, for what they hold of memory.
+struct LiveTextures {
+    std::mutex guard;
+    std::unordered_set<const Texture*> textures;
+};
+
+size_t BytesOf(const Image& image) {
+    return image.Pixels().size_bytes();
+}
+
 struct BlankTextures {
     Texture white{Image(1, 1, Color32::From(Color::WHITE))};
     Texture clear{Image(1, 1)};
@@ -121,8 +201,64 @@ struct BlankTextures {
 
 } // namespace
 
+Texture::Texture() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    live.textures.insert(this);
+}
+
+Texture::Texture(Image pixels) : Texture() {
+    SetPixels(std::move(pixels));
+}
+
 Texture::~Texture() {
     Painter::ForgetWarmedWith(*this);
+    if (LiveTextures* live = PerApp<LiveTextures>::Find()) {
+        const std::scoped_lock lock(live->guard);
+        live->textures.erase(this);
+    }
+}
+
+std::vector<TextureHolding> Texture::Holdings() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    std::vector<TextureHolding> holdings;
+    holdings.reserve(live.textures.size());
+    for (const Texture* texture : live.textures) {
+        TextureHolding& holding = holdings.emplace_back();
+        holding.file = texture->m_File ? texture->m_File->path : texture->ResourcePath();
+        holding.graphicsBytes = texture->GraphicsBytes();
+        holding.mainBytes = texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0;
+        if (texture->m_Decoding.valid()) {
+            holding.mainBytes += texture->IsDecoded() ? texture->DecodedBytes() : 0;
+        }
+        if (texture->m_Sending) {
+            const MipChain& chain = texture->m_Sending->chain;
+            holding.mainBytes += BytesOf(chain.picture);
+            for (const Image& level : chain.smaller) {
+                holding.mainBytes += BytesOf(level);
+            }
+        }
+    }
+    return holdings;
+}
+
+size_t Texture::GraphicsBytes() const {
+    size_t bytes = 0;
+    const auto storage = [this](int steps, bool withSmallerLevels) {
+        const Vector2Int size = SizeAtStep(m_Size, steps);
+        const size_t pixels = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+        // The smaller levels of a mipmap add at most a third.
+        return (withSmallerLevels ? pixels + pixels / 3 : pixels) * sizeof(Color32);
+    };
+    const bool hasSmallerLevels = m_IsMipmapped && m_StepsSkipped + STEPS_A_LEVEL <= SMALLEST_STEP;
+    if (m_GlTexture && m_HasBeenSent) {
+        bytes += storage(m_StepsSkipped, hasSmallerLevels);
+    }
+    if (m_Sending && m_Sending->replacement) {
+        bytes += storage(m_Sending->stepsSkipped, !m_Sending->chain.smaller.empty());
+    }
+    return bytes;
 }
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
@@ -133,7 +269,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     texture->m_IsMipmapped = true;
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = pixelsPerUnit;
-    texture->m_LevelsToSkip = texture->LevelsToSkip(ExpectedPixelsPerUnit(file.path));
+    texture->m_StepsToSkip = texture->StepsToSkip(ExpectedPixelsPerUnit(file.path));
     texture->StartDecoding();
     return texture;
 }
@@ -175,6 +311,7 @@ Image& Texture::EditPixels() {
 }
 
 void Texture::SetPixels(Image pixels) {
+    KeepAsFormat(pixels);
     m_Size = {pixels.Width(), pixels.Height()};
     m_Pixels = std::move(pixels);
     m_File.reset();
@@ -190,6 +327,24 @@ bool Texture::LoadImage(std::string_view file) {
         return true;
     } catch (const std::runtime_error&) {
         return false;
+    }
+}
+
+void Texture::KeepAsFormat(Image& pixels) {
+    if (m_Format == ePixelFormat::RGB565 &&
+        std::ranges::any_of(pixels.Pixels(), [](const Color32& pixel) { return pixel.a < 255; })) {
+        // 16 bits would lose what shows through it.
+        m_Format = ePixelFormat::RGBA32;
+    }
+    for (Color32& pixel : pixels.Pixels()) {
+        if (m_Format == ePixelFormat::Alpha8) {
+            pixel = {255, 255, 255, pixel.a};
+        } else if (m_Format == ePixelFormat::RGB565) {
+            constexpr int RED_BITS = 5;
+            constexpr int GREEN_BITS = 6;
+            constexpr int BLUE_BITS = 5;
+            pixel = {Quantised(pixel.r, RED_BITS), Quantised(pixel.g, GREEN_BITS), Quantised(pixel.b, BLUE_BITS), 255};
+        }
     }
 }
 
@@ -261,12 +416,12 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     // Trimmed while unseen and drawn again, a large picture is read in the background as at its first load: read
     // here, it would hold the frame for as long as decoding takes.
     if (m_File && !m_GlTexture && !m_Decoding.valid() && !m_Sending && IsLarge()) {
-        m_LevelsToSkip = LevelsToSkip(detail.pixelsPerUnit);
+        m_StepsToSkip = StepsToSkip(detail.pixelsPerUnit);
         StartDecoding();
     }
-    const int levels = LevelsToSkip(detail.pixelsPerUnit);
-    if (!m_FinestLevelsDrawn || levels < *m_FinestLevelsDrawn) {
-        m_FinestLevelsDrawn = levels;
+    const int steps = StepsToSkip(detail.pixelsPerUnit);
+    if (!m_FinestStepsDrawn || steps < *m_FinestStepsDrawn) {
+        m_FinestStepsDrawn = steps;
         m_FinestDetailDrawn = detail.pixelsPerUnit;
     }
     if (IsOnItsWay()) {
@@ -278,12 +433,12 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         NoteDrawnAt(detail.pixelsPerUnit);
     }
     if (!m_GlTexture) {
-        m_LevelsToSkip = levels;
+        m_StepsToSkip = steps;
         m_IsStale = true;
-    } else if (levels < m_LevelsSkipped && !m_Decoding.valid() && !m_Sending) {
+    } else if (steps < m_StepsSkipped && !m_Decoding.valid() && !m_Sending) {
         // Drawn finer than it was sent, it is read again with more of its detail in the background, and shows as it
         // is until then: reading a large sheet would stall the frame. It is never sent again with less.
-        m_LevelsToSkip = levels;
+        m_StepsToSkip = steps;
         DecodeInBackground();
     }
     if (!m_GlTexture) {
@@ -307,13 +462,14 @@ void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
 void Texture::DecodeInBackground() {
     m_Decoding = BudgetedDecoding<MipChain>(
         PerApp<DecodedPictures>::Get().budget, DecodedBytes(),
-        [file = *m_File, levelsToSkip = m_LevelsToSkip, smallestLevel = m_IsMipmapped ? SMALLEST_MIP_LEVEL : 0,
-         fullWidth = m_Size.x] { return DecodeMipChain(file, levelsToSkip, smallestLevel, fullWidth); });
+        [file = *m_File, steps = m_StepsToSkip, smallestStep = m_IsMipmapped ? SMALLEST_STEP : 0,
+         fullWidth = m_Size.x] { return DecodeMipChain(file, steps, smallestStep, fullWidth); });
     PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
 }
 
 size_t Texture::DecodedBytes() const {
-    const int64_t pixels = (int64_t{m_Size.x} >> m_LevelsToSkip) * (m_Size.y >> m_LevelsToSkip);
+    const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
+    const int64_t pixels = int64_t{size.x} * size.y;
     // The smaller levels of a mipmap add a third.
     const int64_t withLevels = m_IsMipmapped ? pixels + pixels / 3 : pixels;
     return static_cast<size_t>(std::max<int64_t>(withLevels, 1)) * sizeof(Color32);
@@ -331,15 +487,15 @@ void Texture::OnTrim() {
 }
 
 void Texture::OnSceneLeft() {
-    const std::optional<int> finest = std::exchange(m_FinestLevelsDrawn, std::nullopt);
+    const std::optional<int> finest = std::exchange(m_FinestStepsDrawn, std::nullopt);
     // A sheet sent with all its detail for a close-up keeps it as long as it stays loaded, which for one that the
     // next scenes show too, as the map shows the cakes of the kitchen, would be for good. Sent beside the one shown,
     // the coarser picture replaces it unseen; a scene that draws it finer again has it read finer again.
-    if (!finest || *finest <= m_LevelsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
+    if (!finest || *finest <= m_StepsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
         return;
     }
     PerApp<DrawnDetail>::Get().pixelsPerUnitByFile.insert_or_assign(m_File->path, m_FinestDetailDrawn);
-    m_LevelsToSkip = *finest;
+    m_StepsToSkip = *finest;
     DecodeInBackground();
 }
 
@@ -368,7 +524,7 @@ void Texture::MakeEmptyStorage() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(m_Size.x, 1), std::max(m_Size.y, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    m_LevelsSkipped = 0;
+    m_StepsSkipped = 0;
     ClearStorage();
     m_HasBeenSent = true;
     NoteChanged();
@@ -385,25 +541,31 @@ void Texture::BeginSending(bool isBesideShown) {
     if (chain.picture.IsEmpty()) {
         chain = {Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1)), {}};
     }
-    const int levelsSkipped = LevelsSkippedIn(chain.picture);
-    const int wantedLevels = m_IsMipmapped ? std::max(SMALLEST_MIP_LEVEL - levelsSkipped, 0) : 0;
+    const int stepsSkipped = StepsSkippedIn(chain.picture);
+    const int wantedLevels = m_IsMipmapped ? std::max(SMALLEST_STEP - stepsSkipped, 0) / STEPS_A_LEVEL : 0;
     chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(wantedLevels)));
     CompleteMipChain(chain, wantedLevels);
     const auto mipLevels = static_cast<int>(chain.smaller.size());
-    m_Sending = std::make_unique<Sending>(std::move(chain), levelsSkipped);
+    m_Sending = std::make_unique<Sending>(std::move(chain), stepsSkipped, m_Format);
     const Image& picture = m_Sending->chain.picture;
+    const GlFormat format = GlFormatOf(m_Sending->format);
     if (isBesideShown || !m_Sending->chain.smaller.empty()) {
         // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
         // driver, and copied together when first drawn, which would hold the picture twice.
         GlObject& storage = isBesideShown ? m_Sending->replacement : m_GlTexture;
         storage.Create(GlObject::eKind::Texture);
         glBindTexture(GL_TEXTURE_2D, storage.Name());
-        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, picture.Width(), picture.Height());
+        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, format.internalFormat, picture.Width(), picture.Height());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, picture.Width(), picture.Height(), 0, format.format,
+                     GL_UNSIGNED_BYTE, nullptr);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
+    constexpr std::array<GLenum, 4> SWIZZLES{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                             GL_TEXTURE_SWIZZLE_A};
+    for (size_t channel = 0; channel < SWIZZLES.size(); ++channel) {
+        glTexParameteri(GL_TEXTURE_2D, SWIZZLES[channel], format.swizzle[channel]);
+    }
 }
 
 const GlObject& Texture::SendingTarget() const {
@@ -412,14 +574,26 @@ const GlObject& Texture::SendingTarget() const {
 
 size_t Texture::SendRows(size_t bytes) {
     Sending& sending = *m_Sending;
+    const GlFormat format = GlFormatOf(sending.format);
     size_t sent = 0;
     while (!sending.IsDone() && sent < bytes) {
         Image& image = sending.level == 0 ? sending.chain.picture : sending.chain.smaller[sending.level - 1];
-        const size_t rowBytes = static_cast<size_t>(image.Width()) * sizeof(Color32);
+        const size_t rowBytes = static_cast<size_t>(image.Width()) * format.bytesPerPixel;
         const int rows = static_cast<int>(
             std::clamp<size_t>((bytes - sent) / rowBytes, 1, static_cast<size_t>(image.Height() - sending.row)));
-        glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, image.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.Pixels().subspan(static_cast<size_t>(sending.row) * image.Width()).data());
+        const auto pixels = image.Pixels().subspan(static_cast<size_t>(sending.row) * image.Width(),
+                                                   static_cast<size_t>(rows) * image.Width());
+        if (format.bytesPerPixel == sizeof(Color32)) {
+            glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, image.Width(), rows, format.format,
+                            GL_UNSIGNED_BYTE, pixels.data());
+        } else {
+            // Rows of one or three bytes a pixel need not start on four.
+            const std::vector<uint8_t> packed = PackedRows(pixels, format);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, image.Width(), rows, format.format,
+                            GL_UNSIGNED_BYTE, packed.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        }
         sent += rowBytes * rows;
         sending.row += rows;
         if (sending.row == image.Height()) {
@@ -433,7 +607,7 @@ size_t Texture::SendRows(size_t bytes) {
 }
 
 void Texture::FinishSending() {
-    m_LevelsSkipped = m_Sending->levelsSkipped;
+    m_StepsSkipped = m_Sending->stepsSkipped;
     if (m_Sending->replacement) {
         m_GlTexture = std::move(m_Sending->replacement);
     }
@@ -446,19 +620,18 @@ void Texture::NoteChanged() {
     m_Version = ++PerApp<TextureVersions>::Get().last;
 }
 
-Image Texture::DecodePremultiplied(const AssetFile& file, int levelsToSkip) {
-    return Image::DecodePremultiplied(file.Read(), levelsToSkip);
+// A sheet whose sides do not halve is read finer than asked, never coarser.
+Image Texture::DecodePremultiplied(const AssetFile& file, int steps) {
+    return Image::DecodePremultiplied(file.Read(), steps / STEPS_A_LEVEL,
+                                      steps % STEPS_A_LEVEL != 0 ? HALF_LEVEL_SCALE : 1.0);
 }
 
 // Halving on the thread that decodes spares the frame that sends it the work of making the mipmap, which the
 // graphics driver does no better: each pixel is the mean of its square either way.
-Texture::MipChain Texture::DecodeMipChain(const AssetFile& file, int levelsToSkip, int smallestLevel, int fullWidth) {
-    MipChain chain{Image::DecodePremultiplied(file.Read(), levelsToSkip), {}};
-    int levelsSkipped = 0;
-    while (chain.picture.Width() > 0 && (chain.picture.Width() << levelsSkipped) < fullWidth) {
-        ++levelsSkipped;
-    }
-    CompleteMipChain(chain, smallestLevel - levelsSkipped);
+Texture::MipChain Texture::DecodeMipChain(const AssetFile& file, int steps, int smallestStep, int fullWidth) {
+    MipChain chain{DecodePremultiplied(file, steps), {}};
+    const int stepsSkipped = StepsBetween(chain.picture.Width(), fullWidth);
+    CompleteMipChain(chain, std::max(smallestStep - stepsSkipped, 0) / STEPS_A_LEVEL);
     return chain;
 }
 
@@ -485,10 +658,11 @@ Texture::MipChain Texture::TakePremultiplied() {
                 chain = m_Decoding.get();
             }
             // Decoded coarser than it is now drawn, it is read again.
-            if (image.IsEmpty() || LevelsSkippedIn(image) > m_LevelsToSkip) {
-                chain = {DecodePremultiplied(*m_File, m_LevelsToSkip), {}};
+            if (image.IsEmpty() || StepsSkippedIn(image) > m_StepsToSkip) {
+                chain = {DecodePremultiplied(*m_File, m_StepsToSkip), {}};
             }
-            while (LevelsSkippedIn(image) < m_LevelsToSkip && image.Width() % 2 == 0 && image.Height() % 2 == 0) {
+            while (StepsSkippedIn(image) + STEPS_A_LEVEL <= m_StepsToSkip && image.Width() % 2 == 0 &&
+                   image.Height() % 2 == 0) {
                 image = chain.smaller.empty() ? image.Halved() : std::move(chain.smaller.front());
                 if (!chain.smaller.empty()) {
                     chain.smaller.erase(chain.smaller.begin());
@@ -502,25 +676,29 @@ Texture::MipChain Texture::TakePremultiplied() {
     return chain;
 }
 
-int Texture::LevelsSkippedIn(const Image& image) const {
-    int levels = 0;
-    while (image.Width() > 0 && (image.Width() << levels) < m_Size.x) {
-        ++levels;
-    }
-    return levels;
+int Texture::StepsSkippedIn(const Image& image) const {
+    return StepsBetween(image.Width(), m_Size.x);
 }
 
-/// As many halvings as leave the picture at least as fine as the target shows it, and no more than its mipmaps have.
-int Texture::LevelsToSkip(float drawnPixelsPerUnit) const {
+int Texture::LevelsSkipped() const {
+    return m_StepsSkipped / STEPS_A_LEVEL;
+}
+
+Vector2Int Texture::SentSize() const {
+    return SizeAtStep(m_Size, m_StepsSkipped);
+}
+
+/// As many half levels as leave the picture at least as fine as the target shows it, and no more than its mipmaps have.
+int Texture::StepsToSkip(float drawnPixelsPerUnit) const {
     if (!m_File || !m_IsMipmapped || m_PixelsPerUnit <= 0.0f || drawnPixelsPerUnit <= 0.0f) {
         return 0;
     }
-    int levels = 0;
-    for (float density = m_PixelsPerUnit / 2.0f;
-         levels < SMALLEST_MIP_LEVEL && density * DETAIL_TOLERANCE >= drawnPixelsPerUnit; density /= 2.0f) {
-        ++levels;
+    int steps = 0;
+    for (double density = m_PixelsPerUnit * HALF_LEVEL_SCALE;
+         steps < SMALLEST_STEP && density * DETAIL_TOLERANCE >= drawnPixelsPerUnit; density *= HALF_LEVEL_SCALE) {
+        ++steps;
     }
-    return levels;
+    return steps;
 }
 
 // Choosing a level costs a software rasteriser a third of a textured pixel, and most pictures are drawn at about the
@@ -529,7 +707,7 @@ bool Texture::NeedsSmallerLevels(const TextureDetail& detail) const {
     if (!m_IsMipmapped) {
         return false;
     }
-    const Vector2 sent = Vector2(m_Size) / static_cast<float>(1 << m_LevelsSkipped);
+    const Vector2 sent = Vector2(SizeAtStep(m_Size, m_StepsSkipped));
     const float texelsPerPixel =
         std::max(glm::length(detail.uvPerPixel[0] * sent), glm::length(detail.uvPerPixel[1] * sent));
     return !(texelsPerPixel <= detail.firstLevelTexelsPerPixel);

@@ -24,6 +24,25 @@ struct TextureDetail {
     float firstLevelTexelsPerPixel = 0.0f;
 };
 
+/// How a texture keeps its pixels in the graphics memory.
+enum class ePixelFormat {
+    RGBA32,
+    /// Only the coverage: it shows white, with the picture's alpha, as a mask is read.
+    Alpha8,
+    /// Opaque, 16 bits a pixel.
+    RGB565,
+};
+
+/// What one texture holds of memory now.
+struct TextureHolding {
+    /// Its file, or empty for one made at run time.
+    std::string file;
+    /// In the graphics driver's storage, every level and any finer picture being sent beside it.
+    size_t graphicsBytes = 0;
+    /// Decoded in main memory: its own copy of the pixels, and what is decoded or on its way to the driver.
+    size_t mainBytes = 0;
+};
+
 /// A picture that shaders can show. It reaches the graphics memory only when it is first drawn. One whose file says
 /// how many pixels it has for a world unit is sent there at the detail that it is drawn at, and no finer: sheets made
 /// for large screens take a quarter of the memory on small ones.
@@ -39,11 +58,14 @@ public:
     /// scene waits for its pictures, so that its first frame has none to send.
     static void SendDecoded();
 
-    Texture() = default;
+    /// What every texture of the app holds now, in no particular order.
+    static std::vector<TextureHolding> Holdings();
+
+    Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
-    explicit Texture(Image pixels) { SetPixels(std::move(pixels)); }
+    explicit Texture(Image pixels);
 
     int Width() const { return m_Size.x; }
     int Height() const { return m_Size.y; }
@@ -56,6 +78,11 @@ public:
     void SetPixels(Image pixels);
     /// Takes the picture in the bytes of a PNG or JPEG file. False, with nothing changed, when they hold none.
     bool LoadImage(std::string_view file);
+
+    ePixelFormat Format() const { return m_Format; }
+    /// For the pictures given from now on, which are kept as it holds them. A 16-bit one given a picture with
+    /// transparent pixels keeps it whole, in 32 bits.
+    void SetFormat(ePixelFormat format) { m_Format = format; }
 
     /// A material whose tiling reaches outside the texture repeats it in any case.
     bool Repeats() const { return m_Repeats; }
@@ -82,8 +109,11 @@ public:
     [[nodiscard]] uint64_t Version() const { return m_Version; }
     /// Zero when its file does not say.
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
-    /// How many times it was halved on its way to the graphics memory.
-    int LevelsSkipped() const { return m_LevelsSkipped; }
+    /// How many times it was halved on its way to the graphics memory; one shrunk by half a level more counts as the
+    /// level above.
+    int LevelsSkipped() const;
+    /// Its size in the graphics memory, or as it will be sent.
+    [[nodiscard]] Vector2Int SentSize() const;
     void Bind(int unit, bool forceRepeat, const TextureDetail& detail = {});
 
 protected:
@@ -94,6 +124,8 @@ protected:
     void NoteChanged();
     /// Makes the new storage of a texture that has no picture, bound now, transparent.
     virtual void ClearStorage();
+    /// What its storage in the driver takes, as it was last made.
+    [[nodiscard]] virtual size_t GraphicsBytes() const;
 
     Vector2Int m_Size{0};
     GlObject m_GlTexture;
@@ -108,20 +140,23 @@ private:
 
     /// A picture on its way to the graphics memory, whose storage there is made and filled a few rows at a time.
     struct Sending {
-        Sending(MipChain sent, int skipped) : chain(std::move(sent)), levelsSkipped(skipped) {}
+        Sending(MipChain sent, int skipped, ePixelFormat sentAs)
+            : chain(std::move(sent)), stepsSkipped(skipped), format(sentAs) {}
         [[nodiscard]] bool IsDone() const { return level > static_cast<int>(chain.smaller.size()); }
 
         MipChain chain;
-        int levelsSkipped = 0;
+        int stepsSkipped = 0;
+        ePixelFormat format = ePixelFormat::RGBA32;
         int level = 0;
         int row = 0;
         /// Filled beside a picture that is shown already, at less detail, which it replaces once it is whole.
         GlObject replacement;
     };
 
-    static Image DecodePremultiplied(const AssetFile& file, int levelsToSkip);
-    /// Levels down to `smallestLevel`, counted from the picture at `fullWidth`, while both sides halve.
-    static MipChain DecodeMipChain(const AssetFile& file, int levelsToSkip, int smallestLevel, int fullWidth);
+    /// Coarser by `steps` half levels than the file.
+    static Image DecodePremultiplied(const AssetFile& file, int steps);
+    /// Levels down to `smallestStep`, counted from the picture at `fullWidth`, while both sides halve.
+    static MipChain DecodeMipChain(const AssetFile& file, int steps, int smallestStep, int fullWidth);
     /// Makes the smaller levels that it lacks, down to `levels` of them.
     static void CompleteMipChain(MipChain& chain, int levels);
 
@@ -148,21 +183,23 @@ private:
     size_t SendRows(size_t bytes);
     void FinishSending();
     MipChain TakePremultiplied();
-    int LevelsSkippedIn(const Image& image) const;
-    int LevelsToSkip(float drawnPixelsPerUnit) const;
+    int StepsSkippedIn(const Image& image) const;
+    int StepsToSkip(float drawnPixelsPerUnit) const;
     bool NeedsSmallerLevels(const TextureDetail& detail) const;
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
+    /// The picture as this texture's format holds it.
+    void KeepAsFormat(Image& pixels);
 
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
     BudgetedDecoding<MipChain> m_Decoding;
     std::unique_ptr<Sending> m_Sending;
     float m_PixelsPerUnit = 0.0f;
-    int m_LevelsSkipped = 0;
-    /// What the next upload leaves out.
-    int m_LevelsToSkip = 0;
-    /// The fewest levels that a draw since the scenes last changed could have left out, and its pixels for a unit.
-    std::optional<int> m_FinestLevelsDrawn;
+    /// Its detail as sent, in half levels below its file's, and what the next upload leaves out.
+    int m_StepsSkipped = 0;
+    int m_StepsToSkip = 0;
+    /// The fewest half levels that a draw since the scenes last changed could have left out, and its pixels for a unit.
+    std::optional<int> m_FinestStepsDrawn;
     float m_FinestDetailDrawn = 0.0f;
     bool m_IsStale = false;
     /// A whole picture of its file has reached the graphics memory.
@@ -170,6 +207,7 @@ private:
     bool m_Repeats = false;
     bool m_IsSmooth = true;
     bool m_IsMipmapped = false;
+    ePixelFormat m_Format = ePixelFormat::RGBA32;
     float m_LastUsed = 0.0f;
     uint64_t m_Version = 0;
 };

@@ -1,10 +1,15 @@
 #include "engine/assets/assets.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/material.h"
+#include "engine/render/material_state.h"
+#include "engine/render/mesh.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "support/drawing_test.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
 
 #include <optional>
 
@@ -22,6 +27,94 @@ int ColdDrawCalls(RenderTexture& canvas, Material& brush, const Color& color) {
         painter.DrawRect({0, 0, 4, 4});
     }
     return Screen::Statistics().coldDrawCalls - before;
+}
+
+/// How the triangles of a square's mesh, its left half marked opaque, are sent: the blending of each draw call.
+std::vector<BlendMode> DestinationBlends(const Material& material, Texture* picture, float pixelsAcross,
+                                         const Color& tint) {
+    Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.5f, 1, 0}, {1, 1, 0}});
+    mesh.SetUvs({{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}});
+    mesh.SetIndices({1, 2, 5, 1, 5, 4});
+    mesh.SetOpaqueIndices({0, 1, 4, 0, 4, 3});
+    RenderTexture target(64, 64);
+    // One world unit is `pixelsAcross` of the target's pixels.
+    const float units = 64.0f / pixelsAcross;
+    Painter painter(target, {0, 0, 64, 64}, glm::ortho(0.0f, units, 0.0f, units), Painter::eMode::Record);
+    painter.Use(material, picture);
+    painter.DrawMesh(mesh, Matrix4(1.0f), tint);
+    painter.Flush();
+    std::vector<BlendMode> blends;
+    for (const Painter::Batch& batch : painter.Batches()) {
+        blends.push_back(batch.state->destinationBlend);
+    }
+    return blends;
+}
+
+TEST_F(MaterialTest, OpaqueTrianglesAreWrittenWithoutBlendingOnlyWhereNothingCanShowThrough) {
+    Texture picture(Image(32, 32, {255, 255, 255, 255}));
+    const Material plain;
+    Material faint;
+    faint.SetMainColor({1, 1, 1, 0.5f});
+    const Material clipped(Shader::Find("Orvik Studios/Clip Height Alpha"));
+    const std::vector<BlendMode> apart = {BlendMode::OneMinusSrcAlpha, BlendMode::Zero};
+    const std::vector<BlendMode> together = {BlendMode::OneMinusSrcAlpha};
+    struct Case {
+        const char* what;
+        const Material& material;
+        float pixelsAcross;
+        Color tint;
+        std::vector<BlendMode> blends;
+    };
+    const std::vector<Case> cases = {
+        {"at its detail", plain, 32, Color::WHITE, apart},
+        {"enlarged", plain, 60, Color::WHITE, apart},
+        // Further away, a coarser level mixes in the clear texels round the opaque ones.
+        {"at a third of its detail", plain, 10, Color::WHITE, together},
+        {"faded by its tint", plain, 32, {1, 1, 1, 0.9f}, together},
+        {"faded by its material", faint, 32, Color::WHITE, together},
+        {"by a shader that may cut it", clipped, 32, Color::WHITE, together},
+    };
+    for (const Case& drawn : cases) {
+        EXPECT_EQ(DestinationBlends(drawn.material, &picture, drawn.pixelsAcross, drawn.tint), drawn.blends)
+            << drawn.what;
+    }
+}
+
+TEST_F(MaterialTest, AnOpaqueMiddleDrawnWithoutBlendingLooksAsItWouldBlended) {
+    Image pixels(16, 16, {40, 200, 90, 255});
+    for (int y = 0; y < 16; ++y) {
+        pixels.SetPixel(15, y, {255, 0, 0, 0});
+    }
+    Texture picture(std::move(pixels));
+    const Material plain;
+    Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {8, 0, 0}, {16, 0, 0}, {0, 16, 0}, {8, 16, 0}, {16, 16, 0}});
+    mesh.SetUvs({{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}});
+    const auto drawn = [&](bool apart) {
+        mesh.SetIndices(apart ? std::vector<int>{1, 2, 5, 1, 5, 4}
+                              : std::vector<int>{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4});
+        mesh.SetOpaqueIndices(apart ? std::vector<int>{0, 1, 4, 0, 4, 3} : std::vector<int>{});
+        RenderTexture target(16, 16);
+        target.Clear({0.2f, 0.1f, 0.4f, 1.0f});
+        Screen::Statistics() = {};
+        {
+            Painter painter(target, {0, 0, 16, 16}, glm::ortho(0.0f, 16.0f, 0.0f, 16.0f));
+            painter.Use(plain, &picture);
+            painter.DrawMesh(mesh, Matrix4(1.0f));
+        }
+        return target.ReadPixels();
+    };
+    const Image blended = drawn(false);
+    EXPECT_NEAR(Screen::Statistics().blendedPixels, 256.0, 1.0);
+    const Image apart = drawn(true);
+    EXPECT_NEAR(Screen::Statistics().blendedPixels, 128.0, 1.0);
+    EXPECT_NEAR(Screen::Statistics().filledPixels, 256.0, 1.0);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(apart.Pixel(x, y), blended.Pixel(x, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(MaterialTest, EveryShaderCompiles) {

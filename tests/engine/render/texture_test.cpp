@@ -73,6 +73,26 @@ TEST_F(TextureTest, APictureDamagedPastItsHeaderIsAnErrorAndShowsNothing) {
     EXPECT_TRUE(TakeError("Torn.png"));
 }
 
+TEST_F(TextureTest, AnAlphaOnlyTextureShowsWhiteAsFarAsItCoversAndA16BitOneShowsItsNearestColours) {
+    // Odd widths: rows of one or three bytes a pixel do not start on four.
+    const auto drawn = [this](ePixelFormat format, Image picture, float x) {
+        auto texture = std::make_shared<Texture>();
+        texture->SetFormat(format);
+        texture->SetPixels(std::move(picture));
+        Spawn<SpriteRenderer>(fmt::format(R"(<object name="Drawn" position="{},0,0"><SpriteRenderer/></object>)", x))
+            .SetSprite(Sprite::Of(texture));
+        return texture;
+    };
+    const auto mask = drawn(ePixelFormat::Alpha8, Image(13, 9, {255, 0, 0, 128}), -40.0f);
+    const auto opaque = drawn(ePixelFormat::RGB565, Image(13, 9, {0x12, 0x34, 0x56, 255}), 0.0f);
+    const auto seeThrough = drawn(ePixelFormat::RGB565, Image(13, 9, {0x12, 0x34, 0x56, 128}), 40.0f);
+    EXPECT_THAT(PixelAt(-40, 0), Looks("#808080"));
+    EXPECT_THAT(PixelAt(0, 0), Looks("#103552"));
+    EXPECT_EQ(opaque->Pixels().Pixel(0, 0), (Color32{0x10, 0x35, 0x52, 255}));
+    EXPECT_EQ(seeThrough->Format(), ePixelFormat::RGBA32);
+    EXPECT_THAT(PixelAt(40, 0), Looks("#091a2b"));
+}
+
 TEST_F(TextureTest, AnAtlasSpriteLiesRoundItsPivot) {
     Provide("Page.png", Flag().EncodePng());
     Provide("Atlas.regions", "Top Page 0 20 40 20 0 0 2\n");
@@ -135,6 +155,39 @@ TEST(ImageTest, TheNextMipLevelOfAnOddSizedPictureIsRoundedDownAndCountsEveryPix
     EXPECT_EQ(last.Height(), 1);
     EXPECT_EQ(last.Pixel(0, 0), (Color32{8, 8, 8, 8}));
     EXPECT_EQ(Image(4, 2, {1, 2, 3, 4}).NextMipLevel().Pixels().size(), 2U);
+}
+
+// A detail between two levels: each pixel the mean of the area it covers, so nothing is lost or added.
+TEST(ImageTest, ShrinkingByLessThanHalfMeansTheAreaEachPixelCovers) {
+    Image image(4, 4, {200, 0, 0, 255});
+    image.Paste(Image(2, 4, {0, 0, 100, 100}), 2, 0);
+    const Image shrunk = image.Shrunk(3, 2);
+    ASSERT_EQ(shrunk.Width(), 3);
+    ASSERT_EQ(shrunk.Height(), 2);
+    EXPECT_EQ(shrunk.Pixel(0, 0), (Color32{200, 0, 0, 255}));
+    // The middle column covers a third of a column on each side of the edge between the halves.
+    EXPECT_EQ(shrunk.Pixel(1, 1), (Color32{100, 0, 50, 178}));
+    EXPECT_EQ(shrunk.Pixel(2, 1), (Color32{0, 0, 100, 100}));
+    EXPECT_EQ(Image(5, 3, {7, 7, 7, 7}).Shrunk(4, 2).Pixel(3, 1), (Color32{7, 7, 7, 7}));
+    EXPECT_THROW((void)image.Shrunk(5, 2), std::logic_error);
+    EXPECT_THROW((void)image.Shrunk(0, 2), std::logic_error);
+
+    // Read shrunk row by row, a file gives what shrinking its whole premultiplied picture gives.
+    Image weave(8, 6);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            weave.SetPixel(x, y,
+                           {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 40), 90,
+                            static_cast<uint8_t>((x + y) % 3 == 0 ? 255 : 50 * x)});
+        }
+    }
+    Image premultiplied = weave;
+    premultiplied.Premultiply();
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(weave.EncodePng(), 0, 0.75).Pixels(),
+                                   premultiplied.Shrunk(6, 5).Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(weave.EncodePng(), 1, 0.75).Pixels(),
+                                   premultiplied.Halved().Shrunk(3, 2).Pixels()));
+    EXPECT_THROW((void)Image::DecodePremultiplied(weave.EncodePng(), 0, 0.5), std::logic_error);
 }
 
 TEST(ImageTest, ReadingReducedGivesWhatHalvingThePremultipliedPictureGives) {
@@ -294,6 +347,34 @@ TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner
     MainCamera().SetOrthographicSize(50.0f);
     PixelAt(0, 0);
     EXPECT_EQ(page.LevelsSkipped(), 0);
+}
+
+// A screen 1080 pixels high shows a sheet made at two pixels a unit at 1.4: it is sent at that detail, not at twice it.
+TEST_F(TextureTest, ASheetDrawnBetweenTwoLevelsIsSentShrunkToThatDetailAndCountedSo) {
+    Provide("Page.png", WithDensity(Flag(), "2"));
+    Provide("Atlas.regions", "Top Page 0 20 40 20 0 0 2\nBottom Page 0 0 40 20 0 0 2\n");
+    MainCamera().SetOrthographicSize(36.0f);
+    Texture& page = *Spawn<SpriteRenderer>(R"(<object name="Top"><SpriteRenderer sprite="Atlas:Top"/></object>)")
+                         .GetSprite()
+                         .texture;
+    Spawn<SpriteRenderer>(
+        R"(<object name="Bottom" position="0,-10,0"><SpriteRenderer sprite="Atlas:Bottom"/></object>)");
+
+    EXPECT_THAT(PixelAt(0, 5), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(0, -9), Looks("#000080"));
+    EXPECT_EQ(page.SentSize(), Vector2Int(28, 28));
+    EXPECT_EQ(page.LevelsSkipped(), 0);
+    const std::vector<TextureHolding> holdings = Texture::Holdings();
+    const auto holding = std::ranges::find(holdings, "Page.png", &TextureHolding::file);
+    ASSERT_NE(holding, holdings.end());
+    // Its first level and the one below it.
+    EXPECT_EQ(holding->graphicsBytes, (28 * 28 + 28 * 28 / 3) * sizeof(Color32));
+
+    // Drawn at all the detail that its file has, it is read again whole.
+    MainCamera().SetOrthographicSize(25.0f);
+    PixelAt(0, 0);
+    EXPECT_TRUE(WaitFor([&] { return page.SentSize() == Vector2Int(40, 40); }));
+    EXPECT_THAT(PixelAt(0, 12), Looks("#ff0000"));
 }
 
 /// Fine detail everywhere, with every kind of edge between colours and alphas: a level made otherwise shows.

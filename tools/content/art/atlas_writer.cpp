@@ -40,11 +40,16 @@ void AppendQuad(pugi::xml_node record, const Picture& picture, const PixelBox& p
 
 /// Triangles hugging what the sprite shows, with the rectangle that it takes in the world, which the game keeps as
 /// the sprite's bounds.
+/// An opaque middle gets triangles of its own, which the game draws without blending.
 void AppendOutline(pugi::xml_node record, const Picture& picture, const PixelBox& placed, const Image& page) {
-    const SpriteOutline outline = OutlineOf(picture.image);
-    if (outline.isWholePicture) {
+    SpriteOutline outline = OutlineOf(picture.image);
+    const std::optional<PixelBox> middle = OpaqueMiddleOf(picture.image);
+    if (outline.isWholePicture && !middle) {
         AppendQuad(record, picture, placed, page);
         return;
+    }
+    if (middle) {
+        SeparateOpaqueMiddle(outline, *middle);
     }
     const double ppu = picture.pixelsPerUnit;
     record.append_attribute("bounds") =
@@ -63,6 +68,12 @@ void AppendOutline(pugi::xml_node record, const Picture& picture, const PixelBox
     }
     for (const int index : outline.indices) {
         AppendItem(indices, fmt::format("{}", index));
+    }
+    if (!outline.opaqueIndices.empty()) {
+        const pugi::xml_node opaqueIndices = record.append_child("opaqueIndices");
+        for (const int index : outline.opaqueIndices) {
+            AppendItem(opaqueIndices, fmt::format("{}", index));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -333,7 +334,8 @@ SpriteOutline WholeRectangle(const Image& image) {
     const auto height = static_cast<double>(image.Height());
     return {.isWholePicture = true,
             .corners = {{0, 0}, {width, 0}, {width, height}, {0, height}},
-            .indices = {0, 1, 2, 0, 2, 3}};
+            .indices = {0, 1, 2, 0, 2, 3},
+            .opaqueIndices = {}};
 }
 
 } // namespace
@@ -363,7 +365,7 @@ SpriteOutline OutlineOf(const Image& image, int reach) {
             best = std::move(pieces);
         }
     }
-    SpriteOutline outline{.isWholePicture = false, .corners = {}, .indices = {}};
+    SpriteOutline outline{.isWholePicture = false, .corners = {}, .indices = {}, .opaqueIndices = {}};
     for (const Polygon& piece : best) {
         const auto first = static_cast<int>(outline.corners.size());
         outline.corners.insert(outline.corners.end(), piece.begin(), piece.end());
@@ -371,4 +373,148 @@ SpriteOutline OutlineOf(const Image& image, int reach) {
     }
     const double whole = static_cast<double>(image.Width()) * image.Height();
     return outline.Area() > whole * (1.0 - LEAST_SAVING) ? WholeRectangle(image) : outline;
+}
+
+namespace {
+
+/// An opaque middle smaller than this either way, in pixels, saves less than the draw calls that drawing it apart
+/// takes: it splits the run of draws of its sheet in three.
+constexpr int NARROWEST_OPAQUE_MIDDLE = 256;
+constexpr uint8_t OPAQUE = 255;
+
+/// Whether each pixel is opaque together with all within `reach` of it, the picture's edge counting as clear.
+std::vector<uint8_t> SolidPixels(const Image& image, int reach) {
+    const int width = image.Width();
+    const int height = image.Height();
+    // How many pixels that let something through lie before each one, along its row or down its column.
+    const auto solidAlong = [reach](const std::vector<uint8_t>& solid, int length, int lines, size_t step,
+                                    size_t lineStep) {
+        std::vector<uint8_t> kept(solid.size());
+        std::vector<int> clear(length + 1);
+        for (int line = 0; line < lines; ++line) {
+            const size_t first = line * lineStep;
+            for (int i = 0; i < length; ++i) {
+                clear[i + 1] = clear[i] + (solid[first + i * step] == 0 ? 1 : 0);
+            }
+            for (int i = 0; i < length; ++i) {
+                const bool inside = i - reach >= 0 && i + reach < length;
+                kept[first + i * step] = inside && clear[i + reach + 1] == clear[i - reach] ? 1 : 0;
+            }
+        }
+        return kept;
+    };
+    std::vector<uint8_t> solid(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            solid[static_cast<size_t>(y) * width + x] = image.At(x, y).alpha == OPAQUE ? 1 : 0;
+        }
+    }
+    solid = solidAlong(solid, width, height, 1, static_cast<size_t>(width));
+    return solidAlong(solid, height, width, static_cast<size_t>(width), 1);
+}
+
+/// Splits a convex polygon along the line where the coordinate `axis` (0 for x) is `value`: the part below it and
+/// the part above. A point is worked out from the side's ends in one order, so that two pieces meeting at a side
+/// share their corners exactly.
+std::pair<Polygon, Polygon> SplitAlong(const Polygon& polygon, int axis, double value) {
+    const auto along = [axis](OutlinePoint point) { return axis == 0 ? point.x : point.y; };
+    Polygon below;
+    Polygon above;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const OutlinePoint from = polygon[i];
+        const OutlinePoint to = polygon[(i + 1) % polygon.size()];
+        if (along(from) <= value) {
+            below.push_back(from);
+        }
+        if (along(from) >= value) {
+            above.push_back(from);
+        }
+        if ((along(from) < value && along(to) > value) || (along(from) > value && along(to) < value)) {
+            const bool ordered = std::tie(from.x, from.y) < std::tie(to.x, to.y);
+            const OutlinePoint first = ordered ? from : to;
+            const OutlinePoint last = ordered ? to : from;
+            const double share = (value - along(first)) / (along(last) - along(first));
+            OutlinePoint meeting{first.x + (last.x - first.x) * share, first.y + (last.y - first.y) * share};
+            (axis == 0 ? meeting.x : meeting.y) = value;
+            below.push_back(meeting);
+            above.push_back(meeting);
+        }
+    }
+    return {below, above};
+}
+
+} // namespace
+
+std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach) {
+    const int width = image.Width();
+    const int height = image.Height();
+    if (width < NARROWEST_OPAQUE_MIDDLE || height < NARROWEST_OPAQUE_MIDDLE) {
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> solid = SolidPixels(image, reach);
+    // Row by row, how many solid pixels stand in each column down to it; the largest rectangle under that skyline is
+    // the largest that ends at the row.
+    std::vector<int> standing(width + 1, 0);
+    std::vector<int> rising;
+    PixelBox best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            standing[x] = solid[static_cast<size_t>(y) * width + x] != 0 ? standing[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && standing[rising.back()] >= standing[x]) {
+                const int tall = standing[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const int wide = x - left;
+                if (static_cast<long long>(tall) * wide > static_cast<long long>(best.width) * best.height &&
+                    tall >= NARROWEST_OPAQUE_MIDDLE && wide >= NARROWEST_OPAQUE_MIDDLE) {
+                    best = {left, y + 1 - tall, wide, tall};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    if (best.width == 0) {
+        return std::nullopt;
+    }
+    return best;
+}
+
+void SeparateOpaqueMiddle(SpriteOutline& outline, const PixelBox& middle) {
+    std::vector<Polygon> pieces;
+    for (size_t i = 0; i + 2 < outline.indices.size(); i += 3) {
+        pieces.push_back({outline.corners[outline.indices[i]], outline.corners[outline.indices[i + 1]],
+                          outline.corners[outline.indices[i + 2]]});
+    }
+    const std::array<std::pair<int, double>, 4> sides = {
+        {{0, middle.x}, {0, middle.Right()}, {1, middle.y}, {1, middle.Bottom()}}};
+    for (const auto& [axis, value] : sides) {
+        std::vector<Polygon> cut;
+        for (const Polygon& piece : pieces) {
+            auto [below, above] = SplitAlong(piece, axis, value);
+            for (Polygon* part : {&below, &above}) {
+                if (part->size() >= 3 && AreaOf(*part) > FLAT_AREA) {
+                    cut.push_back(std::move(*part));
+                }
+            }
+        }
+        pieces = std::move(cut);
+    }
+    outline.corners.clear();
+    outline.indices.clear();
+    outline.opaqueIndices.clear();
+    for (const Polygon& piece : pieces) {
+        OutlinePoint middleOfPiece;
+        for (const OutlinePoint& corner : piece) {
+            middleOfPiece.x += corner.x / static_cast<double>(piece.size());
+            middleOfPiece.y += corner.y / static_cast<double>(piece.size());
+        }
+        const bool inside = middleOfPiece.x > middle.x && middleOfPiece.x < middle.Right() &&
+                            middleOfPiece.y > middle.y && middleOfPiece.y < middle.Bottom();
+        const auto first = static_cast<int>(outline.corners.size());
+        outline.corners.insert(outline.corners.end(), piece.begin(), piece.end());
+        std::ranges::copy(Fanned(piece, first), std::back_inserter(inside ? outline.opaqueIndices : outline.indices));
+    }
 }

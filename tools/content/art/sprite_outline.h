@@ -2,6 +2,7 @@
 
 #include "art/image.h"
 
+#include <optional>
 #include <vector>
 
 /// A point of a picture, in pixels from its top left corner.
@@ -18,6 +19,10 @@ struct SpriteOutline {
     std::vector<OutlinePoint> corners;
     /// Three for each triangle.
     std::vector<int> indices;
+    /// Triangles of the same corners that lie where every texel that filtering reads is opaque: the game draws them
+    /// without blending, so that what lies behind them costs nothing there. None where the sprite has no opaque middle
+    /// large enough to pay for the draw call it takes.
+    std::vector<int> opaqueIndices;
 
     /// Of all triangles, in square pixels.
     [[nodiscard]] double Area() const;
@@ -31,3 +36,10 @@ constexpr int OUTLINE_REACH = 8;
 /// The picture's whole rectangle where an outline would save little, else convex pieces hugging every pixel that is
 /// visible or within `reach` of one.
 SpriteOutline OutlineOf(const Image& image, int reach = OUTLINE_REACH);
+
+/// The largest rectangle of pixels that are opaque together with all within `reach` of them, the picture's edge
+/// counting as clear; none where it would be too small to be worth drawing apart.
+std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach = OUTLINE_REACH);
+
+/// Cuts the outline's triangles along the sides of `middle`, and moves the pieces inside it to `opaqueIndices`.
+void SeparateOpaqueMiddle(SpriteOutline& outline, const PixelBox& middle);

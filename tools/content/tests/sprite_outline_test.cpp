@@ -35,15 +35,19 @@ bool InTriangle(OutlinePoint p, OutlinePoint a, OutlinePoint b, OutlinePoint c, 
     return (ab >= -edge && bc >= -edge && ca >= -edge) || (ab <= edge && bc <= edge && ca <= edge);
 }
 
-int TrianglesOver(const SpriteOutline& outline, OutlinePoint p, double edge = EDGE) {
+int TrianglesOver(const SpriteOutline& outline, const std::vector<int>& indices, OutlinePoint p, double edge) {
     int count = 0;
-    for (size_t i = 0; i + 2 < outline.indices.size(); i += 3) {
-        count += InTriangle(p, outline.corners[outline.indices[i]], outline.corners[outline.indices[i + 1]],
-                            outline.corners[outline.indices[i + 2]], edge)
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        count += InTriangle(p, outline.corners[indices[i]], outline.corners[indices[i + 1]],
+                            outline.corners[indices[i + 2]], edge)
                      ? 1
                      : 0;
     }
     return count;
+}
+
+int TrianglesOver(const SpriteOutline& outline, OutlinePoint p, double edge = EDGE) {
+    return TrianglesOver(outline, outline.indices, p, edge);
 }
 
 /// Whether any pixel within `reach` of this one shows something.
@@ -155,6 +159,76 @@ TEST(SpriteOutline, HugsAShapeWithFewCorners) {
     const Image wave =
         Drawn(800, 260, [](double x, double y) { return std::abs(y - 130 - 50 * std::sin(x / 800 * 6.283)) < 60; });
     EXPECT_LT(OutlineOf(wave).Area(), 0.75 * 800 * 260);
+}
+
+TEST(SpriteOutline, DrawsTheLargestOpaqueMiddleApartAndStillEveryPixelOnce) {
+    // A disc whose soft rim lets the background through, and a window pane with a faint middle strip.
+    const auto disc = [](double x, double y) { return std::hypot(x - 400, y - 300) < 280; };
+    Image image = Drawn(800, 600, disc);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (std::hypot(x + 0.5 - 400, y + 0.5 - 300) > 260 && image.At(x, y).alpha > 0) {
+                image.At(x, y).alpha = 128;
+            }
+        }
+    }
+    const std::optional<PixelBox> middle = OpaqueMiddleOf(image);
+    ASSERT_TRUE(middle.has_value());
+    // Within the reach of filtering, the middle reads opaque texels only.
+    for (int y = middle->y - OUTLINE_REACH; y < middle->Bottom() + OUTLINE_REACH; ++y) {
+        for (int x = middle->x - OUTLINE_REACH; x < middle->Right() + OUTLINE_REACH; ++x) {
+            ASSERT_EQ(image.At(x, y).alpha, 255) << x << "," << y;
+        }
+    }
+    // The largest rectangle in a disc of radius 260 less the reach is about a square of side 1.41 times that.
+    EXPECT_GT(static_cast<double>(middle->width) * middle->height, 0.9 * 2 * (260 - 8) * (260 - 8));
+
+    const SpriteOutline drawn = OutlineOf(image);
+    SpriteOutline separated = drawn;
+    SeparateOpaqueMiddle(separated, *middle);
+    EXPECT_FALSE(separated.opaqueIndices.empty());
+    double opaqueArea = 0.0;
+    for (size_t i = 0; i + 2 < separated.opaqueIndices.size(); i += 3) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const OutlinePoint point = separated.corners[separated.opaqueIndices[i + corner]];
+            ASSERT_TRUE(point.x >= middle->x - EDGE && point.x <= middle->Right() + EDGE &&
+                        point.y >= middle->y - EDGE && point.y <= middle->Bottom() + EDGE)
+                << point.x << "," << point.y;
+        }
+        const OutlinePoint a = separated.corners[separated.opaqueIndices[i]];
+        const OutlinePoint b = separated.corners[separated.opaqueIndices[i + 1]];
+        const OutlinePoint c = separated.corners[separated.opaqueIndices[i + 2]];
+        opaqueArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+    }
+    EXPECT_NEAR(opaqueArea, static_cast<double>(middle->width) * middle->height, 1e-6);
+    // What was drawn once is drawn once still, on one side of the cut or the other, at any point of any pixel.
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            for (const OutlinePoint point : {OutlinePoint{x + 0.37, y + 0.61}, OutlinePoint{x + 0.5, y + 0.5}}) {
+                // A point on a side of two triangles is in both or, strictly, in neither.
+                const auto over = [&](double edge) {
+                    return TrianglesOver(separated, separated.indices, point, edge) +
+                           TrianglesOver(separated, separated.opaqueIndices, point, edge);
+                };
+                ASSERT_EQ(over(EDGE) > 0, TrianglesOver(drawn, point, EDGE) > 0) << point.x << "," << point.y;
+                ASSERT_LE(over(-EDGE), 1) << point.x << "," << point.y;
+            }
+        }
+    }
+}
+
+TEST(SpriteOutline, HasNoOpaqueMiddleWhereNoneWouldPay) {
+    const auto full = [](double, double) { return true; };
+    // Translucent all over, opaque only in a band narrower than a middle worth its draw call, and too small a picture.
+    EXPECT_FALSE(OpaqueMiddleOf(Drawn(600, 600, full, 254)).has_value());
+    EXPECT_FALSE(OpaqueMiddleOf(Drawn(600, 600, [](double, double y) { return y > 100 && y < 350; })).has_value());
+    EXPECT_FALSE(OpaqueMiddleOf(Drawn(250, 600, full)).has_value());
+    // The picture's edge counts as clear: a sprite is read beside its neighbours' padding.
+    const std::optional<PixelBox> whole = OpaqueMiddleOf(Drawn(600, 400, full));
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->x, OUTLINE_REACH);
+    EXPECT_EQ(whole->width, 600 - 2 * OUTLINE_REACH);
+    EXPECT_EQ(whole->height, 400 - 2 * OUTLINE_REACH);
 }
 
 } // namespace

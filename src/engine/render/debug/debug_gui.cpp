@@ -8,6 +8,7 @@
 #include "engine/scene/frame.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <bit>
 
@@ -24,6 +25,7 @@ struct GuiState {
     bool isPointerDown = false;
     bool hasPicture = false;
     int openWindows = 0;
+    unsigned permanentControlCount = 0;
 };
 
 /// Made at the first pass that has a listener.
@@ -146,6 +148,38 @@ void DebugGui::EndWindow() {
         --State().openWindows;
         ImGui::End();
     }
+}
+
+unsigned DebugGui::HotControl() {
+    return PerApp<GuiToolkit>::Find() ? ImGui::GetActiveID() : 0;
+}
+
+void DebugGui::SetHotControl(unsigned id) {
+    PerApp<GuiToolkit>::Get();
+    if (id == 0) {
+        ImGui::ClearActiveID();
+    } else {
+        ImGui::SetActiveID(id, ImGui::GetCurrentWindowRead());
+    }
+}
+
+unsigned DebugGui::KeyboardControl() {
+    return PerApp<GuiToolkit>::Find() ? ImGui::GetFocusID() : 0;
+}
+
+void DebugGui::SetKeyboardControl(unsigned id) {
+    PerApp<GuiToolkit>::Get();
+    if (id == 0) {
+        ImGui::FocusWindow(nullptr);
+    } else if (ImGuiWindow* window = ImGui::GetCurrentWindowRead()) {
+        ImGui::SetFocusID(id, window);
+    }
+}
+
+unsigned DebugGui::NewPermanentControlId() {
+    constexpr std::string_view SEED = "Permanent control";
+    const unsigned count = ++State().permanentControlCount;
+    return ImHashData(&count, sizeof(count), ImHashStr(SEED.data(), SEED.size()));
 }
 
 void DebugGui::SetPointer(Vector2 position, bool isDown) {

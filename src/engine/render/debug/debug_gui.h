@@ -27,6 +27,18 @@ void Caption(const Rect& area, const std::string& text, const Color& color, floa
 void BeginWindow(const std::string& title, Rect& area);
 void EndWindow();
 
+// Control ids, 0 for none. A control's id comes from its label in its window; a control that holds the pointer or the
+// keys keeps them only while it is drawn in each pass.
+/// The control that holds the pointer.
+unsigned HotControl();
+void SetHotControl(unsigned id);
+/// The control that has the keys.
+unsigned KeyboardControl();
+/// Outside a pass, and before the first one, the keys can only be taken away.
+void SetKeyboardControl(unsigned id);
+/// A new id that no label gives, for a control that has none.
+unsigned NewPermanentControlId();
+
 /// In screen pixels, from the bottom left.
 void SetPointer(Vector2 position, bool isDown);
 void RunPass();

@@ -62,8 +62,11 @@ GlContext& GlContext::Require() {
 void GlContext::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
     Close();
     m_IsVisible = true;
+    // Hidden until it has a picture to show: an empty window would stand black on the screen while the first one is
+    // drawn.
     Create(title, width, height,
-           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+               (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_GL_SetSwapInterval(1);
 }
 
