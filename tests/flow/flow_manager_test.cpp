@@ -88,3 +88,87 @@ TEST_F(FlowManagerTest, RefusalsAndUnboundViewsLeaveTheFlowUsable) {
 }
 
 } // namespace
+
+namespace {
+
+using FlowFileTest = EngineTest;
+
+constexpr const char* SHAPES_FILE = R"(
+<flow overlayOffset="0.5">
+  <action key="PLAIN"><parameter key="ACTION" type="string">OTHER</parameter></action>
+  <action key="PLAIN" view="SECOND"/>
+  <view key="CHILD" base="PARENT" name="Child" exitsOnBack="" trackTelemetry="True">
+    <action key="OWN" view="PARENT"/>
+    <parameter key="Hue" type="string">coral</parameter>
+  </view>
+  <view key="ORPHAN" base="PARENT"/>
+  <view key="PARENT" name="Parent" contextName="Fair" exitsOnBack="true" defaultAction="CLOSE">
+    <action key="OWN"/>
+    <parameter key="Hue" type="string">teal</parameter>
+    <parameter key="Size" type="double">2</parameter>
+    <parameter key="Count" type="int">1,000</parameter>
+  </view>
+  <view key="LOUD" name="Loud" exitsOnBack="True"/>
+</flow>)";
+
+} // namespace
+
+TEST_F(FlowFileTest, ViewsInheritFromBasesListedLaterAndActionsTakeTheirDefaults) {
+    Provide("XML/Shapes.xml", SHAPES_FILE);
+    const sFlowManagerXMLData flow = FlowManager::Load("XML/Shapes");
+    ASSERT_EQ(flow.views.size(), 4U);
+    EXPECT_TRUE(FlowWideSettings::Current().m_HasOverlayOffset);
+    EXPECT_FLOAT_EQ(FlowWideSettings::Current().m_OverlayOffset, 0.5f);
+
+    // The first of two actions of one key stays, and its own key stays its "ACTION".
+    const ActionNode& plain = *flow.flowActions.at("PLAIN");
+    EXPECT_FALSE(plain.HasTarget());
+    EXPECT_EQ(plain.GetParameter("ACTION"), Boxed(std::string("PLAIN")));
+    EXPECT_TRUE(plain.Overlay() && plain.Reposition());
+    EXPECT_FALSE(plain.Loading() || plain.Popup() || plain.Reload() || plain.Queue() || plain.UnstackAllPopup() ||
+                 plain.UnstackPreviousPopup());
+    EXPECT_EQ(CountLogged("A parameter with the key ACTION already exists in the action PLAIN"), 1U);
+    EXPECT_EQ(CountLogged("An action with the key PLAIN already exists in the FlowManager"), 1U);
+
+    const ViewNode& parent = *flow.views.at("PARENT");
+    EXPECT_TRUE(parent.ExitsOnBack());
+    EXPECT_TRUE(parent.GetParameter("Size").IsNull());
+    EXPECT_EQ(parent.GetParameter("Count"), Boxed(1000));
+    EXPECT_FALSE(flow.views.at("LOUD")->ExitsOnBack());
+
+    // An own name is the context's name; with no name at all the base's context is taken.
+    const ViewNode& child = *flow.views.at("CHILD");
+    EXPECT_EQ(child.ContextName(), "Child");
+    EXPECT_TRUE(child.ExitsOnBack());
+    EXPECT_TRUE(child.TrackTelemetry());
+    EXPECT_EQ(child.DefaultAction(), "CLOSE");
+    EXPECT_EQ(child.GetParameter("Hue"), Boxed(std::string("coral")));
+    EXPECT_EQ(child.GetParameter("Count"), Boxed(1000));
+    EXPECT_TRUE(child.GetAction("OWN")->HasTarget());
+    EXPECT_EQ(CountLogged("An action with the key OWN already exists in the view CHILD"), 1U);
+    const ViewNode& orphan = *flow.views.at("ORPHAN");
+    EXPECT_EQ(orphan.Name(), "Parent");
+    EXPECT_EQ(orphan.ContextName(), "Fair");
+}
+
+TEST_F(FlowFileTest, BasesThatNeverResolveStopTheViewsAndAnUnreadableNumberEmptiesTheFile) {
+    Provide("XML/Circle.xml", R"(<flow>
+      <view key="HOME" name="Home"/>
+      <view key="A" name="A" base="B"/>
+      <view key="B" name="B" base="A"/>
+    </flow>)");
+    const sFlowManagerXMLData circle = FlowManager::Load("XML/Circle");
+    EXPECT_EQ(circle.views.size(), 1U);
+    EXPECT_EQ(CountLogged("no more views can be qualified"), 1U);
+    EXPECT_TRUE(TakeError("no more views can be qualified"));
+
+    Provide("XML/Broken.xml", R"(<flow loadingDepth="-80">
+      <action key="CLOSE"/>
+      <view key="HOME" name="Home"><parameter key="Count" type="int">abc</parameter></view>
+    </flow>)");
+    const sFlowManagerXMLData broken = FlowManager::Load("XML/Broken");
+    EXPECT_TRUE(broken.views.empty());
+    EXPECT_TRUE(broken.flowActions.empty());
+    EXPECT_FLOAT_EQ(FlowWideSettings::Current().m_LoadingDepth, -80.0f);
+    EXPECT_FALSE(FlowWideSettings::Current().m_HasOverlayOffset);
+}

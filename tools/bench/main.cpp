@@ -22,6 +22,9 @@ constexpr int COLUMNS = 50;
 constexpr int SPACING = 18;
 constexpr float SECONDS_MEASURED = 5.0f;
 constexpr std::string_view SPRITES[] = {"Sparkle", "Star", "Heart"};
+/// The whole game's peak memory, at 1024 x 768 and at the wide sizes.
+constexpr double MOST_MEGABYTES = 300;
+constexpr double MOST_MEGABYTES_LARGE = 350;
 
 class Drifter : public Component {
 protected:
@@ -90,22 +93,12 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// From the player's making to the end of the first frame drawn, the splash screen's.
-double LaunchMilliseconds() {
-    std::ostringstream output;
-    const Clock::time_point start = Clock::now();
-    Drive::Player player(Drive::PlayerOptions{.drawsEveryFrame = true}, output);
-    player.Launch(std::string(FIRST_SCENE));
-    player.RunFrame();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 /// Plays a script of the game's own, drawing every frame, and gives what its frames cost.
-nlohmann::json PlayMeasured(const std::filesystem::path& script) {
+nlohmann::json PlayMeasured(const std::filesystem::path& script, Vector2Int size) {
     Say("  playing {} ...\n", script.filename().string());
     const Clock::time_point start = Clock::now();
     std::ostringstream output;
-    Drive::Player player(Drive::PlayerOptions{.drawsEveryFrame = true}, output);
+    Drive::Player player(Drive::PlayerOptions{.size = size, .drawsEveryFrame = true}, output);
     if (!player.Play(Drive::ReadScript(script))) {
         throw std::runtime_error(fmt::format("{} failed: {}", script.string(), output.str()));
     }
@@ -169,12 +162,9 @@ int UsableCores() {
     return CPU_COUNT(&cores);
 }
 
-void PrintRealPlay(const std::filesystem::path& scripts) {
-    const Drive::PlayerOptions options;
-    Say("Real play, drawn in software at {} x {}, {} cores:\n", options.size.x, options.size.y, UsableCores());
-    PrintAim("launch to first picture, ms", LaunchMilliseconds(), 500);
-
-    const nlohmann::json whole = PlayMeasured(scripts / "whole_game.play");
+/// The whole game's frames and peak memory at one size. The peak is the process's own, so a process plays one size.
+void PrintWholeGame(const std::filesystem::path& scripts, Vector2Int size, double mostMegabytes) {
+    const nlohmann::json whole = PlayMeasured(scripts / "whole_game.play", size);
     PrintAim("logic a frame, 99th percentile, ms", whole["logic_ms"]["p99"], 2);
     for (const auto& [place, figures] : whole["places"].items()) {
         if (IsPlayed(place)) {
@@ -183,21 +173,44 @@ void PrintRealPlay(const std::filesystem::path& scripts) {
     }
     PrintAim("longest frame, scene changes included, ms", whole["frame_ms"]["max"], 100);
     PrintLongest(whole["longest"]);
-    PrintAim("peak memory over the whole game, MB", whole["peak_rss_mb"], 450);
+    PrintAim("peak memory over the whole game, MB", whole["peak_rss_mb"], mostMegabytes);
     Say("    reached under {}\n", whole["peak_view"].get<std::string>());
+}
 
-    const nlohmann::json rounds = PlayMeasured(scripts / "rounds.play");
-    PrintRoundsGrowth(rounds["marks"]);
-    Say("\nEngine:\n");
+void PrintRealPlay(const std::filesystem::path& scripts, Vector2Int size) {
+    Say("Real play, drawn in software at {} x {}, {} cores:\n", size.x, size.y, UsableCores());
+    const bool isReference = size == Drive::PlayerOptions().size;
+    PrintWholeGame(scripts, size, isReference ? MOST_MEGABYTES : MOST_MEGABYTES_LARGE);
+    if (isReference) {
+        const nlohmann::json rounds = PlayMeasured(scripts / "rounds.play", size);
+        PrintRoundsGrowth(rounds["marks"]);
+    }
+}
+
+/// "1920x1080", as the player takes it.
+Vector2Int ParseSize(const std::string& text) {
+    Vector2Int size{0};
+    char between = 0;
+    std::istringstream words(text);
+    if (!(words >> size.x >> between >> size.y) || between != 'x' || size.x <= 0 || size.y <= 0) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a size such as 1920x1080", text));
+    }
+    return size;
 }
 
 } // namespace
 
 int main(int argc, char** argv) try {
     const Clock::time_point start = Clock::now();
-    // The real-play scripts lie beside this tool's sources: ./bench passes their folder.
+    // The real-play scripts lie beside this tool's sources: ./bench passes their folder, and a size for a wide play
+    // alone, which leaves out the engine's figures.
+    if (argc > 2) {
+        PrintRealPlay(argv[1], ParseSize(argv[2]));
+        return EXIT_SUCCESS;
+    }
     if (argc > 1) {
-        PrintRealPlay(argv[1]);
+        PrintRealPlay(argv[1], Drive::PlayerOptions().size);
+        Say("\nEngine:\n");
     }
     const Figures moving = Measure(OBJECT_COUNT, "Drifter");
     const Figures idle = Measure(OBJECT_COUNT, "Idler");

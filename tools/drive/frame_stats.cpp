@@ -109,8 +109,9 @@ void FrameStats::RunFrame(Application& app) {
     m_FrameMilliseconds.push_back(frame.count());
     m_LogicMilliseconds.push_back(logic);
     m_DrawCalls.push_back(Screen::Statistics().drawCalls);
-    m_ScreensFilled.push_back(Screen::Statistics().filledPixels /
-                              (static_cast<double>(Screen::Width()) * Screen::Height()));
+    const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
+    m_ScreensFilled.push_back(Screen::Statistics().filledPixels / screen);
+    m_ScreensBlended.push_back(Screen::Statistics().blendedPixels / screen);
     m_Places.push_back(CurrentPlace());
     m_Views.push_back(TopViewKey());
     m_ResidentMegabytes.push_back(static_cast<double>(ResidentMegabytes()));
@@ -144,6 +145,7 @@ std::string FrameStats::ToJson() const {
                                    {"cpu_ms", Summary(m_CpuMilliseconds)},
                                    {"draw_calls", Summary(m_DrawCalls)},
                                    {"screens_filled", Summary(m_ScreensFilled)},
+                                   {"screens_blended", Summary(m_ScreensBlended)},
                                    {"peak_rss_mb", PeakMegabytes()},
                                    {"peak_view", m_PeakView}};
     // Frames told apart by where they were played, or by the screen on top: the same figures for each.
@@ -153,6 +155,7 @@ std::string FrameStats::ToJson() const {
             std::vector<double> whole;
             std::vector<double> cpu;
             std::vector<double> screensFilled;
+            std::vector<double> screensBlended;
             std::vector<double> resident;
         };
         std::map<std::string, Samples> byKey;
@@ -162,6 +165,7 @@ std::string FrameStats::ToJson() const {
             samples.whole.push_back(m_FrameMilliseconds[frame]);
             samples.cpu.push_back(m_CpuMilliseconds[frame]);
             samples.screensFilled.push_back(m_ScreensFilled[frame]);
+            samples.screensBlended.push_back(m_ScreensBlended[frame]);
             samples.resident.push_back(m_ResidentMegabytes[frame]);
         }
         for (const auto& [key, samples] : byKey) {
@@ -173,6 +177,7 @@ std::string FrameStats::ToJson() const {
             figures["frame_ms"] = Summary(samples.whole);
             figures["cpu_ms"] = Summary(samples.cpu);
             figures["screens_filled"] = Summary(samples.screensFilled);
+            figures["screens_blended"] = Summary(samples.screensBlended);
             figures["rss_mb"] = Summary(samples.resident);
         }
     };

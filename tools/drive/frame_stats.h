@@ -41,6 +41,8 @@ private:
     std::vector<double> m_DrawCalls;
     /// The pixels that the frame's triangles cover, in screens.
     std::vector<double> m_ScreensFilled;
+    /// Of them, those blended.
+    std::vector<double> m_ScreensBlended;
     std::vector<std::string> m_Places;
     std::vector<std::string> m_Views;
     /// The memory in use at each frame's end, and the view on top when the process's peak last rose.

@@ -9,12 +9,8 @@ constexpr std::string_view XML = ".xml";
 } // namespace
 
 ReadAheadSource::ReadAheadSource(std::shared_ptr<const AssetSource> source,
-                                 std::span<const std::string_view> startsKept,
-                                 std::span<const std::string_view> largerKept)
-    : m_Source(std::move(source)),
-      m_Files(m_Source->ListFiles()),
-      m_StartsKept(startsKept.begin(), startsKept.end()),
-      m_LargerKept(largerKept.begin(), largerKept.end()) {
+                                 std::span<const std::string_view> startsKept)
+    : m_Source(std::move(source)), m_Files(m_Source->ListFiles()), m_StartsKept(startsKept.begin(), startsKept.end()) {
     // Scenes, templates and settings first, which frames cannot wait for; then what measures the pictures, then the
     // rest.
     const auto turn = [this](const std::string& file) { return file.ends_with(XML) ? 0 : IsStartKept(file) ? 1 : 2; };
@@ -67,7 +63,7 @@ std::shared_ptr<const std::string> ReadAheadSource::TakeKept(const std::string& 
     if (entry.bytes && entry.isWhole) {
         std::shared_ptr<const std::string> whole = std::move(entry.bytes);
         if (IsStartKept(path)) {
-            entry.bytes = std::make_shared<const std::string>(whole->substr(0, KEPT_BYTES));
+            entry.bytes = std::make_shared<const std::string>(whole->substr(0, KEPT_START_BYTES));
         }
         entry.isWhole = false;
         entry.isHandedOnce = false;
@@ -118,16 +114,10 @@ bool ReadAheadSource::IsStartKept(const std::string& file) const {
     return std::ranges::any_of(m_StartsKept, [&file](std::string_view extension) { return file.ends_with(extension); });
 }
 
-size_t ReadAheadSource::KeptBytes(const std::string& file) const {
-    const bool isLargerKept =
-        std::ranges::any_of(m_LargerKept, [&file](std::string_view extension) { return file.ends_with(extension); });
-    return isLargerKept ? KEPT_LARGER_BYTES : KEPT_BYTES;
-}
-
 void ReadAheadSource::ReadAhead(const std::vector<std::string>& paths) const {
     {
         const std::scoped_lock lock(m_Mutex);
-        // Asked for now, these come before what is read in case it is wanted.
+        // A screen that asks for these now needs them soon: they go ahead of the files read only on the chance of use.
         for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
             const auto found = m_Entries.find(*path);
             // Bytes still held by the one they were handed to are shared when asked for again.
@@ -166,7 +156,7 @@ void ReadAheadSource::ReadInTurn() const {
         }
         ++m_ReadsUnderWay;
         lock.unlock();
-        const size_t kept = KeptBytes(path);
+        const size_t kept = KEPT_BYTES;
         std::optional<std::string> bytes;
         try {
             bytes = readsWhole ? m_Source->Read(path) : m_Source->ReadStart(path, kept);
@@ -185,18 +175,19 @@ void ReadAheadSource::ReadInTurn() const {
         if (readsWhole || bytes->size() < kept) {
             entry.isWanted = false;
         }
-        if (!isHandedOnce && bytes->size() >= kept) {
+        const bool isWhole = isHandedOnce || bytes->size() < kept;
+        if (!isWhole) {
             if (!IsStartKept(path)) {
                 continue;
             }
-            bytes->resize(KEPT_BYTES);
+            bytes->resize(KEPT_START_BYTES);
             // Kept for ever, the start would otherwise hold the memory of the whole file.
             bytes->shrink_to_fit();
         }
         if (entry.bytes && !isHandedOnce) {
             continue;
         }
-        entry.isWhole = isHandedOnce || bytes->size() < kept;
+        entry.isWhole = isWhole;
         entry.isHandedOnce = isHandedOnce;
         entry.bytes = std::make_shared<const std::string>(std::move(*bytes));
     }

@@ -15,22 +15,21 @@
 /// Another source's files, read on a loading thread of its own so that a frame which wants one takes it from memory
 /// however busy the disk is: a single read can hold a frame for half a second while another program writes.
 ///
-/// From the start, every small file is read whole and kept, and so is a sound of some size, which a frame plays the
-/// moment it loads it; of a large picture just its first bytes are kept, which is all that measuring it takes. A large
-/// file that will soon be wanted can be read ahead whole, to be handed over once
-/// (`ReadAhead`). A file asked for before the loading thread reached it is read at once, as the source would, and the
-/// loading thread waits meanwhile: the frame's reads do not queue behind its own.
+/// From the start, every small file is read whole and kept; of a large picture just its first bytes are kept, which is
+/// all that measuring it takes. A larger file, such as a spoken line or a song, is kept by no one until it is wanted:
+/// kept for ever, the game's sounds alone would hold some thirty megabytes that no screen plays. A large file that will
+/// soon be wanted can be read ahead whole, to be handed over once (`ReadAhead`), as a screen does with its sounds. A
+/// file asked for before the loading thread reached it is read at once, as the source would, and the loading thread
+/// waits meanwhile: the frame's reads do not queue behind its own.
 class ReadAheadSource final : public AssetSource {
 public:
-    /// Up to this size, a file is kept whole; of a larger picture, as many of its first bytes.
+    /// Up to this size, a file is kept whole.
     static constexpr size_t KEPT_BYTES = size_t{64} << 10U;
-    /// Up to this size, a file of the larger kept kinds is kept whole.
-    static constexpr size_t KEPT_LARGER_BYTES = size_t{512} << 10U;
+    /// Of a larger picture, as many of its first bytes: its size and its texts, which come before its pixels.
+    static constexpr size_t KEPT_START_BYTES = size_t{4} << 10U;
 
-    /// Of large files with the extensions of `startsKept`, the first bytes are kept; those of `largerKept` are kept
-    /// whole up to the larger size.
-    ReadAheadSource(std::shared_ptr<const AssetSource> source, std::span<const std::string_view> startsKept,
-                    std::span<const std::string_view> largerKept);
+    /// Of large files with the extensions of `startsKept`, the first bytes are kept.
+    ReadAheadSource(std::shared_ptr<const AssetSource> source, std::span<const std::string_view> startsKept);
     ReadAheadSource(const ReadAheadSource&) = delete;
     ReadAheadSource& operator=(const ReadAheadSource&) = delete;
     /// Waits for the read under way, if any.
@@ -48,7 +47,7 @@ public:
 
 private:
     struct Entry {
-        /// The whole file, or the first `KEPT_BYTES` of a picture; none until it has been read, or when not kept.
+        /// The whole file, or the first `KEPT_START_BYTES` of a picture; none until it has been read, or when not kept.
         std::shared_ptr<const std::string> bytes;
         bool isWhole = false;
         /// Asked for whole and not yet read so.
@@ -64,12 +63,10 @@ private:
     [[nodiscard]] std::shared_ptr<const std::string> TakeKept(const std::string& path) const;
     [[nodiscard]] std::string ReadNow(const std::string& path, std::optional<size_t> bytes) const;
     [[nodiscard]] bool IsStartKept(const std::string& file) const;
-    [[nodiscard]] size_t KeptBytes(const std::string& file) const;
 
     std::shared_ptr<const AssetSource> m_Source;
     std::vector<std::string> m_Files;
     std::vector<std::string_view> m_StartsKept;
-    std::vector<std::string_view> m_LargerKept;
 
     mutable std::mutex m_Mutex;
     mutable std::condition_variable m_Queued;

@@ -7,6 +7,13 @@
 
 #include "engine/audio/sound_stream.h"
 
+/// What one sound holds of memory now.
+struct SoundHolding {
+    /// The file as read, still encoded.
+    size_t fileBytes = 0;
+    size_t decodedBytes = 0;
+};
+
 /// Sample data: a file that is decoded only once its samples are wanted, a stream, or a buffer written by the program.
 /// It belongs to the main thread; the audio thread reads through a `SoundReader`.
 class Sound {
@@ -22,6 +29,12 @@ public:
     explicit Sound(std::shared_ptr<const SoundStreamSource> source);
     /// Silence, to be written to.
     explicit Sound(const SoundFormat& format);
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    ~Sound();
+
+    /// What every sound of the app holds now, in no particular order.
+    static std::vector<SoundHolding> Holdings();
 
     [[nodiscard]] const SoundFormat& Format() const { return m_Format; }
     [[nodiscard]] double Seconds() const;
@@ -37,6 +50,7 @@ public:
 private:
     friend class SoundReader;
 
+    void Register();
     [[nodiscard]] bool IsStreamed() const;
     [[nodiscard]] std::unique_ptr<SoundStream> OpenStream() const;
     void Decode();

@@ -38,6 +38,10 @@ size_t AppSlots::NewIndex() {
     return s_IndexCount++;
 }
 
+bool AppSlots::IsRunning() {
+    return s_Current != nullptr;
+}
+
 void* AppSlots::Find(size_t index) {
     return s_Current != nullptr ? s_Current->m_Slots[index].value : nullptr;
 }

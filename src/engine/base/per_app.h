@@ -22,6 +22,8 @@ public:
     void Clear();
 
     static size_t NewIndex();
+    /// True while an Application runs.
+    static bool IsRunning();
     static void* Find(size_t index);
     static void* Create(size_t index, const Kind& kind);
 

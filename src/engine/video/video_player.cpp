@@ -6,6 +6,7 @@
 #include "engine/audio/mixer_track.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
+#include "engine/base/per_app.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace {
 
@@ -70,9 +72,35 @@ int FirstLayerOf(LayerMask mask) {
 
 } // namespace
 
-VideoPlayer::VideoPlayer() = default;
+namespace {
 
-VideoPlayer::~VideoPlayer() = default;
+/// Every player alive, for what their pictures hold.
+struct LivePlayers {
+    std::unordered_set<const VideoPlayer*> players;
+};
+
+} // namespace
+
+size_t VideoPlayer::PictureBytes() {
+    size_t bytes = 0;
+    for (const VideoPlayer* player : PerApp<LivePlayers>::Get().players) {
+        const size_t picture = player->m_Picture.Pixels().size_bytes();
+        // The reader makes the next picture ahead.
+        const size_t ahead = player->m_Pictures ? std::max(picture, player->m_ShownPicture.Pixels().size_bytes()) : 0;
+        bytes += picture + player->m_ShownPicture.Pixels().size_bytes() + ahead;
+    }
+    return bytes;
+}
+
+VideoPlayer::VideoPlayer() {
+    PerApp<LivePlayers>::Get().players.insert(this);
+}
+
+VideoPlayer::~VideoPlayer() {
+    if (LivePlayers* live = PerApp<LivePlayers>::Find()) {
+        live->players.erase(this);
+    }
+}
 
 void VideoPlayer::Describe(Fields& fields) {
     Component::Describe(fields);

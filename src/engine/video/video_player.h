@@ -54,6 +54,9 @@ enum class eVideoAudioOutputMode {
 /// preparing another file drops those still pending.
 class VideoPlayer : public Component {
 public:
+    /// What the pictures of every film being played hold of main memory now, on their way to its texture.
+    static size_t PictureBytes();
+
     VideoPlayer();
     ~VideoPlayer() override;
 

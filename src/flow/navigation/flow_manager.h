@@ -19,6 +19,12 @@ public:
     static constexpr const char* DEFAULT_FLOW_RESOURCE_PATH = "XML/Flow";
     static constexpr float EXIT_DELAY = 0.5f;
 
+    struct LocalizationKeys {
+        static constexpr const char* EXIT_PROMPT_TEXT = "QUIT_CONFIRMATION_MESSAGE";
+        static constexpr const char* CONFIRM_BUTTON_TEXT = "CONFIRM_BUTTON_MSG";
+        static constexpr const char* CANCEL_BUTTON_TEXT = "CANCEL_BUTTON_MSG";
+    };
+
     static sFlowManagerXMLData Load(std::string_view path) { return FlowFile::Load(path); }
     static Boxed GetParameterValue(const XmlElement& element);
 
@@ -73,6 +79,7 @@ public:
     /// Asks whether to leave the game; confirming sends it to the background.
     void ShowExitPrompt();
     void SendAppToBackground();
+    void ExitToHomeScreen();
 
     void Describe(Fields& fields) override;
 
@@ -128,7 +135,10 @@ private:
     [[nodiscard]] float OverlayDepth(const ViewNodePtr& viewNode) const;
     void RefreshOverlay(const ActionNode& action, const ViewNodePtr& viewNode);
 
-    void ShowFirstView(const std::string& viewKey, const OnViewDisplayed& onViewDisplayed = {});
+    /// The first view whose scene has that name; empty when none has.
+    [[nodiscard]] std::string GetViewKeyForSceneName(std::string_view sceneName) const;
+    void ShowFirstView(const std::string& viewKey, const OnViewDisplayed& onViewDisplayed = {},
+                       eSceneLoadMode loadingMode = eSceneLoadMode::Additive);
     Routine RelaunchScene(Ref<Scene> scene, std::string viewKey);
     void OnFinishLaunching();
     void OnAndroidBackButton();

@@ -46,9 +46,13 @@ void FlowManager::LaunchFromScene(Scene& scene) {
         Launch();
         return;
     }
+    StartRoutine(RelaunchScene(scene, GetViewKeyForSceneName(scene.Name())));
+}
+
+std::string FlowManager::GetViewKeyForSceneName(std::string_view sceneName) const {
     const auto found =
-        std::ranges::find_if(m_Views, [&scene](const auto& entry) { return entry.second->Name() == scene.Name(); });
-    StartRoutine(RelaunchScene(scene, found == m_Views.end() ? std::string() : found->first));
+        std::ranges::find_if(m_Views, [sceneName](const auto& entry) { return entry.second->Name() == sceneName; });
+    return found == m_Views.end() ? std::string() : found->first;
 }
 
 /// The game was started in a view's own scene, which has to be loaded again through the flow.
@@ -73,14 +77,16 @@ void FlowManager::LaunchWithAction(std::string_view path, const std::string& ini
             m_OverlayInstance->SetActive(false);
         }
     }
-    ShowFirstView(initialViewKey, {this, &FlowManager::OnFinishLaunching});
+    // A relaunch keeps the way scenes were loaded by the last action.
+    ShowFirstView(initialViewKey, {this, &FlowManager::OnFinishLaunching}, m_CurrentRequest.loadingMode);
 }
 
-void FlowManager::ShowFirstView(const std::string& viewKey, const OnViewDisplayed& onViewDisplayed) {
+void FlowManager::ShowFirstView(const std::string& viewKey, const OnViewDisplayed& onViewDisplayed,
+                                eSceneLoadMode loadingMode) {
     if (!FindViewNode(viewKey)) {
         return;
     }
-    m_CurrentRequest = {std::make_shared<ActionNode>("", viewKey), nullptr, onViewDisplayed};
+    m_CurrentRequest = {std::make_shared<ActionNode>("", viewKey), nullptr, onViewDisplayed, loadingMode};
     StartRoutine(DisplayView(m_CurrentRequest));
 }
 
@@ -125,9 +131,9 @@ void FlowManager::OnAndroidBackButton() {
 void FlowManager::ShowExitPrompt() {
     OrvikStudios::OrvikUI::DialogBuilder dialog;
     dialog.SetIsLocalized(true);
-    dialog.SetMessageText("QUIT_CONFIRMATION_MESSAGE");
-    dialog.SetConfirmButtonText("CONFIRM_BUTTON_MSG");
-    dialog.SetCancelButtonText("CANCEL_BUTTON_MSG");
+    dialog.SetMessageText(LocalizationKeys::EXIT_PROMPT_TEXT);
+    dialog.SetConfirmButtonText(LocalizationKeys::CONFIRM_BUTTON_TEXT);
+    dialog.SetCancelButtonText(LocalizationKeys::CANCEL_BUTTON_TEXT);
     dialog.Confirmed().Add(this, &FlowManager::SendAppToBackground);
     dialog.Cancelled().Add(this, [this] { TriggerAction(FLOW_ACTION_CLOSE); });
     dialog.ShowDialog();
@@ -152,8 +158,12 @@ void FlowManager::SendAppToBackground() {
     StartRoutine(ExitAfterDelay());
 }
 
-/// A desktop has no home screen to go to, so leaving the app ends it.
 Routine FlowManager::ExitAfterDelay() {
     co_await Seconds(EXIT_DELAY);
+    ExitToHomeScreen();
+}
+
+/// A desktop has no home screen to go back to, so leaving the game ends it; the save is written as it quits.
+void FlowManager::ExitToHomeScreen() {
     Application::Current().RequestQuit();
 }

@@ -2,7 +2,6 @@
 
 #include "core/clock/validated_time.h"
 #include "engine/base/log.h"
-#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -14,16 +13,6 @@
 namespace {
 
 using OrvikStudios::VideoResources::VideoResource;
-
-/// The colour the game's cameras clear to.
-void SetClearColor(const Color& color) {
-    if (CameraManager::IsInstanceNull()) {
-        return;
-    }
-    if (Camera* camera = CameraManager::Instance().MainCamera()) {
-        camera->SetBackground(color);
-    }
-}
 
 } // namespace
 
@@ -38,7 +27,7 @@ void VideoView::OnViewLoaded(const TablePtr& parameters) {
         m_VideoResource = parameters->Get(VIDEO_RESOURCE_PARAMETER_KEY).Shared<VideoResource>();
     }
     if (m_VideoResource && m_VideoResource->GLClearOnLoad()) {
-        SetClearColor(m_VideoResource->ClearOnLoadColor());
+        CameraManager::SetClearColor(m_VideoResource->ClearOnLoadColor());
     }
 }
 
@@ -78,6 +67,6 @@ void VideoView::OnUpdate() {
 void VideoView::OnViewClosed() {
     View::OnViewClosed();
     if (m_VideoResource && m_VideoResource->GLClearOnClose()) {
-        SetClearColor(m_VideoResource->ClearOnCloseColor());
+        CameraManager::SetClearColor(m_VideoResource->ClearOnCloseColor());
     }
 }

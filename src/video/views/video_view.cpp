@@ -1,6 +1,7 @@
 #include "video/views/video_view.h"
 
 #include "engine/scene/fields.h"
+#include "flow/presentation/cameras/camera_manager.h"
 #include "video/player/orvik_video_player.h"
 #include "video/player/video_player_view_flow.h"
 #include "video/video_resources/video_resource.h"
@@ -18,6 +19,9 @@ void VideoView::OnViewLoaded(const TablePtr& parameters) {
     if (parameters && parameters->Contains(FlowParameterKeys::FLOW_ACTION_ON_CLOSED)) {
         m_FlowActionOnClosed = parameters->Get(FlowParameterKeys::FLOW_ACTION_ON_CLOSED).ToString();
     }
+    if (m_Resource && m_Resource->GLClearOnLoad()) {
+        CameraManager::SetClearColor(m_Resource->ClearOnLoadColor());
+    }
 }
 
 void VideoView::OnViewOpened() {
@@ -26,6 +30,13 @@ void VideoView::OnViewOpened() {
         Play(m_Resource);
     } else {
         TriggerFlowActionOnClosed();
+    }
+}
+
+void VideoView::OnViewClosed() {
+    View::OnViewClosed();
+    if (m_Resource && m_Resource->GLClearOnClose()) {
+        CameraManager::SetClearColor(m_Resource->ClearOnCloseColor());
     }
 }
 

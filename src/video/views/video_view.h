@@ -31,6 +31,8 @@ public:
 
 protected:
     void OnViewOpened() override;
+    /// Clears the screen to the film's closing colour when the film asks for it.
+    void OnViewClosed() override;
 
 private:
     ResourcePtr m_Resource;

@@ -41,9 +41,8 @@ void WaitUntilIdle(const ReadAheadSource& source) {
 }
 
 const std::string LARGE(ReadAheadSource::KEPT_BYTES * 3, 'L');
-const std::string HUGE(ReadAheadSource::KEPT_LARGER_BYTES * 2, 'H');
+const std::string HUGE(ReadAheadSource::KEPT_BYTES * 16, 'H');
 constexpr std::string_view PICTURES[] = {".png"};
-constexpr std::string_view SOUNDS[] = {".flac"};
 
 TEST(ReadAheadSourceTest, SmallFilesAndTheStartsOfLargeOnesComeFromMemory) {
     auto files = std::make_shared<CountingSource>(std::map<std::string, std::string>{{"Scenes/Stall.xml", "<scene/>"},
@@ -51,7 +50,7 @@ TEST(ReadAheadSourceTest, SmallFilesAndTheStartsOfLargeOnesComeFromMemory) {
                                                                                      {"Audio/Line.flac", LARGE},
                                                                                      {"Audio/Song.flac", HUGE},
                                                                                      {"Empty.txt", ""}});
-    const ReadAheadSource source(files, PICTURES, SOUNDS);
+    const ReadAheadSource source(files, PICTURES);
     WaitUntilIdle(source);
     const int readAhead = files->Reads();
 
@@ -60,23 +59,26 @@ TEST(ReadAheadSourceTest, SmallFilesAndTheStartsOfLargeOnesComeFromMemory) {
     EXPECT_EQ(source.Read("Scenes/Stall.xml"), "<scene/>");
     EXPECT_EQ(source.Read("Empty.txt"), "");
     EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", 10), "LLLLLLLLLL");
+    EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", ReadAheadSource::KEPT_START_BYTES).size(),
+              ReadAheadSource::KEPT_START_BYTES);
     EXPECT_EQ(source.ReadStart("Scenes/Stall.xml", 100), "<scene/>");
-    EXPECT_EQ(source.Read("Audio/Line.flac"), LARGE) << "a sound of some size is kept whole";
     EXPECT_EQ(files->Reads(), readAhead);
 
-    // What was not kept is read as the source would.
+    // What was not kept is read as the source would: a sound larger than a small file is held by no one until it is
+    // wanted.
     EXPECT_EQ(source.Read("Sprites/Sheet.png"), LARGE);
-    EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", ReadAheadSource::KEPT_BYTES + 1).size(),
-              ReadAheadSource::KEPT_BYTES + 1);
+    EXPECT_EQ(source.ReadStart("Sprites/Sheet.png", ReadAheadSource::KEPT_START_BYTES + 1).size(),
+              ReadAheadSource::KEPT_START_BYTES + 1);
+    EXPECT_EQ(source.Read("Audio/Line.flac"), LARGE);
     EXPECT_EQ(source.ReadStart("Audio/Song.flac", 4), "HHHH");
-    EXPECT_EQ(files->Reads(), readAhead + 3);
+    EXPECT_EQ(files->Reads(), readAhead + 4);
     EXPECT_THROW((void)source.Read("Missing.xml"), std::out_of_range);
 }
 
 TEST(ReadAheadSourceTest, ALargeFileReadAheadIsHandedOverOnce) {
     auto files = std::make_shared<CountingSource>(
         std::map<std::string, std::string>{{"Audio/Track.flac", HUGE}, {"Audio/Tick.flac", "tick"}});
-    const ReadAheadSource source(files, PICTURES, SOUNDS);
+    const ReadAheadSource source(files, PICTURES);
     source.ReadAhead({"Audio/Track.flac", "Audio/Tick.flac", "Audio/Missing.flac"});
     WaitUntilIdle(source);
     const int readAhead = files->Reads();
@@ -92,17 +94,17 @@ TEST(ReadAheadSourceTest, ALargeFileReadAheadIsHandedOverOnce) {
 
 TEST(ReadAheadSourceTest, AKeptFileIsSharedWithWhoeverHoldsItNotCopied) {
     auto files = std::make_shared<CountingSource>(
-        std::map<std::string, std::string>{{"Audio/Line.flac", LARGE}, {"Audio/Song.flac", HUGE}});
-    const ReadAheadSource source(files, PICTURES, SOUNDS);
+        std::map<std::string, std::string>{{"Audio/Line.flac", "line"}, {"Audio/Song.flac", HUGE}});
+    const ReadAheadSource source(files, PICTURES);
     source.ReadAhead({"Audio/Song.flac"});
     WaitUntilIdle(source);
     const int readAhead = files->Reads();
 
     const std::shared_ptr<const std::string> line = source.ReadShared("Audio/Line.flac");
-    EXPECT_EQ(*line, LARGE);
+    EXPECT_EQ(*line, "line");
     EXPECT_EQ(source.ReadShared("Audio/Line.flac"), line) << "the second sound shares the first one's bytes";
-    EXPECT_EQ(source.Read("Audio/Line.flac"), LARGE) << "a plain read copies, and the kept bytes stay as they were";
-    EXPECT_EQ(*source.ReadShared("Audio/Line.flac"), LARGE);
+    EXPECT_EQ(source.Read("Audio/Line.flac"), "line") << "a plain read copies, and the kept bytes stay as they were";
+    EXPECT_EQ(*source.ReadShared("Audio/Line.flac"), "line");
 
     // A large file read ahead is handed over once; while its taker holds it, it is shared again rather than read.
     std::shared_ptr<const std::string> song = source.ReadShared("Audio/Song.flac");
@@ -129,7 +131,7 @@ TEST(ReadAheadSourceTest, AFileThatCannotBeReadIsReportedWhenItIsAskedFor) {
             throw std::runtime_error("the file cannot be read");
         }
     };
-    const ReadAheadSource source(std::make_shared<Unreadable>(), PICTURES, SOUNDS);
+    const ReadAheadSource source(std::make_shared<Unreadable>(), PICTURES);
     WaitUntilIdle(source);
     EXPECT_THROW((void)source.Read("Locked.xml"), std::runtime_error);
     EXPECT_THROW((void)source.ReadStart("Locked.xml", 4), std::runtime_error);
