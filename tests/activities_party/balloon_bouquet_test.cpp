@@ -106,8 +106,12 @@ TEST_F(BalloonBouquetTest, LetGoOutsideItsPlaceTheBalloonEmptiesAndIsLostWithout
 TEST_F(BalloonBouquetTest, InItsPlaceTheBalloonGlidesForOneSecondToRestBelowTheAnchor) {
     m_Draggable->TargetZones().emplace_back(m_Bouquet->TargetZones()[0].Get());
     Finger(*this).Drag(At(m_Balloon->Owner()), AtWorld(190, 10), 0.3f);
+    // Every frame of the glide closes its share of what is left: halfway through the second the balloon is
+    // nearly home and still settling, where a blend from the release point would be halfway.
     RunSeconds(0.5f);
-    EXPECT_NE(Vector2(m_Balloon->GetTransform().Position()), Vector2(210, -26));
+    const float left = glm::distance(Vector2(m_Balloon->GetTransform().Position()), Vector2(210, -26));
+    EXPECT_GT(left, 0.0f);
+    EXPECT_LT(left, 2.0f);
     RunSeconds(0.6f);
     EXPECT_NEAR(m_Balloon->GetTransform().Position().x, 210.0f, 0.5f);
     EXPECT_NEAR(m_Balloon->GetTransform().Position().y, 40.0f - 66.0f, 0.5f);

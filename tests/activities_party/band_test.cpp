@@ -92,7 +92,11 @@ TEST_F(BandTest, ATrackWithoutASoundIsKeptButSilentAndItsPicturesStayHidden) {
     band.SetTrack("Piano", "PianoRock");
     EXPECT_TRUE(pictures.IsActiveSelf());
     EXPECT_EQ(pictures.GetComponent<OrvikSprite>()->CurrentSprite(), "PianoRock");
+    band.Play("Piano");
+    ASSERT_TRUE(Audio().IsLoopingSFXSounding(piano.TrackTag()));
+    // The mixer's loop is the track: taking the track away silences it.
     band.RemoveTrack("Piano");
+    EXPECT_FALSE(Audio().IsLoopingSFXSounding(piano.TrackTag()));
     EXPECT_FALSE(pictures.IsActiveSelf());
     EXPECT_EQ(band.GetTrackName("Piano"), "");
     EXPECT_EQ(piano.GetStyleInTrackId("PianoReggae"), "Reggae");

@@ -65,6 +65,28 @@ TEST_F(MapTouchTest, APinchZoomsRoundThePointBetweenTheFingers) {
     EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
 }
 
+// A slow machine sees a pinch in a few long frames; the same spread of the fingers zooms as far as at 60 Hz.
+TEST_F(MapTouchTest, APinchZoomsAsFarOnASlowMachineAsOnAUsualOne) {
+    const Vector2 midpoint(700, 450);
+    std::vector<float> sizes;
+    for (const float frameSeconds : {FRAME_SECONDS, 0.1f, 0.25f}) {
+        SCOPED_TRACE(frameSeconds);
+        MapCamera().Context().SetCameraZoomRatio(1.0f, false);
+        RunFrames(1);
+        Drive::SetFrameSeconds(frameSeconds);
+        Drive::Finger fingers([this, frameSeconds] { App().RunFrame(frameSeconds); });
+        fingers.Pinch(midpoint, 100.0f, 250.0f, 0.5f);
+        Drive::SetFrameSeconds(FRAME_SECONDS);
+        RunFrames(2);
+        sizes.push_back(ViewSize());
+        EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
+    }
+    EXPECT_LT(sizes[0], ZOOMED_OUT - 50.0f);
+    EXPECT_GT(sizes[0], ZOOMED_IN + 50.0f);
+    EXPECT_NEAR(sizes[1], sizes[0], 10.0f);
+    EXPECT_NEAR(sizes[2], sizes[0], 10.0f);
+}
+
 TEST_F(MapTouchTest, ACameraSequenceBlocksTheMapUntilItsLastLegEnds) {
     constexpr auto SEQUENCE = WorldMap::Camera::eStateId::CAMERASEQUENCE_STATE;
     auto& sequence = MapCamera().Context().StateAs<CameraSequenceState>(SEQUENCE);

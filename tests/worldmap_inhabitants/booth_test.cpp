@@ -2,6 +2,7 @@
 #include "audio/narrators/vo_controller.h"
 #include "cast_test.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "support/finger.h"
@@ -128,6 +129,76 @@ INSTANTIATE_TEST_SUITE_P(Ends, BoothFingerEndTest,
                                          FingerEnd{"AStepBelowTheEntrance", {620, -30}},
                                          FingerEnd{"AStepBesideTheEntrance", {960, 90}}),
                          [](const testing::TestParamInfo<FingerEnd>& info) { return info.param.name; });
+
+/// Paths that end in the right-hand band of the screen, where a finger scrolls the map on; the stand's floor is
+/// solid, the lawn behind it open. A mouse held still sends no moves while the map slides under it.
+class BoothInSideBandTest : public BoothTest {
+protected:
+    static constexpr float BAND_MIDDLE = 0.9f;
+
+    static Camera& MapCamera() { return WorldMap::Camera::CameraManager::Instance()->Camera(); }
+    static MiniGameEntity& Stand() {
+        return *Ref(dynamic_cast<MiniGameEntity*>(EntityManager::Instance()->GetEntityById("Cake")));
+    }
+
+    /// Opens the map with that place in the middle of the band, and the heroine near enough to keep up with the
+    /// finger, as a walker must for the map to scroll.
+    void OpenMapWithInBand(Vector2 place) {
+        Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,310"/>)");
+        OpenMap();
+        Vector3& lookAt = WorldMap::Camera::CameraManager::Instance()->Context().m_WorldLookAtPosition;
+        const float viewWidth =
+            MapCamera().ViewportToWorld({1, 0.5f, 0}).x - MapCamera().ViewportToWorld({0, 0.5f, 0}).x;
+        lookAt = {place.x - (BAND_MIDDLE - 0.5f) * viewWidth, 100, lookAt.z};
+        ASSERT_TRUE(WalkTo(Child("TDW"), {300, 50, 0}));
+        RunSeconds(1);
+        ASSERT_GT(MapCamera().WorldToViewport({place, 0}).x, 0.85f);
+    }
+
+    /// Draws from the heroine to the place and keeps the finger still there so long before lifting it; gives what
+    /// lies under the finger as it lifts.
+    Vector2 DrawToAndRest(Vector2 place, float seconds) {
+        const Vector3 start = Child("TDW").GetTransform().Position();
+        Finger finger{*this};
+        finger.Down(MapCamera().WorldToScreen({start.x, start.y + 20, 0}));
+        finger.MoveTo(MapCamera().WorldToScreen({place, 0}), 1.0f);
+        RunSeconds(seconds);
+        const Vector2 lifted = MapCamera().ScreenToWorld(finger.Point());
+        finger.Up();
+        return lifted;
+    }
+
+    void TearDown() override {
+        // The test map has no dance floor for the others to go back to once they have waited long enough.
+        (void)TakeError("could not follow path");
+        BoothTest::TearDown();
+    }
+};
+
+class BoothDrawnOntoInSideBandTest : public BoothInSideBandTest, public testing::WithParamInterface<float> {};
+
+TEST_P(BoothDrawnOntoInSideBandTest, APathDrawnOntoTheStandGoesInWhileTheMapScrollsOn) {
+    const Vector2 underTheRoof{760, 470};
+    OpenMapWithInBand(underTheRoof);
+    DrawToAndRest(underTheRoof, GetParam());
+    ASSERT_TRUE(RunUntil([&] { return Minigames().CurrentMiniGameId() == eMiniGameId::CAKE; }, 20.0f));
+    EXPECT_NEAR(Child("TDW").GetTransform().Position().y, 110, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rests, BoothDrawnOntoInSideBandTest, testing::Values(0.8f, 3.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return info.param < 1.0f ? "LiftedSoon" : "HeldThere";
+                         });
+
+TEST_F(BoothInSideBandTest, AStandThatSlidesUnderAStillFingerIsNotWhatTheChildMeant) {
+    const Vector2 theLawnBefore{250, 470};
+    OpenMapWithInBand(theLawnBefore);
+    const Vector2 lifted = DrawToAndRest(theLawnBefore, 4.0f);
+    ASSERT_TRUE(Stand().IsPicturedAt(lifted));
+    RunSeconds(10);
+    EXPECT_EQ(Minigames().CurrentMiniGameId(), eMiniGameId::NONE);
+    EXPECT_LT(Child("TDW").GetTransform().Position().x, 400);
+}
 
 TEST_F(BoothTest, AWalkEndedOnTheGroundBesideABoothLeavesItShut) {
     Spawn(R"(<object template="Prefabs/WorldMap/Obstacle" position="700,310"/>)");

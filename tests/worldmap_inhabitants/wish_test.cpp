@@ -77,6 +77,23 @@ TEST_F(WishTest, TheBubbleShowsTheWishedBoothsIconAndHidesItAgain) {
     EXPECT_FALSE(bubble.IsShown());
 }
 
+TEST_F(WishTest, AChildTooBusyToShowItsWishTriesAgainAnIntervalLater) {
+    OpenMap();
+    CharacterEntity& heroine = Child("TDW");
+    heroine.GetSpecificWish(eMiniGameId::CAKE);
+    ASSERT_TRUE(CharacterManager::IsCharacterVisible(heroine));
+    // Held still, so that nobody wanders off over this lawn without a walk grid.
+    CharacterManager::Instance().SetAllCharactersState(eDynamicEntityStateId::IDLE_DISABLED_STATE);
+    auto& bubble = dynamic_cast<CustomWishBubble&>(*heroine.GetWishBubble());
+    // Busy through the whole first delay (at most twice the interval): that first try is declined.
+    heroine.SetIsEntityBusy(true);
+    RunSeconds(2.0f * CharacterEntity::DEFAULT_WISH_BUBBLE_INTERVAL + 1.0f);
+    EXPECT_FALSE(bubble.IsShown());
+    heroine.SetIsEntityBusy(false);
+    EXPECT_TRUE(RunUntil([&] { return bubble.IsShown(); },
+                         CharacterEntity::WISH_BUBBLE_DURATION + CharacterEntity::DEFAULT_WISH_BUBBLE_INTERVAL + 1.0f));
+}
+
 TEST_F(WishTest, ABubbleShownLongShrinksAwayAtOnceWhenHidden) {
     OpenMap();
     CharacterEntity& heroine = Child("TDW");

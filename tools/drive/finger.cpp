@@ -91,6 +91,12 @@ void Finger::MoveTo(Vector2 point, float seconds) {
           [&](float progress) { return glm::mix(from, point, progress); });
 }
 
+void Finger::MoveTo(const std::function<Vector2()>& point, float seconds) {
+    const Vector2 from = m_Point;
+    Trace(m_Hand ? m_Hand->DragSeconds(seconds) : seconds,
+          [&](float progress) { return glm::mix(from, point(), progress); });
+}
+
 void Finger::MoveAround(Vector2 center, float turns, float seconds) {
     const Vector2 arm = m_Point - center;
     Trace(seconds, [&](float progress) { return center + Math::Rotated(arm, FULL_TURN * turns * progress); });
@@ -98,6 +104,10 @@ void Finger::MoveAround(Vector2 center, float turns, float seconds) {
 
 void Finger::Rest(float seconds) {
     Trace(seconds, [this](float) { return m_Point; });
+}
+
+void Finger::Follow(const std::function<Vector2()>& point, float seconds) {
+    Trace(seconds, [&](float) { return point(); });
 }
 
 void Finger::Up() {

@@ -49,9 +49,13 @@ public:
 
     void Down(Vector2 point);
     void MoveTo(Vector2 point, float seconds = DRAG_SECONDS);
+    /// To a point that may move on the screen on the way, as something on a scrolling map does: sought at each move.
+    void MoveTo(const std::function<Vector2()>& point, float seconds = DRAG_SECONDS);
     /// From where it is; positive turns go counter-clockwise.
     void MoveAround(Vector2 center, float turns, float seconds);
     void Rest(float seconds);
+    /// Stays on a point that moves on the screen, as on something the map carries along.
+    void Follow(const std::function<Vector2()>& point, float seconds);
     void Up();
 
     void Tap(Vector2 point);

@@ -34,8 +34,6 @@ void BalloonDraggableItem::SnapToZoneAnchor(DraggableItemZone* zone) {
         return;
     }
     m_ZoneAnchor = zone->Anchor();
-    m_SnapStartPosition = GetTransform().Position();
-    m_SnapStartRotation = GetTransform().LocalEulerAngles();
     // Its target is the object, so that a new touch on the balloon stops the glide.
     Tween::Value(Owner(), 0.0f, 1.0f, SNAP_TO_ANCHOR_TIME, {this, &BalloonDraggableItem::OnSnapUpdated})
         .Eased(eEase::InOutSine)
@@ -48,7 +46,7 @@ void BalloonDraggableItem::OnSnapUpdated(float ratio) {
     }
     const Transform& anchor = m_ZoneAnchor->GetTransform();
     Transform& transform = GetTransform();
-    transform.SetPosition(glm::mix(m_SnapStartPosition, anchor.Position() + ANIMATION_OFFSET, ratio));
-    const Quaternion from(glm::radians(m_SnapStartRotation));
-    transform.SetLocalRotation(glm::slerp(from, anchor.Rotation(), ratio));
+    // Each frame closes the given share of what is left, so the balloon settles softly into its place.
+    transform.SetPosition(glm::mix(transform.Position(), anchor.Position() + ANIMATION_OFFSET, ratio));
+    transform.SetLocalRotation(glm::slerp(transform.LocalRotation(), anchor.Rotation(), ratio));
 }

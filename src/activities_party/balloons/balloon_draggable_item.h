@@ -27,6 +27,4 @@ private:
 
     Ref<BalloonAnimator> m_BalloonAnimator;
     Ref<SceneObject> m_ZoneAnchor;
-    Vector3 m_SnapStartPosition;
-    Vector3 m_SnapStartRotation;
 };

@@ -62,6 +62,10 @@ void Instrument::SetTrack(const std::string& trackId) {
 void Instrument::RemoveTrack() {
     m_ItemId.clear();
     if (m_Track) {
+        // The track sounds through the mixer's loop under its tag, so that is what stops.
+        if (!AudioManager::IsInstanceNull()) {
+            AudioManager::Instance().RemoveLoopingSFX(TrackTag());
+        }
         m_Track->Stop();
         m_Track->SetClip(nullptr);
     }

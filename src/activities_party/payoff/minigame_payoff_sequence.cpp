@@ -28,7 +28,7 @@ void MinigamePayoffSequence::Play(Callback<> onComplete) {
         .OnComplete({this, &MinigamePayoffSequence::OnCenterpieceArrived});
     AudioManager& audio = AudioManager::Instance();
     audio.StopMusic(true);
-    audio.PlayUISFX(ACTIVITY_PAYOFF_SFX_NAME);
+    audio.PlayUISFX(m_ActivityPayoffSFXName);
 }
 
 void MinigamePayoffSequence::OnCenterpieceArrived() {

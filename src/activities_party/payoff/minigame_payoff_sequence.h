@@ -9,7 +9,6 @@ class AnimationGroup;
 /// then the celebration animations play, and then the activity goes on.
 class MinigamePayoffSequence : public Component {
 public:
-    static constexpr const char* ACTIVITY_PAYOFF_SFX_NAME = "TDWLUMAGALA_Jingle_ActivityPayoff";
     static constexpr float DEFAULT_MOVEMENT_DURATION = 1.0f;
 
     void SetAnchor(Transform& anchor) { m_MoveToAnchor = &anchor; }
@@ -26,6 +25,8 @@ protected:
 
 private:
     void OnCenterpieceArrived();
+
+    const char* const m_ActivityPayoffSFXName = "TDWLUMAGALA_Jingle_ActivityPayoff";
 
     Ref<AnimationGroup> m_AnimationGroup;
     Ref<Transform> m_MoveToAnchor;

@@ -394,6 +394,13 @@ void WorldMapView::SaveWorld() {
 
 void WorldMapView::OnFTUXBecameInteractive() {
     ShowUIPanels();
+    ShowHubButton();
+}
+
+void WorldMapView::ShowHubButton() {
+    if (!HubButtonManager::IsInstanceNull()) {
+        HubButtonManager::Instance().ShowHubButton(HUB_BUTTON_LOCATION, nullptr);
+    }
 }
 
 void WorldMapView::OnFTUXStoppedInteractive() {
@@ -443,6 +450,7 @@ void WorldMapView::RouteOpening() {
         if (GetParameter(StepNavigation::STEP_NAVIGATION_KEY).ToString() == PausePopupView::QUIT_STEP) {
             RequestAdvertisement(AdvertisementLocationName::HOME_BUTTON);
         }
+        ShowHubButton();
         return;
     }
     if (ending == MinigameManager::eEndFlowEvents::SUCCESS) {
@@ -460,6 +468,7 @@ void WorldMapView::RouteOpening() {
         OnReturnedToWorldMap();
         RequestAdvertisement(AdvertisementLocationName::HOME_BUTTON);
     }
+    ShowHubButton();
 }
 
 void WorldMapView::HandOverToPayoff() {
@@ -475,6 +484,7 @@ void WorldMapView::HandOverToPayoff() {
     if (!FTUXController::IsActive()) {
         payoff->OnPayoffComplete.Add(this, &WorldMapView::ShowUIPanels);
     }
+    payoff->OnPayoffComplete.Add(this, &WorldMapView::ShowHubButton);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::OnPayoffComplete);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::OnReturnedToWorldMap);
     payoff->OnPayoffComplete.Add(this, &WorldMapView::GiveTutorialTurnBack);
@@ -525,10 +535,10 @@ void WorldMapView::OnGameLoopCompleted() {
 
 void WorldMapView::StartClosingSequence() {
     StopAllCharacterActivities();
+    WorldMapVOController::PlayOutroVOs({this, [this] { View::StartClosingSequence(); }});
     if (HubButtonManager* hubButton = HubButtonManager::Find()) {
         hubButton->RemoveOrvikNetworkHubButton(true);
     }
-    WorldMapVOController::PlayOutroVOs({this, [this] { View::StartClosingSequence(); }});
 }
 
 void WorldMapView::OnViewClosed() {
@@ -594,8 +604,8 @@ void WorldMapView::OnReturnedToWorldMap() {
     PlayAmbiantSFXs();
     AudioManager::Instance().ResumeWorldMapSFX();
     // The hub button stands on the map whenever the child is free to play there; it goes when the map closes.
-    if (!IsTutorialHoldingTheMap() && !HubButtonManager::IsInstanceNull()) {
-        HubButtonManager::Instance().ShowHubButton(HUB_BUTTON_LOCATION, nullptr);
+    if (!IsTutorialHoldingTheMap()) {
+        ShowHubButton();
     }
     if (IsCameraSpokenFor()) {
         return;

@@ -42,6 +42,7 @@ public:
     void ActivateFilters(bool isActive);
     virtual void ShowUIPanels();
     virtual void HideUIPanels();
+    virtual void ShowHubButton();
     /// The map stays loaded under the menu, paused.
     virtual void ShowMainMenu();
     /// Silences the map and hands the screen back to the main camera.

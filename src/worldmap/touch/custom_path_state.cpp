@@ -18,6 +18,12 @@ namespace {
 constexpr float ZONE_INSET = 30.0f;
 /// The spacing of the places in a stop zone tried as the end of a walk when the one nearest the finger is solid.
 constexpr float ZONE_SEARCH_STEP = 25.0f;
+/// How far the map may scroll under a finger come into the side band before it counts as scrolling the map on: a
+/// child who ends her path on a booth there lifts while the ground has hardly moved.
+constexpr float BRIEF_SCROLL = 30.0f;
+/// How far the map scrolls under a finger that draws no further before it counts as resting on what it drew to. A
+/// finger that still moves draws on each time the ground under it has moved by the drag threshold (30).
+constexpr float RESTING_SCROLL = 40.0f;
 
 std::vector<MiniGameEntity*> Booths() {
     std::vector<MiniGameEntity*> booths;
@@ -96,10 +102,12 @@ void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
     PathState::OnTouchEnded(touchEvent);
-    // A finger that has scrolled the map on from the screen's side led the child beyond: the ground under it kept
-    // moving, and what lies there now is not what the child aimed at.
     if (!HasScrolledMap() || !IsInSideScrollZone(touchEvent.position)) {
         LeadIntoBoothAt(MapCamera().ScreenToWorld(touchEvent.position));
+    } else if (ScrolledSinceEnteringBand() <= BRIEF_SCROLL || ScrolledSinceDrawn() >= RESTING_SCROLL) {
+        // A finger that rests in the screen's side band, or has only just come there, means what it drew the path
+        // to, and not what the map slides under it. One that sweeps on while the map scrolls leads the child beyond.
+        LeadIntoBoothAt(DrawnToward());
     }
     if (m_GPSArrow) {
         m_GPSArrow->StopArrow();
@@ -114,8 +122,6 @@ void CustomPathState::LeadIntoBoothAt(Vector2 fingerPosition) {
     if (!end) {
         return;
     }
-    // Where the finger has scrolled the map on, the ground under it has moved beyond the booth; the walk still ends
-    // at its door.
     const MiniGameEntity* booth = BoothMeantAt(fingerPosition);
     if (booth == nullptr) {
         booth = BoothWithEntranceNear(*end);

@@ -56,6 +56,9 @@ void PathState::OnBegin() {
     m_MoveToPoint->SetWaitForPoints(true);
     m_MoveToPoint->StartMove();
     m_HasScrolledMap = false;
+    m_DrawnToward = m_FirstPointPosition;
+    m_LookAtWhenDrawn = CameraPosition();
+    m_LookAtOnEnteringBand.reset();
 
     m_CurrentPath = PathBuilder::GetNewPath();
     m_CurrentPath->SetAutoDeletePoints(true);
@@ -92,12 +95,19 @@ void PathState::UpdateState() {
 void PathState::OnTouchMove(const TouchEvent& touchEvent) {
     m_CurrentTouchPos = touchEvent.position;
     m_IsTouched = true;
+    if (!IsInSideScrollZone(touchEvent.position)) {
+        m_LookAtOnEnteringBand.reset();
+    } else if (!m_LookAtOnEnteringBand) {
+        m_LookAtOnEnteringBand = CameraPosition();
+    }
 }
 
 void PathState::OnMoveThresholdExceeded(Vector3 lastWorldPosition, Vector3 newWorldPosition) {
     if (!m_CurrentPath) {
         return;
     }
+    m_DrawnToward = newWorldPosition;
+    m_LookAtWhenDrawn = CameraPosition();
     if (PathBuilder::FillSpaceWithPoints(lastWorldPosition, newWorldPosition, *m_CurrentPath) == 0) {
         AddDetourTo(newWorldPosition);
     }
@@ -171,6 +181,18 @@ std::optional<Vector2> PathState::PathEnd() const {
 bool PathState::IsInSideScrollZone(Vector2 screenPosition) const {
     return EdgeDirection(MapCamera().ScreenToViewport(WithZ(screenPosition, 0.0f)).x, m_MoveCameraZoneSizePercent) !=
            0.0f;
+}
+
+float PathState::ScrolledSinceDrawn() const {
+    return glm::distance(m_LookAtWhenDrawn, CameraPosition());
+}
+
+float PathState::ScrolledSinceEnteringBand() const {
+    return m_LookAtOnEnteringBand ? glm::distance(*m_LookAtOnEnteringBand, CameraPosition()) : 0.0f;
+}
+
+Vector2 PathState::CameraPosition() {
+    return MapCamera().GetTransform().Position();
 }
 
 void PathState::ExtendPathTo(Vector2 spot) {

@@ -41,10 +41,17 @@ protected:
     [[nodiscard]] bool IsInSideScrollZone(Vector2 screenPosition) const;
     /// Whether the finger has scrolled the map since this drawing began.
     [[nodiscard]] bool HasScrolledMap() const { return m_HasScrolledMap; }
+    /// The place on the map the path was last drawn toward: where the finger was then, on a booth or in the open.
+    [[nodiscard]] Vector2 DrawnToward() const { return m_DrawnToward; }
+    /// How far the map has scrolled under the finger, in world units, since the path last grew toward it.
+    [[nodiscard]] float ScrolledSinceDrawn() const;
+    /// How far the map has scrolled since the finger came into the side band it is in; none outside the bands.
+    [[nodiscard]] float ScrolledSinceEnteringBand() const;
     /// Leads the path being drawn on to the spot, round whatever is solid, with its footprints.
     void ExtendPathTo(Vector2 spot);
 
 private:
+    static Vector2 CameraPosition();
     void AddDetourTo(Vector2 position);
     void TidyTail();
     void AddClosingPoint();
@@ -67,6 +74,10 @@ private:
     Vector2 m_CurrentTouchPos;
     bool m_IsTouched = false;
     bool m_HasScrolledMap = false;
+    Vector2 m_DrawnToward;
+    /// Where the map's camera stood as the path last grew, and as the finger came into the side band it is in.
+    Vector2 m_LookAtWhenDrawn;
+    std::optional<Vector2> m_LookAtOnEnteringBand;
     Ref<SceneObject> m_LastFootStepObject;
     /// Those of the path being drawn.
     std::vector<Ref<SceneObject>> m_FootSteps;

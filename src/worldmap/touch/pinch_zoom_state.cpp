@@ -5,6 +5,8 @@
 #include "input_ui/touch/touch_manager.h"
 #include "worldmap/camera/camera_manager.h"
 
+#include <algorithm>
+
 void PinchZoomState::OnBegin() {
     TouchState::OnBegin();
     TakeOverCamera();
@@ -27,8 +29,11 @@ void PinchZoomState::OnTouchMove(const TouchEvent& touchEvent) {
     }
     const float distance = FingerDistance();
     const float spread = distance - std::exchange(m_InitialDistance, distance);
+    // On a slow machine a whole pinch comes in a few moves, each a long frame: taken at its length, the frame would
+    // multiply the zoom and throw the map fully in or out.
+    const float frame = std::min(Time::Delta(), PINCH_REFERENCE_FRAME_SECONDS);
     CameraContext& camera = MapCameraContext();
-    camera.SetCameraZoomRatio(Math::Clamp01(camera.ZoomRatio() - spread * Time::Delta() * PINCH_ZOOM_SPEED), false);
+    camera.SetCameraZoomRatio(Math::Clamp01(camera.ZoomRatio() - spread * frame * PINCH_ZOOM_SPEED), false);
 }
 
 void PinchZoomState::OnTouchEnded(const TouchEvent& touchEvent) {

@@ -7,6 +7,8 @@
 class PinchZoomState : public TouchState {
 public:
     static constexpr float PINCH_ZOOM_SPEED = 100.0f;
+    /// The frame the zoom speed is measured in: a longer frame zooms no further for the same spread of the fingers.
+    static constexpr float PINCH_REFERENCE_FRAME_SECONDS = 1.0f / 60.0f;
 
     void OnBegin() override;
     void OnEnd() override;

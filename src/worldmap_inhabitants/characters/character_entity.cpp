@@ -216,9 +216,12 @@ void CharacterEntity::ShowCurrentWish() {
     if (bubble == nullptr || bubble->IsShown()) {
         return;
     }
+    // The hide timer runs even when the bubble declines (a busy child, no wish yet): its end restarts the pause,
+    // so the child tries again next interval instead of falling out of the cycle for good. Only a bubble that
+    // really came up counts as a wish served.
     bubble->ShowWishBubble(this);
+    StartWishBubbleHideTimer();
     if (bubble->IsShown()) {
-        StartWishBubbleHideTimer();
         ShowCurrentWishTelemetry();
     }
 }

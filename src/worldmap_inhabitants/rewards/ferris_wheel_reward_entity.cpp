@@ -55,6 +55,7 @@ void FerrisWheelRewardEntity::StopActivity() {
 
 void FerrisWheelRewardEntity::OnRemovingAllEntity() {
     // The riders stay seated until cart 0 reaches the bottom, where OnAnimationStopped puts them down.
+    KeepAnimatingOffScreen();
     StopActivity();
     m_AutomaticExitTimer.Stop();
 }
@@ -87,6 +88,7 @@ void FerrisWheelRewardEntity::StopAtCart(int cartNumber) {
 }
 
 void FerrisWheelRewardEntity::OnAnimationStopped() {
+    KeepAnimatingOffScreen();
     m_IsDecelerating = false;
     if (m_StoppingActivity) {
         m_StoppingActivity = false;
@@ -170,6 +172,13 @@ void FerrisWheelRewardEntity::ApplySpeed() {
         if (ClipState* main = animation->DefaultState()) {
             main->SetSpeed(m_AnimationSpeed);
         }
+    }
+}
+
+void FerrisWheelRewardEntity::KeepAnimatingOffScreen() {
+    // Riders get on and off with the wheel out of sight too: its carts must be where its clip says.
+    for (ClipPlayer* player : Owner().GetComponentsInChildren<ClipPlayer>(true)) {
+        player->SetCulling(eClipCulling::AlwaysAnimate);
     }
 }
 

@@ -49,6 +49,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    void KeepAnimatingOffScreen();
+
     std::vector<Ref<ClipPlayer>> m_Animation;
     Ref<WorldMapAudioPlayer> m_WorldMapAudio;
     bool m_StoppingActivity = false;

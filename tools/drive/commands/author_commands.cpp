@@ -5,6 +5,7 @@
 #include "drive/readings.h"
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/memory_breakdown.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
 #include "engine/render/screen.h"
@@ -54,6 +55,13 @@ void Shot(Player&, Arguments& words) {
 
 void Mark(Player& player, Arguments& words) {
     player.MarkStats(words.Word("the mark's name"));
+}
+
+void Memory(Player& player, Arguments& words) {
+    if (!words.IsEmpty()) {
+        player.Output() << words.Word("where it is measured") << ": ";
+    }
+    player.Output() << MemoryBreakdown::Now().ToText() << std::flush;
 }
 
 void Tree(Player& player, Arguments& words) {
@@ -324,6 +332,7 @@ void Advertising(Player& player, Arguments& words) {
 constexpr Command COMMANDS[] = {
     {"shot", Shot},
     {"mark", Mark},
+    {"memory", Memory},
     {"tree", Tree},
     {"fields", ShowFields},
     {"launch", Launch, false},

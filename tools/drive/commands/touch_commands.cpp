@@ -20,6 +20,9 @@ constexpr float SHORTEST_CHILD_PATH = 80.0f;
 /// The share of the screen at each edge where a finger scrolls the map on over a booth too: a child who means the
 /// booth stops short of it.
 constexpr float SCREEN_EDGE_STRIP = 0.08f;
+/// How long a child's finger stays on the booth it has drawn to before it lifts, following it while the map moves.
+constexpr float SHORTEST_REST_ON_BOOTH = 0.5f;
+constexpr float LONGEST_REST_ON_BOOTH = 0.9f;
 /// The places tried for the end of a path to a booth before the one the target names is taken.
 constexpr int BOOTH_END_TRIES = 40;
 
@@ -51,6 +54,7 @@ bool IsWellInsideScreen(Vector2 point) {
     return Rect::FromCorners(strip, Screen::Size() - strip).Contains(point);
 }
 
+/// The world point where the child's path ends on the booth, as long as it shows well inside the screen then.
 std::optional<Vector2> ChildsEndOnBooth(ChildHand& hand, const MiniGameEntity& booth, Vector2 from) {
     const Camera& camera = CameraOf(booth.Owner());
     for (int tries = 0; tries < BOOTH_END_TRIES; ++tries) {
@@ -61,22 +65,32 @@ std::optional<Vector2> ChildsEndOnBooth(ChildHand& hand, const MiniGameEntity& b
         const Vector2 world(hand.Between(area->Min().x, area->Max().x), hand.Between(area->Min().y, area->Max().y));
         if (const Vector2 point = camera.WorldToScreen(WithZ(world, 0.0f));
             IsWellInsideScreen(point) && glm::distance(point, from) >= ViewUnitsToPixels(SHORTEST_CHILD_PATH)) {
-            return point;
+            return world;
         }
     }
     return std::nullopt;
 }
 
-/// Where the finger heads for the target: a child's hand ends a path to a booth anywhere that means the booth.
-Vector2 AimAt(Player& player, const Finger& finger, std::string_view target, bool isLast) {
+/// Moves the finger to the target: a child's hand ends a path to a booth anywhere that means the booth, and follows
+/// that place on the booth while the map scrolls under her finger, resting there a moment before she lifts it.
+void MoveToTarget(Player& player, Finger& finger, std::string_view target, float seconds, bool isLast) {
     if (const std::shared_ptr<ChildHand>& hand = player.Hand(); hand && isLast) {
         if (const MiniGameEntity* booth = BoothOf(target)) {
             if (const std::optional<Vector2> end = ChildsEndOnBooth(*hand, *booth, finger.Point())) {
-                return *end;
+                // The booth may open while the finger still rests on it, and take the map's camera with it: the
+                // finger then stays where it was.
+                const Ref<Camera> camera(CameraOf(booth->Owner()));
+                const auto onBooth = [&finger, camera, end] {
+                    const Camera* shown = camera.Get();
+                    return shown != nullptr ? shown->WorldToScreen(WithZ(*end, 0.0f)) : finger.Point();
+                };
+                finger.MoveTo(onBooth, seconds);
+                finger.Follow(onBooth, hand->Between(SHORTEST_REST_ON_BOOTH, LONGEST_REST_ON_BOOTH));
+                return;
             }
         }
     }
-    return PointOf(target);
+    finger.MoveTo(PointOf(target), seconds);
 }
 
 Finger& TakeFinger(Player& player, Arguments& words) {
@@ -99,7 +113,7 @@ void MoveThroughTargets(Player& player, Finger& finger, Arguments& words) {
     do {
         const std::string& target = words.Word("a target");
         const float seconds = words.NumberOr(Finger::DRAG_SECONDS);
-        finger.MoveTo(AimAt(player, finger, target, words.IsEmpty()), seconds);
+        MoveToTarget(player, finger, target, seconds, words.IsEmpty());
     } while (!words.IsEmpty());
 }
 
