@@ -17,6 +17,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "native/device/orvik_internet_reachability.h"
+#include "network/telemetry/reward_ads_telemetry.h"
 #include "persistence/data_server/data_server_client.h"
 #include "persistence/save/save_manager.h"
 #include "telemetry/orvik_telemetry.h"
@@ -207,6 +208,7 @@ void AdvertisementHelper::EndPreloadWith(bool success, bool isReward) {
         FinishedCaching();
     }
     if (isReward) {
+        RewardAdsTelemetry::UpdateRewardedAdsEligibility(success);
         State().onRewardPreloadResult.Raise(success, location);
     } else {
         State().onPreloadResult.Raise(success, location);

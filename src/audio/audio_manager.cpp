@@ -134,15 +134,19 @@ void AudioManager::EnableVO(bool enable) {
 void AudioManager::PauseAll() {
     PauseAllLoopingSFX();
     PauseMusic();
+    PauseSFX();
     PauseUIMusic();
-    PauseAllSFX(true);
+    PauseUISFX();
+    PauseVOSFX();
 }
 
 void AudioManager::ResumeAll() {
     ResumeAllLoopingSFX();
     PlayMusic();
+    ResumeSFX();
     PlayUIMusic();
-    PauseAllSFX(false);
+    ResumeUISFX();
+    ResumeVOSFX();
 }
 
 void AudioManager::PauseAllSFX(bool isPaused) {
@@ -169,9 +173,11 @@ void AudioManager::OnCreate() {
         return;
     }
     PerApp<Registration>::Get().m_Instance = this;
+    m_CustomMusicVolume = m_MusicVolume;
     m_ShouldHandleFocusChange = true;
 
-    SceneObject& music = SceneObject::Create("MusicSources", &Owner());
+    SceneObject* found = Owner().FindChild("MusicSources");
+    SceneObject& music = found != nullptr ? *found : SceneObject::Create("MusicSources", &Owner());
     m_MusicAudioSource1 = AddSource(SceneObject::Create("Music1", &music), m_MusicVolume);
     m_MusicAudioSource2 = AddSource(SceneObject::Create("Music2", &music), m_MusicVolume);
     m_UIMusicAudioSource = AddSource(SceneObject::Create("UIMusic", &music), m_UIMusicVolume, true);

@@ -213,6 +213,8 @@ public:
     void PlayBakingVOSFX(const AudioClipPtr& clip, const VOSFXCompleteDelegate& onComplete);
     void PlayBakingVOSFX(std::string_view path, const VOSFXCompleteDelegate& onComplete);
     void StopVOSFX();
+    /// Voice clips always stop at once.
+    void StopVOSFX(bool /*fadeOut*/) { StopVOSFX(); }
     void PauseVOSFX();
     void ResumeVOSFX();
     [[nodiscard]] bool IsVOSFXPlaying() const;
@@ -298,6 +300,7 @@ private:
     Routine RampMusicVolume(float from, float to, float seconds);
     void StartTwoBackgroundMusic(std::string_view once, std::string_view loop, float onceVolume, float loopVolume);
     Routine PlayTwoBackgroundMusicRoutine(std::string once, std::string loop, float onceVolume, float loopVolume);
+    Routine PlayBackgroundMusicOnceRoutine(std::string once, float volume);
     void PlayPayoff(std::string_view name, bool muteMusic);
 
     AudioSource& NextSFXAudioSource();

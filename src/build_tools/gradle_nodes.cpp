@@ -65,6 +65,13 @@ bool StringUtility::IsNullOrWhiteSpace(std::string_view text) {
     return Strings::Trim(text).empty();
 }
 
+std::string StringUtility::GetIndent(int count) {
+    if (count < 0) {
+        throw std::out_of_range("An indent cannot have a negative count of tabs.");
+    }
+    return std::string(static_cast<size_t>(count), '\t');
+}
+
 std::string_view StringUtility::Trim(std::string_view text, std::string_view characters) {
     return Strings::Trim(text, characters);
 }

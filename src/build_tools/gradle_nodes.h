@@ -64,6 +64,8 @@ namespace StringUtility {
 inline constexpr std::string_view BLANKS = "\t\n ";
 
 bool IsNullOrWhiteSpace(std::string_view text);
+/// That many tabs; a negative count is out of range.
+std::string GetIndent(int count);
 std::string_view Trim(std::string_view text, std::string_view characters = BLANKS);
 
 } // namespace StringUtility

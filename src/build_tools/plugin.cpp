@@ -9,9 +9,6 @@ namespace Orvik::Builds::Android::Plugins {
 
 namespace {
 
-constexpr std::string_view PLATFORM = "Android";
-constexpr std::string_view ALTERNATE_PLATFORM = "GooglePlay";
-
 void CollectNamed(const XmlElement& element, std::string_view tag, std::vector<const XmlElement*>& found) {
     if (element.tag == tag) {
         found.push_back(&element);

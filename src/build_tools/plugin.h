@@ -3,6 +3,7 @@
 #include "build_tools/plugin_records.h"
 #include "engine/base/xml_element.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,19 @@ public:
     using TextTable = OrderedMap<std::string, std::string>;
 
     static constexpr std::string_view FILE_EXTENSION = "plugin";
+
+    struct PlatformNames {
+        static constexpr std::string_view IOS = "iOS";
+        static constexpr std::string_view ANDROID = "Android";
+        static constexpr std::string_view GOOGLE_PLAY = "GooglePlay";
+        static constexpr std::string_view AMAZON = "Amazon";
+        static constexpr std::string_view SAMSUNG = "Samsung";
+        static constexpr std::string_view UNKNOWN = "Unknown";
+    };
+    /// The platforms a descriptor is written for; only the Android one and its store's alternate are read here.
+    static constexpr std::array<std::string_view, 2> PLATFORMS = {PlatformNames::IOS, PlatformNames::ANDROID};
+    static constexpr std::string_view PLATFORM = PlatformNames::ANDROID;
+    static constexpr std::string_view ALTERNATE_PLATFORM = PlatformNames::GOOGLE_PLAY;
 
     /// Only the elements that the predicate accepts are read; all, if there is none.
     explicit Plugin(std::filesystem::path file, NodePredicate predicate = {});

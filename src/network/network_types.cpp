@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "network/core/orvik_network_cross_promotion_initializer.h"
 #include "network/core/orvik_network_initializer.h"
+#include "network/core/ovw_debug.h"
 #include "network/cross_promo/cross_promo_controller.h"
 #include "network/cross_promo/cross_promo_drawer.h"
 #include "network/cross_promo/cross_promo_item.h"
@@ -44,6 +45,7 @@ void RegisterNetworkTypes(TypeRegistry& types) {
               Orvik::CrossPromo::ResettableRepositionToResizeCam>();
     types.Add<OrvikNetworkSettings, OrvikNetworkInitializer>();
     types.Add<OrvikNetworkCrossPromotionSettings, OrvikNetworkCrossPromotionInitializer>();
+    types.Add<OVWDebug>();
     types.Add<OrvikNetworkHubInitializer, Orvik::OrvikNetwork::Hub::OrvikNetworkHubAdHandler>();
     types.Add<LifecycleEventHelper>();
     types.Add<UIImageAlpha, UIContentContainer, UIShineEffect>();

@@ -105,6 +105,17 @@ TEST_F(TransitionTest, ASpriteShearedAgainKeepsItsSizeAndPictureAndStartsFromIts
         }
         EXPECT_NEAR(rightTop, 40.0f + 60.0f * std::tan(glm::radians(angle)), 0.01f) << angle;
     }
+    // Shearing and unshearing at once: the unshear, (1 - ratio) x factor, is what stays.
+    transition.LoadTransitionAttributes(
+        XmlElement::Parse(R"(<TransitionItem useSkew="true" useUnskew="true" skewFactor="20"/>)"));
+    transition.UpdateRatio(0.25f);
+    float rightTop = -1000.0f;
+    for (const Vector3& vertex : renderer->GetMesh()->Vertices()) {
+        if (vertex.x > 0.0f) {
+            rightTop = std::max(rightTop, vertex.y);
+        }
+    }
+    EXPECT_NEAR(rightTop, 40.0f + 60.0f * std::tan(glm::radians(15.0f)), 0.01f);
 }
 
 } // namespace

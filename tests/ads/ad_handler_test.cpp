@@ -74,6 +74,8 @@ TEST_F(AdHandlerTest, AFailedRewardedDisplayEndsTheCycleWithAFailedReward) {
     AdvertisementHelper::PreloadRewardAdvertisement("Reward");
     RunFrames(3);
     EXPECT_EQ(AdvertisementHelper::GetRewardCurrencyValue("Reward"), 5);
+    EXPECT_EQ(telemetry.Parameter("CacheRewardedAd", "result"), "success");
+    EXPECT_EQ(telemetry.Parameter("CacheRewardedAd", "type"), "ThirdParty");
     // A show asks whether every entry is cached, and only the first was.
     TestAdHandler::Script().cachedIds.insert("reward2");
     TestAdHandler::Script().failsDisplays = true;
@@ -83,6 +85,8 @@ TEST_F(AdHandlerTest, AFailedRewardedDisplayEndsTheCycleWithAFailedReward) {
     EXPECT_THAT(rewards, ElementsAre(eRewardResult::REWARD_FAILED));
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(telemetry.lastParameters.at("ADFAILED").at("error_code"), "AD_DISPLAY_FAILED");
+    // The close of a rewarded ad that gave nothing reads as skipped.
+    EXPECT_EQ(telemetry.Parameter("CloseRewardedAd", "skippable_result"), "Skipped");
     EXPECT_EQ(SaveManager::Instance().Load("AdsShownTodayCount", 0), 0);
 }
 

@@ -164,16 +164,22 @@ TEST_F(AdvertisementViewsTest, TheBirthYearGateGoesOnOnceWhetherPassedFailedClos
     using OrvikStudios::AgeGates::Challenges::SequenceChallenge;
     using OrvikStudios::AgeGates::Legacy::UI::LegacyAgeGateKeypad;
     enum class eAnswer { Right, Wrong, Close, NotDue };
+    // The closing reports how the gate ended, though the gate's own result hooks have already moved on by then.
     const struct {
         eAnswer answer;
         bool passed;
-    } cases[] = {{eAnswer::Right, true}, {eAnswer::Wrong, false}, {eAnswer::Close, false}, {eAnswer::NotDue, true}};
+        const char* closeReason;
+    } cases[] = {{eAnswer::Right, true, "Success"},
+                 {eAnswer::Wrong, false, "Failed"},
+                 {eAnswer::Close, false, "Closed"},
+                 {eAnswer::NotDue, true, "Closed"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         Restart();
         Json helper = HelperValues();
         helper["AdvertisementWarningEnabled"] = c.answer != eAnswer::NotDue;
         StartAds(helper);
+        RecordingService& telemetry = Telemetry();
         // The game's values show the gate itself, and a failed gate goes on.
         ConfigurationManager::Instance().Initialize();
         Go("XML/AdsViewsFlow", "ADVERTISEMENT_AGE_GATE");
@@ -204,5 +210,7 @@ TEST_F(AdvertisementViewsTest, TheBirthYearGateGoesOnOnceWhetherPassedFailedClos
         }
         EXPECT_EQ(SaveManager::Instance().Load("PASSED_ADVERTISEMENT_AGEGATE", !c.passed), c.passed);
         EXPECT_EQ(FlowManager::Instance().CurrentViewNode()->Key(), "MAIN_MENU");
+        EXPECT_EQ(telemetry.Parameter("CloseGate", "close_reason"), c.closeReason);
+        EXPECT_EQ(std::ranges::count(telemetry.events, "CloseGate"), 1);
     }
 }

@@ -133,6 +133,17 @@ TEST_F(AudioManagerTest, TwoPartBackgroundMusicFollowsItsOpeningWithItsLoop) {
     EXPECT_EQ(Heard(loop), 0.5f);
 }
 
+TEST_F(AudioManagerTest, OpeningMusicIsLookedForInTheMusicFolderOnly) {
+    const AudioClipPtr fanfare = ProvideClip("Audio/Music/Fanfare", 2);
+    ProvideClip("Jingle", 2);
+    Audio().PlayBackgroundMusicOnce("Jingle");
+    EXPECT_TRUE(TakeError("Audio/Music/Jingle"));
+    EXPECT_FALSE(Audio().IsPlayingMusic());
+    Audio().PlayBackgroundMusicOnce("Fanfare");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Audio().PlayingMusicClip(), fanfare);
+}
+
 TEST_F(AudioManagerTest, ThePoolReusesAnIdleSourceAndCutsTheOldestOfTen) {
     Audio().PlaySFX(m_Loop);
     const AudioSource* firstSource = Audio().GetCurrentSFXAudioSource();

@@ -120,6 +120,24 @@ TEST_F(GenericMicrophoneTest, AFullRecordingIsTrimmedSavedLoadedAndPlayed) {
     EXPECT_FALSE(player.IsPlaying());
 }
 
+TEST_F(GenericMicrophoneTest, ATrimKeepsWholeBlocksAndLeavesTheRestSilent) {
+    GenericMicrophone& microphone =
+        SpawnMicrophone("suggestedClipLength='5' trimTime='2' frequency='8000' numberOfSamples='1000'");
+    Blow(0.3f);
+    microphone.Record();
+    RunSeconds(5.1f);
+    const AudioClipPtr trimmed = microphone.GetCurrentAudioClip();
+    ASSERT_NE(trimmed, nullptr);
+    ASSERT_EQ(trimmed->SampleCount(), 16000);
+    const auto isSilent = [&](int first) {
+        std::vector<float> block(1000);
+        trimmed->ReadSamples(first, block);
+        return std::ranges::all_of(block, [](float sample) { return sample == 0.0f; });
+    };
+    EXPECT_FALSE(isSilent(14000));
+    EXPECT_TRUE(isSilent(15000));
+}
+
 TEST_F(GenericMicrophoneTest, ARecordingUnderASecondIsDeletedWithItsFile) {
     Files::Write(File(), EncodeWav(*Silence(2)));
     GenericMicrophone& microphone = SpawnMicrophone("suggestedClipLength='5'");

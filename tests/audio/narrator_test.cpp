@@ -9,6 +9,7 @@
 #include "engine/animation/clip_player.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "localization/i_localization_service.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 #include "settings/user_preferences.h"
 
 namespace {
@@ -236,6 +237,13 @@ protected:
     static BakingVOController::sVOInfo Queued(std::string key) { return {std::move(key), "", true, false}; }
     static ClipPlayer& Figure() { return *Narrator().Owner().GetComponentInChildren<ClipPlayer>(true); }
 };
+
+TEST_F(BakingVOControllerTest, TheNarratorLivesAndGoesWithTheRecipeManager) {
+    SceneObject& recipes = RecipeManager::Instance().Owner();
+    EXPECT_EQ(Narrator().Owner().Parent(), &recipes);
+    DestroyNow(&recipes);
+    EXPECT_TRUE(BakingVOController::IsInstanceNull());
+}
 
 TEST_F(BakingVOControllerTest, LinesWaitForOneAnotherAndForThePause) {
     Narrator().PlayVO(Queued("A"), Note("never kept"));

@@ -110,6 +110,13 @@ TEST(GradleFileTest, AFailedParseKeepsTheTree) {
     }
 }
 
+TEST(GradleFileTest, AnIndentIsThatManyTabs) {
+    using Orvik::Builds::Android::Gradle::StringUtility::GetIndent;
+    EXPECT_EQ(GetIndent(0), "");
+    EXPECT_EQ(GetIndent(3), "\t\t\t");
+    EXPECT_THROW(static_cast<void>(GetIndent(-1)), std::out_of_range);
+}
+
 using GradleEditTest = EngineTest;
 
 TEST_F(GradleEditTest, AScriptIsEditedByPath) {

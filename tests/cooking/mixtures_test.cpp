@@ -4,7 +4,9 @@
 #include "cooking/bowls/mixtures/volume.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -201,6 +203,27 @@ TEST_F(DynamicMixtureTest, PouringDrainsAtTheClipsPaceAndStopsAtTheShareToKeep) 
     mixture.PausePouring();
     EXPECT_TRUE(RunUntil([&] { return !mixture.IsPouring(); }, 3));
     EXPECT_EQ(mixture.CurrentMixtureRatio(), 0.5f);
+}
+
+TEST_F(DynamicMixtureTest, ASurfaceWithNoWidthWhenMadeIsMeasuredWhenTheBowlIsNearlyEmpty) {
+    auto& mixture = Spawn<DynamicLiquidMixture>(
+        R"(<object name="Bowl"><DynamicLiquidMixture m_RefPath="Ref/:EdgeCollider" m_FacingPath="Facing/:EdgeCollider"
+             m_LiquidTopObject="Top" m_LiquidTopAsset="Surface/:OrvikSprite"/>
+           <object name="Ref"><EdgeCollider points="-100,200; -50,0"/></object>
+           <object name="Facing"><EdgeCollider points="100,200; 50,0"/></object>
+           <object name="Top"/>
+           <object name="Surface" scale="0,0,1"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Cakes" m_CurrentSprite="Plate"/></object></object>)");
+    RunFrames();
+    Transform& surface = mixture.Owner().FindChild("Surface")->GetTransform();
+    surface.SetLocalScale({1, 1, 1});
+    const float halfWidth = surface.Owner().GetComponent<OrvikSprite>()->GetMeshRenderer().WorldBounds().Extents().x;
+    ASSERT_GT(halfWidth, 0.0f);
+
+    mixture.SetMixtureRatio(0.025f);
+    EXPECT_FLOAT_EQ(surface.LocalScale().x, 0.0001f);
+    mixture.SetMixtureRatio(0.03f);
+    EXPECT_FLOAT_EQ(mixture.DistanceBetweenEdges(), 50.0f);
+    EXPECT_NEAR(surface.LocalScale().x, 0.03f / 0.05f * 50.0f / halfWidth, 1e-4f);
 }
 
 TEST_F(MixturesTest, TheRisingSpongeTakesTheBatterColoursRisesPastFullAndBakes) {

@@ -1,4 +1,5 @@
 #include "core/debug/gizmo.h"
+#include "core/debug/internal_gui_utility.h"
 #include "core/debug/show_fps.h"
 #include "core/display/image_manager.h"
 #include "core/display/orientation_setup.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen_rotation.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug/debug_gui.h"
 #include "engine/render/debug/debug_lines.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -150,6 +152,38 @@ TEST_F(DebugAidsOnScreen, AShapeIsNotDrawnForAnIgnoredCamera) {
     Gizmo::IgnoredCameras().emplace_back(MainCamera());
     RunFrames();
     EXPECT_THAT(PixelAt(0, 0), Looks("#000000"));
+}
+
+TEST_F(DebugAidsOnScreen, AHeldButtonHoldsThePointerAndKeysGoWhereTheyAreGiven) {
+    const int permanent = InternalGUIUtility::GetPermanentControlID();
+    EXPECT_NE(permanent, 0);
+    EXPECT_NE(InternalGUIUtility::GetPermanentControlID(), permanent);
+
+    std::vector<int> hotControls;
+    int keyboardControl = 0;
+    DebugGui::Pass().Add(&MainCamera(), [&] {
+        DebugGui::Button({10, 10, 60, 30}, "Go");
+        hotControls.push_back(InternalGUIUtility::hotControl());
+        InternalGUIUtility::SetKeyboardControl(permanent);
+        keyboardControl = InternalGUIUtility::keyboardControl();
+    });
+    for (const bool isDown : {false, true, true, false}) {
+        DebugGui::SetPointer({20, 80}, isDown);
+        RunFrames();
+    }
+    ASSERT_EQ(hotControls.size(), 4u);
+    EXPECT_EQ(hotControls[0], 0);
+    EXPECT_NE(hotControls[1], 0);
+    EXPECT_EQ(hotControls[2], hotControls[1]);
+    EXPECT_EQ(hotControls[3], 0);
+    EXPECT_EQ(keyboardControl, permanent);
+
+    InternalGUIUtility::SetHotControl(permanent);
+    EXPECT_EQ(InternalGUIUtility::hotControl(), permanent);
+    InternalGUIUtility::SetHotControl(0);
+    InternalGUIUtility::SetKeyboardControl(0);
+    EXPECT_EQ(InternalGUIUtility::hotControl(), 0);
+    EXPECT_EQ(InternalGUIUtility::keyboardControl(), 0);
 }
 
 } // namespace

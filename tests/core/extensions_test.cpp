@@ -31,6 +31,11 @@ TEST(TextExtensions, AssetNamesAndEnumeratorsConvertBothWays) {
         EXPECT_EQ(EnumExtensions::AssetNameToEnum(asset), enumerator);
     }
     EXPECT_EQ(EnumExtensions::EnumToAssetName("_CAKE__POP_"), "CakePop");
+    // A digit or a capital after a letter starts a word; after anything else it does not.
+    for (const auto& [asset, enumerator] :
+         {std::pair{"2D", "2D"}, {"Item1Name", "ITEM_1NAME"}, {"viewOpened", "VIEW_OPENED"}}) {
+        EXPECT_EQ(EnumExtensions::AssetNameToEnum(asset), enumerator);
+    }
 }
 
 TEST(TextExtensions, CaseAndComparisonFollowUnicode) {

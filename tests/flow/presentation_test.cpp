@@ -1,6 +1,7 @@
 #include "core/pause/pause_manager.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
@@ -125,4 +126,88 @@ TEST_F(PresentationTest, WorkWithNothingToWorkOnIsSkipped) {
     auto& hints = SpawnWith<MultiHintAnimation>();
     hints.StartAnimation();
     RunSeconds(2);
+}
+
+TEST_F(PresentationTest, WithoutAnInterfaceCameraItsLookupIsNoneAndSaysSo) {
+    CameraManager& cameras = CameraManager::Instance();
+    ASSERT_NE(cameras.GUICamera(), nullptr);
+    cameras.UnregisterCamera("GUICamera");
+    EXPECT_EQ(cameras.GUICamera(), nullptr);
+    EXPECT_TRUE(TakeError("Camera is not registered"));
+}
+
+TEST_F(PresentationTest, AFilmsClearColourIsKeptAndTheMainCameraDrawsItsBackgroundInIt) {
+    EXPECT_FALSE(CameraManager::CLEAR_COLOR());
+    const Color cream{1.0f, 0.965f, 0.89f, 1.0f};
+    CameraManager::SetClearColor(cream);
+    EXPECT_EQ(CameraManager::CLEAR_COLOR(), cream);
+    EXPECT_EQ(CameraManager::Instance().MainCamera()->Background(), cream);
+}
+
+namespace {
+
+/// One page of the test atlas: a sprite "Dot" whose record may be left out.
+std::string ScalePage(float scale, bool withDot) {
+    const std::string dot = withDot ? R"(<item name="Dot" material="SpriteAtlases/Effects_Material0">
+        <vertices><item>0,0,0</item><item>1,0,0</item><item>0,1,0</item></vertices>
+        <uvs><item>0,0</item><item>1,0</item><item>0,1</item></uvs>
+        <indices><item>0</item><item>1</item><item>2</item></indices></item>)"
+                                    : "";
+    return fmt::format(R"(<item m_Scale="{}"><m_SpriteDataList><m_Keys>{}</m_Keys><m_Values>{}</m_Values>
+        </m_SpriteDataList></item>)",
+                       scale, withDot ? "<item>Dot</item>" : "", dot);
+}
+
+} // namespace
+
+TEST_F(PresentationTest, ASpriteTakesTheFinestPageNotFinerThanTheScreenWalkingUpFromTheDefault) {
+    struct Case {
+        std::vector<std::pair<float, bool>> pages; // scale, holds the sprite
+        float screenScale;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {{{4, true}, {2, true}, {1, true}}, 3.0f, 2.0f},
+        {{{4, true}, {2, true}, {1, true}}, 0.8f, 1.0f},
+        {{{4, true}, {2, true}, {1, true}}, 5.0f, 4.0f},
+        {{{4, true}, {2, false}, {1, true}}, 3.0f, 1.0f},
+        {{{4, true}, {2, false}, {1, true}}, 5.0f, 4.0f},
+        // The walk ends at the first page that is too fine, even with a coarser one before it in the list.
+        {{{1, true}, {4, true}, {2, true}}, 3.0f, 2.0f},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::string pages;
+        for (const auto& [scale, withDot] : cases[i].pages) {
+            pages += ScalePage(scale, withDot);
+        }
+        const std::string name = fmt::format("SpriteAtlases/Scales{}", i);
+        Provide(name + ".xml", fmt::format(R"(<OrvikSpriteAtlasData m_AtlasName="Scales{}">
+            <m_Sprites><item>Dot</item></m_Sprites><m_Resolutions>{}</m_Resolutions></OrvikSpriteAtlasData>)",
+                                           i, pages));
+        OrvikSprite::SetScreenScale(cases[i].screenScale);
+        auto& sprite = Spawn<OrvikSprite>(
+            fmt::format(R"(<object><OrvikSprite m_AtlasData="{}" m_CurrentSprite="Dot"/></object>)", name));
+        ASSERT_NE(sprite.Resolution(), nullptr);
+        EXPECT_EQ(sprite.Resolution()->Scale(), cases[i].expected) << "case " << i;
+    }
+}
+
+TEST_F(PresentationTest, AClipKeepsItsStoredLoopStartAndStepWhilePlayingFrameByFrame) {
+    auto& sprite = Spawn<OrvikAnimatedSprite>(R"(<object>
+        <OrvikSpriteAnimationData><m_AnimationClips>
+          <item m_ClipName="Stored" m_LoopIndexStart="1" m_NumberOfFrameToIncrementBy="2"><m_ClipFrames>
+            <item m_SpriteAtlas="SpriteAtlases/Effects" m_SpriteName="Star"/>
+            <item m_SpriteAtlas="SpriteAtlases/Effects" m_SpriteName="Heart"/>
+          </m_ClipFrames></item>
+          <item m_ClipName="Plain"/>
+        </m_AnimationClips></OrvikSpriteAnimationData>
+        <OrvikAnimatedSprite m_AnimationData="."/></object>)");
+    const auto& clips = sprite.GetComponent<OrvikSpriteAnimationData>()->AnimationClips();
+    EXPECT_EQ(clips[0].LoopIndexStart(), 1);
+    EXPECT_EQ(clips[0].NumberOfFrameToIncrementBy(), 2);
+    EXPECT_EQ(clips[1].LoopIndexStart(), 0);
+    EXPECT_EQ(clips[1].NumberOfFrameToIncrementBy(), 1);
+    sprite.Play("Stored");
+    RunSeconds(1.0f / 24.0f + 0.01f);
+    EXPECT_EQ(sprite.CurrentSprite(), "Heart");
 }

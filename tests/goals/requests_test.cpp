@@ -188,7 +188,8 @@ TEST_F(RequestsTest, AFlowTicksTheItemOnlyUnderItsOwnTypeAndQuittingForgetsIt) {
     step->SetCurrentComponentType("Shoes");
     step->AddItem(hat->RequestValue(), 1.0f);
     EXPECT_FALSE(hat->IsAccomplished());
-    EXPECT_TRUE(RequestUIController::IsInstanceNull()) << "ticking alone makes no panel";
+    ASSERT_FALSE(RequestUIController::IsInstanceNull()) << "ticking makes the panel that follows it";
+    EXPECT_NE(RequestUIController::Instance().LoadedRequestPanel(), nullptr);
     EXPECT_TRUE(Requests().RetrieveAccomplishableItems("Pim_DressUp", step).empty());
 
     step->SetCurrentComponentType("Hat");

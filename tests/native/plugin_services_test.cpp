@@ -114,10 +114,9 @@ TEST_F(PluginServicesTest, TheFirstOfTwoHandlersInConflictWins) {
     EXPECT_TRUE(
         TakeError("luma://any already has a handler that will get all parameters, so CakeLinks:OnAnyMenu will"));
     EXPECT_TRUE(TakeError("luma://any already has a handler that will get all parameters, so PartyLinks:OnAll"));
-    EXPECT_TRUE(
-        TakeError("Adding handler PartyLinks:OnParty which will recieve all parameters, so 1 other handlers for "
-                  "luma://party will never be called."));
     EXPECT_FALSE(TakeError(""));
+    EXPECT_TRUE(WasLogged("Adding handler PartyLinks:OnParty which will recieve all parameters, so 1 other handlers "
+                          "for luma://party will never be called."));
 
     DeepLinkHandler::AddHandlerClass<PartyLinks>();
     EXPECT_TRUE(TakeError("PartyLinks was added after the handlers were gathered"));

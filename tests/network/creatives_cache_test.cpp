@@ -1,7 +1,14 @@
 #include "network/network_fixture.h"
 
+#include "core/timing/update_runner.h"
+#include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/http.h"
+#include "engine/platform/plugins.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "network/core/apps/apps_query_service.h"
 #include "network/core/creatives/cached_download_request.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
@@ -9,6 +16,9 @@
 #include "network/hub/configurations/orvik_network_hub_campaign_configuration.h"
 #include "network/hub/configurations/orvik_network_hub_cycle.h"
 #include "support/loopback_server.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -78,6 +88,125 @@ TEST_F(CreativesCacheTest, AGroupEndsOnceAllItsFilesHaveEndedAndASecondRunFetche
     OrvikNetworkContentProvider::Download({good}, Callback<>::Unowned([&cachedDone] { ++cachedDone; }));
     EXPECT_EQ(cachedDone, 1) << "a cached group ends inside Download";
     EXPECT_EQ(m_Server.Requests().size(), asked);
+}
+
+TEST_F(CreativesCacheTest, TheResponseTimeIsTakenAtTheFirstBytesAndTheDownloadTimeAtTheEnd) {
+    StartWithServer();
+    UpdateRunner::Instance();
+    std::atomic<bool> firstSent = false;
+    std::atomic<bool> rest = false;
+    m_Server.SetHandler([&firstSent, &rest](const LoopbackServer::Request&) {
+        LoopbackServer::Reply reply;
+        reply.headers = {{"Server", "LoopbackCdn"}};
+        reply.streamLength = 8192;
+        reply.stream = [&firstSent, &rest, sent = 0](const LoopbackServer::Write& write) mutable {
+            if (sent++ == 0) {
+                firstSent = write(std::string(4096, 'a'));
+                return firstSent.load();
+            }
+            while (!rest) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            write(std::string(4096, 'b'));
+            return false;
+        };
+        return reply;
+    });
+    const std::string address = m_Server.Url("/prod/slow.png");
+    std::shared_ptr<CachedDownloadRequest> ended;
+    OrvikNetworkContentProvider::DownloadCompleted().Add(Callback<CachedDownloadRequest&>::Unowned(
+        [&ended](CachedDownloadRequest& request) { ended = OrvikNetworkContentProvider::SharedRequest(request); }));
+    OrvikNetworkContentProvider::Download({address}, {});
+    ASSERT_TRUE(WaitFor([&firstSent] { return firstSent.load(); }));
+    // On its way over the loopback.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    RunFrames(2);
+    RunSeconds(0.5f);
+    rest = true;
+    Settle();
+    ASSERT_TRUE(ended);
+    EXPECT_GT(ended->ResponseTime(), 0.0);
+    EXPECT_GE(ended->DownloadTime(), ended->ResponseTime() + 400.0);
+    EXPECT_EQ(ended->KBsDownloaded(), 8u);
+    EXPECT_EQ(ended->SeverInfo(), "LoopbackCdn");
+}
+
+TEST_F(CreativesCacheTest, ARequestReadsItsFilesTimeStampFromAnRfc1123Preference) {
+    const std::string address = "https://cdn.example/prod/ZEP/icon.png";
+    const std::string key = Encoding::ToBase64(address);
+    EXPECT_EQ(CachedDownloadRequest(address).Key(), key);
+    EXPECT_EQ(CachedDownloadRequest(address).LocalTimeStamp(), DateTime());
+
+    CachedDownloadRequest::Save(key, DateTime(2026, 3, 1, 9, 30, 5));
+    EXPECT_EQ(Preferences::GetString(key), "Sun, 01 Mar 2026 09:30:05 GMT");
+    EXPECT_EQ(CachedDownloadRequest(address).LocalTimeStamp(), DateTime(2026, 3, 1, 9, 30, 5));
+    EXPECT_EQ(CachedDownloadRequest(address).UpdateInterval(), std::chrono::seconds(0));
+
+    Preferences::SetString(key, "2026-03-01 09:30:05");
+    EXPECT_EQ(CachedDownloadRequest::Load(key, DateTime(2000, 1, 1)), DateTime(2000, 1, 1));
+}
+
+TEST_F(CreativesCacheTest, AMaskLoadsAlphaOnlyAndOtherPicturesIn16BitsUnlessTheyShowThrough) {
+    Image opaque(4, 4, {200, 100, 50, 255});
+    Image seeThrough = opaque;
+    seeThrough.SetPixel(0, 0, {200, 100, 50, 128});
+    const std::filesystem::path folder = Folders::PersistentData() / "prod";
+    const std::vector<std::tuple<std::string, const Image*, ePixelFormat>> cases = {
+        {"IconMask.png", &opaque, ePixelFormat::Alpha8},  {"ICON_MASK.png", &seeThrough, ePixelFormat::Alpha8},
+        {"mask/icon.png", &opaque, ePixelFormat::Alpha8}, {"icon.png", &opaque, ePixelFormat::RGB565},
+        {"logo.png", &seeThrough, ePixelFormat::RGBA32},  {"missing.png", nullptr, ePixelFormat::RGB565},
+    };
+    for (const auto& [name, picture, format] : cases) {
+        if (picture) {
+            Files::CreateFolder((folder / name).parent_path());
+            Files::Write(folder / name, picture->EncodePng());
+        }
+        const auto texture = OrvikNetworkContentProvider::LoadTexture(folder / name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_EQ(texture->Format(), format) << name;
+        EXPECT_EQ(texture->Width(), picture ? 4 : 0) << name;
+    }
+    const auto mask = OrvikNetworkContentProvider::LoadTexture(folder / "ICON_MASK.png");
+    EXPECT_EQ(mask->Pixels().Pixel(0, 0), (Color32{255, 255, 255, 128}));
+    EXPECT_EQ(OrvikNetworkContentProvider::LoadTexture(folder / "icon.png")->Pixels().Pixel(1, 1),
+              (Color32{197, 101, 49, 255}));
+}
+
+TEST_F(CreativesCacheTest, AFullDiskStopsEveryWriteOfTheRunAndNamesTheFileThatEndedTheGroup) {
+    /// Keeps every debug event, which the plain record overwrites by name.
+    struct DebugEvents : RecordingTelemetry {
+        void LogEvent(const std::string& name, const TelemetryParameters& parameters) override {
+            RecordingTelemetry::LogEvent(name, parameters);
+            if (name == "DEBUG") {
+                debugs.push_back(parameters);
+            }
+        }
+        std::vector<TelemetryParameters> debugs;
+    };
+    StartWithServer();
+    DebugEvents& telemetry = TelemetryServiceManager::CreateService<DebugEvents>();
+    Plugins::Register("com.NativeUtilities.Utils.Utils", "GetDeviceFreeSpace", [](const PluginArguments&) {
+        return PluginValue(OrvikNetworkContentProvider::MIN_REQUIRED_SPACE);
+    });
+    Files::Write(Folders::PersistentData() / "prod/ZEP/cached.png", "cached");
+    const std::string missing = m_Server.Url("/prod/ZEP/missing.png");
+    int done = 0;
+    // The cached file ends at once; the missing one, answered later, ends the group.
+    OrvikNetworkContentProvider::Download({m_Server.Url("/prod/ZEP/cached.png"), missing},
+                                          Callback<>::Unowned([&done] { ++done; }));
+    OrvikNetworkContentProvider::Download({m_Server.Url("/prod/ZEP/icon.png")},
+                                          Callback<>::Unowned([&done] { ++done; }));
+    EXPECT_TRUE(WaitFor([&done] { return done == 2; }));
+    Settle();
+
+    EXPECT_FALSE(Files::Exists(Folders::PersistentData() / "prod/ZEP/icon.png"));
+    std::vector<TelemetryParameters> diskFull;
+    std::ranges::copy_if(telemetry.debugs, std::back_inserter(diskFull), [](const TelemetryParameters& parameters) {
+        return parameters.contains("TYPE") && parameters.at("TYPE") == "OrvikNetworkHubImageDiskWriteFail";
+    });
+    ASSERT_EQ(diskFull.size(), 1u);
+    EXPECT_EQ(diskFull.front().at("Error"), "DiskFull");
+    EXPECT_EQ(diskFull.front().at("Filename"), missing);
 }
 
 TEST_F(CreativesCacheTest, AnAddressThatClimbsOutOfTheCacheFailsAndWritesNothing) {

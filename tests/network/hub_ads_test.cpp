@@ -5,10 +5,12 @@
 #include "audio/audio_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "network/core/orvik_network_service.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik_ad_service.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 #include "network/network_loopback_fixture.h"
+#include "persistence/save/save_manager.h"
 
 using namespace Orvik::Advertisements;
 using namespace Orvik::OrvikNetwork::Hub::Services;
@@ -79,4 +81,42 @@ TEST_F(HubAdsTest, APreloadThenAShowAtLaunchDisplaysTheHubAndItsCloseDismissesIt
     EXPECT_EQ(gameBackKeys, 0);
     flow.OnBackButtonPressed();
     EXPECT_EQ(gameBackKeys, 1);
+}
+
+namespace {
+
+/// The hub also lists a rewarded entry, capped at one a day.
+class HubRewardEligibilityTest : public HubAdsTest {
+protected:
+    void SetUp() override {
+        m_Network.Configurations()["OrvikNetworkHub"]["Locations"].push_back({{"Enabled", true},
+                                                                              {"Location", "Reward"},
+                                                                              {"Type", "Reward"},
+                                                                              {"Id", "Reward"},
+                                                                              {"UnpaidFrequency", -1},
+                                                                              {"MaxAdsPerDay", 1}});
+        HubAdsTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(HubRewardEligibilityTest, ThePlayersRecordKeepsWhetherTheLastRewardedCheckAllowedAnAd) {
+    OrvikNetworkTracking& record = OrvikNetworkService::User()->UserTelemetry;
+    SaveManager::Instance().Save("AdsShownTodayCount", 1);
+    EXPECT_FALSE(AdvertisementHelper::CanShowAdvertisement("Reward"));
+    EXPECT_FALSE(record.RewardedAdsEligible);
+
+    SaveManager::Instance().Save("AdsShownTodayCount", 0);
+    EXPECT_TRUE(AdvertisementHelper::CanShowAdvertisement("Reward"));
+    EXPECT_TRUE(record.RewardedAdsEligible);
+
+    // A rewarded preload that no service can answer ends ineligible.
+    AdvertisementHelper::SetRewardedAdFailedToShow(true);
+    bool ended = false;
+    AdvertisementHelper::OnRewardPreloadResult().Add(
+        Callback<bool, const std::string&>::Unowned([&ended](bool, const std::string&) { ended = true; }));
+    AdvertisementHelper::PreloadRewardAdvertisement("Reward");
+    ASSERT_TRUE(WaitFor([&ended] { return ended; }));
+    EXPECT_FALSE(record.RewardedAdsEligible);
 }

@@ -154,6 +154,19 @@ protected:
         ASSERT_TRUE(WaitFor([&isDownloaded] { return isDownloaded; }));
     }
 
+    /// At the first app, a second's delay and a two-second cycle.
+    static OrvikNetworkHubButton& ShownWaveButton() {
+        SceneObject& instance = Instantiate(*Assets::LoadTemplate("Prefabs/OrvikNetworkHubButton/Blurb_Wave"));
+        OrvikNetworkHubButton& button = *instance.GetComponentInChildren<OrvikNetworkHubButton>(true);
+        OrvikNetworkHubButtonConfig::LocationEntry entry;
+        entry.AppCycleTimeInSecs = 2;
+        entry.CycleStartDelayInSecs = 1;
+        button.InitializeButton(entry, "InGame");
+        OrvikNetworkHubButton::SetCurrentImageIndex(0);
+        button.ShowButton();
+        return button;
+    }
+
     static std::shared_ptr<Texture> IconOn(const OrvikNetworkHubButton& button) {
         const auto* renderer = button.Button()->GetComponent<Renderer>();
         return renderer && renderer->SharedMaterial() ? renderer->SharedMaterial()->MainTexture() : nullptr;
@@ -176,14 +189,7 @@ TEST_F(HubButtonOnScreenTest, TheWaveButtonSlidesInAndSwitchesToTheNextAppUnderI
     camera.SetOrthographicSize(384.0f);
     camera.SetClearMode(eClearMode::Color);
     camera.SetBackground({0.9f, 0.56f, 0.77f, 1.0f});
-    SceneObject& instance = Instantiate(*Assets::LoadTemplate("Prefabs/OrvikNetworkHubButton/Blurb_Wave"));
-    OrvikNetworkHubButton& button = *instance.GetComponentInChildren<OrvikNetworkHubButton>(true);
-    OrvikNetworkHubButtonConfig::LocationEntry entry;
-    entry.AppCycleTimeInSecs = 2;
-    entry.CycleStartDelayInSecs = 1;
-    button.InitializeButton(entry, "InGame");
-    OrvikNetworkHubButton::SetCurrentImageIndex(0);
-    button.ShowButton();
+    OrvikNetworkHubButton& button = ShownWaveButton();
     EXPECT_THAT(m_Telemetry->events, Contains("DisplayOVButton"));
     EXPECT_THAT(m_Telemetry->events, Contains("OrvikNetworkHubButton.ButtonServed"));
     EXPECT_EQ(m_Telemetry->Parameter("DisplayOVButton", "list_icon_displayed"), "LAB,BBK,KTH");
@@ -200,4 +206,13 @@ TEST_F(HubButtonOnScreenTest, TheWaveButtonSlidesInAndSwitchesToTheNextAppUnderI
     ASSERT_TRUE(RunUntil([&button] { return IconOn(button) == Icon("BBK/IconBerryBake.png"); }, 2));
     RunFrames(10);
     Screen::Capture().SavePng(std::filesystem::path(testing::TempDir()) / "hub_button_second.png");
+}
+
+TEST_F(HubButtonOnScreenTest, AShowingAgainDuringTheStartDelayGoesOnToTheCycleTime) {
+    OrvikNetworkHubButton& button = ShownWaveButton();
+    ASSERT_TRUE(RunUntil([&button] { return button.CurrentStatus() == eOrvikNetworkHubButtonStatus::DISPLAYED; }, 2));
+
+    // Slid in within the second of delay, it is shown again, as the manager does when a preload answers.
+    button.ShowButton();
+    EXPECT_TRUE(RunUntil([&button] { return button.GetCurrentImage() == "BBK"; }, 2.4f));
 }

@@ -1,9 +1,14 @@
 #include "network/network_fixture.h"
 
 #include "engine/platform/device_facts.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "network/core/apps/app_distributor.h"
 #include "network/core/apps/apps_query_service.h"
 #include "network/core/orvik_network_configuration.h"
+#include "network/core/ovw_debug.h"
+#include "network/telemetry/duration_tracker.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "persistence/cloud/persistent_data.h"
 
@@ -184,6 +189,36 @@ TEST_F(NetworkServiceTest, ClosingTheHubOrTheLandingPageWithoutATapReportsNoTapA
 TEST_F(NetworkServiceTest, CreativeNamesLoseTheirResolutionAndExtension) {
     EXPECT_EQ(UserActivity::RemoveCreativeFormat("ZEP_Interstitial_1080.mp4,ABC.png"), "ZEP_Interstitial");
     EXPECT_EQ(UserActivity::GetValueForKey("creative_format"), "1080.mp4");
+}
+
+TEST_F(NetworkServiceTest, TheDevelopersMenuStartsHiddenAndItsCloseButtonHidesIt) {
+    SceneObject& root = Spawn(R"(<object name="Debug">
+        <object name="Menu"><object name="Close"><Button/></object><object name="Console"><Button/></object></object>
+        <OVWDebug m_Menu="Menu" m_CloseButton="Menu/Close" m_ConsoleButton="Menu/Console"/>
+      </object>)");
+    SceneObject& menu = *root.FindChild("Menu");
+    EXPECT_FALSE(menu.IsActiveSelf());
+    menu.SetActive(true);
+    for (const auto& click : menu.FindChild("Close")->GetComponent<Button>()->onClick) {
+        click();
+    }
+    EXPECT_FALSE(menu.IsActiveSelf());
+}
+
+TEST_F(NetworkServiceTest, ADurationIsInWholeSecondsOrWithItsFractionAsAskedAndNothingBeforeItBegins) {
+    constexpr double START = 1'700'000'000.7;
+    WallClock::SetUtcNow(DateTime::FromUnixSeconds(START));
+    DurationTracker whole;
+    DurationTracker exact;
+    EXPECT_EQ(whole.CurrentTimeElapsed(), 0.0);
+    whole.Begin();
+    exact.Begin(true);
+    WallClock::SetUtcNow(DateTime::FromUnixSeconds(START + 2.6));
+    EXPECT_EQ(whole.CurrentTimeElapsed(), 3.0);
+    EXPECT_NEAR(whole.CurrentTimeElapsed(true), 3.3, 1e-3);
+    EXPECT_NEAR(exact.CurrentTimeElapsed(true), 2.6, 1e-3);
+    EXPECT_NEAR(exact.End(), 2.3, 1e-3);
+    EXPECT_EQ(exact.CurrentTimeElapsed(), 0.0);
 }
 
 } // namespace

@@ -120,6 +120,9 @@ TEST_F(CloudSavingTest, AKnownPlayersCloudValuesAreMergedOnceButALocalChangeWins
     EXPECT_EQ(m_Accounts.Requests().at(0).query.at("userId"), "player&1");
     EXPECT_EQ(m_Accounts.Requests().at(0).query.at("privateId"), PersistentData::PrivateId());
     EXPECT_FALSE(WasLogged(PersistentData::PrivateId()));
+    EXPECT_FALSE(WasLogged("player&1"));
+    EXPECT_TRUE(WasLogged("-CloudSaving- User ID is NOT new: (kept out of the log) Matching private ID is: (kept out "
+                          "of the log)"));
 
     LaunchAndValidate();
     EXPECT_EQ(std::ranges::count(Operations(), "read"), 1);
@@ -155,6 +158,8 @@ TEST_F(CloudSavingTest, ANewPublicIdIsStoredAndGetsEverythingThatIsSavedHere) {
     LaunchAndValidate();
     RunPastBatchTime();
     EXPECT_EQ(Saves().Load("CloudSaveId", ""), "fresh");
+    EXPECT_TRUE(WasLogged("-CloudSaving- User ID is new: (kept out of the log)"));
+    EXPECT_FALSE(WasLogged("fresh"));
     EXPECT_THAT(Operations(), ElementsAre("validate", "update"));
     EXPECT_THAT(Uploads(), ElementsAre(Values{{"Hearts", "3"}}));
 }

@@ -263,11 +263,38 @@ TEST_F(SaveManagerTest, ALegacyFileIsMigratedOnlyOnce) {
     EXPECT_EQ(Saves().Load("Coins", 0), 42);
 }
 
-TEST_F(SaveManagerTest, AnUnreadableLegacyFileChangesNothing) {
+TEST_F(SaveManagerTest, AnEmptyLegacyFileGoesButADamagedOneIsKeptAndTakesNothing) {
     QuitWith42Coins();
-    Files::Write(SaveFile(".osesf"), "{\"Coins\": ");
+    Files::Write(SaveFile(".osesf"), "");
+    Files::Write(SaveFile(".sfh"), "hash");
     Restart();
-    EXPECT_EQ(Saves().Load("Coins", 0), 42);
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+    EXPECT_FALSE(Files::Exists(SaveFile(".osesf")));
+    EXPECT_FALSE(Files::Exists(SaveFile(".sfh")));
+    Quit();
+
+    Files::Write(SaveFile(".osesf"), "{\"Coins\": ");
+    Files::Write(SaveFile(".sfh"), "hash");
+    Restart();
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+    EXPECT_EQ(Files::ReadText(SaveFile(".osesf")), "{\"Coins\": ");
+    EXPECT_TRUE(Files::Exists(SaveFile(".sfh")));
+}
+
+TEST_F(SaveManagerTest, ALegacyFileTheDiskWillNotGiveIsKeptAndItsExternalCopyRead) {
+    QuitWith42Coins();
+    Files::Write(SaveFile(".osesf"), R"({"Coins": 7})");
+    Restart();
+    DiskFaults::Current().FailFile(SaveFile(".osesf"), eDiskError::InputOutput, "read");
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
+    Quit();
+    EXPECT_TRUE(Files::Exists(SaveFile(".osesf")));
+
+    Files::Write(SaveFile(".osesf", "shared/files"), R"({"Coins": 8})");
+    Restart();
+    DiskFaults::Current().FailFile(SaveFile(".osesf"), eDiskError::InputOutput, "read");
+    EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 8);
+    EXPECT_FALSE(Files::Exists(SaveFile(".osesf", "shared/files")));
     EXPECT_TRUE(Files::Exists(SaveFile(".osesf")));
 }
 
@@ -309,11 +336,28 @@ TEST_F(SaveManagerTest, ThePrivateIdIsMadeOnceAndNeverLogged) {
     EXPECT_EQ(id.size(), 36);
     EXPECT_TRUE(PersistentData::NewPrivateId());
 
+    PersistentData::SavePublicId("LGA-7");
+
     Restart();
     PersistentData::LoadData({});
     EXPECT_EQ(PersistentData::PrivateId(), id);
+    EXPECT_EQ(PersistentData::PublicId(), "LGA-7");
     EXPECT_FALSE(PersistentData::NewPrivateId());
+    EXPECT_EQ(CountLogged("-CloudSaving- Loaded Private ID is: (kept out of the log)"), 2);
+    EXPECT_TRUE(WasLogged("-CloudSaving- Loaded Public ID is: (kept out of the log)"));
     EXPECT_FALSE(WasLogged(id));
+    EXPECT_FALSE(WasLogged("LGA-7"));
+}
+
+TEST_F(SaveManagerTest, ANetworkRecordWithoutAnIdLeavesANewOneToBeMade) {
+    for (const char* record : {"[\"OrvikID\"]", "{}", R"({"OrvikID": ""})"}) {
+        Saves().Save("OrvikNetwork", record);
+        Restart();
+        PersistentData::LoadData({});
+        EXPECT_EQ(PersistentData::PrivateId().size(), 36) << record;
+        EXPECT_TRUE(PersistentData::NewPrivateId()) << record;
+        Saves().Remove("ORVIK_UNIQUE_USER_ID");
+    }
 }
 
 TEST_F(SaveManagerTest, ThePrivateIdIsTakenOverFromItsOlderPlaces) {

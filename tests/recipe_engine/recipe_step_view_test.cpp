@@ -228,10 +228,13 @@ TEST_F(RecipeStepViewTest, TheRecipePauseButtonTakesTouchesOnlyOnceItHasSlidIn) 
     auto* collider = panel.PausePanelContainer()->GetComponentInChildren<BoxCollider>(true);
     EXPECT_FALSE(panel.IsHidden());
     EXPECT_TRUE(collider->IsEnabled());
+    // A hide that cuts short a slide still standing where it is shown leaves the button off as well.
+    panel.Show();
     panel.Hide();
     EXPECT_FALSE(collider->IsEnabled());
     RunSeconds(0.4f);
     EXPECT_TRUE(panel.IsHidden());
+    EXPECT_FALSE(collider->IsEnabled());
     panel.Show();
     RunFrames(3);
     EXPECT_FALSE(collider->IsEnabled());

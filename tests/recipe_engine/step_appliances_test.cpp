@@ -175,6 +175,24 @@ TEST_F(StepAppliancesTest, TheSwapButtonShowsTheApplianceAfterTheCurrentOneAndGo
     EXPECT_FALSE(view.Owner().FindDescendant("Fryer")->IsActiveSelf());
 }
 
+TEST_F(StepAppliancesTest, AMenuOpenedWithoutTwoAppliancesSaysSoAndOffersNoButton) {
+    const std::vector<std::pair<TablePtr, const char*>> cases = {
+        {nullptr, "No Appliance List specified"},
+        {MakeTable({{"ApplianceList", LooseList{Boxed(std::string("Grill"))}}}),
+         "Appliance Menu shouldnt be loaded if the number of appliances is under 2"},
+    };
+    for (const auto& [parameters, error] : cases) {
+        FlowManager::Instance().TriggerAction("OPEN_APPLIANCE_MENU", parameters);
+        Settle();
+        auto* menu = dynamic_cast<ApplianceMenu*>(FlowManager::Instance().CurrentView());
+        ASSERT_NE(menu, nullptr) << error;
+        EXPECT_TRUE(menu->Buttons().empty()) << error;
+        EXPECT_TRUE(TakeError(error));
+        FlowManager::Instance().TriggerAction("CLOSE");
+        Settle();
+    }
+}
+
 TEST_F(StepAppliancesTest, TheMenuKnowsTheScreensShape) {
     const std::vector<std::pair<Vector2, ApplianceMenu::eScreenRatio>> cases = {
         {{2048, 1536}, ApplianceMenu::eScreenRatio::iPad_4_3},

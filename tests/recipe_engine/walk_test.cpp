@@ -44,8 +44,8 @@ constexpr const char* RECIPE = R"(<recipe>
 constexpr const char* ACTIVITY = R"(<flow>
   <Steps>
     <Pick><StepObjects><Object name="Doll" primaryComponent="true"/></StepObjects></Pick>
-    <Juggle/>
     <Pick requiresSelection="true" requiredKey="Hat" requiredValue="Crown"/>
+    <Juggle/>
     <Pick/>
   </Steps>
   <PersistentObjects><PersistentObject name="Doll" prefabPath="Doll"/></PersistentObjects>
@@ -130,22 +130,35 @@ TEST_F(WalkTest, QuittingFailsAndKeepsOnlyWhatWasWritten) {
     EXPECT_EQ(RecipeManager::GetItemsFromStep("Cake", "Stir"), std::vector<std::string>{"Egg"});
 }
 
-TEST_F(WalkTest, AFlowChoosesItsNextStepByTheFirstSelectionAndKeepsItsObjects) {
+TEST_F(WalkTest, DestroyingTheManagerDestroysTheItemsItKept) {
+    Start(WorldMap::eMiniGameId::CAKE);
+    RecipeManager& recipes = RecipeManager::Instance();
+    const Ref<RecipeItem> bowl = recipes.GetRecipeItem("Bowl");
+    ASSERT_TRUE(bowl);
+    Destroy(&recipes.Owner());
+    Settle();
+    EXPECT_FALSE(bowl);
+    EXPECT_TRUE(RecipeManager::IsInstanceNull());
+}
+
+TEST_F(WalkTest, AFlowChoosesItsNextStepByTheFirstSelectionAndEndsAtAStepItCouldNotBuild) {
     Start(WorldMap::eMiniGameId::DRESS_UP);
     StepManager& steps = StepManager::Instance();
     const Ref<StepItem> doll = steps.GetMainActivePersistentObject();
+    EXPECT_EQ(steps.GetGameFlow()->NbSteps(), 4);
     EXPECT_EQ(steps.FindNextStepIndex(nullptr), 1);
-    EXPECT_EQ(steps.FindNextStepIndex(MakeTable({{"Hat", MakeList({"GoldCrown"})}})), 1);
+    EXPECT_EQ(steps.FindNextStepIndex(MakeTable({{"Hat", MakeList({"Cap", "Crown"})}})), 2);
 
-    steps.GoToNextStep(MakeTable({{"Hat", MakeList({"Cap", "Crown"})}}));
+    steps.GoToNextStep(MakeTable({{"Hat", MakeList({"GoldCrown"})}}));
     Settle();
-    EXPECT_EQ(ViewParameter("STEP").Object<Step>(), steps.GetStep(2));
+    EXPECT_EQ(ViewParameter("STEP").Object<Step>(), steps.GetStep(1));
     EXPECT_TRUE(doll);
 
     steps.GoToNextStep(nullptr);
     Settle();
-    steps.EndCustomization();
+    EXPECT_EQ(steps.GetStep(steps.CurrentStepIndex()), steps.GetStep(1));
     EXPECT_TRUE(MinigameManager::Instance().LastMiniGameSucceded());
+    steps.EndCustomization();
     EXPECT_FALSE(doll);
 }
 

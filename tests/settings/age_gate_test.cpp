@@ -225,6 +225,8 @@ TEST_F(AgeGateViewTest, ARightAnswerSucceedsAfterItsMessage) {
 }
 
 TEST_F(AgeGateViewTest, TwoWrongAnswersFailAndTheCloseButtonCancels) {
+    RecordingTelemetry& log = TelemetryServiceManager::CreateService<RecordingTelemetry>();
+    log.LogInitEvents();
     OpenMenu();
     ShowGate(eChallengeType::MULTIPLICATION);
     Type("1");
@@ -234,6 +236,12 @@ TEST_F(AgeGateViewTest, TwoWrongAnswersFailAndTheCloseButtonCancels) {
     Type("1");
     ASSERT_TRUE(RunUntil([] { return IsOpen("MAIN_MENU"); }, 3.0f));
     EXPECT_EQ(m_Listener->heard, (std::vector<std::string>{"Failed", "Closed FAILED"}));
+    std::vector<std::string> closing;
+    for (const auto& [name, value] : log.lastParameters["AgeGate"]) {
+        closing.push_back(name + "=" + value);
+    }
+    EXPECT_EQ(closing, (std::vector<std::string>{"result=FAILED", "type=MULTIPLICATION", "location=MAIN_MENU",
+                                                 "failedAttempts=2"}));
 
     m_Listener->heard.clear();
     ShowGate();

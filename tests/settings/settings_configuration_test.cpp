@@ -13,18 +13,22 @@ TEST_F(SettingsConfigurationTest, EachCopyDecidesTheSectionsAndTheGateButKeepsLi
     auto settings = Assets::Create<SettingsConfiguration>();
     settings->LoadFromJsonString(R"({"DisabledSections": ["CREDITS", "LANGUAGE", ""], "ShouldUseAgeGate": false,
                                      "PrivacyPolicyUrl": {"DEFAULT": "https://example.org/privacy"},
-                                     "OrvikUrl": {"DEFAULT": "https://example.org"}})");
+                                     "OrvikUrl": {"DEFAULT": "https://example.org"},
+                                     "ESRB": "{\"Show\":false,\"Url\":\"https://rating.test/\"}"})");
     EXPECT_FALSE(settings->IsSectionEnabled("CREDITS"));
     EXPECT_FALSE(settings->IsSectionEnabled("LANGUAGE"));
     EXPECT_TRUE(settings->IsSectionEnabled(""));
     EXPECT_FALSE(settings->ShouldUseAgeGate());
     EXPECT_EQ(settings->GetUrl(SettingsConfiguration::eUrlType::ORVIK), "https://example.org");
+    EXPECT_FALSE(settings->ESRBLogo().Show);
+    EXPECT_EQ(settings->ESRBLogo().Url, "https://rating.test/");
 
     settings->LoadFromJsonString(R"({"ShowESRB": false, "ESRB": "not a record"})");
     EXPECT_TRUE(settings->IsSectionEnabled("CREDITS"));
     EXPECT_TRUE(settings->ShouldUseAgeGate());
     EXPECT_EQ(settings->GetUrl(SettingsConfiguration::eUrlType::PRIVACY_POLICY), "https://example.org/privacy");
     EXPECT_TRUE(settings->ESRBLogo().Show);
+    EXPECT_EQ(settings->ESRBLogo().Url, "");
     EXPECT_TRUE(WasLogged("not a JSON object"));
     EXPECT_EQ(settings->GetUrl(SettingsConfiguration::eUrlType::MORE_FAQ), "");
     EXPECT_EQ(settings->HelpAndFaq(), "");
@@ -42,9 +46,9 @@ TEST_F(SettingsConfigurationTest, HelpKeepsTheFirstOfEachQuestionForThisPlatform
     EXPECT_TRUE(WasLogged("Attempted to add the same Q1 twice."));
 
     auto credits = Assets::Create<CreditsConfiguration>();
-    credits->LoadFromJsonString(R"({"Credits": [{"Name": "Team", "Entries": ["Ana", "Bo"]},
+    credits->LoadFromJsonString(R"({"Credits": [{"Name": "Team", "Entries": ["Ana", "", "Bo"]},
                                                 {"Name": "Art", "Children": [{"Entries": ["Cy"]}]}]})");
-    EXPECT_EQ(credits->Content(), "Team\nAna\nBo\n\nArt\n\nCy\n\n\n");
+    EXPECT_EQ(credits->Content(), "Team\nAna\n\nBo\n\nArt\n\nCy\n\n\n");
 }
 
 TEST_F(SettingsConfigurationTest, AHowToPlayTextSkipsPairsWithoutTexts) {

@@ -38,7 +38,8 @@ protected:
     void Settle() { FlowSteps::Settle(*this); }
 
     /// Strawberries cut on the board, with or without the bowl, then a line of text.
-    void Start(const std::string& attributes, bool withBowl) {
+    void Start(const std::string& attributes, bool withBowl,
+               const std::string& fruits = R"(<ScrollItem name="Strawberry"/>)") {
         const std::string bowl =
             withBowl ? R"(<Component name="MixingBowl" prefabName="MixingBowl" type="BOWL"/>)" : "";
         const std::string uses = withBowl ? R"(<components><component name="MixingBowl"/></components>)" : "";
@@ -47,7 +48,8 @@ protected:
                                             bowl + R"(</Components><steps>
           <IngredientCutting )" + attributes +
                                             ">" + uses + R"(<Appliances><Appliance name="Knife"/></Appliances>
-            <Tray><ScrollData name="Fruit" itemPrefab="FruitScrollDataItem"><ScrollItem name="Strawberry"/></ScrollData></Tray>
+            <Tray><ScrollData name="Fruit" itemPrefab="FruitScrollDataItem">)" +
+                                            fruits + R"(</ScrollData></Tray>
           </IngredientCutting>
           <Empty text="Done"/></steps></recipe>)");
         MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
@@ -62,11 +64,31 @@ protected:
 
     static bool IsNextShown() { return View()->Owner().FindChild("NextButton")->IsActiveSelf(); }
 
-    /// Chooses the strawberry, cuts it top to bottom and waits until the board is back or the step has gone.
-    void CutOne() {
+    /// The fruits the tray offers, in its order.
+    static std::vector<std::string> OfferedFruits() {
+        std::vector<std::string> ids;
+        for (const ScrollDataItem* item : Scenes::FindComponents<ScrollDataItem>()) {
+            ids.push_back(item->ItemId());
+        }
+        return ids;
+    }
+
+    static ItemContainer* ContainerOf(const std::string& id) {
+        for (ItemContainer* container : Scenes::FindComponents<ItemContainer>()) {
+            if (container->m_ItemId == id) {
+                return container;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Chooses the fruit, cuts it top to bottom and waits until the board is back or the step has gone.
+    void CutOne(const std::string& fruit = "Strawberry") {
         IngredientCuttingStepView* view = View();
         ASSERT_EQ(view->CurrentState(), eState::CHOOSING_INGREDIENT);
-        view->OnItemTouchTap(*Scenes::FindComponents<ItemContainer>().front());
+        ItemContainer* container = ContainerOf(fruit);
+        ASSERT_NE(container, nullptr) << fruit;
+        view->OnItemTouchTap(*container);
         ASSERT_TRUE(RunUntil([view] { return view->CurrentState() == eState::CUTTING; }, 3.0f));
         RunSeconds(0.4f);
         const Vector3 knife = view->Knife()->GetTransform().Position();
@@ -112,6 +134,22 @@ TEST_F(IngredientCuttingTest, WithoutABowlEachCutIsAddedOnceAndTheBoardComesBack
     ASSERT_NE(View(), nullptr);
     EXPECT_TRUE(View()->Step()->AddedIngredients().empty());
     EXPECT_FALSE(RecipeManager::Instance().CurrentRecipeIngredients().contains("Strawberry"));
+}
+
+TEST_F(IngredientCuttingTest, AStepThatTakesUsedFruitsAwayOffersACutFruitNoMore) {
+    Start(R"(removeUsedItemsFromScrollData="true")", true,
+          R"(<ScrollItem name="Strawberry"/><ScrollItem name="Watermelon"/>)");
+    ASSERT_NE(View(), nullptr);
+    const auto offers = [](const std::string& fruit) {
+        const std::vector<std::string> fruits = OfferedFruits();
+        return std::ranges::find(fruits, fruit) != fruits.end();
+    };
+    ASSERT_TRUE(offers("Strawberry"));
+    CutOne("Strawberry");
+    ASSERT_NE(View(), nullptr);
+    Settle();
+    EXPECT_FALSE(offers("Strawberry"));
+    EXPECT_TRUE(offers("Watermelon"));
 }
 
 } // namespace

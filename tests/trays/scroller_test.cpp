@@ -1,6 +1,7 @@
 #include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/touch/touch_manager.h"
 #include "support/finger.h"
+#include "trays/draggable/draggable_item_container_manager.h"
 #include "trays/scroller/circular_scroll_item_controller.h"
 #include "trays/scroller/item_manager.h"
 
@@ -248,6 +249,25 @@ TEST_F(ScrollerTest, WheelFollowsTheFinger) {
     m_Finger.Up();
     ASSERT_TRUE(ComesToRest());
     EXPECT_NEAR(PositionOf(m_Scroller->GetSelectedComponentIndex()).x, 0, 0.1);
+}
+
+TEST_F(ScrollerTest, ACopyLeftInAListIsAnnouncedOnceForEachTimeAHandlerWasAdded) {
+    auto& manager = SpawnWith<DraggableItemContainerManager>("Dragged");
+    int announced = 0;
+    const Callback<SceneObject*> count(&manager, [&announced](SceneObject*) { ++announced; });
+    manager.ItemCloned.Add(count);
+    manager.ItemCloned.Add(count);
+    SceneObject& held = SpawnWith<ItemContainer>("ItemContainer3").Owner();
+    const SceneObject* copy = manager.Clone(&held);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name(), "ItemContainer3");
+    EXPECT_TRUE(manager.IsManaged(&held));
+    EXPECT_EQ(announced, 2);
+
+    manager.ItemCloned.Remove(count);
+    manager.Clone(&held);
+    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(manager.ManagedCount(), 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/finger.h"
 #include "trays/colors/color_scroll_data_item.h"
 #include "trays/colors/color_wheel.h"
+#include "trays/recipe_tray/baking_tray_data.h"
 #include "trays/step_tray/custom_tray_controller.h"
 #include "trays/step_tray/dress_scroll_data.h"
 #include "trays/step_tray/tray_data_controller.h"
@@ -255,6 +256,35 @@ TEST_F(StepTrayTest, TheActivitiesTraySlidesInAndHandsOverATappedItem) {
     EXPECT_EQ(m_Listener->taps, Texts{"ItemSelection:Raisins"});
     m_Tray->OnItemSuccessfullySelected("Raisins");
     EXPECT_TRUE(raisins.FindChild("Frame")->GetComponent<Renderer>()->IsEnabled());
+}
+
+TEST_F(StepTrayTest, TrayDefinitionsKeepTheirDefaultsWhereAnAttributeIsEmptyOrAmiss) {
+    TrayData tray(XmlElement::Parse(R"xml(<Tray prefab="" trayDraggable="" AutoScrollOnOpened=" TRUE ">
+        <ScrollData name="b" itemPrefab="" spacing="1e2" useClearItem="maybe"/>
+        <ScrollData name="a" spacing="wide"><ScrollItem/><ScrollItem name="x" r="" g="(10)"/></ScrollData>
+      </Tray>)xml"));
+    EXPECT_TRUE(TakeError(R"(cannot have useClearItem="maybe")"));
+    EXPECT_TRUE(TakeError(R"(cannot have spacing="wide")"));
+    EXPECT_EQ(tray.TrayTemplateName(), "DefaultTray");
+    EXPECT_TRUE(tray.TrayDraggable());
+    EXPECT_TRUE(tray.AutoScrollOnOpened());
+    ASSERT_EQ(tray.ScrollDatas().size(), 2u);
+    const StepScrollData& first = tray.ScrollDatas().begin()->second;
+    EXPECT_EQ(first.ID(), "a");
+    EXPECT_EQ(first.Spacing(), 0.0f);
+    ASSERT_EQ(first.ScrollItems().size(), 1u);
+    const StepScrollData::sScrollItem& item = first.ScrollItems().front();
+    EXPECT_EQ((std::vector{item.m_R, item.m_G, item.m_B}), (std::vector{255.0f, -10.0f, 255.0f}));
+    const StepScrollData& second = tray.ScrollDatas().at("b");
+    EXPECT_EQ(second.ScrollItemTemplate(), "DefaultScrollDataItem");
+    EXPECT_EQ(second.Spacing(), 100.0f);
+    EXPECT_FALSE(second.UseClearItem());
+
+    const BakingTrayData recipeTray(
+        XmlElement::Parse(R"(<Tray prefab=""><ScrollData name="a" spacing="" centered=""/></Tray>)"));
+    EXPECT_EQ(recipeTray.TrayTemplateName(), "DefaultTray");
+    EXPECT_EQ(recipeTray.ScrollDatas().at("a").Spacing(), 120.0f);
+    EXPECT_TRUE(recipeTray.ScrollDatas().at("a").CenteredTrayItems());
 }
 
 } // namespace

@@ -88,9 +88,11 @@ void ItemTransitionData::UpdateRatio(float ratio) {
     }
     if (m_SkewFactor > 0.0f) {
         // Each frame shears the meshes as they were before the transition, so that the angles do not add up.
+        // An item that asks for both ends unsheared: the second shear replaces the first.
         if (m_UseSkew) {
             Shear(m_UnshearedMeshes, m_SkewFactor * ratio);
-        } else if (m_UseUnskew) {
+        }
+        if (m_UseUnskew) {
             Shear(m_UnshearedMeshes, (1.0f - ratio) * m_SkewFactor);
         }
     }

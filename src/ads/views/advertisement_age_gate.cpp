@@ -70,11 +70,6 @@ void AdvertisementAgeGate::RegisterDelegates() {
     }
 }
 
-void AdvertisementAgeGate::OnAgeGateResultReceived(OrvikStudios::AgeGates::eResult) {
-    // This gate goes on by its own result hooks, to its next view: the gate's "SUCCESS" and "CLOSE" would be a second
-    // move after that one.
-}
-
 void AdvertisementAgeGate::OnFailed() {
     BirthYearAgeGateView::OnFailed();
     if (ConfiguredFlag(EXIT_ON_FAIL_KEY, true)) {

@@ -24,7 +24,6 @@ public:
 protected:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void OnAgeGateResultReceived(OrvikStudios::AgeGates::eResult result) override;
     void RegisterDelegates() override;
     void OnFailed() override;
     void OnSuccess() override;

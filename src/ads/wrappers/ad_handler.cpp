@@ -8,8 +8,10 @@
 #include "ads/utilities/ad_extensions.h"
 #include "ads/utilities/ad_utils.h"
 #include "core/text/invariant.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
 #include "engine/scene/application.h"
+#include "network/telemetry/reward_ads_telemetry.h"
 #include "telemetry/orvik_telemetry.h"
 
 namespace Orvik::Advertisements {
@@ -156,6 +158,10 @@ void AdHandler::LogTelemetry(const std::string& eventName, bool trackPreviousSer
 // The service's answers.
 
 void AdHandler::CacheSuccess(const std::string&) {
+    if (m_AdBeingProcessed.Type == "Reward" && m_Service) {
+        RewardAdsTelemetry::CacheRewardedAd(std::string(CACHE_REWARDED_AD_SUCCESS), SDKTypeName());
+        RewardAdsTelemetry::UpdateTotalRewardedAdsCached();
+    }
     if (m_IsPreloadAction) {
         m_PreloadSuccess = true;
         FinishAdCycle();
@@ -175,6 +181,9 @@ void AdHandler::CacheFailed(const std::string&) {
 }
 
 void AdHandler::ThirdPartyCacheFailed(const std::string&) {
+    if (m_AdBeingProcessed.Type == "Reward") {
+        RewardAdsTelemetry::CacheRewardedAd(std::string(CACHE_REWARDED_AD_FAIL), SDKTypeName());
+    }
     m_PreloadFailed = true;
     if (m_Listener) {
         m_Listener->SendServiceStatus(eStatus::AD_CACHE_FAILED);
@@ -205,8 +214,19 @@ void AdHandler::HandleRewardResult(eRewardResult result) {
     }
     if (result == eRewardResult::NONE) {
         result = m_RewardGiven ? eRewardResult::REWARD_SUCCESS : eRewardResult::REWARD_FAILED;
+        if (m_RewardGiven) {
+            RewardAdsTelemetry::UpdateTotalRewardedAdsViewed();
+        }
+    } else if (result == eRewardResult::REWARD_SUCCESS) {
+        RewardAdsTelemetry::UpdateTotalRewardedAdsViewed();
     }
+    RewardAdsTelemetry::UpdateTotalCurrencyFromRewardedAds(m_AdBeingProcessed.CurrencyValue);
+    RewardAdsTelemetry::CloseRewardedAd(result, GetAdDuration(), m_AdBeingProcessed.ShowCloseButton);
     AdvertisementHelper::AdRewardResult(result);
+}
+
+std::string AdHandler::SDKTypeName() const {
+    return m_Service ? EnumName(m_Service->Advertisement().GetSDKType()) : std::string(AdTelemetryData::UNKNOWN_CODE);
 }
 
 void AdHandler::OnCallbackReceived(Services::AdStatusListener& listener) {

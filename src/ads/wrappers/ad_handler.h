@@ -85,6 +85,8 @@ protected:
     void LogTelemetry(const std::string& eventName, bool trackPreviousService);
     void LogMediationEvent(const std::string& eventName, const std::string& errorCode);
     const std::string& ServiceName() const;
+    /// How the service names its kind in the rewarded-ad telemetry.
+    std::string SDKTypeName() const;
 
     std::vector<AdEntry> m_AdEntryList;
     Callback<bool> m_Callback;

@@ -11,6 +11,7 @@
 #include "ads/wrappers/ad_handler.h"
 #include "engine/base/strings.h"
 #include "native/device/orvik_internet_reachability.h"
+#include "network/telemetry/reward_ads_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "settings/preferences/settings_configuration.h"
 #include "settings/user_preferences.h"
@@ -173,6 +174,9 @@ Result AdWrapper::CanShowInterstitial(const std::string& location, const std::st
     entries = EnabledEntriesAt(location);
     Result result = ServiceRules(Result::SUCCESS, ignoreTimers);
     result = LocationRules(result, location, locationPrefix, entries, frequency);
+    if (!entries.empty() && entries.front().Type == "Reward") {
+        RewardAdsTelemetry::UpdateRewardedAdsEligibility(result == Result::SUCCESS);
+    }
     return result;
 }
 

@@ -233,7 +233,7 @@ void GenericMicrophone::OnUpdate() {
     if (volumeMeter) {
         MeasureLevel();
     }
-    if (isRecording && suggestedClipLength == 0 && m_CurrentVolume >= STOP_LEVEL) {
+    if (isRecording && suggestedClipLength == 0 && m_LowPassFilteredVolume >= STOP_LEVEL) {
         Stop();
         return;
     }
@@ -282,12 +282,18 @@ void GenericMicrophone::HoldGameSounds(bool isHeld) const {
         return;
     }
     AudioManager& audio = AudioManager::Instance();
-    audio.PauseAllSFX(isHeld);
     if (isHeld) {
         audio.PauseAllLoopingSFX();
+        audio.PauseAllSFX(true);
+        audio.PauseSFX();
+        audio.PauseUISFX();
+        audio.PauseVOSFX();
         audio.PauseMusic();
     } else {
-        audio.ResumeAllLoopingSFX();
+        audio.PlayAllLoopingSFX();
+        audio.ResumeSFX();
+        audio.ResumeUISFX();
+        audio.ResumeVOSFX();
         audio.PlayMusic();
     }
 }
@@ -355,10 +361,19 @@ void GenericMicrophone::Trim(float start, float length) {
         DeleteAudioClip();
         return;
     }
-    std::vector<float> kept(static_cast<size_t>(sampleCount) * audioClip->Channels());
-    audioClip->ReadSamples(Math::TruncateToInt(start * static_cast<float>(frequency)), kept);
-    audioClip = AudioClip::CreateSilent("Trim", sampleCount, audioClip->Channels(), frequency);
-    audioClip->WriteSamples(0, kept);
+    const int startSample = Math::TruncateToInt(start * static_cast<float>(frequency));
+    const AudioClipPtr recorded =
+        std::exchange(audioClip, AudioClip::CreateSilent("Trim", sampleCount, audioClip->Channels(), frequency));
+    // Whole blocks only: the few samples after the last one stay silent.
+    std::vector<float> block(static_cast<size_t>(numberOfSamples) * recorded->Channels());
+    for (int offset = 0; offset + numberOfSamples < sampleCount; offset += numberOfSamples) {
+        if (recorded->SampleCount() < startSample + offset + numberOfSamples) {
+            Log::Error("MAJOR ERROR IN MICROPHONE reading during the trim phase!");
+            break;
+        }
+        recorded->ReadSamples(startSample + offset, block);
+        audioClip->WriteSamples(offset, block);
+    }
 }
 
 void GenericMicrophone::LocateFile() {

@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/math/math.h"
 #include "engine/scene/frame.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 
 #include <stdexcept>
 
@@ -377,7 +378,8 @@ void AudioManager::PlayTwoBackgroundMusicPercentAdjust(std::string_view musicPla
 
 void AudioManager::PlayBackgroundMusicOnce(std::string_view musicPlayOnce) {
     m_TwoBackgroundMusicRoutine.Stop();
-    PlayMusic(FindMusic(musicPlayOnce), true, m_BackgroundMusicVolume, true, 0);
+    m_TwoBackgroundMusicRoutine =
+        StartRoutine(PlayBackgroundMusicOnceRoutine(std::string(musicPlayOnce), m_BackgroundMusicVolume));
 }
 
 void AudioManager::PlayBackgroundTheme(std::string_view audioClipName, bool crossFade) {
@@ -407,6 +409,17 @@ Routine AudioManager::PlayTwoBackgroundMusicRoutine(std::string once, std::strin
         source.Stop();
         PlayMusic(loop, true, loopVolume);
     }
+}
+
+Routine AudioManager::PlayBackgroundMusicOnceRoutine(std::string once, float volume) {
+    // Only the music folder: a sound of the same name elsewhere is no music.
+    const std::string path = fmt::format("{}{}", DEFAULT_MUSIC_PATH, once);
+    if (const AudioClipPtr clip = Assets::Load<AudioClip>(path)) {
+        PlayMusic(clip, true, volume, true, 0);
+    } else {
+        Log::Error("There is no music \"{}\".", path);
+    }
+    co_await NextFrame();
 }
 
 void AudioManager::PlayPayoffSFX(bool useShortVersion) {
@@ -444,7 +457,7 @@ void AudioManager::PlayPayoff(std::string_view name, bool muteMusic) {
 }
 
 void AudioManager::OnUpdate() {
-    if (!m_IsPLayingPayoffMusic || PauseManager::IsPaused()) {
+    if (PauseManager::IsPaused() || !m_IsPLayingPayoffMusic || !RecipeManager::IsUsingDefaultAudioRules()) {
         return;
     }
     m_PayoffMusicTimer -= Time::Delta();

@@ -5,6 +5,7 @@
 #include "engine/base/per_app.h"
 #include "engine/platform/random.h"
 #include "engine/scene/frame.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 #include "settings/user_preferences.h"
 
 using OrvikStudios::Settings::Configurations::UserPreferences;
@@ -27,9 +28,8 @@ BakingVOController::sVOInfo::sVOInfo(std::string voPath, std::string animationNa
 BakingVOController& BakingVOController::Instance() {
     Ref<BakingVOController>& instance = PerApp<Ref<BakingVOController>>::Get();
     if (!instance) {
-        SceneObject& object = SceneObject::Create("BakingVOController");
-        // Left in the active scene, it would end with whichever step asked first.
-        object.KeepAcrossLoads();
+        // It lives and goes with the recipe manager, which outlasts every step scene.
+        SceneObject& object = SceneObject::Create("BakingVOController", &RecipeManager::Instance().Owner());
         instance = object.AddComponent<BakingVOController>();
     }
     return *instance;
@@ -45,18 +45,18 @@ void BakingVOController::PlayVO(const sVOInfo& vo, const OnQueuedVOEnded& onQueu
     if (m_CurrentDoNotPlays.Refuses(vo.m_VOPath, vo.m_DoNotPlayTime)) {
         return;
     }
-    m_Delay = vo.m_DelayToNextVO + m_AdditionalDelay;
     if (vo.m_IsForced || overrideForce || m_CanPlayVO) {
         m_QueuedVOs.clear();
         PlayQueuedVO(vo);
-        return;
+    } else {
+        if (vo.m_IsQueued || overrideQueued) {
+            m_QueuedVOs.push_back(vo);
+        }
+        if (onQueuedVOsEnded) {
+            m_OnQueuedVOsEnded.Add(onQueuedVOsEnded);
+        }
     }
-    if (vo.m_IsQueued || overrideQueued) {
-        m_QueuedVOs.push_back(vo);
-    }
-    if (onQueuedVOsEnded) {
-        m_OnQueuedVOsEnded.Add(onQueuedVOsEnded);
-    }
+    m_Delay = vo.m_DelayToNextVO + m_AdditionalDelay;
 }
 
 void BakingVOController::PlayRandomVO(const std::vector<sVOInfo>& voList) {

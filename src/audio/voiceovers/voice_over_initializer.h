@@ -25,6 +25,8 @@ private:
 class VoiceOverSettings : public ModuleSettings {
 public:
     static bool IsVoiceoverAudioEnabled();
+    /// The user's voice-over choice, as the module's settings see it.
+    [[nodiscard]] bool IsAudioEnabled() const { return IsVoiceoverAudioEnabled(); }
 
     [[nodiscard]] const AssetBundleSettings& GetAssetBundleSettings() const { return m_AssetBundleSettings; }
 

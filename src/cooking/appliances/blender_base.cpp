@@ -224,7 +224,8 @@ void BlenderBase::PopCap() {
     const Camera* camera = Camera::Main();
     const int pixelHeight = camera ? static_cast<int>(camera->PixelRect().height) : 0;
     Vector3 target = cap.GetTransform().Position();
-    target.y = capHeight + 0.5f * static_cast<float>(pixelHeight);
+    // Half the screen in whole pixels: the lid flies off the top from wherever the jug stands.
+    target.y = capHeight + static_cast<float>(pixelHeight / 2);
     InterpolationAnimation& pop = InterpolationAnimation::InterpolateObject(
         cap, target, Vector3{}, Vector3{1.0f}, BLENDER_CAP_POP_DURATION, InterpolationAnimation::Linear, {}, true);
     pop.SetIsLocal(false);

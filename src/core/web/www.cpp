@@ -18,6 +18,18 @@ std::string WWW::UnEscapeURL(std::string_view text, const std::string& encoding)
     return isEscaped ? WWWTranscoder::URLDecode(text, encoding) : std::string(text);
 }
 
+namespace {
+
+std::logic_error NoSound() {
+    return std::logic_error("A WWW does not decode sound: download the bytes and read them as a clip.");
+}
+
+} // namespace
+
+std::shared_ptr<Texture> WWW::GetTextureFromURL(const std::string& url) {
+    return WWW(url).texture();
+}
+
 WWW::WWW(const std::string& url, std::optional<std::string> postData, const HttpHeaders& headers) {
     InitWWW(url, std::move(postData), headers);
 }
@@ -62,6 +74,18 @@ void WWW::LoadImageIntoTexture(Texture& tex) const {
 
 std::shared_ptr<AssetBundle> WWW::assetBundle() const {
     return size() > 0 ? AssetBundle::FromBytes(std::string(*bytes())) : nullptr;
+}
+
+std::shared_ptr<AudioClip> WWW::audioClip() const {
+    throw NoSound();
+}
+
+std::shared_ptr<AudioClip> WWW::GetAudioClip(bool, bool) const {
+    throw NoSound();
+}
+
+std::shared_ptr<AudioClip> WWW::GetAudioClipCompressed(bool) const {
+    throw NoSound();
 }
 
 std::string WWW::text() const {

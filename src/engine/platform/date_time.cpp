@@ -50,6 +50,21 @@ bool Exists(int year, int month, int day, int hour, int minute, int second) {
            within(second, 0, 59);
 }
 
+constexpr std::array<std::string_view, 7> DAY_NAMES = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> MONTH_NAMES = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+/// After the names of the day and the month are taken out of "ddd, dd MMM yyyy HH:mm:ss GMT".
+constexpr std::string_view RFC1123_NUMBERS = "dd MM yyyy HH:mm:ss GMT";
+constexpr std::size_t RFC1123_DAY_AT = 5;
+constexpr std::size_t RFC1123_MONTH_AT = 8;
+constexpr std::size_t NAME_LENGTH = 3;
+
+template <std::size_t N>
+std::optional<std::size_t> IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - names.begin()));
+}
+
 chrono::microseconds ToMicroseconds(double seconds) {
     return chrono::round<chrono::microseconds>(chrono::duration<double>(seconds));
 }
@@ -92,6 +107,25 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
         return std::nullopt;
     }
     return DateTime(DateTime(year, month, day, hour, minute, second).m_Instant + chrono::milliseconds(millisecond));
+}
+
+std::optional<DateTime> DateTime::ParseRfc1123(std::string_view text) {
+    if (text.size() < RFC1123_MONTH_AT + NAME_LENGTH || text.substr(NAME_LENGTH, 2) != ", ") {
+        return std::nullopt;
+    }
+    const auto dayName = IndexOf(DAY_NAMES, text.substr(0, NAME_LENGTH));
+    const auto month = IndexOf(MONTH_NAMES, text.substr(RFC1123_MONTH_AT, NAME_LENGTH));
+    if (!dayName || !month) {
+        return std::nullopt;
+    }
+    const std::string numbers = std::string(text.substr(RFC1123_DAY_AT, RFC1123_MONTH_AT - RFC1123_DAY_AT)) +
+                                fmt::format("{:02}", *month + 1) +
+                                std::string(text.substr(RFC1123_MONTH_AT + NAME_LENGTH));
+    const auto parsed = Parse(numbers, RFC1123_NUMBERS);
+    if (!parsed || parsed->WeekDay() != *dayName) {
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 int DateTime::Year() const {
@@ -169,6 +203,15 @@ std::string DateTime::ToString(std::string_view pattern) const {
         pattern.remove_prefix(length);
     }
     return text;
+}
+
+std::string DateTime::ToRfc1123() const {
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", DAY_NAMES[WeekDay()], Day(),
+                       MONTH_NAMES[static_cast<std::size_t>(Month() - 1)], Year(), Hour(), Minute(), Second());
+}
+
+unsigned DateTime::WeekDay() const {
+    return chrono::weekday(chrono::floor<chrono::days>(m_Instant)).c_encoding();
 }
 
 chrono::year_month_day DateTime::CalendarDay() const {

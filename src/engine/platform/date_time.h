@@ -20,6 +20,8 @@ public:
     static DateTime FromUnixSeconds(double seconds);
     /// None unless the whole text fits the pattern and names a real moment.
     static std::optional<DateTime> Parse(std::string_view text, std::string_view pattern = GENERAL_PATTERN);
+    /// As HTTP writes its dates, "Sun, 06 Nov 1994 08:49:37 GMT"; none unless the day of the week is right too.
+    static std::optional<DateTime> ParseRfc1123(std::string_view text);
 
     int Year() const;
     int Month() const;
@@ -41,6 +43,8 @@ public:
     DateTime AddDays(double days) const;
 
     std::string ToString(std::string_view pattern = GENERAL_PATTERN) const;
+    /// To the second, in English, taking this time for UTC.
+    std::string ToRfc1123() const;
 
     auto operator<=>(const DateTime&) const = default;
 
@@ -51,6 +55,7 @@ private:
     explicit DateTime(Instant instant) : m_Instant(instant) {}
 
     std::chrono::year_month_day CalendarDay() const;
+    unsigned WeekDay() const;
     std::chrono::hh_mm_ss<std::chrono::microseconds> TimeOfDay() const;
 
     Instant m_Instant = EARLIEST;

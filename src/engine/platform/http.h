@@ -66,6 +66,8 @@ public:
     /// Whole once `IsDone`.
     const HttpResponse& Response() const { return m_Response; }
     std::size_t DownloadedBytes() const { return m_Response.body.size(); }
+    /// Whether any of the answer has come; on the game's clock, only once it is done.
+    bool HasReceivedBytes() const { return m_IsProgressTold ? !m_Response.body.empty() : m_IsDone; }
     float DownloadProgress() const { return m_DownloadProgress; }
     float UploadProgress() const { return m_UploadProgress; }
 

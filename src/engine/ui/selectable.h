@@ -11,9 +11,9 @@ class Graphic;
 /// The colours of the four states of a control; the target graphic's tint fades to the state's colour.
 struct ColorBlock {
     Color normalColor{1, 1, 1, 1};
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color highlightedColor = Color32{245, 245, 245, 255}.ToColor();
+    Color pressedColor = Color32{200, 200, 200, 255}.ToColor();
+    Color disabledColor = Color32{200, 200, 200, 128}.ToColor();
     float colorMultiplier = 1.0f;
     float fadeDuration = 0.1f;
 

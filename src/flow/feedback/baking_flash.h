@@ -9,6 +9,9 @@ class BakingFlash : public Component {
 public:
     enum class eState { IDLE, FLASH_IN, FLASH_OUT };
 
+    static constexpr float TIME_FLASH_IN = 0.5f;
+    static constexpr float TIME_FLASH_OUT = 1.0f;
+
     virtual void Play(const Callback<>& onFlashInComplete = {}, const Callback<>& onFlashOutComplete = {});
     /// Without running the callbacks.
     virtual void Stop();
@@ -25,8 +28,8 @@ private:
     Callback<> m_OnFlashInCompleted;
     Callback<> m_OnFlashOutCompleted;
     Ref<Renderer> m_FlashAsset;
-    float m_TimeFlashIn = 0.5f;
-    float m_TimeFlashOut = 1.0f;
+    float m_TimeFlashIn = TIME_FLASH_IN;
+    float m_TimeFlashOut = TIME_FLASH_OUT;
     float m_Timer = 0.0f;
     eState m_CurrentState = eState::IDLE;
 };

@@ -105,7 +105,6 @@ void GenericFunctions::ShowMessageBox(const std::string& message, bool isLocaliz
 }
 
 void GenericFunctions::ShowMessageBox(const std::string& message, const std::string& title, bool isLocalized) {
-    static constexpr std::string_view CONFIRM_BUTTON_KEY = "CONFIRM_BUTTON_MSG";
     const auto* localization = CoreServices::Get<ILocalizationService>();
     OrvikStudios::OrvikUI::DialogBuilder dialog;
     dialog.SetTitleText(title);
@@ -113,11 +112,11 @@ void GenericFunctions::ShowMessageBox(const std::string& message, const std::str
     if (isLocalized && localization && localization->FindText(message)) {
         dialog.SetIsLocalized(true);
         dialog.SetMessageText(message);
-        dialog.SetConfirmButtonText(std::string(CONFIRM_BUTTON_KEY));
+        dialog.SetConfirmButtonText(std::string(CONFIRM_BUTTON_MSG_KEY));
     } else {
         dialog.SetMessageText(message);
         if (localization) {
-            dialog.SetConfirmButtonText(localization->GetText(CONFIRM_BUTTON_KEY, CONFIRM_BUTTON_KEY));
+            dialog.SetConfirmButtonText(localization->GetText(CONFIRM_BUTTON_MSG_KEY, CONFIRM_BUTTON_MSG_KEY));
         }
     }
     dialog.Confirmed().Add(Callback<>::Unowned([] {

@@ -16,6 +16,7 @@ class SceneObject;
 /// Small helpers that several parts of the game share.
 namespace GenericFunctions {
 
+inline constexpr std::string_view CONFIRM_BUTTON_MSG_KEY = "CONFIRM_BUTTON_MSG";
 inline constexpr float CHARACTER_DEPTH = 3.0f;
 
 /// A place in the zone at a height that no character in it has; in a full zone, any place.

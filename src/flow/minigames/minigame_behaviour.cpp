@@ -57,13 +57,13 @@ void MinigameBehaviour::LoadMinigame(const std::string& minigameName, const Tabl
 
 void MinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
     MinigameManager& manager = MinigameManager::Instance();
-    if (const RequestPtr request = RequestManager::CurrentRequest()) {
-        request->SetIsCompleted(request->AreAllRequestItemsAccomplished());
-    }
     ReplaceEndFlowEventKey(*parameters);
     manager.SetLastMiniGameSucceded(parameters->Get(MinigameManager::END_FLOW_EVENT_KEY) == eEndFlowEvents::SUCCESS);
     StopVoiceovers();
     OnMinigameEndedTelemetry(EnumName(manager.CurrentMiniGameId()));
+}
+
+void MinigameBehaviour::ReturnToWorldMap(const TablePtr& parameters) {
     FlowManager::Instance().TriggerAction(WORLD_MAP_ACTION, parameters);
 }
 
@@ -148,11 +148,12 @@ void BakingMinigameBehaviour::LoadMinigame(const std::string& minigameName, cons
 }
 
 void BakingMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
+    MinigameBehaviour::OnMinigameEnded(parameters);
     RecipeManager::Instance().OnRecipeStepStarted.RemoveAll(this);
     RecipeManager::Instance().OnRecipeStepClosing.RemoveAll(this);
-    UnloadRequestPanel();
     RecipeManager::Instance().OnAddedItemsChanged.RemoveAll(this);
-    MinigameBehaviour::OnMinigameEnded(parameters);
+    UnloadRequestPanel();
+    ReturnToWorldMap(parameters);
 }
 
 bool BakingMinigameBehaviour::IsLastStep() const {
@@ -182,11 +183,12 @@ void StepActivitiesMinigameBehaviour::LoadMinigame(const std::string& minigameNa
 }
 
 void StepActivitiesMinigameBehaviour::OnMinigameEnded(const TablePtr& parameters) {
+    MinigameBehaviour::OnMinigameEnded(parameters);
     UnloadRequestPanel();
     StepManager::Instance().OnStepStartedEvent.RemoveAll(this);
     StepManager::Instance().OnStepClosingEvent.RemoveAll(this);
     StepManager::Instance().OnAddedItemsChangedEvent.RemoveAll(this);
-    MinigameBehaviour::OnMinigameEnded(parameters);
+    ReturnToWorldMap(parameters);
 }
 
 bool StepActivitiesMinigameBehaviour::IsLastStep() const {

@@ -26,6 +26,7 @@ protected:
     /// The request panel, made to show the current request; none when the activity has no panel.
     static RequestPanel* InitRequestPanel();
     static void UnloadRequestPanel();
+    static void ReturnToWorldMap(const TablePtr& parameters);
     static void OnMinigameStartedTelemetry(std::string_view minigameName);
     static void OnMinigameEndedTelemetry(std::string_view minigameName);
 };

@@ -8,6 +8,8 @@
 #include "engine/render/texture.h"
 #include "flow/loading/custom_loading_screen.h"
 #include "flow/minigames/minigame_behaviour.h"
+#include "goals/requests/request.h"
+#include "goals/requests/request_manager.h"
 
 using WorldMap::eMiniGameId;
 
@@ -68,6 +70,9 @@ void MinigameManager::SetupBehaviour(eGameModuleType moduleType) {
 }
 
 void MinigameManager::EndMinigame(const TablePtr& parameters) {
+    if (const RequestPtr request = RequestManager::CurrentRequest()) {
+        request->SetIsCompleted(request->AreAllRequestItemsAccomplished());
+    }
     if (const std::shared_ptr<MinigameBehaviour> behaviour = m_Behaviour) {
         behaviour->OnMinigameEnded(parameters ? parameters : MakeTable());
     }

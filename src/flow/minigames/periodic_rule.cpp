@@ -4,15 +4,15 @@
 #include "persistence/save/save_manager.h"
 
 PeriodicRule::PeriodicRule(const std::string& ruleName)
-    : m_CountKey(ruleName + "_Count"),
-      m_TryCount(SaveManager::Instance().Load(m_CountKey, 0)),
-      m_Period(ConfigurationManager::Instance().GetIntValue(ruleName + "_Period", 0)),
-      m_UseRule(ConfigurationManager::Instance().GetBoolValue(ruleName + "_IsUsing", false)) {}
+    : m_RuleName(ruleName),
+      m_TryCount(SaveManager::Instance().Load(ruleName + COUNT_SUFFIX, 0)),
+      m_Period(ConfigurationManager::Instance().GetIntValue(ruleName + PERIOD_SUFFIX, 0)),
+      m_UseRule(ConfigurationManager::Instance().GetBoolValue(ruleName + USE_SUFFIX, false)) {}
 
 bool PeriodicRule::Try() {
     if (!m_UseRule) {
         return false;
     }
-    SaveManager::Instance().Save(m_CountKey, ++m_TryCount);
+    SaveManager::Instance().Save(m_RuleName + COUNT_SUFFIX, ++m_TryCount);
     return m_Period != 0 && m_TryCount % m_Period == 0;
 }

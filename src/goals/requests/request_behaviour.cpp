@@ -33,13 +33,9 @@ void TickItems(const Request& request, const Steps& steps, Test holds) {
     }
 }
 
-/// Only a panel that a step has given a request follows the ticks.
+/// The panel follows every tick; it is made here when no step of the activity has needed it yet.
 void RefreshPanel() {
-    if (RequestUIController::IsInstanceNull()) {
-        return;
-    }
-    RequestPanel* panel = RequestUIController::Instance().LoadedRequestPanel();
-    if (panel != nullptr && panel->CurrentRequest()) {
+    if (RequestPanel* panel = RequestUIController::Instance().GetRequestPanel()) {
         panel->UpdateRequestVisual();
     }
 }

@@ -1,10 +1,12 @@
 #include "input_ui/canvas/oui_text.h"
 
 #include "core/singletons/core_services.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 #include "engine/scene/fields.h"
+#include "engine/text/font.h"
 #include "engine/ui/rect_transform.h"
 #include "localization/i_localization_service.h"
 #include "localization/localized_font.h"
@@ -219,6 +221,29 @@ int FindNextMostValidIndex(int searchStart, const std::u32string& content) {
         }
     }
     return searchStart;
+}
+
+void PrintTextGenerator(const OUIText& text) {
+    const TextLayout& layout = text.Layout();
+    Log::Info("<color=yellow>===PRINTING TEXT GENERATOR INFO===</color>");
+    Log::Info("Character Count: {}", Unicode::FromUtf8(text.Text()).size());
+    Log::Info("Line count: {}", layout.lineStarts.size());
+    Log::Info("Font size: {}", text.ShownSize());
+    Log::Info("Width: {}", layout.box.width);
+    Log::Info("Height: {}", layout.box.height);
+}
+
+void PrintTextGenerationSettings(const OUIText& text) {
+    const std::shared_ptr<Font> font = text.GetFont();
+    Log::Info("<color=yellow>===PRINTING TEXT GENERATOR SETTINGS INFO===</color>");
+    Log::Info("Font: {}", font ? font->Name() : "None");
+    Log::Info("Font size: {}", text.FontSize());
+    Log::Info("Font style: {}", EnumName(text.GetStyle()));
+    Log::Info("Rich text: {}", text.IsRichText());
+    Log::Info("Text anchor: {}", EnumName(text.Alignment()));
+    Log::Info("Best fit: {}", text.IsBestFit());
+    Log::Info("Min size: {}", text.MinSize());
+    Log::Info("Max size: {}", text.MaxSize());
 }
 
 } // namespace TextLineBreakFormatter

@@ -67,6 +67,10 @@ bool GenerateText(const std::vector<size_t>& lineStarts, std::u32string& content
 /// Walking down from `searchStart`, the first character that may start a line; `searchStart` when there is none.
 [[nodiscard]] int FindNextMostValidIndex(int searchStart, const std::u32string& content);
 
+/// Diagnostic dumps to the log, one line a property: how the text was laid out, and with what settings.
+void PrintTextGenerator(const OUIText& text);
+void PrintTextGenerationSettings(const OUIText& text);
+
 } // namespace TextLineBreakFormatter
 
 } // namespace OrvikStudios::OrvikUI

@@ -83,10 +83,11 @@ void DeepLinkHandler::AddHandler(Types::SchemeDictionary& handlers, std::string_
         return;
     }
     if (handler.IsOverridingHandler() && hostHandlers.Count() > 0) {
-        Deorvik::LogErrorFormat(DEBUG_TAG,
-                                "Adding handler {0} which will recieve all parameters, so {3} other handlers for "
-                                "{1}://{2} will never be called.",
-                                name, uri->scheme, uri->host, hostHandlers.Count());
+        // Not a failure: the handler is added, and it is the others that fall silent.
+        Deorvik::LogFormat(DEBUG_TAG,
+                           "Adding handler {0} which will recieve all parameters, so {3} other handlers for "
+                           "{1}://{2} will never be called.",
+                           name, uri->scheme, uri->host, hostHandlers.Count());
     }
     hostHandlers.Add(std::move(handler));
 }

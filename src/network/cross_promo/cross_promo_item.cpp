@@ -206,7 +206,7 @@ void CrossPromoItem::AgeGateSucceeded() {
 void CrossPromoItem::OnAgeGateClosed(eResult result) {
     RestoreBackButton();
     AgeGateTelemetry::AddProperty("close_reason", EnumName(result));
-    AgeGateTelemetry::AddProperty("duration", std::to_string(m_AgeGateDurationTracker.End()));
+    AgeGateTelemetry::AddProperty("duration", fmt::format("{}", m_AgeGateDurationTracker.End()));
     AgeGateTelemetry::CloseExitGate();
 }
 

@@ -5,7 +5,10 @@
 #include "network/telemetry/duration_tracker.h"
 #include "telemetry/orvik_telemetry.h"
 
+#include <cmath>
 #include <map>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -87,7 +90,7 @@ void AgeGateTelemetry::OpenGate() {
 void AgeGateTelemetry::CloseGate() {
     Properties& state = State();
     state.event.clear();
-    AddProperty("duration", std::to_string(state.gateTimer.End()));
+    AddProperty("duration", fmt::format("{}", std::trunc(state.gateTimer.End())));
     Default("attempts", "0");
     CopyAll({"entry_point", "entry_point_details", "layout", "type", "is_rewarded", "attempts", "duration",
              "close_reason"});

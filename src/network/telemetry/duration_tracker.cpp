@@ -2,24 +2,28 @@
 
 #include "engine/platform/wall_clock.h"
 
+#include <cmath>
+
 namespace {
 
-std::int64_t NowSeconds() {
-    return static_cast<std::int64_t>(WallClock::UtcNow().UnixSeconds());
+double NowSeconds(bool unTruncated) {
+    const double now = WallClock::UtcNow().UnixSeconds();
+    return unTruncated ? now : std::trunc(now);
 }
 
 } // namespace
 
-void DurationTracker::Begin() {
-    m_StartSeconds = NowSeconds();
+void DurationTracker::Begin(bool unTruncated) {
+    m_StartSeconds = NowSeconds(unTruncated);
 }
 
-std::int64_t DurationTracker::CurrentTimeElapsed() const {
-    return m_StartSeconds ? NowSeconds() - *m_StartSeconds : 0;
+double DurationTracker::CurrentTimeElapsed(bool unTruncated) const {
+    // Not begun, it has measured nothing, rather than the whole time since 1970.
+    return m_StartSeconds ? NowSeconds(unTruncated) - *m_StartSeconds : 0.0;
 }
 
-std::int64_t DurationTracker::End() {
-    const std::int64_t elapsed = CurrentTimeElapsed();
+double DurationTracker::End(bool unTruncated) {
+    const double elapsed = CurrentTimeElapsed(unTruncated);
     m_StartSeconds.reset();
     return elapsed;
 }

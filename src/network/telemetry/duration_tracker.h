@@ -1,17 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
-/// Whole seconds of the wall clock since `Begin`.
+/// Seconds of the wall clock since `Begin`: whole ones, or with their fraction where asked for.
 class DurationTracker {
 public:
-    void Begin();
+    void Begin(bool unTruncated = false);
     /// 0 when it has not begun.
-    [[nodiscard]] std::int64_t CurrentTimeElapsed() const;
+    [[nodiscard]] double CurrentTimeElapsed(bool unTruncated = false) const;
     /// The seconds so far; the tracker then stands cleared.
-    std::int64_t End();
+    double End(bool unTruncated = false);
 
 private:
-    std::optional<std::int64_t> m_StartSeconds;
+    std::optional<double> m_StartSeconds;
 };

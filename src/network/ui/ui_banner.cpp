@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "input_ui/canvas/elements/oui_image.h"
+#include "network/core/creatives/graphic_extensions.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
 #include "network/hub/gate/orvik_network_hub_user_interest_service.h"
 #include "network/telemetry/age_gate_telemetry.h"
@@ -60,7 +61,7 @@ void UIBanner::OnIconClicked() {
 }
 
 Sprite UIBanner::SpriteFormTexture(const std::shared_ptr<Texture>& texture) {
-    return Sprite::Of(texture);
+    return GraphicExtensions::SpriteFromTexture(texture);
 }
 
 void UIBanner::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "input_ui/canvas/elements/oui_image.h"
 #include "input_ui/canvas/oui_text.h"
+#include "network/core/creatives/graphic_extensions.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
 #include "network/hub/gate/orvik_network_hub_user_interest_service.h"
 #include "network/telemetry/age_gate_telemetry.h"
@@ -97,7 +98,7 @@ void UIIcon::OnIconClicked() {
 }
 
 Sprite UIIcon::TextureToSprite(const std::shared_ptr<Texture>& texture) {
-    return Sprite::Of(texture);
+    return GraphicExtensions::SpriteFromTexture(texture);
 }
 
 std::shared_ptr<Texture> UIIcon::TappedTexture() const {

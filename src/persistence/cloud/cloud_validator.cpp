@@ -132,8 +132,8 @@ bool CloudValidator::IsPlausibleId(std::string_view answer) {
 
 void CloudValidator::StartSync(const std::string& publicId) {
     const bool isNewId = publicId != PersistentData::PublicId();
-    // Whoever knows the public id can ask for the player's tables, so it is kept out of the log as the private one is.
-    Deorvik::LogFormat(TAG, "-CloudSaving- User ID is {}", isNewId ? "new" : "NOT new");
+    Deorvik::LogFormat(TAG, "-CloudSaving- User ID is {}: {} Matching private ID is: {}", isNewId ? "new" : "NOT new",
+                       PersistentData::KEPT_OUT_OF_LOG, PersistentData::KEPT_OUT_OF_LOG);
     if (isNewId) {
         // The cloud holds nothing under a new id: this device is the source.
         CloudFlags::Set(CloudFlags::FORCE_SYNC_REQUESTED, true);

@@ -1,5 +1,7 @@
 #include "persistence/cloud/persistent_data.h"
 
+#include <fmt/format.h>
+
 #include "core/json/orvik_json.h"
 #include "core/logging/deorvik.h"
 #include "engine/base/log.h"
@@ -36,7 +38,9 @@ std::string TakeIdFromSignedFile(SaveManager& saves) {
     std::string id = saves.Load(PRIVATE_ID_KEY, "");
     saves.Remove(PRIVATE_ID_KEY);
     if (!id.empty()) {
-        Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Private ID from old source (encrypted save file)");
+        Deorvik::Log(DEBUG_TAG,
+                     fmt::format("-CloudSaving- Loaded Private ID from old source (encrypted save file) is: {}",
+                                 KEPT_OUT_OF_LOG));
         SaveString(PRIVATE_ID_KEY, id);
     }
     return id;
@@ -44,7 +48,11 @@ std::string TakeIdFromSignedFile(SaveManager& saves) {
 
 /// Still earlier ones kept it only in the network's tracking record.
 std::string TakeIdFromNetworkRecord(const SaveManager& saves) {
-    const Boxed id = OrvikJsonExtensions::hashtableFromJson(saves.Load(NETWORK_RECORD_KEY, "{}"))->Get("OrvikID");
+    const std::string record = saves.Load(NETWORK_RECORD_KEY, "");
+    if (record.empty()) {
+        return {};
+    }
+    const Boxed id = OrvikJsonExtensions::hashtableFromJson(record)->Get("OrvikID");
     if (!id.Is<std::string>() || id == "") {
         return {};
     }
@@ -54,26 +62,28 @@ std::string TakeIdFromNetworkRecord(const SaveManager& saves) {
     return id.As<std::string>();
 }
 
+void OnPrivateIdLoaded(Identity& identity, std::string privateId) {
+    identity.privateId = std::move(privateId);
+    if (identity.privateId.empty()) {
+        identity.isPrivateIdNew = true;
+        identity.privateId = Crypto::NewUuid();
+        SaveString(PRIVATE_ID_KEY, identity.privateId);
+    }
+    Deorvik::Log(DEBUG_TAG, fmt::format("-CloudSaving- Loaded Private ID is: {}", KEPT_OUT_OF_LOG));
+}
+
 void LoadIds(Identity& identity) {
     SaveManager& saves = SaveManager::Instance();
-    std::string& id = identity.privateId;
-    id = TakeIdFromSignedFile(saves);
-    if (id.empty()) {
-        id = saves.Load(PRIVATE_ID_KEY, "");
+    identity.privateId = TakeIdFromSignedFile(saves);
+    if (identity.privateId.empty()) {
+        std::string id = saves.Load(PRIVATE_ID_KEY, "");
+        OnPrivateIdLoaded(identity, id.empty() ? TakeIdFromNetworkRecord(saves) : std::move(id));
     }
-    if (id.empty()) {
-        id = TakeIdFromNetworkRecord(saves);
-    }
-    if (id.empty()) {
-        id = Crypto::NewUuid();
-        identity.isPrivateIdNew = true;
-        SaveString(PRIVATE_ID_KEY, id);
-    }
-    Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Private ID");
-
-    identity.publicId = saves.Load(PUBLIC_ID_KEY, "");
-    if (!identity.publicId.empty()) {
-        Deorvik::Log(DEBUG_TAG, "-CloudSaving- Loaded Public ID");
+    if (identity.publicId.empty()) {
+        identity.publicId = saves.Load(PUBLIC_ID_KEY, "");
+        if (!identity.publicId.empty()) {
+            Deorvik::Log(DEBUG_TAG, fmt::format("-CloudSaving- Loaded Public ID is: {}", KEPT_OUT_OF_LOG));
+        }
     }
 }
 

@@ -10,6 +10,8 @@ namespace PersistentData {
 
 inline constexpr std::string_view PRIVATE_ID_KEY = "ORVIK_UNIQUE_USER_ID";
 inline constexpr std::string_view PUBLIC_ID_KEY = "CloudSaveId";
+/// Either id opens the player's tables on the account server, so the log names them without saying them.
+inline constexpr std::string_view KEPT_OUT_OF_LOG = "(kept out of the log)";
 
 /// The callback has run by the time this returns, unless it is called from within a load.
 void LoadData(const Callback<>& loadComplete);

@@ -33,6 +33,7 @@ void InactivityObject::StartAnimation() {
 
 void InactivityObject::StopAnimation() {
     m_IsPlaying = false;
+    m_NextInactivityPrompt = Time::Now() + m_FirstWaitDelay;
     StopHint();
 }
 

@@ -100,14 +100,20 @@ void BakingPausePanelController::Hide() {
     if (!m_PausePanelContainer) {
         return;
     }
+    // After the stop, whose report of a slide that ended shown would take touches again.
+    StopSlide();
     SetCollider(false);
     SlideTo(m_DefaultPosition + SLIDE_OFFSET, GetTransform().LocalScale());
 }
 
-void BakingPausePanelController::SlideTo(Vector3 position, Vector3 scale) {
+void BakingPausePanelController::StopSlide() {
     if (m_Animation) {
         std::exchange(m_Animation, nullptr)->StopAnimation(true);
     }
+}
+
+void BakingPausePanelController::SlideTo(Vector3 position, Vector3 scale) {
+    StopSlide();
     m_Animation = &InterpolationAnimation::InterpolateObject(
         *m_PausePanelContainer, position, GetTransform().LocalEulerAngles(), scale, SLIDE_DURATION,
         InterpolationAnimation::Quad, {this, &BakingPausePanelController::AnimationComplete});

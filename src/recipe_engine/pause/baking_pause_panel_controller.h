@@ -35,6 +35,7 @@ protected:
     virtual void LoadPanelContainer();
 
 private:
+    void StopSlide();
     void SlideTo(Vector3 position, Vector3 scale);
     void AnimationComplete(SceneObject& animatedObject);
 

@@ -51,7 +51,7 @@ void CompletedRecipeData::Save(const std::string& path) const {
 void CompletedRecipeData::Load(const std::string& path) {
     const std::string document = Files::Exists(path) ? Files::ReadText(path) : std::string();
     if (document.empty()) {
-        Log::Error("The path of the completed recipe doesn't exist ({})", path);
+        Log::Error("The path of the completed recipe doesn't exist");
         return;
     }
     const XmlElement root = XmlElement::Parse(document, path);

@@ -87,6 +87,15 @@ void RecipeManager::OnCreate() {
     BakingVOController::Instance().SetRepeatableVOSource({this, &RecipeManager::RepeatableVOs});
 }
 
+void RecipeManager::OnDestroy() {
+    // A second manager destroys itself at once; the recipe is the first's.
+    if (!(Shared().instance == this)) {
+        return;
+    }
+    Dispose();
+    m_Ingredients.Clear();
+}
+
 float RecipeManager::GetIngredientUnitToMillimeter(const std::string& id) const {
     const Ingredient* ingredient = m_Ingredients.Find(id);
     return ingredient != nullptr ? ingredient->UnitToMl() : Ingredient::DEFAULT_ML_TO_UNIT_CONVERSION;
@@ -135,7 +144,11 @@ void RecipeManager::ExitRecipe(bool playerAbandonned) {
     m_SavedItems.clear();
     m_CompletedSpecialOrder = false;
     m_HasExitedRecipe = true;
-    MinigameManager::Instance().EndMinigame(result);
+    OnRecipeFlowEnded(result);
+}
+
+void RecipeManager::OnRecipeFlowEnded(const TablePtr& parameters) {
+    MinigameManager::Instance().EndMinigame(parameters);
 }
 
 void RecipeManager::EndRecipe() {

@@ -42,6 +42,8 @@ public:
     /// From every new step view; the first starts the music.
     void RecipeLoaded();
     void ExitRecipe(bool playerAbandonned);
+    /// Hands the end of the recipe to the mini-game manager, which leads back to the map.
+    static void OnRecipeFlowEnded(const TablePtr& parameters);
     static void EndRecipe();
     void Dispose();
     static std::string GetEndViewAction() { return PROJECT_DEFAULT_END_ACTION; }
@@ -134,6 +136,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     [[nodiscard]] RecipeStep* StepAt(int index) const { return m_Recipe ? m_Recipe->GetRecipeStep(index) : nullptr; }

@@ -241,7 +241,7 @@ std::vector<std::string> RecipeStep::RetrieveComponentsIDByTag(std::string_view 
 std::string RecipeStep::RecipeComponentID(eComponentTypes componentType, std::string_view tag) const {
     const Recipe* recipe = RecipeManager::Instance().GetRecipe();
     const Recipe::ComponentTable* declared = recipe != nullptr ? recipe->ComponentsOf(componentType) : nullptr;
-    if (declared == nullptr) {
+    if (declared == nullptr || declared->empty()) {
         Log::Error("Could not load the specified component{} as none is present in the recipe",
                    EnumName(componentType));
         return {};

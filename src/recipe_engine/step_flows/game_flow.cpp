@@ -37,10 +37,10 @@ std::string GameFlow::MoreAppsTemplatePath() const {
 
 void GameFlow::LoadSteps(const XmlElement& steps) {
     StepXml::Read(steps, "achievementType", m_AchievementType);
+    // A step that cannot be built keeps its place, so that the walk ends there instead of running on to steps that
+    // follow from it.
     for (const XmlElement& element : steps.children) {
-        if (std::shared_ptr<Step> step = StepBuilder::BuildStep(element)) {
-            m_Steps.push_back(std::move(step));
-        }
+        m_Steps.push_back(StepBuilder::BuildStep(element));
     }
 }
 

@@ -23,10 +23,10 @@ void MultipleChoicePopup::OnViewLoaded(const TablePtr& parameters) {
             }
         }
     }
-    CreateButtons();
     if (m_MultipleChoices.size() < 2) {
         Log::Error("Multiple Choice Popup requires at least 2 choices !");
     }
+    CreateButtons();
 }
 
 void MultipleChoicePopup::OnViewOpened() {

@@ -73,6 +73,7 @@ void StepManager::LoadGameFlow(const std::string& flowName, const TablePtr& game
     flow->LoadGameFlow(PATH + flowName);
     m_GameFlow = std::move(flow);
     if (m_GameFlow->NbSteps() > 0) {
+        m_CurrentStepIndex = 0;
         GoToStep(0, true, nullptr);
     }
 }
@@ -101,7 +102,11 @@ void StepManager::LoadEndView(bool activitySuccess) {
         return;
     }
     const eEndFlowEvents status = activitySuccess ? eEndFlowEvents::SUCCESS : eEndFlowEvents::FAIL;
-    minigames.EndMinigame(MakeTable({{STEP_ACTIVITIES_END_FLOW_EVENT_KEY, EnumName(status)}}));
+    OnStepActivityEnded(MakeTable({{STEP_ACTIVITIES_END_FLOW_EVENT_KEY, EnumName(status)}}));
+}
+
+void StepManager::OnStepActivityEnded(const TablePtr& parameters) {
+    MinigameManager::Instance().EndMinigame(parameters);
 }
 
 void StepManager::EndCustomization() {
@@ -121,7 +126,10 @@ void StepManager::GoToStep(int index, bool isGoToNext, const TablePtr& parameter
         return;
     }
     while (!isGoToNext && index > 0 && GetStep(index)->ShouldSkipStepOnPrevious()) {
-        --index;
+        if (GetStep(--index) == nullptr) {
+            LoadEndView(true);
+            return;
+        }
     }
     m_CurrentStepIndex = index;
     const std::shared_ptr<Step> step = m_GameFlow->Steps()[index];

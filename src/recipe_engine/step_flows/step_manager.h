@@ -34,6 +34,8 @@ public:
     static void StepLoaded();
     void ExitCustomization() { LoadEndView(false); }
     void LoadEndView(bool activitySuccess);
+    /// Hands the end of the activity to the mini-game manager, which leads back to the map.
+    static void OnStepActivityEnded(const TablePtr& parameters);
     /// Destroys the persistent objects.
     void EndCustomization();
     [[nodiscard]] GameFlow* GetGameFlow() const { return m_GameFlow.get(); }

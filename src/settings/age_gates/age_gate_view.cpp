@@ -252,10 +252,12 @@ void AgeGateView::SendTelemetryAgeGateClose() {
     if (m_AgeGate) {
         event.AddParameter("result", ResultName(m_AgeGate->Result()));
         event.AddParameter("type", ChallengeTypeName(m_AgeGate->ChallengeType()));
+    }
+    event.AddParameter("location", m_FiringLocation.empty() ? m_Location : m_FiringLocation);
+    if (m_AgeGate) {
         event.AddParameter("failedAttempts",
                            std::to_string(m_AgeGate->Challenge() ? m_AgeGate->Challenge()->FailedAttemptsCount() : 0));
     }
-    event.AddParameter("location", m_FiringLocation.empty() ? m_Location : m_FiringLocation);
     OrvikTelemetry::LogEvent(event);
     AgeGateTelemetry::AddProperty("close_reason", CloseReason(m_Result));
     AgeGateTelemetry::CloseGate();
@@ -272,18 +274,23 @@ void AgeGateView::SendTelemetryAgeGateSuccess() {
 }
 
 void AgeGateView::OnAgeGateResultReceived(eResult result) {
-    m_Result = result;
+    KeepResult(result);
     auto parameters = std::make_shared<LooseTable>();
     parameters->Set(Keys::PARAMETER, m_ViewLoadedParameters);
     parameters->Set(RESULT_KEY, result);
-    if (result == eResult::SUCCESS) {
-        if (!m_FiringLocation.empty()) {
-            SendTelemetryAgeGateSuccess();
-        }
-        TriggerFlowAction(std::string(FlowActionKeys::SUCCESS), parameters);
+    const std::string_view action = result == eResult::SUCCESS ? FlowActionKeys::SUCCESS : FlowActionKeys::CLOSE;
+    TriggerFlowAction(std::string(action), parameters);
+}
+
+void AgeGateView::KeepResult(eResult result) {
+    if (m_IsResultKept) {
         return;
     }
-    TriggerFlowAction(std::string(FlowActionKeys::CLOSE), parameters);
+    m_IsResultKept = true;
+    m_Result = result;
+    if (result == eResult::SUCCESS && !m_FiringLocation.empty()) {
+        SendTelemetryAgeGateSuccess();
+    }
 }
 
 void AgeGateView::OnCloseButtonReleased() {

@@ -66,6 +66,8 @@ protected:
     void SendTelemetryAgeGateClose();
     void SendTelemetryAgeGateSuccess();
     virtual void OnAgeGateResultReceived(eResult result);
+    /// Keeps the gate's one result and counts a success at its firing location; reported again, it changes nothing.
+    void KeepResult(eResult result);
     void OnCloseButtonReleased();
     virtual void RegisterDelegates();
     virtual void UnregisterDelegates();
@@ -79,6 +81,7 @@ private:
     Callback<> m_Opened;
     Callback<eResult> m_Closed;
     eResult m_Result = eResult::CANCELLED;
+    bool m_IsResultKept = false;
     Boxed m_ViewLoadedParameters;
     std::string m_Location;
     bool m_InputMultitouchEnabledValue = true;

@@ -164,7 +164,8 @@ void SettingsConfiguration::LoadFromJsonFile(const JSONFile& file) {
     }
     m_ShouldUseAgeGate = BoolOf(values, Keys::SHOULD_USE_AGE_GATE, true);
     m_ShowESRB = BoolOf(values, Keys::SHOW_ESRB, true);
-    const ExternalLogo defaultLogo{true, true, m_ESRBLogo.Url, false};
+    // Each copy names its own logo: one without it falls back to the default record, not the last copy's link.
+    const ExternalLogo defaultLogo;
     const Boxed logo = values->Get(Keys::ESRB);
     if (const auto* json = logo.TryAs<std::string>()) {
         m_ESRBLogo = ExternalLogo::FromJson(*json, defaultLogo);

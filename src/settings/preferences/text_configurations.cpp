@@ -21,12 +21,13 @@ std::string TextOf(const TablePtr& table, std::string_view key) {
     return text ? *text : std::string();
 }
 
-std::vector<std::string> TextsOf(const Boxed& value) {
+/// The texts of a list, in order; empty ones only when they are kept (a credits entry "" is a spacer line).
+std::vector<std::string> TextsOf(const Boxed& value, bool keepsEmptyTexts = false) {
     std::vector<std::string> texts;
     if (const ListPtr list = value.List()) {
         for (const Boxed& element : *list) {
             const auto* text = element.TryAs<std::string>();
-            if (text && !text->empty()) {
+            if (text && (keepsEmptyTexts || !text->empty())) {
                 texts.push_back(*text);
             }
         }
@@ -42,7 +43,7 @@ std::optional<CreditsConfiguration::CreditsNode> NodeOf(const Boxed& value) {
     }
     CreditsConfiguration::CreditsNode node;
     node.Name = TextOf(table, "Name");
-    node.Entries = TextsOf(table->Get("Entries"));
+    node.Entries = TextsOf(table->Get("Entries"), true);
     if (const ListPtr children = table->Get("Children").List()) {
         for (const Boxed& child : *children) {
             if (std::optional<CreditsConfiguration::CreditsNode> converted = NodeOf(child)) {

@@ -128,8 +128,9 @@ void ZoneCanvasProgressionHelper::SimulateDrawing() {
         FillCanvas();
         return;
     }
+    // Each pass is painted with the zones brush inside its own zone, so that the zones together cover the picture.
     for (const float zone : evaluation->AllZoneGreenValues()) {
-        canvas->SetCurrentZoneGreenValue(zone);
+        canvas->PaintInZone(zone);
         FillCanvas();
     }
 }

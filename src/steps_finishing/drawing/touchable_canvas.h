@@ -17,6 +17,8 @@ public:
     void SetIsEnabled(bool isEnabled);
 
     [[nodiscard]] bool WasLastTouchInsideTexture() const { return m_Strokes.at(0).isInsideTexture; }
+    /// Every finger's touch counts as on the surface: a finger that left it still owns its stroke.
+    [[nodiscard]] bool WasLastTouchesInsideTexture() const { return true; }
     [[nodiscard]] Vector2 LastCanvasPosition() const { return m_Strokes.at(0).canvasPosition; }
     /// In the world of the interface camera.
     [[nodiscard]] Vector3 LastTouchPosition() const { return m_Strokes.at(0).touchPosition; }

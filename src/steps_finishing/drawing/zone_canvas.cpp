@@ -39,16 +39,16 @@ void ZoneCanvas::SetDrawingZones(std::shared_ptr<Texture> zones) {
     GiveZonesToBrush();
 }
 
-void ZoneCanvas::SetCurrentZoneGreenValue(float value) {
-    m_CurrentZoneGreenValue = value;
+void ZoneCanvas::PaintInZone(float greenValue) {
+    m_CurrentZoneGreenValue = greenValue;
     if (Material* brush = ZoneBrush()) {
-        brush->SetFloat(ZONE_BRUSH_PROPERTY_CURRENT, value);
+        brush->SetFloat(ZONE_BRUSH_PROPERTY_CURRENT, greenValue);
     }
 }
 
 void ZoneCanvas::OnTouchBegan(Vector2 position) {
     if (m_Zones) {
-        SetCurrentZoneGreenValue(GreenValueAt(*m_Zones, position));
+        PaintInZone(GreenValueAt(*m_Zones, position));
     }
 }
 

@@ -23,8 +23,8 @@ public:
 
     void SetDrawingZones(std::shared_ptr<Texture> zones);
     [[nodiscard]] float CurrentZoneGreenValue() const { return m_CurrentZoneGreenValue; }
-    /// The brush follows.
-    void SetCurrentZoneGreenValue(float value);
+    /// Only remembers it: the zones brush keeps to the zone that the stroke began in.
+    void SetCurrentZoneGreenValue(float value) { m_CurrentZoneGreenValue = value; }
 
     using TouchableCanvas::OnTouchBegan;
 
@@ -32,6 +32,10 @@ protected:
     void OnTouchBegan(Vector2 position) override;
 
 private:
+    friend class ZoneCanvasProgressionHelper;
+
+    /// The zones brush paints inside this zone from now on.
+    void PaintInZone(float greenValue);
     /// Null unless the brush is the zones brush.
     [[nodiscard]] Material* ZoneBrush() const;
     void GiveZonesToBrush();

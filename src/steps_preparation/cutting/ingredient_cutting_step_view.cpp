@@ -18,8 +18,10 @@
 #include "steps_preparation/cutting/slicing_sequence.h"
 #include "trays/recipe_tray/baking_in_game_scroll_data.h"
 #include "trays/recipe_tray/baking_tray_controller.h"
+#include "trays/recipe_tray/baking_tray_data_controller.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
+#include "trays/scroller/scroll_item_controller.h"
 
 using eState = IngredientCuttingStepView::eCuttingIngredientState;
 using eUnit = BakingEnums::eIngredientUnit;
@@ -466,10 +468,7 @@ void IngredientCuttingStepView::TransitionToCutting() {
 
 void IngredientCuttingStepView::StartChooseIngredientSequence() {
     if (BakingTrayController* tray = TrayController()) {
-        // Only a step that takes used fruits out of the tray has a list to rebuild.
-        if (!m_HiddenItems.empty()) {
-            UpdateHiddenScrollDataItems();
-        }
+        UpdateHiddenScrollDataItems();
         tray->OpenTray();
     }
     const IngredientCuttingRecipeStep* step = Step();
@@ -492,13 +491,18 @@ void IngredientCuttingStepView::StartChooseIngredientSequence() {
 
 void IngredientCuttingStepView::UpdateHiddenScrollDataItems() {
     BakingTrayController* tray = TrayController();
-    auto* list = tray != nullptr ? dynamic_cast<BakingInGameScrollData*>(tray->m_ScrollData.Get()) : nullptr;
+    BakingTrayDataController* data = tray != nullptr ? tray->TrayDataController() : nullptr;
+    auto* list = data != nullptr ? dynamic_cast<BakingInGameScrollData*>(data->CurrentScrollData()) : nullptr;
     if (list == nullptr) {
         Log::Error("{}: InGameScrollData is null.", Owner().Path());
         return;
     }
+    // The list is built afresh, so that the fruits already cut are left out of it.
     list->SetHiddenItems(m_HiddenItems);
-    list->RefreshComponentList();
+    list->FeedComponentList();
+    if (ScrollItemController* scroller = data->GetScrollItemController()) {
+        scroller->ResetScrollController();
+    }
 }
 
 void IngredientCuttingStepView::DestroyCuttable() {

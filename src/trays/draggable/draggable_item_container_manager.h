@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.h"
 #include "engine/scene/component.h"
+#include "trays/callback_list.h"
 
 class ItemContainer;
 class ScrollItemController;
@@ -11,7 +11,8 @@ class DraggableItemContainerManager : public Component {
 public:
     static constexpr float DRAGGABLE_ITEM_CONTAINER_ZOFFSET = 0.01f;
 
-    Event<SceneObject*> ItemCloned;
+    /// A handler added twice runs twice.
+    CallbackList<SceneObject*> ItemCloned;
 
     void Describe(Fields& fields) override;
 

@@ -1,11 +1,11 @@
 #include "trays/recipe_tray/baking_step_scroll_data.h"
 
 #include "core/extensions/xml_element_extensions.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "trays/tray_xml.h"
 
 BakingStepScrollData::BakingStepScrollData(const XmlElement& element) : TrayListDefinition(element, DEFAULT_SPACING) {
-    StepXml::Read(element, "centered", m_CenteredTrayItems);
-    StepXml::Read(element, "loadFromItemsAddedInStep", m_LoadScrollDataFromItemsAddedInStep);
+    TrayXml::Read(element, "centered", m_CenteredTrayItems);
+    TrayXml::Read(element, "loadFromItemsAddedInStep", m_LoadScrollDataFromItemsAddedInStep);
     LoadScrollItems(element);
 }
 

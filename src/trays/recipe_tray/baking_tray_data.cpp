@@ -2,10 +2,11 @@
 
 #include "core/extensions/xml_element_extensions.h"
 #include "recipe_engine/reading/step_xml.h"
+#include "trays/tray_xml.h"
 
 BakingTrayData::BakingTrayData(const XmlElement& element) {
-    StepXml::Read(element, "prefab", m_TrayTemplatePath);
-    StepXml::Read(element, "tabsPrefab", m_TrayTabsTemplatePath);
+    TrayXml::Read(element, "prefab", m_TrayTemplatePath);
+    TrayXml::Read(element, "tabsPrefab", m_TrayTabsTemplatePath);
     for (const XmlElement* child : XmlElementExtensions::GetElementsByTagName(element, "ScrollData")) {
         const BakingStepScrollData list(*child);
         if (!m_ScrollDatas.emplace(list.ID(), list).second) {

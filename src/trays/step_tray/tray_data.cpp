@@ -2,14 +2,15 @@
 
 #include "core/extensions/xml_element_extensions.h"
 #include "recipe_engine/reading/step_xml.h"
+#include "trays/tray_xml.h"
 
 TrayData::TrayData(const XmlElement& trayElement) {
-    StepXml::Read(trayElement, "prefab", m_TrayTemplatePath);
-    StepXml::Read(trayElement, "tabsPrefab", m_TrayTabsTemplatePath);
-    StepXml::Read(trayElement, "trayName", m_TrayName);
-    StepXml::Read(trayElement, "trayDefaultSelectionName", m_TrayDefaultSelection);
-    StepXml::Read(trayElement, "trayDraggable", m_TrayDraggable);
-    StepXml::Read(trayElement, "AutoScrollOnOpened", m_AutoScrollOnOpened);
+    TrayXml::Read(trayElement, "prefab", m_TrayTemplatePath);
+    TrayXml::Read(trayElement, "tabsPrefab", m_TrayTabsTemplatePath);
+    TrayXml::Read(trayElement, "trayName", m_TrayName);
+    TrayXml::Read(trayElement, "trayDefaultSelectionName", m_TrayDefaultSelection);
+    TrayXml::Read(trayElement, "trayDraggable", m_TrayDraggable);
+    TrayXml::Read(trayElement, "AutoScrollOnOpened", m_AutoScrollOnOpened);
     for (const XmlElement* child : XmlElementExtensions::GetElementsByTagName(trayElement, "ScrollData")) {
         const StepScrollData list(*child);
         if (!m_ScrollDatas.emplace(list.ID(), list).second) {

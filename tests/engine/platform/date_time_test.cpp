@@ -26,3 +26,15 @@ TEST(DateTime, SumsCrossLeapDaysAndStopAtTheEndsOfTheCalendar) {
     EXPECT_EQ(DateTime().AddDays(-1), DateTime());
     EXPECT_EQ(DateTime().AddSeconds(1e300).Year(), 9999);
 }
+
+TEST(DateTime, Rfc1123DatesAreWrittenAndReadAsHttpWritesThem) {
+    const DateTime moment(1994, 11, 6, 8, 49, 37);
+    EXPECT_EQ(moment.ToRfc1123(), "Sun, 06 Nov 1994 08:49:37 GMT");
+    EXPECT_EQ(DateTime::ParseRfc1123("Sun, 06 Nov 1994 08:49:37 GMT"), moment);
+    EXPECT_EQ(DateTime::ParseRfc1123(DateTime(2024, 2, 29, 23, 0, 1).ToRfc1123()), DateTime(2024, 2, 29, 23, 0, 1));
+    for (const std::string_view bad :
+         {"", "Mon, 06 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37", "Sun, 06 Nox 1994 08:49:37 GMT",
+          "Sun 06 Nov 1994 08:49:37 GMT", "Thu, 30 Feb 1995 08:49:37 GMT", "11/06/1994 08:49:37"}) {
+        EXPECT_EQ(DateTime::ParseRfc1123(bad), std::nullopt) << bad;
+    }
+}

@@ -7,6 +7,7 @@
 #include "input_ui/canvas/layout/oui_expandable_layout_element.h"
 #include "input_ui/canvas/layout/split_layout_group.h"
 #include "input_ui/canvas/oui_button.h"
+#include "input_ui/canvas/oui_text.h"
 #include "input_ui/canvas/screen/canvas_extensions.h"
 #include "input_ui/canvas/screen/screen_fitting.h"
 #include "input_ui/canvas/screen/screen_utility.h"
@@ -200,6 +201,35 @@ TEST_F(CanvasKitPartsTest, TheScreenIsMeasuredThroughTheInterfaceCameraAndGridsK
     EXPECT_EQ(grid.GridSpacing(), Vector2(11.5f, 11.5f));
     Get<GridLayoutGroupScaler>(canvas, "Parent/Grid").SetEnabled(false);
     EXPECT_EQ(grid.CellSize(), Vector2(200, 200));
+}
+
+TEST_F(CanvasKitPartsTest, ATextCanDumpItsLayoutAndItsSettingsToTheLog) {
+    SceneObject& canvas = SpawnCanvas(R"(
+        <object name="Label"><RectTransform size="600,100"/><OUIText text="Hello" fontSize="40"/></object>)");
+    const auto& label = Get<OUIText>(canvas, "Label");
+    TextLineBreakFormatter::PrintTextGenerator(label);
+    EXPECT_TRUE(WasLogged("<color=yellow>===PRINTING TEXT GENERATOR INFO===</color>"));
+    EXPECT_TRUE(WasLogged("Character Count: 5"));
+    EXPECT_TRUE(WasLogged("Line count: 1"));
+    TextLineBreakFormatter::PrintTextGenerationSettings(label);
+    EXPECT_TRUE(WasLogged("<color=yellow>===PRINTING TEXT GENERATOR SETTINGS INFO===</color>"));
+    EXPECT_TRUE(WasLogged("Font size: 40"));
+    EXPECT_TRUE(WasLogged("Font style: Normal"));
+}
+
+TEST_F(CanvasKitPartsTest, ANewStyleStartsFromTheToolkitsStateColoursToTheByte) {
+    Provide("UI/Styles/Blank.xml", "<OUIStyleResource/>");
+    auto style = Assets::Load<OUIStyleResource>("UI/Styles/Blank");
+    ASSERT_TRUE(style);
+    for (const ColorBlock& colors : {style->ButtonColors(), style->ToggleButtonColors(), style->ToggleSwitchColors()}) {
+        EXPECT_EQ(Color32::From(colors.normalColor), (Color32{255, 255, 255, 255}));
+        EXPECT_EQ(Color32::From(colors.highlightedColor), (Color32{245, 245, 245, 255}));
+        EXPECT_EQ(Color32::From(colors.pressedColor), (Color32{200, 200, 200, 255}));
+        EXPECT_EQ(Color32::From(colors.disabledColor), (Color32{200, 200, 200, 128}));
+        EXPECT_EQ(colors.colorMultiplier, 1.0f);
+        EXPECT_EQ(colors.fadeDuration, 0.1f);
+    }
+    EXPECT_EQ(style->ButtonTextColors().normalColor, Color::CLEAR);
 }
 
 TEST_F(CanvasKitPartsTest, StylersTakeTheirColoursFromTheStyle) {

@@ -152,7 +152,8 @@ TEST_F(CanvasTest, StrokesKeepToTheirZoneAndTheAutofillPaintsEveryZone) {
                                            ZONE_BRUSH);
     auto& helper = *canvas.GetComponent<CanvasProgressionHelper>();
     *Fields::Of(helper).Find("m_AutofillCanvas")->As<Ref<Canvas>>() = twin;
-    canvas.SetDrawingZones(std::make_shared<Texture>(map));
+    const auto zones = std::make_shared<Texture>(map);
+    canvas.SetDrawingZones(zones);
     helper.Initialize(Color::CLEAR, true);
 
     canvas.OnTouchBegan(TouchEvent{.position = AtWorld(-40, 0)});
@@ -161,6 +162,11 @@ TEST_F(CanvasTest, StrokesKeepToTheirZoneAndTheAutofillPaintsEveryZone) {
     EXPECT_THAT(Paint(canvas, 54, 50), Looks("#ff0000"));
     EXPECT_THAT(Paint(canvas, 55, 50), Looks(BLANK));
     EXPECT_EQ(helper.CheckpointHitCount(), 5);
+    // The value alone is remembered: the brush keeps to the zone that the stroke began in.
+    canvas.SetCurrentZoneGreenValue(ZoneCanvas::GreenValueAt(*zones, {60, 50}));
+    canvas.RenderLine({40, 20}, {80, 20});
+    EXPECT_THAT(Paint(canvas, 50, 20), Looks("#ff0000"));
+    EXPECT_THAT(Paint(canvas, 70, 20), Looks(BLANK));
 
     helper.InitiateCanvasAutofill();
     const Image filled = twin.CanvasTexture()->ReadPixels();

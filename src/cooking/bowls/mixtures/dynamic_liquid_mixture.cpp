@@ -117,7 +117,7 @@ void DynamicLiquidMixture::UpdateLiquidTopAsset(float ratio) {
         return;
     }
     PlaceSurface({m_LiquidTopObject.Get(), &m_LiquidTopAsset->GetTransform(), m_LiquidTopAsset.Get(),
-                  m_BackLiquidTopAsset.Get(), m_FillLiquidTreshold, m_InitialLiquidTopExtentsX, true},
+                  m_BackLiquidTopAsset.Get(), m_FillLiquidTreshold, &m_InitialLiquidTopExtentsX, true},
                  ratio);
 }
 
@@ -151,11 +151,13 @@ void DynamicLiquidMixture::PlaceSurface(const SurfaceParts& parts, float ratio) 
                 return;
             }
             width = moved.LocalScale().x * m_DistanceBetweenEdges / measured;
-        } else if (parts.initialExtentsX != 0.0f) {
+        } else if (*parts.initialExtentsX != 0.0f) {
             const float shown = parts.hasLowerBound && ratio <= 0.0f ? SMALLEST_SURFACE_SCALE : ratio;
-            const float grown = shown / parts.threshold * m_DistanceBetweenEdges / parts.initialExtentsX;
+            const float grown = shown / parts.threshold * m_DistanceBetweenEdges / *parts.initialExtentsX;
             width = parts.hasLowerBound && grown <= 0.0f ? SMALLEST_SURFACE_SCALE : grown;
         } else {
+            // A surface that had no width when the bowl was made is measured now, for the next level.
+            *parts.initialExtentsX = halfWidth * moved.LocalScale().x;
             width = parts.hasLowerBound ? SMALLEST_SURFACE_SCALE : std::numeric_limits<float>::denorm_min();
         }
         moved.SetLocalScale({width, flattening * width, moved.LocalScale().z});
@@ -304,7 +306,7 @@ void DynamicLiquidSolidMixture::UpdateSolidTopAsset(float ratio) {
         return;
     }
     PlaceSurface({m_SolidTopObject.Get(), &m_SolidTopAssetContainer->GetTransform(), m_SolidTopAsset.Get(),
-                  m_BackSolidTopAsset.Get(), m_FillSolidTreshold, m_InitialSolidTopExtentsX, false},
+                  m_BackSolidTopAsset.Get(), m_FillSolidTreshold, &m_InitialSolidTopExtentsX, false},
                  ratio);
 }
 

@@ -46,7 +46,8 @@ protected:
         OrvikSprite* measured;
         OrvikSprite* back;
         float threshold;
-        float initialExtentsX;
+        /// Measured again, and kept, when it was zero.
+        float* initialExtentsX;
         bool hasLowerBound;
     };
     void PlaceSurface(const SurfaceParts& parts, float ratio);

@@ -32,6 +32,17 @@ Renderer* VisualRenderer(const Volume* volume) {
     return visual != nullptr ? visual->Owner().GetComponent<Renderer>() : nullptr;
 }
 
+/// A point drawn evenly inside the unit sphere; the batter shakes to its x and y, which lie nearer the middle than
+/// those of a point in the unit circle would.
+Vector3 InUnitSphere() {
+    while (true) {
+        const Vector3 point(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+        if (glm::dot(point, point) <= 1.0f) {
+            return point;
+        }
+    }
+}
+
 /// The first layer on the volume's object or its active children.
 MixtureLayer* FirstLayerOf(const Volume* volume) {
     return volume != nullptr ? volume->Owner().GetComponentInChildren<MixtureLayer>() : nullptr;
@@ -171,7 +182,7 @@ void ScalableMixture::ShakeMixedPowderVolume() {
         visual->SetLocalPosition(distance <= step ? m_ShakePositionTarget : at + towards / distance * step);
         return;
     }
-    const Vector2 offset = Random::InUnitCircle() * (m_ShakeIntensity * SHAKE_POSITION_FACTOR);
+    const Vector3 offset = InUnitSphere() * (m_ShakeIntensity * SHAKE_POSITION_FACTOR);
     m_ShakePositionTarget = {base.x + offset.x, base.y + offset.y, base.z};
 }
 

@@ -35,6 +35,8 @@ void OrvikSpriteAnimationClip::Describe(Fields& fields) {
     fields.Add("m_ClipFrames", m_ClipFrames);
     fields.Add("m_ClipName", m_ClipName);
     fields.Add("m_FPS", m_FPS);
+    fields.Add("m_LoopIndexStart", m_LoopIndexStart);
+    fields.Add("m_NumberOfFrameToIncrementBy", m_NumberOfFrameToIncrementBy);
     fields.Add("m_WrapMode", m_WrapMode);
 }
 

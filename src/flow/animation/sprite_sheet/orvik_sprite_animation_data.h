@@ -50,6 +50,11 @@ public:
     void SetFPS(float fps) { m_FPS = fps; }
     [[nodiscard]] eWrapMode WrapMode() const { return m_WrapMode; }
     void SetWrapMode(eWrapMode mode) { m_WrapMode = mode; }
+    /// Kept with the clip for the tools that make it; playback goes frame by frame from the start.
+    [[nodiscard]] int LoopIndexStart() const { return m_LoopIndexStart; }
+    void SetLoopIndexStart(int index) { m_LoopIndexStart = index; }
+    [[nodiscard]] int NumberOfFrameToIncrementBy() const { return m_NumberOfFrameToIncrementBy; }
+    void SetNumberOfFrameToIncrementBy(int count) { m_NumberOfFrameToIncrementBy = count; }
     /// In seconds.
     [[nodiscard]] float ClipLength() const { return static_cast<float>(FrameCount()) / m_FPS; }
 
@@ -59,6 +64,8 @@ private:
     std::vector<OrvikSpriteAnimationFrame> m_ClipFrames;
     std::string m_ClipName;
     float m_FPS = DEFAULT_FPS;
+    int m_LoopIndexStart = 0;
+    int m_NumberOfFrameToIncrementBy = 1;
     eWrapMode m_WrapMode = eWrapMode::LOOP;
 };
 

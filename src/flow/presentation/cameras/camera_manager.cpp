@@ -13,7 +13,10 @@ namespace {
 struct CameraManagerState {
     Ref<CameraManager> instance;
     Event<> orthographicSizeChanged;
+    std::optional<Color> clearColor;
 };
+
+constexpr const char* GUI_CAMERA_NAME = "GUICamera";
 
 CameraManagerState& State() {
     return PerApp<CameraManagerState>::Get();
@@ -42,6 +45,17 @@ Event<>& CameraManager::OnOrthograpicCameraSizeChanged() {
     return State().orthographicSizeChanged;
 }
 
+std::optional<Color> CameraManager::CLEAR_COLOR() {
+    return State().clearColor;
+}
+
+void CameraManager::SetClearColor(const Color& color) {
+    State().clearColor = color;
+    if (Camera* camera = IsInstanceNull() ? nullptr : Instance().MainCamera()) {
+        camera->SetBackground(color);
+    }
+}
+
 void CameraManager::OnCreate() {
     if (!IsInstanceNull()) {
         Log::Warning("CameraManager has already been initialized.");
@@ -51,9 +65,12 @@ void CameraManager::OnCreate() {
     m_CameraSetup = SceneCameraSetup::GetCameraSetup();
     m_CameraResizer.CalculateAspect();
     m_MainCamera = CreateCamera("MainCamera", MAIN_CAMERA_PATH);
-    CreateCamera("GUICamera", GUI_CAMERA_PATH);
+    CreateCamera(GUI_CAMERA_NAME, GUI_CAMERA_PATH);
     // The bars outside the supported shapes are the colour of the world's own background.
     Screen::SetBarColor(m_MainCamera->Background());
+    if (const std::optional<Color> clearColor = CLEAR_COLOR()) {
+        m_MainCamera->SetBackground(*clearColor);
+    }
     RecalculateAspect();
     Screen::Resized().Add(this, &CameraManager::RecalculateAspect);
 }
@@ -75,6 +92,14 @@ Camera* CameraManager::Item(const std::string& key) const {
         Log::Error("Camera is not registered");
     }
     return camera;
+}
+
+Camera* CameraManager::GUICamera() const {
+    if (!m_Cameras.contains(GUI_CAMERA_NAME)) {
+        Log::Error("Camera is not registered");
+        return nullptr;
+    }
+    return Item(GUI_CAMERA_NAME);
 }
 
 std::vector<std::string> CameraManager::RegisteredKeys() const {

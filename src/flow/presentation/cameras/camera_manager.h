@@ -2,7 +2,9 @@
 
 #include "core/values/ordered_map.h"
 #include "engine/render/camera.h"
+
 #include "flow/presentation/cameras/camera_size_calculator.h"
+#include <optional>
 
 class SceneCameraSetup;
 
@@ -16,11 +18,16 @@ public:
     static void Init();
     static bool IsInstanceNull();
     static Event<>& OnOrthograpicCameraSizeChanged();
+    /// The colour that films clear the screen to as they load and close: the main camera's background. Unset until
+    /// a film sets it.
+    static std::optional<Color> CLEAR_COLOR();
+    static void SetClearColor(const Color& color);
 
     /// Throws for a name that was never registered; null, with an error, when its camera is destroyed.
     [[nodiscard]] Camera* Item(const std::string& key) const;
     [[nodiscard]] Camera* MainCamera() const { return m_MainCamera; }
-    [[nodiscard]] Camera* GUICamera() const { return Item("GUICamera"); }
+    /// Null, with an error, when no interface camera is registered.
+    [[nodiscard]] Camera* GUICamera() const;
     [[nodiscard]] std::vector<std::string> RegisteredKeys() const;
 
     void RegisterCamera(const std::string& cameraName, Camera& camera, bool applyAspect = true);

@@ -225,10 +225,15 @@ const AtlasDataResolution* OrvikSprite::GetResolution(bool getDefaultResolution)
         return best;
     }
     const float screenScale = ScreenScale();
+    // From the default up: the walk ends at the first page, holding this sprite, that is finer than the screen.
     for (auto resolution = resolutions.rbegin(); resolution != resolutions.rend(); ++resolution) {
-        if (screenScale >= resolution->Scale() && AtlasDataExists(&*resolution)) {
-            best = &*resolution;
+        if (!AtlasDataExists(&*resolution)) {
+            continue;
         }
+        if (screenScale < resolution->Scale()) {
+            break;
+        }
+        best = &*resolution;
     }
     return best;
 }
@@ -277,6 +282,7 @@ void OrvikSprite::Build(bool checkForOriginalMaterial) {
     }
     m_Mesh->SetUvs(m_CurrentSpriteData->uvs);
     m_Mesh->SetIndices(m_CurrentSpriteData->indices);
+    m_Mesh->SetOpaqueIndices(m_CurrentSpriteData->opaqueIndices);
     ReconcileAlpha();
     UpdateColors();
     if (checkForOriginalMaterial) {

@@ -8,6 +8,7 @@ void SpriteGeometry::Describe(Fields& fields) {
     fields.Add("vertices", vertices);
     fields.Add("uvs", uvs);
     fields.Add("indices", indices);
+    fields.Add("opaqueIndices", opaqueIndices);
     fields.Add("bounds", bounds);
     fields.Add("sourceTextureGUID", sourceTextureGUID);
 }

@@ -31,6 +31,9 @@ struct SpriteGeometry {
     std::vector<Vector3> vertices;
     std::vector<Vector2> uvs;
     std::vector<int> indices{0, 3, 1, 2, 3, 0};
+    /// Triangles of the same vertices where every texel read is opaque, drawn without blending where the material
+    /// allows it.
+    std::vector<int> opaqueIndices;
     /// The whole picture round the pivot, where the triangles hug only its visible part; else of no size, and the
     /// vertices are its corners.
     Rect bounds;

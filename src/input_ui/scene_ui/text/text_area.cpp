@@ -142,9 +142,7 @@ void TextArea::PlaceObject(std::string_view word) {
     object.SetParent(m_Lines.back().Get());
     const float width = DrawnBounds(object).value_or(Bounds()).size.x;
     object.GetTransform().SetLocalPosition(PenPosition() + Vector3(width / 2.0f, m_TextObjectOffsetY, 0.0f));
-    for (Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
-        Clip(*renderer, m_ClippingImageShader);
-    }
+    SetClippingShaderOnChildren(object);
     m_Pen += m_WordSpacing + width;
 }
 
@@ -154,7 +152,7 @@ void TextArea::PlaceWord(std::string_view word, bool isBold) {
     text.OwnMaterial()->SetMainColor(m_LetterColor);
     text.GetTransform().SetLocalScale(Vector3(m_CharacterSize));
     text.SetText(std::string(word));
-    Clip(text, m_ClippingTextMeshShader);
+    SetClippingShaderOnTextChildren(text.Owner());
 
     const float advance = m_WordSpacing + text.WorldBounds().size.x;
     if (m_Indentation + m_Pen + advance > m_LineWidth) {
@@ -172,6 +170,18 @@ void TextArea::AlignCenter() {
         if (const std::optional<Bounds> drawn = DrawnBounds(*line)) {
             line->GetTransform().Move({GetTransform().Position().x - drawn->center.x, 0.0f, 0.0f});
         }
+    }
+}
+
+void TextArea::SetClippingShaderOnTextChildren(SceneObject& word) const {
+    if (auto* text = word.GetComponent<TextRenderer>()) {
+        Clip(*text, m_ClippingTextMeshShader);
+    }
+}
+
+void TextArea::SetClippingShaderOnChildren(SceneObject& embedded) const {
+    for (Renderer* renderer : embedded.GetComponentsInChildren<Renderer>()) {
+        Clip(*renderer, m_ClippingImageShader);
     }
 }
 

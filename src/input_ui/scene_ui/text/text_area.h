@@ -13,6 +13,9 @@ class TextArea : public Component {
 public:
     void SetText(std::string newText);
     [[nodiscard]] float GetFlowTextHeight() const { return m_LineHeight * static_cast<float>(m_Lines.size() + 1); }
+    /// Both do nothing without their clipping shader.
+    void SetClippingShaderOnTextChildren(SceneObject& word) const;
+    void SetClippingShaderOnChildren(SceneObject& embedded) const;
 
     void Describe(Fields& fields) override;
 

@@ -5,11 +5,13 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
 #include "network/core/orvik_network_initializer.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -77,11 +79,27 @@ std::string CachedDownloadRequest::CreateHashString(const std::string& algorithm
     return Encoding::ToBase64(text);
 }
 
+DateTime CachedDownloadRequest::Load(const std::string& key, DateTime defaultValue) {
+    if (key.empty()) {
+        throw std::invalid_argument("Value cannot be null. Parameter name: key");
+    }
+    return DateTime::ParseRfc1123(Preferences::GetString(key)).value_or(defaultValue);
+}
+
+void CachedDownloadRequest::Save(const std::string& key, DateTime time) {
+    if (key.empty()) {
+        throw std::invalid_argument("Value cannot be null. Parameter name: key");
+    }
+    Preferences::SetString(key, time.ToRfc1123());
+}
+
 CachedDownloadRequest::CachedDownloadRequest(const std::string& uri, std::optional<std::filesystem::path> cachePath)
     : m_RemoteUri(uri) {
     if (uri.empty()) {
         throw std::invalid_argument("Value cannot be null. Parameter name: remoteUri");
     }
+    m_Key = CreateHashString("SHA1", "ASCII", uri);
+    m_LocalTimeStamp = Load(m_Key, m_LocalTimeStamp);
     const std::filesystem::path folder = cachePath ? *cachePath : Folders::PersistentData();
     if (const auto local = LocalPathFor(uri, folder)) {
         m_LocalUri = *local;
@@ -89,7 +107,9 @@ CachedDownloadRequest::CachedDownloadRequest(const std::string& uri, std::option
     }
 }
 
-CachedDownloadRequest::~CachedDownloadRequest() = default;
+CachedDownloadRequest::~CachedDownloadRequest() {
+    StopWatching();
+}
 
 void CachedDownloadRequest::Send() {
     if (!m_HasLocalPath) {
@@ -107,6 +127,21 @@ void CachedDownloadRequest::Send() {
     request.timeoutSeconds = TIMEOUT_SECONDS;
     request.limits = OrvikNetworkInitializer::Settings()->CreativeLimits();
     m_Transfer = Http::Send(std::move(request), {this, &CachedDownloadRequest::OnResponse});
+    m_IsWatching = true;
+    UpdateRunner::UpdateCallback().Add(this, &CachedDownloadRequest::WatchResponse);
+}
+
+void CachedDownloadRequest::WatchResponse() {
+    if (m_Transfer && m_Transfer->HasReceivedBytes()) {
+        m_ResponseTime = std::trunc((Now() - m_SentAt) * MILLISECONDS);
+        StopWatching();
+    }
+}
+
+void CachedDownloadRequest::StopWatching() {
+    if (std::exchange(m_IsWatching, false)) {
+        UpdateRunner::UpdateCallback().Remove(this, &CachedDownloadRequest::WatchResponse);
+    }
 }
 
 void CachedDownloadRequest::Fail(std::string error, bool isNetworkError) {
@@ -117,6 +152,11 @@ void CachedDownloadRequest::Fail(std::string error, bool isNetworkError) {
 
 void CachedDownloadRequest::OnResponse(const HttpResponse& response) {
     const double seconds = Now() - m_SentAt;
+    // An answer that came whole within a frame was never seen arriving: its first bytes came at most now.
+    if (m_IsWatching && !response.body.empty()) {
+        m_ResponseTime = std::trunc(seconds * MILLISECONDS);
+    }
+    StopWatching();
     m_ResponseCode = response.status;
     m_IsHttpError = response.IsHttpError();
     m_IsNetworkError = response.isNetworkError;
@@ -126,8 +166,6 @@ void CachedDownloadRequest::OnResponse(const HttpResponse& response) {
         Failed.Raise(*this);
         return;
     }
-    // The transfer is whole before it is reported, so the first bytes are taken to come when it answered.
-    m_ResponseTime = std::trunc(seconds * MILLISECONDS);
     m_KBsDownloaded = response.body.size() / KILOBYTE;
     m_DataTransferSpeed = seconds > 0.0 ? std::trunc(static_cast<double>(m_KBsDownloaded) / seconds) : 0.0;
     m_DownloadTime = std::trunc(seconds * MILLISECONDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "engine/platform/date_time.h"
 
 class HttpTransfer;
 struct HttpResponse;
@@ -32,6 +34,9 @@ public:
     /// Base64 of the text's bytes; only "UTF-8" and "ASCII" are known encodings.
     static std::string CreateHashString(const std::string& algorithm, const std::string& encoding,
                                         const std::string& text);
+    /// A time stamp kept as a preference in RFC 1123 form; one missing or unreadable gives the default.
+    static DateTime Load(const std::string& key, DateTime defaultValue);
+    static void Save(const std::string& key, DateTime time);
 
     void Send();
 
@@ -48,14 +53,26 @@ public:
     [[nodiscard]] double DataTransferSpeed() const { return m_DataTransferSpeed; }
     [[nodiscard]] double ResponseTime() const { return m_ResponseTime; }
     [[nodiscard]] const std::string& SeverInfo() const { return m_ServerInfo; }
+    /// The key of the file's time-stamp preference.
+    [[nodiscard]] const std::string& Key() const { return m_Key; }
+    [[nodiscard]] DateTime LocalTimeStamp() const { return m_LocalTimeStamp; }
+    /// Kept with the request; a file once on disk is used as it is.
+    [[nodiscard]] std::chrono::seconds UpdateInterval() const { return m_UpdateInterval; }
+    void SetUpdateInterval(std::chrono::seconds interval) { m_UpdateInterval = interval; }
 
 private:
     void OnResponse(const HttpResponse& response);
+    /// Every frame until the first bytes of the answer have come.
+    void WatchResponse();
+    void StopWatching();
     void Fail(std::string error, bool isNetworkError);
 
     std::string m_RemoteUri;
     std::filesystem::path m_LocalUri;
     bool m_HasLocalPath = false;
+    std::string m_Key;
+    DateTime m_LocalTimeStamp;
+    std::chrono::seconds m_UpdateInterval{0};
     std::string m_Error;
     int64_t m_ResponseCode = -1;
     bool m_IsHttpError = false;
@@ -68,5 +85,6 @@ private:
     double m_ResponseTime = 0.0;
     std::string m_ServerInfo = "NA";
     double m_SentAt = 0.0;
+    bool m_IsWatching = false;
     std::shared_ptr<HttpTransfer> m_Transfer;
 };

@@ -15,6 +15,7 @@
 #include "telemetry/orvik_telemetry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <optional>
@@ -57,7 +58,8 @@ struct ProviderState : Referable {
     void StartNextGroup();
     void OnCompleted(CachedDownloadRequest& request);
     void OnFailed(CachedDownloadRequest& request);
-    void CheckGroup();
+    /// The request that ended the group is the one reported should the disk be full.
+    void CheckGroup(CachedDownloadRequest* last);
     bool IsSavingAllowed(CachedDownloadRequest* last);
     void WriteCompleted();
     std::shared_ptr<CachedDownloadRequest> Detach(CachedDownloadRequest& request);
@@ -67,6 +69,12 @@ struct ProviderState : Referable {
 
 ProviderState& State() {
     return PerApp<ProviderState>::Get();
+}
+
+bool IsMask(const std::filesystem::path& filePath) {
+    std::string path = filePath.string();
+    std::ranges::transform(path, path.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return path.find("mask") != std::string::npos;
 }
 
 void RequireUris(const void* uris) {
@@ -86,7 +94,7 @@ void ProviderState::StartNextGroup() {
     requestCount = static_cast<int>(std::ranges::count_if(uris, [](const std::string& uri) { return !uri.empty(); }));
     completedCount = 0;
     if (requestCount == 0) {
-        CheckGroup();
+        CheckGroup(nullptr);
         return;
     }
     for (const std::string& uri : uris) {
@@ -124,14 +132,14 @@ void ProviderState::OnCompleted(CachedDownloadRequest& request) {
         completed.push_back(kept);
     }
     ++completedCount;
-    CheckGroup();
+    CheckGroup(&request);
     downloadCompleted.Raise(request);
 }
 
 void ProviderState::OnFailed(CachedDownloadRequest& request) {
     const auto kept = Detach(request);
     ++completedCount;
-    CheckGroup();
+    CheckGroup(&request);
     OrvikTelemetry::LogDebug("OrvikNetworkHubImageDownloadFailed",
                              {{"Error", request.Error()},
                               {"ErrorCode", std::to_string(request.ResponseCode())},
@@ -139,11 +147,11 @@ void ProviderState::OnFailed(CachedDownloadRequest& request) {
     downloadFailed.Raise(request);
 }
 
-void ProviderState::CheckGroup() {
+void ProviderState::CheckGroup(CachedDownloadRequest* last) {
     if (!current || completedCount < requestCount) {
         return;
     }
-    if (IsSavingAllowed(completed.empty() ? nullptr : completed.back().get())) {
+    if (IsSavingAllowed(last)) {
         WriteCompleted();
     }
     completed.clear();
@@ -294,6 +302,8 @@ std::shared_ptr<Texture> OrvikNetworkContentProvider::LoadTexture(const std::fil
     auto texture = Assets::Create<Texture>();
     texture->SetMipmapped(false);
     texture->SetRepeats(false);
+    // A mask is only its coverage; the other pictures are mostly opaque, and take half the memory in 16 bits.
+    texture->SetFormat(IsMask(filePath) ? ePixelFormat::Alpha8 : ePixelFormat::RGB565);
     if (Files::Exists(filePath)) {
         texture->LoadImage(Files::ReadBytes(filePath));
     }

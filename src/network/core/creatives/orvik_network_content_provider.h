@@ -27,7 +27,8 @@ void QueueCachedAssetsCleanup(const std::vector<std::string>& uris);
 /// Null for an empty address; an unknown one is logged as an error.
 std::shared_ptr<Texture> GetTextureForRemoteURI(const std::string& address);
 std::shared_ptr<Texture> GetTextureForUri(const std::string& assetName);
-/// Alpha-only when the path has "mask" in it; returned empty when the file is missing.
+/// Alpha-only when the path has "mask" in it, in whatever case, and 16-bit otherwise unless the picture has
+/// transparent pixels; returned empty when the file is missing.
 std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& filePath);
 /// The local file of an address that completed in this run, or empty.
 std::filesystem::path LocalFileFor(const std::string& address);

@@ -254,9 +254,9 @@ Routine OrvikNetworkHubButton::FlipImage() {
         co_await NextFrame();
     }
     if (!m_InitialWaitDone) {
-        co_await Wait(static_cast<float>(m_LocationEntry.CycleStartDelayInSecs));
-        // Only once waited: a restart during the delay waits it again rather than skipping it.
+        // The delay belongs to the showing, not to each run: a restart during it goes on to the cycle time.
         m_InitialWaitDone = true;
+        co_await Wait(static_cast<float>(m_LocationEntry.CycleStartDelayInSecs));
     }
     co_await Wait(Strings::Contains(Strings::ToLower(app), "orvikicon")
                       ? 0.0f

@@ -75,7 +75,7 @@ void OrvikNetworkHubAgeGate::OnClosed(eResult result) {
         flow->OnBackButtonPressed = m_SavedAndroidBackButtonPressed;
     }
     Forget();
-    AgeGateTelemetry::AddProperty("duration", fmt::format("{}", static_cast<double>(m_DurationTracker.End())));
+    AgeGateTelemetry::AddProperty("duration", fmt::format("{}", m_DurationTracker.End()));
     AgeGateTelemetry::AddProperty("close_reason", OrvikStudios::AgeGates::ResultName(result));
     AgeGateTelemetry::CloseExitGate();
     SetHubCameraEnabled(true);

@@ -6,6 +6,7 @@
 #include "flow/views/view.h"
 #include "input_ui/canvas/elements/oui_image.h"
 #include "input_ui/canvas/oui_button.h"
+#include "network/core/creatives/graphic_extensions.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/telemetry/age_gate_telemetry.h"
 #include "network/telemetry/user_activity.h"
@@ -107,7 +108,7 @@ void MoreOrvikImagePopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
         }
     }
     if (m_StaticImage && cachedAd->Image.Texture) {
-        m_StaticImage->SetTexture(cachedAd->Image.Texture);
+        m_StaticImage->SetSprite(GraphicExtensions::SpriteFromTexture(cachedAd->Image.Texture));
     }
     UserActivity::CreativesDisplayed(app.Name, m_CreativeURI, false);
 }

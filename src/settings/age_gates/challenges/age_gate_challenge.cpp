@@ -5,6 +5,8 @@
 #include "network/telemetry/age_gate_telemetry.h"
 #include "settings/age_gates/age_gate.h"
 
+#include <fmt/format.h>
+
 namespace OrvikStudios::AgeGates::Challenges {
 
 void AgeGateChallenge::Construct() {
@@ -23,7 +25,7 @@ void AgeGateChallenge::Judge(const std::string& value, const ResponseCallback& r
         ++m_FailedAttemptsCount;
         response = m_FailedAttemptsCount < MaxRetryCount() ? eResponse::RETRY : eResponse::FAIL;
     }
-    AgeGateTelemetry::AddProperty("duration", std::to_string(m_AttemptDurationTracker.CurrentTimeElapsed()));
+    AgeGateTelemetry::AddProperty("duration", fmt::format("{}", m_AttemptDurationTracker.CurrentTimeElapsed()));
     AgeGateTelemetry::AddProperty("attempts", std::to_string(m_AttemptsCount));
     if (response != eResponse::RETRY) {
         m_AttemptDurationTracker.End();

@@ -213,6 +213,10 @@ void ShapeImageChallenge::SetupImageUI(UI::AgeGateViewUI* ui) {
     if (ui->Labels() && ui->Labels()->TitleText()) {
         ui->Labels()->TitleText()->SetStyle(OrvikUI::OUIText::eFontStyle::Bold);
     }
+    // The note under the picture reads as part of the title above it.
+    if (ui->LeavingAppDisclaimerText() && ui->Labels() && ui->Labels()->TopTitleText()) {
+        ui->LeavingAppDisclaimerText()->SetColor(ui->Labels()->TopTitleText()->GetColor());
+    }
     ui->SetShowLeavingAppDisclaimer(true);
     if (ui->CloseButtonGraphic()) {
         ui->CloseButtonGraphic()->GetTransform().SetLocalPosition({-25.0f, -25.0f, 0.0f});

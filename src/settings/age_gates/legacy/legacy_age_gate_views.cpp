@@ -110,6 +110,9 @@ void AgeGateView::ListenToButtons(bool isListening) {
 }
 
 void AgeGateView::OnLegacyResult(eResult result) {
+    // A hook that moves on closes the view before the gate's own result step runs: the closing reports the result
+    // kept here, and that step's "SUCCESS" or "CLOSE" then finds the flow busy.
+    KeepResult(result);
     switch (result) {
     case eResult::SUCCESS:
         OnSuccess();
