@@ -24,6 +24,7 @@ class NetworkTest : public EngineTest {
 protected:
     /// Of processor time: what the frame itself spent on the answers.
     static constexpr auto LONGEST_FRAME = std::chrono::milliseconds(100);
+    static constexpr float LARGE_ANSWER_SECONDS = 30.0f;
 
     HttpResponse Fetch(HttpRequest request) {
         std::optional<HttpResponse> result;
@@ -85,11 +86,20 @@ TEST_F(NetworkTest, AServerThatMisbehavesCostsItsRequestAloneAndNeverAFrame) {
             [&](const LoopbackServer::Request&) { return HostileAnswer::Make(kind, server.Url(), sizes); });
         m_LongestFrame = {};
         const auto start = std::chrono::steady_clock::now();
-        const HttpResponse response = Fetch({.url = server.Url("/?id=secret"), .limits = limits});
+        // The large answers are judged by their size alone: on a busy machine the whole-answer time-out could
+        // otherwise end them first.
+        const bool isLarge = kind == eHostileAnswer::Huge || kind == eHostileAnswer::Bomb;
+        HttpLimits kindLimits = limits;
+        if (isLarge) {
+            kindLimits.mostSeconds = LARGE_ANSWER_SECONDS;
+        }
+        const HttpResponse response = Fetch({.url = server.Url("/?id=secret"), .limits = kindLimits});
 
         EXPECT_LT(m_LongestFrame, LONGEST_FRAME);
         // Well short of the slow answer's own end: the time-out ended it.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5500));
+        if (!isLarge) {
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5500));
+        }
         EXPECT_LE(response.body.size(), limits.mostInflatedBytes);
         EXPECT_EQ(response.Failed(), kind != eHostileAnswer::Garbage) << response.error;
     }
