@@ -190,6 +190,24 @@ INSTANTIATE_TEST_SUITE_P(Rests, BoothDrawnOntoInSideBandTest, testing::Values(0.
                              return info.param < 1.0f ? "LiftedSoon" : "HeldThere";
                          });
 
+// A child's finger is never still: it wobbles on the stand it was drawn onto while the map slides under it.
+TEST_F(BoothInSideBandTest, APathDrawnOntoTheStandGoesInThoughTheFingerWobblesThereWhileTheMapScrolls) {
+    const Vector2 underTheRoof{760, 470};
+    OpenMapWithInBand(underTheRoof);
+    const Vector3 start = Child("TDW").GetTransform().Position();
+    Finger finger{*this};
+    finger.Down(MapCamera().WorldToScreen({start.x, start.y + 20, 0}));
+    const Vector2 onTheStand = MapCamera().WorldToScreen({underTheRoof, 0});
+    finger.MoveTo(onTheStand, 1.0f);
+    constexpr float WOBBLE = 4.0f;
+    for (int move = 0; move < 8; ++move) {
+        finger.MoveTo(onTheStand + Vector2(move % 2 == 0 ? WOBBLE : -WOBBLE, WOBBLE), 0.1f);
+    }
+    ASSERT_TRUE(Stand().IsPicturedAt(MapCamera().ScreenToWorld(finger.Point())));
+    finger.Up();
+    ASSERT_TRUE(RunUntil([&] { return Minigames().CurrentMiniGameId() == eMiniGameId::CAKE; }, 20.0f));
+}
+
 TEST_F(BoothInSideBandTest, AStandThatSlidesUnderAStillFingerIsNotWhatTheChildMeant) {
     const Vector2 theLawnBefore{250, 470};
     OpenMapWithInBand(theLawnBefore);

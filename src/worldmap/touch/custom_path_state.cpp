@@ -43,9 +43,8 @@ MiniGameEntity* BoothWithEntranceNear(Vector2 point) {
     return nullptr;
 }
 
-/// The booth whose picture the point lies on, the one in front where two overlap; else the one whose entrance it
-/// lies near.
-MiniGameEntity* BoothMeantAt(Vector2 point) {
+/// The booth whose picture the point lies on, the one in front where two overlap.
+MiniGameEntity* BoothPicturedAt(Vector2 point) {
     MiniGameEntity* front = nullptr;
     for (MiniGameEntity* booth : Booths()) {
         // Lower on the map is nearer, and drawn in front.
@@ -54,7 +53,13 @@ MiniGameEntity* BoothMeantAt(Vector2 point) {
             front = booth;
         }
     }
-    return front != nullptr ? front : BoothWithEntranceNear(point);
+    return front;
+}
+
+/// The booth whose picture the point lies on; else the one whose entrance it lies near.
+MiniGameEntity* BoothMeantAt(Vector2 point) {
+    MiniGameEntity* pictured = BoothPicturedAt(point);
+    return pictured != nullptr ? pictured : BoothWithEntranceNear(point);
 }
 
 bool IsWalkableIn(const Collider2D& zone, Vector2 spot) {
@@ -102,8 +107,14 @@ void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
     PathState::OnTouchEnded(touchEvent);
+    const Vector2 underFinger = MapCamera().ScreenToWorld(touchEvent.position);
     if (!HasScrolledMap() || !IsInSideScrollZone(touchEvent.position)) {
-        LeadIntoBoothAt(MapCamera().ScreenToWorld(touchEvent.position));
+        LeadIntoBoothAt(underFinger);
+    } else if (const MiniGameEntity* drawnOnto = BoothPicturedAt(DrawnToward());
+               drawnOnto != nullptr && drawnOnto == BoothPicturedAt(underFinger)) {
+        // The side band is a fifth of the screen: a child who draws onto a booth that stands in it has the map slide
+        // under her finger before she lifts it, still on the booth she means.
+        LeadIntoBoothAt(underFinger);
     } else if (ScrolledSinceEnteringBand() <= BRIEF_SCROLL || ScrolledSinceDrawn() >= RESTING_SCROLL) {
         // A finger that rests in the screen's side band, or has only just come there, means what it drew the path
         // to, and not what the map slides under it. One that sweeps on while the map scrolls leads the child beyond.
