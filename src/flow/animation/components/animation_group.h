@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override { OnComplete.Clear(); }
 
 private:
     std::vector<Ref<ClipPlayer>> m_Animations;
