@@ -1,8 +1,10 @@
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/mesh_renderer.h"
 #include "flow/animation/components/animation_controller.h"
 #include "flow/animation/components/animation_group.h"
 #include "flow/animation/components/cycle_animation.h"
+#include "flow/animation/components/orvik_animation_curve_sprite.h"
 #include "flow/animation/hints/pulse_hint.h"
 #include "support/engine_test.h"
 #include "support/notification_log.h"
@@ -106,6 +108,22 @@ TEST_F(AnimationTest, AGroupCompletesWithItsLongestClipLaterByAnyPauseAndUntilTh
     const int completions = m_Completions;
     RunFrames(3);
     EXPECT_EQ(m_Completions, completions + 3) << "raised again every frame";
+}
+
+TEST_F(AnimationTest, ACurveSpriteRoundsItsIndexHalfToEvenAndShowsFromHalfVisible) {
+    auto& sprite = Spawn<OrvikAnimationCurveSprite>(R"(<object><OrvikAnimationCurveSprite
+        m_AtlasData="SpriteAtlases/Effects" m_IsAnimatingSpriteId="true" m_IsAnimatingRenderer="true"/></object>)");
+    for (const auto [value, shown] : {std::pair{2.5f, 2}, std::pair{3.5f, 4}, std::pair{1.4f, 1}}) {
+        sprite.SetAnimationSpriteId(value);
+        RunFrames(1);
+        EXPECT_EQ(sprite.SpriteId(), shown) << value;
+    }
+    for (const auto [visibility, isShown] : {std::pair{0.49f, false}, std::pair{0.5f, true}}) {
+        sprite.SetIsRendererEnabled(visibility);
+        RunFrames(1);
+        EXPECT_EQ(sprite.Renderer().IsEnabled(), isShown) << visibility;
+        EXPECT_EQ(sprite.IsRendererEnabled(), isShown ? 1.0f : 0.0f);
+    }
 }
 
 TEST_F(AnimationTest, AHintThatWantsADirectTapStopsOnlyForATapOnItselfOrWhenForced) {
