@@ -1,5 +1,15 @@
 #include "video/movie_player/native_movie_player.h"
 
+#include "engine/physics/colliders_3d.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "video/movie_player/native_movie_player_components.h"
+#include "video/movie_player/native_movie_player_skip_button.h"
+
 #include "core/singletons/core_services.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/files.h"
@@ -223,6 +233,107 @@ TEST_F(MoviePlayerTest, ClosingTheFilmStopsItAndTriggersItsActionOnlyWhenAsked) 
     EXPECT_THAT(m_Player.calls, Contains("Close"));
     NativeMoviePlayer::Stop(true);
     EXPECT_TRUE(RunUntil([] { return IsOpen("AFTER"); }));
+}
+
+/// The movie view with tap areas: one that skips once its timer has run out, and one whose button runs the hook.
+class MovieAreasTest : public MoviePlayerTest {
+protected:
+    MovieAreasTest() {
+        Provide("Textures/Tests/Skip.png", Image(2, 2, {255, 181, 46, 255}).EncodePng());
+        Provide("Scenes/NativeMoviePlayer.xml", R"(<scene>
+          <object name="NativeMoviePlayer">
+            <NativeMoviePlayerView/>
+            <object name="SkipArea">
+              <BoxCollider size="10,10,1"/>
+              <NativeMoviePlayerSkipComponent m_Button="Skip" m_SkipTimer="2" m_UseFullScreenTransparentButton="true"
+                  m_LandscapeButtonAnchor="Landscape" m_PortraitButtonAnchor="Portrait" m_SubjectsList="Skip"/>
+              <object name="Skip" position="5,6,0" scale="2,2,1">
+                <BoxCollider size="100,100,1"/>
+                <MeshRenderer quad="100,100"><material shader="Unlit/Transparent" _MainTex="Textures/Tests/Skip"/></MeshRenderer>
+                <NativeMoviePlayerSkipButton/>
+              </object>
+              <object name="Landscape" position="400,-300,0"/>
+              <object name="Portrait" position="300,-400,0"/>
+            </object>
+            <object name="ActionArea">
+              <NativeMoviePlayerActionComponent m_Button="Act" m_ShowButtonAtStart="true" m_SubjectsList="Act"/>
+              <object name="Act"><BoxCollider size="100,100,1"/><UIButton/></object>
+            </object>
+          </object></scene>)");
+    }
+
+    static SceneObject& Part(std::string_view path) {
+        return *FlowManager::Instance().CurrentView()->Owner().FindChild(path);
+    }
+};
+
+TEST_F(MovieAreasTest, TheSkipAreaCoversTheScreenHoldsItsButtonAtTheScreensAnchorAndSkipsOnlyOnceItsTimerIsOut) {
+    PlayIntro();
+    auto& area = *Part("SkipArea").GetComponent<NativeMoviePlayerSkipComponent>();
+    EXPECT_EQ(Part("SkipArea").GetComponent<BoxCollider>()->Size(),
+              Vector3(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), 1.0f));
+    // Moved under the landscape anchor, the button keeps the place the scene gave it within its parent.
+    SceneObject& button = Part("SkipArea/Landscape/Skip");
+    EXPECT_EQ(button.GetTransform().LocalPosition(), Vector3(5, 6, 0));
+    EXPECT_FALSE(button.IsActiveSelf()) << "not shown at start";
+
+    EXPECT_TRUE(area.OnTapped(TouchEvent{})) << "a tap before the timer is out is still taken";
+    RunFrames(3);
+    EXPECT_TRUE(IsOpen("NATIVE_MOVIE_PLAYER"));
+    EXPECT_FALSE(NativeMoviePlayer::LastMovieSkipped());
+
+    ASSERT_TRUE(RunUntil([&] { return area.SkipTimer() < 0.0f; }));
+    EXPECT_TRUE(area.OnTapped(TouchEvent{}));
+    ASSERT_TRUE(RunUntil([] { return IsOpen("AFTER"); }));
+    EXPECT_TRUE(NativeMoviePlayer::LastMovieSkipped());
+    EXPECT_EQ(FlowManager::Instance().CurrentView()->GetParameter("SKIPPED"), Boxed(true));
+    EXPECT_FALSE(area.OnTapped(TouchEvent{})) << "with no film playing a tap is left to others";
+}
+
+TEST_F(MovieAreasTest, TheSkipButtonKeepsTheScenesPictureAndGoesBackToWhereTheSceneHadItWhenShown) {
+    PlayIntro();
+    SceneObject& button = Part("SkipArea/Landscape/Skip");
+    button.GetTransform().SetLocalPosition({50, 50, 0});
+    button.GetTransform().SetLocalScale(Vector3(1));
+    auto& area = *Part("SkipArea").GetComponent<NativeMoviePlayerSkipComponent>();
+    area.SetIsButtonAlwaysVisible(true);
+    area.InitSkipButton();
+    EXPECT_TRUE(button.IsActiveSelf());
+    EXPECT_EQ(button.GetTransform().LocalPosition(), Vector3(5, 6, 0));
+    EXPECT_EQ(button.GetTransform().LocalScale(), Vector3(2, 2, 1));
+
+    // Shown, it starts: its material is made anew, and still shows what the scene drew it with.
+    RunFrames(1);
+    const Material* material = button.GetComponent<Renderer>()->SharedMaterial().get();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetShader()->Name(), "Unlit/Transparent");
+    EXPECT_EQ(material->MainTexture(), Assets::Load<Texture>("Textures/Tests/Skip"));
+    auto& skip = *button.GetComponent<NativeMoviePlayerSkipButton>();
+    skip.OnButtonDown();
+    skip.OnButtonUp();
+    EXPECT_EQ(button.GetComponent<Renderer>()->SharedMaterial()->MainTexture(),
+              Assets::Load<Texture>("Textures/Tests/Skip"));
+}
+
+TEST_F(MovieAreasTest, TheActionButtonHidesItselfAndRunsTheHookInsteadOfTheFilmsAction) {
+    int fired = 0;
+    Referable owner;
+    NativeMoviePlayerView::SetOnActionButtonFire({&owner, [&fired] { ++fired; }});
+    PlayIntro();
+    SceneObject& act = Part("ActionArea/Act");
+    EXPECT_TRUE(act.IsActiveSelf()) << "shown at start";
+    act.GetComponent<UIButton>()->OnButtonFire();
+    EXPECT_FALSE(act.IsActiveSelf());
+    EXPECT_EQ(fired, 1);
+    RunFrames(3);
+    EXPECT_TRUE(IsOpen("NATIVE_MOVIE_PLAYER"));
+}
+
+TEST_F(MovieAreasTest, ASkipWithNobodyToHearItSaysSo) {
+    auto& area = Spawn<NativeMoviePlayerSkipComponent>(
+        R"(<object name="Lonely"><NativeMoviePlayerSkipComponent m_SkipTimer="-1"/></object>)");
+    area.Skip();
+    EXPECT_TRUE(TakeError("Could not locate callback GameObject."));
 }
 
 } // namespace

@@ -151,7 +151,7 @@ void NativeMoviePlayerSkipComponent::Skip() {
     }
     SceneObject* receiver = Scenes::FindObject(CALLBACK_OBJECT_NAME);
     if (receiver == nullptr) {
-        Log::Error("Could not locate callback GameObject.");
+        Log::Error("Could not locate callback GameObject. ({})", Owner().Path());
         return;
     }
     receiver->SendMessage("OnMovieSkipped", {});

@@ -18,7 +18,13 @@ void NativeMoviePlayerSkipButton::OnStart() {
     m_Renderer = Owner().GetComponent<Renderer>();
     if (m_Renderer) {
         if (auto shader = Shader::Find(SHADER_NAME)) {
-            m_Renderer->SetSharedMaterial(std::make_shared<Material>(std::move(shader)));
+            // No picture of its own is ever loaded, so the new material keeps the one the scene gave the button.
+            const std::shared_ptr<Material>& scenes = m_Renderer->SharedMaterial();
+            auto material = std::make_shared<Material>(std::move(shader));
+            if (scenes) {
+                material->SetMainTexture(scenes->MainTexture());
+            }
+            m_Renderer->SetSharedMaterial(std::move(material));
         }
     }
     SetTexture(m_IdleTexture);

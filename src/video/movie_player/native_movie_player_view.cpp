@@ -54,7 +54,7 @@ void NativeMoviePlayerView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
     const Boxed given = parameters ? parameters->Get(VIDEO_RESOURCE_PARAMETER_KEY) : Boxed();
     if (!parameters || !parameters->Contains(VIDEO_RESOURCE_PARAMETER_KEY)) {
-        Log::Error("You must pass a VideoResource using VIDEO_RESOURCE_PARAMETER_KEY!");
+        Log::Error("You must pass a VideoResource using VIDEO_RESOURCE_PARAMETER_KEY! ({})", Owner().Path());
         GoOnWithoutFilm();
         return;
     }
@@ -64,7 +64,7 @@ void NativeMoviePlayerView::OnViewLoaded(const TablePtr& parameters) {
         m_MovieActionCallback = *callback;
     }
     if (!resource) {
-        Log::Error("VideoResource is invalid.");
+        Log::Error("VideoResource is invalid. ({})", Owner().Path());
         GoOnWithoutFilm();
         return;
     }
@@ -113,7 +113,7 @@ void NativeMoviePlayerView::PlayVideoResource(NativeMoviePlayer::MovieResourcePt
 
     const auto* local = dynamic_cast<const LocalVideoResource*>(&film);
     if (local == nullptr) {
-        Log::Error("Unsupported VideoResource type.");
+        Log::Error("Unsupported VideoResource type. ({})", Owner().Path());
         GoOnWithoutFilm();
         return;
     }
@@ -151,7 +151,8 @@ void NativeMoviePlayerView::FadeOut(float duration) {
 
 void NativeMoviePlayerView::OnMovieCompleted() {
     if (!m_VideoResource) {
-        Log::Error("Reached OnMovieCompleted() but m_VideoResource is null. This should never happen!");
+        Log::Error("Reached OnMovieCompleted() but m_VideoResource is null. This should never happen! ({})",
+                   Owner().Path());
         return;
     }
     // A report that comes after the film ended, or after the game's own skip, must not go on a second time.
@@ -167,7 +168,8 @@ void NativeMoviePlayerView::OnMovieCompleted() {
 
 void NativeMoviePlayerView::OnMovieSkipped() {
     if (!m_VideoResource) {
-        Log::Error("Reached OnMovieSkipped() but m_VideoResource is null. This should never happen!");
+        Log::Error("Reached OnMovieSkipped() but m_VideoResource is null. This should never happen! ({})",
+                   Owner().Path());
         return;
     }
     if (m_SkippedOrCompleted) {

@@ -19,6 +19,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override { m_Timer.Update(); }
+    void OnDestroy() override { m_Timer.m_OnDone = {}; }
 
 private:
     [[nodiscard]] bool CheckAnimation() const;

@@ -28,7 +28,7 @@ void AnimationGroup::PlayAnimations(bool reversePlayback) {
     }
 }
 
-void AnimationGroup::OnUpdate() {
+void AnimationGroup::UpdateAnimationTimers() {
     std::ranges::for_each(m_AnimationTimers, &Timer::Update);
     if (!m_AnimationTimers.empty() && std::ranges::all_of(m_AnimationTimers, &Timer::IsDone)) {
         OnAllAnimationsComplete();

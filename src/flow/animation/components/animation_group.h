@@ -16,11 +16,14 @@ public:
     void PlayAnimations(bool reversePlayback = false);
     void OnAllAnimationsComplete() const { OnComplete.Raise(); }
     void ClearAnimationTimers() { m_AnimationTimers.clear(); }
+    /// Ticks the timers, and raises the completion once all are done.
+    void UpdateAnimationTimers();
 
     void Describe(Fields& fields) override;
 
 protected:
-    void OnUpdate() override;
+    void OnUpdate() override { UpdateAnimationTimers(); }
+    void OnDestroy() override { OnComplete.Clear(); }
 
 private:
     std::vector<Ref<ClipPlayer>> m_Animations;

@@ -68,11 +68,22 @@ void OrvikCycleAnimation::Play(const std::string& animationName) {
 
 void OrvikCycleAnimation::Stop() {
     OrvikAnimatedSprite* sprite = AnimatedSprite();
-    if (IsBeforeEnd()) {
-        OnAnimationEnded(m_CycleClip);
-    } else if (sprite != nullptr && !IsPlaying()) {
+    if (sprite == nullptr) {
+        return;
+    }
+    if (!IsPlaying()) {
         sprite->Stop();
         sprite->m_AnimationCompleteDelegate.RemoveAll(this);
+    } else if (IsBeforeEnd()) {
+        // The end clip plays out whatever happens.
+        OnAnimationEnded(m_CycleClip);
+    }
+}
+
+void OrvikCycleAnimation::OnDestroy() {
+    CycleAnimation::OnDestroy();
+    if (m_Animation) {
+        m_Animation->m_AnimationCompleteDelegate.RemoveAll(this);
     }
 }
 

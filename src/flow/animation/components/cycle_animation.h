@@ -38,6 +38,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     OrvikAnimatedSprite* AnimatedSprite();
     void OnOrvikAnimationCompleted(OrvikAnimatedSprite& sprite, int clipId);

@@ -18,6 +18,14 @@ void OrvikAnimation::OnCreate() {
     }
 }
 
+void OrvikAnimation::OnDestroy() {
+    BaseAnimation::OnDestroy();
+    if (m_AnimationObject) {
+        m_AnimationObject->m_AnimationCompleteDelegate.Remove(this, &OrvikAnimation::OnOrvikAnimationEnded);
+    }
+    m_AnimationObject = nullptr;
+}
+
 void OrvikAnimation::Play(const std::string& animationName) {
     if (m_AnimationObject) {
         PlayClip(m_AnimationObject->GetClipIdByName(animationName));

@@ -16,6 +16,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     virtual void OnOrvikAnimationEnded(OrvikAnimatedSprite& sprite, int clipId);
 
 private:

@@ -50,6 +50,9 @@ void BurstPulse::OnUpdate() {
 }
 
 void BurstPulse::PulseUp() {
+    if (!m_IsPulsing) {
+        return;
+    }
     if (!IsEndless() && m_CurrentNbPulse-- <= 0) {
         m_CurrentDelayBetweenLoop = m_DelayBetweenLoop;
         PulseBack();
@@ -59,6 +62,9 @@ void BurstPulse::PulseUp() {
 }
 
 void BurstPulse::PulseDown() {
+    if (!m_IsPulsing) {
+        return;
+    }
     Animate(ePhase::Shrink, {this, &BurstPulse::PulseUp});
 }
 

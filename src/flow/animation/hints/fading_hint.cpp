@@ -15,13 +15,17 @@ void FadingHint::SetTarget(Renderer* target) {
 }
 
 void FadingHint::StartHint() {
-    m_HintTimer = 0.0f;
-    m_IsHintActive = static_cast<bool>(m_Hint);
+    if (m_Hint) {
+        m_HintTimer = 0.0f;
+        m_IsHintActive = true;
+    }
 }
 
 void FadingHint::StopHint() {
-    RendererColor::Set(m_Hint, Color::CLEAR);
-    m_IsHintActive = false;
+    if (m_Hint) {
+        RendererColor::Set(m_Hint, Color::CLEAR);
+        m_IsHintActive = false;
+    }
 }
 
 void FadingHint::OnUpdate() {

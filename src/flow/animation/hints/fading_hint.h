@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override { m_Hint = nullptr; }
 
 private:
     Ref<Renderer> m_Hint;

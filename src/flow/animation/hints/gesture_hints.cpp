@@ -29,9 +29,16 @@ void CircularHintAnimation::UpdateAnimation() {
     constexpr float FULL_TURN = 360.0f;
     HintAnimation::UpdateAnimation();
 
-    const float fromNearerEnd = m_AnimTimer < m_FadeTime ? m_AnimTimer : m_AnimationDuration - m_AnimTimer;
-    const float alpha = fromNearerEnd < m_FadeTime ? fromNearerEnd / m_FadeTime : 1.0f;
-    SceneObjectExtensions::ChangeShaderMainColorAlpha(*m_HintPlane, alpha);
+    if (m_AnimTimer < m_FadeTime) {
+        m_IsFaded = true;
+        SceneObjectExtensions::ChangeShaderMainColorAlpha(*m_HintPlane, m_AnimTimer / m_FadeTime);
+    } else if (m_AnimTimer > m_AnimationDuration - m_FadeTime) {
+        m_IsFaded = true;
+        SceneObjectExtensions::ChangeShaderMainColorAlpha(*m_HintPlane,
+                                                          (m_AnimationDuration - m_AnimTimer) / m_FadeTime);
+    } else if (std::exchange(m_IsFaded, false)) {
+        SceneObjectExtensions::ChangeShaderMainColorAlpha(*m_HintPlane, 1.0f);
+    }
 
     const float step = m_NumberOfTurns * FULL_TURN / m_AnimationDuration * Time::Delta();
     m_Angle += m_Clockwise ? -step : step;

@@ -21,6 +21,8 @@ private:
     float m_FadeTime = 1.0f;
     float m_Angle = 0.0f;
     Vector3 m_EulerAngle;
+    /// Set while fading in or out, so that the full alpha is put back once in between.
+    bool m_IsFaded = false;
     bool m_Clockwise = true;
 };
 

@@ -19,6 +19,11 @@ void InactivityHint::OnUpdate() {
     }
 }
 
+void InactivityHint::OnDestroy() {
+    m_StartAnimation = false;
+    m_HintSFX = nullptr;
+}
+
 void InactivityHint::AdvanceCycle() {
     if (m_StartAnimation && !m_Animating && Time::Now() > m_NextInactivityPrompt) {
         m_StartAnimation = false;

@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override;
     void AdvanceCycle();
     void Schedule(float delay);
     void EndShowing();

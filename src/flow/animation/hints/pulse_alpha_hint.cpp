@@ -65,5 +65,6 @@ void PulseAlphaHint::SetAlpha(float alpha) {
 }
 
 void DressButtonHint::OnCreate() {
+    PulseAlphaHint::OnCreate();
     Owner().SetName("Dresses" + MinigameManager::Instance().CurrentCharacterEntityId());
 }

@@ -10,6 +10,11 @@ void BreathingButton::OnStart() {
     StartPulsing();
 }
 
+void BreathingButton::OnDestroy() {
+    StopPulsing();
+    PausePrompt();
+}
+
 void BreathingButton::StartPulsing() {
     m_PulseSeconds = 0.0f;
     m_IsPulsing = true;

@@ -17,6 +17,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     [[nodiscard]] virtual bool IsNarratorFree() const = 0;
     virtual void PlayCustomVO() {}

@@ -18,6 +18,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override { m_StartAnimation = false; }
     virtual void UpdateAnimation();
 
 private:
