@@ -62,8 +62,10 @@ void Play(const AppOptions& options, const std::string& microphoneFile) {
         const AudioClipPtr sound = AudioClip::FromFileData("Microphone", Files::ReadBytes(microphoneFile));
         Microphone::Current().SimulateSound(*sound);
     }
-    Window::Open("LumaGala", options.windowSize.x, options.windowSize.y, options.isFullscreen);
+    // The first scene is read before the window opens: its pictures are decoded in the background while the graphics
+    // driver starts, which is most of the time that a window takes, so that they are there for the first frame.
     app.Launch(FIRST_SCENE);
+    Window::Open("LumaGala", options.windowSize.x, options.windowSize.y, options.isFullscreen);
     RunUntilQuit(app);
 }
 
