@@ -10,7 +10,11 @@ target_compile_definitions(vocabulary_libraries INTERFACE GLM_FORCE_CTOR_INIT GL
 
 # What only the engine, the desktop layer and the tools may use.
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 egl freetype2 harfbuzz icu-uc icu-i18n pugixml libpng stb sndfile libcurl openssl libzip imgui
-    libavformat libavcodec libavutil libswscale libswresample)
+    sdl2 glesv2 egl freetype2 harfbuzz icu-uc icu-i18n pugixml libpng stb sndfile libcurl openssl libzip imgui)
+# The film libraries are loaded when films are first wanted, not linked: with what they need they are more than a
+# hundred shared libraries, which would hold up the start. Their headers are all that building takes.
+pkg_check_modules(FILM_LIBRARIES REQUIRED libavformat libavcodec libavutil libswscale libswresample)
 add_library(system_libraries INTERFACE)
-target_link_libraries(system_libraries INTERFACE PkgConfig::SYSTEM_LIBRARIES)
+target_link_libraries(system_libraries INTERFACE PkgConfig::SYSTEM_LIBRARIES ${CMAKE_DL_LIBS})
+target_include_directories(system_libraries SYSTEM INTERFACE ${FILM_LIBRARIES_INCLUDE_DIRS})
+target_compile_options(system_libraries INTERFACE ${FILM_LIBRARIES_CFLAGS_OTHER})

@@ -8,6 +8,7 @@
 #include "engine/platform/folders.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
+#include "engine/video/video_decoder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,6 +44,7 @@ void PrintWarningsAndErrors(eLogLevel level, std::string_view message) {
 
 void RunUntilQuit(Application& app) {
     Clock::time_point lastFrame = Clock::now();
+    bool isLoadingFilms = false;
     while (!app.IsQuitRequested()) {
         EventPump::Pump(app);
         if (app.IsPaused()) {
@@ -52,6 +54,12 @@ void RunUntilQuit(Application& app) {
         const Clock::time_point now = Clock::now();
         app.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         Window::Present();
+        // Not before the first picture: the dynamic linker loads one library at a time, and the graphics driver
+        // looks up what it compiles for that picture through it.
+        if (!isLoadingFilms && Window::IsShown()) {
+            VideoDecoder::LoadLibrariesInBackground();
+            isLoadingFilms = true;
+        }
         std::this_thread::sleep_until(now + SHORTEST_FRAME);
     }
 }
@@ -62,8 +70,10 @@ void Play(const AppOptions& options, const std::string& microphoneFile) {
         const AudioClipPtr sound = AudioClip::FromFileData("Microphone", Files::ReadBytes(microphoneFile));
         Microphone::Current().SimulateSound(*sound);
     }
-    Window::Open("LumaGala", options.windowSize.x, options.windowSize.y, options.isFullscreen);
+    // The first scene is read before the window opens: its pictures are decoded in the background while the graphics
+    // driver starts, which is most of the time that a window takes, so that they are there for the first frame.
     app.Launch(FIRST_SCENE);
+    Window::Open("LumaGala", options.windowSize.x, options.windowSize.y, options.isFullscreen);
     RunUntilQuit(app);
 }
 

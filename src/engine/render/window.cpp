@@ -73,6 +73,11 @@ Vector2 Window::ToScreen(float x, float y) {
     return Vector2(x, points.y - y) * Screen::Size() / points;
 }
 
+bool Window::IsShown() {
+    const WindowState* state = PerApp<WindowState>::Find();
+    return IsOpen() && state != nullptr && state->isShown;
+}
+
 void Window::Present() {
     if (!IsOpen()) {
         return;

@@ -17,4 +17,6 @@ public:
     static Vector2 ToScreen(float x, float y);
     /// Shows the screen as last drawn, in step with the display.
     static void Present();
+    /// False until the window has shown its first picture: it stays hidden while there is none.
+    static bool IsShown();
 };

@@ -2,13 +2,7 @@
 
 #include "engine/audio/sound.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/film_library.h"
 
 #include <fmt/core.h>
 
@@ -18,27 +12,31 @@ extern "C" {
 #include <stdexcept>
 
 namespace {
+/// The film libraries, which the first film waits for unless they were loaded in the background before.
+const FilmLibrary& Av() {
+    return FilmLibrary::Get();
+}
 
 std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
+    Av().av_strerror(code, text, sizeof(text));
     return text;
 }
 
 struct FormatCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext* context) const { Av().avformat_close_input(&context); }
 };
 struct CodecCloser {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext* context) const { Av().avcodec_free_context(&context); }
 };
 struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const { Av().av_frame_free(&frame); }
 };
 struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const { Av().av_packet_free(&packet); }
 };
 struct ResamplerFreer {
-    void operator()(SwrContext* context) const { swr_free(&context); }
+    void operator()(SwrContext* context) const { Av().swr_free(&context); }
 };
 
 /// Reads a file's bytes from memory, for a film among the resources or in a bundle.
@@ -84,8 +82,8 @@ struct MemoryReader {
 struct IoCloser {
     void operator()(AVIOContext* context) const {
         if (context != nullptr) {
-            av_freep(static_cast<void*>(&context->buffer));
-            avio_context_free(&context);
+            Av().av_freep(static_cast<void*>(&context->buffer));
+            Av().avio_context_free(&context);
         }
     }
 };
@@ -97,7 +95,7 @@ using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 
 void OpenStreamInfo(const std::filesystem::path& path, AVFormatContext& context) {
-    if (const int result = avformat_find_stream_info(&context, nullptr); result < 0) {
+    if (const int result = Av().avformat_find_stream_info(&context, nullptr); result < 0) {
         throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), ErrorText(result)));
     }
 }
@@ -116,14 +114,14 @@ OpenedFormat OpenFormat(const std::filesystem::path& path, const std::shared_ptr
     AVFormatContext* context = nullptr;
     if (fileData) {
         opened.reader = std::make_unique<MemoryReader>(MemoryReader{fileData});
-        auto* buffer = static_cast<uint8_t*>(av_malloc(IO_BUFFER_SIZE));
-        opened.io.reset(avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, opened.reader.get(), &MemoryReader::Read, nullptr,
-                                           &MemoryReader::Seek));
-        context = avformat_alloc_context();
+        auto* buffer = static_cast<uint8_t*>(Av().av_malloc(IO_BUFFER_SIZE));
+        opened.io.reset(Av().avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, opened.reader.get(), &MemoryReader::Read,
+                                                nullptr, &MemoryReader::Seek));
+        context = Av().avformat_alloc_context();
         context->pb = opened.io.get();
         context->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
-    if (const int result = avformat_open_input(&context, fileData ? nullptr : path.c_str(), nullptr, nullptr);
+    if (const int result = Av().avformat_open_input(&context, fileData ? nullptr : path.c_str(), nullptr, nullptr);
         result < 0) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", path.string(), ErrorText(result)));
     }
@@ -133,14 +131,14 @@ OpenedFormat OpenFormat(const std::filesystem::path& path, const std::shared_ptr
 }
 
 CodecPtr OpenCodec(const AVStream& stream) {
-    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    const AVCodec* codec = Av().avcodec_find_decoder(stream.codecpar->codec_id);
     if (codec == nullptr) {
-        throw std::runtime_error(fmt::format("no decoder for {}", avcodec_get_name(stream.codecpar->codec_id)));
+        throw std::runtime_error(fmt::format("no decoder for {}", Av().avcodec_get_name(stream.codecpar->codec_id)));
     }
-    CodecPtr context(avcodec_alloc_context3(codec));
-    avcodec_parameters_to_context(context.get(), stream.codecpar);
+    CodecPtr context(Av().avcodec_alloc_context3(codec));
+    Av().avcodec_parameters_to_context(context.get(), stream.codecpar);
     context->thread_count = 1;
-    if (const int result = avcodec_open2(context.get(), codec, nullptr); result < 0) {
+    if (const int result = Av().avcodec_open2(context.get(), codec, nullptr); result < 0) {
         throw std::runtime_error(fmt::format("cannot decode {}: {}", codec->name, ErrorText(result)));
     }
     return context;
@@ -166,10 +164,10 @@ public:
         }
         SwrContext* resampler = nullptr;
         AVChannelLayout layout = m_Codec->ch_layout;
-        if (swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, m_Format.rate, &layout, m_Codec->sample_fmt,
-                                m_Format.rate, 0, nullptr) < 0 ||
-            swr_init(resampler) < 0) {
-            swr_free(&resampler);
+        if (Av().swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, m_Format.rate, &layout,
+                                     m_Codec->sample_fmt, m_Format.rate, 0, nullptr) < 0 ||
+            Av().swr_init(resampler) < 0) {
+            Av().swr_free(&resampler);
             throw std::runtime_error(fmt::format("{} has a sound track that cannot be converted", path.string()));
         }
         m_Resampler.reset(resampler);
@@ -181,7 +179,7 @@ public:
     /// Appends the next piece of the track; false at its end. `firstFrame` is where the piece begins in the track.
     bool DecodeNext(std::vector<float>& samples, int64_t* firstFrame = nullptr) {
         while (true) {
-            if (avcodec_receive_frame(m_Codec.get(), m_Frame.get()) == 0) {
+            if (Av().avcodec_receive_frame(m_Codec.get(), m_Frame.get()) == 0) {
                 Convert(samples, firstFrame);
                 return true;
             }
@@ -195,26 +193,26 @@ public:
     /// The next piece decoded begins at or before that time, as near it as the file allows.
     void Seek(double seconds) {
         const auto target = static_cast<int64_t>(std::max(0.0, seconds) / av_q2d(m_TimeBase));
-        av_seek_frame(m_Opened.format.get(), m_Index, target, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(m_Codec.get());
+        Av().av_seek_frame(m_Opened.format.get(), m_Index, target, AVSEEK_FLAG_BACKWARD);
+        Av().avcodec_flush_buffers(m_Codec.get());
         m_IsAtEnd = false;
         m_NextFrame = -1;
     }
 
 private:
     void ReadPacket() {
-        while (av_read_frame(m_Opened.format.get(), m_Packet.get()) >= 0) {
+        while (Av().av_read_frame(m_Opened.format.get(), m_Packet.get()) >= 0) {
             const bool isOurs = m_Packet->stream_index == m_Index;
             if (isOurs) {
-                avcodec_send_packet(m_Codec.get(), m_Packet.get());
+                Av().avcodec_send_packet(m_Codec.get(), m_Packet.get());
             }
-            av_packet_unref(m_Packet.get());
+            Av().av_packet_unref(m_Packet.get());
             if (isOurs) {
                 return;
             }
         }
         m_IsAtEnd = true;
-        avcodec_send_packet(m_Codec.get(), nullptr);
+        Av().avcodec_send_packet(m_Codec.get(), nullptr);
     }
 
     void Convert(std::vector<float>& samples, int64_t* firstFrame) {
@@ -231,19 +229,19 @@ private:
         const size_t start = samples.size();
         samples.resize(start + static_cast<size_t>(frame.nb_samples) * m_Format.channels);
         auto* out = reinterpret_cast<uint8_t*>(&samples[start]);
-        const int converted = swr_convert(m_Resampler.get(), &out, frame.nb_samples,
-                                          const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
+        const int converted = Av().swr_convert(m_Resampler.get(), &out, frame.nb_samples,
+                                               const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
         samples.resize(start + static_cast<size_t>(std::max(converted, 0)) * m_Format.channels);
         m_NextFrame += std::max(converted, 0);
-        av_frame_unref(&frame);
+        Av().av_frame_unref(&frame);
     }
 
     OpenedFormat m_Opened;
     int m_Index = -1;
     CodecPtr m_Codec;
     std::unique_ptr<SwrContext, ResamplerFreer> m_Resampler;
-    FramePtr m_Frame{av_frame_alloc()};
-    PacketPtr m_Packet{av_packet_alloc()};
+    FramePtr m_Frame{Av().av_frame_alloc()};
+    PacketPtr m_Packet{Av().av_packet_alloc()};
     AVRational m_TimeBase{1, 1};
     SoundFormat m_Format;
     int64_t m_NextFrame = -1;
@@ -349,12 +347,12 @@ struct VideoDecoder::Streams {
     CodecPtr video;
     int videoIndex = -1;
     std::vector<int> audioIndices;
-    FramePtr frame{av_frame_alloc()};
-    PacketPtr packet{av_packet_alloc()};
+    FramePtr frame{Av().av_frame_alloc()};
+    PacketPtr packet{Av().av_packet_alloc()};
     SwsContext* scaler = nullptr;
     std::vector<uint8_t> rgba;
 
-    ~Streams() { sws_freeContext(scaler); }
+    ~Streams() { Av().sws_freeContext(scaler); }
 };
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& path) : m_Path(path), m_Streams(std::make_unique<Streams>()) {
@@ -371,7 +369,7 @@ void VideoDecoder::Open() {
     Streams& streams = *m_Streams;
     streams.opened = OpenFormat(path, m_FileData);
     AVFormatContext& format = *streams.format;
-    streams.videoIndex = av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    streams.videoIndex = Av().av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (streams.videoIndex < 0) {
         throw std::runtime_error(fmt::format("{} holds no picture", path.string()));
     }
@@ -382,7 +380,7 @@ void VideoDecoder::Open() {
     if (m_Width <= 0 || m_Height <= 0 || m_Width > Image::MAX_SIDE || m_Height > Image::MAX_SIDE) {
         throw std::runtime_error(fmt::format("{} has a picture of {}x{}", path.string(), m_Width, m_Height));
     }
-    const AVRational rate = av_guess_frame_rate(&format, const_cast<AVStream*>(&video), nullptr);
+    const AVRational rate = Av().av_guess_frame_rate(&format, const_cast<AVStream*>(&video), nullptr);
     m_FrameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
     if (format.duration != AV_NOPTS_VALUE && format.duration > 0) {
         m_Duration = static_cast<double>(format.duration) / AV_TIME_BASE;
@@ -396,7 +394,7 @@ void VideoDecoder::Open() {
             continue;
         }
         VideoAudioTrack track;
-        if (const AVDictionaryEntry* language = av_dict_get(stream.metadata, "language", nullptr, 0)) {
+        if (const AVDictionaryEntry* language = Av().av_dict_get(stream.metadata, "language", nullptr, 0)) {
             track.language = language->value;
             if (track.language == "und") {
                 track.language.clear();
@@ -408,8 +406,8 @@ void VideoDecoder::Open() {
         m_AudioTracks.push_back(std::move(track));
     }
 
-    streams.scaler = sws_getContext(m_Width, m_Height, streams.video->pix_fmt, m_Width, m_Height, AV_PIX_FMT_RGBA,
-                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+    streams.scaler = Av().sws_getContext(m_Width, m_Height, streams.video->pix_fmt, m_Width, m_Height, AV_PIX_FMT_RGBA,
+                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (streams.scaler == nullptr) {
         throw std::runtime_error(fmt::format("{} has a picture format that cannot be shown", path.string()));
     }
@@ -417,6 +415,10 @@ void VideoDecoder::Open() {
 }
 
 VideoDecoder::~VideoDecoder() = default;
+
+void VideoDecoder::LoadLibrariesInBackground() {
+    FilmLibrary::LoadInBackground();
+}
 
 int64_t VideoDecoder::FrameCount() const {
     return static_cast<int64_t>(std::llround(m_Duration * m_FrameRate));
@@ -427,19 +429,19 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
     AVCodecContext& codec = *streams.video;
     const AVRational base = streams.format->streams[streams.videoIndex]->time_base;
     while (true) {
-        const int received = avcodec_receive_frame(&codec, streams.frame.get());
+        const int received = Av().avcodec_receive_frame(&codec, streams.frame.get());
         if (received == 0) {
             AVFrame& frame = *streams.frame;
             seconds = Seconds(frame.best_effort_timestamp, base);
             if (seconds + 0.5 / m_FrameRate < m_SkipUntil) {
-                av_frame_unref(&frame);
+                Av().av_frame_unref(&frame);
                 continue;
             }
             m_SkipUntil = 0.0;
             uint8_t* planes[1] = {streams.rgba.data()};
             const int strides[1] = {m_Width * 4};
-            sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
-            av_frame_unref(&frame);
+            Av().sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
+            Av().av_frame_unref(&frame);
             if (picture.Width() != m_Width || picture.Height() != m_Height) {
                 picture = Image(m_Width, m_Height);
             }
@@ -459,17 +461,17 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
         }
         // The decoder wants more of the file.
         while (true) {
-            const int read = av_read_frame(streams.format.get(), streams.packet.get());
+            const int read = Av().av_read_frame(streams.format.get(), streams.packet.get());
             if (read < 0) {
                 m_IsAtEnd = true;
-                avcodec_send_packet(&codec, nullptr);
+                Av().avcodec_send_packet(&codec, nullptr);
                 break;
             }
             const bool isPicture = streams.packet->stream_index == streams.videoIndex;
             if (isPicture) {
-                avcodec_send_packet(&codec, streams.packet.get());
+                Av().avcodec_send_packet(&codec, streams.packet.get());
             }
-            av_packet_unref(streams.packet.get());
+            Av().av_packet_unref(streams.packet.get());
             if (isPicture) {
                 break;
             }
@@ -481,8 +483,8 @@ void VideoDecoder::Seek(double seconds) {
     Streams& streams = *m_Streams;
     const AVRational base = streams.format->streams[streams.videoIndex]->time_base;
     const auto target = static_cast<int64_t>(std::max(0.0, seconds) / av_q2d(base));
-    av_seek_frame(streams.format.get(), streams.videoIndex, target, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(streams.video.get());
+    Av().av_seek_frame(streams.format.get(), streams.videoIndex, target, AVSEEK_FLAG_BACKWARD);
+    Av().avcodec_flush_buffers(streams.video.get());
     m_IsAtEnd = false;
     m_SkipUntil = seconds;
 }

@@ -20,6 +20,9 @@ struct VideoAudioTrack {
 /// Reads a film file: its pictures one after another, and each sound track whole or as it plays.
 class VideoDecoder {
 public:
+    /// Readies what decodes films on a thread of its own, so that the first film need not wait for it.
+    static void LoadLibrariesInBackground();
+
     /// Throws std::runtime_error when the file cannot be read or holds no picture.
     explicit VideoDecoder(const std::filesystem::path& path);
     /// The same, from a file's bytes in memory; `name` is for messages.

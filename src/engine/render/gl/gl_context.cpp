@@ -61,6 +61,9 @@ GlContext& GlContext::Require() {
 
 void GlContext::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
     Close();
+    // The game reads its first scene before it opens its window; should that scene have made something for drawing
+    // already, the context made for it without a display must not keep the window from the display.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     m_IsVisible = true;
     // Hidden until it has a picture to show: an empty window would stand black on the screen while the first one is
     // drawn.
