@@ -10,6 +10,12 @@ void LogResult(std::string_view eventName, std::string_view result) {
     OrvikTelemetry::LogEvent(eventName, {{"result", std::string(result)}});
 }
 
+/// The character's name takes the place of "{}" in the event's name; an absent one leaves it empty.
+void LogEventForCharacter(std::string_view result, fmt::format_string<std::string_view> eventNameFormat,
+                          std::string_view characterName) {
+    LogResult(fmt::format(eventNameFormat, std::string_view(characterName)), result);
+}
+
 } // namespace
 
 void Telemetry::MinigameStarted(std::string_view result) {
@@ -21,7 +27,7 @@ void Telemetry::MinigameCompleted(std::string_view result) {
 }
 
 void Telemetry::WishServed_Character(std::string_view result, std::string_view characterName) {
-    LogResult(fmt::format("Wish.Served_{}", characterName), result);
+    LogEventForCharacter(result, "Wish.Served_{}", characterName);
 }
 
 void Telemetry::WishServed_Character(std::string_view result) {
@@ -33,7 +39,7 @@ void Telemetry::WishServed_Total(std::string_view result) {
 }
 
 void Telemetry::WishCompleted_Character(std::string_view result, std::string_view characterName) {
-    LogResult(fmt::format("Wish.Completed_{}", characterName), result);
+    LogEventForCharacter(result, "Wish.Completed_{}", characterName);
 }
 
 void Telemetry::WishCompleted_Character(std::string_view result) {

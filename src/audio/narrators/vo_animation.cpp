@@ -47,18 +47,23 @@ void VOAnimation::Hide(bool useTransition) {
 }
 
 void VOAnimation::PlayAnimation(std::string_view name) {
-    m_ToAnimationName = name.empty() ? DEFAULT_ANIMATION_NAME : name;
-    TransitionEnded();
+    m_ToAnimationName = name.empty() ? GetDefaultAnimationName() : name;
+    PlayTransitionAnimation(m_ToAnimationName);
 }
 
 void VOAnimation::StopAnimation() {
-    if (m_ToAnimationName != DEFAULT_ANIMATION_NAME_IDLE) {
-        PlayAnimation(DEFAULT_ANIMATION_NAME_IDLE);
+    if (m_ToAnimationName != GetIdleAnimationName()) {
+        PlayAnimation(GetIdleAnimationName());
     }
 }
 
 void VOAnimation::TransitionEnded() {
-    PlayAssetAnimation(m_ToAnimationName);
+    PlayTransitionAnimation(m_ToAnimationName);
+}
+
+void VOAnimation::PlayTransitionAnimation(const std::string& name) {
+    // The figure has no in-between clips: the wanted one starts at once.
+    PlayAssetAnimation(name);
     m_OnTransitionEnded.Raise();
 }
 
@@ -74,8 +79,12 @@ void VOAnimation::PlayRepeatableVO() {
 
 void VOAnimation::OnNotify(ISubject& sender, const Boxed& args) {
     if (m_RepeatButton && m_RepeatButton->IsFired(sender, args)) {
-        PlayRepeatableVO();
+        OnRepeatButtonClicked();
     }
+}
+
+void VOAnimation::OnRepeatButtonClicked() {
+    PlayRepeatableVO();
 }
 
 void VOAnimation::OnCreate() {

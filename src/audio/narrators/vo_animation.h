@@ -37,6 +37,12 @@ protected:
     void OnCreate() override;
     void OnUpdate() override;
 
+    virtual std::string_view GetIdleAnimationName() const { return DEFAULT_ANIMATION_NAME_IDLE; }
+    /// The clip of a line that names none.
+    virtual std::string_view GetDefaultAnimationName() const { return DEFAULT_ANIMATION_NAME; }
+    virtual void PlayTransitionAnimation(const std::string& name);
+    virtual void OnRepeatButtonClicked();
+
 private:
     using SlideEnded = void (VOAnimation::*)(SceneObject&);
 

@@ -10,8 +10,6 @@ namespace {
 
 using HashtableExtensions::GetValue;
 
-constexpr const char* DEFAULT_TAG = "en";
-
 OrderedMap<std::string, std::string> ReadTags(const JSONFile& file, std::string_view key) {
     const TablePtr table = GetValue<TablePtr>(file.Values(), key, MakeTable());
     return HashtableExtensions::ToDictionary<std::string>(*table, [](const Boxed& tag) { return tag.ToString(); });
@@ -34,14 +32,16 @@ void LocalizationConfiguration::OnEnable() {
 }
 
 void LocalizationConfiguration::LoadFromJsonFile(const JSONFile& file) {
-    m_DefaultLocale = Locale::Parse(GetValue<std::string>(file.Values(), "DefaultLocale", DEFAULT_TAG));
+    m_DefaultLocale =
+        Locale::Parse(GetValue<std::string>(file.Values(), Keys::DEFAULT_LOCALE, Defaults::DEFAULT_LOCALE));
     m_SupportedLocales.clear();
-    const ListPtr tags = GetValue<ListPtr>(file.Values(), "SupportedLocales", MakeList({DEFAULT_TAG}));
+    const ListPtr tags =
+        GetValue<ListPtr>(file.Values(), Keys::SUPPORTED_LOCALES, MakeList({Defaults::DEFAULT_LOCALE}));
     for (const Boxed& tag : *tags) {
         Append(m_SupportedLocales, Locale::Parse(tag.ToString()));
     }
-    m_LocaleFallbacks = ReadTags(file, "LocaleFallbacks");
-    m_CustomFallbacks = ReadTags(file, "CustomFallbacks");
+    m_LocaleFallbacks = ReadTags(file, Keys::LOCALE_FALLBACKS);
+    m_CustomFallbacks = ReadTags(file, Keys::CUSTOM_FALLBACKS);
 }
 
 bool LocalizationConfiguration::IsSupported(const Locale& locale) const {

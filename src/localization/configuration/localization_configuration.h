@@ -5,6 +5,16 @@
 /// Which locales the game offers and how each falls back to others. It is also updated when its overrides are.
 class LocalizationConfiguration : public FilterableConfiguration {
 public:
+    struct Keys {
+        static constexpr std::string_view DEFAULT_LOCALE = "DefaultLocale";
+        static constexpr std::string_view SUPPORTED_LOCALES = "SupportedLocales";
+        static constexpr std::string_view LOCALE_FALLBACKS = "LocaleFallbacks";
+        static constexpr std::string_view CUSTOM_FALLBACKS = "CustomFallbacks";
+    };
+    struct Defaults {
+        static constexpr const char* DEFAULT_LOCALE = "en";
+    };
+
     std::string Key() const override { return "Localization"; }
     void LoadFromJsonFile(const JSONFile& file) override;
 

@@ -56,12 +56,19 @@ void CloudUploader::DetectChange(const std::string& tableName, KeyValue& local, 
         change.Undeclared = false;
         change.Value = value;
         AddUpdateRequest(tableName, change);
-    } else if (FindPending(tableName, change.KeyName) != nullptr) {
+    } else {
         // Back at the cloud's value, so there is nothing left to send.
-        RemovePending(tableName, change.KeyName);
-        --m_CurrentBatchCount;
-        MarkSent(change.KeyName, true);
+        RemoveExistingRequest(change.KeyName, tableName);
     }
+}
+
+void CloudUploader::RemoveExistingRequest(const std::string& key, const std::string& tableName) {
+    if (FindPending(tableName, key) == nullptr) {
+        return;
+    }
+    RemovePending(tableName, key);
+    --m_CurrentBatchCount;
+    MarkSent(key, true);
 }
 
 void CloudUploader::AddUpdateRequest(const std::string& tableName, const KeyValue& change) {

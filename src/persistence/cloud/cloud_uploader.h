@@ -30,6 +30,8 @@ private:
     TableKey::KeyValue* FindPending(std::string_view tableName, std::string_view key);
     void AppendPending(const std::string& tableName, const TableKey::KeyValue& change);
     void RemovePending(const std::string& tableName, const std::string& key);
+    /// A queued change that is no longer one: it leaves the batch and counts as sent.
+    void RemoveExistingRequest(const std::string& key, const std::string& tableName);
     void DetectChange(const std::string& tableName, TableKey::KeyValue& local, const std::string& value);
     void CancelReadFor(const std::string& tableName, const TableKey::KeyValue& change) const;
     void SendTable(const TableKey& table);

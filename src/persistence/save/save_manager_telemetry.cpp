@@ -43,7 +43,7 @@ void SendFirstLaunchEvent() {
     }
     // Saved first: logging may start the telemetry, which asks for this event too.
     saves->Save(FIRST_LAUNCH_EVENT, false);
-    OrvikTelemetry::LogEvent(FIRST_LAUNCH_EVENT, {{"FIRST_LAUNCH_DATE", Today()}});
+    OrvikTelemetry::LogEvent(FIRST_LAUNCH_EVENT, {{FIRST_LAUNCH_DATE_KEY, Today()}});
 }
 
 void LogNewInstall() {
@@ -53,12 +53,12 @@ void LogNewInstall() {
     }
     saves.AddCloudKey(NEW_INSTALL_KEY, false);
     if (!saves.Load(NEW_INSTALL_KEY, true)) {
-        OrvikTelemetry::LogEvent("ReInstall", {{"REINSTALL_DATE", Today()}});
+        OrvikTelemetry::LogEvent(REINSTALL_EVENT, {{REINSTALL_DATE_KEY, Today()}});
         return;
     }
     saves.Save(NEW_INSTALL_KEY, false);
     saves.SyncCloudService();
-    OrvikTelemetry::LogEvent("NewInstall", {{"NEW_INSTALL_DATE", Today()}});
+    OrvikTelemetry::LogEvent(NEW_INSTALL_EVENT, {{NEW_INSTALL_DATE_KEY, Today()}});
 }
 
 } // namespace SaveManagerTelemetry

@@ -11,6 +11,11 @@ class InvalidSignatureException;
 namespace SaveManagerTelemetry {
 
 inline constexpr std::string_view FIRST_LAUNCH_EVENT = "FirstLaunch";
+inline constexpr const char* FIRST_LAUNCH_DATE_KEY = "FIRST_LAUNCH_DATE";
+inline constexpr std::string_view NEW_INSTALL_EVENT = "NewInstall";
+inline constexpr std::string_view REINSTALL_EVENT = "ReInstall";
+inline constexpr const char* NEW_INSTALL_DATE_KEY = "NEW_INSTALL_DATE";
+inline constexpr const char* REINSTALL_DATE_KEY = "REINSTALL_DATE";
 inline constexpr std::string_view NEW_INSTALL_KEY = "OrvikNewInstall";
 inline constexpr std::string_view ICLOUD_ENABLED = "ICLOUD_ENABLED";
 
