@@ -1,7 +1,6 @@
 #include "activities_party/hair/hair_customization_step_view.h"
 
 #include "activities_creative/utilities/game_asset_loader.h"
-#include "activities_creative/utilities/touchable_object.h"
 #include "activities_party/hair/hair_customization_component.h"
 #include "activities_party/hair/hair_customization_step.h"
 #include "activities_party/hair/hair_tool.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/fields.h"
 #include "flow/minigames/minigame_manager.h"
 #include "input_ui/touch/touchable_component.h"
+#include "input_ui/touch/touchable_object.h"
 #include "trays/scroller/base_item_controller.h"
 #include "trays/scroller/item_container.h"
 #include "trays/step_tray/tray_controller.h"

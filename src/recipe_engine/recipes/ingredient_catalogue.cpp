@@ -1,4 +1,4 @@
-#include "cooking/ingredients/ingredient_catalogue.h"
+#include "recipe_engine/recipes/ingredient_catalogue.h"
 
 #include "core/extensions/xml_element_extensions.h"
 #include "engine/assets/assets.h"
