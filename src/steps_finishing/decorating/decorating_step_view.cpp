@@ -2,7 +2,6 @@
 
 #include "activities_creative/stickers/decorating_sticker_on_stage_manager.h"
 #include "activities_creative/stickers/sticker_game_manager.h"
-#include "activities_creative/stickers/sticker_on_stage_manager.h"
 #include "core/extensions/transform_extensions.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/colliders_3d.h"
