@@ -63,8 +63,10 @@ inline constexpr Sanctioned SANCTIONED[] = {
      "the cross-promotion drawer's CrossPromoScrollData is a tray's ScrollData"},
 };
 
-/// A source file that still calls into a higher folder; each wants an event or an interface of its own folder, or
-/// a place in the folder it calls. None may be added.
+/// A source file that still calls into a higher folder. Some of these calls are what the class is for (telemetry
+/// shows an ad at a logged event's location, the mixer asks the recipe manager whether its audio rules hold); the
+/// others want an event or an interface of the lower folder, or the class a place in the folder it calls. None may
+/// be added.
 struct Unmended {
     std::string_view file;
     std::string_view folder;
@@ -88,7 +90,6 @@ inline constexpr Unmended NOT_YET_MENDED[] = {
     {"cooking/bowls/generic_bowl.cpp", "steps_preparation"},
     {"cooking/desserts/dessert.cpp", "steps_preparation"},
     {"cooking/ingredients/ingredient_object.cpp", "steps_preparation"},
-    {"core/core_types.cpp", "app"},
     {"core/clock/server_time_record.cpp", "persistence"},
     {"core/clock/validated_time.cpp", "native"},
     {"core/display/scale_by_device_screen_size.cpp", "native"},
@@ -113,15 +114,10 @@ inline constexpr Unmended NOT_YET_MENDED[] = {
     {"flow/minigames/minigame_behaviour.cpp", "video"},
     {"flow/minigames/minigame_manager.cpp", "goals"},
     {"flow/presentation/cameras/scale_to_camera_zoom.cpp", "worldmap"},
-    {"goals/achievements/achievement.cpp", "recipe_engine"},
-    {"goals/achievements/achievement_manager.cpp", "recipe_engine"},
-    {"goals/challenges/activity_request.cpp", "recipe_engine"},
     {"goals/challenges/party_activity_requests.cpp", "activities_party"},
     {"goals/challenges/party_activity_requests.cpp", "worldmap_inhabitants"},
-    {"goals/challenges/request_item_category.cpp", "recipe_engine"},
     {"goals/requests/lumagala_party_request_panel.cpp", "worldmap_inhabitants"},
     {"goals/requests/request_behaviour.cpp", "recipe_engine"},
-    {"goals/requests/request_manager.cpp", "recipe_engine"},
     {"goals/requests/request_manager.cpp", "worldmap_inhabitants"},
     {"goals/special_orders/special_order.cpp", "recipe_engine"},
     {"goals/special_orders/special_order_hint.cpp", "recipe_engine"},
@@ -177,13 +173,7 @@ inline constexpr Unmended NOT_YET_MENDED[] = {
     {"persistence/save/save_manager_telemetry.cpp", "telemetry"},
     {"persistence/save/save_manager_user_preferences.cpp", "settings"},
     {"recipe_engine/recipes/recipe.cpp", "steps_finishing"},
-    {"recipe_engine/recipes/recipe_assets_loader.cpp", "activities_creative"},
     {"recipe_engine/recipes/recipe_step_view_appliances.cpp", "cooking"},
-    {"recipe_engine/step_flows/game_flow.cpp", "activities_creative"},
-    {"recipe_engine/step_flows/multiple_choice_popup.cpp", "activities_creative"},
-    {"recipe_engine/step_flows/step.cpp", "activities_creative"},
-    {"recipe_engine/step_flows/step_manager.cpp", "activities_creative"},
-    {"recipe_engine/step_flows/step_view.cpp", "activities_creative"},
     {"settings/age_gates/age_gate.cpp", "ads"},
     {"settings/age_gates/age_gate_telemetry_events.cpp", "ads"},
     {"settings/age_gates/age_gate_view.cpp", "network"},
@@ -200,18 +190,14 @@ inline constexpr Unmended NOT_YET_MENDED[] = {
     {"steps_finishing/slush/custom_slush_bowl.cpp", "worldmap_inhabitants"},
     {"telemetry/default_user_properties.cpp", "settings"},
     {"telemetry/orvik_telemetry.cpp", "ads"},
-    {"trays/tray_xml.cpp", "recipe_engine"},
     {"trays/recipe_tray/baking_tray_controller.cpp", "goals"},
     {"trays/recipe_tray/baking_tray_controller.cpp", "recipe_engine"},
-    {"trays/recipe_tray/baking_tray_data.cpp", "recipe_engine"},
     {"trays/recipe_tray/baking_tray_data_controller.cpp", "recipe_engine"},
     {"trays/recipe_tray/custom_baking_tray_controller.cpp", "goals"},
     {"trays/step_tray/dress_scroll_data.cpp", "recipe_engine"},
     {"trays/step_tray/request_tray_controller.cpp", "goals"},
     {"trays/step_tray/tray_controller.cpp", "goals"},
     {"trays/step_tray/tray_controller.cpp", "recipe_engine"},
-    {"trays/step_tray/tray_data.cpp", "recipe_engine"},
-    {"trays/step_tray/tray_data_controller.cpp", "activities_creative"},
     {"trays/step_tray/tray_data_controller.cpp", "recipe_engine"},
     {"worldmap/camera/memory/custom_session_persistent_camera.cpp", "goals"},
     {"worldmap/camera/memory/custom_session_persistent_camera.cpp", "worldmap_inhabitants"},

@@ -1,6 +1,6 @@
 #include "activities_party/hair/hair_customization_step_view.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "activities_party/hair/hair_customization_component.h"
 #include "activities_party/hair/hair_customization_step.h"
 #include "activities_party/hair/hair_tool.h"

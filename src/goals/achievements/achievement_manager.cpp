@@ -5,7 +5,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "engine/scene/type_registry.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 

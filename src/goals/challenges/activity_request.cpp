@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/random.h"
 #include "goals/requests/request_manager.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 

@@ -7,7 +7,7 @@
 #include "engine/platform/random.h"
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "persistence/configuration/active_item_manager.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 namespace {
 

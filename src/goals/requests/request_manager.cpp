@@ -13,7 +13,7 @@
 #include "goals/requests/request_behaviour.h"
 #include "goals/requests/request_reward.h"
 #include "persistence/save/save_manager.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 #include "worldmap_inhabitants/wishes/wish_manager.h"
 
 using XmlElementExtensions::GetElementsByTagName;

@@ -4,7 +4,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 

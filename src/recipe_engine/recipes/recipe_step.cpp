@@ -8,7 +8,7 @@
 #include "localization/i_localization_service.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/records/data_manager.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_builder.h"
 #include "recipe_engine/step_navigation.h"

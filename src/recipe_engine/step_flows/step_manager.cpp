@@ -1,6 +1,6 @@
 #include "recipe_engine/step_flows/step_manager.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "audio/audio_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/enum_names.h"

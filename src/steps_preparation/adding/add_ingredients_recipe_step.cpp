@@ -4,7 +4,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "localization/i_localization_service.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
 #include "steps_preparation/adding/recipe_text.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 #include "recipe_engine/recipes/ingredient_catalogue.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 

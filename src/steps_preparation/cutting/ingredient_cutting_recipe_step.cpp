@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/xml_element.h"
 #include "localization/i_localization_service.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 IngredientCuttingRecipeStep::IngredientCuttingRecipeStep()
     : m_Localization(CoreServices::Get<ILocalizationService>()) {}

@@ -5,7 +5,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/ice_processor/food_processing_recipe_step.h"
 #include "steps_finishing/ice_processor/ice_blender_content_controller.h"
