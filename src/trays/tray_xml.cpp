@@ -1,7 +1,7 @@
 #include "trays/tray_xml.h"
 
-#include "core/text/invariant.h"
 #include "core/extensions/step_xml.h"
+#include "core/text/invariant.h"
 
 namespace TrayXml {
 

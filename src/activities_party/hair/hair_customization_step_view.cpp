@@ -1,10 +1,10 @@
 #include "activities_party/hair/hair_customization_step_view.h"
 
-#include "core/loader/game_asset_loader.h"
 #include "activities_party/hair/hair_customization_component.h"
 #include "activities_party/hair/hair_customization_step.h"
 #include "activities_party/hair/hair_tool.h"
 #include "activities_party/wardrobe/hair_assets.h"
+#include "core/loader/game_asset_loader.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/clip_state.h"
 #include "engine/base/enum_names.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/extensions/enum_extensions.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/xml_element.h"
-#include "core/extensions/enum_extensions.h"
 
 /// What recipe files and step-flow files spell alike. A `Read` leaves the value alone when the attribute is absent.
 namespace StepXml {

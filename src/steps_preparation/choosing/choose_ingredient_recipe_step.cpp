@@ -1,8 +1,8 @@
 #include "steps_preparation/choosing/choose_ingredient_recipe_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
-#include "core/extensions/step_xml.h"
 #include "recipe_engine/recipes/ingredient_catalogue.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 

@@ -1,4 +1,4 @@
-#include "flow/menus/tray_clearance.h"
+#include "network/cross_promo/tray_clearance.h"
 
 #include <algorithm>
 
