@@ -63,10 +63,10 @@ inline constexpr Sanctioned SANCTIONED[] = {
      "the cross-promotion drawer's CrossPromoScrollData is a tray's ScrollData"},
 };
 
-/// A source file that still calls into a higher folder. Some of these calls are what the class is for (telemetry
-/// shows an ad at a logged event's location, the mixer asks the recipe manager whether its audio rules hold); the
-/// others want an event or an interface of the lower folder, or the class a place in the folder it calls. None may
-/// be added.
+/// A source file that still calls into a higher folder. Most of these calls are what the class is for (telemetry
+/// shows an ad at a logged event's location, the mixer asks the recipe manager whether its audio rules hold, the
+/// map's states walk its characters); each is still to be looked at, and one that nothing asks for wants an event
+/// or an interface of the lower folder instead. None may be added.
 struct Unmended {
     std::string_view file;
     std::string_view folder;
