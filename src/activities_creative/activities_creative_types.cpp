@@ -12,6 +12,7 @@
 #include "activities_creative/selection/selection_step_component.h"
 #include "activities_creative/selection/selection_step_view.h"
 #include "activities_creative/stickers/creation_persistency_manager.h"
+#include "activities_creative/stickers/decorating_sticker_on_stage_manager.h"
 #include "activities_creative/stickers/draggable_item_manager.h"
 #include "activities_creative/stickers/sticker.h"
 #include "activities_creative/stickers/sticker_game_manager.h"
@@ -33,12 +34,12 @@
 #include "activities_creative/utilities/flash.h"
 #include "activities_creative/utilities/highlightable_button.h"
 #include "activities_creative/utilities/step_flow_button.h"
-#include "activities_creative/utilities/touchable_object.h"
 #include "engine/scene/type_registry.h"
 
 void RegisterActivitiesCreativeTypes(TypeRegistry& types) {
-    types.Add<Flash, HighlightableButton, TouchableObject, StepFlowButton, CreativeHomeView>();
+    types.Add<Flash, HighlightableButton, StepFlowButton, CreativeHomeView>();
     types.Add<StickerOnStageManager, Sticker, StickerDeletionArea, StickerGameManager>();
+    types.Add<DecoratingStickerOnStageManager, StickerOnColliderManager>();
     types.Add<StickerStep, StickerStepComponent, StickerStepView, DraggableItemManager>();
     types.Add<StickerTab, StickerTabController, StickerGameModuleExample, CreationPersistencyManager>();
     types.Add<CubicBezierCurve, ThreadPath, TransitionStep, TransitionStepView>();

@@ -1,6 +1,5 @@
 #include "core/core_types.h"
 
-#include "app/game_types.h"
 #include "core/clock/validated_time.h"
 #include "core/clock/validated_time_debug_gui.h"
 #include "core/colors/dynamic_color_ramp.h"
@@ -27,6 +26,7 @@
 #include "core/pause/engine_pause_handlers.h"
 #include "core/pools/scene_object_pool_test.h"
 #include "core/startup/app_initializer.h"
+#include "core/startup/first_scene.h"
 #include "core/startup/initialization_initializer.h"
 #include "core/startup/initialization_scene_loader.h"
 #include "core/startup/initialization_screen.h"

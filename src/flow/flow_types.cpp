@@ -36,7 +36,6 @@
 #include "flow/menus/main_menu_view.h"
 #include "flow/menus/pause_panel.h"
 #include "flow/menus/pause_view.h"
-#include "flow/menus/tray_clearance.h"
 #include "flow/minigames/luma_gala_game_initializer.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
@@ -81,7 +80,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<AnimatedLoadingScreen, CustomLoadingScreen, LoadingScreen,
               Orvik::FlowManagerModule::LoadingScreens::ScreenBufferLoadingScreen>();
     types.Add<CrossPromoView, MainMenuView, PausePanel, CustomPausePanel, PauseView, WorldMapPauseView,
-              MiniGamePauseView, TrayClearance>();
+              MiniGamePauseView>();
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, CameraSetup, ManagedCamera,

@@ -12,6 +12,7 @@
 #include "input_ui/scene_ui/ui_toggle_button.h"
 #include "input_ui/touch/touch_blocker.h"
 #include "input_ui/touch/touch_manager.h"
+#include "input_ui/touch/touchable_object.h"
 #include "input_ui/touch/transformable_controller.h"
 
 void RegisterInputUITypes(TypeRegistry& types) {
@@ -19,7 +20,7 @@ void RegisterInputUITypes(TypeRegistry& types) {
 
     RegisterSceneUITypes(types);
     RegisterCanvasTypes(types);
-    types.Add<TouchManager, TouchBlocker, TransformableController>();
+    types.Add<TouchManager, TouchBlocker, TransformableController, TouchableObject>();
     types.Add<UIToggleButton, CustomUIToggleButton, ToggleButtonGroup, UIDirectionalButton, UISlider>();
     types.Add<ColoredTextUIButton, ColoredTextActionUIButton>();
     types.Add<UIButton, ActionUIButton, UIButtonScaleEffect, UIButtonScaleAndOffsetEffect>();

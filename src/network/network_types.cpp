@@ -11,6 +11,7 @@
 #include "network/cross_promo/cross_promo_settings.h"
 #include "network/cross_promo/cross_promo_ui.h"
 #include "network/cross_promo/resettable_reposition_to_resize_cam.h"
+#include "network/cross_promo/tray_clearance.h"
 #include "network/hub/button/effects/orvik_network_hub_button_ui_blurbs.h"
 #include "network/hub/button/effects/orvik_network_hub_button_ui_scales.h"
 #include "network/hub/button/effects/orvik_network_hub_button_ui_shines.h"
@@ -42,7 +43,7 @@ void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<CrossPromoSettings, Orvik::CrossPromo::CrossPromoInitializer, Orvik::CrossPromo::CrossPromoDrawer>();
     types.Add<Orvik::CrossPromo::CrossPromoController, Orvik::CrossPromo::CrossPromoUI,
               Orvik::CrossPromo::CrossPromoItem, Orvik::CrossPromo::CrossPromoScrollData,
-              Orvik::CrossPromo::ResettableRepositionToResizeCam>();
+              Orvik::CrossPromo::ResettableRepositionToResizeCam, TrayClearance>();
     types.Add<OrvikNetworkSettings, OrvikNetworkInitializer>();
     types.Add<OrvikNetworkCrossPromotionSettings, OrvikNetworkCrossPromotionInitializer>();
     types.Add<OVWDebug>();

@@ -13,7 +13,6 @@
 #include "steps_finishing/candles/custom_volume_meter.h"
 #include "steps_finishing/decorating/decorating_recipe_step.h"
 #include "steps_finishing/decorating/decorating_step_view.h"
-#include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 #include "steps_finishing/decorating/icing_canvas.h"
 #include "steps_finishing/decorating/icing_recipe_step.h"
 #include "steps_finishing/decorating/icing_scroll_data_item.h"
@@ -88,7 +87,6 @@ void RegisterStepsFinishingTypes(TypeRegistry& types) {
     types.Add<SprinklesRecipeStep, SprinklesSceneSetup, SprinklesDataItem, SprinklesCanvas, SprinklesHint>();
     types.Add<SprinklesStepView, CustomSprinklesStepView>();
     types.Add<DecoratingRecipeStep, DecoratingSceneSetup, DecoratingStepView>();
-    types.Add<DecoratingStickerOnStageManager, StickerOnColliderManager>();
     // The slush machine, its streams and the glass.
     types.Add<SlushBowl, CustomSlushBowl, SlushMixture, SnackvaleSlushMixture, SlushCanvas>();
     types.Add<SlushTopController, SnackvaleSlushTopController, SlushTopEventCaller>();

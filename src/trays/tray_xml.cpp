@@ -1,7 +1,7 @@
 #include "trays/tray_xml.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/text/invariant.h"
-#include "recipe_engine/reading/step_xml.h"
 
 namespace TrayXml {
 

@@ -38,7 +38,6 @@
 #include "worldmap/touch/touch_manager.h"
 #include "worldmap/touch/waiting_states.h"
 #include "worldmap/tutorial/ftux_skip_component.h"
-#include "worldmap_inhabitants/wishes/gps_arrow.h"
 
 void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager, BackToWorldMap>();

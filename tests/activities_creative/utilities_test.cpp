@@ -1,10 +1,10 @@
 #include "activities_creative/utilities/flash.h"
-#include "activities_creative/utilities/touchable_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/touch/touch_manager.h"
+#include "input_ui/touch/touchable_object.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
 

@@ -1,4 +1,3 @@
-#include "activities_creative/utilities/touchable_object.h"
 #include "activities_party/customization/character_step_item.h"
 #include "activities_party/hair/custom_coloring_tool.h"
 #include "activities_party/hair/hair_coloring_canvas.h"
@@ -17,6 +16,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "input_ui/touch/touchable_component.h"
+#include "input_ui/touch/touchable_object.h"
 #include "persistence/records/data_manager.h"
 #include "recipe_engine/step_flows/step.h"
 #include "steps_finishing/drawing/canvas_evaluation.h"

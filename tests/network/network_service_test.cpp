@@ -1,5 +1,6 @@
 #include "network/network_fixture.h"
 
+#include "core/timing/duration_tracker.h"
 #include "engine/platform/device_facts.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/scene_object.h"
@@ -8,7 +9,6 @@
 #include "network/core/apps/apps_query_service.h"
 #include "network/core/orvik_network_configuration.h"
 #include "network/core/ovw_debug.h"
-#include "network/telemetry/duration_tracker.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "persistence/cloud/persistent_data.h"
 

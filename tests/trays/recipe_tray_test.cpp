@@ -4,6 +4,7 @@
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
+#include "goals/requests/request_item.h"
 #include "input_ui/touch/touch_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "support/finger.h"

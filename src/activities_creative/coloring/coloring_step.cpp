@@ -1,6 +1,6 @@
 #include "activities_creative/coloring/coloring_step.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 void ColoringStep::LoadAttributes(const XmlElement& child) {
     Step::LoadAttributes(child);

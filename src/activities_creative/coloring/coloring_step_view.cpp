@@ -5,7 +5,7 @@
 #include "activities_creative/coloring/coloring_step_component.h"
 #include "activities_creative/coloring/coloring_tool.h"
 #include "activities_creative/coloring/coloring_tool_grip.h"
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"

@@ -1,6 +1,6 @@
 #include "activities_creative/selection/selection_loading.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type_registry.h"
 

@@ -1,7 +1,7 @@
 #include "activities_creative/selection/selection_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "engine/scene/type_registry.h"
-#include "recipe_engine/reading/step_xml.h"
 
 void SelectionStep::LoadAttributes(const XmlElement& child) {
     Step::LoadAttributes(child);

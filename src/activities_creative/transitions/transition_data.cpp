@@ -1,11 +1,11 @@
 #include "activities_creative/transitions/transition_data.h"
 
+#include "core/extensions/step_xml.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "recipe_engine/items/step_item.h"
-#include "recipe_engine/reading/step_xml.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_flows/step_target.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities_creative/utilities/touchable_object.h"
+#include "input_ui/touch/touchable_object.h"
 
 class ClipPlayer;
 class PulseHint;

@@ -11,7 +11,6 @@
 #include "network/core/apps/app_distributor.h"
 #include "network/core/orvik_network_service.h"
 #include "network/cross_promo/cross_promo_drawer.h"
-#include "network/cross_promo/cross_promo_settings.h"
 #include "network/telemetry/age_gate_telemetry.h"
 #include "network/telemetry/drawer_user_activity.h"
 #include "telemetry/orvik_telemetry.h"

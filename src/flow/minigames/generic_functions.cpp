@@ -16,7 +16,6 @@
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
 #include "video/sign_language/video_window_manager.h"
-#include "worldmap_inhabitants/character_entity_data.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 #include "engine/render/texture.h"
 #include "flow/loading/custom_loading_screen.h"
 #include "flow/minigames/minigame_behaviour.h"
-#include "goals/requests/request.h"
 #include "goals/requests/request_manager.h"
 
 using WorldMap::eMiniGameId;

@@ -1,11 +1,11 @@
 #include "goals/achievements/achievement.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
 #include "engine/base/log.h"
 #include "engine/scene/type_registry.h"
 #include "goals/achievements/achievement_manager.h"
 #include "persistence/save/save_manager.h"
-#include "recipe_engine/reading/step_xml.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 

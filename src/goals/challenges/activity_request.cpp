@@ -1,10 +1,10 @@
 #include "goals/challenges/activity_request.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
 #include "engine/base/log.h"
 #include "engine/platform/random.h"
 #include "goals/requests/request_manager.h"
-#include "recipe_engine/reading/step_xml.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 

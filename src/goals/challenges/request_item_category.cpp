@@ -1,13 +1,13 @@
 #include "goals/challenges/request_item_category.h"
 
 #include "core/extensions/path_helper.h"
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/platform/random.h"
 #include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "persistence/configuration/active_item_manager.h"
-#include "recipe_engine/reading/step_xml.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "goals/requests/request_manager.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
 #include "core/json/orvik_json.h"
 #include "engine/assets/assets.h"
@@ -13,8 +14,6 @@
 #include "goals/requests/request_behaviour.h"
 #include "goals/requests/request_reward.h"
 #include "persistence/save/save_manager.h"
-#include "recipe_engine/reading/step_xml.h"
-#include "worldmap_inhabitants/wishes/wish_manager.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 
@@ -95,7 +94,7 @@ RequestPtr RequestManager::GenerateRequest(const std::string& requestKey, const 
                      requestName);
         return nullptr;
     }
-    const Random::UsingStream chance(WorldMap::Wish::WishManager::CHANCE_STREAM);
+    const Random::UsingStream chance(CHANCE_STREAM);
     RequestPtr request = generator->GenerateRequest(GetRequest(requestName), requestName);
     m_Requests.insert_or_assign(requestName, request);
     return request;

@@ -16,6 +16,8 @@ public:
 
     static constexpr const char* CHALLENGES_PATH = "XML/Challenges/Challenges";
     static constexpr const char* REQUESTS_SAVE_KEY = "RequestsSave";
+    /// The request made for a wish draws on the wishes' own stream of chance.
+    static constexpr const char* CHANCE_STREAM = "Wishes";
 
     static RequestManager& Instance();
     static bool IsInstanceNull();

@@ -1,10 +1,10 @@
 #include "goals/special_orders/special_order_manager.h"
 
+#include "core/extensions/step_xml.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "recipe_engine/reading/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "audio/audio_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
-#include "flow/presentation/sprites/orvik_sprite.h"
 
 void UIToggleButton::Describe(Fields& fields) {
     BaseTouchable::Describe(fields);

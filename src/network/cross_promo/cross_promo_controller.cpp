@@ -25,7 +25,6 @@
 #include "persistence/save/save_manager.h"
 #include "telemetry/orvik_telemetry.h"
 #include "trays/scroller/behaviours/momentum_scroll_behaviour.h"
-#include "trays/scroller/scroll_data.h"
 #include "trays/scroller/scroll_item_controller.h"
 
 namespace Orvik::CrossPromo {

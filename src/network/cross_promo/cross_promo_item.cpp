@@ -25,7 +25,6 @@
 #include "settings/age_gates/challenges/picture_challenges.h"
 #include "telemetry/orvik_telemetry.h"
 #include "trays/scroller/item_container.h"
-#include "trays/scroller/scroll_data_item.h"
 
 namespace Orvik::CrossPromo {
 namespace {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/timing/duration_tracker.h"
 #include "core/values/loose_table.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
-#include "network/telemetry/duration_tracker.h"
 #include "settings/age_gates/age_gate_types.h"
 
 class MeshRenderer;

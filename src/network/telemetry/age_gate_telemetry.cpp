@@ -1,8 +1,8 @@
 #include "network/telemetry/age_gate_telemetry.h"
 
+#include "core/timing/duration_tracker.h"
 #include "engine/base/per_app.h"
 #include "network/core/apps/apps_query_service.h"
-#include "network/telemetry/duration_tracker.h"
 #include "telemetry/orvik_telemetry.h"
 
 #include <cmath>

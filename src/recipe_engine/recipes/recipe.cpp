@@ -1,11 +1,11 @@
 #include "recipe_engine/recipes/recipe.h"
 
+#include "core/extensions/step_xml.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "goals/special_orders/special_order_manager.h"
 #include "persistence/configuration/configuration_manager.h"
-#include "recipe_engine/reading/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_builder.h"
 #include "steps_finishing/decorating/icing_scroll_data_item.h"

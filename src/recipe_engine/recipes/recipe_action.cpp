@@ -1,6 +1,6 @@
 #include "recipe_engine/recipes/recipe_action.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 RecipeAction::RecipeAction(const XmlElement& element) {
     StepXml::Read(element, "type", m_ActionType);

@@ -1,6 +1,6 @@
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cooking/ingredients/ingredient_catalogue.h"
 #include "recipe_engine/items/recipe_item.h"
+#include "recipe_engine/recipes/ingredient_catalogue.h"
 #include "recipe_engine/recipes/recipe.h"
 
 /// Plays a recipe: opens one step's scene after another, and keeps the bowls, tools and totals that outlive a scene.

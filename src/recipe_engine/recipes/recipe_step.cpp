@@ -1,5 +1,6 @@
 #include "recipe_engine/recipes/recipe_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
 #include "core/singletons/core_services.h"
 #include "core/text/invariant.h"
@@ -8,7 +9,6 @@
 #include "localization/i_localization_service.h"
 #include "persistence/configuration/configuration_manager.h"
 #include "persistence/records/data_manager.h"
-#include "recipe_engine/reading/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_builder.h"
 #include "recipe_engine/step_navigation.h"

@@ -1,11 +1,11 @@
 #include "recipe_engine/step_flows/game_flow.h"
 
-#include "activities_creative/utilities/step_activities_enums.h"
+#include "core/extensions/step_xml.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
 #include "goals/achievements/achievement_manager.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "recipe_engine/step_flows/step_activities_enums.h"
 
 namespace {
 

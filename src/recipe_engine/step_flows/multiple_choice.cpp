@@ -1,6 +1,6 @@
 #include "recipe_engine/step_flows/multiple_choice.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 MultipleChoice::MultipleChoice(const XmlElement& choiceAttributes) {
     StepXml::Read(choiceAttributes, "name", m_Id);

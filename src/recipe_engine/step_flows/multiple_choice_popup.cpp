@@ -1,6 +1,6 @@
 #include "recipe_engine/step_flows/multiple_choice_popup.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"

@@ -1,12 +1,12 @@
 #include "recipe_engine/step_flows/step.h"
 
-#include "activities_creative/utilities/step_activities_enums.h"
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/type_registry.h"
 #include "persistence/records/data_manager.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "recipe_engine/step_flows/step_activities_enums.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "recipe_engine/step_navigation.h"
 

@@ -1,6 +1,6 @@
 #include "recipe_engine/step_flows/step_action.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 StepAction::StepAction(const XmlElement& actionAttributes) {
     StepXml::Read(actionAttributes, "actionType", m_ActionType);

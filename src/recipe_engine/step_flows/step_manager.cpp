@@ -1,7 +1,7 @@
 #include "recipe_engine/step_flows/step_manager.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
 #include "audio/audio_manager.h"
+#include "core/loader/game_asset_loader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"

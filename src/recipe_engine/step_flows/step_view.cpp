@@ -1,8 +1,8 @@
 #include "recipe_engine/step_flows/step_view.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
+#include "core/loader/game_asset_loader.h"
 #include "core/pause/pause_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/random.h"

@@ -1,7 +1,7 @@
 #include "steps_finishing/decorating/decorating_step_view.h"
 
+#include "activities_creative/stickers/decorating_sticker_on_stage_manager.h"
 #include "activities_creative/stickers/sticker_game_manager.h"
-#include "activities_creative/stickers/sticker_on_stage_manager.h"
 #include "core/extensions/transform_extensions.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/colliders_3d.h"
@@ -12,7 +12,6 @@
 #include "native/device/hardware_manager.h"
 #include "recipe_engine/items/recipe_item.h"
 #include "recipe_engine/recipes/recipe_manager.h"
-#include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 #include "trays/draggable/dropped_item.h"
 #include "trays/recipe_tray/baking_tray_controller.h"
 #include "trays/recipe_tray/baking_tray_data_controller.h"

@@ -1,6 +1,6 @@
 #include "steps_finishing/dipping/dipping_recipe_step.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 void DippingRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

@@ -1,6 +1,6 @@
 #include "steps_finishing/ice_processor/food_processing_recipe_step.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 void FoodProcessingRecipeStep::LoadStep(const XmlElement& element) {
     BlendRecipeStep::LoadStep(element);

@@ -1,7 +1,7 @@
 #include "steps_finishing/payoff/payoff_recipe_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "goals/special_orders/special_order_manager.h"
-#include "recipe_engine/reading/step_xml.h"
 
 void PayoffRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

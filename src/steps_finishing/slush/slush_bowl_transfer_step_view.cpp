@@ -1,6 +1,6 @@
 #include "steps_finishing/slush/slush_bowl_transfer_step_view.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/slush/slush_machine_bowl.h"
 #include "steps_preparation/transfer/bowl_transfer_controller.h"

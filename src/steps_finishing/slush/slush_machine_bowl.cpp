@@ -1,7 +1,6 @@
 #include "steps_finishing/slush/slush_machine_bowl.h"
 
 #include "cooking/bowls/contents/bowl_content.h"
-#include "cooking/ingredients/ingredient.h"
 #include "engine/base/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
+#include "recipe_engine/recipes/ingredient.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
 

@@ -1,8 +1,8 @@
 #include "steps_preparation/adding/add_food_coloring_recipe_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/singletons/core_services.h"
 #include "localization/i_localization_service.h"
-#include "recipe_engine/reading/step_xml.h"
 #include "steps_preparation/adding/recipe_text.h"
 
 using RecipeText::FormatText;

@@ -1,9 +1,9 @@
 #include "steps_preparation/adding/add_to_anchors_recipe_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "engine/base/strings.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/type_registry.h"
-#include "recipe_engine/reading/step_xml.h"
 
 void AddToAnchorsRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

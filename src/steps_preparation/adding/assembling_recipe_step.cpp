@@ -1,6 +1,6 @@
 #include "steps_preparation/adding/assembling_recipe_step.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 void AssemblingRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

@@ -1,8 +1,8 @@
 #include "steps_preparation/appliances/appliance_recipe_steps.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/text/invariant.h"
 #include "engine/base/log.h"
-#include "recipe_engine/reading/step_xml.h"
 
 void BlendRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

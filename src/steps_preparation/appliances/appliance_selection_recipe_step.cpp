@@ -1,6 +1,6 @@
 #include "steps_preparation/appliances/appliance_selection_recipe_step.h"
 
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 void ApplianceSelectionRecipeStep::LoadStep(const XmlElement& element) {
     RecipeStep::LoadStep(element);

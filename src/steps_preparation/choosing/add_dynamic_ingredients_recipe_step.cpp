@@ -1,10 +1,10 @@
 #include "steps_preparation/choosing/add_dynamic_ingredients_recipe_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/singletons/core_services.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/xml_element.h"
 #include "localization/i_localization_service.h"
-#include "recipe_engine/reading/step_xml.h"
 #include "steps_preparation/adding/recipe_text.h"
 
 namespace {

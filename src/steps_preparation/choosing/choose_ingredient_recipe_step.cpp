@@ -1,9 +1,9 @@
 #include "steps_preparation/choosing/choose_ingredient_recipe_step.h"
 
-#include "cooking/ingredients/ingredient_catalogue.h"
+#include "core/extensions/step_xml.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
-#include "recipe_engine/reading/step_xml.h"
+#include "recipe_engine/recipes/ingredient_catalogue.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 
 void ChooseIngredientRecipeStep::LoadStep(const XmlElement& element) {

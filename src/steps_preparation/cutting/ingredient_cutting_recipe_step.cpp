@@ -1,10 +1,10 @@
 #include "steps_preparation/cutting/ingredient_cutting_recipe_step.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/singletons/core_services.h"
 #include "engine/base/log.h"
 #include "engine/base/xml_element.h"
 #include "localization/i_localization_service.h"
-#include "recipe_engine/reading/step_xml.h"
 
 IngredientCuttingRecipeStep::IngredientCuttingRecipeStep()
     : m_Localization(CoreServices::Get<ILocalizationService>()) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "activities_creative/utilities/touchable_object.h"
 #include "engine/audio/audio_clip.h"
+#include "input_ui/touch/touchable_object.h"
 
 #include <limits>
 

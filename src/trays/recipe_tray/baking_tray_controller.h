@@ -5,7 +5,6 @@
 #include "trays/sliding_tray.h"
 
 #include "engine/audio/audio_clip.h"
-#include "goals/requests/request_item.h"
 
 class BakingPulseHint;
 class BakingTrayDataController;

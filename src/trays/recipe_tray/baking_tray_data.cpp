@@ -1,7 +1,7 @@
 #include "trays/recipe_tray/baking_tray_data.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
-#include "recipe_engine/reading/step_xml.h"
 #include "trays/tray_xml.h"
 
 BakingTrayData::BakingTrayData(const XmlElement& element) {

@@ -3,7 +3,6 @@
 #include "core/logging/deorvik.h"
 #include "engine/scene/fields.h"
 #include "flow/animation/hints/pulse_hint.h"
-#include "recipe_engine/recipes/recipe.h"
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "trays/draggable/draggable_scroll_data_item.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trays/recipe_tray/baking_tray_controller.h"
+#include "trays/requested_items.h"
 
 /// The recipe tray of this game: it points at the items of the character's wish, pulses them with a sound, and keeps
 /// the rest of the scene from reacting while an item is held.

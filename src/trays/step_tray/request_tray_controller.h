@@ -1,6 +1,6 @@
 #pragma once
 
-#include "goals/requests/request_item.h"
+#include "trays/requested_items.h"
 #include "trays/step_tray/custom_tray_controller.h"
 
 class PulseHint;

@@ -1,6 +1,6 @@
 #include "trays/step_tray/tray_data_controller.h"
 
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "core/logging/deorvik.h"
 #include "flow/animation/hints/pulse_hint.h"
 #include "recipe_engine/step_flows/game_reward_item.h"

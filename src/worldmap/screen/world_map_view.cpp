@@ -47,7 +47,6 @@
 #include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
-#include "worldmap_inhabitants/progression/creation_payoffs.h"
 #include "worldmap_inhabitants/progression/slush_payoffs.h"
 #include "worldmap_inhabitants/rewards/reward_entity.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goals/requests/request_manager.h"
 #include "worldmap/mini_game_id.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ public:
     static constexpr const char* FIRST_WISH_SUCCEED_KEY = "FIRST_WISH_SUCCEED";
     /// Wishes and what they ask for draw on this stream of chance: seeded, it gives a recorded play the same wishes
     /// however the map's animations happen to draw.
-    static constexpr const char* CHANCE_STREAM = "Wishes";
+    static constexpr const char* CHANCE_STREAM = RequestManager::CHANCE_STREAM;
 
     static WishManager& Instance();
     static bool IsInstanceNull();

@@ -1,3 +1,4 @@
+#include "activities_creative/stickers/decorating_sticker_on_stage_manager.h"
 #include "engine/scene/scene.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/minigame_manager.h"
@@ -8,7 +9,6 @@
 #include "steps_finishing/cake/cake.h"
 #include "steps_finishing/cake/cake_entity_data.h"
 #include "steps_finishing/decorating/decorating_step_view.h"
-#include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 #include "steps_finishing/payoff/payoff_step_views.h"
 #include "support/engine_test.h"
 #include "support/flow_steps.h"

@@ -1,3 +1,4 @@
+#include "activities_creative/stickers/decorating_sticker_on_stage_manager.h"
 #include "core/startup/module_initializer.h"
 #include "engine/assets/assets.h"
 #include "engine/base/xml_element.h"
@@ -6,7 +7,6 @@
 #include "input_ui/touch/transformable_controller.h"
 #include "recipe_engine/recipes/recipe.h"
 #include "steps_finishing/decorating/decorating_recipe_step.h"
-#include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
 #include "steps_finishing/decorating/icing_recipe_step.h"
 #include "steps_finishing/decorating/icing_tool.h"
 #include "steps_finishing/decorating/sprinkles_canvas.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/timing/duration_tracker.h"
 #include "engine/base/callback.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
-#include "network/telemetry/duration_tracker.h"
 #include "settings/age_gates/age_gate_types.h"
 
 class Texture;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/timing/duration_tracker.h"
 #include "engine/base/callback.h"
-#include "network/telemetry/duration_tracker.h"
 
 #include <string>
 

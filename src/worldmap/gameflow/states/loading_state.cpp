@@ -1,7 +1,6 @@
 #include "worldmap/gameflow/states/loading_state.h"
 
 #include "recipe_engine/recipes/recipe_manager.h"
-#include "recipe_engine/recipes/recipe_step.h"
 #include "worldmap/entities/entity_manager.h"
 
 namespace WorldMap::GameFlow {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/extensions/enum_extensions.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/xml_element.h"
-#include "recipe_engine/units/baking_enums.h"
 
 /// What recipe files and step-flow files spell alike. A `Read` leaves the value alone when the attribute is absent.
 namespace StepXml {
@@ -33,7 +33,7 @@ void Read(const XmlElement& element, std::string_view name, E& value) {
     if (text == nullptr) {
         return;
     }
-    if (const std::optional<E> parsed = ParseEnum<E>(BakingEnums::AssetNameToEnum(*text))) {
+    if (const std::optional<E> parsed = ParseEnum<E>(EnumExtensions::AssetNameToEnum(*text))) {
         value = *parsed;
     } else {
         LogBadAttribute(element, name);

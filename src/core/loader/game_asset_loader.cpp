@@ -1,4 +1,4 @@
-#include "activities_creative/utilities/game_asset_loader.h"
+#include "core/loader/game_asset_loader.h"
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"

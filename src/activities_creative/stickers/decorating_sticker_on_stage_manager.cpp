@@ -1,4 +1,4 @@
-#include "steps_finishing/decorating/decorating_sticker_on_stage_manager.h"
+#include "activities_creative/stickers/decorating_sticker_on_stage_manager.h"
 
 #include "engine/physics/colliders_2d.h"
 #include "engine/render/material.h"

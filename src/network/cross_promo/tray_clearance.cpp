@@ -1,4 +1,4 @@
-#include "flow/menus/tray_clearance.h"
+#include "network/cross_promo/tray_clearance.h"
 
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include "engine/scene/frame.h"
 #include "flow/presentation/cameras/reposition_to_resize_cam.h"
 #include "network/cross_promo/cross_promo_drawer.h"
-#include "network/cross_promo/cross_promo_ui.h"
 
 void TrayClearance::Describe(Fields& fields) {
     Component::Describe(fields);

@@ -1,4 +1,4 @@
-#include "activities_creative/utilities/touchable_object.h"
+#include "input_ui/touch/touchable_object.h"
 
 #include "core/values/boxed.h"
 #include "engine/physics/collider.h"

@@ -1,4 +1,4 @@
-#include "recipe_engine/reading/step_xml.h"
+#include "core/extensions/step_xml.h"
 
 #include "core/extensions/xml_element_extensions.h"
 #include "core/text/invariant.h"

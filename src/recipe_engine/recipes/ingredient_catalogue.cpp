@@ -1,10 +1,10 @@
-#include "cooking/ingredients/ingredient_catalogue.h"
+#include "recipe_engine/recipes/ingredient_catalogue.h"
 
+#include "core/extensions/step_xml.h"
 #include "core/extensions/xml_element_extensions.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
-#include "recipe_engine/reading/step_xml.h"
 
 using XmlElementExtensions::GetElementsByTagName;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cooking/ingredients/ingredient.h"
+#include "recipe_engine/recipes/ingredient.h"
 
 struct XmlElement;
 

@@ -1,4 +1,4 @@
-#include "network/telemetry/duration_tracker.h"
+#include "core/timing/duration_tracker.h"
 
 #include "engine/platform/wall_clock.h"
 

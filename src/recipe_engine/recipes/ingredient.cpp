@@ -1,4 +1,4 @@
-#include "cooking/ingredients/ingredient.h"
+#include "recipe_engine/recipes/ingredient.h"
 
 #include "core/text/invariant.h"
 #include "engine/base/enum_names.h"
