@@ -65,11 +65,11 @@ void AdvertisementHelper::SetCanShowAdvertisements(Delegate<bool()> predicate) {
 // Queries.
 
 bool AdvertisementHelper::IsAttemptingToShowAd() {
-    return State().isAttemptingToShowAd;
+    return State().m_IsAttemptingToShowAd;
 }
 
 bool AdvertisementHelper::Initialized() {
-    return State().initializeCompleted;
+    return State().m_InitializeCompleted;
 }
 
 bool AdvertisementHelper::IsAdvertisementEnabled() {
@@ -77,76 +77,76 @@ bool AdvertisementHelper::IsAdvertisementEnabled() {
 }
 
 const std::string& AdvertisementHelper::LocationBeingShown() {
-    return State().locationBeingShown;
+    return State().m_LocationBeingShown;
 }
 
 const std::string& AdvertisementHelper::LocationBeingCached() {
-    return State().locationBeingCached;
+    return State().m_LocationBeingCached;
 }
 
 const std::string& AdvertisementHelper::LocationPrefix() {
-    return State().locationPrefix;
+    return State().m_LocationPrefix;
 }
 
 const std::string& AdvertisementHelper::ViewLocation() {
-    return State().viewLocation;
+    return State().m_ViewLocation;
 }
 
 const std::string& AdvertisementHelper::LastServedService() {
-    return State().lastServedService;
+    return State().m_LastServedService;
 }
 
 double AdvertisementHelper::LastShownTime() {
-    return State().lastShownTime;
+    return State().m_LastShownTime;
 }
 
 AdService* AdvertisementHelper::CurrentProcessingAdService() {
-    return State().currentProcessingAdService.get();
+    return State().m_CurrentProcessingAdService.get();
 }
 
 AdvertisementHelper::Configuration_t& AdvertisementHelper::Configuration() {
     InitConfiguration();
-    return *State().configuration;
+    return *State().m_Configuration;
 }
 
 AdType AdvertisementHelper::CurrentAdType() {
-    return State().currentAdType;
+    return State().m_CurrentAdType;
 }
 
 void AdvertisementHelper::SetCurrentAdType(AdType type) {
-    State().currentAdType = type;
+    State().m_CurrentAdType = type;
 }
 
 const std::string& AdvertisementHelper::SecondaryAdService() {
-    return State().secondaryAdService;
+    return State().m_SecondaryAdService;
 }
 
 void AdvertisementHelper::SetSecondaryAdService(const std::string& service) {
-    State().secondaryAdService = service;
+    State().m_SecondaryAdService = service;
 }
 
 bool AdvertisementHelper::RewardedAdFailedToShow() {
-    return State().rewardedAdFailedToShow;
+    return State().m_RewardedAdFailedToShow;
 }
 
 void AdvertisementHelper::SetRewardedAdFailedToShow(bool hasFailed) {
-    State().rewardedAdFailedToShow = hasFailed;
+    State().m_RewardedAdFailedToShow = hasFailed;
 }
 
 std::vector<AdService*> AdvertisementHelper::RegisteredServices() {
     std::vector<AdService*> services;
-    for (const auto& [name, service] : State().advertisements) {
+    for (const auto& [name, service] : State().m_Advertisements) {
         services.push_back(service.get());
     }
     return services;
 }
 
 size_t AdvertisementHelper::ServiceCount() {
-    return State().advertisements.size();
+    return State().m_Advertisements.size();
 }
 
 AdWrapper* AdvertisementHelper::WrapperAt(size_t index) {
-    auto& services = State().advertisements;
+    auto& services = State().m_Advertisements;
     return index < services.size()
                ? &std::next(services.begin(), static_cast<ptrdiff_t>(index))->second->Advertisement()
                : nullptr;
@@ -167,7 +167,7 @@ bool AdvertisementHelper::IsAdBeingDisplayed() {
 }
 
 bool AdvertisementHelper::HasAdServicesInRegistry() {
-    return !State().advertisements.empty();
+    return !State().m_Advertisements.empty();
 }
 
 bool AdvertisementHelper::IsUsing3rdPartySDK() {
@@ -180,7 +180,7 @@ bool AdvertisementHelper::IsUsingAdsSDKs(bool) {
 }
 
 int AdvertisementHelper::GetRewardCurrencyValue(const std::string& location) {
-    const auto& cached = State().lastCachedRewardAd;
+    const auto& cached = State().m_LastCachedRewardAd;
     if (cached.Location == location && cached.CurrencyValue > 0) {
         return cached.CurrencyValue;
     }
@@ -197,7 +197,7 @@ int AdvertisementHelper::GetRewardCurrencyValue(const std::string& location) {
 }
 
 std::string AdvertisementHelper::GetRewardCurrencyType(const std::string& location) {
-    const auto& cached = State().lastCachedRewardAd;
+    const auto& cached = State().m_LastCachedRewardAd;
     if (cached.Location == location && cached.CurrencyType != "None") {
         return cached.CurrencyType;
     }
@@ -218,7 +218,7 @@ int AdvertisementHelper::IntroAdvertisementTimeOutTime() {
 }
 
 const AdvertisementHelper::AdEntry& AdvertisementHelper::LastCachedRewardAd() {
-    return State().lastCachedRewardAd;
+    return State().m_LastCachedRewardAd;
 }
 
 // The registry.
@@ -228,25 +228,25 @@ bool AdvertisementHelper::IsListed(const std::string& serviceName) {
 }
 
 bool AdvertisementHelper::CanRegisterService(const std::string& serviceName) {
-    return !State().advertisements.contains(serviceName);
+    return !State().m_Advertisements.contains(serviceName);
 }
 
 void AdvertisementHelper::RegisterAdvertisement(const std::shared_ptr<AdWrapper>& advertisement,
                                                 const std::string& serviceName) {
     auto listener = std::make_shared<AdStatusListener>(serviceName);
-    State().advertisements.insert_or_assign(serviceName,
-                                            std::make_shared<AdService>(serviceName, advertisement, listener, 0));
+    State().m_Advertisements.insert_or_assign(serviceName,
+                                              std::make_shared<AdService>(serviceName, advertisement, listener, 0));
 }
 
 AdService* AdvertisementHelper::GetAdServiceFromName(const std::string& serviceName) {
-    auto& services = State().advertisements;
+    auto& services = State().m_Advertisements;
     const auto found = services.find(serviceName);
     return found == services.end() ? nullptr : found->second.get();
 }
 
 void AdvertisementHelper::InitializeServices() {
     HelperState& state = State();
-    if (!state.onServerResponseReceived) {
+    if (!state.m_OnServerResponseReceived) {
         return;
     }
     for (const std::string& name : Configuration().AdServices()) {
@@ -257,7 +257,7 @@ void AdvertisementHelper::InitializeServices() {
 }
 
 void AdvertisementHelper::UpdateReadyStatus() {
-    for (const auto& [name, service] : State().advertisements) {
+    for (const auto& [name, service] : State().m_Advertisements) {
         if (IsListed(name) && !service->Advertisement().Initialized()) {
             return;
         }
@@ -288,7 +288,7 @@ void AdvertisementHelper::RefreshCache() {
     if (CurrentProcessingAdService()) {
         return;
     }
-    for (const auto& [name, service] : State().advertisements) {
+    for (const auto& [name, service] : State().m_Advertisements) {
         AdWrapper& wrapper = service->Advertisement();
         AdStatusListener& listener = service->Listener();
         if (wrapper.Configuration() && wrapper.Configuration()->Enabled() && IsListed(name) &&
@@ -300,7 +300,7 @@ void AdvertisementHelper::RefreshCache() {
 }
 
 bool AdvertisementHelper::IsCacheRefreshing() {
-    for (const auto& [name, service] : State().advertisements) {
+    for (const auto& [name, service] : State().m_Advertisements) {
         const AdWrapper& wrapper = service->Advertisement();
         if (wrapper.Configuration() && wrapper.Configuration()->Enabled() && IsListed(name) &&
             service->Listener().RefreshRequested) {
@@ -334,69 +334,69 @@ void AdvertisementHelper::OnAdPromptShown(const std::string& location) {
 
 void AdvertisementHelper::Initialize() {
     HelperState& state = State();
-    if (state.initializeStarted) {
+    if (state.m_InitializeStarted) {
         return;
     }
-    state.initializeStarted = true;
+    state.m_InitializeStarted = true;
     Debugging::AdvertisementConsole::Load();
     SaveManager& save = SaveManager::Instance();
-    state.lastCountryInitialized = save.Load(LAST_COUNTRY_INITIALIZED, DataServerClient::ClientCountryCode());
-    state.adServiceIndex = save.Load(ADVERTISEMENT_INDEX_SAVE_KEY, state.adServiceIndex);
-    state.lastServedService = save.Load(LAST_SUCCESSFUL_SERVICE_KEY, state.lastServedService);
+    state.m_LastCountryInitialized = save.Load(LAST_COUNTRY_INITIALIZED, DataServerClient::ClientCountryCode());
+    state.m_AdServiceIndex = save.Load(ADVERTISEMENT_INDEX_SAVE_KEY, state.m_AdServiceIndex);
+    state.m_LastServedService = save.Load(LAST_SUCCESSFUL_SERVICE_KEY, state.m_LastServedService);
     Telemetry::AdvertisementTelemetry::LoadAdWatchedCount();
     UpdateConfiguration();
-    state.playTimeTracker = std::make_unique<Utilities::PlayTimeTracker>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE);
-    state.playTimeTracker->StartTimer();
+    state.m_PlayTimeTracker = std::make_unique<Utilities::PlayTimeTracker>(DEFAULT_TOTAL_PLAY_TIME_TIMER_VALUE);
+    state.m_PlayTimeTracker->StartTimer();
 }
 
 void AdvertisementHelper::UpdateConfiguration() {
     HelperState& state = State();
-    if (!state.configuration) {
+    if (!state.m_Configuration) {
         InitConfiguration();
     } else {
-        state.configuration->Load();
+        state.m_Configuration->Load();
     }
 }
 
 void AdvertisementHelper::InitConfiguration() {
     HelperState& state = State();
-    if (state.configuration) {
+    if (state.m_Configuration) {
         return;
     }
-    state.configuration = DynamicConfiguration::Create<HelperConfiguration>();
+    state.m_Configuration = DynamicConfiguration::Create<HelperConfiguration>();
     const Callback<DynamicConfiguration&> handler(&OnResponseReceivedFromServer);
-    state.configuration->ServerResponseReceived.Remove(handler);
-    state.configuration->ServerResponseReceived.Add(handler);
-    state.configuration->Load();
+    state.m_Configuration->ServerResponseReceived.Remove(handler);
+    state.m_Configuration->ServerResponseReceived.Add(handler);
+    state.m_Configuration->Load();
 }
 
 void AdvertisementHelper::OnResponseReceivedFromServer(DynamicConfiguration&) {
     HelperState& state = State();
-    state.onServerResponseReceived = true;
+    state.m_OnServerResponseReceived = true;
     CheckCountryChange(DataServerClient::ClientCountryCode());
-    if (state.initializeStarted && !state.initializeCompleted) {
-        state.initializeCompleted = true;
-        state.initializeStarted = false;
+    if (state.m_InitializeStarted && !state.m_InitializeCompleted) {
+        state.m_InitializeCompleted = true;
+        state.m_InitializeStarted = false;
     }
     OrvikTelemetry::SetUserProperty("AD_PRIORITY_TYPE", EnumName(Configuration().AdPriorityType()));
     UpdateUnderageStatus();
     state.onServerResponseReceivedCallback.Raise();
     // A service whose own answer came first waits for this one; the order of the two answers is not fixed.
-    if (state.initializeCompleted) {
+    if (state.m_InitializeCompleted) {
         InitializeServices();
     }
 }
 
 void AdvertisementHelper::ResetAll() {
     HelperState& state = State();
-    state.isAttemptingToShowAd = false;
-    state.initializeStarted = false;
-    state.initializeCompleted = false;
-    state.locationBeingShown.clear();
-    state.locationBeingCached.clear();
-    state.locationPrefix.clear();
-    state.viewLocation.clear();
-    state.secondaryAdService.clear();
+    state.m_IsAttemptingToShowAd = false;
+    state.m_InitializeStarted = false;
+    state.m_InitializeCompleted = false;
+    state.m_LocationBeingShown.clear();
+    state.m_LocationBeingCached.clear();
+    state.m_LocationPrefix.clear();
+    state.m_ViewLocation.clear();
+    state.m_SecondaryAdService.clear();
     // Neither finish step may start another request while everything is being reset.
     const std::deque<std::shared_ptr<AdRequest>> waiting = [] {
         std::deque<std::shared_ptr<AdRequest>> requests;
@@ -411,11 +411,11 @@ void AdvertisementHelper::ResetAll() {
         AdRequestQueue::Add(request);
     }
     state.advertisementsReady.Clear();
-    if (state.configuration) {
-        state.configuration->ServerResponseReceived.Remove(
+    if (state.m_Configuration) {
+        state.m_Configuration->ServerResponseReceived.Remove(
             Callback<DynamicConfiguration&>(&OnResponseReceivedFromServer));
     }
-    state.configuration = nullptr;
+    state.m_Configuration = nullptr;
 }
 
 } // namespace Orvik::Advertisements

@@ -23,11 +23,11 @@ using OrvikStudios::AgeGates::eChallengeType;
 } // namespace
 
 void AdvertisementHelper::ReOrderAdServiceList() {
-    std::deque<std::string>& queue = State().listOfAdServices;
+    std::deque<std::string>& queue = State().m_ListOfAdServices;
     if (queue.empty() || Configuration().AdPriorityType() != PriorityType::CYCLE) {
         return;
     }
-    const size_t turns = static_cast<size_t>(std::max(State().adServiceIndex, 0)) % queue.size();
+    const size_t turns = static_cast<size_t>(std::max(State().m_AdServiceIndex, 0)) % queue.size();
     std::rotate(queue.begin(), queue.begin() + static_cast<ptrdiff_t>(turns), queue.end());
     if (const Services::AdService* front = GetAdServiceFromName(queue.front());
         front && front->Listener().DidSucceedLastAttempt) {
@@ -39,7 +39,7 @@ void AdvertisementHelper::MoveToNextService() {
     if (Configuration().AdPriorityType() != PriorityType::CYCLE) {
         return;
     }
-    int& index = State().adServiceIndex;
+    int& index = State().m_AdServiceIndex;
     ++index;
     if (index >= static_cast<int>(Configuration().AdServices().size())) {
         index = 0;
@@ -48,7 +48,7 @@ void AdvertisementHelper::MoveToNextService() {
 }
 
 int AdvertisementHelper::GetAdServiceIndex() {
-    return State().adServiceIndex;
+    return State().m_AdServiceIndex;
 }
 
 bool AdvertisementHelper::IsUnknownCountryCode(const std::string& countryCode) {
@@ -62,8 +62,8 @@ void AdvertisementHelper::CheckCountryChange(const std::string& newCountry) {
     SaveManager* save = SaveManager::Find();
     // Compared with the country saved at the last answer, so that a move resets the audience once, not at every
     // later answer of the run.
-    const std::string lastCountry =
-        save ? save->Load(LAST_COUNTRY_INITIALIZED, State().lastCountryInitialized) : State().lastCountryInitialized;
+    const std::string lastCountry = save ? save->Load(LAST_COUNTRY_INITIALIZED, State().m_LastCountryInitialized)
+                                         : State().m_LastCountryInitialized;
     if (!IsUnknownCountryCode(lastCountry) && lastCountry != newCountry) {
         ResetAttemptCount();
         if (save) {

@@ -38,6 +38,15 @@ bool IsShuttingDown() {
     return Application::Current().IsQuitting();
 }
 
+/// A location's count is saved under the location's own name, so that it outlives the session.
+void LoadAttempt(const std::string& location, int& count) {
+    count = SaveManager::Instance().Load(location, count);
+}
+
+void SaveAttempt(const std::string& location, int count) {
+    SaveManager::Instance().Save(location, count);
+}
+
 } // namespace
 
 // Requests.
@@ -68,7 +77,7 @@ void AdvertisementHelper::ShowRewardAdvertisement(const std::string& location, b
 }
 
 void AdvertisementHelper::PreloadAdvertisement(const std::string& location, bool ignorePlaytimeTimer) {
-    State().ignorePlaytimeTimer = ignorePlaytimeTimer;
+    State().m_IgnorePlaytimeTimer = ignorePlaytimeTimer;
     Enqueue(std::make_shared<Advertisement>(location), AdRequest::eType::PRELOAD_AD);
 }
 
@@ -77,7 +86,7 @@ void AdvertisementHelper::PreLoadInterstitial(const std::string& location) {
 }
 
 void AdvertisementHelper::PreloadRewardAdvertisement(const std::string& location, bool ignorePlaytimeTimer) {
-    State().ignorePlaytimeTimer = ignorePlaytimeTimer;
+    State().m_IgnorePlaytimeTimer = ignorePlaytimeTimer;
     Enqueue(std::make_shared<Advertisement>(location), AdRequest::eType::PRELOAD_REWARD_AD);
 }
 
@@ -85,7 +94,7 @@ void AdvertisementHelper::ShowTelemetryInterstitial(const std::string& eventName
     // Every telemetry event comes here, from the first on. Until the facade has a configuration its defaults hold, and
     // they have ads off, so none is made here.
     const HelperState* state = PerApp<HelperState>::Find();
-    if (!state || !state->configuration || !IsAdvertisementEnabled() || eventName == "ADIMPRESSION") {
+    if (!state || !state->m_Configuration || !IsAdvertisementEnabled() || eventName == "ADIMPRESSION") {
         return;
     }
     if (Contains(Configuration().ListOfEnabledTelemetryLocations(), eventName)) {
@@ -97,14 +106,14 @@ void AdvertisementHelper::ShowTelemetryInterstitial(const std::string& eventName
 
 void AdvertisementHelper::ProcessQueue() {
     HelperState& state = State();
-    if (state.currentProcessingAdService || IsShuttingDown()) {
+    if (state.m_CurrentProcessingAdService || IsShuttingDown()) {
         return;
     }
     // Each path of a request ends in a finish step that comes back here, so the queue drains one at a time.
     while (std::shared_ptr<AdRequest> request = AdRequestQueue::Get()) {
-        state.currentProcessingAdRequest = request;
+        state.m_CurrentProcessingAdRequest = request;
         if (!request->Ad()) {
-            state.currentProcessingAdRequest = nullptr;
+            state.m_CurrentProcessingAdRequest = nullptr;
             continue;
         }
         switch (request->Type()) {
@@ -117,7 +126,7 @@ void AdvertisementHelper::ProcessQueue() {
             DisplayAd(request);
             return;
         case AdRequest::eType::NONE:
-            state.currentProcessingAdRequest = nullptr;
+            state.m_CurrentProcessingAdRequest = nullptr;
             break;
         }
     }
@@ -126,7 +135,7 @@ void AdvertisementHelper::ProcessQueue() {
 void AdvertisementHelper::FillServiceNames() {
     HelperState& state = State();
     const std::vector<std::string>& names = Configuration().AdServices();
-    state.listOfAdServices.assign(names.begin(), names.end());
+    state.m_ListOfAdServices.assign(names.begin(), names.end());
     ReOrderAdServiceList();
 }
 
@@ -134,9 +143,9 @@ void AdvertisementHelper::FillServiceNames() {
 
 void AdvertisementHelper::PreloadAd(const std::shared_ptr<AdRequest>& request) {
     HelperState& state = State();
-    state.locationBeingCached = request->Ad()->Location();
+    state.m_LocationBeingCached = request->Ad()->Location();
     const bool isReward = request->Type() == AdRequest::eType::PRELOAD_REWARD_AD;
-    if (CanShowAdvertisement(state.locationBeingCached, state.ignorePlaytimeTimer) && IsAdvertisementEnabled()) {
+    if (CanShowAdvertisement(state.m_LocationBeingCached, state.m_IgnorePlaytimeTimer) && IsAdvertisementEnabled()) {
         FillServiceNames();
         CacheAdvertisement();
         return;
@@ -146,19 +155,19 @@ void AdvertisementHelper::PreloadAd(const std::shared_ptr<AdRequest>& request) {
 
 void AdvertisementHelper::CacheAdvertisement() {
     HelperState& state = State();
-    const std::shared_ptr<AdRequest> request = state.currentProcessingAdRequest;
+    const std::shared_ptr<AdRequest> request = state.m_CurrentProcessingAdRequest;
     const bool isReward = !request || request->Type() != AdRequest::eType::PRELOAD_AD;
-    if (isReward && state.rewardedAdFailedToShow) {
+    if (isReward && state.m_RewardedAdFailedToShow) {
         EndPreloadWith(false, true);
         return;
     }
-    while (!state.listOfAdServices.empty()) {
-        const std::string name = Strings::ToUpper(state.listOfAdServices.front());
-        state.listOfAdServices.pop_front();
-        if (!name.empty() && state.advertisements.contains(name)) {
-            state.currentProcessingAdService = state.advertisements.at(name);
+    while (!state.m_ListOfAdServices.empty()) {
+        const std::string name = Strings::ToUpper(state.m_ListOfAdServices.front());
+        state.m_ListOfAdServices.pop_front();
+        if (!name.empty() && state.m_Advertisements.contains(name)) {
+            state.m_CurrentProcessingAdService = state.m_Advertisements.at(name);
         }
-        const std::shared_ptr<AdService> service = state.currentProcessingAdService;
+        const std::shared_ptr<AdService> service = state.m_CurrentProcessingAdService;
         if (isReward && service && !service->Advertisement().IsAdsSDK()) {
             continue;
         }
@@ -169,14 +178,14 @@ void AdvertisementHelper::CacheAdvertisement() {
         service->Listener().SendServiceStatus(Status::AD_CACHE_REQUESTED);
         const Callback<bool> callback =
             isReward ? Callback<bool>(&RewardAdResultPreloadCallback) : Callback<bool>(&AdResultPreloadCallback);
-        service->Advertisement().PreloadAdvertisement(state.locationBeingCached, {}, 0, callback);
+        service->Advertisement().PreloadAdvertisement(state.m_LocationBeingCached, {}, 0, callback);
         return;
     }
     EndPreloadWith(false, isReward);
 }
 
 void AdvertisementHelper::AdResultPreloadCallback(bool success) {
-    const std::shared_ptr<AdRequest> request = State().currentProcessingAdRequest;
+    const std::shared_ptr<AdRequest> request = State().m_CurrentProcessingAdRequest;
     if (!request || request->Type() != AdRequest::eType::PRELOAD_AD) {
         return;
     }
@@ -188,7 +197,7 @@ void AdvertisementHelper::AdResultPreloadCallback(bool success) {
 }
 
 void AdvertisementHelper::RewardAdResultPreloadCallback(bool success) {
-    const std::shared_ptr<AdRequest> request = State().currentProcessingAdRequest;
+    const std::shared_ptr<AdRequest> request = State().m_CurrentProcessingAdRequest;
     if (!request || request->Type() != AdRequest::eType::PRELOAD_REWARD_AD) {
         return;
     }
@@ -201,7 +210,7 @@ void AdvertisementHelper::RewardAdResultPreloadCallback(bool success) {
 
 // The result is raised once, when the request has ended and the next one has started.
 void AdvertisementHelper::EndPreloadWith(bool success, bool isReward) {
-    const std::string location = State().locationBeingCached;
+    const std::string location = State().m_LocationBeingCached;
     if (success && isReward) {
         FinishedCachingReward();
     } else {
@@ -217,20 +226,20 @@ void AdvertisementHelper::EndPreloadWith(bool success, bool isReward) {
 
 void AdvertisementHelper::FinishedCaching() {
     HelperState& state = State();
-    state.locationBeingCached.clear();
-    state.currentProcessingAdRequest = nullptr;
-    if (state.currentProcessingAdService) {
-        state.currentProcessingAdService->Advertisement().CleanHandlerInstance();
+    state.m_LocationBeingCached.clear();
+    state.m_CurrentProcessingAdRequest = nullptr;
+    if (state.m_CurrentProcessingAdService) {
+        state.m_CurrentProcessingAdService->Advertisement().CleanHandlerInstance();
     }
-    state.currentProcessingAdService = nullptr;
-    state.listOfAdServices.clear();
+    state.m_CurrentProcessingAdService = nullptr;
+    state.m_ListOfAdServices.clear();
     ProcessQueue();
 }
 
 void AdvertisementHelper::FinishedCachingReward() {
     HelperState& state = State();
-    if (state.currentProcessingAdService) {
-        state.lastCachedRewardAd = state.currentProcessingAdService->Advertisement().CachedAd();
+    if (state.m_CurrentProcessingAdService) {
+        state.m_LastCachedRewardAd = state.m_CurrentProcessingAdService->Advertisement().CachedAd();
     }
     FinishedCaching();
 }
@@ -239,7 +248,7 @@ void AdvertisementHelper::FinishedCachingReward() {
 
 bool AdvertisementHelper::IsViewCheckPassing() {
     const std::optional<std::string> top = TopViewName();
-    return top && *top == State().viewLocation;
+    return top && *top == State().m_ViewLocation;
 }
 
 void AdvertisementHelper::DisplayAd(const std::shared_ptr<AdRequest>& request) {
@@ -251,77 +260,77 @@ void AdvertisementHelper::DisplayAd(const std::shared_ptr<AdRequest>& request) {
         return;
     }
     const std::optional<std::string> top = TopViewName();
-    state.viewLocation = top.value_or("");
+    state.m_ViewLocation = top.value_or("");
     const bool isViewCheckPassing = top && request->ViewLocation() && *top == *request->ViewLocation();
     FillServiceNames();
-    if (state.listOfAdServices.empty() || !isViewCheckPassing) {
-        state.viewLocation.clear();
+    if (state.m_ListOfAdServices.empty() || !isViewCheckPassing) {
+        state.m_ViewLocation.clear();
         ShowFailed();
         return;
     }
-    state.locationBeingShown = ad.Location();
-    state.locationPrefix = ad.LocationPrefix();
-    state.isAttemptingToShowAd = true;
+    state.m_LocationBeingShown = ad.Location();
+    state.m_LocationPrefix = ad.LocationPrefix();
+    state.m_IsAttemptingToShowAd = true;
     IncreaseAttempt();
-    state.requestedReward = ad.RewardValue();
+    state.m_RequestedReward = ad.RewardValue();
     ShowAd(ad.IgnoreTimersValue());
 }
 
 void AdvertisementHelper::ShowAd(bool ignoreTimers) {
     HelperState& state = State();
-    if (state.listOfAdServices.empty() || !IsViewCheckPassing()) {
+    if (state.m_ListOfAdServices.empty() || !IsViewCheckPassing()) {
         ShowFailed();
         return;
     }
-    const std::string name = Strings::ToUpper(state.listOfAdServices.front());
-    state.listOfAdServices.pop_front();
-    if (state.currentProcessingAdRequest && state.currentProcessingAdRequest->Ad()) {
-        ignoreTimers = state.currentProcessingAdRequest->Ad()->IgnoreTimersValue();
+    const std::string name = Strings::ToUpper(state.m_ListOfAdServices.front());
+    state.m_ListOfAdServices.pop_front();
+    if (state.m_CurrentProcessingAdRequest && state.m_CurrentProcessingAdRequest->Ad()) {
+        ignoreTimers = state.m_CurrentProcessingAdRequest->Ad()->IgnoreTimersValue();
     }
     if (state.canShowAdvertisements && !state.canShowAdvertisements()) {
         ShowFailed();
         return;
     }
-    const int frequency = LocationAttemptCount(state.locationBeingShown);
-    if (state.advertisements.contains(name)) {
-        state.currentProcessingAdService = state.advertisements.at(name);
+    const int frequency = LocationAttemptCount(state.m_LocationBeingShown);
+    if (state.m_Advertisements.contains(name)) {
+        state.m_CurrentProcessingAdService = state.m_Advertisements.at(name);
     }
-    const std::shared_ptr<AdService> service = state.currentProcessingAdService;
+    const std::shared_ptr<AdService> service = state.m_CurrentProcessingAdService;
     if (!service) {
         AdResultCallback(false);
         return;
     }
     service->Listener().SendServiceStatus(Status::AD_DISPLAY_REQUESTED);
     if (ignoreTimers) {
-        service->Advertisement().ShowAd(state.locationBeingShown, state.requestedReward, &AdResultCallback);
+        service->Advertisement().ShowAd(state.m_LocationBeingShown, state.m_RequestedReward, &AdResultCallback);
     } else {
-        service->Advertisement().ShowInterstitial(state.locationBeingShown, state.locationPrefix, state.requestedReward,
-                                                  frequency, &AdResultCallback, false);
+        service->Advertisement().ShowInterstitial(state.m_LocationBeingShown, state.m_LocationPrefix,
+                                                  state.m_RequestedReward, frequency, &AdResultCallback, false);
     }
 }
 
 void AdvertisementHelper::AdResultCallback(bool success) {
     HelperState& state = State();
-    if (!state.isAttemptingToShowAd) {
+    if (!state.m_IsAttemptingToShowAd) {
         return;
     }
     if (!success) {
         ShowAd(false);
         return;
     }
-    const std::shared_ptr<AdService> service = state.currentProcessingAdService;
+    const std::shared_ptr<AdService> service = state.m_CurrentProcessingAdService;
     if (service) {
-        state.lastServedService = service->ServiceName();
-        SaveManager::Instance().Save(LAST_SUCCESSFUL_SERVICE_KEY, state.lastServedService);
-        for (const auto& [name, registered] : state.advertisements) {
+        state.m_LastServedService = service->ServiceName();
+        SaveManager::Instance().Save(LAST_SUCCESSFUL_SERVICE_KEY, state.m_LastServedService);
+        for (const auto& [name, registered] : state.m_Advertisements) {
             registered->Listener().DidSucceedLastAttempt = false;
         }
         service->Listener().DidSucceedLastAttempt = true;
     }
-    if (state.currentAdType != AdType::HubButton) {
-        state.lastShownTime = Utilities::AdUtils::GetUnixTimestamp();
+    if (state.m_CurrentAdType != AdType::HubButton) {
+        state.m_LastShownTime = Utilities::AdUtils::GetUnixTimestamp();
     }
-    AdWrapper::UpdateMaxAdsTimeStamp(state.currentAdType);
+    AdWrapper::UpdateMaxAdsTimeStamp(state.m_CurrentAdType);
     UpdateAdsShownToday();
     state.onAdSuccess.Raise();
     ShowAdvertisementFinished();
@@ -334,22 +343,22 @@ void AdvertisementHelper::ShowFailed() {
 
 void AdvertisementHelper::ShowAdvertisementFinished() {
     HelperState& state = State();
-    state.isAttemptingToShowAd = false;
-    state.listOfAdServices.clear();
-    state.locationBeingShown.clear();
-    state.currentAdType = AdType::None;
-    if (state.currentProcessingAdService) {
-        state.currentProcessingAdService->Advertisement().CleanHandlerInstance();
+    state.m_IsAttemptingToShowAd = false;
+    state.m_ListOfAdServices.clear();
+    state.m_LocationBeingShown.clear();
+    state.m_CurrentAdType = AdType::None;
+    if (state.m_CurrentProcessingAdService) {
+        state.m_CurrentProcessingAdService->Advertisement().CleanHandlerInstance();
     }
-    state.currentProcessingAdService = nullptr;
-    state.currentProcessingAdRequest = nullptr;
-    state.requestedReward = 0.0f;
+    state.m_CurrentProcessingAdService = nullptr;
+    state.m_CurrentProcessingAdRequest = nullptr;
+    state.m_RequestedReward = 0.0f;
     state.onAdResult.Raise();
     ProcessQueue();
 }
 
 void AdvertisementHelper::UpdateAdsShownToday() {
-    if (State().currentAdType != AdType::Reward) {
+    if (State().m_CurrentAdType != AdType::Reward) {
         return;
     }
     SaveManager& save = SaveManager::Instance();
@@ -358,41 +367,42 @@ void AdvertisementHelper::UpdateAdsShownToday() {
 
 int AdvertisementHelper::IncreaseAttempt() {
     HelperState& state = State();
-    const std::string location = state.locationBeingShown;
+    const std::string location = state.m_LocationBeingShown;
     if (location.empty()) {
         return 0;
     }
-    int& count = state.locationAttemptCount[location];
-    count = SaveManager::Instance().Load(location, count) + 1;
-    SaveManager::Instance().Save(location, count);
+    int& count = state.m_LocationAttemptCount[location];
+    LoadAttempt(location, count);
+    ++count;
+    SaveAttempt(location, count);
     return count;
 }
 
 void AdvertisementHelper::ResetAttemptCount() {
     HelperState& state = State();
-    for (const auto& [location, count] : state.locationAttemptCount) {
+    for (const auto& [location, count] : state.m_LocationAttemptCount) {
         if (SaveManager* save = SaveManager::Find()) {
             save->Remove(location);
         }
     }
-    state.locationAttemptCount.clear();
+    state.m_LocationAttemptCount.clear();
 }
 
 int AdvertisementHelper::LocationAttemptCount(const std::string& location) {
-    return IDictionaryExtensions::GetValue(State().locationAttemptCount, location, 0);
+    return IDictionaryExtensions::GetValue(State().m_LocationAttemptCount, location, 0);
 }
 
 bool AdvertisementHelper::CanShowAdvertisement(const std::string& location, bool ignoreTimer) {
     HelperState& state = State();
     const HelperConfiguration& configuration = Configuration();
     if (!configuration.Enabled() || Contains(configuration.ListOfDisabledLocations(), location) ||
-        configuration.AdServices().empty() || state.currentProcessingAdService) {
+        configuration.AdServices().empty() || state.m_CurrentProcessingAdService) {
         return false;
     }
     const int frequency = LocationAttemptCount(location);
-    for (const auto& [name, service] : state.advertisements) {
+    for (const auto& [name, service] : state.m_Advertisements) {
         if (IsListed(name) &&
-            service->Advertisement().CanShowInterstitial(location, state.locationPrefix, frequency, ignoreTimer) ==
+            service->Advertisement().CanShowInterstitial(location, state.m_LocationPrefix, frequency, ignoreTimer) ==
                 AdWrapper::eShowInterstitialResult::SUCCESS) {
             return true;
         }

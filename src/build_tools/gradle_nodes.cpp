@@ -53,12 +53,15 @@ std::vector<std::string> ScopeNode::Lines() const {
 }
 
 std::shared_ptr<INode> ScopeNode::Item(std::string_view name) const {
+    return GetChildNodeByName(m_ChildNodes, name);
+}
+
+std::shared_ptr<INode> ScopeNode::GetChildNodeByName(const NodeList& nodes, std::string_view name) {
     if (name.empty()) {
         throw std::invalid_argument("The name of a node cannot be empty.");
     }
-    const auto found =
-        std::ranges::find_if(m_ChildNodes, [&](const auto& child) { return IsNamed(*child, name, true); });
-    return found != m_ChildNodes.end() ? *found : nullptr;
+    const auto found = std::ranges::find_if(nodes, [&](const auto& child) { return IsNamed(*child, name, true); });
+    return found != nodes.end() ? *found : nullptr;
 }
 
 bool StringUtility::IsNullOrWhiteSpace(std::string_view text) {

@@ -52,6 +52,8 @@ public:
     std::vector<std::string> Lines() const override;
     /// Throws `std::invalid_argument` for an empty name.
     std::shared_ptr<INode> Item(std::string_view name) const override;
+    /// The first scope of that name, or the first text that starts with it; null when none does.
+    static std::shared_ptr<INode> GetChildNodeByName(const NodeList& nodes, std::string_view name);
 
 private:
     std::string m_Name;

@@ -10,8 +10,8 @@ namespace {
 
 /// Shared by every balloon step of a run, so that a line already said is not said again by the next step.
 struct BalloonVOState {
-    bool selectedVOPlayed = false;
-    int failFrequencyCount = 0;
+    bool m_SelectedVOPlayed = false;
+    int m_FailFrequencyCount = 0;
 };
 
 BalloonVOState& State() {
@@ -21,11 +21,11 @@ BalloonVOState& State() {
 } // namespace
 
 bool BalloonSelectionAndInflateStepListener::SelectedVOPlayed() {
-    return State().selectedVOPlayed;
+    return State().m_SelectedVOPlayed;
 }
 
 int BalloonSelectionAndInflateStepListener::FailFrequencyCount() {
-    return State().failFrequencyCount;
+    return State().m_FailFrequencyCount;
 }
 
 void BalloonSelectionAndInflateStepListener::PlayCustomVO(const Step& step, const std::string& key) {
@@ -39,15 +39,15 @@ void BalloonSelectionAndInflateStepListener::OnStepEvent(View& stepView, Step& s
     StepListener::OnStepEvent(stepView, step, eventName, parameter);
     BalloonVOState& state = State();
     if (eventName == "ItemSelected") {
-        if (!state.selectedVOPlayed) {
+        if (!state.m_SelectedVOPlayed) {
             PlayCustomVO(step, SELECTED_KEY);
         }
-        state.selectedVOPlayed = true;
+        state.m_SelectedVOPlayed = true;
     } else if (eventName == "BALLOON_FAIL") {
-        if (state.failFrequencyCount == 0) {
+        if (state.m_FailFrequencyCount == 0) {
             PlayCustomVO(step, FAIL_KEY);
         }
-        state.failFrequencyCount = (state.failFrequencyCount + 1) % FAIL_VO_FREQUENCY;
+        state.m_FailFrequencyCount = (state.m_FailFrequencyCount + 1) % FAIL_VO_FREQUENCY;
     } else if (eventName == BALLOON2 || eventName == BALLOON3) {
         PlayCustomVO(step, std::string(eventName));
     } else if (eventName == StepView::END_STEP_EVENT) {

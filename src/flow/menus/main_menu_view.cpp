@@ -106,7 +106,7 @@ void MainMenuView::OnViewOpened() {
 void MainMenuView::PlayIntroVO() {
     VOController& narrator = VOController::Instance();
     if (!m_IsAdvertismentHubDisplayed && !narrator.IsVOPlaying()) {
-        narrator.PlayVO(VOConstants::MainMenu_Intro, {this, &MainMenuView::RestartInactivityTimer});
+        narrator.PlayVO(VOConstants::MainMenu_Intro, {this, &MainMenuView::OnIntroVOComplete});
     }
 }
 

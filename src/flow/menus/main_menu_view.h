@@ -65,6 +65,7 @@ private:
     static void StopSignLanguageVideo();
     void PlayIntroVO();
     void PlayInactivityVO();
+    void OnIntroVOComplete() { m_InactivityTimer.Start(); }
     void RestartInactivityTimer() { m_InactivityTimer.Restart(); }
 
     Ref<HintAnimation> m_PlayHint;

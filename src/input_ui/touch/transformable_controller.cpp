@@ -14,7 +14,7 @@ namespace {
 constexpr float SHORTEST_SPAN = 0.001f;
 
 struct SharedPool {
-    Ref<FingerController> fingers;
+    Ref<FingerController> m_FingerController;
     Ref<TransformableController> holder;
 };
 
@@ -73,7 +73,7 @@ void TransformableController::OnDestroy() {
 }
 
 void TransformableController::CreatePoolIfMissing() const {
-    if (!Pool().fingers) {
+    if (!Pool().m_FingerController) {
         Pool() = {SceneObject::Create("FingerController", Owner().Parent()).AddComponent<FingerController>(), nullptr};
     }
 }
@@ -112,8 +112,8 @@ bool TransformableController::OnTouchBegan(const TouchEvent& event) {
     m_CurrentTouchedPosition = m_Camera->ScreenToWorld(event.position);
     m_Offset = WithZ(GetTransform().Position() - m_CurrentTouchedPosition, 0.0f);
 
-    Pool().fingers->UpdateFingers();
-    m_FirstFinger = Pool().fingers->GetFinger(event.fingerId);
+    Pool().m_FingerController->UpdateFingers();
+    m_FirstFinger = Pool().m_FingerController->GetFinger(event.fingerId);
     if (m_FirstFinger) {
         m_FirstFinger->InitPosition();
         CheckForSecondFinger();
@@ -175,22 +175,22 @@ void TransformableController::OnUpdate() {
 }
 
 void TransformableController::CheckForSecondFinger() {
-    if (!Pool().fingers || !Pool().fingers->FingerIsAvailable()) {
+    if (!Pool().m_FingerController || !Pool().m_FingerController->FingerIsAvailable()) {
         return;
     }
     if (m_SecondFinger) {
         // The finger that is replaced must not end its successor's pinch.
         m_SecondFinger->SetOnFingerEnded({});
     }
-    m_SecondFinger = Pool().fingers->GetAvailableFinger();
+    m_SecondFinger = Pool().m_FingerController->GetAvailableFinger();
     m_SecondFinger->SetOnFingerEnded({this, &TransformableController::ReleaseSecondFinger});
     m_SecondFinger->InitPosition();
     BeginPinch();
 }
 
 void TransformableController::ReleaseSecondFinger() {
-    if (m_SecondFinger && Pool().fingers) {
-        Pool().fingers->SetFingerAvailable(m_SecondFinger);
+    if (m_SecondFinger && Pool().m_FingerController) {
+        Pool().m_FingerController->SetFingerAvailable(m_SecondFinger);
     }
     m_SecondFinger = nullptr;
 }

@@ -22,9 +22,9 @@ namespace {
 
 /// What the hub paused, so that whichever handler sees the dismissal undoes exactly that.
 struct PausedByAd {
-    bool music = false;
-    bool sfx = false;
-    bool vo = false;
+    bool m_MusicPausedByAd = false;
+    bool m_SFXPausedByAd = false;
+    bool m_VOPausedByAd = false;
 };
 
 PausedByAd& Paused() {
@@ -149,18 +149,18 @@ void OrvikNetworkHubAdHandler::PauseAudio(AdType adType) {
             if (!audio.IsMusicMuted()) {
                 audio.PauseUIMusic();
                 audio.PauseMusic();
-                paused.music = true;
+                paused.m_MusicPausedByAd = true;
             }
             if (!audio.IsSFXMuted()) {
                 audio.PauseVOSFX();
                 audio.PauseAllLoopingSFX();
-                paused.sfx = true;
+                paused.m_SFXPausedByAd = true;
             }
         }
     }
     if (VoiceoverManager* voiceovers = VoiceoverManager::Find(); voiceovers && !voiceovers->IsPaused()) {
         voiceovers->Pause();
-        paused.vo = true;
+        paused.m_VOPausedByAd = true;
     }
 }
 
@@ -168,22 +168,22 @@ void OrvikNetworkHubAdHandler::UnPauseAudio() {
     PausedByAd& paused = Paused();
     if (!AudioManager::IsInstanceNull()) {
         AudioManager& audio = AudioManager::Instance();
-        if (paused.music) {
+        if (paused.m_MusicPausedByAd) {
             audio.PlayMusic();
             audio.PlayUIMusic();
         }
-        if (paused.sfx) {
+        if (paused.m_SFXPausedByAd) {
             audio.ResumeVOSFX();
             audio.ResumeAllLoopingSFX();
         }
     }
-    paused.music = false;
-    paused.sfx = false;
-    if (paused.vo) {
+    paused.m_MusicPausedByAd = false;
+    paused.m_SFXPausedByAd = false;
+    if (paused.m_VOPausedByAd) {
         if (VoiceoverManager* voiceovers = VoiceoverManager::Find()) {
             voiceovers->Resume();
         }
-        paused.vo = false;
+        paused.m_VOPausedByAd = false;
     }
 }
 

@@ -130,6 +130,14 @@ void SetCampaignName() {
     Set("campaign_name", Join(Tables().campaignTokens, NO_TAP));
 }
 
+void SetSessionInterstitialsShown() {
+    Set("position_number_session", std::to_string(Tables().sessionInterstitialCount));
+}
+
+void SetHubButtonAppsTappedPosition() {
+    Set("position_game_tapped", Join(Tables().hubButtonPositions, NO_TAP));
+}
+
 void Log(std::string_view event) {
     OrvikTelemetry::LogEvent(event, Tables().parameters);
 }
@@ -268,7 +276,7 @@ void UserActivity::CloseInterstitial() {
     StartEvent();
     SetCampaignName();
     SetTappedIcons();
-    Set("position_number_session", std::to_string(Tables().sessionInterstitialCount));
+    SetSessionInterstitialsShown();
     SetTappedIconOwned();
     SetGamesDisplayed();
     SetCreativesDisplayed(true);
@@ -311,7 +319,7 @@ void UserActivity::CloseHub() {
     SetGamesDisplayed();
     SetCreativesDisplayed(false);
     SetCreativesTapped(false);
-    Set("position_game_tapped", Join(Tables().hubButtonPositions, NO_TAP));
+    SetHubButtonAppsTappedPosition();
     AddProperty("nb_icons_tapped_owned");
     SetDefault("close_reason", "Play");
     SetDefault("early_concept_response", "N/A");

@@ -23,7 +23,7 @@ namespace {
 
 struct SharedRecipeState {
     Ref<RecipeManager> instance;
-    std::string inGameMusic = "Music_IG_Music";
+    std::string m_InGameMusic = "Music_IG_Music";
 };
 
 SharedRecipeState& Shared() {
@@ -65,11 +65,11 @@ void RecipeManager::Init() {
 }
 
 std::string RecipeManager::InGameMusic() {
-    return Shared().inGameMusic;
+    return Shared().m_InGameMusic;
 }
 
 void RecipeManager::SetInGameMusic(std::string_view musicName) {
-    Shared().inGameMusic = musicName;
+    Shared().m_InGameMusic = musicName;
     // The music is long, and read whole as the first step opens; meanwhile the map closes.
     if (!musicName.empty()) {
         AudioClip::ReadAhead(fmt::format("{}{}", AudioManager::DEFAULT_MUSIC_PATH, musicName));
@@ -83,7 +83,7 @@ void RecipeManager::OnCreate() {
     }
     Shared().instance = this;
     Owner().KeepAcrossLoads();
-    m_Ingredients.Load();
+    LoadIngredients();
     BakingVOController::Instance().SetRepeatableVOSource({this, &RecipeManager::RepeatableVOs});
 }
 
@@ -93,6 +93,14 @@ void RecipeManager::OnDestroy() {
         return;
     }
     Dispose();
+    UnloadIngredients();
+}
+
+void RecipeManager::LoadIngredients() {
+    m_Ingredients.Load();
+}
+
+void RecipeManager::UnloadIngredients() {
     m_Ingredients.Clear();
 }
 
@@ -162,6 +170,10 @@ void RecipeManager::EndRecipe() {
 
 void RecipeManager::Dispose() {
     UnloadRecipe();
+    UnloadGameManagers();
+}
+
+void RecipeManager::UnloadGameManagers() {
     if (!BakingVOController::IsInstanceNull()) {
         BakingVOController::Instance().UnloadVOWindow();
     }

@@ -145,6 +145,10 @@ private:
     void PrepareRecipeIngredients();
     void UnloadRecipe();
     void UnloadPersistentObjects();
+    /// Lets go of the narrator window and the pause panel of the recipe screens.
+    static void UnloadGameManagers();
+    void LoadIngredients();
+    void UnloadIngredients();
 
     IngredientCatalogue m_Ingredients;
     RecipeIngredientTable m_RecipeIngredients;

@@ -11,7 +11,6 @@
 #include "persistence/records/data_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_builder.h"
-#include "recipe_engine/step_navigation.h"
 
 using BakingEnums::eComponentTypes;
 using StepXml::Entries;
@@ -19,12 +18,11 @@ using StepXml::Read;
 
 namespace {
 
-constexpr std::string_view VOICE_OVERS_TAG = "VoiceOvers";
 constexpr float SAME_AS_PROMPT_TIME = -1.0f;
 
 RecipeStep::VOGroups LoadSpecificVoiceOvers(const XmlElement& step, std::string_view tag) {
     RecipeStep::VOGroups groups;
-    for (const XmlElement* element : Entries(step, VOICE_OVERS_TAG, tag)) {
+    for (const XmlElement* element : Entries(step, RecipeStep::VOICE_OVERS_TAG, tag)) {
         if (RecipeStep::VOGroup lines = RecipeStep::LoadVoiceOvers(*element); !lines.empty()) {
             groups.push_back(std::move(lines));
         }
@@ -33,15 +31,16 @@ RecipeStep::VOGroups LoadSpecificVoiceOvers(const XmlElement& step, std::string_
 }
 
 void AddKeyedGroup(RecipeStep::VOGroupTable& groups, const XmlElement& element, RecipeStep::VOGroup lines) {
-    const std::string* key = element.FindAttribute("key");
+    const std::string* key = element.FindAttribute(RecipeStep::VOICE_OVER_KEY_ATTRIBUTE);
     if (key != nullptr && !lines.empty() && !groups.emplace(*key, std::move(lines)).second) {
-        StepXml::LogBadAttribute(element, "key");
+        StepXml::LogBadAttribute(element, RecipeStep::VOICE_OVER_KEY_ATTRIBUTE);
     }
 }
 
 int ValueForThisCook(const std::string& configKey, const LooseTable& values) {
     const Recipe* recipe = RecipeStepBuilder::CurrentRecipe();
-    const char* entry = recipe != nullptr && recipe->IsFirstTimeUserExperience() ? "FirstTimeUser" : "Default";
+    const char* entry = recipe != nullptr && recipe->IsFirstTimeUserExperience() ? RecipeStep::FIRST_TIME_USER
+                                                                                 : RecipeStep::DEFAULT_USER;
     if (!values.Contains(entry)) {
         Log::Error("{} does not contain hash key {}, in Configuration file.", configKey, entry);
         return 0;
@@ -58,7 +57,7 @@ int ValueForThisCook(const std::string& configKey, const LooseTable& values) {
 void RecipeStep::LoadStep(const XmlElement& element) {
     m_StepName = element.tag;
     m_StepNickName = element.tag;
-    m_StepSceneName = StepNavigation::SCENE_ACTION_PREFIX + BakingEnums::AssetNameToEnum(ClassName());
+    m_StepSceneName = STEP_SCENE_PREFIX + BakingEnums::AssetNameToEnum(ClassName());
     LoadAttributes(element);
     LoadComponents(element);
     LoadAppliances(element);
@@ -69,32 +68,32 @@ void RecipeStep::LoadStep(const XmlElement& element) {
 }
 
 void RecipeStep::LoadAttributes(const XmlElement& element) {
-    Read(element, "sceneSetupIndex", m_SceneSetupIndex);
-    Read(element, "trackTelemetry", m_TelemetryEnabled);
-    Read(element, "instructionSectionKey", m_InstructionSectionKey);
-    Read(element, "instructionSectionIndex", m_InstructionSectionIndex);
-    Read(element, "ingredientSectionIndex", m_IngredientSectionIndex);
-    Read(element, "dessert", m_DessertType);
-    Read(element, "specialOrderType", m_SpecialOrderType);
-    if (element.FindAttribute("playConfettiOnSuccess") != nullptr) {
-        Read(element, "playConfettiOnSuccess", m_PlayConfettiOnSuccess);
-        Read(element, "muteMusicForConfetti", m_MuteMusicForConfetti);
+    Read(element, SCENE_SETUP_INDEX_ATTRIBUTE_KEY, m_SceneSetupIndex);
+    Read(element, TELMETRY_ENABLED_TAG, m_TelemetryEnabled);
+    Read(element, INSTRUCTION_SECTION_KEY_ATTRIBUTE, m_InstructionSectionKey);
+    Read(element, INSTRUCTION_SECTION_INDEX_ATTRIBUTE, m_InstructionSectionIndex);
+    Read(element, INGREDIENT_SECTION_INDEX_ATTRIBUTE, m_IngredientSectionIndex);
+    Read(element, DESSERT_TYPE_KEY, m_DessertType);
+    Read(element, SPECIAL_ORDER_TYPE_KEY, m_SpecialOrderType);
+    if (element.FindAttribute(CONFETTI_ON_SUCCESS_ATTRIBUTE) != nullptr) {
+        Read(element, CONFETTI_ON_SUCCESS_ATTRIBUTE, m_PlayConfettiOnSuccess);
+        Read(element, MUTE_MUSIC_FOR_CONFETTI_ATTRIBUTE, m_MuteMusicForConfetti);
     }
-    Read(element, "takeRecipePhoto", m_TakeRecipePhoto);
-    Read(element, "selectAppliance", m_SelectAppliance);
-    Read(element, "stepNickName", m_StepNickName);
-    Read(element, "showCheckmarkOnSuccess", m_ShowCheckmarkOnSuccess);
-    Read(element, "saveItemForLater", m_SaveItems);
-    Read(element, "saveToDiskOnStart", m_SaveToDisk);
-    Read(element, "removeUsedItemsFromScrollData", m_RemoveUsedItemsFromScrollData);
-    Read(element, "canShowMoreApps", m_CanShowMoreApps);
-    Read(element, "categoryTypes", m_CategoryTypes);
-    Read(element, "saveEntityDataID", m_SaveEntityDataID);
-    Read(element, "loadEntityDataID", m_LoadEntityDataID);
+    Read(element, RECIPE_PHOTO_ATTRIBUTE, m_TakeRecipePhoto);
+    Read(element, SELECT_APPLIANCE_ATTRIBUTE, m_SelectAppliance);
+    Read(element, NICKNAME_ATTRIBUTE_KEY, m_StepNickName);
+    Read(element, CHECKMARK_ON_SUCCESS_ATTRIBUTE, m_ShowCheckmarkOnSuccess);
+    Read(element, SAVE_ITEM_FOR_LATER, m_SaveItems);
+    Read(element, SAVE_TO_DISK, m_SaveToDisk);
+    Read(element, ATTRIBUTE_REMOVE_USED_ITEMS_FROM_SCROLL_DATA, m_RemoveUsedItemsFromScrollData);
+    Read(element, SHOW_MORE_APPS_ATTRIBUTE, m_CanShowMoreApps);
+    Read(element, CATEGORY_TYPE_ATTRIBUTE, m_CategoryTypes);
+    Read(element, INSTRUCTION_SAVE_ENTITY_DATA_ID, m_SaveEntityDataID);
+    Read(element, INSTRUCTION_LOAD_ENTITY_DATA_ID, m_LoadEntityDataID);
 }
 
 void RecipeStep::LoadComponents(const XmlElement& element) {
-    for (const XmlElement* component : Entries(element, "components", "component")) {
+    for (const XmlElement* component : Entries(element, COMPONENTS_TAG, COMPONENT_TAG)) {
         if (const std::string* id = component->FindAttribute("name")) {
             m_StepComponents.emplace(*id, sStepComponent{*id, component->AttributeOr("tag", "Default")});
         } else {
@@ -104,12 +103,12 @@ void RecipeStep::LoadComponents(const XmlElement& element) {
 }
 
 void RecipeStep::LoadAppliances(const XmlElement& element) {
-    const XmlElement* section = element.FindChild("Appliances");
+    const XmlElement* section = element.FindChild(APPLIANCES_TAG);
     if (section == nullptr) {
         return;
     }
-    Read(*section, "applianceType", m_ApplianceType);
-    for (const XmlElement* appliance : XmlElementExtensions::GetElementsByTagName(*section, "Appliance")) {
+    Read(*section, APPLIANCE_TYPE_ATTRIBUTE, m_ApplianceType);
+    for (const XmlElement* appliance : XmlElementExtensions::GetElementsByTagName(*section, APPLIANCE_TAG)) {
         if (const std::string* name = appliance->FindAttribute("name")) {
             m_Appliances.push_back(*name);
         }
@@ -117,22 +116,22 @@ void RecipeStep::LoadAppliances(const XmlElement& element) {
 }
 
 void RecipeStep::LoadStepVOs(const XmlElement& element) {
-    m_FTUXIntroVOs = LoadSpecificVoiceOvers(element, "FTUXIntroVoiceOver");
-    m_IntroVOs = LoadSpecificVoiceOvers(element, "IntroVoiceOver");
-    m_OutroVOs = LoadSpecificVoiceOvers(element, "OutroVoiceOver");
-    for (const XmlElement* group : Entries(element, VOICE_OVERS_TAG, "CustomVoiceOver")) {
+    m_FTUXIntroVOs = LoadSpecificVoiceOvers(element, FTUX_INTRO_VOICE_OVER_TAG);
+    m_IntroVOs = LoadSpecificVoiceOvers(element, INTRO_VOICE_OVER_TAG);
+    m_OutroVOs = LoadSpecificVoiceOvers(element, OUTRO_VOICE_OVER_TAG);
+    for (const XmlElement* group : Entries(element, VOICE_OVERS_TAG, CUSTOM_VOICE_OVER_TAG)) {
         AddKeyedGroup(m_CustomVOs, *group, LoadVoiceOvers(*group));
     }
-    m_RepeatableVOs = LoadSpecificVoiceOvers(element, "RepeatableVoiceOver");
+    m_RepeatableVOs = LoadSpecificVoiceOvers(element, REPEATABLE_VOICE_TAG);
     LoadPromptVoiceOvers(element);
 }
 
 void RecipeStep::LoadPromptVoiceOvers(const XmlElement& element) {
-    for (const XmlElement* group : Entries(element, VOICE_OVERS_TAG, "PromptVoiceOver")) {
+    for (const XmlElement* group : Entries(element, VOICE_OVERS_TAG, PROMPT_VOICE_TAG)) {
         float promptTime = 0.0f;
         float firstPromptTime = SAME_AS_PROMPT_TIME;
-        Read(*group, "promptTime", promptTime);
-        Read(*group, "firstPromptTime", firstPromptTime);
+        Read(*group, VOICE_OVER_PROMPT_TIME_ATTRIBUTE, promptTime);
+        Read(*group, VOICE_OVER_FIRST_PROMPT_TIME_ATTRIBUTE, firstPromptTime);
         VOGroup lines = LoadVoiceOvers(*group);
         for (BakingVOController::sVOInfo& line : lines) {
             line.m_PromptTime = promptTime;
@@ -147,20 +146,21 @@ void RecipeStep::LoadPromptVoiceOvers(const XmlElement& element) {
 
 RecipeStep::VOGroup RecipeStep::LoadVoiceOvers(const XmlElement& groupElement) {
     VOGroup lines;
-    for (const XmlElement* line : XmlElementExtensions::GetElementsByTagName(groupElement, "VoiceOver")) {
-        if (const std::string* path = line->FindAttribute("path")) {
-            lines.emplace_back(*path, line->AttributeOr("animationType"), StepXml::LenientBool(*line, "queue", true),
-                               StepXml::LenientBool(*line, "force"));
-            Read(*line, "doNotPlayTime", lines.back().m_DoNotPlayTime);
+    for (const XmlElement* line : XmlElementExtensions::GetElementsByTagName(groupElement, VOICE_OVER_TAG)) {
+        if (const std::string* path = line->FindAttribute(VOICE_OVER_PATH_ATTRIBUTE)) {
+            lines.emplace_back(*path, line->AttributeOr(VOICE_OVER_ANIMATION_TYPE_ATTRIBUTE),
+                               StepXml::LenientBool(*line, VOICE_OVER_QUEUE_ATTRIBUTE, true),
+                               StepXml::LenientBool(*line, VOICE_OVER_FORCE_ATTRIBUTE));
+            Read(*line, VOICE_OVER_DO_NOT_PLAY_TIME_ATTRIBUTE, lines.back().m_DoNotPlayTime);
         }
     }
     return lines;
 }
 
 void RecipeStep::LoadTelemetry(const XmlElement& element) {
-    for (const XmlElement* method : Entries(element, "Telemetry", "Method")) {
-        const std::string key = method->AttributeOr("key");
-        const std::string name = method->AttributeOr("name");
+    for (const XmlElement* method : Entries(element, TELEMETRY_TAG, TELEMETRY_METHOD_TAG)) {
+        const std::string key = method->AttributeOr(TELEMETRY_KEY_ATTRIBUTE);
+        const std::string name = method->AttributeOr(TELEMETRY_METHOD_NAME_ATTRIBUTE);
         if (!key.empty() && !name.empty()) {
             m_StepTelemetry[key].push_back(name);
         }
@@ -168,13 +168,13 @@ void RecipeStep::LoadTelemetry(const XmlElement& element) {
 }
 
 void RecipeStep::LoadTrayData(const XmlElement& element) {
-    if (const XmlElement* tray = element.FindChild("Tray")) {
+    if (const XmlElement* tray = element.FindChild(TRAY_TAG)) {
         m_TrayData = std::make_shared<BakingTrayData>(*tray);
     }
 }
 
 void RecipeStep::LoadActions(const XmlElement& element) {
-    for (const XmlElement* action : Entries(element, "Actions", "Action")) {
+    for (const XmlElement* action : Entries(element, ACTIONS_TAG, ACTION_TAG)) {
         m_Actions.emplace_back(*action);
     }
 }

@@ -3,6 +3,7 @@
 #include "audio/narrators/baking_vo_controller.h"
 #include "core/values/loose_table.h"
 #include "recipe_engine/recipes/recipe_action.h"
+#include "recipe_engine/step_navigation.h"
 #include "recipe_engine/units/recipe_ingredient.h"
 #include "trays/recipe_tray/baking_tray_data.h"
 
@@ -22,6 +23,59 @@ public:
     using VOGroups = BakingVOController::VOGroups;
     using VOGroupTable = OrderedMap<std::string, VOGroup>;
     using TelemetryTable = OrderedMap<std::string, std::vector<std::string>>;
+
+    /// The names the step files use.
+    static constexpr const char* INSTRUCTION_SECTION_KEY_ATTRIBUTE = "instructionSectionKey";
+    static constexpr const char* INSTRUCTION_SECTION_INDEX_ATTRIBUTE = "instructionSectionIndex";
+    static constexpr const char* INGREDIENT_SECTION_INDEX_ATTRIBUTE = "ingredientSectionIndex";
+    static constexpr const char* DESSERT_TYPE_KEY = "dessert";
+    static constexpr const char* SPECIAL_ORDER_TYPE_KEY = "specialOrderType";
+    static constexpr const char* CONFETTI_ON_SUCCESS_ATTRIBUTE = "playConfettiOnSuccess";
+    static constexpr const char* MUTE_MUSIC_FOR_CONFETTI_ATTRIBUTE = "muteMusicForConfetti";
+    static constexpr const char* SELECT_APPLIANCE_ATTRIBUTE = "selectAppliance";
+    static constexpr const char* APPLIANCE_TYPE_ATTRIBUTE = "applianceType";
+    static constexpr const char* SCENE_SETUP_INDEX_ATTRIBUTE_KEY = "sceneSetupIndex";
+    static constexpr const char* NICKNAME_ATTRIBUTE_KEY = "stepNickName";
+    static constexpr const char* CHECKMARK_ON_SUCCESS_ATTRIBUTE = "showCheckmarkOnSuccess";
+    static constexpr const char* SAVE_ITEM_FOR_LATER = "saveItemForLater";
+    static constexpr const char* SHOW_MORE_APPS_ATTRIBUTE = "canShowMoreApps";
+    static constexpr const char* SAVE_TO_DISK = "saveToDiskOnStart";
+    static constexpr const char* ATTRIBUTE_REMOVE_USED_ITEMS_FROM_SCROLL_DATA = "removeUsedItemsFromScrollData";
+    static constexpr const char* CATEGORY_TYPE_ATTRIBUTE = "categoryTypes";
+    static constexpr const char* VOICE_OVERS_TAG = "VoiceOvers";
+    static constexpr const char* FTUX_INTRO_VOICE_OVER_TAG = "FTUXIntroVoiceOver";
+    static constexpr const char* INTRO_VOICE_OVER_TAG = "IntroVoiceOver";
+    static constexpr const char* OUTRO_VOICE_OVER_TAG = "OutroVoiceOver";
+    static constexpr const char* CUSTOM_VOICE_OVER_TAG = "CustomVoiceOver";
+    static constexpr const char* REPEATABLE_VOICE_TAG = "RepeatableVoiceOver";
+    static constexpr const char* PROMPT_VOICE_TAG = "PromptVoiceOver";
+    static constexpr const char* APPLIANCES_TAG = "Appliances";
+    static constexpr const char* APPLIANCE_TAG = "Appliance";
+    static constexpr const char* COMPONENTS_TAG = "components";
+    static constexpr const char* COMPONENT_TAG = "component";
+    static constexpr const char* VOICE_OVER_TAG = "VoiceOver";
+    static constexpr const char* VOICE_OVER_PROMPT_TIME_ATTRIBUTE = "promptTime";
+    static constexpr const char* VOICE_OVER_FIRST_PROMPT_TIME_ATTRIBUTE = "firstPromptTime";
+    static constexpr const char* TRAY_TAG = "Tray";
+    static constexpr const char* VOICE_OVER_PATH_ATTRIBUTE = "path";
+    static constexpr const char* VOICE_OVER_ANIMATION_TYPE_ATTRIBUTE = "animationType";
+    static constexpr const char* VOICE_OVER_QUEUE_ATTRIBUTE = "queue";
+    static constexpr const char* VOICE_OVER_FORCE_ATTRIBUTE = "force";
+    static constexpr const char* VOICE_OVER_DO_NOT_PLAY_TIME_ATTRIBUTE = "doNotPlayTime";
+    static constexpr const char* VOICE_OVER_KEY_ATTRIBUTE = "key";
+    static constexpr const char* STEP_SCENE_PREFIX = StepNavigation::SCENE_ACTION_PREFIX;
+    static constexpr const char* ACTIONS_TAG = "Actions";
+    static constexpr const char* ACTION_TAG = "Action";
+    static constexpr const char* RECIPE_PHOTO_ATTRIBUTE = "takeRecipePhoto";
+    static constexpr const char* FIRST_TIME_USER = "FirstTimeUser";
+    static constexpr const char* DEFAULT_USER = "Default";
+    static constexpr const char* TELEMETRY_TAG = "Telemetry";
+    static constexpr const char* TELEMETRY_METHOD_TAG = "Method";
+    static constexpr const char* TELEMETRY_KEY_ATTRIBUTE = "key";
+    static constexpr const char* TELEMETRY_METHOD_NAME_ATTRIBUTE = "name";
+    static constexpr const char* TELMETRY_ENABLED_TAG = "trackTelemetry";
+    static constexpr const char* INSTRUCTION_SAVE_ENTITY_DATA_ID = "saveEntityDataID";
+    static constexpr const char* INSTRUCTION_LOAD_ENTITY_DATA_ID = "loadEntityDataID";
 
     /// An override calls its base first.
     virtual void LoadStep(const XmlElement& element);

@@ -23,12 +23,16 @@ void GameFlow::LoadGameFlow(const std::string& path) {
     if (!root) {
         return;
     }
-    StepXml::Read(*root, "moreAppsEnabled", m_IsMoreAppsEnabled);
-    StepXml::Read(*root, "moreAppsPrefabPath", m_MoreAppsTemplatePath);
-    if (const XmlElement* steps = root->FindChild("Steps")) {
+    LoadFlowAttributes(*root);
+    if (const XmlElement* steps = root->FindChild(STEPS_TAG)) {
         LoadSteps(*steps);
         LoadPersistentObjectsData(*root);
     }
+}
+
+void GameFlow::LoadFlowAttributes(const XmlElement& root) {
+    StepXml::Read(root, MORE_APPS_ENABLED_ATTRIBUTE, m_IsMoreAppsEnabled);
+    StepXml::Read(root, MORE_APPS_TEMPLATE_PATH, m_MoreAppsTemplatePath);
 }
 
 std::string GameFlow::MoreAppsTemplatePath() const {
@@ -36,7 +40,7 @@ std::string GameFlow::MoreAppsTemplatePath() const {
 }
 
 void GameFlow::LoadSteps(const XmlElement& steps) {
-    StepXml::Read(steps, "achievementType", m_AchievementType);
+    StepXml::Read(steps, ACHIEVEMENT_TYPE_ATTRIBUTE, m_AchievementType);
     // A step that cannot be built keeps its place, so that the walk ends there instead of running on to steps that
     // follow from it.
     for (const XmlElement& element : steps.children) {
@@ -45,10 +49,11 @@ void GameFlow::LoadSteps(const XmlElement& steps) {
 }
 
 void GameFlow::LoadPersistentObjectsData(const XmlElement& root) {
-    for (const XmlElement* element : StepXml::Entries(root, "PersistentObjects", "PersistentObject")) {
-        const GameFlowStepItemData data{element->AttributeOr("name"), element->AttributeOr("prefabPath")};
+    for (const XmlElement* element : StepXml::Entries(root, PERSISTENT_OBJECTS_TAG, PERSISTENT_OBJECT_TAG)) {
+        const GameFlowStepItemData data{element->AttributeOr(NAME_ATTRIBUTE),
+                                        element->AttributeOr(TEMPLATE_PATH_ATTRIBUTE)};
         if (!m_PersistentObjects.emplace(data.Name, data).second) {
-            StepXml::LogBadAttribute(*element, "name");
+            StepXml::LogBadAttribute(*element, NAME_ATTRIBUTE);
         }
     }
 }

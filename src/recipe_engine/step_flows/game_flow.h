@@ -15,6 +15,16 @@ class GameFlow {
 public:
     using StepList = std::vector<std::shared_ptr<Step>>;
 
+    /// The words of a step-flow file.
+    static constexpr const char* ACHIEVEMENT_TYPE_ATTRIBUTE = "achievementType";
+    static constexpr const char* MORE_APPS_ENABLED_ATTRIBUTE = "moreAppsEnabled";
+    static constexpr const char* MORE_APPS_TEMPLATE_PATH = "moreAppsPrefabPath";
+    static constexpr const char* STEPS_TAG = "Steps";
+    static constexpr const char* PERSISTENT_OBJECTS_TAG = "PersistentObjects";
+    static constexpr const char* PERSISTENT_OBJECT_TAG = "PersistentObject";
+    static constexpr const char* NAME_ATTRIBUTE = "name";
+    static constexpr const char* TEMPLATE_PATH_ATTRIBUTE = "prefabPath";
+
     GameFlow(std::string gameFlowName, TablePtr flowParameters)
         : m_GameFlowName(std::move(gameFlowName)), m_FlowCustomizations(std::move(flowParameters)) {}
 
@@ -42,6 +52,7 @@ public:
     [[nodiscard]] bool IsStepContainingRequirement(const Step& step);
 
 private:
+    void LoadFlowAttributes(const XmlElement& root);
     void LoadSteps(const XmlElement& steps);
     void LoadPersistentObjectsData(const XmlElement& root);
 

@@ -3,6 +3,6 @@
 #include "core/extensions/step_xml.h"
 
 MultipleChoice::MultipleChoice(const XmlElement& choiceAttributes) {
-    StepXml::Read(choiceAttributes, "name", m_Id);
-    StepXml::Read(choiceAttributes, "action", m_Action);
+    StepXml::Read(choiceAttributes, MULTIPLE_CHOICE_NAME_ATTRIBUTE, m_Id);
+    StepXml::Read(choiceAttributes, MULTIPLE_CHOICE_ACTION_ATTRIBUTE, m_Action);
 }

@@ -9,6 +9,9 @@ class MultipleChoice {
 public:
     enum class eActionType { SKIP_STEP, SELECT, NOTHING };
 
+    static constexpr const char* MULTIPLE_CHOICE_NAME_ATTRIBUTE = "name";
+    static constexpr const char* MULTIPLE_CHOICE_ACTION_ATTRIBUTE = "action";
+
     explicit MultipleChoice(const XmlElement& choiceAttributes);
 
     [[nodiscard]] const std::string& Id() const { return m_Id; }

@@ -64,8 +64,8 @@ void Step::LoadStep(const XmlElement& child) {
     LoadStepObjects(child);
     LoadStepActions(child);
     LoadMultipleChoices(child);
-    Read(child, "saveEntityDataID", m_SaveEntityDataID);
-    Read(child, "loadEntityDataID", m_LoadEntityDataID);
+    Read(child, INSTRUCTION_SAVE_ENTITY_DATA_ID, m_SaveEntityDataID);
+    Read(child, INSTRUCTION_LOAD_ENTITY_DATA_ID, m_LoadEntityDataID);
 }
 
 void Step::LoadAttributes(const XmlElement& child) {
@@ -103,7 +103,7 @@ void Step::LoadStepVOs(const XmlElement& child) {
 }
 
 void Step::LoadTrayDatas(const XmlElement& child) {
-    for (const XmlElement* element : Entries(child, "Trays", "Tray")) {
+    for (const XmlElement* element : Entries(child, TRAYS_TAG, "Tray")) {
         const auto tray = std::make_shared<TrayData>(*element);
         if (!m_TrayDatas.emplace(tray->TrayName(), tray).second) {
             StepXml::LogBadAttribute(*element, "trayName");
@@ -112,7 +112,7 @@ void Step::LoadTrayDatas(const XmlElement& child) {
 }
 
 void Step::LoadStepObjects(const XmlElement& child) {
-    const XmlElement* section = child.FindChild("StepObjects");
+    const XmlElement* section = child.FindChild(STEP_OBJECTS_TAG);
     if (section == nullptr) {
         return;
     }

@@ -17,6 +17,11 @@ public:
     /// By component type, then by item id.
     using AddedItemTable = OrderedMap<std::string, OrderedMap<std::string, float>>;
 
+    static constexpr const char* TRAYS_TAG = "Trays";
+    static constexpr const char* STEP_OBJECTS_TAG = "StepObjects";
+    static constexpr const char* INSTRUCTION_SAVE_ENTITY_DATA_ID = "saveEntityDataID";
+    static constexpr const char* INSTRUCTION_LOAD_ENTITY_DATA_ID = "loadEntityDataID";
+
     /// An override calls its base first.
     virtual void LoadStep(const XmlElement& child);
 

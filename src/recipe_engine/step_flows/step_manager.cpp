@@ -21,7 +21,7 @@ constexpr int LOW_MEMORY_MEGABYTES = 512;
 
 struct SharedStepState {
     Ref<StepManager> instance;
-    std::string inGameMusic = "Music_IG_Music";
+    std::string m_InGameMusic = "Music_IG_Music";
 };
 
 SharedStepState& Shared() {
@@ -46,11 +46,11 @@ void StepManager::Init() {
 }
 
 std::string StepManager::InGameMusic() {
-    return Shared().inGameMusic;
+    return Shared().m_InGameMusic;
 }
 
 void StepManager::SetInGameMusic(std::string_view musicName) {
-    Shared().inGameMusic = musicName;
+    Shared().m_InGameMusic = musicName;
     // The music is long, and read whole as the first step opens; meanwhile the map closes.
     if (!musicName.empty()) {
         AudioClip::ReadAhead(fmt::format("{}{}", AudioManager::DEFAULT_MUSIC_PATH, musicName));

@@ -31,7 +31,7 @@ constexpr std::array<const char*, 2> UPPER_EDGE = {"_PositionMax", "_PositionTop
 
 /// The one arrow that every section borrows while it shows its cut.
 struct SharedHintArrow {
-    Ref<SceneObject> arrow;
+    Ref<SceneObject> m_HintArrow;
     Vector3 lastPosition{0.0f};
 };
 
@@ -79,7 +79,7 @@ void SliceSection::OnStart() {
 }
 
 void SliceSection::OnDestroy() {
-    if (Ref<SceneObject>& arrow = PerApp<SharedHintArrow>::Get().arrow) {
+    if (Ref<SceneObject>& arrow = PerApp<SharedHintArrow>::Get().m_HintArrow) {
         DestroyNow(arrow.Get());
         arrow = nullptr;
     }
@@ -241,15 +241,15 @@ void SliceSection::StartHint() {
     }
     m_IsRestartingTimer = false;
     SharedHintArrow& shared = PerApp<SharedHintArrow>::Get();
-    if (!shared.arrow) {
+    if (!shared.m_HintArrow) {
         const SceneObject* original = Assets::LoadTemplate(HINT_ARROW_PATH);
         if (original == nullptr) {
             Log::Error("** SliceSection StartHint: there is no hint arrow at {}", HINT_ARROW_PATH);
             return;
         }
-        shared.arrow = &Instantiate(*original);
+        shared.m_HintArrow = &Instantiate(*original);
     }
-    SceneObject& arrow = *shared.arrow;
+    SceneObject& arrow = *shared.m_HintArrow;
     Tween::KillAll(arrow.GetTransform());
     arrow.SetParent(&Owner());
     const Vector3 start = m_HintPathStart ? m_HintPathStart->Position() : GetTransform().Position();
@@ -275,10 +275,10 @@ void SliceSection::StartHint() {
 
 void SliceSection::OnHintUpdated() {
     SharedHintArrow& shared = PerApp<SharedHintArrow>::Get();
-    if (!shared.arrow) {
+    if (!shared.m_HintArrow) {
         return;
     }
-    Transform& arrow = shared.arrow->GetTransform();
+    Transform& arrow = shared.m_HintArrow->GetTransform();
     const Vector3 position = arrow.Position();
     if (const Vector3 step = position - shared.lastPosition; glm::length(Vector2(step.x, step.y)) > 0.0f) {
         arrow.SetAngle(std::atan2(step.y, step.x) * 180.0f / std::numbers::pi_v<float>);
@@ -294,7 +294,7 @@ void SliceSection::StopHint() {
     m_IsRestartingTimer = false;
     m_HintTimer = 0.0f;
     m_HintPlaying = false;
-    if (const Ref<SceneObject>& arrow = PerApp<SharedHintArrow>::Get().arrow) {
+    if (const Ref<SceneObject>& arrow = PerApp<SharedHintArrow>::Get().m_HintArrow) {
         Tween::KillAll(arrow->GetTransform());
         arrow->SetActive(false);
     }

@@ -92,13 +92,21 @@ void WorldMapAudioPlayer::OnDestroy() {
 }
 
 void WorldMapAudioPlayer::AdjustTo(Vector3 location) {
-    const Vector3 listener = MapCameraManager::Instance()->Camera().GetTransform().Position();
-    const float distance = glm::length(Vector2(location - listener));
+    const float distance = RetrieveDistance(location);
     m_AudioSource->SetVolume(GetVolumeFromDistance(distance) * ZoomFactor());
+    AdjustLowPassFilter(distance);
+}
+
+void WorldMapAudioPlayer::AdjustLowPassFilter(float distance) {
     if (m_LowPassFilter) {
         const float cutoff = GetCutoffFromDistance(distance) * ZoomFactor();
         m_LowPassFilter->SetCutoff(Math::Clamp(cutoff, MIN_LOWPASSFILTER, MAX_LOWPASSFILTER));
     }
+}
+
+float WorldMapAudioPlayer::RetrieveDistance(Vector3 position) const {
+    const Vector3 listener = MapCameraManager::Instance()->Camera().GetTransform().Position();
+    return glm::length(Vector2(position - listener));
 }
 
 float WorldMapAudioPlayer::GetVolumeFromDistance(float distance) const {

@@ -32,6 +32,10 @@ protected:
 
     /// Sets the volume and the filter for a sound at that place.
     virtual void AdjustTo(Vector3 location);
+    /// Muffles a far sound; does nothing without a filter.
+    virtual void AdjustLowPassFilter(float distance);
+    /// How far the place lies from the map camera, on the map's plane.
+    [[nodiscard]] float RetrieveDistance(Vector3 position) const;
 
     AudioClipPtr m_StartSFX;
     Ref<AudioSource> m_AudioSource;

@@ -46,7 +46,7 @@ void TouchManager::OnTouchBegan(const TouchEvent& evt) {
     if (evt.fingerId >= 1 && (m_Context->IsIn(eStateId::BLOCK_STATE) || TryPinch(evt))) {
         return;
     }
-    BeginSingleTouch(evt);
+    SetLastWorldPosition(evt, true);
 }
 
 void TouchManager::OnTouchMoved(const TouchEvent& evt) {
@@ -82,8 +82,10 @@ bool TouchManager::TryPinch(const TouchEvent& evt) {
     return true;
 }
 
-void TouchManager::BeginSingleTouch(const TouchEvent& evt) {
-    m_TouchableCollider->CancelOtherTouches(evt);
+void TouchManager::SetLastWorldPosition(const TouchEvent& evt, bool cancelPreviousTouches) {
+    if (cancelPreviousTouches) {
+        m_TouchableCollider->CancelOtherTouches(evt);
+    }
     m_LastWorldThresholdPosition = WorldPositionOf(evt);
     m_Context->OnTouchBegan(evt);
 }

@@ -35,7 +35,8 @@ protected:
 
 private:
     bool TryPinch(const TouchEvent& evt);
-    void BeginSingleTouch(const TouchEvent& evt);
+    /// Makes this finger the only one on the map and starts the touch from its place.
+    void SetLastWorldPosition(const TouchEvent& evt, bool cancelPreviousTouches);
 
     Ref<TouchContext> m_Context;
     Ref<::TouchableCollider> m_TouchableCollider;

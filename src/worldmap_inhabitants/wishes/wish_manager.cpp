@@ -15,7 +15,7 @@ namespace {
 
 struct Slot {
     std::unique_ptr<WishManager> instance;
-    bool firstWishSucceed = false;
+    bool m_FirstWishSucceed = false;
 };
 
 } // namespace
@@ -35,7 +35,7 @@ bool WishManager::IsInstanceNull() {
 }
 
 void WishManager::OnLoad() {
-    PerApp<Slot>::Get().firstWishSucceed = SaveManager::Instance().Load(FIRST_WISH_SUCCEED_KEY, false);
+    PerApp<Slot>::Get().m_FirstWishSucceed = SaveManager::Instance().Load(FIRST_WISH_SUCCEED_KEY, false);
 }
 
 std::optional<std::string> WishManager::GetNewWish(std::optional<WorldMap::eMiniGameId> lastMiniGameId,
@@ -55,7 +55,7 @@ std::optional<std::string> WishManager::GetNewWish(std::optional<WorldMap::eMini
 
 bool WishManager::FirstWishSucceed() {
     Instance();
-    return PerApp<Slot>::Get().firstWishSucceed;
+    return PerApp<Slot>::Get().m_FirstWishSucceed;
 }
 
 void WishManager::SetFirstWishSucceed(bool hasSucceeded) {
@@ -67,7 +67,7 @@ void WishManager::SetFirstWishSucceed(bool hasSucceeded) {
             }
         }
     }
-    PerApp<Slot>::Get().firstWishSucceed = hasSucceeded;
+    PerApp<Slot>::Get().m_FirstWishSucceed = hasSucceeded;
     SaveManager::Instance().Save(FIRST_WISH_SUCCEED_KEY, hasSucceeded);
 }
 
