@@ -246,6 +246,15 @@ TEST_F(DialogTest, AMessageBoxHasOneButtonThatClosesIt) {
     EXPECT_EQ(TextOf("Canvas/Board/Buttons/ConfirmButton/Label"), "OK");
     Tap("Canvas/Board/Buttons/ConfirmButton");
     EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
+
+    // Cancelled, it closes too: the box shows no cancel button, but a scene that gave it one would cancel.
+    OVCloudStorageDebugButtons::ShowMessageBox("Please close the application Immediately", "Cloud Account Reset",
+                                               false);
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DIALOG_PROMPT"); }));
+    Part("Canvas/Board/Buttons/CancelButton")->SetActive(true);
+    RunFrames(2);
+    Tap("Canvas/Board/Buttons/CancelButton");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
 }
 
 TEST_F(DialogTest, AScrollableMessageShowsItsLinesInTheirOwnList) {
