@@ -54,6 +54,18 @@ TEST_F(MapTouchTest, AZoomDuringAGlideGivesTheNextTouchBackToSelection) {
     EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
 }
 
+// An eased zoom reaches its aim once what is left of it can no longer be seen, rather than creeping on for seconds:
+// the map's ground is drawn from a picture only once the scale holds still.
+TEST_F(MapTouchTest, AnEasedZoomEndsAtItsAimAndHoldsThere) {
+    CameraContext& context = MapCamera().Context();
+    const float aim = context.ZoomRatioToOrthographicSize(context.ZoomRatio() == 0.0f ? 1.0f : 0.0f);
+    context.Zoom(context.ZoomRatio() == 0.0f ? 1.0f : 0.0f, 2.5f);
+    RunSeconds(4.0f);
+    EXPECT_EQ(ViewSize(), aim);
+    RunFrames(1);
+    EXPECT_EQ(ViewSize(), aim);
+}
+
 TEST_F(MapTouchTest, APinchZoomsRoundThePointBetweenTheFingers) {
     const Vector2 midpoint(700, 450);
     const Vector2 pinched = MapCamera().Camera().ScreenToWorld(midpoint);

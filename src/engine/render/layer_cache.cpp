@@ -2,11 +2,13 @@
 
 #include "engine/base/per_app.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -17,6 +19,10 @@ constexpr int MARGIN_SHARE = 8;
 constexpr int LEAST_MARGIN = 64;
 /// Two positions within this share of a pixel fall alike on the grid.
 constexpr double SAME_PHASE = 1e-3;
+/// A zoom that eases to its end creeps on by the least steps a float takes for many frames, and now and then stays
+/// alike for a frame or two between them: its picture, drawn at a scale nearly the same, is drawn anew at its own only
+/// once the scale has kept still this many frames.
+constexpr int FRAMES_FOR_SCALE_AT_REST = 8;
 
 struct EnabledLayerCaches {
     std::vector<LayerCache*> list;
@@ -123,8 +129,12 @@ Bounds LayerCache::LocalBounds() const {
 }
 
 std::optional<Rect> LayerCache::OpaqueArea() const {
+    return LargestOpaqueArea(Members());
+}
+
+std::optional<Rect> LayerCache::LargestOpaqueArea(const std::vector<Renderer*>& members) {
     std::optional<Rect> largest;
-    for (const Renderer* member : Members()) {
+    for (const Renderer* member : members) {
         const std::optional<Rect> opaque = member->OpaqueArea();
         if (opaque && (!largest || opaque->width * opaque->height > largest->width * largest->height)) {
             largest = opaque;
@@ -143,12 +153,13 @@ void LayerCache::Draw(Painter& painter) {
                     glm::ivec2(glm::round(viewport.Size())),
                     &painter.Target()};
     if (painter.Mode() != Painter::eMode::Paint) {
-        DrawDirectly(painter, MembersInDrawOrder(false));
+        const std::vector<Renderer*> members = MembersInDrawOrder(false);
+        DrawDirectly(painter, members);
         if (forScreen && IsAxisAligned(toClip) && view.viewportSize.x > 0 && view.viewportSize.y > 0) {
             if (!m_Picture) {
                 Prepare(view);
             }
-            Show(painter, glm::i64vec2(0));
+            Show(painter, glm::i64vec2(0), LargestOpaqueArea(members));
         }
         return;
     }
@@ -157,14 +168,19 @@ void LayerCache::Draw(Painter& painter) {
     const float reach = std::max({std::abs(area.x), std::abs(area.Max().x), std::abs(area.y), std::abs(area.Max().y)});
     // A view whose scale changes at every frame would have its picture made anew at every frame.
     const bool isSteady = m_LastView && IsNearly(*m_LastView, view, reach);
-    const bool isScaleAtRest = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit;
+    m_FramesAtScale = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit ? m_FramesAtScale + 1 : 0;
+    const bool isScaleAtRest = m_FramesAtScale >= FRAMES_FOR_SCALE_AT_REST;
     m_LastView = view;
-    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
+    // A picture is made anew only for a scale that has held for a frame: one still creeping would soon leave it, and
+    // making it costs a frame more than drawing the members directly.
+    const bool isHeldScale = m_Picture && IsNearly(m_View, view, reach);
+    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || (!isHeldScale && m_FramesAtScale == 0) ||
+        view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
         m_Held = {};
         DrawDirectly(painter, members);
         return;
     }
-    if (!m_Picture || !IsNearly(m_View, view, reach)) {
+    if (!isHeldScale) {
         Prepare(view);
     }
     if (std::vector<Painter::Batch> recorded = Record(painter, members); recorded != m_Recorded) {
@@ -203,7 +219,7 @@ void LayerCache::Draw(Painter& painter) {
         Redraw(box, members);
     }
     m_Held = held;
-    Show(painter, shift);
+    Show(painter, shift, LargestOpaqueArea(members));
 }
 
 void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& members) {
@@ -344,7 +360,7 @@ Rect LayerCache::WorldArea(const PixelBox& box) const {
     return Rect::FromCorners(Vector2(min), Vector2(max));
 }
 
-void LayerCache::Show(Painter& painter, glm::i64vec2 shift) const {
+void LayerCache::Show(Painter& painter, glm::i64vec2 shift, const std::optional<Rect>& opaque) const {
     // Beyond its members' reach the picture is clear, and is not laid over what was drawn before.
     Rect area = ViewArea(painter);
     if (painter.Mode() == Painter::eMode::Paint) {
@@ -364,8 +380,35 @@ void LayerCache::Show(Painter& painter, glm::i64vec2 shift) const {
         const glm::dvec2 pixel = glm::dvec2(viewport.Min()) + (clip + 1.0) * 0.5 * glm::dvec2(viewport.Size());
         return Vector2((pixel - glm::dvec2(shift)) / size);
     };
+    const auto inPicture = [&](const Rect& part) {
+        return Rect::FromCorners(toPicture(part.Min()), toPicture(part.Max()));
+    };
     painter.Use(*Material::Default(), m_Picture.get());
-    painter.DrawRect(area, Color::WHITE, Rect::FromCorners(toPicture(area.Min()), toPicture(area.Max())));
+    // Where an opaque member covers them, a pixel short of its edges that may cut a pixel, the picture's pixels are
+    // opaque too: they are laid without blending, and what was drawn behind them goes unseen.
+    const Vector2 pixel = Vector2(2.0f) / (Vector2(toClip[0][0], toClip[1][1]) * viewport.Size());
+    const Rect inner = opaque ? Rect::FromCorners(glm::max(area.Min(), opaque->Min() + pixel),
+                                                  glm::min(area.Max(), opaque->Max() - pixel))
+                              : Rect();
+    if (!opaque || inner.width <= 0.0f || inner.height <= 0.0f) {
+        painter.DrawRect(area, Color::WHITE, inPicture(area));
+        return;
+    }
+    const std::array<Rect, 4> bands = {
+        Rect::FromCorners(area.Min(), {area.Max().x, inner.y}),
+        Rect::FromCorners({area.x, inner.Max().y}, area.Max()),
+        Rect::FromCorners({area.x, inner.y}, {inner.x, inner.Max().y}),
+        Rect::FromCorners({inner.Max().x, inner.y}, {area.Max().x, inner.Max().y}),
+    };
+    for (const Rect& band : bands) {
+        if (band.width > 0.0f && band.height > 0.0f) {
+            painter.DrawRect(band, Color::WHITE, inPicture(band));
+        }
+    }
+    Mesh cover = Mesh::Quad(inner, inPicture(inner));
+    cover.SetOpaqueIndices(cover.Indices());
+    cover.SetIndices({});
+    painter.DrawMesh(cover, Matrix4(1.0f));
 }
 
 bool LayerCache::PixelBox::Holds(const PixelBox& other) const {

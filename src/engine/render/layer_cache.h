@@ -70,6 +70,7 @@ private:
     /// Whether a picture made for one view may be shown in the other, where the farthest of its world positions is
     /// `reach` from the origin along an axis.
     [[nodiscard]] static bool IsNearly(const View& first, const View& second, float reach);
+    [[nodiscard]] static std::optional<Rect> LargestOpaqueArea(const std::vector<Renderer*>& members);
     [[nodiscard]] std::vector<Renderer*> MembersInDrawOrder(bool forScreen) const;
     void DrawDirectly(Painter& painter, const std::vector<Renderer*>& members);
     [[nodiscard]] std::vector<Painter::Batch> Record(const Painter& painter, const std::vector<Renderer*>& members);
@@ -81,13 +82,16 @@ private:
     [[nodiscard]] PixelBox Grown(const PixelBox& shown) const;
     [[nodiscard]] PixelBox Kept(const PixelBox& shown) const;
     [[nodiscard]] Rect WorldArea(const PixelBox& box) const;
-    void Show(Painter& painter, glm::i64vec2 shift) const;
+    /// Lays the picture over the view, without blending where `opaque`, the members' largest opaque area, covers it.
+    void Show(Painter& painter, glm::i64vec2 shift, const std::optional<Rect>& opaque) const;
 
     std::shared_ptr<Material> m_ShowMaterial;
     std::shared_ptr<RenderTexture> m_Picture;
     View m_View;
     /// That of the frame before: a view must keep its scale for a frame before a picture is made for it.
     std::optional<View> m_LastView;
+    /// How many frames in a row have had the scale of the one before.
+    int m_FramesAtScale = 0;
     /// Where the world's origin falls within a pixel of the picture, from its bottom left corner.
     glm::dvec2 m_Phase{0.0};
     glm::dvec2 m_LastPhase{-1.0};

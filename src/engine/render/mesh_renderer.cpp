@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
+#include "engine/render/shader.h"
 
 #include <algorithm>
 
@@ -72,8 +73,7 @@ Bounds MeshRenderer::LocalBounds() const {
 
 std::optional<Rect> MeshRenderer::OpaqueArea() const {
     // The plain material shows the vertex colours as they are; any other might let something through.
-    if (!m_QuadSize || SharedMaterial() != Material::Default() || m_Tint.a < 1.0f ||
-        std::ranges::any_of(m_Gradient.Keys(), [](const Gradient::Key& key) { return key.value.a < 1.0f; })) {
+    if (!HasOpaqueColours() || SharedMaterial() != Material::Default() || m_Tint.a < 1.0f) {
         return std::nullopt;
     }
     const Matrix4 localToWorld = GetTransform().LocalToWorld();
@@ -85,8 +85,30 @@ std::optional<Rect> MeshRenderer::OpaqueArea() const {
     return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
 }
 
+bool MeshRenderer::HasOpaqueColours() const {
+    return m_QuadSize &&
+           std::ranges::none_of(m_Gradient.Keys(), [](const Gradient::Key& key) { return key.value.a < 1.0f; });
+}
+
+void MeshRenderer::SortQuadTriangles() const {
+    // A quad of opaque colours is drawn without blending and hides what lies behind it, as a sprite's opaque middle
+    // does: the plain shader without a picture shows the vertex colours as they are, and the painter blends them again
+    // while the material's colour or the tint lets something through.
+    const Material& material = *SharedMaterial();
+    const bool isOpaque = HasOpaqueColours() && material.GetShader() == Shader::Default() && !material.MainTexture();
+    if (isOpaque == m_Mesh->Indices().empty()) {
+        return;
+    }
+    std::vector<int> triangles = isOpaque ? m_Mesh->Indices() : m_Mesh->OpaqueIndices();
+    m_Mesh->SetIndices(isOpaque ? std::vector<int>() : triangles);
+    m_Mesh->SetOpaqueIndices(isOpaque ? std::move(triangles) : std::vector<int>());
+}
+
 void MeshRenderer::Draw(Painter& painter) {
     if (GetMesh()) {
+        if (m_QuadSize) {
+            SortQuadTriangles();
+        }
         painter.Use(*SharedMaterial());
         painter.DrawMesh(*m_Mesh, GetTransform().LocalToWorld(), m_Tint);
     }

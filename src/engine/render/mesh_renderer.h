@@ -27,6 +27,11 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Its own quad, and every colour of its gradient opaque.
+    [[nodiscard]] bool HasOpaqueColours() const;
+    /// Its own quad's triangles among the opaque ones or the blended ones, as its material and colours now show.
+    void SortQuadTriangles() const;
+
     mutable std::shared_ptr<Mesh> m_Mesh;
     std::optional<Vector2> m_QuadSize;
     Gradient m_Gradient;

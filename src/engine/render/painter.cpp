@@ -169,12 +169,14 @@ void Painter::Use(const Material& material, Texture* mainTexture) {
 }
 
 void Painter::UseState(const std::shared_ptr<const MaterialState>& state, Texture* mainTexture) {
-    if (mainTexture == m_MainTexture && (state == m_State || *state == *m_State)) {
-        return;
-    }
-    Flush();
+    // The triangles gathered so far keep their own state until others are added: a run of opaque quads, each chosen
+    // with its blended material and then drawn with its opaque state, stays one draw call.
     m_State = state;
     m_MainTexture = mainTexture;
+}
+
+bool Painter::IsGatheredState() const {
+    return m_MainTexture == m_GatheredTexture && (m_State == m_GatheredState || *m_State == *m_GatheredState);
 }
 
 void Painter::SetClip(const std::optional<Rect>& area) {
@@ -334,6 +336,10 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
         return;
     }
     const std::shared_ptr<const MaterialState> blended = m_State;
+    if (m_Mode == eMode::WarmUpFades) {
+        // A fade blends the opaque triangles too, and may be their only blended draw.
+        DrawTriangles(corners, mesh.OpaqueIndices());
+    }
     UseState(m_OpaqueState, m_MainTexture);
     DrawTriangles(corners, mesh.OpaqueIndices());
     // What follows blends again, unless it is opaque too.
@@ -366,6 +372,15 @@ void Painter::Flush() {
     if (m_Indices.empty()) {
         return;
     }
+    // What is drawn now is what was gathered, with the state it was gathered with.
+    const std::shared_ptr<const MaterialState> chosen = std::exchange(m_State, m_GatheredState);
+    Texture* const chosenTexture = std::exchange(m_MainTexture, m_GatheredTexture);
+    DrawGathered();
+    m_State = chosen;
+    m_MainTexture = chosenTexture;
+}
+
+void Painter::DrawGathered() {
     Shader& shader = *m_State->shader;
     const ShaderShortcuts shortcuts = shader.ShortcutsFor(*m_State, m_MainTexture);
     if (m_Mode == eMode::Record) {
@@ -540,6 +555,13 @@ void Painter::BindTarget() {
 }
 
 void Painter::AddIndices(std::span<const int> indices) {
+    if (!m_Indices.empty() && !IsGatheredState()) {
+        Flush();
+    }
+    if (m_Indices.empty()) {
+        m_GatheredState = m_State;
+        m_GatheredTexture = m_MainTexture;
+    }
     const auto first = static_cast<unsigned>(m_Vertices.size());
     for (const int index : indices) {
         m_Indices.push_back(first + index);

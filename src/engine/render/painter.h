@@ -122,6 +122,9 @@ private:
     enum class eStencil { Off, Outline, Inside };
 
     void UseState(const std::shared_ptr<const MaterialState>& state, Texture* mainTexture);
+    /// Whether the state chosen now is that of the triangles gathered.
+    [[nodiscard]] bool IsGatheredState() const;
+    void DrawGathered();
     /// Whether triangles that move this far across the texture from pixel to pixel read the main texture only within
     /// a few of its texels of each pixel.
     [[nodiscard]] bool ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const;
@@ -159,6 +162,9 @@ private:
     /// The material's state without blending, for the opaque triangles of a mesh.
     std::shared_ptr<const MaterialState> m_OpaqueState;
     Texture* m_MainTexture = nullptr;
+    /// Those of the triangles gathered and not yet drawn.
+    std::shared_ptr<const MaterialState> m_GatheredState;
+    Texture* m_GatheredTexture = nullptr;
     std::vector<PaintVertex> m_Vertices;
     std::vector<unsigned> m_Indices;
     eStencil m_Stencil = eStencil::Off;

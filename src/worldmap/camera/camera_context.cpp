@@ -13,6 +13,9 @@ namespace {
 
 constexpr float INSTANT_ZOOM_SPEED = 500.0f;
 constexpr float RATIO_STEPS = 100.0f;
+/// An eased zoom creeps on by ever smaller steps for seconds after the last one that shows. Within this share of its
+/// aim it is there: at the edges of a screen 1920 pixels wide the picture then moves by a quarter of a pixel at most.
+constexpr float ZOOM_AT_AIM_SHARE = 1.0f / 4000.0f;
 
 Camera& MapCamera() {
     return WorldMap::Camera::CameraManager::Instance()->Camera();
@@ -96,7 +99,8 @@ float CameraContext::InitialZoomRatio() const {
 void CameraContext::ZoomCamera() {
     Camera& camera = MapCamera();
     const float target = ZoomRatioToOrthographicSize(m_ZoomRatio);
-    camera.SetOrthographicSize(Math::Lerp(camera.OrthographicSize(), target, m_ZoomSpeed * Time::Delta()));
+    const float size = Math::Lerp(camera.OrthographicSize(), target, m_ZoomSpeed * Time::Delta());
+    camera.SetOrthographicSize(std::abs(target - size) <= target * ZOOM_AT_AIM_SHARE ? target : size);
 }
 
 void CameraContext::MoveCamera() {

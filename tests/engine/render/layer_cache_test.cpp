@@ -81,13 +81,15 @@ TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
     EXPECT_FALSE(WasDirect());
     EXPECT_EQ(Redrawn(), SCREEN);
 
-    // A resting view fills the margin round it a side at a time, and then draws one layer for them all.
+    // A resting view fills the margin round it a side at a time, and then draws one layer for them all: without
+    // blending where the lawn covers it, as the sky behind is drawn.
     Settle();
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_EQ(Redrawn(), 0.0);
     Screen::Capture();
     EXPECT_LT(Screen::Statistics().filledPixels, 2.2 * SCREEN);
-    EXPECT_EQ(Screen::Statistics().drawCalls, 3);
+    EXPECT_LT(Screen::Statistics().blendedPixels, 0.5 * SCREEN);
+    EXPECT_EQ(Screen::Statistics().drawCalls, 4);
 }
 
 TEST_F(LayerCacheTest, AMovingViewHasOnlyWhatItUncoversDrawn) {
@@ -167,6 +169,36 @@ TEST_F(LayerCacheTest, ANewScaleOrScreenSizeIsDrawnDirectlyUntilItHoldsForAFrame
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_EQ(Redrawn(), 160.0 * 90.0);
     Screen::SetSize(SIDE, SIDE);
+}
+
+TEST_F(LayerCacheTest, AZoomThatCreepsToItsEndIsDrawnAnewOnlyOnceItHoldsStill) {
+    Settle();
+    float size = 37.0f;
+    MainCamera().SetOrthographicSize(size);
+    Screen::Capture();
+    Screen::Capture();
+    // Easing to its end, the scale moves by the least steps, and keeps still for a frame now and then.
+    int wholeRedraws = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        if (frame % 3 != 2) {
+            size *= 1.000002f;
+            MainCamera().SetOrthographicSize(size);
+        }
+        DifferencesFromDirectDrawing();
+        EXPECT_FALSE(WasDirect());
+        wholeRedraws += Redrawn() == SCREEN ? 1 : 0;
+    }
+    EXPECT_EQ(wholeRedraws, 0);
+
+    // Still at last, it is drawn once at its own scale, as its members would draw it.
+    constexpr int MOST_FRAMES = 20;
+    int differences = -1;
+    for (int frame = 0; frame < MOST_FRAMES && wholeRedraws == 0; ++frame) {
+        differences = DifferencesFromDirectDrawing();
+        wholeRedraws += Redrawn() == SCREEN ? 1 : 0;
+    }
+    EXPECT_EQ(wholeRedraws, 1);
+    EXPECT_EQ(differences, 0);
 }
 
 TEST_F(LayerCacheTest, ItsMembersAreDrawnOnlyThroughItAndAPhotoDrawsThemAsTheyAre) {
