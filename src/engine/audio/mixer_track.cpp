@@ -63,17 +63,22 @@ void MixerTrack::Play(double delay) {
     if (ContinueIfPaused() || !m_Sound) {
         return;
     }
-    // Decoding takes a while, so it is done before the audio thread is locked out.
-    std::unique_ptr<SoundReader> reader = OpenIfAudible(*m_Sound);
-    const std::scoped_lock lock(m_Mixer->m_Mutex);
-    m_Playhead.emplace(m_Sound->Format(), std::exchange(m_StartFrame, 0.0), delay, std::move(reader));
+    // Decoding and filling the filter take a while, so they are done before the audio thread is locked out.
+    std::unique_lock lock(m_Mixer->m_Mutex);
+    const double startFrame = m_StartFrame;
+    lock.unlock();
+    Playhead playhead(m_Sound->Format(), startFrame, delay, OpenIfAudible(*m_Sound), m_Settings.pitch,
+                      m_Settings.loops);
+    lock.lock();
+    m_StartFrame = 0.0;
+    m_Playhead.emplace(std::move(playhead));
     m_StopTime = NEVER;
 }
 
 void MixerTrack::PlayOneShot(Sound& sound) {
-    std::unique_ptr<SoundReader> reader = OpenIfAudible(sound);
+    Playhead oneShot(sound.Format(), 0.0, 0.0, OpenIfAudible(sound), m_Settings.pitch);
     const std::scoped_lock lock(m_Mixer->m_Mutex);
-    m_OneShots.emplace_back(sound.Format(), 0.0, 0.0, std::move(reader));
+    m_OneShots.push_back(std::move(oneShot));
 }
 
 void MixerTrack::StopAt(double clockTime) {
