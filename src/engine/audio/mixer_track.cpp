@@ -44,6 +44,12 @@ void MixerTrack::SetSound(std::shared_ptr<Sound> sound) {
 void MixerTrack::Configure(const Settings& settings) {
     const std::scoped_lock lock(m_Mixer->m_Mutex);
     m_Settings = {Bounded(settings.volume, 1.0f), Bounded(settings.pitch, MAX_PITCH), settings.loops};
+    if (m_Playhead) {
+        m_Playhead->SetPitch(m_Settings.pitch, m_Settings.loops);
+    }
+    for (Playhead& oneShot : m_OneShots) {
+        oneShot.SetPitch(m_Settings.pitch, false);
+    }
     if (!IsSounding()) {
         m_RenderedVolume = m_Settings.volume;
     }
@@ -119,7 +125,7 @@ void MixerTrack::SetFrame(double frame) {
     frame = Bounded(frame, static_cast<double>(m_Sound->Format().frames));
     const std::scoped_lock lock(m_Mixer->m_Mutex);
     if (m_Playhead) {
-        m_Playhead->SetFrame(frame);
+        m_Playhead->SetFrame(frame, m_Settings.loops);
     } else {
         m_StartFrame = frame;
     }

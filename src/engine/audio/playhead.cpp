@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/mixer.h"
 
@@ -14,9 +15,18 @@ Playhead::Playhead(const SoundFormat& format, double frame, double delay, std::u
     }
 }
 
-void Playhead::SetFrame(double frame) {
+void Playhead::SetFrame(double frame, bool loops) {
     m_Frame = frame;
-    m_HasJumped = true;
+    if (m_Resampler) {
+        m_Resampler->Seek(*m_Reader, m_Frame, loops);
+    }
+}
+
+void Playhead::SetPitch(float pitch, bool loops) {
+    if (m_Resampler && pitch != m_Resampler->Pitch()) {
+        m_Resampler->SetPitch(pitch);
+        m_Resampler->Seek(*m_Reader, m_Frame, loops);
+    }
 }
 
 void Playhead::Advance(double seconds, float pitch, bool loops, std::span<float> block) {
@@ -28,8 +38,9 @@ void Playhead::Advance(double seconds, float pitch, bool loops, std::span<float>
 
     const double framesPerSecond = static_cast<double>(pitch) * m_Format.rate;
     if (!m_Reader || block.empty()) {
-        Move((seconds - waited) * framesPerSecond, loops);
-        m_HasJumped = true;
+        const double frames = (seconds - waited) * framesPerSecond;
+        Move(frames, loops);
+        m_HasSkipped = m_HasSkipped || frames != 0.0;
         return;
     }
     const auto silentSamples = static_cast<size_t>(std::lround(waited * Mixer::RATE)) * Mixer::CHANNELS;
@@ -39,10 +50,9 @@ void Playhead::Advance(double seconds, float pitch, bool loops, std::span<float>
 void Playhead::Mix(double step, float pitch, bool loops, std::span<float> block) {
     if (pitch != m_Resampler->Pitch()) {
         m_Resampler->SetPitch(pitch);
-        m_HasJumped = true;
+        m_HasSkipped = true;
     }
-    if (m_HasJumped) {
-        m_HasJumped = false;
+    if (std::exchange(m_HasSkipped, false)) {
         m_Resampler->Seek(*m_Reader, m_Frame, loops);
     }
     size_t frames = 0;

@@ -15,7 +15,9 @@ public:
              float pitch = 1.0f, bool loops = false);
 
     [[nodiscard]] double Frame() const { return m_Frame; }
-    void SetFrame(double frame);
+    /// These take the filter along at once, so that the audio thread need not build or fill it.
+    void SetFrame(double frame, bool loops);
+    void SetPitch(float pitch, bool loops);
     [[nodiscard]] bool IsPaused() const { return m_IsPaused; }
     void SetPaused(bool isPaused) { m_IsPaused = isPaused; }
     [[nodiscard]] bool HasEnded() const { return m_Frame >= static_cast<double>(m_Format.frames); }
@@ -33,6 +35,6 @@ private:
     bool m_IsPaused = false;
     std::unique_ptr<SoundReader> m_Reader;
     std::optional<Resampler> m_Resampler;
-    /// Set when the position moved without the filter hearing it, which then starts over there.
-    bool m_HasJumped = false;
+    /// Set when time passed unheard, so that the filter has to start over where the playhead is.
+    bool m_HasSkipped = false;
 };

@@ -11,18 +11,19 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_reader.h"
 
 namespace {
 
-constexpr int CHANNELS = 2;
 /// The most frames handed to or taken from the filter at once: the size of its working buffers.
 constexpr int CHUNK_FRAMES = 512;
 /// Rates are whole numbers to the filter; scaling both keeps the pitch exact to a fraction of a cent.
 constexpr int64_t RATE_SCALE = 4096;
-/// The filter's taps at the output rate; it reaches half of them back and half ahead.
-constexpr double FILTER_TAPS = 32.0;
-constexpr double CUTOFF = 0.97;
+/// Chunks made and dropped on a seek beyond what the filter needs: by then its buffers have grown to their size.
+constexpr double LEAD_IN_CHUNKS = 2.0;
+/// How far the filter reaches back, in frames at the slower of its rates: half of its 32 taps, over its cutoff of 0.97.
+constexpr double FILTER_REACH = 16.0 / 0.97;
 
 } // namespace
 
@@ -31,7 +32,10 @@ void Resampler::ContextFreer::operator()(SwrContext* context) const {
 }
 
 Resampler::Resampler(const SoundFormat& format, int outputRate, float pitch)
-    : m_Format(format), m_OutputRate(outputRate), m_Input(CHUNK_FRAMES * CHANNELS), m_Output(CHUNK_FRAMES * CHANNELS) {
+    : m_Format(format),
+      m_OutputRate(outputRate),
+      m_Input(CHUNK_FRAMES * Mixer::CHANNELS),
+      m_Output(CHUNK_FRAMES * Mixer::CHANNELS) {
     Configure(pitch);
 }
 
@@ -73,13 +77,14 @@ void Resampler::Configure(float pitch) {
 }
 
 void Resampler::Seek(SoundReader& reader, double frame, bool loops) {
+    m_HeldStart = m_HeldEnd = 0;
     if (!m_Context) {
         return;
     }
     swr_init(m_Context.get());
-    const double reach = std::ceil(FILTER_TAPS / 2.0 * std::max(1.0, m_Step) / CUTOFF) + 1.0;
     // The filter's first frame is heard at the first frame given, so what was read again is made and dropped. Of the
     // frames to start reading at, the one whose dropping lands nearest `frame` is taken.
+    const double reach = std::ceil((FILTER_REACH + LEAD_IN_CHUNKS * CHUNK_FRAMES) * std::max(1.0, m_Step)) + 1.0;
     const auto earliest = static_cast<int64_t>(std::floor(frame - reach));
     double nearest = 1.0;
     long dropped = 0;
@@ -91,8 +96,8 @@ void Resampler::Seek(SoundReader& reader, double frame, bool loops) {
             dropped = std::lround(frames);
         }
     }
-    while (dropped > 0) {
-        dropped -= Produce(reader, loops, static_cast<int>(std::min<long>(dropped, CHUNK_FRAMES)));
+    for (auto left = static_cast<size_t>(dropped) * Mixer::CHANNELS; left > 0;) {
+        left -= Next(reader, loops, left).size();
     }
 }
 
@@ -101,12 +106,21 @@ void Resampler::Mix(SoundReader& reader, bool loops, std::span<float> block) {
         return;
     }
     for (size_t done = 0; done < block.size();) {
-        const auto wanted = static_cast<int>(std::min<size_t>((block.size() - done) / CHANNELS, CHUNK_FRAMES));
-        const auto made = static_cast<size_t>(Produce(reader, loops, wanted)) * CHANNELS;
-        std::transform(m_Output.begin(), m_Output.begin() + static_cast<std::ptrdiff_t>(made), block.begin() + done,
-                       block.begin() + done, std::plus());
-        done += made;
+        const std::span<const float> next = Next(reader, loops, block.size() - done);
+        std::transform(next.begin(), next.end(), block.begin() + static_cast<std::ptrdiff_t>(done),
+                       block.begin() + static_cast<std::ptrdiff_t>(done), std::plus());
+        done += next.size();
     }
+}
+
+std::span<const float> Resampler::Next(SoundReader& reader, bool loops, size_t samples) {
+    if (m_HeldStart == m_HeldEnd) {
+        m_HeldStart = 0;
+        m_HeldEnd = static_cast<size_t>(Produce(reader, loops, CHUNK_FRAMES)) * Mixer::CHANNELS;
+    }
+    const size_t taken = std::min(samples, m_HeldEnd - m_HeldStart);
+    m_HeldStart += taken;
+    return std::span<const float>(m_Output).subspan(m_HeldStart - taken, taken);
 }
 
 int Resampler::Produce(SoundReader& reader, bool loops, int frames) {
@@ -120,7 +134,7 @@ int Resampler::Produce(SoundReader& reader, bool loops, int frames) {
     }
     if (made < 0) {
         // It fails only for want of memory, and then a moment of silence is the least harm.
-        std::fill_n(m_Output.begin(), static_cast<size_t>(frames) * CHANNELS, 0.0f);
+        std::fill_n(m_Output.begin(), static_cast<size_t>(frames) * Mixer::CHANNELS, 0.0f);
         return frames;
     }
     return made;
@@ -133,8 +147,8 @@ int Resampler::Feed(SoundReader& reader, bool loops, int frames) {
             m_NextFrame = 0;
         }
         const StereoFrame frame = m_NextFrame < 0 ? StereoFrame{} : reader.Frame(m_NextFrame);
-        m_Input[static_cast<size_t>(i) * CHANNELS] = frame.left;
-        m_Input[static_cast<size_t>(i) * CHANNELS + 1] = frame.right;
+        m_Input[static_cast<size_t>(i) * Mixer::CHANNELS] = frame.left;
+        m_Input[static_cast<size_t>(i) * Mixer::CHANNELS + 1] = frame.right;
         ++m_NextFrame;
     }
     return frames;

@@ -11,7 +11,8 @@ class SoundReader;
 struct SwrContext;
 
 /// Plays a sound's frames as interleaved stereo at another rate, `pitch` times as fast. Its filter keeps what the new
-/// rate cannot carry from folding back into the band as noise. Built on the main thread; playing allocates nothing.
+/// rate cannot carry from folding back into the band as noise. Building, seeking and changing the pitch allocate, and
+/// belong on the main thread; playing on allocates nothing.
 class Resampler {
 public:
     Resampler(const SoundFormat& format, int outputRate, float pitch);
@@ -35,6 +36,8 @@ private:
     };
 
     void Configure(float pitch);
+    /// The next of the samples made, as many as are held up to `samples`; a chunk is made when none are.
+    std::span<const float> Next(SoundReader& reader, bool loops, size_t samples);
     /// Makes up to `frames` frames in `m_Output`, and returns how many.
     int Produce(SoundReader& reader, bool loops, int frames);
     int Feed(SoundReader& reader, bool loops, int frames);
@@ -47,6 +50,9 @@ private:
     std::unique_ptr<SwrContext, ContextFreer> m_Context;
     std::vector<float> m_Input;
     std::vector<float> m_Output;
+    /// What of `m_Output` is made and not yet taken.
+    size_t m_HeldStart = 0;
+    size_t m_HeldEnd = 0;
     /// The next of the sound's frames that the filter is given; before the first, it hears silence.
     int64_t m_NextFrame = 0;
 };
