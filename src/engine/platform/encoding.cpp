@@ -35,15 +35,13 @@ bool IsUnreserved(char character) {
            (character >= '0' && character <= '9') || UNRESERVED_MARKS.find(character) != std::string_view::npos;
 }
 
-/// Null when `text` opens with no escape; otherwise the byte it stands for, or null in it when the digits are not hex.
-std::optional<std::optional<char>> LeadingEscape(std::string_view text, char escape) {
-    if (text.size() < 3 || text.front() != escape) {
-        return std::nullopt;
-    }
+constexpr size_t ESCAPE_LENGTH = 3;
+
+std::optional<char> HexByte(std::string_view digits) {
     std::uint8_t byte = 0;
-    const char* end = text.data() + 3;
-    if (std::from_chars(text.data() + 1, end, byte, 16).ptr != end) {
-        return std::optional<char>();
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, byte, 16).ptr != end) {
+        return std::nullopt;
     }
     return static_cast<char>(byte);
 }
@@ -95,13 +93,14 @@ std::string Escape(std::string_view bytes, char escape, const std::function<bool
 std::string Unescape(std::string_view text, char escape, std::optional<char> broken) {
     std::string bytes;
     while (!text.empty()) {
-        const std::optional<std::optional<char>> escaped = LeadingEscape(text, escape);
-        if (!escaped || (!*escaped && !broken)) {
+        const bool opensEscape = text.size() >= ESCAPE_LENGTH && text.front() == escape;
+        const std::optional<char> byte = opensEscape ? HexByte(text.substr(1, ESCAPE_LENGTH - 1)) : std::nullopt;
+        if (byte || (opensEscape && broken)) {
+            bytes += byte.value_or(*broken);
+            text.remove_prefix(ESCAPE_LENGTH);
+        } else {
             bytes += text.front();
             text.remove_prefix(1);
-        } else {
-            bytes += escaped->value_or(*broken);
-            text.remove_prefix(3);
         }
     }
     return bytes;
