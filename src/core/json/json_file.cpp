@@ -4,10 +4,10 @@
 #include "core/json/orvik_json.h"
 #include "core/logging/deorvik.h"
 #include "core/metadata/unique_project_identifier.h"
-#include "core/text/utf16.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
+#include "engine/base/unicode.h"
 #include "engine/platform/files.h"
 
 #include <algorithm>
@@ -30,9 +30,9 @@ size_t AppendReference(std::string& output, std::string_view text, int base) {
         return 0;
     }
     if (code <= std::numeric_limits<char16_t>::max()) {
-        Utf16::AppendUnit(output, static_cast<char16_t>(code));
+        Unicode::AppendUtf16Unit(output, static_cast<char16_t>(code));
     } else {
-        Utf16::AppendCodePoint(output, code);
+        Unicode::AppendUtf8(output, code);
     }
     return length + 1;
 }

@@ -1,9 +1,9 @@
 #include "core/json/json_reader.h"
 
 #include "core/text/invariant.h"
-#include "core/text/utf16.h"
 #include "core/values/loose_table.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 #include <charconv>
 
@@ -125,7 +125,7 @@ bool JsonReader::parseUnicodeEscape(std::string& text) {
     if (error != std::errc() || stop != end) {
         return false;
     }
-    Utf16::AppendUnit(text, unit);
+    Unicode::AppendUtf16Unit(text, unit);
     m_Position += DIGIT_COUNT;
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "core/json/json_reader.h"
 #include "core/text/invariant.h"
-#include "core/text/utf16.h"
 #include "core/values/loose_table.h"
+#include "engine/base/unicode.h"
 #include "engine/base/unicode_text.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void JsonWriter::serializeString(std::string_view text) {
     constexpr std::u16string_view ESCAPED = u"\b\t\n\f\r\"\\";
     constexpr std::string_view LETTERS = "btnfr\"\\";
     m_Output += '"';
-    for (const char16_t unit : Utf16::FromUtf8(text)) {
+    for (const char16_t unit : Unicode::ToUtf16(text)) {
         if (const size_t index = ESCAPED.find(unit); index != std::u16string_view::npos) {
             m_Output += '\\';
             m_Output += LETTERS[index];

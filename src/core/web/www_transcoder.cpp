@@ -1,10 +1,9 @@
 #include "core/web/www_transcoder.h"
 
 #include "engine/base/unicode_text.h"
+#include "engine/platform/encoding.h"
 
 #include <algorithm>
-#include <charconv>
-#include <fmt/core.h>
 #include <stdexcept>
 
 namespace WWWTranscoder {
@@ -12,16 +11,9 @@ namespace {
 
 constexpr std::string_view URL_FORBIDDEN = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
 constexpr std::string_view QP_FORBIDDEN = "&;=?\"'%+_";
-constexpr size_t ESCAPE_DIGITS = 2;
 
 bool IsPrintable(char byte) {
     return byte >= ' ' && byte <= '~';
-}
-
-char ReadHexPair(std::string_view pair) {
-    const char* end = pair.data() + pair.size();
-    unsigned char byte = 0;
-    return std::from_chars(pair.data(), end, byte, 16).ptr == end ? static_cast<char>(byte) : '?';
 }
 
 std::string Converted(const std::optional<std::string>& result, const std::string& encoding) {
@@ -43,31 +35,22 @@ std::string ToAscii(std::string_view text) {
 } // namespace
 
 std::string Encode(std::string_view input, char escapeChar, char space, std::string_view forbidden, bool uppercase) {
-    std::string output;
-    for (const char character : input) {
-        if (character == ' ') {
-            output += space;
-        } else if (IsPrintable(character) && forbidden.find(character) == std::string_view::npos) {
-            output += character;
-        } else {
-            const auto byte = static_cast<unsigned char>(character);
-            output += escapeChar + (uppercase ? fmt::format("{:02X}", byte) : fmt::format("{:02x}", byte));
-        }
-    }
+    std::string output = Encoding::Escape(
+        input, escapeChar,
+        [forbidden](char character) {
+            return character == ' ' || (IsPrintable(character) && forbidden.find(character) == std::string_view::npos);
+        },
+        uppercase);
+    // Only kept spaces are spaces still: every escape is hexadecimal.
+    std::ranges::replace(output, ' ', space);
     return output;
 }
 
 std::string Decode(std::string_view input, char escapeChar, char space) {
-    std::string output;
-    for (size_t i = 0; i < input.size(); ++i) {
-        if (input[i] == escapeChar && i + ESCAPE_DIGITS < input.size()) {
-            output += ReadHexPair(input.substr(i + 1, ESCAPE_DIGITS));
-            i += ESCAPE_DIGITS;
-        } else {
-            output += input[i] == space ? ' ' : input[i];
-        }
-    }
-    return output;
+    // No escape holds the space character, which is never a hexadecimal digit.
+    std::string spaced(input);
+    std::ranges::replace(spaced, space, ' ');
+    return Encoding::Unescape(spaced, escapeChar, '?');
 }
 
 std::string URLEncode(std::string_view bytes) {

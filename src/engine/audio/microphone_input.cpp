@@ -1,9 +1,13 @@
 #include "engine/audio/microphone_input.h"
 
+#include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
+#include "engine/audio/resampler.h"
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_reader.h"
 
@@ -69,14 +73,12 @@ public:
         m_SamplesDue += seconds * m_Rate;
         std::vector<float> samples(static_cast<size_t>(m_SamplesDue));
         m_SamplesDue -= static_cast<double>(samples.size());
-        for (float& sample : samples) {
-            sample = NextSample(m_Rate);
-        }
+        Fill(samples);
         return samples;
     }
 
 private:
-    virtual float NextSample(int rate) = 0;
+    virtual void Fill(std::span<float> samples) = 0;
 
     int m_Rate = 1;
     double m_SamplesDue = 0.0;
@@ -87,31 +89,39 @@ public:
     explicit LevelInput(float level) : m_Sample(level) {}
 
 private:
-    float NextSample(int /*rate*/) override { return m_Sample = -m_Sample; }
+    void Fill(std::span<float> samples) override {
+        for (float& sample : samples) {
+            sample = m_Sample = -m_Sample;
+        }
+    }
 
     float m_Sample;
 };
 
 class SoundInput : public SimulatedInput {
 public:
-    explicit SoundInput(Sound& sound) : m_Reader(sound), m_SoundRate(sound.Format().rate) {}
+    explicit SoundInput(Sound& sound) : m_Reader(sound) {}
 
     /// Every capture hears the sound from its start, as if the child blew again.
     bool Open(const std::string& deviceName, int rate) override {
-        m_Frame = 0.0;
+        m_Resampler.emplace(m_Reader.Format(), rate, 1.0f);
+        m_Resampler->Seek(m_Reader, 0.0, false);
         return SimulatedInput::Open(deviceName, rate);
     }
 
 private:
-    float NextSample(int rate) override {
-        const StereoFrame frame = m_Reader.At(m_Frame, false);
-        m_Frame += m_SoundRate / rate;
-        return (frame.left + frame.right) / 2.0f;
+    void Fill(std::span<float> samples) override {
+        std::vector<float> stereo(samples.size() * 2);
+        if (m_Resampler) {
+            m_Resampler->Mix(m_Reader, false, stereo);
+        }
+        for (size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2.0f;
+        }
     }
 
     SoundReader m_Reader;
-    double m_SoundRate;
-    double m_Frame = 0.0;
+    std::optional<Resampler> m_Resampler;
 };
 
 } // namespace

@@ -44,6 +44,12 @@ void MixerTrack::SetSound(std::shared_ptr<Sound> sound) {
 void MixerTrack::Configure(const Settings& settings) {
     const std::scoped_lock lock(m_Mixer->m_Mutex);
     m_Settings = {Bounded(settings.volume, 1.0f), Bounded(settings.pitch, MAX_PITCH), settings.loops};
+    if (m_Playhead) {
+        m_Playhead->SetPitch(m_Settings.pitch, m_Settings.loops);
+    }
+    for (Playhead& oneShot : m_OneShots) {
+        oneShot.SetPitch(m_Settings.pitch, false);
+    }
     if (!IsSounding()) {
         m_RenderedVolume = m_Settings.volume;
     }
@@ -63,17 +69,22 @@ void MixerTrack::Play(double delay) {
     if (ContinueIfPaused() || !m_Sound) {
         return;
     }
-    // Decoding takes a while, so it is done before the audio thread is locked out.
-    std::unique_ptr<SoundReader> reader = OpenIfAudible(*m_Sound);
-    const std::scoped_lock lock(m_Mixer->m_Mutex);
-    m_Playhead.emplace(m_Sound->Format(), std::exchange(m_StartFrame, 0.0), delay, std::move(reader));
+    // Decoding and filling the filter take a while, so they are done before the audio thread is locked out.
+    std::unique_lock lock(m_Mixer->m_Mutex);
+    const double startFrame = m_StartFrame;
+    lock.unlock();
+    Playhead playhead(m_Sound->Format(), startFrame, delay, OpenIfAudible(*m_Sound), m_Settings.pitch,
+                      m_Settings.loops);
+    lock.lock();
+    m_StartFrame = 0.0;
+    m_Playhead.emplace(std::move(playhead));
     m_StopTime = NEVER;
 }
 
 void MixerTrack::PlayOneShot(Sound& sound) {
-    std::unique_ptr<SoundReader> reader = OpenIfAudible(sound);
+    Playhead oneShot(sound.Format(), 0.0, 0.0, OpenIfAudible(sound), m_Settings.pitch);
     const std::scoped_lock lock(m_Mixer->m_Mutex);
-    m_OneShots.emplace_back(sound.Format(), 0.0, 0.0, std::move(reader));
+    m_OneShots.push_back(std::move(oneShot));
 }
 
 void MixerTrack::StopAt(double clockTime) {
@@ -114,7 +125,7 @@ void MixerTrack::SetFrame(double frame) {
     frame = Bounded(frame, static_cast<double>(m_Sound->Format().frames));
     const std::scoped_lock lock(m_Mixer->m_Mutex);
     if (m_Playhead) {
-        m_Playhead->SetFrame(frame);
+        m_Playhead->SetFrame(frame, m_Settings.loops);
     } else {
         m_StartFrame = frame;
     }

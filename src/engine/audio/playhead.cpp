@@ -2,11 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/mixer.h"
 
-Playhead::Playhead(const SoundFormat& format, double frame, double delay, std::unique_ptr<SoundReader> reader)
-    : m_Format(format), m_Frame(frame), m_Delay(std::max(delay, 0.0)), m_Reader(std::move(reader)) {}
+Playhead::Playhead(const SoundFormat& format, double frame, double delay, std::unique_ptr<SoundReader> reader,
+                   float pitch, bool loops)
+    : m_Format(format), m_Frame(frame), m_Delay(std::max(delay, 0.0)), m_Reader(std::move(reader)) {
+    if (m_Reader) {
+        m_Resampler.emplace(format, Mixer::RATE, pitch);
+        m_Resampler->Seek(*m_Reader, m_Frame, loops);
+    }
+}
+
+void Playhead::SetFrame(double frame, bool loops) {
+    m_Frame = frame;
+    if (m_Resampler) {
+        m_Resampler->Seek(*m_Reader, m_Frame, loops);
+    }
+}
+
+void Playhead::SetPitch(float pitch, bool loops) {
+    if (m_Resampler && pitch != m_Resampler->Pitch()) {
+        m_Resampler->SetPitch(pitch);
+        m_Resampler->Seek(*m_Reader, m_Frame, loops);
+    }
+}
 
 void Playhead::Advance(double seconds, float pitch, bool loops, std::span<float> block) {
     if (m_IsPaused) {
@@ -17,20 +38,28 @@ void Playhead::Advance(double seconds, float pitch, bool loops, std::span<float>
 
     const double framesPerSecond = static_cast<double>(pitch) * m_Format.rate;
     if (!m_Reader || block.empty()) {
-        Move((seconds - waited) * framesPerSecond, loops);
+        const double frames = (seconds - waited) * framesPerSecond;
+        Move(frames, loops);
+        m_HasSkipped = m_HasSkipped || frames != 0.0;
         return;
     }
     const auto silentSamples = static_cast<size_t>(std::lround(waited * Mixer::RATE)) * Mixer::CHANNELS;
-    Mix(framesPerSecond / Mixer::RATE, loops, block.subspan(std::min(silentSamples, block.size())));
+    Mix(framesPerSecond / Mixer::RATE, pitch, loops, block.subspan(std::min(silentSamples, block.size())));
 }
 
-void Playhead::Mix(double step, bool loops, std::span<float> block) {
-    for (size_t i = 0; i < block.size() && !HasEnded(); i += Mixer::CHANNELS) {
-        const StereoFrame frame = m_Reader->At(m_Frame, loops);
-        block[i] += frame.left;
-        block[i + 1] += frame.right;
+void Playhead::Mix(double step, float pitch, bool loops, std::span<float> block) {
+    if (pitch != m_Resampler->Pitch()) {
+        m_Resampler->SetPitch(pitch);
+        m_HasSkipped = true;
+    }
+    if (std::exchange(m_HasSkipped, false)) {
+        m_Resampler->Seek(*m_Reader, m_Frame, loops);
+    }
+    size_t frames = 0;
+    for (; frames * Mixer::CHANNELS < block.size() && !HasEnded(); ++frames) {
         Move(step, loops);
     }
+    m_Resampler->Mix(*m_Reader, loops, block.first(frames * Mixer::CHANNELS));
 }
 
 void Playhead::Move(double frames, bool loops) {

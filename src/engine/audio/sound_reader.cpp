@@ -1,8 +1,5 @@
 #include "engine/audio/sound_reader.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/sound.h"
 
 namespace {
@@ -20,19 +17,10 @@ SoundReader::SoundReader(Sound& sound) : m_Format(sound.Format()) {
         sound.Decode();
         m_Samples = sound.m_Samples;
     }
-    m_FirstFrame = Frame(0);
-}
-
-StereoFrame SoundReader::At(double position, bool loops) {
-    const auto index = static_cast<int64_t>(position);
-    const auto fraction = static_cast<float>(position - static_cast<double>(index));
-    const StereoFrame from = Frame(index);
-    const StereoFrame to = loops && index + 1 == m_Format.frames ? m_FirstFrame : Frame(index + 1);
-    return {std::lerp(from.left, to.left, fraction), std::lerp(from.right, to.right, fraction)};
 }
 
 StereoFrame SoundReader::Frame(int64_t index) {
-    if (index >= m_Format.frames) {
+    if (index < 0 || index >= m_Format.frames) {
         return {};
     }
     if (m_Stream && (index < m_WindowStart || index >= m_WindowStart + WINDOW_FRAMES)) {
@@ -44,14 +32,8 @@ StereoFrame SoundReader::Frame(int64_t index) {
 }
 
 void SoundReader::SlideWindowTo(int64_t index) {
+    // Playing on reads the window after this one, which needs no seek.
     const int64_t windowEnd = m_WindowStart + WINDOW_FRAMES;
-    if (index < windowEnd || index >= windowEnd + WINDOW_FRAMES - 1) {
-        m_WindowStart = index;
-        m_Stream->Read(index, m_Window);
-        return;
-    }
-    // Playing on needs no seek. The last frame is kept because interpolation may come back to it.
-    std::copy(m_Window.end() - m_Format.channels, m_Window.end(), m_Window.begin());
-    m_WindowStart = windowEnd - 1;
-    m_Stream->Read(windowEnd, std::span(m_Window).subspan(m_Format.channels));
+    m_WindowStart = index >= windowEnd && index < windowEnd + WINDOW_FRAMES ? windowEnd : index;
+    m_Stream->Read(m_WindowStart, m_Window);
 }

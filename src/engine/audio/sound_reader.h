@@ -17,11 +17,11 @@ class SoundReader {
 public:
     explicit SoundReader(Sound& sound);
 
-    /// The sound between two frames. When `loops` is set, the last frame leads into the first.
-    StereoFrame At(double position, bool loops);
+    [[nodiscard]] const SoundFormat& Format() const { return m_Format; }
+    /// Silence outside the sound. A mono sound is heard alike on both sides.
+    StereoFrame Frame(int64_t index);
 
 private:
-    StereoFrame Frame(int64_t index);
     void SlideWindowTo(int64_t index);
 
     SoundFormat m_Format;
@@ -29,5 +29,4 @@ private:
     std::unique_ptr<SoundStream> m_Stream;
     std::vector<float> m_Window;
     int64_t m_WindowStart = 0;
-    StereoFrame m_FirstFrame;
 };

@@ -35,13 +35,12 @@ bool IsUnreserved(char character) {
            (character >= '0' && character <= '9') || UNRESERVED_MARKS.find(character) != std::string_view::npos;
 }
 
-std::optional<char> LeadingEscape(std::string_view text) {
-    if (text.size() < 3 || text.front() != '%') {
-        return std::nullopt;
-    }
+constexpr size_t ESCAPE_LENGTH = 3;
+
+std::optional<char> HexByte(std::string_view digits) {
     std::uint8_t byte = 0;
-    const char* end = text.data() + 3;
-    if (std::from_chars(text.data() + 1, end, byte, 16).ptr != end) {
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, byte, 16).ptr != end) {
         return std::nullopt;
     }
     return static_cast<char>(byte);
@@ -79,26 +78,40 @@ std::string ToUpperHex(std::string_view bytes) {
     return ToHex(bytes, "0123456789ABCDEF");
 }
 
-std::string PercentEncode(std::string_view text) {
-    std::string encoded;
-    for (const char character : text) {
-        if (IsUnreserved(character)) {
-            encoded += character;
+std::string Escape(std::string_view bytes, char escape, const std::function<bool(char)>& isKept, bool isUpperCase) {
+    std::string escaped;
+    for (const char byte : bytes) {
+        if (isKept(byte)) {
+            escaped += byte;
         } else {
-            encoded += '%' + ToUpperHex({&character, 1});
+            escaped += escape + (isUpperCase ? ToUpperHex({&byte, 1}) : ToLowerHex({&byte, 1}));
         }
     }
-    return encoded;
+    return escaped;
+}
+
+std::string Unescape(std::string_view text, char escape, std::optional<char> broken) {
+    std::string bytes;
+    while (!text.empty()) {
+        const bool opensEscape = text.size() >= ESCAPE_LENGTH && text.front() == escape;
+        const std::optional<char> byte = opensEscape ? HexByte(text.substr(1, ESCAPE_LENGTH - 1)) : std::nullopt;
+        if (byte || (opensEscape && broken)) {
+            bytes += byte.value_or(*broken);
+            text.remove_prefix(ESCAPE_LENGTH);
+        } else {
+            bytes += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return bytes;
+}
+
+std::string PercentEncode(std::string_view text) {
+    return Escape(text, '%', IsUnreserved);
 }
 
 std::string PercentDecode(std::string_view text) {
-    std::string decoded;
-    while (!text.empty()) {
-        const std::optional<char> escaped = LeadingEscape(text);
-        decoded += escaped.value_or(text.front());
-        text.remove_prefix(escaped ? 3 : 1);
-    }
-    return decoded;
+    return Unescape(text, '%');
 }
 
 } // namespace Encoding

@@ -266,17 +266,11 @@ std::optional<Path> Inside(const Path& folder, const Path& relative) {
 
 std::string SafeName(std::string_view text) {
     const bool namesAnotherFolder = text == "." || text == "..";
-    std::string name;
-    for (const char character : text) {
+    // The escape character is escaped too, so that two texts never share a name.
+    return Encoding::Escape(text, '%', [namesAnotherFolder](char character) {
         const bool isControl = static_cast<unsigned char>(character) < ' ';
-        // The escape character is escaped too, so that two texts never share a name.
-        if (namesAnotherFolder || isControl || character == '/' || character == '\\' || character == '%') {
-            name += '%' + Encoding::ToUpperHex({&character, 1});
-        } else {
-            name += character;
-        }
-    }
-    return name;
+        return !namesAnotherFolder && !isControl && character != '/' && character != '\\' && character != '%';
+    });
 }
 
 } // namespace Files

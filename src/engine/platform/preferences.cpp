@@ -34,7 +34,8 @@ constexpr std::string_view KIND_NAMES[] = {"int", "float", "text"};
 
 /// Escapes only what would break a line apart, so that the file can be read by eye.
 std::string Escape(std::string_view text) {
-    return Strings::Replace(Strings::Replace(Strings::Replace(text, "%", "%25"), "\n", "%0A"), "\t", "%09");
+    return Encoding::Escape(text, '%',
+                            [](char character) { return character != '%' && character != '\n' && character != '\t'; });
 }
 
 template <class Number>

@@ -5,9 +5,9 @@
 #include "core/json/orvik_json.h"
 #include "core/logging/deorvik.h"
 #include "core/metadata/unique_project_identifier.h"
-#include "core/text/utf16.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/folders.h"
@@ -87,7 +87,7 @@ std::string ReadVerified(const std::string& key) {
 /// The server signs its text in this form, so each UTF-16 unit outside ASCII counts as a question mark.
 std::string ToAscii(std::string_view text) {
     std::string ascii;
-    for (const char16_t unit : Utf16::FromUtf8(text)) {
+    for (const char16_t unit : Unicode::ToUtf16(text)) {
         ascii += unit > LAST_ASCII ? '?' : static_cast<char>(unit);
     }
     return ascii;

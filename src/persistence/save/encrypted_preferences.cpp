@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/text/utf16.h"
+#include "engine/base/unicode.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/device_facts.h"
 #include "engine/platform/encoding.h"
@@ -28,7 +28,7 @@ std::string CipherVector() {
 }
 
 std::string LengthPrefix(std::string_view key) {
-    return std::to_string(Utf16::FromUtf8(key).size());
+    return std::to_string(Unicode::ToUtf16(key).size());
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -119,6 +122,85 @@ TEST_F(AudioSourceTest, AStreamedLoopAtAnotherRateHasNoSeam) {
     Tone(1, 100)->ReadSamples(0, expected);
     EXPECT_THAT(heard, testing::Pointwise(FloatNear(0.001f), expected));
     EXPECT_FALSE(clip->GetSound()->IsDecoded());
+}
+
+/// The level of a tone of `hertz` in `heard`, which holds a whole number of its periods.
+float LevelAt(std::span<const float> heard, double hertz) {
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / Mixer::RATE);
+    double previous = 0.0;
+    double beforeThat = 0.0;
+    for (const float sample : heard) {
+        beforeThat = std::exchange(previous, sample + coefficient * previous - beforeThat);
+    }
+    const double power = previous * previous + beforeThat * beforeThat - coefficient * previous * beforeThat;
+    return static_cast<float>(2 * std::sqrt(power) / static_cast<double>(heard.size()));
+}
+
+/// The root mean square of what is heard besides a tone of `hertz`.
+float LevelBesides(std::span<const float> heard, double hertz) {
+    const double all = std::transform_reduce(heard.begin(), heard.end(), 0.0, std::plus(),
+                                             [](float sample) { return double{sample} * sample; });
+    const double tone = std::pow(LevelAt(heard, hertz), 2) / 2;
+    return static_cast<float>(std::sqrt(std::max(all / static_cast<double>(heard.size()) - tone, 0.0)));
+}
+
+TEST_F(AudioSourceTest, APitchedToneFoldsNothingBackIntoTheBand) {
+    struct Case {
+        int rate;
+        float hertz;
+        float pitch;
+    };
+    // Every other frame of the first would be a tone of 14,100 Hz at full level.
+    for (const Case& played : {Case{Mixer::RATE, 15000, 2}, Case{Mixer::RATE, 5000, 1.5f}, Case{22050, 3000, 3},
+                               Case{22050, 882, 0.5f}, Case{48000, 9000, 1.25f}}) {
+        GetMixer().SetAudible(true);
+        m_Source.SetClip(Tone(1, played.hertz, 0.5f, played.rate));
+        m_Source.SetLooping(true);
+        m_Source.SetPitch(played.pitch);
+        m_Source.Play();
+        Listen(0.1);
+
+        const std::vector<float> heard = Listen(1);
+        const double hertz = double{played.hertz} * played.pitch;
+        const bool fits = hertz < Mixer::RATE / 2.0;
+        const std::string name = fmt::format("{} Hz at {} Hz, pitch {}", played.hertz, played.rate, played.pitch);
+        EXPECT_NEAR(LevelAt(heard, hertz), fits ? 0.5f : 0.0f, 0.01f) << name;
+        EXPECT_LT(LevelBesides(heard, fits ? hertz : 0.0), 0.003f) << name;
+    }
+}
+
+TEST_F(AudioSourceTest, APitchChangedMidPlayGoesOnFromWhereItWas) {
+    GetMixer().SetAudible(true);
+    constexpr float HERTZ = 441;
+    m_Source.SetClip(Tone(2, HERTZ));
+    m_Source.Play();
+    Listen(0.5);
+    m_Source.SetPitch(2);
+    const std::vector<float> heard = Listen(0.5);
+    float largest = 0.0f;
+    for (size_t i = 0; i < heard.size(); ++i) {
+        const double frame = Mixer::RATE / 2.0 + 2.0 * static_cast<double>(i);
+        const double expected = 0.5 * std::cos(2 * std::numbers::pi * HERTZ * frame / Mixer::RATE);
+        largest = std::max(largest, std::abs(heard[i] - static_cast<float>(expected)));
+    }
+    EXPECT_LT(largest, 0.002f);
+    EXPECT_NEAR(m_Source.PositionSeconds(), 1.5, 0.001);
+
+    // Moved while it plays, it is heard at once from there.
+    m_Source.SetPitch(1);
+    m_Source.SetPositionSeconds(0.25f);
+    EXPECT_NEAR(Listen(0.01).front(), 0.5f * std::cos(2 * std::numbers::pi * HERTZ * 0.25), 0.002f);
+}
+
+TEST_F(AudioSourceTest, APitchedSoundLastsAsLongAsItsPitchSays) {
+    GetMixer().SetAudible(true);
+    m_Source.SetClip(Tone(1, 0, 0.5f, 22050));
+    m_Source.SetPitch(2);
+    m_Source.Play();
+    const std::vector<float> heard = Listen(0.6);
+    EXPECT_NEAR(heard[Mixer::RATE / 4], 0.5f, 0.001f);
+    EXPECT_EQ(std::ranges::count(heard, 0.0f), heard.size() - Mixer::RATE / 2);
+    EXPECT_FALSE(m_Source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, TheLowPassDullsOnlyWhatLiesAboveItsCutoff) {

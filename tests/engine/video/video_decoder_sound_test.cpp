@@ -65,13 +65,13 @@ TEST(VideoDecoderSoundTest, APlaybackReadsOnAndSeeksInItsOwnStream) {
     SoundReader expected(*whole);
     float largest = 0.0f;
     for (int64_t frame = 0; frame < RATE; ++frame) {
-        const float heard = expected.At(static_cast<double>(frame), false).left;
-        largest = std::max(largest, std::abs(first.At(static_cast<double>(frame), false).left - heard));
+        const float heard = expected.Frame(frame).left;
+        largest = std::max(largest, std::abs(first.Frame(frame).left - heard));
     }
     EXPECT_LT(largest, 1e-6f);
     // The second playback, heard from a later moment, is not moved by the first.
-    EXPECT_NEAR(second.At(2.0 * RATE + 100, false).left, expected.At(2.0 * RATE + 100, false).left, 0.02f);
-    EXPECT_EQ(first.At(3.5 * RATE, false).left, 0.0f) << "past the end is silence";
+    EXPECT_NEAR(second.Frame(2 * RATE + 100).left, expected.Frame(2 * RATE + 100).left, 0.02f);
+    EXPECT_EQ(first.Frame(int64_t{7} * RATE / 2).left, 0.0f) << "past the end is silence";
 }
 
 } // namespace
