@@ -8,7 +8,7 @@ namespace Orvik::Builds::Android {
 void AdaptiveIcon::Describe(Fields& fields) {
     fields.Add("m_Name", m_Name);
     fields.Add("m_Background", m_Background);
-    fields.Add("m_Foreground", m_Foreground);
+    fields.Add("m_Foreground", m_Foreground, Required);
     fields.Add("m_Size", m_Size);
 }
 

@@ -17,7 +17,7 @@ LocalizedFont::LocalizedFont(std::shared_ptr<Font> font, std::vector<Locale> loc
 
 void LocalizedFont::Describe(Fields& fields) {
     fields.Add("m_Name", m_Name);
-    fields.Add("m_Font", m_Font);
+    fields.Add("m_Font", m_Font, Required);
     fields.Add("m_Offset", m_Offset);
     fields.Add("m_Scale", m_Scale);
     fields.Add("m_Locales", m_Locales);

@@ -30,7 +30,7 @@ bool ClipsItsOwnBake(const Material& material) {
 
 void TrayListController::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ScrollItemController", m_ScrollItemController);
+    fields.Add("m_ScrollItemController", m_ScrollItemController, Required);
     fields.Add("m_ScrollTouchController", m_ScrollTouchController);
     fields.Add("m_ClippingShader", m_ClippingShader);
 }
@@ -141,7 +141,7 @@ bool TrayListController::IsScrollDataVisible(const ScrollDataItem& item) const {
 }
 
 void TrayListController::SetTopItem(const std::string& itemId) {
-    if (!m_ScrollData || !m_ScrollItemController) {
+    if (!m_ScrollData) {
         return;
     }
     for (int index = 0; index < m_ScrollData->Count(); ++index) {

@@ -18,7 +18,7 @@ constexpr std::string_view OUTLINE_COLOR = "_OutlineColor";
 void ColorRampSetter::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_RampShaderName", m_RampShaderName);
-    fields.Add("m_RampTexture", m_RampTexture);
+    fields.Add("m_RampTexture", m_RampTexture, Required);
 }
 
 void ColorRampSetter::OnStart() {

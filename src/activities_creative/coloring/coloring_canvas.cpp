@@ -72,7 +72,7 @@ void ColoringCanvas::RecordTouchPosition(const TouchEvent& evt) {
 
 void ColoringOverlayCanvas::Describe(Fields& fields) {
     ColoringCanvas::Describe(fields);
-    fields.Add("m_OverlayRenderer", m_OverlayRenderer);
+    fields.Add("m_OverlayRenderer", m_OverlayRenderer, Required);
 }
 
 void ColoringOverlayCanvas::OnStart() {

@@ -22,7 +22,7 @@ std::string ItemIdOf(const ItemContainer& container) {
 void StickerStepView::Describe(Fields& fields) {
     StepView::Describe(fields);
     fields.Add("m_MaxStickerCount", m_MaxStickerCount);
-    fields.Add("m_StageManager", m_StageManager);
+    fields.Add("m_StageManager", m_StageManager, Required);
 }
 
 StickerStepComponent* StickerStepView::PictureComponent() const {
@@ -66,9 +66,6 @@ void StickerStepView::GiveNewestStickerToPicture(const std::string& id) {
 }
 
 void StickerStepView::OnItemSelected(const std::string& trayName, ItemContainer& itemContainer) {
-    if (!m_StageManager) {
-        return;
-    }
     const std::string id = ItemIdOf(itemContainer);
     m_StageManager->AddStickerFromTap(id, STICKER_SHEET);
     GiveNewestStickerToPicture(id);
@@ -78,7 +75,7 @@ void StickerStepView::OnItemDropped(const std::string& trayName, ItemContainer& 
     StickerStepComponent* picture = PictureComponent();
     Collider2D* collider = picture != nullptr ? picture->StickerCollider() : nullptr;
     const Vector3 touched = itemContainer.CurrentTouchedPosition();
-    if (!m_StageManager || collider == nullptr || !collider->Contains({touched.x, touched.y})) {
+    if (collider == nullptr || !collider->Contains({touched.x, touched.y})) {
         return;
     }
     m_StageManager->AddStickerDragged(itemContainer, STICKER_SHEET);

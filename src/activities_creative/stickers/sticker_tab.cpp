@@ -5,5 +5,5 @@
 
 void StickerTab::Describe(Fields& fields) {
     UIButton::Describe(fields);
-    fields.Add("m_ScrollData", m_ScrollData);
+    fields.Add("m_ScrollData", m_ScrollData, Required);
 }

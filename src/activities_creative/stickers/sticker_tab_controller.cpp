@@ -8,7 +8,7 @@
 
 void StickerTabController::Describe(Fields& fields) {
     UIPanel::Describe(fields);
-    fields.Add("m_ScrollItemController", m_ScrollItemController);
+    fields.Add("m_ScrollItemController", m_ScrollItemController, Required);
     fields.Add("m_DepthBetweenTabs", m_DepthBetweenTabs);
 }
 

@@ -17,7 +17,7 @@
 
 void ThreadingLace::Describe(Fields& fields) {
     Subject::Describe(fields);
-    fields.Add("m_ThreadPath", m_ThreadPath);
+    fields.Add("m_ThreadPath", m_ThreadPath, Required);
     fields.Add("m_MaxThreadableObjectWidth", m_MaxThreadableObjectWidth);
     fields.Add("m_ThreadableLayerType", m_ThreadableLayerType);
     fields.Add("m_ThreadableObjectMovingSpeed", m_ThreadableObjectMovingSpeed);
@@ -108,9 +108,6 @@ float ThreadingLace::GetThreadableObjectPosition(const ThreadableObject& threada
 }
 
 float ThreadingLace::GetThreadableObjectRatio(const ThreadableObject& threadableObject) const {
-    if (!m_ThreadPath) {
-        return 0.0f;
-    }
     const float length = GetThreadPathLength();
     if (length <= 0.0f) {
         return m_ThreadPath->MinRatio();
@@ -151,14 +148,14 @@ void ThreadingLace::SetThreadableObjectsGoalRatio() {
 }
 
 Vector3 ThreadingLace::GetThreadPathPosition(float ratio) const {
-    if (!m_ThreadPath || m_ThreadPath->Bezier() == nullptr) {
+    if (m_ThreadPath->Bezier() == nullptr) {
         return {};
     }
     return m_ThreadPath->Bezier()->PositionOnBezier(ratio);
 }
 
 float ThreadingLace::GetThreadPathLength() const {
-    if (!m_ThreadPath || m_ThreadPath->Bezier() == nullptr) {
+    if (m_ThreadPath->Bezier() == nullptr) {
         return 0.0f;
     }
     return m_ThreadPath->Bezier()->Length();
@@ -176,7 +173,7 @@ float ThreadingLace::GetClosestRatio(const ThreadableObject& threadableObject) c
 // Placing ------------------------------------------------------------------------------------------------------------
 
 void ThreadingLace::SetThreadableObjectOnThreadingLace(ThreadableObject& threadableObject, float ratio) {
-    if (threadableObject.State() == ThreadableObject::eThreadableObjectState::DRAGGING || !m_ThreadPath) {
+    if (threadableObject.State() == ThreadableObject::eThreadableObjectState::DRAGGING) {
         return;
     }
     const Vector3 point = GetThreadPathPosition(ratio);
@@ -259,7 +256,7 @@ void ThreadingLace::SlideThreadableObject(ThreadableObject& threadableObject) {
 bool ThreadingLace::IsThreadableObjectExceedingLeft(const ThreadableObject& threadableObject,
                                                     float newThreadableObjectToAddWidth) const {
     const float length = GetThreadPathLength();
-    if (!m_ThreadPath || length <= 0.0f) {
+    if (length <= 0.0f) {
         return true;
     }
     const float reach = (threadableObject.Width() * 0.5f + newThreadableObjectToAddWidth) / length;
@@ -269,7 +266,7 @@ bool ThreadingLace::IsThreadableObjectExceedingLeft(const ThreadableObject& thre
 bool ThreadingLace::IsThreadableObjectExceedingRight(const ThreadableObject& threadableObject,
                                                      float newThreadableObjectToAddWidth) const {
     const float length = GetThreadPathLength();
-    if (!m_ThreadPath || length <= 0.0f) {
+    if (length <= 0.0f) {
         return true;
     }
     const float reach = (threadableObject.Width() * 0.5f + newThreadableObjectToAddWidth) / length;
@@ -293,9 +290,6 @@ bool ThreadingLace::CanAddOnTheLeft() const {
 }
 
 bool ThreadingLace::ThreadingLaceFull() const {
-    if (!m_ThreadPath) {
-        return false;
-    }
     switch (m_ThreadPath->Alignment()) {
     case ThreadPath::eAlignment::LEFT_OR_TOP:
         return !CanAddOnTheRight();

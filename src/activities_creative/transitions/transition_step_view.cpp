@@ -6,7 +6,7 @@
 
 void TransitionStepView::Describe(Fields& fields) {
     StepView::Describe(fields);
-    fields.Add("m_Flash", m_Flash);
+    fields.Add("m_Flash", m_Flash, Required);
 }
 
 void TransitionStepView::StartOpeningSequence() {
@@ -90,9 +90,6 @@ void TransitionStepView::UpdateTransition() {
 }
 
 void TransitionStepView::PlayFlash(const std::shared_ptr<TransitionData>& transition) {
-    if (!m_Flash) {
-        return;
-    }
     float fadeIn = transition->FlashInTime();
     float fadeOut = transition->FlashOutTime();
     if (fadeIn == 0.0f && fadeOut == 0.0f) {

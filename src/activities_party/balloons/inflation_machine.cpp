@@ -19,8 +19,8 @@ void InflationMachine::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
     fields.Add("m_BalloonInflationMeter", m_BalloonInflationMeter);
     fields.Add("m_ButtonHint", m_ButtonHint);
-    fields.Add("m_InflationButton", m_InflationButton);
-    fields.Add("m_BalloonAnchor", m_BalloonAnchor);
+    fields.Add("m_InflationButton", m_InflationButton, Required);
+    fields.Add("m_BalloonAnchor", m_BalloonAnchor, Required);
     fields.Add("m_TapsRequiredToInflate", m_TapsRequiredToInflate);
     fields.Add("m_InflationSFX", m_InflationSFX);
     fields.Add("m_BurstingSFX", m_BurstingSFX);

@@ -31,7 +31,7 @@ void SetPartsActive(const AccessoriesParts& parts, bool isActive) {
 
 void CustomizableCharacterData::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Character", m_Character);
+    fields.Add("m_Character", m_Character, Required);
     fields.Add("m_XMLPath", m_XMLPath);
 }
 

@@ -16,8 +16,8 @@ void CustomColoringTool::Describe(Fields& fields) {
     ColoringTool::Describe(fields);
     fields.Add("m_InitialColor", m_InitialColor);
     fields.Add("m_Shadow", m_Shadow);
-    fields.Add("m_RestingTip", m_RestingTip);
-    fields.Add("m_TipGlow", m_TipGlow);
+    fields.Add("m_RestingTip", m_RestingTip, Required);
+    fields.Add("m_TipGlow", m_TipGlow, Required);
 }
 
 void CustomColoringTool::OnCreate() {

@@ -89,7 +89,7 @@ void MusicStageStepView::Describe(Fields& fields) {
     fields.Add("m_CategorieChangeSFX", m_CategorieChangeSFX);
     fields.Add("m_InstrumentPlaces", m_InstrumentPlaces);
     fields.Add("m_HintNext", m_HintNext);
-    fields.Add("m_HintTrack", m_HintTrack);
+    fields.Add("m_HintTrack", m_HintTrack, Required);
 }
 
 MusicStageStep* MusicStageStepView::GetStep() const {
@@ -306,9 +306,6 @@ Routine MusicStageStepView::WaitThenShowNext() {
 }
 
 void MusicStageStepView::ShowHintTrack() {
-    if (!m_HintTrack) {
-        return;
-    }
     if (m_BandController && m_BandController->GetTrackName(m_CurrentInstrument).empty()) {
         m_HintTrack->StartAnimation();
     } else {

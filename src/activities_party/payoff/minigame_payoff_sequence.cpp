@@ -9,7 +9,7 @@
 void MinigamePayoffSequence::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_AnimationGroup", m_AnimationGroup);
-    fields.Add("m_MoveToAnchor", m_MoveToAnchor);
+    fields.Add("m_MoveToAnchor", m_MoveToAnchor, Required);
     fields.Add("m_MovementEaseType", m_MovementEaseType);
     fields.Add("m_MovementDuration", m_MovementDuration);
 }

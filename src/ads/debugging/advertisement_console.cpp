@@ -39,9 +39,9 @@ ConsoleState& State() {
 
 void AdvertisementConsole::Describe(Fields& fields) {
     GUIWindow::Describe(fields);
-    fields.Add("m_GridTemplate", m_GridTemplate);
-    fields.Add("m_GridParent", m_GridParent);
-    fields.Add("m_ConsoleScrollRect", m_ConsoleScrollRect);
+    fields.Add("m_GridTemplate", m_GridTemplate, Required);
+    fields.Add("m_GridParent", m_GridParent, Required);
+    fields.Add("m_ConsoleScrollRect", m_ConsoleScrollRect, Required);
     fields.Add("m_ClearButton", m_ClearButton);
     fields.Add("m_Toggles", m_Toggles);
     fields.Add("m_ToggleButton", m_ToggleButton);

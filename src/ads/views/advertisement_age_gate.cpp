@@ -29,7 +29,7 @@ void SetShown(SceneObject* object, bool isShown) {
 
 void AdvertisementAgeGate::Describe(Fields& fields) {
     BirthYearAgeGateView::Describe(fields);
-    fields.Add("m_AgeGateObject", m_AgeGateObject);
+    fields.Add("m_AgeGateObject", m_AgeGateObject, Required);
     fields.Add("m_MessageBox", m_MessageBox);
 }
 

@@ -12,7 +12,7 @@ void VOAnimation::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
     fields.Add("m_DisplayedAnchor", m_DisplayedAnchor, Required);
     fields.Add("m_HiddenAnchor", m_HiddenAnchor, Required);
-    fields.Add("m_AssetAnimationTemplate", m_AssetAnimationTemplate);
+    fields.Add("m_AssetAnimationTemplate", m_AssetAnimationTemplate, Required);
     fields.Add("m_AssetAnimationOffset", m_AssetAnimationOffset);
     fields.Add("m_LayerMaskName", m_LayerMaskName);
     fields.Add("m_IsPausable", m_IsPausable);

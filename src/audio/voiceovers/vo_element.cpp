@@ -16,7 +16,7 @@ namespace OrvikStudios::Voiceovers {
 void VOElement::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Text", m_Text);
-    fields.Add("m_FillImage", m_FillImage);
+    fields.Add("m_FillImage", m_FillImage, Required);
     fields.Add("m_Checkmark", m_Checkmark);
     fields.Add("m_LanguageOverride", m_LanguageOverride);
 }

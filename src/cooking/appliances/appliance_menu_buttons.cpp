@@ -103,7 +103,7 @@ void ApplianceButton::OnDestroy() {
 
 void ApplianceButtonEnhanced::Describe(Fields& fields) {
     ApplianceButton::Describe(fields);
-    fields.Add("m_AnimationsContainer", m_AnimationsContainer);
+    fields.Add("m_AnimationsContainer", m_AnimationsContainer, Required);
     fields.Add("m_MiniIcons", m_MiniIcons);
     fields.Add("m_LoadApplianceAnimation", m_LoadApplianceAnimation);
 }

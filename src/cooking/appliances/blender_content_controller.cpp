@@ -17,7 +17,7 @@
 
 void BlenderContentController::Describe(Fields& fields) {
     BowlContentController::Describe(fields);
-    fields.Add("m_BlenderLayerController", m_BlenderLayerController);
+    fields.Add("m_BlenderLayerController", m_BlenderLayerController, Required);
     fields.Add("m_BlenderAnimation", m_BlenderAnimation);
     fields.Add("m_BlenderStartAnimationName", m_BlenderStartAnimationName);
     fields.Add("m_BlenderEndAnimationName", m_BlenderEndAnimationName);
@@ -213,9 +213,6 @@ void BlenderContentController::HideLayers(float ratio) {
 }
 
 Vector3 BlenderContentController::GetBottomPosition() const {
-    if (!m_BlenderLayerController) {
-        return BowlContentController::GetBottomPosition();
-    }
     return m_BlenderLayerController->GetLastLayerPosition();
 }
 

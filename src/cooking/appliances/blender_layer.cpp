@@ -157,7 +157,7 @@ void BlenderMixtureLayer::RevealLayer(int index) {
 
 void AnimatedBlenderLayer::Describe(Fields& fields) {
     BlenderLayer::Describe(fields);
-    fields.Add("m_LayerAnimation", m_LayerAnimation);
+    fields.Add("m_LayerAnimation", m_LayerAnimation, Required);
     fields.Add("m_RevealAnimationName", m_RevealAnimationName);
 }
 

@@ -7,8 +7,8 @@ void BlenderLayerController::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_LayerOverlapFactor", m_LayerOverlapFactor);
     fields.Add("m_DepthBTWLayers", m_DepthBTWLayers);
-    fields.Add("m_MinLayer", m_MinLayer);
-    fields.Add("m_MaxLayer", m_MaxLayer);
+    fields.Add("m_MinLayer", m_MinLayer, Required);
+    fields.Add("m_MaxLayer", m_MaxLayer, Required);
 }
 
 void BlenderLayerController::OnDestroy() {
@@ -59,7 +59,7 @@ bool BlenderLayerController::IsExceedingOnAdd(float layerHeight) const {
         return true;
     }
     const BlenderLayer* last = GetLastLayerContainingCollider(-1);
-    if (!last || !m_MaxLayer) {
+    if (!last) {
         return false;
     }
     return m_MaxLayer->Position().y < last->BoxTop() + layerHeight;
@@ -131,7 +131,7 @@ void BlenderLayerController::PositionLastLayer() {
 
 void BlenderLayerController::CheckReachedTop() {
     BlenderLayer* layer = GetLastLayerContainingCollider(-1);
-    if (!layer || !m_MaxLayer) {
+    if (!layer) {
         return;
     }
     if (m_MaxLayer->Position().y < layer->BoxTop()) {

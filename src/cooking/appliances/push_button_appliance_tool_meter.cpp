@@ -8,10 +8,10 @@
 void PushButtonApplianceToolMeter::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Orientation", m_Orientation);
-    fields.Add("m_FillRenderer", m_FillRenderer);
-    fields.Add("m_Needle", m_Needle);
-    fields.Add("m_MaxAnchor", m_MaxAnchor);
-    fields.Add("m_MinAnchor", m_MinAnchor);
+    fields.Add("m_FillRenderer", m_FillRenderer, Required);
+    fields.Add("m_Needle", m_Needle, Required);
+    fields.Add("m_MaxAnchor", m_MaxAnchor, Required);
+    fields.Add("m_MinAnchor", m_MinAnchor, Required);
     fields.Add("m_CompletionRatio", m_CompletionRatio);
 }
 

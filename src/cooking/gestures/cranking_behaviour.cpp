@@ -7,7 +7,7 @@
 
 void CrankingBehaviour::Describe(Fields& fields) {
     Subject::Describe(fields);
-    fields.Add("m_Handle", m_Handle);
+    fields.Add("m_Handle", m_Handle, Required);
     fields.Add("m_NumRevolutionsToComplete", m_NumRevolutionsToComplete);
     fields.Add("m_CenterPositionAnchor", m_CenterPositionAnchor);
     fields.Add("m_RotationDirection", m_RotationDirection);
@@ -131,9 +131,6 @@ void CrankingBehaviour::UpdateRevolutionsCompleted(float degrees) {
 }
 
 void CrankingBehaviour::UpdateHandlePosition(float degrees) {
-    if (!m_Handle) {
-        return;
-    }
     Transform& handle = m_Handle->GetTransform();
     const Vector2 arm = Math::Rotated({m_CenterToHandleDistance, 0.0f}, GetAngle(handle.Position()) + degrees);
     handle.SetPosition(m_CenterPosition + WithZ(arm, 0.0f));

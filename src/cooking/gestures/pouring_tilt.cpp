@@ -11,7 +11,7 @@
 void PouringTilt::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_IsActive", m_IsActive);
-    fields.Add("m_TiltContainer", m_TiltContainer);
+    fields.Add("m_TiltContainer", m_TiltContainer, Required);
     fields.Add("m_OneTimePour", m_OneTimePour);
 }
 

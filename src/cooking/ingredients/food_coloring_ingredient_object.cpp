@@ -13,7 +13,7 @@ using enum IngredientObject::eIngredientObjectState;
 
 void FoodColoringIngredientObject::Describe(Fields& fields) {
     TappableIngredientObject::Describe(fields);
-    fields.Add("m_Drop", m_Drop);
+    fields.Add("m_Drop", m_Drop, Required);
     fields.Add("m_Splash", m_Splash);
 }
 
@@ -74,9 +74,6 @@ void FoodColoringIngredientObject::OnTap() {
 }
 
 void FoodColoringIngredientObject::DisplaySplash() {
-    if (!m_Drop) {
-        return;
-    }
     const Transform& original = m_Drop->GetTransform();
     SceneObject& drop =
         Instantiate(m_Drop->Owner(), original.Position(), original.Rotation(), m_Drop->Owner().Parent());

@@ -7,6 +7,7 @@
 #include "cooking/ingredients/grey_scale_tint.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 
 using enum IngredientObject::eIngredientObjectState;
@@ -32,6 +33,7 @@ void MeltingTiltableIngredientObject::OnStart() {
     TiltableIngredientObject::OnStart();
     m_Pausable = false;
     if (!m_FallingAnimation) {
+        Log::Warning("{}: no m_FallingAnimation to melt.", Owner().Path());
         return;
     }
     if (!m_FallingAnimationName.empty() && m_FallingAnimation->Play(m_FallingAnimationName)) {

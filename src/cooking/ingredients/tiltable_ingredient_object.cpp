@@ -11,7 +11,7 @@ using eAnimationState = IngredientAnimation::eAddIngredientState;
 
 void TiltableIngredientObject::Describe(Fields& fields) {
     IngredientObject::Describe(fields);
-    fields.Add("m_Tilt", m_Tilt);
+    fields.Add("m_Tilt", m_Tilt, Required);
     fields.Add("m_PouringAddIngredientDuration", m_PouringAddIngredientDuration);
     fields.Add("m_Pausable", m_Pausable);
     fields.Add("m_LoopSFX", m_LoopSFX);

@@ -28,7 +28,7 @@ void ResetTransform(const SceneObjectPool::Instance& instance) {
 
 void SceneObjectPoolTest::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Template", m_Template);
+    fields.Add("m_Template", m_Template, Required);
     fields.Add("m_PoolName", m_PoolName);
     fields.Add("m_FillCount", m_FillCount);
     fields.Add("m_FillInterval", m_FillInterval);

@@ -10,7 +10,7 @@
 void CustomLoadingScreen::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Depth", m_Depth);
-    fields.Add("m_LoadingScreenRenderer", m_LoadingScreenRenderer);
+    fields.Add("m_LoadingScreenRenderer", m_LoadingScreenRenderer, Required);
 }
 
 void CustomLoadingScreen::OnCreate() {
@@ -49,9 +49,6 @@ std::shared_ptr<RenderTexture> CustomLoadingScreen::RenderToTexture(Camera* came
 }
 
 void CustomLoadingScreen::SetActive(bool isActive) {
-    if (!m_LoadingScreenRenderer) {
-        return;
-    }
     if (Material* material = m_LoadingScreenRenderer->OwnMaterial(); material != nullptr && !isActive) {
         material->SetMainTexture(nullptr);
     }

@@ -23,7 +23,7 @@
 
 void MainMenuView::Describe(Fields& fields) {
     CrossPromoView::Describe(fields);
-    fields.Add("m_PlayHint", m_PlayHint);
+    fields.Add("m_PlayHint", m_PlayHint, Required);
     fields.Add("m_UIPanels", m_UIPanels);
     fields.Add("m_PlayButtonRenderer", m_PlayButtonRenderer, Required);
     fields.Add("m_Background", m_Background);

@@ -11,7 +11,7 @@ void MessageBoxView::SetMessage(const std::string& message) {
 
 void MessageBoxView::Describe(Fields& fields) {
     View::Describe(fields);
-    fields.Add("m_MessageText", m_MessageText);
+    fields.Add("m_MessageText", m_MessageText, Required);
 }
 
 void MessageBoxView::OnViewLoaded(const TablePtr& parameters) {

@@ -49,19 +49,19 @@ std::string CurrentCharacter() {
 
 void LumagalaPartyRequestPanel::Describe(Fields& fields) {
     RequestPanel::Describe(fields);
-    fields.Add("m_DressUpSidePanel", m_DressUpSidePanel);
-    fields.Add("m_HairSidePanel", m_HairSidePanel);
-    fields.Add("m_WishBubbleAnimation", m_WishBubbleAnimation);
-    fields.Add("m_DressUpWishBubbleAnimation", m_DressUpWishBubbleAnimation);
-    fields.Add("m_HairWishBubbleAnimation", m_HairWishBubbleAnimation);
-    fields.Add("m_WishBubbleItemDisplay", m_WishBubbleItemDisplay);
-    fields.Add("m_DressUpWishBubbleItemDisplay", m_DressUpWishBubbleItemDisplay);
-    fields.Add("m_HairWishBubbleItemDisplay", m_HairWishBubbleItemDisplay);
-    fields.Add("m_CharacterAnimation", m_CharacterAnimation);
-    fields.Add("m_StayAnchor", m_StayAnchor);
-    fields.Add("m_BalloonStayAnchor", m_BalloonStayAnchor);
-    fields.Add("m_HighWindowPlace", m_HighWindowPlace);
-    fields.Add("m_KitchenWindowPlace", m_KitchenWindowPlace);
+    fields.Add("m_DressUpSidePanel", m_DressUpSidePanel, Required);
+    fields.Add("m_HairSidePanel", m_HairSidePanel, Required);
+    fields.Add("m_WishBubbleAnimation", m_WishBubbleAnimation, Required);
+    fields.Add("m_DressUpWishBubbleAnimation", m_DressUpWishBubbleAnimation, Required);
+    fields.Add("m_HairWishBubbleAnimation", m_HairWishBubbleAnimation, Required);
+    fields.Add("m_WishBubbleItemDisplay", m_WishBubbleItemDisplay, Required);
+    fields.Add("m_DressUpWishBubbleItemDisplay", m_DressUpWishBubbleItemDisplay, Required);
+    fields.Add("m_HairWishBubbleItemDisplay", m_HairWishBubbleItemDisplay, Required);
+    fields.Add("m_CharacterAnimation", m_CharacterAnimation, Required);
+    fields.Add("m_StayAnchor", m_StayAnchor, Required);
+    fields.Add("m_BalloonStayAnchor", m_BalloonStayAnchor, Required);
+    fields.Add("m_HighWindowPlace", m_HighWindowPlace, Required);
+    fields.Add("m_KitchenWindowPlace", m_KitchenWindowPlace, Required);
     fields.Add("m_BubbleShowLength", m_BubbleShowLength);
 }
 
@@ -407,7 +407,7 @@ void LumagalaPartyRequestPanel::PlayReminderVO() {
 }
 
 void LumagalaPartyRequestPanel::SwitchCharacterImage() {
-    if (!m_CharacterAnimation || !m_CharacterAnimation->Owner().IsActiveInHierarchy()) {
+    if (!m_CharacterAnimation->Owner().IsActiveInHierarchy()) {
         return;
     }
     SceneObject* container = FindObjectContainingCharacter();
@@ -423,9 +423,6 @@ void LumagalaPartyRequestPanel::SwitchCharacterImage() {
 }
 
 SceneObject* LumagalaPartyRequestPanel::FindObjectContainingCharacter() const {
-    if (!m_CharacterAnimation) {
-        return nullptr;
-    }
     std::vector<SceneObject*> found;
     GenericFunctions::FindChildByName(m_CharacterAnimation->Owner(), found, CHARACTER_CONTAINER);
     return found.empty() ? nullptr : found.front();

@@ -9,7 +9,7 @@ using eState = SidePanel::eState;
 
 void RequestPanel::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
-    fields.Add("m_SidePanel", m_SidePanel);
+    fields.Add("m_SidePanel", m_SidePanel, Required);
 }
 
 void RequestPanel::Initialize(const RequestPtr& request) {
@@ -17,9 +17,6 @@ void RequestPanel::Initialize(const RequestPtr& request) {
 }
 
 void RequestPanel::Show() {
-    if (!m_SidePanel) {
-        return;
-    }
     if (m_SidePanel->State() == eState::CLOSED) {
         m_SidePanel->Open();
         m_IsAnimating = true;
@@ -83,9 +80,6 @@ void RequestPanel::EndSlide() {
 }
 
 void RequestPanel::RunQueued() {
-    if (!m_SidePanel) {
-        return;
-    }
     if (m_QueuedSidePanel == eQueuedSidePanel::CLOSE && m_SidePanel->State() == eState::OPENED) {
         Close();
         m_QueuedSidePanel = eQueuedSidePanel::NONE;

@@ -20,7 +20,7 @@ bool RequestUIController::IsInstanceNull() {
 
 void RequestUIController::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_RequestPanel", m_RequestPanel);
+    fields.Add("m_RequestPanel", m_RequestPanel, Required);
 }
 
 RequestPanel* RequestUIController::GetRequestPanel() {

@@ -22,7 +22,7 @@ constexpr const char* ICON_ATLAS_PREFIX = "SpriteAtlases/Tray/Icons/";
 void SpecialOrderHint::Describe(Fields& fields) {
     Observer::Describe(fields);
     fields.Add("m_TouchBlocker", m_TouchBlocker);
-    fields.Add("m_CardAnchor", m_CardAnchor);
+    fields.Add("m_CardAnchor", m_CardAnchor, Required);
 }
 
 void SpecialOrderHint::DisplayHint(SpecialOrder& specialOrder, const std::vector<SpecialOrderRequest*>& requests,

@@ -64,8 +64,8 @@ void SpecialOrderPopup::Describe(Fields& fields) {
     fields.Add("m_TouchBlockerAll", m_TouchBlockerAll);
     fields.Add("m_SpecialOrdersContainer", m_SpecialOrdersContainer, Required);
     fields.Add("m_ScrollItemController", m_ScrollItemController);
-    fields.Add("m_ScrollData", m_ScrollData);
-    fields.Add("m_Header", m_Header);
+    fields.Add("m_ScrollData", m_ScrollData, Required);
+    fields.Add("m_Header", m_Header, Required);
     fields.Add("m_OpenSFX", m_OpenSFX);
     fields.Add("m_CloseSFX", m_CloseSFX);
 }
@@ -87,9 +87,6 @@ void SpecialOrderPopup::SetTouchBlocker(bool isBlocking) {
 }
 
 void SpecialOrderPopup::RebuildList() {
-    if (!m_ScrollData) {
-        return;
-    }
     if (m_Header) {
         m_Header->Owner().SetParent(&m_ScrollData->Owner());
         m_Header->Owner().SetActive(true);

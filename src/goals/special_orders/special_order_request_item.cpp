@@ -12,7 +12,7 @@
 
 void SpecialOrderRequestItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_RequestIcon", m_RequestIcon);
+    fields.Add("m_RequestIcon", m_RequestIcon, Required);
     fields.Add("m_CompletionStar", m_CompletionStar);
     fields.Add("m_NumPulses", m_NumPulses);
 }

@@ -9,8 +9,8 @@ namespace OrvikStudios::OrvikUI {
 
 void DialogNavigationLayout::Describe(Fields& fields) {
     NavigationLayout::Describe(fields);
-    fields.Add("m_ButtonNavigationGroup", m_ButtonNavigationGroup);
-    fields.Add("m_CloseButton", m_CloseButton);
+    fields.Add("m_ButtonNavigationGroup", m_ButtonNavigationGroup, Required);
+    fields.Add("m_CloseButton", m_CloseButton, Required);
 }
 
 void DialogNavigationLayout::OnStart() {

@@ -22,7 +22,7 @@ bool IsNearly(const Color& a, const Color& b) {
 
 void PressedButtonEffect::Describe(Fields& fields) {
     OUIButtonEffect::Describe(fields);
-    fields.Add("m_OUIImage", m_OUIImage);
+    fields.Add("m_OUIImage", m_OUIImage, Required);
     fields.Add("m_HighlightedColor", m_HighlightedColor);
 }
 
@@ -51,8 +51,8 @@ void PressedButtonEffect::RestoreColor() {
 
 void PressedImageButtonEffect::Describe(Fields& fields) {
     OUIButtonEffect::Describe(fields);
-    fields.Add("m_Image", m_Image);
-    fields.Add("m_PressedImage", m_PressedImage);
+    fields.Add("m_Image", m_Image, Required);
+    fields.Add("m_PressedImage", m_PressedImage, Required);
 }
 
 void PressedImageButtonEffect::OnCreate() {

@@ -144,7 +144,7 @@ void OUIStyleResource::InitializeAppleTVColors() {
 
 void OUIStyle::Describe(Fields& fields) {
     Asset::Describe(fields);
-    fields.Add("m_StyleResource", m_StyleResource);
+    fields.Add("m_StyleResource", m_StyleResource, Required);
 }
 
 void PlatformStyleMaskPair::Describe(Fields& fields) {

@@ -27,7 +27,7 @@ void Place(BoxCollider& area, Vector2 center, Vector2 size) {
 
 void PermissionsGuide::Describe(Fields& fields) {
     View::Describe(fields);
-    fields.Add("m_Arrow", m_Arrow);
+    fields.Add("m_Arrow", m_Arrow, Required);
     fields.Add("m_TopText", m_TopText, Required);
     fields.Add("m_LeftText", m_LeftText, Required);
     fields.Add("m_RightText", m_RightText, Required);

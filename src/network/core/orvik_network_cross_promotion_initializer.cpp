@@ -19,8 +19,8 @@ using Orvik::Advertisements::AdvertisementHelper;
 
 void OrvikNetworkCrossPromotionInitializer::Describe(Fields& fields) {
     ModuleInitializerOf<OrvikNetworkCrossPromotionSettings>::Describe(fields);
-    fields.Add("m_OrvikNetworkInitializer", m_OrvikNetworkInitializer);
-    fields.Add("m_AdvertisementHelperInitializer", m_AdvertisementHelperInitializer);
+    fields.Add("m_OrvikNetworkInitializer", m_OrvikNetworkInitializer, Required);
+    fields.Add("m_AdvertisementHelperInitializer", m_AdvertisementHelperInitializer, Required);
     fields.Add("m_CrossPromoInitializers", m_CrossPromoInitializers);
 }
 

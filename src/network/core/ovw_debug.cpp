@@ -15,10 +15,10 @@ Button* ButtonOf(const Ref<SceneObject>& object) {
 
 void OVWDebug::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Menu", m_Menu);
-    fields.Add("m_CloseButton", m_CloseButton);
+    fields.Add("m_Menu", m_Menu, Required);
+    fields.Add("m_CloseButton", m_CloseButton, Required);
     fields.Add("m_RemoveIdButton", m_RemoveIdButton);
-    fields.Add("m_ConsoleButton", m_ConsoleButton);
+    fields.Add("m_ConsoleButton", m_ConsoleButton, Required);
     fields.Add("m_IdText", m_IdText);
 }
 

@@ -36,9 +36,9 @@ constexpr std::string_view ACCELERATION_ROUTINE = "AccelerateScrolling";
 
 void CrossPromoController::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ScrollItemController", m_ScrollItemController);
+    fields.Add("m_ScrollItemController", m_ScrollItemController, Required);
     fields.Add("m_ScrollSpeed", m_ScrollSpeed);
-    fields.Add("m_ScrollTouchController", m_ScrollTouchController);
+    fields.Add("m_ScrollTouchController", m_ScrollTouchController, Required);
 }
 
 std::shared_ptr<CrossPromoConfiguration> CrossPromoController::DrawerConfiguration() {

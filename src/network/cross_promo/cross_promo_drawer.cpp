@@ -20,7 +20,7 @@ constexpr std::string_view UI_NOT_FOUND = "[CrossPromoDrawer] CrossPromoUI not f
 
 void CrossPromoDrawer::Describe(Fields& fields) {
     SingletonComponent::Describe(fields);
-    fields.Add("m_CrossPromoController", m_CrossPromoController);
+    fields.Add("m_CrossPromoController", m_CrossPromoController, Required);
 }
 
 Event<CrossPromoConfiguration&>& CrossPromoDrawer::ConfigurationUpdated() {
@@ -49,9 +49,6 @@ void CrossPromoDrawer::OnConfigurationUpdated(DynamicConfiguration&) {
 }
 
 void CrossPromoDrawer::InitializeCrossPromoController() {
-    if (!m_CrossPromoController) {
-        return;
-    }
     SceneObject& controllerObject = m_CrossPromoController->Owner();
     controllerObject.SetParent(&Owner(), true);
     if (auto* ui = controllerObject.GetComponent<CrossPromoUI>()) {

@@ -61,7 +61,7 @@ void SetTextureOf(MeshRenderer* renderer, std::string_view slot, const std::shar
 void CrossPromoItem::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Button", m_Button);
-    fields.Add("m_Image", m_Image);
+    fields.Add("m_Image", m_Image, Required);
     fields.Add("m_Highlight", m_Highlight);
 }
 

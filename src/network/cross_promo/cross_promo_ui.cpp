@@ -41,33 +41,33 @@ void CrossPromoUI::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Background", m_Background);
     fields.Add("m_DarkenedBackgrounds", m_DarkenedBackgrounds);
-    fields.Add("m_AdvertisementTextBackground", m_AdvertisementTextBackground);
-    fields.Add("m_AdvertisementText", m_AdvertisementText);
+    fields.Add("m_AdvertisementTextBackground", m_AdvertisementTextBackground, Required);
+    fields.Add("m_AdvertisementText", m_AdvertisementText, Required);
     fields.Add("m_Root", m_Root);
     fields.Add("m_TouchBlocker", m_TouchBlocker);
-    fields.Add("m_Panel", m_Panel);
-    fields.Add("m_TopPanel", m_TopPanel);
-    fields.Add("m_BottomPanel", m_BottomPanel);
+    fields.Add("m_Panel", m_Panel, Required);
+    fields.Add("m_TopPanel", m_TopPanel, Required);
+    fields.Add("m_BottomPanel", m_BottomPanel, Required);
     fields.Add("m_ScrollLimitParent", m_ScrollLimitParent);
-    fields.Add("m_TrayButtonParent", m_TrayButtonParent);
-    fields.Add("m_AdvertisementTextResize", m_AdvertisementTextResize);
-    fields.Add("m_HideButtonResize", m_HideButtonResize);
+    fields.Add("m_TrayButtonParent", m_TrayButtonParent, Required);
+    fields.Add("m_AdvertisementTextResize", m_AdvertisementTextResize, Required);
+    fields.Add("m_HideButtonResize", m_HideButtonResize, Required);
     fields.Add("m_AdTextWithButtonPosition", m_AdTextWithButtonPosition);
     fields.Add("m_AdTextNoButtonPosition", m_AdTextNoButtonPosition);
     fields.Add("m_TopScreenAnchor", m_TopScreenAnchor);
     fields.Add("m_BottomScreenAnchor", m_BottomScreenAnchor);
-    fields.Add("m_HideButtonAnchor", m_HideButtonAnchor);
-    fields.Add("m_HideOffscreenAnchor", m_HideOffscreenAnchor);
-    fields.Add("m_TopShowTrayButtonParent", m_TopShowTrayButtonParent);
-    fields.Add("m_TopHideTrayButtonParent", m_TopHideTrayButtonParent);
-    fields.Add("m_BottomShowTrayButtonParent", m_BottomShowTrayButtonParent);
-    fields.Add("m_BottomHideTrayButtonParent", m_BottomHideTrayButtonParent);
-    fields.Add("m_TopShowTrayButton", m_TopShowTrayButton);
-    fields.Add("m_TopHideTrayButton", m_TopHideTrayButton);
-    fields.Add("m_BottomShowTrayButton", m_BottomShowTrayButton);
-    fields.Add("m_BottomHideTrayButton", m_BottomHideTrayButton);
-    fields.Add("m_HideButtonBottom", m_HideButtonBottom);
-    fields.Add("m_HideButtonTop", m_HideButtonTop);
+    fields.Add("m_HideButtonAnchor", m_HideButtonAnchor, Required);
+    fields.Add("m_HideOffscreenAnchor", m_HideOffscreenAnchor, Required);
+    fields.Add("m_TopShowTrayButtonParent", m_TopShowTrayButtonParent, Required);
+    fields.Add("m_TopHideTrayButtonParent", m_TopHideTrayButtonParent, Required);
+    fields.Add("m_BottomShowTrayButtonParent", m_BottomShowTrayButtonParent, Required);
+    fields.Add("m_BottomHideTrayButtonParent", m_BottomHideTrayButtonParent, Required);
+    fields.Add("m_TopShowTrayButton", m_TopShowTrayButton, Required);
+    fields.Add("m_TopHideTrayButton", m_TopHideTrayButton, Required);
+    fields.Add("m_BottomShowTrayButton", m_BottomShowTrayButton, Required);
+    fields.Add("m_BottomHideTrayButton", m_BottomHideTrayButton, Required);
+    fields.Add("m_HideButtonBottom", m_HideButtonBottom, Required);
+    fields.Add("m_HideButtonTop", m_HideButtonTop, Required);
 }
 
 void CrossPromoUI::OnStart() {
@@ -230,9 +230,6 @@ void CrossPromoUI::UpdateTrayScale(const CrossPromoConfiguration& config) {
 }
 
 void CrossPromoUI::UpdateAdvertisementText(const CrossPromoConfiguration& config) {
-    if (!m_AdvertisementText) {
-        return;
-    }
     const auto side = config.AdTextPosition();
     const bool isRight = side == CrossPromoConfiguration::eAdTextPosition::RIGHT;
     auto* textRenderer = m_AdvertisementText->Owner().GetComponent<TextRenderer>();
@@ -290,7 +287,7 @@ void CrossPromoUI::SetVisible(bool visible, bool instant) {
 }
 
 void CrossPromoUI::Show() {
-    if (!m_Panel || !m_Panel->IsHidden()) {
+    if (!m_Panel->IsHidden()) {
         return;
     }
     m_IsTrayOpen = true;

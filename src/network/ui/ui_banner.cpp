@@ -14,8 +14,8 @@ using namespace Orvik::OrvikNetwork::Hub;
 
 void UIBanner::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_IconImage", m_IconImage);
-    fields.Add("m_BannerImage", m_BannerImage);
+    fields.Add("m_IconImage", m_IconImage, Required);
+    fields.Add("m_BannerImage", m_BannerImage, Required);
     fields.Add("m_AssetType", m_AssetType);
     fields.AddMethod("OnIconClicked", this, &UIBanner::OnIconClicked);
 }

@@ -13,7 +13,7 @@ void AddHeight(RectTransform& rect, float height) {
 
 void UIContentContainer::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_PanelTransform", m_PanelTransform);
+    fields.Add("m_PanelTransform", m_PanelTransform, Required);
     fields.Add("m_BlurbTransform", m_BlurbTransform);
 }
 

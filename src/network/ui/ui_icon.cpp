@@ -16,7 +16,7 @@
 
 void UIIcon::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_IconImage", m_IconImage);
+    fields.Add("m_IconImage", m_IconImage, Required);
     fields.Add("m_UserInterestSupported", m_UserInterestSupported);
     fields.Add("SplitTitle", SplitTitle);
     fields.Add("m_AssetType", m_AssetType);

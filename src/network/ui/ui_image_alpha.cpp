@@ -10,7 +10,7 @@
 
 void UIImageAlpha::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_TargetImage", m_TargetImage);
+    fields.Add("m_TargetImage", m_TargetImage, Required);
     fields.Add("m_StartAlpha", m_StartAlpha);
     fields.Add("m_EndAlpha", m_EndAlpha);
     fields.Add("m_Speed", m_Speed);
@@ -33,9 +33,6 @@ void UIImageAlpha::OnDestroy() {
 }
 
 void UIImageAlpha::StartFadeIn() {
-    if (!m_TargetImage) {
-        return;
-    }
     m_StartColor = m_TargetImage->GetColor();
     StartRoutine(FadeIn());
 }

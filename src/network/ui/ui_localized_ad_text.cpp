@@ -8,8 +8,8 @@
 
 void UILocalizedAdText::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_AdText", m_AdText);
-    fields.Add("m_AdTextColorFill", m_AdTextColorFill);
+    fields.Add("m_AdText", m_AdText, Required);
+    fields.Add("m_AdTextColorFill", m_AdTextColorFill, Required);
 }
 
 void UILocalizedAdText::OnCreate() {
@@ -21,9 +21,6 @@ void UILocalizedAdText::OnCreate() {
 }
 
 void UILocalizedAdText::UpdateAdText() {
-    if (!m_AdText || !m_AdTextColorFill) {
-        return;
-    }
     auto* rect = m_AdTextColorFill->Owner().GetComponent<RectTransform>();
     if (!rect) {
         return;

@@ -6,12 +6,12 @@
 
 void UIResizeScrollRect::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ScrollRect", m_ScrollRect);
+    fields.Add("m_ScrollRect", m_ScrollRect, Required);
 }
 
 void UIResizeScrollRect::OnStart() {
     const SceneObject* parent = Owner().Parent();
-    if (!m_ScrollRect || !parent || parent->ChildCount() < 2) {
+    if (!parent || parent->ChildCount() < 2) {
         return;
     }
     m_ScrollRect->SetBottomOffset(SHARED_BOTTOM_OFFSET);

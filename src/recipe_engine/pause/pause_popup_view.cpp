@@ -10,9 +10,9 @@
 
 void PausePopupView::Describe(Fields& fields) {
     View::Describe(fields);
-    fields.Add("m_PausePanel", m_PausePanel);
-    fields.Add("m_VoiceOverButton", m_VoiceOverButton);
-    fields.Add("m_DisableVoiceOverSprite", m_DisableVoiceOverSprite);
+    fields.Add("m_PausePanel", m_PausePanel, Required);
+    fields.Add("m_VoiceOverButton", m_VoiceOverButton, Required);
+    fields.Add("m_DisableVoiceOverSprite", m_DisableVoiceOverSprite, Required);
 }
 
 void PausePopupView::OnCreate() {
@@ -53,7 +53,7 @@ void PausePopupView::OnNotify(ISubject& sender, const Boxed& args) {
         UpdateVoiceOverSprite();
         return;
     }
-    if (!m_PausePanel || &sender != static_cast<ISubject*>(m_PausePanel.Get())) {
+    if (&sender != static_cast<ISubject*>(m_PausePanel.Get())) {
         return;
     }
     if (args == PausePanel::ePanelEvent::START_CLOSING) {

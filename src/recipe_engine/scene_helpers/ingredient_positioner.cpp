@@ -23,7 +23,7 @@ Vector3 BoxCentre(const SceneObject& object) {
 
 void IngredientPositioner::Describe(Fields& fields) {
     RecipeItem::Describe(fields);
-    fields.Add("m_BoxCollider", m_BoxCollider);
+    fields.Add("m_BoxCollider", m_BoxCollider, Required);
     fields.Add("m_IngredientPositionerTop", m_IngredientPositionerTop);
     fields.Add("m_IngredientOpenAnchor", m_IngredientOpenAnchor);
     fields.AddMethod("ForceUpdatePosition", this, &IngredientPositioner::ForceUpdatePosition);
@@ -41,9 +41,6 @@ void IngredientPositioner::ForceUpdatePosition() {
 }
 
 void IngredientPositioner::GridCreation() {
-    if (!m_BoxCollider) {
-        return;
-    }
     if (m_IngredientPositionerTop) {
         const float top = m_IngredientPositionerTop->GetTransform().Position().y;
         const Bounds bounds = m_BoxCollider->WorldBounds();
@@ -79,7 +76,7 @@ void IngredientPositioner::PositioningItemsBySize() {
             objects.push_back(object);
         }
     }
-    if (objects.size() < 2 || !m_BoxCollider) {
+    if (objects.size() < 2) {
         return;
     }
     std::ranges::stable_sort(objects, std::greater<>(),

@@ -50,7 +50,7 @@ void AgeGate::Describe(Fields& fields) {
     fields.Add("m_MessageDisplayDelayDuration", m_MessageDisplayDelayDuration);
     fields.Add("m_SaveBirthYear", m_SaveBirthYear);
     fields.Add("m_ShowResultMessage", m_ShowResultMessage);
-    fields.Add("m_AgeGateViewUI", m_AgeGateViewUI);
+    fields.Add("m_AgeGateViewUI", m_AgeGateViewUI, Required);
     fields.Add("m_EventSystemInitializer", m_EventSystemInitializer);
 }
 

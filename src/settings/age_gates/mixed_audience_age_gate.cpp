@@ -21,9 +21,9 @@ constexpr size_t AGE_LENGTH = Challenges::MixedAudienceChallenge::MAX_AGE_STRING
 
 void MixedAudienceAgeGate::Describe(Fields& fields) {
     AgeGate::Describe(fields);
-    fields.Add("m_ClearButton", m_ClearButton);
-    fields.Add("m_ValidateButton", m_ValidateButton);
-    fields.Add("m_ValidateButtonImage", m_ValidateButtonImage);
+    fields.Add("m_ClearButton", m_ClearButton, Required);
+    fields.Add("m_ValidateButton", m_ValidateButton, Required);
+    fields.Add("m_ValidateButtonImage", m_ValidateButtonImage, Required);
     fields.Add("m_ValidatedCheckmarkSpriteUnpressed", m_ValidatedCheckmarkSpriteUnpressed);
     fields.Add("m_ValidatedCheckmarkSpritePressed", m_ValidatedCheckmarkSpritePressed);
     fields.Add("m_ValidatedCheckmarkSpritePressedColor", m_ValidatedCheckmarkSpritePressedColor);
@@ -121,27 +121,18 @@ void MixedAudienceAgeGate::OnKeyboardRelease(const std::string&, const std::stri
 }
 
 void MixedAudienceAgeGate::SetValidateButtonActive() {
-    if (!m_ValidateButton || !m_ValidateButtonImage) {
-        return;
-    }
     m_IsValidateButtonLit = true;
     m_ValidateButtonImage->SetSprite(m_ValidatedCheckmarkSpriteUnpressed);
     m_ValidateButtonImage->SetColor(m_ValidatedCheckmarkSpritePressedColor);
 }
 
 void MixedAudienceAgeGate::RestorePlainCheckmark() {
-    if (!m_ValidateButton || !m_ValidateButtonImage) {
-        return;
-    }
     m_IsValidateButtonLit = false;
     m_ValidateButtonImage->SetSprite(m_CheckmarkSpriteUnpressed);
     m_ValidateButtonImage->SetColor(m_CheckmarkSpriteUnPressedColor);
 }
 
 void MixedAudienceAgeGate::OnValidateButtonPressed(OrvikUI::IOUIButton&) {
-    if (!m_ValidateButtonImage) {
-        return;
-    }
     const Sprite& pressed = m_IsValidateButtonLit ? m_ValidatedCheckmarkSpritePressed : m_CheckmarkSpritePressed;
     if (pressed) {
         m_ValidateButtonImage->SetSprite(pressed);

@@ -92,7 +92,7 @@ void TelemetryEventButtonEffect::OnButtonReleased(IOUIButton& button) {
 void LegalLink::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Text", m_Text);
-    fields.Add("m_ButtonEffect", m_ButtonEffect);
+    fields.Add("m_ButtonEffect", m_ButtonEffect, Required);
 }
 
 void LegalLink::Setup(const LegalPopupConfiguration::PopupItem& item) {
@@ -149,7 +149,7 @@ void AspectRatioHeightScaler::OnCreate() {
 
 void RelativeHeightScaler::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ContainerRect", m_ContainerRect);
+    fields.Add("m_ContainerRect", m_ContainerRect, Required);
     fields.Add("m_PercentOfContainer", m_PercentOfContainer);
 }
 

@@ -72,9 +72,9 @@ void LegalView::OnClose() {
 void LegalPromptView::Describe(Fields& fields) {
     DialogPromptView::Describe(fields);
     fields.Add("m_LinkParent", m_LinkParent);
-    fields.Add("m_LinkAnchor", m_LinkAnchor);
+    fields.Add("m_LinkAnchor", m_LinkAnchor, Required);
     fields.Add("m_LinkTemplate", m_LinkTemplate);
-    fields.Add("m_ESRBLogo", m_ESRBLogo);
+    fields.Add("m_ESRBLogo", m_ESRBLogo, Required);
 }
 
 void LegalPromptView::OnViewLoaded(const TablePtr& parameters) {

@@ -77,7 +77,7 @@ void RateThisAppPromptStars::SetStyle(const std::shared_ptr<OrvikUI::OUIStyleRes
 
 void RateThisAppView::Describe(Fields& fields) {
     View::Describe(fields);
-    fields.Add("m_StarsContainer", m_StarsContainer);
+    fields.Add("m_StarsContainer", m_StarsContainer, Required);
     fields.Add("m_Message", m_Message);
     fields.Add("NewPosition", NewPosition);
     fields.Add("m_RemindLater", m_RemindLater);

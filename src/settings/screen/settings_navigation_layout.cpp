@@ -16,8 +16,8 @@ using namespace OrvikUI::SelectableExtensions;
 void OrvikSettingsNavigationLayout::Describe(Fields& fields) {
     NavigationLayout::Describe(fields);
     fields.Add("m_NavigationGroups", m_NavigationGroups);
-    fields.Add("m_LeftNavigationSelectable", m_LeftNavigationSelectable);
-    fields.Add("m_RightNavigationSelectable", m_RightNavigationSelectable);
+    fields.Add("m_LeftNavigationSelectable", m_LeftNavigationSelectable, Required);
+    fields.Add("m_RightNavigationSelectable", m_RightNavigationSelectable, Required);
 }
 
 void OrvikSettingsNavigationLayout::OnStart() {

@@ -96,7 +96,7 @@ void SettingsSection::ShowContainer(bool isShown) {
 
 void ToggleSwitchSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
-    fields.Add("m_ToggleSwitch", m_ToggleSwitch);
+    fields.Add("m_ToggleSwitch", m_ToggleSwitch, Required);
 }
 
 void ToggleSwitchSection::OnCreate() {
@@ -145,7 +145,7 @@ void VoiceoversSection::SaveState(bool isOn) {
 
 void LanguageSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
-    fields.Add("m_ToggleGroup", m_ToggleGroup);
+    fields.Add("m_ToggleGroup", m_ToggleGroup, Required);
     fields.Add("m_ToggleTemplate", m_ToggleTemplate);
 }
 
@@ -274,7 +274,7 @@ void LanguageSection::SetLocale(const Locale* locale) {
 
 void TextSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
-    fields.Add("m_ExpandableSection", m_ExpandableSection);
+    fields.Add("m_ExpandableSection", m_ExpandableSection, Required);
     fields.Add("m_ContentDisplay", m_ContentDisplay);
 }
 
@@ -357,7 +357,7 @@ void CreditsSection::Initialize(const std::shared_ptr<SettingsConfiguration>& co
 
 void ResetSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
-    fields.Add("m_ResetButton", m_ResetButton);
+    fields.Add("m_ResetButton", m_ResetButton, Required);
 }
 
 bool ResetSection::IsSectionEnabled() const {
@@ -384,7 +384,7 @@ void ResetSection::OnResetReleased(OrvikUI::IOUIButton& button) {
 
 void AdvertisementsSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
-    fields.Add("m_AdvertisementsToggle", m_AdvertisementsToggle);
+    fields.Add("m_AdvertisementsToggle", m_AdvertisementsToggle, Required);
 }
 
 } // namespace OrvikStudios::Settings

@@ -145,10 +145,10 @@ void SettingsView::ApplyCustomButtons(const SettingsConfiguration& configuration
 void SettingsHeader::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Background", m_Background);
-    fields.Add("m_TitleText", m_TitleText);
+    fields.Add("m_TitleText", m_TitleText, Required);
     fields.Add("m_LandscapeLocalizationKey", m_LandscapeLocalizationKey);
     fields.Add("m_PortraitLocalizationKey", m_PortraitLocalizationKey);
-    fields.Add("m_HomeButtonFlowEffect", m_HomeButtonFlowEffect);
+    fields.Add("m_HomeButtonFlowEffect", m_HomeButtonFlowEffect, Required);
 }
 
 void SettingsHeader::OnCreate() {

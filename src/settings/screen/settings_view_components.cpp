@@ -10,7 +10,7 @@ namespace OrvikStudios::Settings {
 
 void SettingsNotchDodger::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_LayoutGroup", m_LayoutGroup);
+    fields.Add("m_LayoutGroup", m_LayoutGroup, Required);
 }
 
 void SettingsNotchDodger::OnCreate() {

@@ -23,9 +23,9 @@ void IcingTool::SetBrushColor(const Color& color, bool isSwapProgressive) {
 
 void IcingPressTool::Describe(Fields& fields) {
     IcingTool::Describe(fields);
-    fields.Add("m_ObjectToMove", m_ObjectToMove);
-    fields.Add("m_PressedPosition", m_PressedPosition);
-    fields.Add("m_UnpressedPosition", m_UnpressedPosition);
+    fields.Add("m_ObjectToMove", m_ObjectToMove, Required);
+    fields.Add("m_PressedPosition", m_PressedPosition, Required);
+    fields.Add("m_UnpressedPosition", m_UnpressedPosition, Required);
     fields.Add("m_AnimationPressSpeed", m_AnimationPressSpeed);
     fields.Add("m_AnimationUnpressSpeed", m_AnimationUnpressSpeed);
     fields.Add("m_Pressing", m_Pressing);
@@ -48,9 +48,6 @@ void IcingPressTool::PlayAnimation() {
         if (m_AnimationRatio <= 0.0f) {
             m_Pressing = true;
         }
-    }
-    if (!m_ObjectToMove || !m_PressedPosition || !m_UnpressedPosition) {
-        return;
     }
     const float ratio = glm::clamp(m_AnimationRatio, 0.0f, 1.0f);
     m_ObjectToMove->SetPosition(glm::mix(m_UnpressedPosition->Position(), m_PressedPosition->Position(), ratio));

@@ -20,7 +20,7 @@ void SprinklesCanvas::Describe(Fields& fields) {
     fields.Add("m_Hint", m_Hint);
     fields.Add("m_HideHintOnTouch", m_HideHintOnTouch);
     fields.Add("m_ShowHintOnTouchEnd", m_ShowHintOnTouchEnd);
-    fields.Add("m_IcingCanvas", m_IcingCanvas);
+    fields.Add("m_IcingCanvas", m_IcingCanvas, Required);
     fields.Add("m_GameplayScale", m_GameplayScale);
 }
 

@@ -12,7 +12,7 @@
 
 void SprinklesHint::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ParticleHint", m_ParticleHint);
+    fields.Add("m_ParticleHint", m_ParticleHint, Required);
 }
 
 float SprinklesHint::EmissionRate(Vector2 boundsSize) {
@@ -32,9 +32,6 @@ void SprinklesHint::OnStart() {
     }
     SceneObject* particles = &Instantiate(*original, &Owner());
     m_ParticleHint = particles->GetComponentInChildren<ParticleEmitter>();
-    if (!m_ParticleHint) {
-        return;
-    }
     particles->GetTransform().SetLocalPosition(LOCAL_POSITION);
     const Vector3 size = renderer->WorldBounds().size;
     TransformExtensions::SetLossyScale(particles->GetTransform(), {size.x, size.y, 1.0f});
@@ -43,9 +40,6 @@ void SprinklesHint::OnStart() {
 }
 
 void SprinklesHint::StartAnimation() {
-    if (!m_ParticleHint) {
-        return;
-    }
     m_ParticleHint->Owner().SetActive(true);
     m_ParticleHint->Clear();
     m_ParticleHint->Play();

@@ -274,9 +274,9 @@ void SprinklesStepView::OnPreviousStep() {
 
 void CustomSprinklesStepView::Describe(Fields& fields) {
     SprinklesStepView::Describe(fields);
-    fields.Add("m_SprinkleParticle", m_SprinkleParticle);
-    fields.Add("m_ParticleAnchoc", m_ParticleAnchoc);
-    fields.Add("m_EatableCamera", m_EatableCamera);
+    fields.Add("m_SprinkleParticle", m_SprinkleParticle, Required);
+    fields.Add("m_ParticleAnchoc", m_ParticleAnchoc, Required);
+    fields.Add("m_EatableCamera", m_EatableCamera, Required);
 }
 
 void CustomSprinklesStepView::OnNotify(ISubject& sender, const Boxed& args) {
@@ -307,7 +307,7 @@ void CustomSprinklesStepView::OnNotify(ISubject& sender, const Boxed& args) {
 void CustomSprinklesStepView::UpdateParticlePosition() {
     const std::vector<Touch>& touches = Input::Touches();
     const Camera* camera = CameraManager::IsInstanceNull() ? nullptr : CameraManager::Instance().MainCamera();
-    if (touches.empty() || camera == nullptr || !m_ParticleAnchoc || !m_SprinkleParticle) {
+    if (touches.empty() || camera == nullptr) {
         return;
     }
     const Vector3 world = camera->ScreenToWorld(touches.front().position);
@@ -316,7 +316,7 @@ void CustomSprinklesStepView::UpdateParticlePosition() {
 }
 
 void CustomSprinklesStepView::PlayParticles() {
-    if (!m_SprinkleParticle || m_SprinkleParticle->IsPlaying() || m_CurrentSprinklesItem.empty()) {
+    if (m_SprinkleParticle->IsPlaying() || m_CurrentSprinklesItem.empty()) {
         return;
     }
     SetParticleTexture();

@@ -6,7 +6,7 @@
 void DippingTool::Describe(Fields& fields) {
     ApplianceTool::Describe(fields);
     fields.Add("m_ChunkContainer", m_ChunkContainer);
-    fields.Add("m_Chunk", m_Chunk);
+    fields.Add("m_Chunk", m_Chunk, Required);
 }
 
 void DippingTool::RevealDippingLayer(const Color& color) {

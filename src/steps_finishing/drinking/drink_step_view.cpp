@@ -40,7 +40,7 @@ void DrinkStepView::Describe(Fields& fields) {
     fields.Add("m_LoopSFXLoop", m_LoopSFXLoop);
     fields.Add("m_LoopSFXEnd", m_LoopSFXEnd);
     fields.Add("m_SlurpSFX", m_SlurpSFX);
-    fields.Add("m_DrinkHint", m_DrinkHint);
+    fields.Add("m_DrinkHint", m_DrinkHint, Required);
     fields.Add("m_TimeDrinking", m_TimeDrinking);
 }
 

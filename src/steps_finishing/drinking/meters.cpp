@@ -27,7 +27,7 @@ void SetColorWhenPresent(Renderer* renderer, std::string_view property, const Co
 
 void VerticalMeter::Describe(Fields& fields) {
     Meter::Describe(fields);
-    fields.Add("m_MeterSprite", m_MeterSprite);
+    fields.Add("m_MeterSprite", m_MeterSprite, Required);
     fields.Add("m_Top", m_Top);
     fields.Add("m_Bottom", m_Bottom);
 }

@@ -42,7 +42,7 @@ constexpr std::array<sIcingColor, 14> ICINGS = {{
 
 void CustomEatStepView::Describe(Fields& fields) {
     EatStepView::Describe(fields);
-    fields.Add("m_PulsingHintAnimation", m_PulsingHintAnimation);
+    fields.Add("m_PulsingHintAnimation", m_PulsingHintAnimation, Required);
 }
 
 void CustomEatStepView::OnCreate() {

@@ -30,7 +30,7 @@ void EatSceneSetup::Describe(Fields& fields) {
 void EatStepView::Describe(Fields& fields) {
     RecipeStepView::Describe(fields);
     fields.Add("m_Canvas", m_Canvas, Required);
-    fields.Add("m_ResetButton", m_ResetButton);
+    fields.Add("m_ResetButton", m_ResetButton, Required);
     fields.Add("m_EatHint", m_EatHint);
 }
 

@@ -13,7 +13,7 @@
 void IceBlenderContentController::Describe(Fields& fields) {
     BlenderContentController::Describe(fields);
     fields.Add("m_IceCube", m_IceCube);
-    fields.Add("m_IceProcessingAnimation", m_IceProcessingAnimation);
+    fields.Add("m_IceProcessingAnimation", m_IceProcessingAnimation, Required);
 }
 
 void IceBlenderContentController::Init() {
@@ -56,9 +56,6 @@ void IceBlenderContentController::UpdateBlendingAnimation(float speed, float tim
 }
 
 void IceBlenderContentController::UpdateIceProcessingAnimation() {
-    if (!m_IceProcessingAnimation) {
-        return;
-    }
     m_IceProcessingAnimation->Owner().SetActive(true);
     if (!m_IceProcessingAnimation->IsPlaying()) {
         m_IceProcessingAnimation->Play();

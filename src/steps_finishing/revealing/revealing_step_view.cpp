@@ -26,7 +26,7 @@ void RevealingSceneSetup::Describe(Fields& fields) {
     SceneSetup::Describe(fields);
     fields.Add("m_ToolAnchor", m_ToolAnchor);
     fields.Add("m_ApplianceButtonsAnchor", m_ApplianceButtonsAnchor);
-    fields.Add("m_RecipeItemAnchor", m_RecipeItemAnchor);
+    fields.Add("m_RecipeItemAnchor", m_RecipeItemAnchor, Required);
 }
 
 void RevealingStepView::Describe(Fields& fields) {

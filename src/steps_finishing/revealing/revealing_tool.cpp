@@ -35,7 +35,7 @@ void RevealingTool::Describe(Fields& fields) {
     fields.Add("m_InLineBrushScale", m_InLineBrushScale);
     fields.Add("m_OutLineBrushScale", m_OutLineBrushScale);
     fields.Add("m_BrushTexture", m_BrushTexture);
-    fields.Add("m_ToolVisual", m_ToolVisual);
+    fields.Add("m_ToolVisual", m_ToolVisual, Required);
     fields.Add("m_DislayOnTouchOnly", m_DislayOnTouchOnly);
     fields.Add("m_HandleMultiTouch", m_HandleMultiTouch);
 }
@@ -86,9 +86,6 @@ void RevealingTool::OnTouchEnded(const TouchEvent& evt) {
 }
 
 void RevealingTool::SetToolPosition(const TouchEvent& evt) {
-    if (!m_ToolVisual) {
-        return;
-    }
     const Vector3 world = MainCameraWorld(evt.position);
     m_ToolVisual->SetPosition({world.x, world.y, m_ToolVisual->Position().z});
 }

@@ -91,7 +91,7 @@ void AddGlassStepView::OnStepChanged() {
 
 void SlushAddGlassStepView::Describe(Fields& fields) {
     AddGlassStepView::Describe(fields);
-    fields.Add("m_SlushMachineAnchor", m_SlushMachineAnchor);
+    fields.Add("m_SlushMachineAnchor", m_SlushMachineAnchor, Required);
 }
 
 void SlushAddGlassStepView::LoadStep() {

@@ -12,7 +12,7 @@
 
 void AddStrawStepView::Describe(Fields& fields) {
     AddToAnchorsStepView::Describe(fields);
-    fields.Add("m_SlushCamera", m_SlushCamera);
+    fields.Add("m_SlushCamera", m_SlushCamera, Required);
 }
 
 void AddStrawStepView::OnCreate() {

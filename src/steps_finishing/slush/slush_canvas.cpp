@@ -11,7 +11,7 @@
 
 void SlushCanvas::Describe(Fields& fields) {
     Canvas::Describe(fields);
-    fields.Add("m_Collider2D", m_Collider2D);
+    fields.Add("m_Collider2D", m_Collider2D, Required);
     fields.Add("m_ScreenPosition", m_ScreenPosition);
 }
 
@@ -20,7 +20,7 @@ Vector2 SlushCanvas::ToTexturePosition(Vector3 targetPosition, bool& isInsideTex
     m_TexturePosition = Vector3{0.0f};
     const Renderer* renderer = GetRenderer();
     const std::shared_ptr<RenderTexture>& texture = CanvasTexture();
-    if (renderer == nullptr || !texture || !m_Collider2D || !m_Collider2D->Contains(Vector2(targetPosition))) {
+    if (renderer == nullptr || !texture || !m_Collider2D->Contains(Vector2(targetPosition))) {
         return Vector2(m_TexturePosition);
     }
     isInsideTexture = true;

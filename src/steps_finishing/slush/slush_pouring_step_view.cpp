@@ -15,7 +15,7 @@
 
 void SlushPouringSceneSetup::Describe(Fields& fields) {
     SceneSetup::Describe(fields);
-    fields.Add("m_GlassAnchor", m_GlassAnchor);
+    fields.Add("m_GlassAnchor", m_GlassAnchor, Required);
 }
 
 void SlushPouringStepView::Describe(Fields& fields) {

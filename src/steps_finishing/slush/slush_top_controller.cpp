@@ -38,17 +38,14 @@ void SlushTopController::SetColorOnSlushTop(SceneObject& target, const Color& co
 
 void SnackvaleSlushTopController::Describe(Fields& fields) {
     SlushTopController::Describe(fields);
-    fields.Add("m_SlushStaticAnimation", m_SlushStaticAnimation);
-    fields.Add("m_SlushLoopingAnimation", m_SlushLoopingAnimation);
+    fields.Add("m_SlushStaticAnimation", m_SlushStaticAnimation, Required);
+    fields.Add("m_SlushLoopingAnimation", m_SlushLoopingAnimation, Required);
     fields.AddMethod("PlayResorbingSlushAnimation", this, &SnackvaleSlushTopController::PlayResorbingSlushAnimation);
 }
 
 void SnackvaleSlushTopController::OnCreate() {
     SlushTopController::OnCreate();
     SetSlushTopShaders();
-    if (!m_SlushStaticAnimation) {
-        return;
-    }
     // The first pile is posed by the level, not run.
     if (ClipState* pile = m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_ANIMATION_NAME)) {
         pile->SetSpeed(0.0f);
@@ -125,7 +122,7 @@ void SnackvaleSlushTopController::PlayResorbingSlushAnimation() {
 
 void SlushTopEventCaller::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_SnackvaleSlushTopController", m_SnackvaleSlushTopController);
+    fields.Add("m_SnackvaleSlushTopController", m_SnackvaleSlushTopController, Required);
     fields.AddMethod("UpdateTopStaticColor", this, &SlushTopEventCaller::UpdateTopStaticColor);
 }
 

@@ -19,8 +19,8 @@ constexpr const char* APPLIANCE_TOOL_FOLDER = "ApplianceTool";
 
 void BakingConventionnalStepView::Describe(Fields& fields) {
     RecipeStepView::Describe(fields);
-    fields.Add("m_ZoomInView", m_ZoomInView);
-    fields.Add("m_ZoomOutView", m_ZoomOutView);
+    fields.Add("m_ZoomInView", m_ZoomInView, Required);
+    fields.Add("m_ZoomOutView", m_ZoomOutView, Required);
     fields.Add("m_BakeDurationFactor", m_BakeDurationFactor);
 }
 

@@ -180,7 +180,7 @@ void BakingConventionnalTimerHandle::StopHint() {
 
 void BakingConventionnalTimerVisual::Describe(Fields& fields) {
     Observer::Describe(fields);
-    fields.Add("m_TimerHandle", m_TimerHandle);
+    fields.Add("m_TimerHandle", m_TimerHandle, Required);
 }
 
 void BakingConventionnalTimerVisual::Init(float bakeDuration) {

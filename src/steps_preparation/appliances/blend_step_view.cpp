@@ -14,7 +14,7 @@
 
 void BlendStepView::Describe(Fields& fields) {
     RecipeStepView::Describe(fields);
-    fields.Add("m_BlenderBaseAnchor", m_BlenderBaseAnchor);
+    fields.Add("m_BlenderBaseAnchor", m_BlenderBaseAnchor, Required);
     fields.Add("m_BlenderPartsMoveDuration", m_BlenderPartsMoveDuration);
     fields.Add("m_MoveBlenderBowlToBase", m_MoveBlenderBowlToBase);
 }

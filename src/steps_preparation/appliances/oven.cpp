@@ -87,6 +87,7 @@ void Oven::OnNotify(ISubject& sender, const Boxed& args) {
 
 void Oven::SetFilterAlpha() {
     if (!m_Filter) {
+        Log::Warning("{}: no m_Filter to follow the baking.", Owner().Path());
         return;
     }
     SetMaterialAlpha(m_Filter->GetMeshRenderer().OwnMaterial(),
@@ -111,6 +112,7 @@ void Oven::SetMaterialAlpha(Material* material, float alpha) {
 
 void Oven::SetBurstParticleSystemActive(bool isActive) {
     if (!m_BurstParticleSystem) {
+        Log::Warning("{}: no m_BurstParticleSystem to burst.", Owner().Path());
         return;
     }
     m_BurstParticleSystem->Clear();

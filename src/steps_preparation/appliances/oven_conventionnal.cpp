@@ -110,7 +110,7 @@ void OvenConventionnal::OnDestroy() {
 
 void OvenConventionnalCloseUp::Describe(Fields& fields) {
     ApplianceTool::Describe(fields);
-    fields.Add("m_TimerHandle", m_TimerHandle);
+    fields.Add("m_TimerHandle", m_TimerHandle, Required);
 }
 
 void OvenConventionnalCloseUp::Init(float bakeDuration) {

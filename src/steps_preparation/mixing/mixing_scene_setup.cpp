@@ -5,7 +5,7 @@
 void MixingSceneSetup::Describe(Fields& fields) {
     SceneSetup::Describe(fields);
     fields.Add("m_BowlAnchor", m_BowlAnchor);
-    fields.Add("m_MixToolStartAnchor", m_MixToolStartAnchor);
-    fields.Add("m_MixToolFadeAnchor", m_MixToolFadeAnchor);
+    fields.Add("m_MixToolStartAnchor", m_MixToolStartAnchor, Required);
+    fields.Add("m_MixToolFadeAnchor", m_MixToolFadeAnchor, Required);
     fields.Add("m_MoveBowlIntoScene", m_MoveBowlIntoScene);
 }

@@ -4,6 +4,6 @@
 
 void BowlTransferSceneSetup::Describe(Fields& fields) {
     SceneSetup::Describe(fields);
-    fields.Add("m_BowlFromAnchor", m_BowlFromAnchor);
-    fields.Add("m_BowlToAnchor", m_BowlToAnchor);
+    fields.Add("m_BowlFromAnchor", m_BowlFromAnchor, Required);
+    fields.Add("m_BowlToAnchor", m_BowlToAnchor, Required);
 }

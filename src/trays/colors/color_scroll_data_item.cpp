@@ -74,7 +74,7 @@ void ColorScrollDataItem::SetColor(const Color& color, bool affectAlpha) {
 
 void ColoringStepScrollDataItem::Describe(Fields& fields) {
     ColorScrollDataItem::Describe(fields);
-    fields.Add("m_BrushTexture", m_BrushTexture);
+    fields.Add("m_BrushTexture", m_BrushTexture, Required);
     fields.Add("m_BrushScale", m_BrushScale);
     fields.Add("m_BrushType", m_BrushType);
 }

@@ -33,8 +33,8 @@ float UnsignedAngle(V from, V to) {
 void ColorWheel::Describe(Fields& fields) {
     TouchableObject::Describe(fields);
     fields.Add("m_Colors", m_Colors);
-    fields.Add("m_ColorRotationAnchor", m_ColorRotationAnchor);
-    fields.Add("m_SelectionAnchor", m_SelectionAnchor);
+    fields.Add("m_ColorRotationAnchor", m_ColorRotationAnchor, Required);
+    fields.Add("m_SelectionAnchor", m_SelectionAnchor, Required);
     fields.Add("m_ColorChangedSFX", m_ColorChangedSFX);
 }
 
@@ -82,9 +82,6 @@ bool ColorWheel::OnTouchBegan(const TouchEvent& touch) {
 
 void ColorWheel::OnTouchMoved(const TouchEvent& touch) {
     TouchableObject::OnTouchMoved(touch);
-    if (!m_ColorRotationAnchor) {
-        return;
-    }
     const Vector3 finger = LastTouchWorldPosition();
     const Vector2 from = Flat(m_ColorRotationAnchor->Position() - m_LastPoint);
     const Vector2 to = Flat(m_ColorRotationAnchor->Position() - finger);
@@ -136,9 +133,6 @@ void ColorWheel::Decay() {
 }
 
 int ColorWheel::NearestToSelection() const {
-    if (!m_SelectionAnchor) {
-        return m_SelectedIndex;
-    }
     int nearest = m_SelectedIndex;
     float nearestDistance = std::numeric_limits<float>::max();
     for (int index = 0; index < std::ssize(m_Colors); ++index) {
@@ -157,9 +151,6 @@ int ColorWheel::NearestToSelection() const {
 void ColorWheel::SnapToPosition() {
     m_TouchStatus = eTouchStatus::TouchCancel;
     m_RotationAngle = 0.0f;
-    if (!m_ColorRotationAnchor) {
-        return;
-    }
     StopSnap();
     const Transform& ring = *m_ColorRotationAnchor;
     Vector3 target = ring.LocalEulerAngles();
@@ -172,7 +163,7 @@ void ColorWheel::SnapToPosition() {
 }
 
 void ColorWheel::AutoScrollWheel() {
-    if (m_HasAutoScrolled || !m_ColorRotationAnchor || m_Colors.empty()) {
+    if (m_HasAutoScrolled || m_Colors.empty()) {
         return;
     }
     const int offset = Random::Range(0, static_cast<int>(m_Colors.size()));

@@ -7,7 +7,7 @@
 
 void WheelTrayController::Describe(Fields& fields) {
     TrayController::Describe(fields);
-    fields.Add("m_ColorWheel", m_ColorWheel);
+    fields.Add("m_ColorWheel", m_ColorWheel, Required);
 }
 
 void WheelTrayController::OnCreate() {

@@ -24,7 +24,7 @@
 void BakingTrayController::Describe(Fields& fields) {
     SlidingTray::Describe(fields);
     fields.Add("m_DropSFX", m_DropSFX);
-    fields.Add("m_TrayDataController", m_TrayDataController);
+    fields.Add("m_TrayDataController", m_TrayDataController, Required);
     fields.Add("m_TrayPulse", m_TrayPulse);
     fields.Add("m_ShouldRandomPulse", m_ShouldRandomPulse);
     fields.Add("m_ShouldPulseTray", m_ShouldPulseTray);

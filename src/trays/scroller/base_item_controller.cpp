@@ -37,8 +37,8 @@ void BaseItemController::Describe(Fields& fields) {
     fields.Add("m_HandleMultipleTouch", m_HandleMultipleTouch);
     fields.Add("m_AllowInputOnControllerMove", m_AllowInputOnControllerMove);
     fields.Add("m_MoveThreshold", m_MoveThreshold);
-    fields.Add("m_BeginClippingPoint", m_BeginClippingPoint);
-    fields.Add("m_EndClippingPoint", m_EndClippingPoint);
+    fields.Add("m_BeginClippingPoint", m_BeginClippingPoint, Required);
+    fields.Add("m_EndClippingPoint", m_EndClippingPoint, Required);
     fields.Add("m_CenterPoint", m_CenterPoint);
     fields.Add("m_IsVertical", m_IsVertical);
     fields.Add("m_LayerMask", m_LayerMask);

@@ -6,7 +6,7 @@
 
 void ScrollTouchController::Describe(Fields& fields) {
     BaseTouchable::Describe(fields);
-    fields.Add("m_ScrollItemController", m_ScrollItemController);
+    fields.Add("m_ScrollItemController", m_ScrollItemController, Required);
     fields.Add("m_DraggingOutsideCancels", m_DraggingOutsideCancels);
     fields.Add("m_AssignedCamera", m_AssignedCamera);
     fields.Add("m_HandleMutipleTouch", m_HandleMutipleTouch);
@@ -34,9 +34,6 @@ void ScrollTouchController::OnDestroy() {
 }
 
 void ScrollTouchController::RegisterTouchComponent() {
-    if (!m_ScrollItemController) {
-        return;
-    }
     m_TouchComponent = std::make_unique<TouchableComponent>(*this, false);
     m_TouchComponent->getTouchHandler().m_HandleMultipleTouch = m_HandleMutipleTouch;
     m_TouchComponent->getTouchHandler().m_CancelPreviousTouches = m_CancelPreviousTouches;

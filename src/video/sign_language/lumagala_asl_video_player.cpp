@@ -7,7 +7,7 @@ namespace OrvikStudios::Videos {
 
 void LumagalaASLVideoPlayer::Describe(Fields& fields) {
     OrvikVideoPlayer::Describe(fields);
-    fields.Add("m_VideoSpriteRenderer", m_VideoSpriteRenderer);
+    fields.Add("m_VideoSpriteRenderer", m_VideoSpriteRenderer, Required);
     fields.Add("m_FrameObject", m_FrameObject);
 }
 

@@ -14,9 +14,9 @@ VideoPlayerControls::VideoPlayerControls() {
 
 void VideoPlayerControls::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_FullscreenButton", m_FullscreenButton);
-    fields.Add("m_SkipButton", m_SkipButton);
-    fields.Add("m_PauseButton", m_PauseButton);
+    fields.Add("m_FullscreenButton", m_FullscreenButton, Required);
+    fields.Add("m_SkipButton", m_SkipButton, Required);
+    fields.Add("m_PauseButton", m_PauseButton, Required);
     fields.Add("m_VideoSlider", m_VideoSlider);
     fields.Add("m_IsFullscreenButtonEnabled", m_IsFullscreenButtonEnabled);
     fields.Add("m_IsSkipButtonEnabled", m_IsSkipButtonEnabled);

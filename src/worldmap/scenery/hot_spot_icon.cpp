@@ -6,7 +6,7 @@
 
 void HotSpotIcon::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_BoothIcon", m_BoothIcon);
+    fields.Add("m_BoothIcon", m_BoothIcon, Required);
     fields.Add("m_MaxAlpha", m_MaxAlpha);
     fields.Add("m_MinAlpha", m_MinAlpha);
     fields.AddMethod("FadeIn", this, &HotSpotIcon::FadeIn);

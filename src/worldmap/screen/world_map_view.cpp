@@ -148,7 +148,7 @@ void WorldMapView::SetTriggeredMiniGame(bool isTriggered) {
 void WorldMapView::Describe(Fields& fields) {
     View::Describe(fields);
     fields.Add("CharacterSpawnPoints", CharacterSpawnPoints);
-    fields.Add("m_InterfaceCamera", m_InterfaceCamera);
+    fields.Add("m_InterfaceCamera", m_InterfaceCamera, Required);
     fields.Add("m_HomeButton", m_HomeButton, Required);
     fields.Add("m_MagnifyingGlassButton", m_MagnifyingGlassButton);
     fields.Add("m_MagnifyingGlassButtonAnchorWithASLInactive", m_MagnifyingGlassButtonAnchorWithASLInactive);
@@ -695,9 +695,6 @@ void WorldMapView::MoveMagnifyingGlassToRight() {
 
 std::vector<Rect> WorldMapView::ControlScreenAreas() const {
     std::vector<Rect> areas;
-    if (!m_InterfaceCamera) {
-        return areas;
-    }
     for (const Ref<UIButton>& button : {m_HomeButton, m_MagnifyingGlassButton}) {
         const Collider* collider = button ? button->Owner().GetComponent<Collider>() : nullptr;
         if (collider == nullptr || !button->Owner().IsActiveInHierarchy()) {

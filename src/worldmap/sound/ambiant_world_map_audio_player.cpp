@@ -4,7 +4,7 @@
 
 void AmbiantWorldMapAudioPlayer::Describe(Fields& fields) {
     WorldMapAudioPlayer::Describe(fields);
-    fields.Add("m_ComparedAudioSource", m_ComparedAudioSource);
+    fields.Add("m_ComparedAudioSource", m_ComparedAudioSource, Required);
 }
 
 float AmbiantWorldMapAudioPlayer::GetVolumeLevel() const {

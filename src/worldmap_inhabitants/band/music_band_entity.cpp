@@ -32,7 +32,7 @@ void MusicBandEntity::PauseBandIfPlaying() {
 
 void MusicBandEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
-    fields.Add("m_BandController", m_BandController);
+    fields.Add("m_BandController", m_BandController, Required);
 }
 
 void MusicBandEntity::OnCreate() {
@@ -57,7 +57,7 @@ void MusicBandEntity::SetIsEnabledByUser(bool isEnabled) {
 }
 
 void MusicBandEntity::HandleTouch(Touchable& sender, const TouchEventArgs& args) {
-    if (&sender != m_Touchable.Get() || !m_BandController) {
+    if (&sender != m_Touchable.Get()) {
         return;
     }
     if (m_BandController->IsActivate()) {
@@ -81,7 +81,7 @@ void MusicBandEntity::Load() {
 void MusicBandEntity::LoadFromEntityData(const EntityData* entityData) {
     Entity::LoadFromEntityData(entityData);
     const auto* record = dynamic_cast<const MusicBandEntityData*>(entityData);
-    if (record == nullptr || !m_BandController) {
+    if (record == nullptr) {
         return;
     }
     BandController& band = *m_BandController;

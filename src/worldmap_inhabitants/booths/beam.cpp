@@ -25,7 +25,7 @@ void Beam::Describe(Fields& fields) {
     fields.Add("m_UpperBackBeam", m_UpperBackBeam, Required);
     fields.Add("m_UpperFrontBeam", m_UpperFrontBeam, Required);
     fields.Add("m_UnderGlow", m_UnderGlow, Required);
-    fields.Add("m_ParticleSystem", m_ParticleSystem);
+    fields.Add("m_ParticleSystem", m_ParticleSystem, Required);
     fields.Add("m_Bottom", m_Bottom, Required);
     fields.Add("m_Top", m_Top, Required);
     fields.Add("m_IsShowDuration", m_IsShowDuration);

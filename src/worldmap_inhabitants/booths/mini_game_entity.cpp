@@ -75,14 +75,14 @@ void MiniGameEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_MiniGameId", m_MiniGameId);
     fields.Add("m_StopZone", m_StopZone);
-    fields.Add("m_CameraAnchor", m_CameraAnchor);
-    fields.Add("m_CharacterZone", m_CharacterZone);
+    fields.Add("m_CameraAnchor", m_CameraAnchor, Required);
+    fields.Add("m_CharacterZone", m_CharacterZone, Required);
     fields.Add("m_Hint", m_Hint);
     fields.Add("m_MovementZone", m_MovementZone);
-    fields.Add("m_Beam", m_Beam);
+    fields.Add("m_Beam", m_Beam, Required);
     fields.Add("m_HotSpot", m_HotSpot);
     fields.Add("m_HotSpotIcon", m_HotSpotIcon);
-    fields.Add("m_GPSAnchor", m_GPSAnchor);
+    fields.Add("m_GPSAnchor", m_GPSAnchor, Required);
     fields.Add("m_OnCharacterEnterSFX", m_OnCharacterEnterSFX);
 }
 

@@ -11,9 +11,9 @@
 
 void BalloonBouquetEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
-    fields.Add("m_BalloonBouquet", m_BalloonBouquet);
+    fields.Add("m_BalloonBouquet", m_BalloonBouquet, Required);
     fields.Add("m_VFXAnimator", m_VFXAnimator);
-    fields.Add("m_StandSprite", m_StandSprite);
+    fields.Add("m_StandSprite", m_StandSprite, Required);
 }
 
 void BalloonBouquetEntity::Save() {

@@ -211,7 +211,7 @@ void CustomMeterEntity::LoadFromEntityData(const EntityData* entityData) {
 
 void PinataMeterEntity::Describe(Fields& fields) {
     CustomMeterEntity::Describe(fields);
-    fields.Add("m_PinataRewardEntity", m_PinataRewardEntity);
+    fields.Add("m_PinataRewardEntity", m_PinataRewardEntity, Required);
 }
 
 void PinataMeterEntity::PlayPayoff() {

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -284,6 +285,7 @@ float ProgressionMeterEntity::BottomHeight() const {
 
 void ProgressionMeterEntity::SetGaugeProperty(const char* property, float height) {
     if (!m_MeterSprite) {
+        Log::Warning("{}: no m_MeterSprite to fill.", Owner().Path());
         return;
     }
     Material* material = m_MeterSprite->GetMeshRenderer().OwnMaterial();

@@ -18,9 +18,9 @@
 
 void GiftEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
-    fields.Add("m_ParticleSystem", m_ParticleSystem);
+    fields.Add("m_ParticleSystem", m_ParticleSystem, Required);
     fields.Add("m_Hint", m_Hint);
-    fields.Add("m_GiftIcon", m_GiftIcon);
+    fields.Add("m_GiftIcon", m_GiftIcon, Required);
 }
 
 void GiftEntity::OnCreate() {
@@ -133,9 +133,6 @@ void GiftEntity::OnParticleEffectDone() {
 }
 
 void GiftEntity::FadeGiftIcon(float alpha, float seconds) {
-    if (!m_GiftIcon) {
-        return;
-    }
     OrvikSprite& icon = *m_GiftIcon;
     Tween::Value(icon, icon.Alpha(), alpha, seconds, {&icon, [&icon](float value) { icon.SetAlpha(value); }})
         .Eased(eEase::Linear);
@@ -193,7 +190,7 @@ void FadingUIEntity::SetSpriteAlpha() {
 
 void ParticleAutoDepth::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_AutoDepth", m_AutoDepth);
+    fields.Add("m_AutoDepth", m_AutoDepth, Required);
 }
 
 void ParticleAutoDepth::OnStart() {

@@ -41,9 +41,9 @@ Color HalfwayToWhite(const Color& color) {
 
 void FireworksMachineEntity::Describe(Fields& fields) {
     RewardEntityBase::Describe(fields);
-    fields.Add("m_MachineAnimationController", m_MachineAnimationController);
+    fields.Add("m_MachineAnimationController", m_MachineAnimationController, Required);
     fields.Add("m_ParticleSystems", m_ParticleSystems);
-    fields.Add("m_CameraFollowTarget", m_CameraFollowTarget);
+    fields.Add("m_CameraFollowTarget", m_CameraFollowTarget, Required);
     fields.Add("m_Duration", m_Duration);
     fields.Add("m_Colors", m_Colors);
     fields.Add("m_ExplosionSFX", m_ExplosionSFX);
@@ -94,7 +94,7 @@ void FireworksMachineEntity::StartLaunchingFireworks() {
 }
 
 void FireworksMachineEntity::EnableCameraFollow(bool isFollowingTarget) {
-    if (!m_CameraFollowTarget || Camera::CameraManager::IsInstanceNull()) {
+    if (Camera::CameraManager::IsInstanceNull()) {
         return;
     }
     Camera::CameraManager::Instance()->FollowObject(isFollowingTarget ? *m_CameraFollowTarget : Owner());

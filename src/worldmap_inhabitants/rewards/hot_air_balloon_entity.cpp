@@ -25,7 +25,7 @@ constexpr const char* BONE_PATH = "Root/Root_child/Nullall";
 
 void HotAirBalloonEntity::Describe(Fields& fields) {
     RewardEntityBase::Describe(fields);
-    fields.Add("m_FrontHotAirBalloonAnimation", m_FrontHotAirBalloonAnimation);
+    fields.Add("m_FrontHotAirBalloonAnimation", m_FrontHotAirBalloonAnimation, Required);
     fields.Add("m_BackHotAirBalloonAnimation", m_BackHotAirBalloonAnimation);
     fields.Add("m_LaunchPads", m_LaunchPads);
     fields.Add("m_CharacterAnchor", m_CharacterAnchor);
@@ -252,9 +252,6 @@ Transform* HotAirBalloonEntity::MeterTransform() const {
 }
 
 float HotAirBalloonEntity::DetachLength() const {
-    if (!m_FrontHotAirBalloonAnimation) {
-        return 0.0f;
-    }
     const ClipState* detach = m_FrontHotAirBalloonAnimation->Find(DETACH_CORD_FLY_ANIMATION);
     return detach != nullptr ? detach->Length() : 0.0f;
 }

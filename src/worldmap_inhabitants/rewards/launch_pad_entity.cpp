@@ -11,7 +11,7 @@ namespace WorldMap::Entities {
 
 void LaunchPadEntity::Describe(Fields& fields) {
     RewardEntity::Describe(fields);
-    fields.Add("m_ProgressionMeterEntityAnchor", m_ProgressionMeterEntityAnchor);
+    fields.Add("m_ProgressionMeterEntityAnchor", m_ProgressionMeterEntityAnchor, Required);
 }
 
 HotAirBalloonEntity* LaunchPadEntity::Balloon() const {

@@ -253,12 +253,12 @@ void DynamicLiquidMixture::OnDestroy() {
 
 void DynamicLiquidSolidMixture::Describe(Fields& fields) {
     DynamicLiquidMixture::Describe(fields);
-    fields.Add("m_SolidTopObject", m_SolidTopObject);
-    fields.Add("m_SolidAsset", m_SolidAsset);
-    fields.Add("m_SolidTopAssetContainer", m_SolidTopAssetContainer);
-    fields.Add("m_SolidTopAsset", m_SolidTopAsset);
-    fields.Add("m_BackSolidAsset", m_BackSolidAsset);
-    fields.Add("m_BackSolidTopAsset", m_BackSolidTopAsset);
+    fields.Add("m_SolidTopObject", m_SolidTopObject, Required);
+    fields.Add("m_SolidAsset", m_SolidAsset, Required);
+    fields.Add("m_SolidTopAssetContainer", m_SolidTopAssetContainer, Required);
+    fields.Add("m_SolidTopAsset", m_SolidTopAsset, Required);
+    fields.Add("m_BackSolidAsset", m_BackSolidAsset, Required);
+    fields.Add("m_BackSolidTopAsset", m_BackSolidTopAsset, Required);
     fields.Add("m_FillSolidTreshold", m_FillSolidTreshold);
     fields.Add("m_SolidFullRatio", m_SolidFullRatio);
 }
@@ -287,9 +287,6 @@ void DynamicLiquidSolidMixture::SetSolidRatio(float ratio) {
 }
 
 void DynamicLiquidSolidMixture::UpdateSolidTop(float ratio) {
-    if (!m_SolidTopObject) {
-        return;
-    }
     Transform& marker = m_SolidTopObject->GetTransform();
     const float depth = marker.Position().z;
     if (ratio <= m_FillSolidTreshold) {
@@ -302,9 +299,6 @@ void DynamicLiquidSolidMixture::UpdateSolidTop(float ratio) {
 }
 
 void DynamicLiquidSolidMixture::UpdateSolidTopAsset(float ratio) {
-    if (!m_SolidTopAssetContainer) {
-        return;
-    }
     PlaceSurface({m_SolidTopObject.Get(), &m_SolidTopAssetContainer->GetTransform(), m_SolidTopAsset.Get(),
                   m_BackSolidTopAsset.Get(), m_FillSolidTreshold, &m_InitialSolidTopExtentsX, false},
                  ratio);

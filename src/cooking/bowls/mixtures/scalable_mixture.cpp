@@ -353,7 +353,7 @@ void ScalableMixture::OnDestroy() {
 
 void ScalableMixtureInOven::Describe(Fields& fields) {
     ScalableMixture::Describe(fields);
-    fields.Add("m_RisingPowderVolume", m_RisingPowderVolume);
+    fields.Add("m_RisingPowderVolume", m_RisingPowderVolume, Required);
 }
 
 void ScalableMixtureInOven::CopyPowderVolumeToRisingVolume() {

@@ -20,8 +20,8 @@ Renderer* RendererOf(const Ref<Transform>& visual) {
 
 void Volume::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Volume", m_Volume);
-    fields.Add("m_Full", m_Full);
+    fields.Add("m_Volume", m_Volume, Required);
+    fields.Add("m_Full", m_Full, Required);
     fields.Add("m_Empty", m_Empty);
     fields.Add("m_EmptyTransfer", m_EmptyTransfer);
 }
@@ -53,7 +53,7 @@ Transform* Volume::EmptyPose() const {
 
 void Volume::UpdateRatio() {
     const Transform* empty = EmptyPose();
-    if (!m_Volume || m_IsMixedVolume || empty == nullptr || !m_Full) {
+    if (m_IsMixedVolume || empty == nullptr) {
         return;
     }
     if (m_Ratio < HALF_RATIO) {
@@ -66,7 +66,7 @@ void Volume::UpdateRatio() {
 
 void VolumeMixingBowl::UpdateRatio() {
     const Transform* empty = EmptyPose();
-    if (!m_Volume || m_IsMixedVolume || empty == nullptr || !m_Full) {
+    if (m_IsMixedVolume || empty == nullptr) {
         return;
     }
     m_Volume->SetLocalScale(Math::Lerp(empty->LocalScale(), m_Full->LocalScale(), m_Ratio));
@@ -116,7 +116,7 @@ void RisingPowderVolume::CopyFrom(Volume& volume) {
 }
 
 void RisingPowderVolume::UpdateRising(float ratio) {
-    if (!m_Volume || !m_Empty || !m_Full) {
+    if (!m_Empty) {
         return;
     }
     m_Volume->SetLocalScale(Math::LerpUnclamped(m_Empty->LocalScale(), m_Full->LocalScale(), ratio));

@@ -7,6 +7,7 @@
 #include "cooking/ingredients/step_bowl.h"
 #include "cooking/ingredients/tappable_ingredient_object.h"
 #include "core/pause/pause_manager.h"
+#include "engine/base/log.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
@@ -50,6 +51,7 @@ void ParticleAnimation::StopAnimation() {
 void ParticleAnimation::OnAddAnimationStarted() {
     IngredientAnimation::OnAddAnimationStarted();
     if (!m_Particles) {
+        Log::Warning("{}: no m_Particles to pour.", Owner().Path());
         return;
     }
     m_Particles->SetEmitting(true);
@@ -112,8 +114,8 @@ void ParticleAnimation::CalculateParticleLifeTime() {
 void BowlParticleAnimation::Describe(Fields& fields) {
     ParticleAnimation::Describe(fields);
     fields.Add("m_Content", m_Content);
-    fields.Add("m_Left", m_Left);
-    fields.Add("m_BowlAsset", m_BowlAsset);
+    fields.Add("m_Left", m_Left, Required);
+    fields.Add("m_BowlAsset", m_BowlAsset, Required);
 }
 
 void BowlParticleAnimation::OnStart() {

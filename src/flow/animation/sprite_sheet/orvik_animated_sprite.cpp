@@ -8,7 +8,7 @@ using eWrapMode = OrvikSpriteAnimationClip::eWrapMode;
 
 void OrvikAnimatedSprite::Describe(Fields& fields) {
     OrvikSprite::Describe(fields);
-    fields.Add("m_AnimationData", m_AnimationData);
+    fields.Add("m_AnimationData", m_AnimationData, Required);
     fields.Add("m_ClipId", m_ClipId);
     fields.Add("m_PlayAutomaticallyOnStart", m_PlayAutomaticallyOnStart);
     fields.Add("m_PlayReverseOnStart", m_PlayReverseOnStart);

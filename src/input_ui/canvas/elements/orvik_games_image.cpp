@@ -13,7 +13,7 @@ void OrvikGamesImage::SetTexture(OUIImage* image, const std::shared_ptr<Texture>
 
 void OrvikGamesImage::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Image", m_Image);
+    fields.Add("m_Image", m_Image, Required);
     fields.Add("m_Texture", m_Texture);
 }
 

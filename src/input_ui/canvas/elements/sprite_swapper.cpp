@@ -25,7 +25,7 @@ void SpriteSwapper::UpdateImage(UIImage* image, const std::vector<Sprite>& sprit
 
 void SpriteSwapper::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Image", m_Image);
+    fields.Add("m_Image", m_Image, Required);
     fields.Add("m_Sprites", m_Sprites);
     fields.Add("m_Index", m_Index);
 }

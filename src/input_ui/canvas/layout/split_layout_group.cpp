@@ -20,7 +20,7 @@ float SplitLayoutGroup::GetNativeImageInverseAspectRatio(const UIImage* image, f
 void SplitLayoutGroup::Describe(Fields& fields) {
     HorizontalLayoutGroup::Describe(fields);
     fields.Add("m_Image", m_Image);
-    fields.Add("m_ParentRect", m_ParentRect);
+    fields.Add("m_ParentRect", m_ParentRect, Required);
     fields.Add("m_LeftTransform", m_LeftTransform);
     fields.Add("m_RightTransform", m_RightTransform);
     fields.Add("m_LeftChildren", m_LeftChildren);

@@ -141,8 +141,8 @@ void OUITextContent::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_TextAlignment", m_TextAlignment);
     fields.Add("m_FontData", m_FontData);
-    fields.Add("m_ImagePool", m_ImagePool);
-    fields.Add("m_TextPool", m_TextPool);
+    fields.Add("m_ImagePool", m_ImagePool, Required);
+    fields.Add("m_TextPool", m_TextPool, Required);
 }
 
 void OUITextContent::RemoveLayoutCompleted(const Callback<>& handler) {

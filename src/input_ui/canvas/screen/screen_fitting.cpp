@@ -49,7 +49,7 @@ void OrientationSpecificScaler::OnCreate() {
 
 void GridLayoutGroupScaler::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ParentRect", m_ParentRect);
+    fields.Add("m_ParentRect", m_ParentRect, Required);
     fields.Add("m_InitialCellSize", m_InitialCellSize);
     fields.Add("m_InitialSpacing", m_InitialSpacing);
 }

@@ -35,7 +35,7 @@ void RaiseEach(const std::vector<T>& event, Args&&... args) {
 void OUISlider::Describe(Fields& fields) {
     Slider::Describe(fields);
     fields.Add("m_Background", m_Background);
-    fields.Add("m_Handle", m_Handle);
+    fields.Add("m_Handle", m_Handle, Required);
     fields.Add("m_Fill", m_Fill);
 }
 

@@ -14,9 +14,9 @@ void OUIToggleSwitch::Describe(Fields& fields) {
     OUIToggle::Describe(fields);
     fields.Add("m_Background", m_Background);
     fields.Add("m_Foreground", m_Foreground);
-    fields.Add("m_OffPositionAnchor", m_OffPositionAnchor);
-    fields.Add("m_OnPositionAnchor", m_OnPositionAnchor);
-    fields.Add("m_StateIndicator", m_StateIndicator);
+    fields.Add("m_OffPositionAnchor", m_OffPositionAnchor, Required);
+    fields.Add("m_OnPositionAnchor", m_OnPositionAnchor, Required);
+    fields.Add("m_StateIndicator", m_StateIndicator, Required);
     fields.Add("m_EaseType", m_EaseType);
     fields.Add("m_AnimationDuration", m_AnimationDuration);
     fields.Add("m_BackgroundColorActive", m_BackgroundColorActive);

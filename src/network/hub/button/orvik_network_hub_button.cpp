@@ -53,7 +53,7 @@ void OrvikNetworkHubButton::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Button", m_Button);
     fields.Add("m_ButtonCollider", m_ButtonCollider);
-    fields.Add("m_OrvikNetworkHubButtonUIPanel", m_OrvikNetworkHubButtonUIPanel);
+    fields.Add("m_OrvikNetworkHubButtonUIPanel", m_OrvikNetworkHubButtonUIPanel, Required);
     fields.Add("m_OrvikNetworkHubButtonUIEffect", m_OrvikNetworkHubButtonUIEffect);
     fields.Add("m_ButtonRenderer", m_ButtonRenderer);
 }

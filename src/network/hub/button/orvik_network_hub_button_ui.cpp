@@ -61,8 +61,8 @@ void OrvikNetworkHubButtonUIPanel::InterpolationCompleteDelegate(SceneObject& an
 void OrvikNetworkHubButtonUIAnchorScale::Describe(Fields& fields) {
     ScaleByDeviceScreenSize::Describe(fields);
     fields.Add("m_ScreenPosition", m_ScreenPosition);
-    fields.Add("m_OrvikNetworkHubButtonContainer", m_OrvikNetworkHubButtonContainer);
-    fields.Add("m_OrvikNetworkHubButtonTransform", m_OrvikNetworkHubButtonTransform);
+    fields.Add("m_OrvikNetworkHubButtonContainer", m_OrvikNetworkHubButtonContainer, Required);
+    fields.Add("m_OrvikNetworkHubButtonTransform", m_OrvikNetworkHubButtonTransform, Required);
 }
 
 void OrvikNetworkHubButtonUIAnchorScale::UpdateScale() {

@@ -28,7 +28,7 @@ void OrvikNetworkHubUserInterestView::Describe(Fields& fields) {
     fields.Add("m_NoButton", m_NoButton);
     fields.Add("m_ParticleSystem", m_ParticleSystem);
     fields.Add("m_Payoff", m_Payoff);
-    fields.Add("m_PayOffText", m_PayOffText);
+    fields.Add("m_PayOffText", m_PayOffText, Required);
 }
 
 void OrvikNetworkHubUserInterestView::OnViewLoaded(const TablePtr& parameters) {
@@ -105,8 +105,8 @@ void OrvikNetworkHubUserInterestView::OnPromptClosed() {
 
 void UIUserInterestAsset::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_UserInterestView", m_UserInterestView);
-    fields.Add("m_TargetImage", m_TargetImage);
+    fields.Add("m_UserInterestView", m_UserInterestView, Required);
+    fields.Add("m_TargetImage", m_TargetImage, Required);
     fields.Add("m_AssetType", m_AssetType);
 }
 
@@ -123,7 +123,7 @@ void UIUserInterestAsset::OnDisable() {
 }
 
 void UIUserInterestAsset::SetImage(const OrvikNetworkHubUserInterestView::PopUpAsset& asset) {
-    if (!m_TargetImage || asset.Type != m_AssetType) {
+    if (asset.Type != m_AssetType) {
         return;
     }
     // The image draws its sprite; the picture becomes that sprite, and a mask goes to the material beside it.

@@ -45,15 +45,15 @@ int& CacheCompleted() {
 
 void OrvikNetworkHubMoreOrvik::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_LayoutContainer", m_LayoutContainer);
-    fields.Add("m_EventSystem", m_EventSystem);
-    fields.Add("m_CanvasGroup", m_CanvasGroup);
-    fields.Add("m_CloseButton", m_CloseButton);
-    fields.Add("m_CloseButtonImageAlpha", m_CloseButtonImageAlpha);
+    fields.Add("m_LayoutContainer", m_LayoutContainer, Required);
+    fields.Add("m_EventSystem", m_EventSystem, Required);
+    fields.Add("m_CanvasGroup", m_CanvasGroup, Required);
+    fields.Add("m_CloseButton", m_CloseButton, Required);
+    fields.Add("m_CloseButtonImageAlpha", m_CloseButtonImageAlpha, Required);
     fields.Add("m_Camera", m_Camera);
-    fields.Add("m_UIMoreOrvikHeader", m_UIMoreOrvikHeader);
-    fields.Add("m_BlurbHeader", m_BlurbHeader);
-    fields.Add("m_UILocalizedAdText", m_UILocalizedAdText);
+    fields.Add("m_UIMoreOrvikHeader", m_UIMoreOrvikHeader, Required);
+    fields.Add("m_BlurbHeader", m_BlurbHeader, Required);
+    fields.Add("m_UILocalizedAdText", m_UILocalizedAdText, Required);
     fields.AddMethod("OnClosePressed", this, &OrvikNetworkHubMoreOrvik::OnClosePressed);
 }
 
@@ -116,7 +116,7 @@ void OrvikNetworkHubMoreOrvik::CleanUpViews() {
 void OrvikNetworkHubMoreOrvik::Cache(const std::shared_ptr<CachedAd>& cachedAd) {
     m_CachedAd = cachedAd;
     CleanUpViews();
-    if (!cachedAd || !m_LayoutContainer) {
+    if (!cachedAd) {
         return;
     }
     const bool isPortrait = OrvikNetworkHardwareSettings::IsPortrait();

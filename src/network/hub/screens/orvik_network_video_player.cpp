@@ -14,7 +14,7 @@ using OrvikStudios::Videos::OrvikVideoPlayer;
 void OrvikNetworkVideoPlayer::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Content", m_Content);
-    fields.Add("m_Screen", m_Screen);
+    fields.Add("m_Screen", m_Screen, Required);
 }
 
 void OrvikNetworkVideoPlayer::OnCreate() {

@@ -8,12 +8,12 @@ namespace Orvik::OrvikNetwork::Hub {
 
 void UIScreen::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_VideoPlayer", m_VideoPlayer);
+    fields.Add("m_VideoPlayer", m_VideoPlayer, Required);
 }
 
 void PlayerScreenLoader::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_CurrentScreen", m_CurrentScreen);
+    fields.Add("m_CurrentScreen", m_CurrentScreen, Required);
 }
 
 void PlayerScreenLoader::OnCreate() {

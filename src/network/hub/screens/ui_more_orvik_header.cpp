@@ -10,7 +10,7 @@ namespace Orvik::OrvikNetwork::Hub {
 
 void UIMoreOrvikHeader::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_HeaderImage", m_HeaderImage);
+    fields.Add("m_HeaderImage", m_HeaderImage, Required);
 }
 
 void UIMoreOrvikHeader::ToggleUI(bool show) {
@@ -21,7 +21,7 @@ void UIMoreOrvikHeader::ToggleUI(bool show) {
 
 void UIMoreOrvikHeader::SetLocalizedHeader() {
     const std::string& address = LocalizedHeaderRequest::HeaderRemoteURL();
-    if (!m_HeaderImage || address.empty() || OrvikNetworkContentProvider::LocalFileFor(address).empty()) {
+    if (address.empty() || OrvikNetworkContentProvider::LocalFileFor(address).empty()) {
         return;
     }
     // Without a downloaded banner the header keeps the template's own picture.

@@ -9,8 +9,8 @@ namespace Orvik::OrvikNetwork::Hub::Services {
 
 void MoreOrvikHubIcons::Describe(Fields& fields) {
     MoreOrvikView::Describe(fields);
-    fields.Add("m_Template", m_Template);
-    fields.Add("m_IconsContainer", m_IconsContainer);
+    fields.Add("m_Template", m_Template, Required);
+    fields.Add("m_IconsContainer", m_IconsContainer, Required);
     fields.Add("m_IconSize", m_IconSize);
 }
 
@@ -21,7 +21,7 @@ void MoreOrvikHubIcons::CachedAd(const std::shared_ptr<OrvikNetworkHubAdService:
 }
 
 void MoreOrvikHubIcons::CreateLayout(const std::shared_ptr<OrvikNetworkHubAdService::CachedAd>& cachedAd) {
-    if (!cachedAd || !cachedAd->CurrentServingRequest || !m_Template || !m_IconsContainer) {
+    if (!cachedAd || !cachedAd->CurrentServingRequest) {
         return;
     }
     const std::vector<std::string>& names = cachedAd->CurrentServingRequest->Apps;

@@ -29,11 +29,11 @@ std::shared_ptr<Texture> ChosenTexture(std::optional<ConfigURIs>& set, std::stri
 
 void MoreOrvikImagePopupView::Describe(Fields& fields) {
     MoreOrvikCreativeView::Describe(fields);
-    fields.Add("m_UIIcon", m_UIIcon);
-    fields.Add("m_StaticImage", m_StaticImage);
+    fields.Add("m_UIIcon", m_UIIcon, Required);
+    fields.Add("m_StaticImage", m_StaticImage, Required);
     fields.Add("m_AppLogo", m_AppLogo);
-    fields.Add("m_DownloadButton", m_DownloadButton);
-    fields.Add("m_ImageTapableButton", m_ImageTapableButton);
+    fields.Add("m_DownloadButton", m_DownloadButton, Required);
+    fields.Add("m_ImageTapableButton", m_ImageTapableButton, Required);
 }
 
 std::optional<ConfigURIs>* MoreOrvikImagePopupView::CreativeSet(AppMetadata& app) const {

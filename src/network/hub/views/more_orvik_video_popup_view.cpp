@@ -32,11 +32,11 @@ std::shared_ptr<Texture> ChosenTexture(std::optional<ConfigURIs>& set, std::stri
 
 void MoreOrvikVideoPopupView::Describe(Fields& fields) {
     MoreOrvikCreativeView::Describe(fields);
-    fields.Add("m_VideoPlayer", m_VideoPlayer);
-    fields.Add("m_UIIcon", m_UIIcon);
+    fields.Add("m_VideoPlayer", m_VideoPlayer, Required);
+    fields.Add("m_UIIcon", m_UIIcon, Required);
     fields.Add("m_AppLogo", m_AppLogo);
-    fields.Add("m_DownloadButton", m_DownloadButton);
-    fields.Add("m_VideoTapableButton", m_VideoTapableButton);
+    fields.Add("m_DownloadButton", m_DownloadButton, Required);
+    fields.Add("m_VideoTapableButton", m_VideoTapableButton, Required);
 }
 
 std::optional<ConfigURIs>* MoreOrvikVideoPopupView::CreativeSet(AppMetadata& app) const {

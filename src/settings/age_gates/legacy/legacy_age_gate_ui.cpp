@@ -114,9 +114,9 @@ void LegacyAgeGateKeypad::SetInteractable(bool isInteractable) {
 
 void LegacyAgeGateLabels::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ChallengePromptText", m_ChallengePromptText);
-    fields.Add("m_TitleText", m_TitleText);
-    fields.Add("m_UserInputText", m_UserInputText);
+    fields.Add("m_ChallengePromptText", m_ChallengePromptText, Required);
+    fields.Add("m_TitleText", m_TitleText, Required);
+    fields.Add("m_UserInputText", m_UserInputText, Required);
 }
 
 std::string LegacyAgeGateLabels::ChallengePrompt() const {
@@ -145,11 +145,11 @@ void LegacyAgeGateLabels::SetUserInput(const std::string& text) {
 
 void LegacyAgeGateViewUI::Describe(Fields& fields) {
     Observer::Describe(fields);
-    fields.Add("m_CloseButton", m_CloseButton);
-    fields.Add("m_FullScreenCloseButton", m_FullScreenCloseButton);
-    fields.Add("m_LeavingAppDisclaimerText", m_LeavingAppDisclaimerText);
-    fields.Add("m_TitleText", m_TitleText);
-    fields.Add("m_ChallengeMessage", m_ChallengeMessage);
+    fields.Add("m_CloseButton", m_CloseButton, Required);
+    fields.Add("m_FullScreenCloseButton", m_FullScreenCloseButton, Required);
+    fields.Add("m_LeavingAppDisclaimerText", m_LeavingAppDisclaimerText, Required);
+    fields.Add("m_TitleText", m_TitleText, Required);
+    fields.Add("m_ChallengeMessage", m_ChallengeMessage, Required);
 }
 
 void LegacyAgeGateViewUI::OnEnable() {

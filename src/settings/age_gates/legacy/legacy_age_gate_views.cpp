@@ -23,7 +23,7 @@ bool IsPictureKind(eChallengeType kind) {
 
 void AgeGateView::Describe(Fields& fields) {
     OrvikStudios::AgeGates::AgeGateView::Describe(fields);
-    fields.Add("m_CloseButton", m_CloseButton);
+    fields.Add("m_CloseButton", m_CloseButton, Required);
     fields.Add("m_FullScreenCloseButton", m_FullScreenCloseButton);
     fields.Add("m_LeavingNote", m_LeavingNote);
     fields.Add("m_NbFailsAllowed", m_NbFailsAllowed);
@@ -128,8 +128,8 @@ void AgeGateView::OnLegacyResult(eResult result) {
 
 void NumberAgeGateView::Describe(Fields& fields) {
     AgeGateView::Describe(fields);
-    fields.Add("m_CodeText", m_CodeText);
-    fields.Add("m_InputText", m_InputText);
+    fields.Add("m_CodeText", m_CodeText, Required);
+    fields.Add("m_InputText", m_InputText, Required);
     fields.Add("m_NumberPadButtons", m_NumberPadButtons);
 }
 

@@ -5,15 +5,12 @@
 
 void AgeGateEventSystemInitializer::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_EventSystem", m_EventSystem);
-    fields.Add("m_DefaultFirstSelected", m_DefaultFirstSelected);
-    fields.Add("m_ShapeGateFirstSelected", m_ShapeGateFirstSelected);
+    fields.Add("m_EventSystem", m_EventSystem, Required);
+    fields.Add("m_DefaultFirstSelected", m_DefaultFirstSelected, Required);
+    fields.Add("m_ShapeGateFirstSelected", m_ShapeGateFirstSelected, Required);
 }
 
 void AgeGateEventSystemInitializer::Initialize(OrvikStudios::AgeGates::eChallengeType type) {
-    if (!m_EventSystem) {
-        return;
-    }
     SceneObject* first = type == OrvikStudios::AgeGates::eChallengeType::SHAPE ? m_ShapeGateFirstSelected.Get()
                                                                                : m_DefaultFirstSelected.Get();
     m_EventSystem->SetFirstSelected(first);

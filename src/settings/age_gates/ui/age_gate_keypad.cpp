@@ -138,12 +138,12 @@ void Write(const Ref<OrvikUI::OUIText>& text, const std::string& value) {
 
 void AgeGateLabels::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_ChallengePromptText", m_ChallengePromptText);
-    fields.Add("m_TitleText", m_TitleText);
+    fields.Add("m_ChallengePromptText", m_ChallengePromptText, Required);
+    fields.Add("m_TitleText", m_TitleText, Required);
     fields.Add("m_TopTitleText", m_TopTitleText);
     fields.Add("m_MiddleTitleText", m_MiddleTitleText);
-    fields.Add("m_BottomTitleText", m_BottomTitleText);
-    fields.Add("m_UserInputText", m_UserInputText);
+    fields.Add("m_BottomTitleText", m_BottomTitleText, Required);
+    fields.Add("m_UserInputText", m_UserInputText, Required);
 }
 
 std::string AgeGateLabels::ChallengePrompt() const {

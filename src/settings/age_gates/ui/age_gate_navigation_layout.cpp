@@ -11,7 +11,7 @@ namespace OrvikStudios::AgeGates {
 void AgeGateNavigationLayout::Describe(Fields& fields) {
     NavigationLayout::Describe(fields);
     fields.Add("m_NavigationGroups", m_NavigationGroups);
-    fields.Add("m_CloseButton", m_CloseButton);
+    fields.Add("m_CloseButton", m_CloseButton, Required);
 }
 
 void AgeGateNavigationLayout::OnStart() {

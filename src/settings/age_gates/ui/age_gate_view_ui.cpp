@@ -24,29 +24,29 @@ void Show(SceneObject* object, bool isShown) {
 
 void AgeGateViewUI::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_CloseButton", m_CloseButton);
-    fields.Add("m_CloseButtonGraphic", m_CloseButtonGraphic);
-    fields.Add("m_FullScreenCloseButton", m_FullScreenCloseButton);
-    fields.Add("m_LeavingAppDisclaimerText", m_LeavingAppDisclaimerText);
+    fields.Add("m_CloseButton", m_CloseButton, Required);
+    fields.Add("m_CloseButtonGraphic", m_CloseButtonGraphic, Required);
+    fields.Add("m_FullScreenCloseButton", m_FullScreenCloseButton, Required);
+    fields.Add("m_LeavingAppDisclaimerText", m_LeavingAppDisclaimerText, Required);
     fields.Add("m_ShowLeavingAppDisclaimer", m_ShowLeavingAppDisclaimer);
     fields.Add("m_ShowCloseButton", m_ShowCloseButton);
     fields.Add("m_ShowChallengeMessage", m_ShowChallengeMessage);
     fields.Add("m_ShowTitle", m_ShowTitle);
     fields.Add("m_FullScreenCloseButtonEnabled", m_FullScreenCloseButtonEnabled);
-    fields.Add("m_ChallengeMessage", m_ChallengeMessage);
-    fields.Add("m_TitleText", m_TitleText);
+    fields.Add("m_ChallengeMessage", m_ChallengeMessage, Required);
+    fields.Add("m_TitleText", m_TitleText, Required);
     fields.Add("m_TopSectionBackground", m_TopSectionBackground);
-    fields.Add("m_ChallengePromptText", m_ChallengePromptText);
-    fields.Add("m_UserInputField", m_UserInputField);
-    fields.Add("m_KeypadNumbers", m_KeypadNumbers);
-    fields.Add("m_InputLayout", m_InputLayout);
+    fields.Add("m_ChallengePromptText", m_ChallengePromptText, Required);
+    fields.Add("m_UserInputField", m_UserInputField, Required);
+    fields.Add("m_KeypadNumbers", m_KeypadNumbers, Required);
+    fields.Add("m_InputLayout", m_InputLayout, Required);
     fields.Add("m_Background", m_Background);
     fields.Add("m_BackgroundGrayscaleImage", m_BackgroundGrayscaleImage);
     fields.Add("m_KeypadBackground", m_KeypadBackground);
     fields.Add("m_VerticalLayout", m_VerticalLayout);
     fields.Add("m_RightTextVerticalLayout", m_RightTextVerticalLayout);
-    fields.Add("m_Keypad", m_Keypad);
-    fields.Add("m_Labels", m_Labels);
+    fields.Add("m_Keypad", m_Keypad, Required);
+    fields.Add("m_Labels", m_Labels, Required);
     fields.Add("m_KeypadShapes", m_KeypadShapes);
     fields.Add("m_AppImage", m_AppImage);
     fields.Add("m_TitleBackground", m_TitleBackground);
@@ -206,10 +206,10 @@ void AgeGateViewUI::OnCloseButtonReleased(OrvikUI::IOUIButton& button) {
 
 void ExitGateTitleText::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_FirstPartText", m_FirstPartText);
+    fields.Add("m_FirstPartText", m_FirstPartText, Required);
     fields.Add("m_AppName", m_AppName);
-    fields.Add("m_MiddlePart", m_MiddlePart);
-    fields.Add("m_EndPart", m_EndPart);
+    fields.Add("m_MiddlePart", m_MiddlePart, Required);
+    fields.Add("m_EndPart", m_EndPart, Required);
 }
 
 void ExitGateTitleText::SetText(const std::string& firstPart, const std::string& appName, const std::string& middlePart,
@@ -232,29 +232,20 @@ void ExitGateTitleText::SetText(const std::string& firstPart, const std::string&
 
 void ExitGateShirtGraphic::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_TargetImage", m_TargetImage);
+    fields.Add("m_TargetImage", m_TargetImage, Required);
 }
 
 void ExitGateShirtGraphic::SetSprite(const std::shared_ptr<Texture>& texture) {
-    if (!m_TargetImage) {
-        return;
-    }
     m_TargetImage->SetSpriteFromTexture(texture);
     SetAlpha(DEFAULT_ALPHA);
 }
 
 void ExitGateShirtGraphic::SetSprite(const Sprite& sprite) {
-    if (!m_TargetImage) {
-        return;
-    }
     m_TargetImage->SetSprite(sprite);
     SetAlpha(DEFAULT_ALPHA);
 }
 
 void ExitGateShirtGraphic::SetAlpha(float alpha) {
-    if (!m_TargetImage) {
-        return;
-    }
     Color color = m_TargetImage->GetColor();
     color.a = alpha;
     m_TargetImage->SetColor(color);

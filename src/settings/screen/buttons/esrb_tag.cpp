@@ -11,7 +11,7 @@ using Configurations::SettingsInitializer;
 
 void ESRBTag::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Tag", m_Tag);
+    fields.Add("m_Tag", m_Tag, Required);
 }
 
 void ESRBTag::OnCreate() {

@@ -15,7 +15,7 @@ namespace OrvikStudios::Settings {
 void UnderlineResizer::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Text", m_Text);
-    fields.Add("m_UnderlineRenderer", m_UnderlineRenderer);
+    fields.Add("m_UnderlineRenderer", m_UnderlineRenderer, Required);
 }
 
 void UnderlineResizer::OnStart() {

@@ -7,9 +7,9 @@
 void StaticTweenPath::Describe(Fields& fields) {
     EntityComponent::Describe(fields);
     fields.Add("m_TweenForwardPathName", m_TweenForwardPathName);
-    fields.Add("m_TweenForwardPath", m_TweenForwardPath);
+    fields.Add("m_TweenForwardPath", m_TweenForwardPath, Required);
     fields.Add("m_TweenBackwardPathName", m_TweenBackwardPathName);
-    fields.Add("m_TweenBackwardPath", m_TweenBackwardPath);
+    fields.Add("m_TweenBackwardPath", m_TweenBackwardPath, Required);
 }
 
 void MoveOnTweenPath::Describe(Fields& fields) {

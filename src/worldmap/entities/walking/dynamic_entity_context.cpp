@@ -25,7 +25,7 @@ std::string DynamicEntityContext::GetCurrentPlayingAnimationClip(ClipPlayer& ani
 
 void DynamicEntityContext::Describe(Fields& fields) {
     Context::Describe(fields);
-    fields.Add("m_TouchCollider", m_TouchCollider);
+    fields.Add("m_TouchCollider", m_TouchCollider, Required);
     fields.Add("m_CurrentPuppetAnimation", m_CurrentPuppetAnimation);
     fields.Add("m_PuppetAnimations", m_PuppetAnimations);
 }

@@ -44,7 +44,7 @@ void CharacterSelectedState::ShowWishBubble() {
 
 void CharacterWalkState::Describe(Fields& fields) {
     DynamicEntityWalkState::Describe(fields);
-    fields.Add("m_ParticleSystem", m_ParticleSystem);
+    fields.Add("m_ParticleSystem", m_ParticleSystem, Required);
     fields.Add("m_WorldMapAudio", m_WorldMapAudio);
 }
 
