@@ -58,6 +58,11 @@ public:
     /// scene waits for its pictures, so that its first frame has none to send.
     static void SendDecoded();
 
+    /// Pictures named from now on, and drawn nowhere yet, expect to be shown by a camera of that half height, such as
+    /// that of a scene being read, rather than by the main camera of now. The first call holds until it is forgotten.
+    static void ExpectView(float orthographicSize);
+    static void ForgetExpectedView();
+
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();
 
