@@ -247,6 +247,7 @@ std::vector<TextureHolding> Texture::Holdings() {
     for (const Texture* texture : live.textures) {
         TextureHolding& holding = holdings.emplace_back();
         holding.file = texture->m_File ? texture->m_File->path : texture->ResourcePath();
+        holding.size = texture->m_Size;
         holding.graphicsBytes = texture->GraphicsBytes();
         holding.mainBytes = texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0;
         if (texture->m_Decoding.valid()) {

@@ -37,6 +37,8 @@ enum class ePixelFormat {
 struct TextureHolding {
     /// Its file, or empty for one made at run time.
     std::string file;
+    /// As it is held.
+    Vector2Int size{0};
     /// In the graphics driver's storage, every level and any finer picture being sent beside it.
     size_t graphicsBytes = 0;
     /// Decoded in main memory: its own copy of the pixels, and what is decoded or on its way to the driver.
