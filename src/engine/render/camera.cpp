@@ -63,8 +63,14 @@ void Camera::Describe(Fields& fields) {
 void Camera::CheckFields() const {
     Component::CheckFields();
     const std::optional<int> world = Layers::Find(WORLD_LAYER);
-    if (m_Target || m_OrthographicSize <= 0.0f || !world || !m_CullingMask.Has(*world)) {
+    if (m_Target || m_OrthographicSize <= 0.0f || !world || !m_CullingMask.Has(*world) || !IsEnabled()) {
         return;
+    }
+    // One that does not draw as the scene opens, such as a photo's, tells nothing of how its pictures are shown.
+    for (const SceneObject* object = &Owner(); object != nullptr; object = object->Parent()) {
+        if (!object->IsActiveSelf()) {
+            return;
+        }
     }
     Texture::ExpectView(m_OrthographicSize);
 }

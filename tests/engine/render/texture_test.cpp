@@ -516,7 +516,9 @@ TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCame
     };
     Screen::SetDrawing(true);
     const Texture& before = picture(Spawn(R"(<object name="Before"><SpriteRenderer sprite="Before"/></object>)"));
-    const SceneObject& view = Spawn(R"(<object name="View"><object name="Map"><Camera size="25" order="-1"/></object>)"
+    const SceneObject& view = Spawn(R"(<object name="View">)"
+                                    R"(<object name="Photo" active="false"><Camera size="100"/></object>)"
+                                    R"(<object name="Map"><Camera size="25" order="-1"/></object>)"
                                     R"(<object name="Wide"><SpriteRenderer sprite="Wide"/></object></object>)");
     const Texture& wide = picture(*view.FindChild("Wide"));
     const Texture& after = picture(Spawn(R"(<object name="After"><SpriteRenderer sprite="After"/></object>)"));
