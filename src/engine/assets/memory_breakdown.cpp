@@ -44,8 +44,9 @@ void AddPictures(MemoryBreakdown& breakdown) {
         main += holding.mainBytes;
         if (holding.graphicsBytes + holding.mainBytes > 0) {
             ++breakdown.textureCount;
-            byFile[holding.file.empty() ? "(made while playing)" : holding.file] +=
-                Megabytes(holding.graphicsBytes + holding.mainBytes);
+            // Those made while playing are told apart by their size: the screen's own, a canvas, a film...
+            byFile[holding.file.empty() ? fmt::format("(made while playing, {}x{})", holding.size.x, holding.size.y)
+                                        : holding.file] += Megabytes(holding.graphicsBytes + holding.mainBytes);
         }
     }
     breakdown.textureGraphicsMegabytes = Megabytes(graphics);

@@ -8,7 +8,9 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/layers.h"
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +19,9 @@
 #include <cmath>
 
 namespace {
+
+/// The layer of what stands in the world, as opposed to the interface over it.
+constexpr std::string_view WORLD_LAYER = "Default";
 
 struct EnabledCameras {
     std::vector<Ref<Camera>> list;
@@ -55,7 +60,24 @@ void Camera::Describe(Fields& fields) {
     fields.Add("far", m_FarDistance);
 }
 
+void Camera::CheckFields() const {
+    Component::CheckFields();
+    const std::optional<int> world = Layers::Find(WORLD_LAYER);
+    if (m_Target || m_OrthographicSize <= 0.0f || !world || !m_CullingMask.Has(*world) || !IsEnabled()) {
+        return;
+    }
+    // One that does not draw as the scene opens, such as a photo's, tells nothing of how its pictures are shown.
+    for (const SceneObject* object = &Owner(); object != nullptr; object = object->Parent()) {
+        if (!object->IsActiveSelf()) {
+            return;
+        }
+    }
+    Texture::ExpectView(m_OrthographicSize);
+}
+
 void Camera::OnEnable() {
+    // A scene that opens draws with its own cameras from now on.
+    Texture::ForgetExpectedView();
     PerApp<EnabledCameras>::Get().list.emplace_back(this);
 }
 

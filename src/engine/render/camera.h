@@ -36,6 +36,9 @@ public:
     static Camera* Main();
 
     void Describe(Fields& fields) override;
+    /// Read into a scene that is not yet open, the first camera of the world on the screen tells the pictures named
+    /// after it the detail it will show them at: the scene waits for them to be sent, and only then does it draw.
+    void CheckFields() const override;
 
     /// A higher order draws later, on top.
     float Order() const { return m_Order; }

@@ -17,10 +17,10 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <span>
-#include <vector>
 #include <mutex>
+#include <span>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -74,15 +74,22 @@ struct DrawnDetail {
     std::map<std::string, float, std::less<>> pixelsPerUnitByFile;
 };
 
-/// What a picture that has not been drawn yet will most likely be drawn at: as the main camera shows the world, or
-/// a camera of the reference size before there is one.
+/// The half height of the camera that the scene being read opens with, while one is being read.
+struct ExpectedView {
+    std::optional<float> orthographicSize;
+};
+
+/// What a picture that has not been drawn yet will most likely be drawn at: as the camera of the scene being read
+/// will show the world, or the main camera shows it now, or a camera of the reference size before there is one.
 float ExpectedPixelsPerUnit(std::string_view file) {
     const auto& drawn = PerApp<DrawnDetail>::Get().pixelsPerUnitByFile;
     if (const auto found = drawn.find(file); found != drawn.end()) {
         return found->second;
     }
     const Camera* camera = Camera::Main();
-    const float halfHeight = camera != nullptr ? camera->OrthographicSize() : Camera::REFERENCE_SIZE;
+    const std::optional<float> expected = PerApp<ExpectedView>::Get().orthographicSize;
+    const float halfHeight =
+        expected ? *expected : (camera != nullptr ? camera->OrthographicSize() : Camera::REFERENCE_SIZE);
     return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
 }
 
@@ -219,6 +226,19 @@ Texture::~Texture() {
     }
 }
 
+void Texture::ExpectView(float orthographicSize) {
+    std::optional<float>& expected = PerApp<ExpectedView>::Get().orthographicSize;
+    if (!expected) {
+        expected = orthographicSize;
+    }
+}
+
+void Texture::ForgetExpectedView() {
+    if (ExpectedView* expected = PerApp<ExpectedView>::Find()) {
+        expected->orthographicSize.reset();
+    }
+}
+
 std::vector<TextureHolding> Texture::Holdings() {
     LiveTextures& live = PerApp<LiveTextures>::Get();
     const std::scoped_lock lock(live.guard);
@@ -227,6 +247,7 @@ std::vector<TextureHolding> Texture::Holdings() {
     for (const Texture* texture : live.textures) {
         TextureHolding& holding = holdings.emplace_back();
         holding.file = texture->m_File ? texture->m_File->path : texture->ResourcePath();
+        holding.size = texture->m_Size;
         holding.graphicsBytes = texture->GraphicsBytes();
         holding.mainBytes = texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0;
         if (texture->m_Decoding.valid()) {

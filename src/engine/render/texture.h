@@ -37,6 +37,8 @@ enum class ePixelFormat {
 struct TextureHolding {
     /// Its file, or empty for one made at run time.
     std::string file;
+    /// As it is held.
+    Vector2Int size{0};
     /// In the graphics driver's storage, every level and any finer picture being sent beside it.
     size_t graphicsBytes = 0;
     /// Decoded in main memory: its own copy of the pixels, and what is decoded or on its way to the driver.
@@ -57,6 +59,11 @@ public:
     /// Sends pictures decoded in the background to the graphics memory, a few a frame, whether drawn yet or not: a
     /// scene waits for its pictures, so that its first frame has none to send.
     static void SendDecoded();
+
+    /// Pictures named from now on, and drawn nowhere yet, expect to be shown by a camera of that half height, such as
+    /// that of a scene being read, rather than by the main camera of now. The first call holds until it is forgotten.
+    static void ExpectView(float orthographicSize);
+    static void ForgetExpectedView();
 
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();

@@ -350,7 +350,6 @@ struct VideoDecoder::Streams {
     FramePtr frame{Av().av_frame_alloc()};
     PacketPtr packet{Av().av_packet_alloc()};
     SwsContext* scaler = nullptr;
-    std::vector<uint8_t> rgba;
 
     ~Streams() { Av().sws_freeContext(scaler); }
 };
@@ -411,7 +410,6 @@ void VideoDecoder::Open() {
     if (streams.scaler == nullptr) {
         throw std::runtime_error(fmt::format("{} has a picture format that cannot be shown", path.string()));
     }
-    streams.rgba.resize(static_cast<size_t>(m_Width) * m_Height * 4);
 }
 
 VideoDecoder::~VideoDecoder() = default;
@@ -438,19 +436,16 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
                 continue;
             }
             m_SkipUntil = 0.0;
-            uint8_t* planes[1] = {streams.rgba.data()};
-            const int strides[1] = {m_Width * 4};
-            Av().sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
-            Av().av_frame_unref(&frame);
             if (picture.Width() != m_Width || picture.Height() != m_Height) {
                 picture = Image(m_Width, m_Height);
             }
-            // The file's rows run from the top, an Image's from the bottom.
+            // The file's rows run from the top, an Image's from the bottom: the scaler writes them from the last row
+            // up, straight into the picture.
             std::span<Color32> pixels = picture.Pixels();
-            for (int y = 0; y < m_Height; ++y) {
-                std::memcpy(&pixels[static_cast<size_t>(m_Height - 1 - y) * m_Width],
-                            &streams.rgba[static_cast<size_t>(y) * m_Width * 4], static_cast<size_t>(m_Width) * 4);
-            }
+            uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(&pixels[static_cast<size_t>(m_Height - 1) * m_Width])};
+            const int strides[1] = {-m_Width * 4};
+            Av().sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
+            Av().av_frame_unref(&frame);
             return true;
         }
         if (received == AVERROR_EOF || (received != AVERROR(EAGAIN))) {

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -85,9 +86,9 @@ size_t VideoPlayer::PictureBytes() {
     size_t bytes = 0;
     for (const VideoPlayer* player : PerApp<LivePlayers>::Get().players) {
         const size_t picture = player->m_Picture.Pixels().size_bytes();
+        const size_t shown = static_cast<size_t>(player->m_ShownSize.x) * player->m_ShownSize.y * sizeof(Color32);
         // The reader makes the next picture ahead.
-        const size_t ahead = player->m_Pictures ? std::max(picture, player->m_ShownPicture.Pixels().size_bytes()) : 0;
-        bytes += picture + player->m_ShownPicture.Pixels().size_bytes() + ahead;
+        bytes += picture + (player->m_Pictures ? std::max(picture, shown) : 0);
     }
     return bytes;
 }
@@ -502,8 +503,9 @@ void VideoPlayer::ShowPicture() {
         m_OwnTexture = std::make_shared<Texture>();
         m_OwnTexture->SetName(FilmName());
     }
-    m_OwnTexture->SetPixels(m_Picture);
-    m_ShownPicture = m_Picture;
+    // The texture keeps the picture: a copy of a large film's picture each frame would be one more held.
+    m_ShownSize = {m_Picture.Width(), m_Picture.Height()};
+    m_OwnTexture->SetPixels(std::exchange(m_Picture, Image()));
     m_IsPictureShown = true;
     DrawIntoTarget();
     ApplyPicture(m_OwnTexture);
@@ -521,7 +523,7 @@ void VideoPlayer::DrawIntoTarget() {
     if (auto* target = dynamic_cast<RenderTexture*>(m_TargetTexture.get())) {
         Painter::Copy(*m_OwnTexture, *target);
     } else {
-        m_TargetTexture->SetPixels(m_ShownPicture);
+        m_TargetTexture->SetPixels(m_OwnTexture->Pixels());
     }
 }
 
@@ -569,7 +571,7 @@ void VideoPlayer::PlaceCameraPlane() {
                                ? camera->NearDistance() + PLANE_INSET
                                : camera->FarDistance() - PLANE_INSET;
     const Vector2 view(2.0f * camera->OrthographicSize() * camera->Aspect(), 2.0f * camera->OrthographicSize());
-    const Vector2 picture(static_cast<float>(m_ShownPicture.Width()), static_cast<float>(m_ShownPicture.Height()));
+    const Vector2 picture(m_ShownSize);
     Transform& transform = plane.GetTransform();
     transform.SetLocalPosition({0.0f, 0.0f, distance});
     transform.SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));

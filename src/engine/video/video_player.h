@@ -228,9 +228,9 @@ private:
     /// Reads the decoder's pictures ahead; it goes before the decoder.
     std::unique_ptr<VideoFrameReader> m_Pictures;
     std::vector<std::shared_ptr<Sound>> m_Sounds;
+    /// The next picture due; once shown, its texture holds it, and draws it again into a new target.
     Image m_Picture;
-    /// The picture last drawn, to draw again into a new target.
-    Image m_ShownPicture;
+    Vector2Int m_ShownSize{0};
     double m_PictureTime = 0.0;
     bool m_HasPicture = false;
     bool m_IsPictureShown = false;

@@ -505,6 +505,31 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     EXPECT_EQ(nearAgain.LevelsSkipped(), 0);
 }
 
+// A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows
+// the world, they come at its detail rather than at what is expected of them now, which holds again once it is open.
+TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCamerasDetail) {
+    for (const std::string name : {"Before.png", "Wide.png", "After.png"}) {
+        Provide(name, WithDensity(Flag(), "2"));
+    }
+    const auto picture = [](const SceneObject& object) -> const Texture& {
+        return *object.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    Screen::SetDrawing(true);
+    const Texture& before = picture(Spawn(R"(<object name="Before"><SpriteRenderer sprite="Before"/></object>)"));
+    const SceneObject& view = Spawn(R"(<object name="View">)"
+                                    R"(<object name="Photo" active="false"><Camera size="100"/></object>)"
+                                    R"(<object name="Map"><Camera size="25" order="-1"/></object>)"
+                                    R"(<object name="Wide"><SpriteRenderer sprite="Wide"/></object></object>)");
+    const Texture& wide = picture(*view.FindChild("Wide"));
+    const Texture& after = picture(Spawn(R"(<object name="After"><SpriteRenderer sprite="After"/></object>)"));
+    EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Screen::SetDrawing(false);
+    // Twice the screen's pixels a unit: the sheet's own detail, where the others are read coarser.
+    EXPECT_EQ(wide.LevelsSkipped(), 0);
+    EXPECT_GT(before.LevelsSkipped(), 0);
+    EXPECT_EQ(after.LevelsSkipped(), before.LevelsSkipped());
+}
+
 TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDetailWhileItShows) {
     Provide("Shown.png", WithDensity(Flag(), "2"));
     Provide("Hidden.png", WithDensity(Flag(), "2"));
