@@ -78,10 +78,13 @@ bool IsSanctioned(const Include& include) {
     });
 }
 
-bool IsNotYetMended(const Include& include) {
-    return std::ranges::any_of(Layers::NOT_YET_MENDED, [&](const Layers::Unmended& climb) {
+/// A source file's call into a higher folder, sanctioned or not yet mended.
+bool IsListedCall(const Include& include) {
+    const auto matches = [&](const auto& climb) {
         return climb.file == include.file && climb.folder == FolderOf(include.target);
-    });
+    };
+    return std::ranges::any_of(Layers::SANCTIONED_CALLS, matches) ||
+           std::ranges::any_of(Layers::NOT_YET_MENDED, matches);
 }
 
 /// Higher layers have lower numbers.
@@ -208,7 +211,7 @@ TEST_F(LayersTest, NoIncludeClimbs) {
         if (from == m_Ranks.end() || to == m_Ranks.end() || to->second >= from->second) {
             continue;
         }
-        if (!IsSanctioned(include) && !IsNotYetMended(include)) {
+        if (!IsSanctioned(include) && !IsListedCall(include)) {
             climbs << "src/" << include.file << ":" << include.line << ": includes " << include.target
                    << ", which lies above\n";
         }
@@ -224,17 +227,25 @@ TEST_F(LayersTest, EveryListedClimbStillHappens) {
             [&](const Include& include) { return include.file == climb.file && include.target == climb.include; }))
             << "src/" << climb.file << " no longer includes " << climb.include << ": strike it from SANCTIONED";
     }
+    const auto stillHappens = [&](const auto& climb) {
+        return std::ranges::any_of(m_Includes, [&](const Include& include) {
+            return include.file == climb.file && FolderOf(include.target) == climb.folder;
+        });
+    };
+    for (const Layers::SanctionedCall& climb : Layers::SANCTIONED_CALLS) {
+        EXPECT_TRUE(stillHappens(climb)) << "src/" << climb.file << " no longer includes from " << climb.folder
+                                         << ": strike it from SANCTIONED_CALLS";
+    }
     for (const Layers::Unmended& climb : Layers::NOT_YET_MENDED) {
-        EXPECT_TRUE(std::ranges::any_of(m_Includes,
-                                        [&](const Include& include) {
-                                            return include.file == climb.file &&
-                                                   FolderOf(include.target) == climb.folder;
-                                        }))
-            << "src/" << climb.file << " no longer includes from " << climb.folder << ": strike it from NOT_YET_MENDED";
+        EXPECT_TRUE(stillHappens(climb)) << "src/" << climb.file << " no longer includes from " << climb.folder
+                                         << ": strike it from NOT_YET_MENDED";
     }
 }
 
 TEST_F(LayersTest, HeadersClimbOnlyWhereSanctioned) {
+    for (const Layers::SanctionedCall& climb : Layers::SANCTIONED_CALLS) {
+        EXPECT_FALSE(climb.file.ends_with(".h")) << "src/" << climb.file << ": a header's climb belongs in SANCTIONED";
+    }
     for (const Layers::Unmended& climb : Layers::NOT_YET_MENDED) {
         EXPECT_FALSE(climb.file.ends_with(".h")) << "src/" << climb.file << ": a header's climb must be mended";
     }
@@ -247,7 +258,7 @@ TEST_F(LayersTest, NoCircleBetweenFolders) {
     for (const Include& include : m_Includes) {
         const std::string from = FolderOf(include.file);
         const std::string to = FolderOf(include.target);
-        if (from != to && !IsSanctioned(include) && !IsNotYetMended(include)) {
+        if (from != to && !IsSanctioned(include) && !IsListedCall(include)) {
             graph[from].insert(to);
             witness.emplace(std::pair{from, to}, &include);
         }
