@@ -332,7 +332,6 @@ inline constexpr Unmended NOT_YET_MENDED[] = {
     {"flow/minigames/minigame_behaviour.cpp", "goals"},
     {"flow/minigames/minigame_behaviour.cpp", "video"},
     {"flow/minigames/minigame_manager.cpp", "goals"},
-    {"settings/age_gates/age_gate_view.cpp", "network"},
 };
 
 } // namespace Layers
