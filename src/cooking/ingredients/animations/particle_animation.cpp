@@ -24,7 +24,7 @@ const std::string POURING_TAG{ParticleAnimation::POURING_SFX_TAG};
 
 void ParticleAnimation::Describe(Fields& fields) {
     IngredientAnimation::Describe(fields);
-    fields.Add("m_Particles", m_Particles);
+    fields.Add("m_Particles", m_Particles, Required);
     fields.Add("m_AddAnimationSFXStart", m_AddAnimationSFXStart);
     fields.Add("m_AddAnimationSFXLoop", m_AddAnimationSFXLoop);
     fields.Add("m_AddAnimationSFXEnd", m_AddAnimationSFXEnd);
@@ -50,10 +50,6 @@ void ParticleAnimation::StopAnimation() {
 
 void ParticleAnimation::OnAddAnimationStarted() {
     IngredientAnimation::OnAddAnimationStarted();
-    if (!m_Particles) {
-        Log::Warning("{}: no m_Particles to pour.", Owner().Path());
-        return;
-    }
     m_Particles->SetEmitting(true);
     m_Particles->Play();
     if (m_AddAnimationSFXLoop) {
@@ -64,9 +60,6 @@ void ParticleAnimation::OnAddAnimationStarted() {
 
 void ParticleAnimation::OnAddAnimationEnded() {
     IngredientAnimation::OnAddAnimationEnded();
-    if (!m_Particles) {
-        return;
-    }
     m_Particles->Stop();
     if (m_AddAnimationSFXLoop) {
         AudioManager::Instance().StopLoopingSFX(POURING_TAG, false);
