@@ -27,9 +27,7 @@ void GiftEntity::OnCreate() {
     Entity::OnCreate();
     m_ParticleTimer.SetIsHandlingPauseManager(true);
     m_ParticleTimer.m_OnDone = {this, &GiftEntity::OnParticleEffectDone};
-    if (m_ParticleSystem) {
-        m_ParticleSystem->SetEmitting(false);
-    }
+    m_ParticleSystem->SetEmitting(false);
 }
 
 void GiftEntity::Initialize() {
@@ -118,16 +116,12 @@ void GiftEntity::FadeOutGiftIcon() {
 
 void GiftEntity::PlayParticleEffect() {
     m_ParticleTimer.Start(m_ParticleSystemDuration);
-    if (m_ParticleSystem) {
-        m_ParticleSystem->Play(true);
-        m_ParticleSystem->SetEmitting(true);
-    }
+    m_ParticleSystem->Play(true);
+    m_ParticleSystem->SetEmitting(true);
 }
 
 void GiftEntity::OnParticleEffectDone() {
-    if (m_ParticleSystem) {
-        m_ParticleSystem->SetEmitting(false);
-    }
+    m_ParticleSystem->SetEmitting(false);
     m_IsVisible = false;
     Save();
 }
