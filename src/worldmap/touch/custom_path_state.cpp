@@ -100,9 +100,7 @@ void CustomPathState::Describe(Fields& fields) {
 
 void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
     PathState::OnTouchMove(touchEvent);
-    if (m_GPSArrow) {
-        m_GPSArrow->UpdateScreenCenterPosition();
-    }
+    m_GPSArrow->UpdateScreenCenterPosition();
 }
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
@@ -120,9 +118,7 @@ void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
         // to, and not what the map slides under it. One that sweeps on while the map scrolls leads the child beyond.
         LeadIntoBoothAt(DrawnToward());
     }
-    if (m_GPSArrow) {
-        m_GPSArrow->StopArrow();
-    }
+    m_GPSArrow->StopArrow();
 }
 
 void CustomPathState::LeadIntoBoothAt(Vector2 fingerPosition) {
