@@ -114,23 +114,18 @@ void OvenConventionnalCloseUp::Describe(Fields& fields) {
 }
 
 void OvenConventionnalCloseUp::Init(float bakeDuration) {
-    if (m_TimerHandle) {
-        m_TimerHandle->RegisterObserver(*this);
-        m_TimerHandle->Init(bakeDuration);
-    }
+    m_TimerHandle->RegisterObserver(*this);
+    m_TimerHandle->Init(bakeDuration);
 }
 
 void OvenConventionnalCloseUp::End() {
-    if (m_TimerHandle) {
-        m_TimerHandle->End();
-    }
+    m_TimerHandle->End();
 }
 
 void OvenConventionnalCloseUp::OnNotify(ISubject& sender, const Boxed& args) {
     ApplianceTool::OnNotify(sender, args);
     // All three, so that the step can hold its prompt while the dial is being turned.
-    if (m_TimerHandle && &sender == static_cast<ISubject*>(m_TimerHandle.Get()) &&
-        args.Is<BakingConventionnalTimerHandle::events>()) {
+    if (&sender == static_cast<ISubject*>(m_TimerHandle.Get()) && args.Is<BakingConventionnalTimerHandle::events>()) {
         NotifyObservers(args);
     }
 }
