@@ -73,13 +73,11 @@ void SnackvaleSlushTopController::SetSlushTopShaders() {
 }
 
 void SnackvaleSlushTopController::UpdateLiquidRatio(float liquidRatio, const Color& currentColor) {
-    if (m_SlushStaticAnimation) {
-        if (ClipState* pile = m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_ANIMATION_NAME)) {
-            pile->SetTime(pile->Length() * Math::Clamp01(liquidRatio / LIQUID_FILL_TRESHOLD));
-        }
-        if (liquidRatio < LIQUID_FILL_TRESHOLD) {
-            m_UpdateStaticPartColor = true;
-        }
+    if (ClipState* pile = m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_ANIMATION_NAME)) {
+        pile->SetTime(pile->Length() * Math::Clamp01(liquidRatio / LIQUID_FILL_TRESHOLD));
+    }
+    if (liquidRatio < LIQUID_FILL_TRESHOLD) {
+        m_UpdateStaticPartColor = true;
     }
     if (liquidRatio >= LIQUID_FILL_TRESHOLD && m_SlushLoopingAnimation && !m_SlushLoopingAnimation->IsPlaying() &&
         !m_IsResorbing) {
@@ -97,7 +95,7 @@ void SnackvaleSlushTopController::OnLateUpdate() {
     if (PauseManager::IsPaused()) {
         return;
     }
-    if (m_UpdateStaticPartColor && m_SlushStaticAnimation) {
+    if (m_UpdateStaticPartColor) {
         SetColorOnSlushTop(m_SlushStaticAnimation->Owner(), m_CurrentPourColor);
         m_UpdateStaticPartColor = false;
     }
@@ -129,9 +127,7 @@ void SlushTopEventCaller::Describe(Fields& fields) {
 }
 
 void SlushTopEventCaller::UpdateTopStaticColor() {
-    if (m_SnackvaleSlushTopController) {
-        m_SnackvaleSlushTopController->UpdateStaticPartColor();
-    }
+    m_SnackvaleSlushTopController->UpdateStaticPartColor();
 }
 
 void SnackvaleSlushTopController::SetSlushLoopingAnimation(ClipPlayer* animation) {
