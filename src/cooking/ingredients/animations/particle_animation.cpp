@@ -42,9 +42,7 @@ void ParticleAnimation::StartNextAnimation() {
 }
 
 void ParticleAnimation::StopAnimation() {
-    if (m_Particles) {
-        m_Particles->Stop();
-    }
+    m_Particles->Stop();
     StartNextAnimation();
 }
 
@@ -68,9 +66,7 @@ void ParticleAnimation::OnAddAnimationEnded() {
 
 void ParticleAnimation::OnDestroy() {
     IngredientAnimation::OnDestroy();
-    if (m_Particles) {
-        m_Particles->Stop();
-    }
+    m_Particles->Stop();
     if (m_AddAnimationSFXLoop && !AudioManager::IsInstanceNull()) {
         AudioManager::Instance().RemoveLoopingSFX(POURING_TAG);
     }
@@ -89,7 +85,7 @@ Vector3 ParticleAnimation::GetLowestPointInBowl() const {
 
 void ParticleAnimation::CalculateParticleLifeTime() {
     const Vector3 bottom = GetLowestPointInBowl();
-    if (!m_Particles || bottom == Vector3{}) {
+    if (bottom == Vector3{}) {
         return;
     }
     const float height = std::abs(m_Particles->GetTransform().Position().y - bottom.y);
