@@ -132,7 +132,7 @@ protected:
     /// Makes the new storage of a texture that has no picture, bound now, transparent.
     virtual void ClearStorage();
     /// What its storage in the driver takes, as it was last made.
-    [[nodiscard]] virtual size_t GraphicsBytes() const;
+    [[nodiscard]] size_t GraphicsBytes() const;
 
     Vector2Int m_Size{0};
     GlObject m_GlTexture;
