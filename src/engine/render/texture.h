@@ -28,7 +28,7 @@ struct TextureDetail {
 enum class ePixelFormat {
     RGBA32,
     /// Only the coverage: it shows white, with the picture's alpha, as a mask is read.
-    Alpha8,
+    ALPHA8,
     /// Opaque, 16 bits a pixel.
     RGB565,
 };
