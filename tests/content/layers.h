@@ -291,7 +291,6 @@ struct Unmended {
 inline constexpr Unmended NOT_YET_MENDED[] = {
     {"audio/narrators/vo_constants.cpp", "worldmap"},
     {"core/clock/server_time_record.cpp", "persistence"},
-    {"flow/minigames/luma_gala_game_initializer.cpp", "settings"},
     {"goals/special_orders/special_order.cpp", "recipe_engine"},
     {"goals/special_orders/special_order_hint.cpp", "recipe_engine"},
     {"goals/special_orders/special_order_item.cpp", "recipe_engine"},
