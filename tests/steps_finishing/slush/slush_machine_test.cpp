@@ -59,7 +59,8 @@ protected:
             R"(<object name="Machine"><SlushMachineController m_SlushOutputController="Output"/>)" +
             Container("Red", "1,0,0,1", -100) + Container("Blue", "0,0,1,1", 0) + Container("Yellow", "1,1,0,1", 100) +
             R"(<object name="Output"><SlushOutputController m_LineTime="0.2" m_MovingLineTemplate="@Prefabs/Tests/SlushStream"
-                m_LinePoints="A, B"/><object name="A" position="0,100,0"/><object name="B" position="0,0,0"/></object>
+                m_LinePoints="A, B" m_ParticleSystem="Drops"/><object name="A" position="0,100,0"/>
+                <object name="B" position="0,0,0"/><object name="Drops"><ParticleEmitter autoPlay="false"/></object></object>
             </object>)");
         m_Glass = &Spawn<SlushBowl>(R"(<object name="Glass"><SlushBowl/></object>)");
         RunFrames();
