@@ -19,7 +19,7 @@
 void GiftEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_ParticleSystem", m_ParticleSystem, Required);
-    fields.Add("m_Hint", m_Hint);
+    fields.Add("m_Hint", m_Hint, Required);
     fields.Add("m_GiftIcon", m_GiftIcon, Required);
 }
 
@@ -93,9 +93,7 @@ void GiftEntity::OnGiftMovedToAnchor() {
 }
 
 void GiftEntity::StartHint() {
-    if (m_Hint) {
-        m_Hint->StartInactivityAnimation();
-    }
+    m_Hint->StartInactivityAnimation();
 }
 
 void GiftEntity::OnTapped(Touchable& sender, const TouchEventArgs& args) {
@@ -103,9 +101,7 @@ void GiftEntity::OnTapped(Touchable& sender, const TouchEventArgs& args) {
         return;
     }
     m_IsTouchable = false;
-    if (m_Hint) {
-        m_Hint->StopAnimation();
-    }
+    m_Hint->StopAnimation();
     FadeOutGiftIcon();
     PlayParticleEffect();
 }
