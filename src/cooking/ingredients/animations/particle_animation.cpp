@@ -24,7 +24,7 @@ const std::string POURING_TAG{ParticleAnimation::POURING_SFX_TAG};
 
 void ParticleAnimation::Describe(Fields& fields) {
     IngredientAnimation::Describe(fields);
-    fields.Add("m_Particles", m_Particles, Required);
+    fields.Add("m_Particles", m_Particles);
     fields.Add("m_AddAnimationSFXStart", m_AddAnimationSFXStart);
     fields.Add("m_AddAnimationSFXLoop", m_AddAnimationSFXLoop);
     fields.Add("m_AddAnimationSFXEnd", m_AddAnimationSFXEnd);
@@ -42,12 +42,18 @@ void ParticleAnimation::StartNextAnimation() {
 }
 
 void ParticleAnimation::StopAnimation() {
-    m_Particles->Stop();
+    if (m_Particles) {
+        m_Particles->Stop();
+    }
     StartNextAnimation();
 }
 
 void ParticleAnimation::OnAddAnimationStarted() {
     IngredientAnimation::OnAddAnimationStarted();
+    if (!m_Particles) {
+        Log::Warning("{}: no m_Particles to pour.", Owner().Path());
+        return;
+    }
     m_Particles->SetEmitting(true);
     m_Particles->Play();
     if (m_AddAnimationSFXLoop) {
@@ -58,6 +64,9 @@ void ParticleAnimation::OnAddAnimationStarted() {
 
 void ParticleAnimation::OnAddAnimationEnded() {
     IngredientAnimation::OnAddAnimationEnded();
+    if (!m_Particles) {
+        return;
+    }
     m_Particles->Stop();
     if (m_AddAnimationSFXLoop) {
         AudioManager::Instance().StopLoopingSFX(POURING_TAG, false);
@@ -66,7 +75,9 @@ void ParticleAnimation::OnAddAnimationEnded() {
 
 void ParticleAnimation::OnDestroy() {
     IngredientAnimation::OnDestroy();
-    m_Particles->Stop();
+    if (m_Particles) {
+        m_Particles->Stop();
+    }
     if (m_AddAnimationSFXLoop && !AudioManager::IsInstanceNull()) {
         AudioManager::Instance().RemoveLoopingSFX(POURING_TAG);
     }
@@ -85,7 +96,7 @@ Vector3 ParticleAnimation::GetLowestPointInBowl() const {
 
 void ParticleAnimation::CalculateParticleLifeTime() {
     const Vector3 bottom = GetLowestPointInBowl();
-    if (bottom == Vector3{}) {
+    if (!m_Particles || bottom == Vector3{}) {
         return;
     }
     const float height = std::abs(m_Particles->GetTransform().Position().y - bottom.y);
