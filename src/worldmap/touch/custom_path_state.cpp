@@ -100,7 +100,9 @@ void CustomPathState::Describe(Fields& fields) {
 
 void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {
     PathState::OnTouchMove(touchEvent);
-    m_GPSArrow->UpdateScreenCenterPosition();
+    if (m_GPSArrow) {
+        m_GPSArrow->UpdateScreenCenterPosition();
+    }
 }
 
 void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
@@ -118,7 +120,9 @@ void CustomPathState::OnTouchEnded(const TouchEvent& touchEvent) {
         // to, and not what the map slides under it. One that sweeps on while the map scrolls leads the child beyond.
         LeadIntoBoothAt(DrawnToward());
     }
-    m_GPSArrow->StopArrow();
+    if (m_GPSArrow) {
+        m_GPSArrow->StopArrow();
+    }
 }
 
 void CustomPathState::LeadIntoBoothAt(Vector2 fingerPosition) {

@@ -86,13 +86,15 @@ void CustomSelectionState::ShowMiniGameActivityBeam(Entity& entity) {
 void CustomSelectionState::SetGPSOnCharacter(Vector3 touchPosition, Entity& entity) {
     const auto* bubble = dynamic_cast<CustomWishBubble*>(entity.GetFirstEntityComponent<WishBubble>());
     Entity* booth = bubble != nullptr ? bubble->ActivityEntity() : nullptr;
-    if (booth != nullptr) {
+    if (booth != nullptr && m_GPSArrow) {
         m_GPSArrow->StartArrow(*booth);
     }
 }
 
 void CustomSelectionState::StopGPS() {
-    m_GPSArrow->StopArrow();
+    if (m_GPSArrow) {
+        m_GPSArrow->StopArrow();
+    }
 }
 
 bool CustomSelectionState::ShouldCameraFollowEntity(const Entity* entity) const {
