@@ -151,12 +151,14 @@ void BlowRecipeStepView::OnUpdate() {
         return;
     }
     // The candles can go out while the step still loads, on a refused permission; the step moves on once it plays.
-    if (m_BlowController->IsBlowCompleted() && !m_BlowComplete && m_StepState == eStepState::PLAYING) {
+    if (m_BlowController && m_BlowController->IsBlowCompleted() && !m_BlowComplete &&
+        m_StepState == eStepState::PLAYING) {
         SendEvent(EVENT_BLOW_COMPLETE);
         OnNextStep();
         m_BlowComplete = true;
     }
-    if (m_BlowController->HasShownMicrophone() && !m_PlayedIntroVOs && m_StepState == eStepState::PLAYING) {
+    if (m_BlowController && m_BlowController->HasShownMicrophone() && !m_PlayedIntroVOs &&
+        m_StepState == eStepState::PLAYING) {
         PlayIntroVOs();
     }
 }
