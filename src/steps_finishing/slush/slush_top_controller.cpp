@@ -73,11 +73,13 @@ void SnackvaleSlushTopController::SetSlushTopShaders() {
 }
 
 void SnackvaleSlushTopController::UpdateLiquidRatio(float liquidRatio, const Color& currentColor) {
-    if (ClipState* pile = m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_ANIMATION_NAME)) {
-        pile->SetTime(pile->Length() * Math::Clamp01(liquidRatio / LIQUID_FILL_TRESHOLD));
-    }
-    if (liquidRatio < LIQUID_FILL_TRESHOLD) {
-        m_UpdateStaticPartColor = true;
+    if (m_SlushStaticAnimation) {
+        if (ClipState* pile = m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_ANIMATION_NAME)) {
+            pile->SetTime(pile->Length() * Math::Clamp01(liquidRatio / LIQUID_FILL_TRESHOLD));
+        }
+        if (liquidRatio < LIQUID_FILL_TRESHOLD) {
+            m_UpdateStaticPartColor = true;
+        }
     }
     if (liquidRatio >= LIQUID_FILL_TRESHOLD && m_SlushLoopingAnimation && !m_SlushLoopingAnimation->IsPlaying() &&
         !m_IsResorbing) {
@@ -95,7 +97,7 @@ void SnackvaleSlushTopController::OnLateUpdate() {
     if (PauseManager::IsPaused()) {
         return;
     }
-    if (m_UpdateStaticPartColor) {
+    if (m_UpdateStaticPartColor && m_SlushStaticAnimation) {
         SetColorOnSlushTop(m_SlushStaticAnimation->Owner(), m_CurrentPourColor);
         m_UpdateStaticPartColor = false;
     }
@@ -127,7 +129,9 @@ void SlushTopEventCaller::Describe(Fields& fields) {
 }
 
 void SlushTopEventCaller::UpdateTopStaticColor() {
-    m_SnackvaleSlushTopController->UpdateStaticPartColor();
+    if (m_SnackvaleSlushTopController) {
+        m_SnackvaleSlushTopController->UpdateStaticPartColor();
+    }
 }
 
 void SnackvaleSlushTopController::SetSlushLoopingAnimation(ClipPlayer* animation) {
