@@ -28,31 +28,25 @@ void VideoPlayerControl::SetIsEnabled(bool isEnabled) {
 
 void VideoPlayerButton::Describe(Fields& fields) {
     VideoPlayerControl::Describe(fields);
-    fields.Add("m_Button", m_Button);
+    fields.Add("m_Button", m_Button, Required);
     fields.Add("m_IdleSprite", m_IdleSprite);
     fields.Add("m_PressedSprite", m_PressedSprite);
 }
 
 void VideoPlayerButton::OnEnable() {
-    if (!m_Button) {
-        return;
-    }
     m_Button->AddPressed({this, &VideoPlayerButton::OnButtonPressed});
     m_Button->AddReleased({this, &VideoPlayerButton::OnButtonReleased});
     m_Button->AddDeselected({this, &VideoPlayerButton::OnButtonDeselected});
 }
 
 void VideoPlayerButton::OnDisable() {
-    if (!m_Button) {
-        return;
-    }
     m_Button->RemovePressed({this, &VideoPlayerButton::OnButtonPressed});
     m_Button->RemoveReleased({this, &VideoPlayerButton::OnButtonReleased});
     m_Button->RemoveDeselected({this, &VideoPlayerButton::OnButtonDeselected});
 }
 
 void VideoPlayerButton::SetIdleSprite(const Sprite& sprite) {
-    if (!m_Button || !sprite) {
+    if (!sprite) {
         return;
     }
     if (dynamic_cast<UIImage*>(m_Button->TargetGraphic()) == nullptr) {
@@ -63,7 +57,7 @@ void VideoPlayerButton::SetIdleSprite(const Sprite& sprite) {
 }
 
 void VideoPlayerButton::SetPressedSprite(const Sprite& sprite) {
-    if (!m_Button || !sprite) {
+    if (!sprite) {
         return;
     }
     m_PressedSprite = sprite;
@@ -97,22 +91,16 @@ void VideoPlayerButton::ShowSprite(const Sprite& sprite) {
 
 void VideoPlayerSlider::Describe(Fields& fields) {
     VideoPlayerControl::Describe(fields);
-    fields.Add("m_Slider", m_Slider);
+    fields.Add("m_Slider", m_Slider, Required);
 }
 
 void VideoPlayerSlider::OnEnable() {
-    if (!m_Slider) {
-        return;
-    }
     m_Slider->AddValueUpdated({this, &VideoPlayerSlider::OnSliderValueUpdated});
     m_Slider->AddDragStarted({this, &VideoPlayerSlider::OnSliderDragStarted});
     m_Slider->AddDragEnded({this, &VideoPlayerSlider::OnSliderDragEnded});
 }
 
 void VideoPlayerSlider::OnDisable() {
-    if (!m_Slider) {
-        return;
-    }
     m_Slider->RemoveValueUpdated({this, &VideoPlayerSlider::OnSliderValueUpdated});
     m_Slider->RemoveDragStarted({this, &VideoPlayerSlider::OnSliderDragStarted});
     m_Slider->RemoveDragEnded({this, &VideoPlayerSlider::OnSliderDragEnded});

@@ -237,9 +237,6 @@ void VideoPlayerView::OnSliderDragStarted() {
     if (m_Controls) {
         m_Controls->PauseHideDelayTimer();
     }
-    if (!m_Player) {
-        return;
-    }
     m_PlaybackRatio = m_Player->NormalizedTime();
     m_WasPausedOnDragStart = m_Player->IsPaused();
     if (!m_WasPausedOnDragStart) {
@@ -257,9 +254,6 @@ void VideoPlayerView::OnSliderDragEnded() {
     m_IsDraggingSlider = false;
     if (m_Controls) {
         m_Controls->ResumeHideDelayTimer();
-    }
-    if (!m_Player) {
-        return;
     }
     m_Player->SetNormalizedTime(m_PlaybackRatio);
     if (!m_WasPausedOnDragStart) {
