@@ -20,22 +20,16 @@ void DialogNavigationLayout::OnStart() {
 }
 
 void DialogNavigationLayout::UpdateNavigationLinks() {
-    NavigationGroup* group = m_ButtonNavigationGroup.Get();
-    if (!group) {
-        return;
-    }
-    group->UpdateNavigationLinks();
-    Selectable* close = m_CloseButton.Get();
-    if (!close) {
-        return;
-    }
-    Navigation closeLinks = NavigationExtensions::Clone(close->GetNavigation());
+    NavigationGroup& group = *m_ButtonNavigationGroup;
+    group.UpdateNavigationLinks();
+    Selectable& close = *m_CloseButton;
+    Navigation closeLinks = NavigationExtensions::Clone(close.GetNavigation());
     closeLinks.mode = Navigation::eMode::Explicit;
-    closeLinks.selectOnDown = SelectableExtensions::FindNearestSelectable(*close, group->Selectables());
-    close->SetNavigation(closeLinks);
-    for (Selectable* selectable : group->Selectables()) {
+    closeLinks.selectOnDown = SelectableExtensions::FindNearestSelectable(close, group.Selectables());
+    close.SetNavigation(closeLinks);
+    for (Selectable* selectable : group.Selectables()) {
         Navigation links = NavigationExtensions::Clone(selectable->GetNavigation());
-        links.selectOnUp = close;
+        links.selectOnUp = &close;
         selectable->SetNavigation(links);
     }
 }

@@ -246,12 +246,12 @@ void DialogPromptView::SetUpContent(const TablePtr& parameters, bool isLocalized
 
 void DialogPromptView::PlaceMessageBelowTitle() {
     const RectTransform* place = m_MessageBelowTitle.Get();
-    RectTransform* container = m_MessageContainer.Get();
-    if (place == nullptr || container == nullptr) {
+    RectTransform& container = *m_MessageContainer;
+    if (place == nullptr) {
         return;
     }
-    container->GetTransform().SetLocalPosition(place->GetTransform().LocalPosition());
-    container->SetSize(place->Size());
+    container.GetTransform().SetLocalPosition(place->GetTransform().LocalPosition());
+    container.SetSize(place->Size());
     if (auto* text = m_Message ? m_Message->GetComponent<RectTransform>() : nullptr) {
         text->SetSize(place->Size());
     }

@@ -36,11 +36,8 @@ void SplitLayoutGroup::OnCreate() {
 }
 
 void SplitLayoutGroup::RecalculateContainerSize() {
-    const RectTransform* parent = m_ParentRect.Get();
-    if (!parent) {
-        return;
-    }
-    const float width = parent->Size().x;
+    const RectTransform& parent = *m_ParentRect;
+    const float width = parent.Size().x;
     const float spacing = Spacing();
     const float left = (width - spacing) * m_WidthRatio;
     const float height = left * m_ImageAspectRatio;

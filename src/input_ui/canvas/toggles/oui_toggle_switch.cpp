@@ -64,13 +64,10 @@ Vector3 OUIToggleSwitch::GetTargetPosition() const {
 }
 
 void OUIToggleSwitch::SetIndicatorPosition(Vector3 position, bool instant) {
-    RectTransform* indicator = m_StateIndicator.Get();
-    if (!indicator) {
-        return;
-    }
+    RectTransform& indicator = *m_StateIndicator;
     if (instant) {
         Tween::KillAll(*this);
-        indicator->GetTransform().SetPosition(position);
+        indicator.GetTransform().SetPosition(position);
         UpdateBackgroundColor();
         return;
     }
