@@ -28,7 +28,7 @@ void MainMenuView::Describe(Fields& fields) {
     fields.Add("m_PlayButtonRenderer", m_PlayButtonRenderer, Required);
     fields.Add("m_Background", m_Background);
     fields.Add("m_PlayButton", m_PlayButton, Required);
-    fields.Add("m_Settings", m_Settings);
+    fields.Add("m_Settings", m_Settings, Required);
     fields.Add("m_IsAdvertismentHubDisplayed", m_IsAdvertismentHubDisplayed);
     fields.AddMethod("ForceEnablePlayButtonAnimation", this, &MainMenuView::ForceEnablePlayButtonAnimation);
 }
@@ -225,7 +225,7 @@ void MainMenuView::HideSettingsButton() {
 }
 
 void MainMenuView::ShowSettingsButton() {
-    if (!m_Settings || m_Settings->Owner().IsActiveSelf()) {
+    if (m_Settings->Owner().IsActiveSelf()) {
         return;
     }
     Transform& transform = m_Settings->Owner().GetTransform();
