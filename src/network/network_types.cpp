@@ -29,6 +29,7 @@
 #include "network/hub/views/more_orvik_hub_icons.h"
 #include "network/hub/views/more_orvik_image_popup_view.h"
 #include "network/hub/views/more_orvik_video_popup_view.h"
+#include "network/telemetry/age_gate_telemetry.h"
 #include "network/telemetry/orvik_network_telemetry.h"
 #include "network/ui/ui_banner.h"
 #include "network/ui/ui_content_container.h"
@@ -49,6 +50,7 @@ void RegisterNetworkTypes(TypeRegistry& types) {
     types.Add<OVWDebug>();
     types.Add<OrvikNetworkHubInitializer, Orvik::OrvikNetwork::Hub::OrvikNetworkHubAdHandler>();
     types.Add<LifecycleEventHelper>();
+    types.AddLaunchHook(&AgeGateTelemetry::OnApplicationLaunch);
     types.Add<UIImageAlpha, UIContentContainer, UIShineEffect>();
     types.Add<UIIcon, UILogo, UIBanner, UILocalizedAdText, UIResizeScrollRect>();
 

@@ -211,6 +211,7 @@ TEST_F(AdvertisementViewsTest, TheBirthYearGateGoesOnOnceWhetherPassedFailedClos
         EXPECT_EQ(SaveManager::Instance().Load("PASSED_ADVERTISEMENT_AGEGATE", !c.passed), c.passed);
         EXPECT_EQ(FlowManager::Instance().CurrentViewNode()->Key(), "MAIN_MENU");
         EXPECT_EQ(telemetry.Parameter("CloseGate", "close_reason"), c.closeReason);
+        EXPECT_EQ(std::ranges::count(telemetry.events, "OpenGate"), 1);
         EXPECT_EQ(std::ranges::count(telemetry.events, "CloseGate"), 1);
     }
 }

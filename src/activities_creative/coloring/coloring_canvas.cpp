@@ -81,8 +81,7 @@ void ColoringOverlayCanvas::OnStart() {
 }
 
 void ColoringOverlayCanvas::UpdateOverlayMask() {
-    if (!m_OverlayRenderer || !m_OverlayRenderer->SharedMaterial() || GetRenderer() == nullptr ||
-        !GetRenderer()->SharedMaterial()) {
+    if (!m_OverlayRenderer->SharedMaterial() || GetRenderer() == nullptr || !GetRenderer()->SharedMaterial()) {
         return;
     }
     m_OverlayRenderer->OwnMaterial()->SetTexture(MASK_TEXTURE_PROPERTY_NAME,

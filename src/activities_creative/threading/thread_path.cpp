@@ -2,6 +2,7 @@
 
 #include "activities_creative/threading/cubic_bezier_curve.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,6 +46,7 @@ void ThreadPath::SetMaterial(const std::string& materialPath) {
     }
     std::shared_ptr<Material> material = Assets::Load<Material>(materialPath);
     if (!material) {
+        Log::Warning("{}: there is no material {}", Owner().Path(), materialPath);
         return;
     }
     MeshRenderer& renderer = m_Sprite->GetMeshRenderer();

@@ -5,6 +5,7 @@
 #include "activities_party/balloons/balloon_step_item.h"
 #include "activities_party/balloons/balloons_bouquet_step_component.h"
 #include "audio/audio_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "recipe_engine/step_flows/step_manager.h"
 
@@ -23,6 +24,7 @@ void BalloonOutroStepView::OnStepViewLoaded(const TablePtr& parameters) {
     m_BalloonsBouquet =
         m_StepComponents.empty() ? nullptr : dynamic_cast<BalloonsBouquetStepComponent*>(m_StepComponents[0].Get());
     if (!m_BalloonsBouquet) {
+        Log::Warning("{}: the step has no bouquet for its first component", Owner().Path());
         return;
     }
     if (m_BalloonsBouquetAnchor) {

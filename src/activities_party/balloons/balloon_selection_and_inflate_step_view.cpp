@@ -92,6 +92,7 @@ void BalloonSelectionAndInflateStepView::OnStepViewLoaded(const TablePtr& parame
         break;
     }
     if (!m_BalloonsBouquet) {
+        Log::Warning("{}: no bouquet among the persistent step objects", Owner().Path());
         return;
     }
     if (m_BalloonBouquetAnchor) {

@@ -234,9 +234,6 @@ void DressUpStepView::ShowCategory(const std::string& category) {
 }
 
 void DressUpStepView::SetClosetEnable(bool enable) {
-    if (!m_ToggleButtonGroup) {
-        return;
-    }
     for (BoxCollider* area : m_ToggleButtonGroup->Owner().GetComponentsInChildren<BoxCollider>(true)) {
         area->SetEnabled(enable);
     }

@@ -19,9 +19,6 @@ void FlowerAnimator::OnCreate() {
 }
 
 void FlowerAnimator::SetScaleY(float scaleY) {
-    if (!m_Sprite) {
-        return;
-    }
     Transform& sprite = m_Sprite->GetTransform();
     Vector3 scale = sprite.LocalScale();
     scale.y = scaleY;

@@ -44,9 +44,6 @@ PickingUpFlowersStep* PickingUpFlowersStepView::GetStep() const {
 
 void PickingUpFlowersStepView::OnViewLoaded(const TablePtr& parameters) {
     SelectionStepView::OnViewLoaded(parameters);
-    if (!m_FlowersContainer) {
-        return;
-    }
     for (DraggableFlower* flower : m_FlowersContainer->GetComponentsInChildren<DraggableFlower>(true)) {
         m_DraggableFlowers.emplace_back(flower);
     }

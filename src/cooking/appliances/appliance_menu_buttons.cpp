@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "cooking/appliances/appliance_menu_masks.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -132,6 +133,7 @@ void ApplianceButtonEnhanced::SetMask() {
     }
     const std::shared_ptr<Shader> shader = Shader::Find(m_MaskName);
     if (!shader) {
+        Log::Warning("{}: there is no shader {}", Owner().Path(), m_MaskName);
         return;
     }
     for (OrvikSprite* sprite : m_Animation->Owner().GetComponentsInChildren<OrvikSprite>(true)) {

@@ -27,9 +27,6 @@ void RequestPanel::Show() {
 }
 
 void RequestPanel::Close() {
-    if (!m_SidePanel) {
-        return;
-    }
     if (m_SidePanel->State() == eState::OPENED) {
         m_SidePanel->Close();
         m_IsAnimating = true;
@@ -40,9 +37,6 @@ void RequestPanel::Close() {
 }
 
 void RequestPanel::HideImmediate() {
-    if (!m_SidePanel) {
-        return;
-    }
     const float duration = m_SidePanel->CurrentTransitionDuration();
     m_SidePanel->SetCurrentTransitionDuration(0.0f);
     m_SidePanel->Close();

@@ -29,6 +29,7 @@ RequestPanel* RequestUIController::GetRequestPanel() {
     }
     const SceneObject* original = Assets::LoadTemplate(REQUEST_PANEL_PATH);
     if (original == nullptr) {
+        Log::Warning("{}: there is no template {}", Owner().Path(), REQUEST_PANEL_PATH);
         return nullptr;
     }
     SceneObject& copy = Instantiate(*original, &Owner());

@@ -21,7 +21,7 @@ constexpr const char* ICON_ATLAS_PREFIX = "SpriteAtlases/Tray/Icons/";
 
 void SpecialOrderHint::Describe(Fields& fields) {
     Observer::Describe(fields);
-    fields.Add("m_TouchBlocker", m_TouchBlocker);
+    fields.Add("m_TouchBlocker", m_TouchBlocker, Required);
     fields.Add("m_CardAnchor", m_CardAnchor, Required);
 }
 
@@ -124,9 +124,6 @@ void SpecialOrderHint::OnGone(SceneObject& item) {
 }
 
 void SpecialOrderHint::SetBlocker(bool isOn) {
-    if (!m_TouchBlocker) {
-        return;
-    }
     m_TouchBlocker->Owner().SetActive(isOn);
     if (isOn) {
         m_TouchBlocker->RegisterObserver(*this);

@@ -1,6 +1,7 @@
 #include "goals/special_orders/special_order_request_item.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
@@ -47,6 +48,7 @@ void SpecialOrderRequestItem::SetSprite(const std::string&, const std::string& v
                                         bool resize, Vector2 cellSize) {
     auto* sprite = m_RequestIcon ? m_RequestIcon->GetComponent<OrvikSprite>() : nullptr;
     if (sprite == nullptr) {
+        Log::Warning("{}: m_RequestIcon has no sprite", Owner().Path());
         return;
     }
     const std::string atlas = std::string(ICON_ATLAS_PREFIX) + iconPath;

@@ -3,6 +3,8 @@
 #include "core/timing/duration_tracker.h"
 #include "engine/base/per_app.h"
 #include "network/core/apps/apps_query_service.h"
+#include "settings/age_gates/age_gate_telemetry_events.h"
+#include "settings/age_gates/age_gate_view.h"
 #include "telemetry/orvik_telemetry.h"
 
 #include <cmath>
@@ -54,6 +56,26 @@ void LogGateEvent(std::string_view name) {
     OrvikTelemetry::LogEvent(name, State().event);
 }
 
+/// The gate's own words for how it ended.
+std::string_view CloseReason(OrvikStudios::AgeGates::eResult result) {
+    using OrvikStudios::AgeGates::eResult;
+    using OrvikStudios::AgeGates::Telemetry::TelemetryEvents;
+    switch (result) {
+    case eResult::SUCCESS:
+        return TelemetryEvents::SUCCESS;
+    case eResult::FAILED:
+        return TelemetryEvents::FAILED;
+    case eResult::CANCELLED:
+        break;
+    }
+    return TelemetryEvents::CANCELED;
+}
+
+void OnGateClosed(OrvikStudios::AgeGates::eResult result) {
+    AgeGateTelemetry::AddProperty("close_reason", CloseReason(result));
+    AgeGateTelemetry::CloseGate();
+}
+
 } // namespace
 
 void AgeGateTelemetry::AddProperty(std::string_view key, std::string_view value) {
@@ -77,6 +99,12 @@ void AgeGateTelemetry::AddEventProperty(std::string_view key) {
 
 bool AgeGateTelemetry::IsAppInstalled(std::string_view code) {
     return AppFilter::IsAppInstalled(code);
+}
+
+void AgeGateTelemetry::OnApplicationLaunch() {
+    using OrvikStudios::AgeGates::AgeGateView;
+    AgeGateView::GateOpened().Add(Callback<>::Unowned(&AgeGateTelemetry::OpenGate));
+    AgeGateView::GateClosed().Add(Callback<OrvikStudios::AgeGates::eResult>::Unowned(&OnGateClosed));
 }
 
 void AgeGateTelemetry::OpenGate() {

@@ -28,6 +28,9 @@ public:
     /// Logs "AttemptGate" with the attempt's properties, "Unknown" for those never set.
     static void AttemptAgeGate();
 
+    /// Every parental gate of the app reports its opening and closing here.
+    static void OnApplicationLaunch();
+
     // A gate in front of a grown-up area opens and closes; the gate times itself.
     static void OpenGate();
     static void CloseGate();

@@ -63,6 +63,7 @@ void BakingPausePanelController::LoadPanelContainer() {
     }
     m_PausePanelContainer = container;
     if (container == nullptr) {
+        Log::Warning("{}: there is no template {}", Owner().Path(), CONTAINER_TEMPLATE);
         return;
     }
     m_DefaultPosition = container->GetTransform().LocalPosition();

@@ -1,16 +1,15 @@
 #include "settings/age_gates/age_gate_view.h"
 
+#include "engine/base/per_app.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
 #include "input_ui/touch/touch_manager.h"
-#include "network/telemetry/age_gate_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_builder.h"
-#include "settings/age_gates/age_gate_telemetry_events.h"
 #include "settings/age_gates/age_gate_utilities.h"
 #include "settings/age_gates/ui/age_gate_interfaces.h"
 #include "telemetry/orvik_telemetry.h"
@@ -30,19 +29,10 @@ bool BoolParameter(const TablePtr& parameters, std::string_view key, bool fallba
     return flag ? *flag : fallback;
 }
 
-/// The network's words for how a gate ended.
-std::string_view CloseReason(eResult result) {
-    using Telemetry::TelemetryEvents;
-    switch (result) {
-    case eResult::SUCCESS:
-        return TelemetryEvents::SUCCESS;
-    case eResult::FAILED:
-        return TelemetryEvents::FAILED;
-    case eResult::CANCELLED:
-        break;
-    }
-    return TelemetryEvents::CANCELED;
-}
+struct GateEvents {
+    Event<> opened;
+    Event<eResult> closed;
+};
 
 std::string TextParameter(const TablePtr& parameters, std::string_view key) {
     const Boxed value = parameters->Get(key);
@@ -51,6 +41,14 @@ std::string TextParameter(const TablePtr& parameters, std::string_view key) {
 }
 
 } // namespace
+
+Event<>& AgeGateView::GateOpened() {
+    return PerApp<GateEvents>::Get().opened;
+}
+
+Event<eResult>& AgeGateView::GateClosed() {
+    return PerApp<GateEvents>::Get().closed;
+}
 
 void AgeGateView::TriggerFlowAction(const std::string& action, const TablePtr& parameters) {
     FlowManager* flow = FlowManager::Find();
@@ -244,7 +242,7 @@ void AgeGateView::SendTelemetryAgeGateOpen() {
     const std::string prefix = m_FiringLocation.empty() ? std::string() : m_FiringLocation + ".";
     const std::string kind = m_AgeGate ? ChallengeTypeName(m_AgeGate->ChallengeType()) : std::string();
     OrvikTelemetry::LogEvent(fmt::format("{0}AgeGate.{1}.{2}", prefix, kind, "Open"));
-    AgeGateTelemetry::OpenGate();
+    GateOpened().Raise();
 }
 
 void AgeGateView::SendTelemetryAgeGateClose() {
@@ -259,8 +257,7 @@ void AgeGateView::SendTelemetryAgeGateClose() {
                            std::to_string(m_AgeGate->Challenge() ? m_AgeGate->Challenge()->FailedAttemptsCount() : 0));
     }
     OrvikTelemetry::LogEvent(event);
-    AgeGateTelemetry::AddProperty("close_reason", CloseReason(m_Result));
-    AgeGateTelemetry::CloseGate();
+    GateClosed().Raise(m_Result);
 }
 
 void AgeGateView::SendTelemetryAgeGateSuccess() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "input_ui/canvas/oui_view.h"
 #include "settings/age_gates/age_gate_types.h"
 
@@ -33,6 +34,10 @@ public:
     static constexpr std::string_view AGE_GATE_SUCCESSES_SAVE_KEY = "AGE_GATE_SUCCESSES_";
     static constexpr std::string_view TITLE = "TITLE";
     static constexpr std::string_view RESULT_KEY = "RESULT";
+
+    /// Every gate of the app, as it opens and as it closes with its result, for those who report on the gates.
+    static Event<>& GateOpened();
+    static Event<eResult>& GateClosed();
 
     /// Nothing without a flow manager or for an empty action.
     static void TriggerFlowAction(const std::string& action, const TablePtr& parameters);

@@ -109,9 +109,6 @@ void BlowRecipeStepView::RegisterRecipeItemWithSceneSetup() {
         const Transform& anchor = *setup->DessertAnchor();
         RegisterRecipeItem(*m_RecipeItem, anchor.Position(), anchor.LocalScale(), true, false);
     }
-    if (!m_BlowController) {
-        return;
-    }
     for (RecipeItemAnchor* anchor : m_RecipeItem->Owner().GetComponentsInChildren<RecipeItemAnchor>(true)) {
         // An empty anchor, or a candle without a flame, has nothing to blow out.
         if (ClipPlayer* flame = FlameOf(anchor->Item())) {
@@ -131,9 +128,6 @@ void BlowRecipeStepView::SetLayer() {
 }
 
 void BlowRecipeStepView::InitMicrophone() {
-    if (!m_BlowController) {
-        return;
-    }
     // Without an anchor the controller still runs, as on a device without a microphone, so that the candles go out.
     const BlowSceneSetup* setup = CustomSceneSetup();
     m_BlowController->SetMicrophoneAnchor(setup != nullptr ? setup->MicrophoneAnchor() : nullptr);
@@ -144,7 +138,7 @@ void BlowRecipeStepView::InitMicrophone() {
 
 void BlowRecipeStepView::PlayIntroVOs() {
     // The intro waits for the microphone to be in view, and does not play at all without one.
-    if (m_PlayedIntroVOs || !m_BlowController || !m_BlowController->HasShownMicrophone()) {
+    if (m_PlayedIntroVOs || !m_BlowController->HasShownMicrophone()) {
         return;
     }
     m_PlayedIntroVOs = true;

@@ -33,16 +33,13 @@ std::string ItemIdOf(const ItemContainer& container) {
 void DecoratingSceneSetup::Describe(Fields& fields) {
     SceneSetup::Describe(fields);
     fields.Add("m_ButtonAnchor", m_ButtonAnchor, Required);
-    fields.Add("m_DessertAnchor", m_DessertAnchor);
+    fields.Add("m_DessertAnchor", m_DessertAnchor, Required);
     fields.Add("m_DefaultStickerPosition", m_DefaultStickerPosition, Required);
     fields.Add("m_OnStageManager", m_OnStageManager, Required);
     fields.Add("m_OverrideAnchorScale", m_OverrideAnchorScale);
 }
 
 void DecoratingSceneSetup::InitScale() {
-    if (!m_DessertAnchor) {
-        return;
-    }
     m_OnStageManager->SetStickerCanvasScale(m_OverrideAnchorScale != UNIT_SCALE ? m_OverrideAnchorScale
                                                                                 : m_DessertAnchor->LocalScale());
 }

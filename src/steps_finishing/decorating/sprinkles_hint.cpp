@@ -2,6 +2,7 @@
 
 #include "core/extensions/transform_extensions.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/render/renderer.h"
@@ -23,11 +24,13 @@ void SprinklesHint::OnStart() {
     Component::OnStart();
     auto* renderer = GetComponent<Renderer>();
     if (renderer == nullptr) {
+        Log::Warning("{}: there is no renderer to hint on", Owner().Path());
         return;
     }
     SetAlpha(0.0f);
     const SceneObject* original = Assets::LoadTemplate(PARTICLES_PATH);
     if (original == nullptr) {
+        Log::Warning("{}: there is no template {}", Owner().Path(), PARTICLES_PATH);
         return;
     }
     SceneObject* particles = &Instantiate(*original, &Owner());

@@ -28,14 +28,11 @@ using eTouchState = TouchableComponent::TouchableComponentState;
 
 void SprinklesSceneSetup::Describe(Fields& fields) {
     SceneSetup::Describe(fields);
-    fields.Add("m_DessertAnchor", m_DessertAnchor);
+    fields.Add("m_DessertAnchor", m_DessertAnchor, Required);
     fields.Add("m_OverrideAnchorScale", m_OverrideAnchorScale);
 }
 
 float SprinklesSceneSetup::InitScale() const {
-    if (!m_DessertAnchor) {
-        return 1.0f;
-    }
     return m_OverrideAnchorScale != 1.0f ? m_OverrideAnchorScale : m_DessertAnchor->LocalScale().x;
 }
 

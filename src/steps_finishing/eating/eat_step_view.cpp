@@ -169,7 +169,7 @@ void EatStepView::ShowCanvasRenderer(bool isShown) {
 
 void EatStepView::ResetCanvas(bool generateCheckpoints) {
     HideResetButton();
-    if (!m_EatableParent || !m_Canvas) {
+    if (!m_EatableParent) {
         return;
     }
     m_EatableParent->SetActive(true);
@@ -228,7 +228,7 @@ void EatStepView::OnStepStarted() {
         // Nothing to eat: the child can still leave.
         ShowNextButtonOnce();
     }
-    if (!m_Canvas || !m_RecipeItem) {
+    if (!m_RecipeItem) {
         return;
     }
     if (const auto* dessert = m_RecipeItem.As<Dessert>()) {

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "cooking/appliances/appliance_menu_buttons.h"
 #include "core/interpolation/interpolation_animation.h"
+#include "engine/base/log.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/scene/fields.h"
 #include "persistence/configuration/configuration_manager.h"
@@ -140,6 +141,7 @@ void RevealingStepView::FindCanvas() {
     } else {
         Transform* parent = BakingUtils::FindTransformInHierarchy(m_TargetItem->GetTransform(), step->CanvasParent());
         if (parent == nullptr) {
+            Log::Warning("{}: {} has no child {}", Owner().Path(), m_TargetItem->Owner().Path(), step->CanvasParent());
             return;
         }
         found = parent->Owner().GetComponentsInChildren<RevealingCanvas>(false);

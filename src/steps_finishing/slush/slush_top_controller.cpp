@@ -3,6 +3,7 @@
 #include "core/colors/color_extensions.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/math/math.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -56,6 +57,7 @@ void SnackvaleSlushTopController::OnCreate() {
 void SnackvaleSlushTopController::SetSlushTopShaders() {
     const std::shared_ptr<Shader> icing = Shader::Find(SLUSH_TOP_SHADER_NAME);
     if (!icing) {
+        Log::Warning("{}: there is no shader {}", Owner().Path(), SLUSH_TOP_SHADER_NAME);
         return;
     }
     for (ClipPlayer* animation : {m_SlushStaticAnimation.Get(), m_SlushLoopingAnimation.Get()}) {
@@ -109,7 +111,7 @@ void SnackvaleSlushTopController::OnLateUpdate() {
 }
 
 void SnackvaleSlushTopController::PlayResorbingSlushAnimation() {
-    if (!m_SlushStaticAnimation || m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_RESORBING_ANIMATION_NAME) == nullptr ||
+    if (m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_RESORBING_ANIMATION_NAME) == nullptr ||
         m_SlushStaticAnimation->IsPlaying(SLUSH_TOP_STATIC_RESORBING_ANIMATION_NAME)) {
         return;
     }

@@ -132,7 +132,7 @@ void BakingConventionnalTimerHandle::OnTouchEnded(const TouchEvent& event) {
 }
 
 void BakingConventionnalTimerHandle::OnUpdate() {
-    if (PauseManager::IsPaused() || !m_TimerHandleAsset) {
+    if (PauseManager::IsPaused()) {
         return;
     }
     float angle = HandleAngle();

@@ -98,7 +98,7 @@ void HintArrowPointing::ShowItems() {
 void HintArrowPointing::LocateArrowAnimation() {
     GetTransform().SetLocalPosition(Vector3{});
     const std::optional<ArrowPlacement> placement = PlacementFor(static_cast<int>(m_MaxAngle));
-    if (!placement || !m_PointingArrow) {
+    if (!placement) {
         return;
     }
     const auto index = static_cast<size_t>(placement->anchor);
@@ -143,7 +143,7 @@ void HintArrowPointing::SetMaxAngle(float newAngle) {
 void NumberHintAnimation::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Numbers", m_Numbers);
-    fields.Add("m_Sparkles", m_Sparkles);
+    fields.Add("m_Sparkles", m_Sparkles, Required);
     fields.Add("m_FifteenDegreesPosition", m_FifteenDegreesPosition);
     fields.Add("m_FortyFiveDegreesPosition", m_FortyFiveDegreesPosition);
     fields.Add("m_ThirtyDegreesPosition", m_ThirtyDegreesPosition);
@@ -189,9 +189,6 @@ void NumberHintAnimation::ShowAnimation(float number, bool activate) {
 }
 
 void NumberHintAnimation::PunchScale(float duration) {
-    if (!m_Sparkles) {
-        return;
-    }
     Tween::PunchScale(m_Sparkles->GetTransform(), {PUNCH_AMOUNT, PUNCH_AMOUNT, 0.0f}, duration, PUNCH_VIBRATO, 1.0f)
         .OnComplete({this, &NumberHintAnimation::OnNumberAnimationCompleted});
 }

@@ -37,7 +37,7 @@ void OvenSmoke::OnStart() {
 }
 
 void OvenSmoke::InitSmoke() {
-    if (m_Smokes.empty() || !m_Smokes.front() || !m_SmokeCenterAnchor) {
+    if (m_Smokes.empty() || !m_Smokes.front()) {
         return;
     }
     OrvikSprite& first = *m_Smokes.front();

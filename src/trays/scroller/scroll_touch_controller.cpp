@@ -1,5 +1,6 @@
 #include "trays/scroller/scroll_touch_controller.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "trays/scroller/base_item_controller.h"
@@ -99,6 +100,7 @@ void ScrollTouchController::OnTouchEnded(const TouchEvent& event) {
 bool ScrollTouchController::IsTouchInsideCollider(const TouchEvent& event) const {
     const auto* collider = GetComponent<Collider>();
     if (collider == nullptr) {
+        Log::Warning("{}: there is no collider to touch", Owner().Path());
         return false;
     }
     const ScrollAxis axis = m_ScrollItemController->Axis();

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
 #include "flow/animation/hints/hint_animation.h"
@@ -163,6 +164,7 @@ void PinataRewardEntity::PlayClip(const char* name, float speed, float time) {
     }
     ClipState* state = m_Animation->Find(name);
     if (state == nullptr) {
+        Log::Warning("{}: there is no clip {}", Owner().Path(), name);
         return;
     }
     state->SetTime(time);

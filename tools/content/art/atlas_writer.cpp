@@ -43,7 +43,9 @@ void AppendQuad(pugi::xml_node record, const Picture& picture, const PixelBox& p
 /// An opaque middle gets triangles of its own, which the game draws without blending.
 void AppendOutline(pugi::xml_node record, const Picture& picture, const PixelBox& placed, const Image& page) {
     SpriteOutline outline = OutlineOf(picture.image);
-    const std::optional<PixelBox> middle = OpaqueMiddleOf(picture.image);
+    const std::optional<PixelBox> middle =
+        OpaqueMiddleOf(picture.image, OUTLINE_REACH,
+                       picture.isStretched ? NARROWEST_STRETCHED_OPAQUE_MIDDLE : NARROWEST_OPAQUE_MIDDLE);
     if (outline.isWholePicture && !middle) {
         AppendQuad(record, picture, placed, page);
         return;

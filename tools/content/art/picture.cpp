@@ -23,7 +23,9 @@ PixelBox ToPixels(const Box& box, double pixelsPerUnit) {
 Picture RenderWithin(const Drawing& drawing, const PixelBox& box) {
     const double scale = drawing.pixelsPerUnit;
     const Box view{box.x / scale, box.y / scale, box.width / scale, box.height / scale};
-    return {drawing.name, drawing.place, RenderSvg(drawing.Document(view), box.width, box.height), box, scale};
+    Picture picture{drawing.name, drawing.place, RenderSvg(drawing.Document(view), box.width, box.height), box, scale};
+    picture.isStretched = drawing.isStretched;
+    return picture;
 }
 
 Picture RenderTrimmed(const Drawing& drawing) {

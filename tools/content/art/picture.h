@@ -10,6 +10,7 @@ struct Picture {
     /// Where the image lies, in pixels from the pivot.
     PixelBox box;
     double pixelsPerUnit = 1;
+    bool isStretched = false;
 };
 
 /// Renders a drawing within its fixed box, or else trimmed to what is visible.

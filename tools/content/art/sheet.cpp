@@ -150,6 +150,7 @@ Drawing Sheet::Sprite(const pugi::xml_node& group) const {
         sprite.fixedBox = ParseBox(box.value());
         sprite.mayBeEmpty = !group.first_child();
     }
+    sprite.isStretched = group.attribute("data-stretched").as_bool();
     return sprite;
 }
 

@@ -20,6 +20,8 @@ struct Drawing {
     double pixelsPerUnit = 1;
     /// A group with a box and no children is clear on purpose.
     bool mayBeEmpty = false;
+    /// Drawn stretched many times its size, so that even a narrow opaque middle is worth drawing apart.
+    bool isStretched = false;
 
     /// An SVG document that shows `view`.
     std::string Document(const Box& view) const;

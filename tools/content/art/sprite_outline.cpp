@@ -377,9 +377,6 @@ SpriteOutline OutlineOf(const Image& image, int reach) {
 
 namespace {
 
-/// An opaque middle smaller than this either way, in pixels, saves less than the draw calls that drawing it apart
-/// takes: it splits the run of draws of its sheet in three.
-constexpr int NARROWEST_OPAQUE_MIDDLE = 256;
 constexpr uint8_t OPAQUE = 255;
 
 /// Whether each pixel is opaque together with all within `reach` of it, the picture's edge counting as clear.
@@ -445,10 +442,10 @@ std::pair<Polygon, Polygon> SplitAlong(const Polygon& polygon, int axis, double 
 
 } // namespace
 
-std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach) {
+std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach, int narrowest) {
     const int width = image.Width();
     const int height = image.Height();
-    if (width < NARROWEST_OPAQUE_MIDDLE || height < NARROWEST_OPAQUE_MIDDLE) {
+    if (width < narrowest || height < narrowest) {
         return std::nullopt;
     }
     const std::vector<uint8_t> solid = SolidPixels(image, reach);
@@ -469,7 +466,7 @@ std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach) {
                 const int left = rising.empty() ? 0 : rising.back() + 1;
                 const int wide = x - left;
                 if (static_cast<long long>(tall) * wide > static_cast<long long>(best.width) * best.height &&
-                    tall >= NARROWEST_OPAQUE_MIDDLE && wide >= NARROWEST_OPAQUE_MIDDLE) {
+                    tall >= narrowest && wide >= narrowest) {
                     best = {left, y + 1 - tall, wide, tall};
                 }
             }

@@ -77,6 +77,18 @@ TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSh
               page.find("IDAT"));
 }
 
+TEST_F(ContentBuildTest, AStretchedStripDrawsItsOpaqueMiddleApart) {
+    const std::string strip = "<rect x='-50' width='100' height='270' fill='#c98548'/>";
+    Write("art/Atlases/Stall.atlas/a.svg",
+          Svg("<g id='Plain'>" + strip + "</g><g id='Counter' data-stretched='true'>" + strip + "</g>"));
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    pugi::xml_document atlas;
+    ASSERT_TRUE(atlas.load_file(Output("Atlases/Stall.xml").c_str()));
+    EXPECT_FALSE(atlas.select_node("//item[@name='Plain']/opaqueIndices"));
+    EXPECT_TRUE(atlas.select_node("//item[@name='Counter']/opaqueIndices/item"));
+}
+
 TEST_F(ContentBuildTest, AWideBlurIsNotCutOff) {
     const std::vector<Picture> pictures =
         RenderSheet("<filter id='f' x='-2' y='-2' width='5' height='5'><feGaussianBlur stdDeviation='20'/></filter>"

@@ -231,4 +231,17 @@ TEST(SpriteOutline, HasNoOpaqueMiddleWhereNoneWouldPay) {
     EXPECT_EQ(whole->height, 400 - 2 * OUTLINE_REACH);
 }
 
+TEST(SpriteOutline, AStretchedStripHasANarrowOpaqueMiddle) {
+    const auto full = [](double, double) { return true; };
+    const Image strip = Drawn(200, 540, full);
+    EXPECT_FALSE(OpaqueMiddleOf(strip).has_value());
+    const std::optional<PixelBox> middle = OpaqueMiddleOf(strip, OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE);
+    ASSERT_TRUE(middle.has_value());
+    EXPECT_EQ(middle->x, OUTLINE_REACH);
+    EXPECT_EQ(middle->width, 200 - 2 * OUTLINE_REACH);
+    EXPECT_EQ(middle->height, 540 - 2 * OUTLINE_REACH);
+    // Even so, a sliver is not worth its draw calls.
+    EXPECT_FALSE(OpaqueMiddleOf(Drawn(30, 540, full), OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE).has_value());
+}
+
 } // namespace
