@@ -8,7 +8,6 @@
 #include "goals/requests/request_manager.h"
 #include "localization/locale_update_initializer.h"
 #include "persistence/records/data_manager.h"
-#include "settings/preferences/settings_configuration.h"
 #include "video/sign_language/video_window_manager.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 
@@ -17,7 +16,6 @@ void LumaGalaGameInitializer::InitializeGame() {
     InitMinigameManager();
     InitSignLanguage();
     InitCleaningTimer();
-    OrvikStudios::Settings::Configurations::SettingsInitializer::ApplyUserPreferences();
     LoadCharacterManager();
 }
 
@@ -27,7 +25,7 @@ void LumaGalaGameInitializer::LoadCharacterManager() {
     }
     m_Cast = nullptr;
     ReportLater();
-    FramePhase(eFramePhase::Update).Add(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+    FramePhase(eFramePhase::UPDATE).Add(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
 }
 
 void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
@@ -48,11 +46,11 @@ void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
             Instantiate(*m_Cast).KeepAcrossLoads();
         }
     } catch (...) {
-        FramePhase(eFramePhase::Update).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+        FramePhase(eFramePhase::UPDATE).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
         OnFailure();
         throw;
     }
-    FramePhase(eFramePhase::Update).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+    FramePhase(eFramePhase::UPDATE).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
     OnSuccess();
 }
 
@@ -71,7 +69,7 @@ void LumaGalaGameInitializer::InitCleaningTimer() {
     m_CleaningTimer.m_OnDone = {this, &LumaGalaGameInitializer::OnCleaning};
     m_CleaningTimer.Start();
     // The handler holds this asset, or the first cleaning would unload the cleaner.
-    FramePhase(eFramePhase::Update).Add(this, [this, kept = shared_from_this()] { m_CleaningTimer.Update(); });
+    FramePhase(eFramePhase::UPDATE).Add(this, [this, kept = shared_from_this()] { m_CleaningTimer.Update(); });
 }
 
 void LumaGalaGameInitializer::OnCleaning() {
