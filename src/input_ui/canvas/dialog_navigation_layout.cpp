@@ -15,8 +15,7 @@ void DialogNavigationLayout::Describe(Fields& fields) {
 
 void DialogNavigationLayout::OnStart() {
     // The buttons are laid out anew whenever the dialog is filled: the links follow each pass.
-    SceneObject& watched = m_ButtonNavigationGroup ? m_ButtonNavigationGroup->Owner() : Owner();
-    Initialize(&UISceneObjectExtensions::GetOrAddComponent<CanvasElementEvents>(watched));
+    Initialize(&UISceneObjectExtensions::GetOrAddComponent<CanvasElementEvents>(m_ButtonNavigationGroup->Owner()));
 }
 
 void DialogNavigationLayout::UpdateNavigationLinks() {

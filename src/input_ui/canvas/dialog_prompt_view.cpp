@@ -151,12 +151,11 @@ void DialogPromptView::SetUpButtons(const TablePtr& parameters, bool isLocalized
         SetUpFixedButton(m_ConfirmButton.Get(), isConfirmEnabled, confirmCaption, isLocalized, size,
                          &DialogPromptView::OnConfirmButtonReleased);
     }
-    if (OUIButton* close = m_CloseButton.Get()) {
-        close->Owner().SetActive(GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE));
-        const IOUIButton::ButtonCallback handler(this, &DialogPromptView::OnCloseButtonReleased);
-        close->RemoveReleased(handler);
-        close->AddReleased(handler);
-    }
+    OUIButton& close = *m_CloseButton;
+    close.Owner().SetActive(GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE));
+    const IOUIButton::ButtonCallback handler(this, &DialogPromptView::OnCloseButtonReleased);
+    close.RemoveReleased(handler);
+    close.AddReleased(handler);
 }
 
 void DialogPromptView::SetUpFixedButton(OUIButton* button, bool isEnabled, const std::string& caption, bool isLocalized,
@@ -229,11 +228,9 @@ void DialogPromptView::SetUpContent(const TablePtr& parameters, bool isLocalized
             if (!rect) {
                 continue;
             }
-            if (m_MessageContainer) {
-                const Vector3 local = rect->GetTransform().LocalPosition();
-                rect->Owner().SetParent(&m_MessageContainer->Owner(), false);
-                rect->GetTransform().SetLocalPosition(local);
-            }
+            const Vector3 local = rect->GetTransform().LocalPosition();
+            rect->Owner().SetParent(&m_MessageContainer->Owner(), false);
+            rect->GetTransform().SetLocalPosition(local);
             for (IOUIStylable* stylable : rect->Owner().GetComponentsInChildren<IOUIStylable>()) {
                 stylable->SetStyle(Style());
             }

@@ -244,6 +244,19 @@ TEST_F(CanvasToggleTest, EffectsTellTheValueATapGivesAndLightenOnlyBlackImages) 
     EXPECT_EQ(white->GetColor(), Color::WHITE);
 }
 
+TEST_F(CanvasToggleTest, AnImageButtonWithoutAPressedPictureShowsNoneWhilePressedAndItsOwnAfterwards) {
+    SceneObject& canvas = SpawnScreen(R"(<object name="Button"><RectTransform size="160,100"/>
+        <OUIImage sprite="SpriteAtlases/Panels:Fill"/>
+        <OUIButton targetGraphic="." navigation="None"/><PressedImageButtonEffect m_Image="."/></object>)");
+    auto* image = canvas.FindChild("Button")->GetComponent<OUIImage>();
+    const Sprite original = image->GetSprite();
+    ASSERT_TRUE(original);
+    m_Finger.Down(At(image->Owner()));
+    EXPECT_FALSE(image->GetSprite());
+    m_Finger.Up();
+    EXPECT_EQ(image->GetSprite().texture, original.texture);
+}
+
 TEST_F(CanvasToggleTest, AShakeSleepsUntilWokenAndThenWobblesWhileItsButtonIsSelected) {
     SceneObject& canvas = SpawnScreen(R"(<object name="Button" position="100,50,0"><RectTransform size="160,100"/>
         <OUIImage/><OUIButton targetGraphic="."/>

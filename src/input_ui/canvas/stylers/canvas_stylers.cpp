@@ -56,8 +56,8 @@ void GraphicColorStyler::Describe(Fields& fields) {
 }
 
 void GraphicColorStyler::SetStyle(const std::shared_ptr<OUIStyleResource>& style) {
-    if (Graphic* target = m_Target.Get(); target && style) {
-        target->SetColor(ColorOf(*style, m_ColorType).ToColor());
+    if (style) {
+        m_Target->SetColor(ColorOf(*style, m_ColorType).ToColor());
     }
 }
 

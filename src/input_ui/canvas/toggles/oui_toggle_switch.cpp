@@ -82,14 +82,9 @@ void OUIToggleSwitch::UpdateInterpolation(float ratio) {
     if (OUIImage* background = m_Background.Get(); background && ShouldStyleBackground()) {
         background->SetColor(m_BackgroundColorInactive * (1.0f - t) + m_BackgroundColorActive * t);
     }
-    RectTransform* indicator = m_StateIndicator.Get();
-    const RectTransform* off = m_OffPositionAnchor.Get();
-    const RectTransform* on = m_OnPositionAnchor.Get();
-    if (indicator && off && on) {
-        const Vector3 from = off->GetTransform().Position();
-        const Vector3 to = on->GetTransform().Position();
-        indicator->GetTransform().SetPosition(from * (1.0f - t) + to * t);
-    }
+    const Vector3 from = m_OffPositionAnchor->GetTransform().Position();
+    const Vector3 to = m_OnPositionAnchor->GetTransform().Position();
+    m_StateIndicator->GetTransform().SetPosition(from * (1.0f - t) + to * t);
 }
 
 void OUIToggleSwitch::UpdateBackgroundColor() {
