@@ -84,7 +84,7 @@ void VideoPlayerButton::OnButtonDeselected(IOUIButton& button) {
 }
 
 void VideoPlayerButton::ShowSprite(const Sprite& sprite) {
-    if (auto* image = m_Button ? dynamic_cast<UIImage*>(m_Button->TargetGraphic()) : nullptr) {
+    if (auto* image = dynamic_cast<UIImage*>(m_Button->TargetGraphic())) {
         image->SetSprite(sprite);
     }
 }
@@ -107,32 +107,24 @@ void VideoPlayerSlider::OnDisable() {
 }
 
 float VideoPlayerSlider::Value() const {
-    return m_Slider ? m_Slider->Value() : 0.0f;
+    return m_Slider->Value();
 }
 
 void VideoPlayerSlider::SetValue(float value) {
-    if (m_Slider) {
-        // The film's own progress is no choice of the child's: only a drag reports values.
-        m_Slider->SetValueWithoutNotify(value);
-    }
+    // The film's own progress is no choice of the child's: only a drag reports values.
+    m_Slider->SetValueWithoutNotify(value);
 }
 
 void VideoPlayerSlider::SetHandleSprite(const Sprite& sprite) {
-    if (m_Slider) {
-        m_Slider->SetHandleImage(sprite);
-    }
+    m_Slider->SetHandleImage(sprite);
 }
 
 void VideoPlayerSlider::SetBackgroundSprite(const Sprite& sprite) {
-    if (m_Slider) {
-        m_Slider->SetBackgroundImage(sprite);
-    }
+    m_Slider->SetBackgroundImage(sprite);
 }
 
 void VideoPlayerSlider::SetFillSprite(const Sprite& sprite) {
-    if (m_Slider) {
-        m_Slider->SetFillImage(sprite);
-    }
+    m_Slider->SetFillImage(sprite);
 }
 
 void VideoPlayerSlider::OnSliderDragStarted(const PointerEventData& data) {

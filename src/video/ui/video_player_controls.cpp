@@ -30,27 +30,15 @@ void VideoPlayerControls::Describe(Fields& fields) {
 }
 
 void VideoPlayerControls::OnEnable() {
-    if (m_FullscreenButton) {
-        m_FullscreenButton->Released().Add(this, &VideoPlayerControls::OnFullscreenButtonReleased);
-    }
-    if (m_SkipButton) {
-        m_SkipButton->Released().Add(this, &VideoPlayerControls::OnSkipButtonReleased);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->Released().Add(this, &VideoPlayerControls::OnPauseButtonReleased);
-    }
+    m_FullscreenButton->Released().Add(this, &VideoPlayerControls::OnFullscreenButtonReleased);
+    m_SkipButton->Released().Add(this, &VideoPlayerControls::OnSkipButtonReleased);
+    m_PauseButton->Released().Add(this, &VideoPlayerControls::OnPauseButtonReleased);
 }
 
 void VideoPlayerControls::OnDisable() {
-    if (m_FullscreenButton) {
-        m_FullscreenButton->Released().Remove(this, &VideoPlayerControls::OnFullscreenButtonReleased);
-    }
-    if (m_SkipButton) {
-        m_SkipButton->Released().Remove(this, &VideoPlayerControls::OnSkipButtonReleased);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->Released().Remove(this, &VideoPlayerControls::OnPauseButtonReleased);
-    }
+    m_FullscreenButton->Released().Remove(this, &VideoPlayerControls::OnFullscreenButtonReleased);
+    m_SkipButton->Released().Remove(this, &VideoPlayerControls::OnSkipButtonReleased);
+    m_PauseButton->Released().Remove(this, &VideoPlayerControls::OnPauseButtonReleased);
 }
 
 void VideoPlayerControls::OnUpdate() {
@@ -65,29 +53,21 @@ void VideoPlayerControls::SetSliderRatio(float ratio) {
 }
 
 void VideoPlayerControls::SetSkipButtonIdleSprite(const Sprite& sprite) {
-    if (m_SkipButton) {
-        m_SkipButton->SetIdleSprite(sprite);
-    }
+    m_SkipButton->SetIdleSprite(sprite);
 }
 
 void VideoPlayerControls::SetSkipButtonPressedSprite(const Sprite& sprite) {
-    if (m_SkipButton) {
-        m_SkipButton->SetPressedSprite(sprite);
-    }
+    m_SkipButton->SetPressedSprite(sprite);
 }
 
 void VideoPlayerControls::SetPauseButtonIdleSprite(const Sprite& sprite) {
     m_PauseButtonIdleSprite = sprite;
-    if (m_PauseButton) {
-        m_PauseButton->SetIdleSprite(sprite);
-    }
+    m_PauseButton->SetIdleSprite(sprite);
 }
 
 void VideoPlayerControls::SetPauseButtonPressedSprite(const Sprite& sprite) {
     m_PauseButtonPressedSprite = sprite;
-    if (m_PauseButton) {
-        m_PauseButton->SetPressedSprite(sprite);
-    }
+    m_PauseButton->SetPressedSprite(sprite);
 }
 
 void VideoPlayerControls::SetSliderHandleSprite(const Sprite& sprite) {
@@ -110,12 +90,8 @@ void VideoPlayerControls::SetSliderFillSprite(const Sprite& sprite) {
 
 void VideoPlayerControls::Show() {
     m_AreControlsVisible = true;
-    if (m_SkipButton) {
-        m_SkipButton->SetIsEnabled(m_IsSkipButtonEnabled);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->SetIsEnabled(m_IsPauseButtonEnabled);
-    }
+    m_SkipButton->SetIsEnabled(m_IsSkipButtonEnabled);
+    m_PauseButton->SetIsEnabled(m_IsPauseButtonEnabled);
     if (m_VideoSlider) {
         m_VideoSlider->SetIsEnabled(m_IsVideoSliderEnabled);
     }
@@ -134,12 +110,8 @@ void VideoPlayerControls::Show(float delay) {
 
 void VideoPlayerControls::Hide() {
     m_AreControlsVisible = false;
-    if (m_SkipButton) {
-        m_SkipButton->SetIsEnabled(false);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->SetIsEnabled(false);
-    }
+    m_SkipButton->SetIsEnabled(false);
+    m_PauseButton->SetIsEnabled(false);
     if (m_VideoSlider) {
         m_VideoSlider->SetIsEnabled(false);
     }
@@ -197,16 +169,12 @@ void VideoPlayerControls::OnSkipButtonReleased() {
 
 void VideoPlayerControls::OnPauseButtonReleased() {
     if (m_IsPaused) {
-        if (m_PauseButton) {
-            m_PauseButton->SetIdleSprite(m_PauseButtonIdleSprite);
-            m_PauseButton->SetPressedSprite(m_PauseButtonPressedSprite);
-        }
+        m_PauseButton->SetIdleSprite(m_PauseButtonIdleSprite);
+        m_PauseButton->SetPressedSprite(m_PauseButtonPressedSprite);
         ResumeAction.Raise();
     } else {
-        if (m_PauseButton) {
-            m_PauseButton->SetIdleSprite(m_PlayButtonIdleSprite);
-            m_PauseButton->SetPressedSprite(m_PlayButtonPressedSprite);
-        }
+        m_PauseButton->SetIdleSprite(m_PlayButtonIdleSprite);
+        m_PauseButton->SetPressedSprite(m_PlayButtonPressedSprite);
         PauseAction.Raise();
     }
     m_IsPaused = !m_IsPaused;

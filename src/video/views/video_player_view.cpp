@@ -52,7 +52,7 @@ void VideoPlayerView::OnDisable() {
 void VideoPlayerView::OnUpdate() {
     View::OnUpdate();
     if (m_Controls && !m_IsDraggingSlider) {
-        m_Controls->SetSliderRatio(m_Player ? m_Player->NormalizedTime() : 0.0f);
+        m_Controls->SetSliderRatio(m_Player->NormalizedTime());
     }
 }
 
@@ -60,7 +60,7 @@ void VideoPlayerView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
     if (parameters) {
         const Boxed callbacks = parameters->Get(FlowParameterKeys::CALLBACKS);
-        if (const auto* handlers = callbacks.TryAs<VideoPlayerCallbacks>(); handlers && m_Player) {
+        if (const auto* handlers = callbacks.TryAs<VideoPlayerCallbacks>()) {
             OrvikVideoPlayer& player = *m_Player;
             AddIfSet(player.ErrorReceived, handlers->ErrorReceived);
             AddIfSet(player.FrameReady, handlers->FrameReady);
@@ -91,9 +91,7 @@ void VideoPlayerView::Play(const ResourcePtr& resource) {
     }
     ConfigureControls(m_Controls.Get(), resource);
     SetBackgroundColor(resource->BackgroundColor());
-    if (m_Player) {
-        m_Player->Play(resource);
-    }
+    m_Player->Play(resource);
 }
 
 Routine VideoPlayerView::SkipWhenOpened() {
@@ -118,21 +116,15 @@ Routine VideoPlayerView::CloseWhenIdle() {
 }
 
 void VideoPlayerView::Skip() {
-    if (m_Player) {
-        m_Player->Skip();
-    }
+    m_Player->Skip();
 }
 
 void VideoPlayerView::Pause() {
-    if (m_Player) {
-        m_Player->Pause();
-    }
+    m_Player->Pause();
 }
 
 void VideoPlayerView::Resume() {
-    if (m_Player) {
-        m_Player->Resume();
-    }
+    m_Player->Resume();
 }
 
 void VideoPlayerView::ConfigureControls(UI::VideoPlayerControls* controls, const ResourcePtr& resource) {
@@ -191,12 +183,10 @@ void VideoPlayerView::RegisterDelegates() {
             slider->DragEnded().Add(this, &VideoPlayerView::OnSliderDragEnded);
         }
     }
-    if (m_Player) {
-        m_Player->PlaybackStarted.Add(this, &VideoPlayerView::OnPlaybackStarted);
-        m_Player->PlaybackCompleted.Add(this, &VideoPlayerView::OnPlaybackCompleted);
-        m_Player->PlaybackSkipped.Add(this, &VideoPlayerView::OnPlaybackSkipped);
-        m_Player->ErrorReceived.Add(this, &VideoPlayerView::OnPlaybackError);
-    }
+    m_Player->PlaybackStarted.Add(this, &VideoPlayerView::OnPlaybackStarted);
+    m_Player->PlaybackCompleted.Add(this, &VideoPlayerView::OnPlaybackCompleted);
+    m_Player->PlaybackSkipped.Add(this, &VideoPlayerView::OnPlaybackSkipped);
+    m_Player->ErrorReceived.Add(this, &VideoPlayerView::OnPlaybackError);
     if (!FlowManager::IsInstanceNull()) {
         FlowManager::Instance().OnBackButtonPressed = {this, &VideoPlayerView::OnBackButtonPressed};
     }
@@ -213,12 +203,10 @@ void VideoPlayerView::UnregisterDelegates() {
             slider->DragEnded().Remove(this, &VideoPlayerView::OnSliderDragEnded);
         }
     }
-    if (m_Player) {
-        m_Player->PlaybackStarted.Remove(this, &VideoPlayerView::OnPlaybackStarted);
-        m_Player->PlaybackCompleted.Remove(this, &VideoPlayerView::OnPlaybackCompleted);
-        m_Player->PlaybackSkipped.Remove(this, &VideoPlayerView::OnPlaybackSkipped);
-        m_Player->ErrorReceived.Remove(this, &VideoPlayerView::OnPlaybackError);
-    }
+    m_Player->PlaybackStarted.Remove(this, &VideoPlayerView::OnPlaybackStarted);
+    m_Player->PlaybackCompleted.Remove(this, &VideoPlayerView::OnPlaybackCompleted);
+    m_Player->PlaybackSkipped.Remove(this, &VideoPlayerView::OnPlaybackSkipped);
+    m_Player->ErrorReceived.Remove(this, &VideoPlayerView::OnPlaybackError);
     // The flow keeps one back-key handler: a later screen may have put its own there meanwhile.
     if (!FlowManager::IsInstanceNull()) {
         Callback<>& handler = FlowManager::Instance().OnBackButtonPressed;
