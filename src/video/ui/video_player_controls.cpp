@@ -17,7 +17,7 @@ void VideoPlayerControls::Describe(Fields& fields) {
     fields.Add("m_FullscreenButton", m_FullscreenButton, Required);
     fields.Add("m_SkipButton", m_SkipButton, Required);
     fields.Add("m_PauseButton", m_PauseButton, Required);
-    fields.Add("m_VideoSlider", m_VideoSlider);
+    fields.Add("m_VideoSlider", m_VideoSlider, Required);
     fields.Add("m_IsFullscreenButtonEnabled", m_IsFullscreenButtonEnabled);
     fields.Add("m_IsSkipButtonEnabled", m_IsSkipButtonEnabled);
     fields.Add("m_IsPauseButtonEnabled", m_IsPauseButtonEnabled);
@@ -47,9 +47,7 @@ void VideoPlayerControls::OnUpdate() {
 }
 
 void VideoPlayerControls::SetSliderRatio(float ratio) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetValue(ratio);
-    }
+    m_VideoSlider->SetValue(ratio);
 }
 
 void VideoPlayerControls::SetSkipButtonIdleSprite(const Sprite& sprite) {
@@ -71,30 +69,22 @@ void VideoPlayerControls::SetPauseButtonPressedSprite(const Sprite& sprite) {
 }
 
 void VideoPlayerControls::SetSliderHandleSprite(const Sprite& sprite) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetHandleSprite(sprite);
-    }
+    m_VideoSlider->SetHandleSprite(sprite);
 }
 
 void VideoPlayerControls::SetSliderBackgroundSprite(const Sprite& sprite) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetBackgroundSprite(sprite);
-    }
+    m_VideoSlider->SetBackgroundSprite(sprite);
 }
 
 void VideoPlayerControls::SetSliderFillSprite(const Sprite& sprite) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetFillSprite(sprite);
-    }
+    m_VideoSlider->SetFillSprite(sprite);
 }
 
 void VideoPlayerControls::Show() {
     m_AreControlsVisible = true;
     m_SkipButton->SetIsEnabled(m_IsSkipButtonEnabled);
     m_PauseButton->SetIsEnabled(m_IsPauseButtonEnabled);
-    if (m_VideoSlider) {
-        m_VideoSlider->SetIsEnabled(m_IsVideoSliderEnabled);
-    }
+    m_VideoSlider->SetIsEnabled(m_IsVideoSliderEnabled);
     if (m_AutoHideDelay > 0.0f) {
         m_HideDelayTimer.Start(m_AutoHideDelay);
     }
@@ -112,9 +102,7 @@ void VideoPlayerControls::Hide() {
     m_AreControlsVisible = false;
     m_SkipButton->SetIsEnabled(false);
     m_PauseButton->SetIsEnabled(false);
-    if (m_VideoSlider) {
-        m_VideoSlider->SetIsEnabled(false);
-    }
+    m_VideoSlider->SetIsEnabled(false);
 }
 
 void VideoPlayerControls::PauseHideDelayTimer() {

@@ -177,11 +177,10 @@ void VideoPlayerView::RegisterDelegates() {
         m_Controls->SkipAction.Add(this, &VideoPlayerView::Skip);
         m_Controls->PauseAction.Add(this, &VideoPlayerView::Pause);
         m_Controls->ResumeAction.Add(this, &VideoPlayerView::Resume);
-        if (UI::VideoPlayerSlider* slider = m_Controls->VideoSlider()) {
-            slider->DragStarted().Add(this, &VideoPlayerView::OnSliderDragStarted);
-            slider->ValueUpdated().Add(this, &VideoPlayerView::OnSliderValueUpdated);
-            slider->DragEnded().Add(this, &VideoPlayerView::OnSliderDragEnded);
-        }
+        UI::VideoPlayerSlider& slider = m_Controls->VideoSlider();
+        slider.DragStarted().Add(this, &VideoPlayerView::OnSliderDragStarted);
+        slider.ValueUpdated().Add(this, &VideoPlayerView::OnSliderValueUpdated);
+        slider.DragEnded().Add(this, &VideoPlayerView::OnSliderDragEnded);
     }
     m_Player->PlaybackStarted.Add(this, &VideoPlayerView::OnPlaybackStarted);
     m_Player->PlaybackCompleted.Add(this, &VideoPlayerView::OnPlaybackCompleted);
@@ -197,11 +196,10 @@ void VideoPlayerView::UnregisterDelegates() {
         m_Controls->SkipAction.Remove(this, &VideoPlayerView::Skip);
         m_Controls->PauseAction.Remove(this, &VideoPlayerView::Pause);
         m_Controls->ResumeAction.Remove(this, &VideoPlayerView::Resume);
-        if (UI::VideoPlayerSlider* slider = m_Controls->VideoSlider()) {
-            slider->DragStarted().Remove(this, &VideoPlayerView::OnSliderDragStarted);
-            slider->ValueUpdated().Remove(this, &VideoPlayerView::OnSliderValueUpdated);
-            slider->DragEnded().Remove(this, &VideoPlayerView::OnSliderDragEnded);
-        }
+        UI::VideoPlayerSlider& slider = m_Controls->VideoSlider();
+        slider.DragStarted().Remove(this, &VideoPlayerView::OnSliderDragStarted);
+        slider.ValueUpdated().Remove(this, &VideoPlayerView::OnSliderValueUpdated);
+        slider.DragEnded().Remove(this, &VideoPlayerView::OnSliderDragEnded);
     }
     m_Player->PlaybackStarted.Remove(this, &VideoPlayerView::OnPlaybackStarted);
     m_Player->PlaybackCompleted.Remove(this, &VideoPlayerView::OnPlaybackCompleted);
