@@ -156,7 +156,7 @@ TEST_F(CanvasToggleTest, ASwitchSlidesItsKnobAndBlendsItsBackground) {
         <object name="Off" position="-45,0,0"><RectTransform size="10,10"/></object>
         <object name="On" position="45,0,0"><RectTransform size="10,10"/></object>
         <object name="Knob" position="0,0,-0.1"><RectTransform size="80,80"/><OUIImage raycastTarget="false"/></object>
-        <OUIToggleSwitch targetGraphic="." m_Background="." m_StateIndicator="Knob" m_OffPositionAnchor="Off"
+        <OUIToggleSwitch targetGraphic="." m_Background="." m_Foreground="Knob" m_StateIndicator="Knob" m_OffPositionAnchor="Off"
             m_OnPositionAnchor="On" m_AnimationDuration="0.2"/></object>)");
     auto& toggle = *canvas.FindChild("Switch")->GetComponent<OUIToggleSwitch>();
     SceneObject& knob = *canvas.FindChild("Switch/Knob");
