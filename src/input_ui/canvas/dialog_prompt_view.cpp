@@ -311,10 +311,10 @@ void DialogPromptView::OnInternetStatusChanged(bool isReachable) {
         text = LocalizedOrNothing(std::string(NO_INTERNET_POPUP_MSG)) + "\n\n" + text;
     }
     SetText(m_Message.Get(), text, false);
-    if (m_ConfirmButton && !GetFlowParameterText(m_Parameters, Keys::YES_BUTTON).empty()) {
+    if (!GetFlowParameterText(m_Parameters, Keys::YES_BUTTON).empty()) {
         m_ConfirmButton->SetInteractable(isReachable);
     }
-    if (m_CloseButton && GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE)) {
+    if (GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE)) {
         if (Graphic* image = m_CloseButton->TargetGraphic()) {
             const float scale = isReachable ? 1.0f : UNREACHABLE_CLOSE_SCALE;
             image->GetTransform().SetLocalScale({scale, scale, 1.0f});

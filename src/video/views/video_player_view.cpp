@@ -231,7 +231,7 @@ void VideoPlayerView::OnSliderDragStarted() {
 }
 
 void VideoPlayerView::OnSliderValueUpdated(float value) {
-    if (m_Player && m_IsDraggingSlider) {
+    if (m_IsDraggingSlider) {
         m_PlaybackRatio = value;
     }
 }
