@@ -54,15 +54,15 @@ void DialogPromptView::Describe(Fields& fields) {
     OUIView::Describe(fields);
     fields.Add("m_BackgroundButton", m_BackgroundButton);
     fields.Add("m_CancelButton", m_CancelButton);
-    fields.Add("m_ConfirmButton", m_ConfirmButton, Required);
-    fields.Add("m_CloseButton", m_CloseButton, Required);
+    fields.Add("m_ConfirmButton", m_ConfirmButton);
+    fields.Add("m_CloseButton", m_CloseButton);
     fields.Add("m_Message", m_Message);
     fields.Add("m_Title", m_Title);
-    fields.Add("m_ButtonsContainer", m_ButtonsContainer, Required);
-    fields.Add("m_MessageContainer", m_MessageContainer, Required);
+    fields.Add("m_ButtonsContainer", m_ButtonsContainer);
+    fields.Add("m_MessageContainer", m_MessageContainer);
     fields.Add("m_ScrollableMessageContainer", m_ScrollableMessageContainer);
     fields.Add("m_ScrollableMessage", m_ScrollableMessage);
-    fields.Add("m_TitleContainer", m_TitleContainer, Required);
+    fields.Add("m_TitleContainer", m_TitleContainer);
     fields.Add("m_MessageBelowTitle", m_MessageBelowTitle);
     fields.Add("m_Overlay", m_Overlay);
     fields.Add("m_ShouldCloseOnFocusGain", m_ShouldCloseOnFocusGain);
@@ -151,11 +151,12 @@ void DialogPromptView::SetUpButtons(const TablePtr& parameters, bool isLocalized
         SetUpFixedButton(m_ConfirmButton.Get(), isConfirmEnabled, confirmCaption, isLocalized, size,
                          &DialogPromptView::OnConfirmButtonReleased);
     }
-    OUIButton& close = *m_CloseButton;
-    close.Owner().SetActive(GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE));
-    const IOUIButton::ButtonCallback handler(this, &DialogPromptView::OnCloseButtonReleased);
-    close.RemoveReleased(handler);
-    close.AddReleased(handler);
+    if (OUIButton* close = m_CloseButton.Get()) {
+        close->Owner().SetActive(GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE));
+        const IOUIButton::ButtonCallback handler(this, &DialogPromptView::OnCloseButtonReleased);
+        close->RemoveReleased(handler);
+        close->AddReleased(handler);
+    }
 }
 
 void DialogPromptView::SetUpFixedButton(OUIButton* button, bool isEnabled, const std::string& caption, bool isLocalized,
@@ -183,7 +184,7 @@ void DialogPromptView::ApplyPhoneSize(OUIText* text, int size) const {
 }
 
 OUIButton* DialogPromptView::CreateButton(const std::string& text, const Callback<>& callback, bool isLocalized) {
-    if (text.empty() || !callback) {
+    if (text.empty() || !callback || !m_ConfirmButton) {
         return nullptr;
     }
     OUIButton& original = *m_ConfirmButton;
@@ -228,9 +229,11 @@ void DialogPromptView::SetUpContent(const TablePtr& parameters, bool isLocalized
             if (!rect) {
                 continue;
             }
-            const Vector3 local = rect->GetTransform().LocalPosition();
-            rect->Owner().SetParent(&m_MessageContainer->Owner(), false);
-            rect->GetTransform().SetLocalPosition(local);
+            if (m_MessageContainer) {
+                const Vector3 local = rect->GetTransform().LocalPosition();
+                rect->Owner().SetParent(&m_MessageContainer->Owner(), false);
+                rect->GetTransform().SetLocalPosition(local);
+            }
             for (IOUIStylable* stylable : rect->Owner().GetComponentsInChildren<IOUIStylable>()) {
                 stylable->SetStyle(Style());
             }
@@ -243,12 +246,12 @@ void DialogPromptView::SetUpContent(const TablePtr& parameters, bool isLocalized
 
 void DialogPromptView::PlaceMessageBelowTitle() {
     const RectTransform* place = m_MessageBelowTitle.Get();
-    RectTransform& container = *m_MessageContainer;
-    if (place == nullptr) {
+    RectTransform* container = m_MessageContainer.Get();
+    if (place == nullptr || container == nullptr) {
         return;
     }
-    container.GetTransform().SetLocalPosition(place->GetTransform().LocalPosition());
-    container.SetSize(place->Size());
+    container->GetTransform().SetLocalPosition(place->GetTransform().LocalPosition());
+    container->SetSize(place->Size());
     if (auto* text = m_Message ? m_Message->GetComponent<RectTransform>() : nullptr) {
         text->SetSize(place->Size());
     }
@@ -311,10 +314,10 @@ void DialogPromptView::OnInternetStatusChanged(bool isReachable) {
         text = LocalizedOrNothing(std::string(NO_INTERNET_POPUP_MSG)) + "\n\n" + text;
     }
     SetText(m_Message.Get(), text, false);
-    if (!GetFlowParameterText(m_Parameters, Keys::YES_BUTTON).empty()) {
+    if (m_ConfirmButton && !GetFlowParameterText(m_Parameters, Keys::YES_BUTTON).empty()) {
         m_ConfirmButton->SetInteractable(isReachable);
     }
-    if (GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE)) {
+    if (m_CloseButton && GetParameterValue<bool>(Keys::IS_CLOSE_BUTTON_ACTIVE)) {
         if (Graphic* image = m_CloseButton->TargetGraphic()) {
             const float scale = isReachable ? 1.0f : UNREACHABLE_CLOSE_SCALE;
             image->GetTransform().SetLocalScale({scale, scale, 1.0f});

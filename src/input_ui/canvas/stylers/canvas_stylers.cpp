@@ -51,13 +51,13 @@ Color32 GraphicColorStyler::ColorOf(const OUIStyleResource& style, eColorType ty
 
 void GraphicColorStyler::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Target", m_Target, Required);
+    fields.Add("m_Target", m_Target);
     fields.Add("m_ColorType", m_ColorType);
 }
 
 void GraphicColorStyler::SetStyle(const std::shared_ptr<OUIStyleResource>& style) {
-    if (style) {
-        m_Target->SetColor(ColorOf(*style, m_ColorType).ToColor());
+    if (Graphic* target = m_Target.Get(); target && style) {
+        target->SetColor(ColorOf(*style, m_ColorType).ToColor());
     }
 }
 
