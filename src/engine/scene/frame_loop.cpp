@@ -23,7 +23,7 @@ void FrameLoop::Run(float elapsedSeconds) {
     RunFixedSteps();
     lifecycle.RunUpdates();
     Raise(eFramePhase::UPDATE);
-    lifecycle.Routines().Resume(Wait::ePhase::AfterUpdate);
+    lifecycle.Routines().Resume(Wait::ePhase::AFTER_UPDATE);
     Raise(eFramePhase::ROUTINES);
     Raise(eFramePhase::TWEENS);
     Raise(eFramePhase::CLIPS);
@@ -33,7 +33,7 @@ void FrameLoop::Run(float elapsedSeconds) {
     Raise(eFramePhase::LAYOUT);
     Raise(eFramePhase::DRAW);
     Raise(eFramePhase::AUDIO);
-    lifecycle.Routines().Resume(Wait::ePhase::EndOfFrame);
+    lifecycle.Routines().Resume(Wait::ePhase::END_OF_FRAME);
     Raise(eFramePhase::END_OF_FRAME);
     lifecycle.RunDestructions();
     Raise(eFramePhase::DESTRUCTION);
@@ -57,7 +57,7 @@ void FrameLoop::RunFixedSteps() {
         m_FixedNow += Time::FIXED_STEP;
         Lifecycle::Current().RunFixedUpdates();
         Raise(eFramePhase::FIXED_UPDATE);
-        Lifecycle::Current().Routines().Resume(Wait::ePhase::AfterFixedStep);
+        Lifecycle::Current().Routines().Resume(Wait::ePhase::AFTER_FIXED_STEP);
     }
     delta = frameDelta;
 }
