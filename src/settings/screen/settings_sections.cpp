@@ -102,15 +102,11 @@ void ToggleSwitchSection::Describe(Fields& fields) {
 void ToggleSwitchSection::OnCreate() {
     SettingsSection::OnCreate();
     // Before the subscription, which comes with the enabling: showing the saved state saves nothing.
-    if (m_ToggleSwitch) {
-        m_ToggleSwitch->SetIsOnWithoutNotify(LoadState());
-    }
+    m_ToggleSwitch->SetIsOnWithoutNotify(LoadState());
 }
 
 void ToggleSwitchSection::RegisterDelegates() {
-    if (m_ToggleSwitch) {
-        m_ToggleSwitch->AddValueChanged({this, &ToggleSwitchSection::SaveState});
-    }
+    m_ToggleSwitch->AddValueChanged({this, &ToggleSwitchSection::SaveState});
 }
 
 void ToggleSwitchSection::UnregisterDelegates() {
@@ -163,12 +159,10 @@ void LanguageSection::RegisterDelegates() {
     if (service) {
         service->LocaleUpdated.Add(this, &LanguageSection::OnLocaleUpdated);
     }
-    if (m_ToggleGroup) {
-        // The group's event is a plain list: take the handler off first, so that it is never there twice.
-        const OrvikUI::OUIToggleGroup::ToggleCallback handler(this, &LanguageSection::OnActiveToggleChanged);
-        m_ToggleGroup->RemoveActiveToggleChanged(handler);
-        m_ToggleGroup->AddActiveToggleChanged(handler);
-    }
+    // The group's event is a plain list: take the handler off first, so that it is never there twice.
+    const OrvikUI::OUIToggleGroup::ToggleCallback handler(this, &LanguageSection::OnActiveToggleChanged);
+    m_ToggleGroup->RemoveActiveToggleChanged(handler);
+    m_ToggleGroup->AddActiveToggleChanged(handler);
 }
 
 void LanguageSection::UnregisterDelegates() {
@@ -186,9 +180,7 @@ void LanguageSection::RebuildToggles() {
         if (!toggle) {
             continue;
         }
-        if (m_ToggleGroup) {
-            m_ToggleGroup->RemoveToggle(toggle.Get());
-        }
+        m_ToggleGroup->RemoveToggle(toggle.Get());
         // Hidden at once: the row's layout would otherwise count the old buttons until the frame ends, and lay
         // the new ones out beside them, off the board.
         toggle->Owner().SetActive(false);
@@ -197,7 +189,7 @@ void LanguageSection::RebuildToggles() {
     m_Toggles.clear();
     const ILocalizationService* service = Localization();
     const SceneObject* prototype = m_ToggleTemplate.empty() ? nullptr : Assets::LoadTemplate(m_ToggleTemplate);
-    if (!service || !m_ToggleGroup || !prototype) {
+    if (!service || !prototype) {
         m_IsRebuilding = false;
         return;
     }
@@ -236,9 +228,7 @@ void LanguageSection::TurnOnToggleOf(const Locale& locale) {
             toggle->SetIsOnWithoutNotify(true);
             // Turned on without a notification, the button would keep the colours of an unchosen language.
             toggle->InitializeColors();
-            if (m_ToggleGroup) {
-                m_ToggleGroup->NotifyToggleOn(*toggle, false);
-            }
+            m_ToggleGroup->NotifyToggleOn(*toggle, false);
             return;
         }
     }
@@ -280,9 +270,7 @@ void TextSection::Describe(Fields& fields) {
 
 void TextSection::OnCreate() {
     SettingsSection::OnCreate();
-    if (m_ExpandableSection) {
-        m_ExpandableSection->AddOpenStarted({this, &TextSection::OnExpandableOpenStarted});
-    }
+    m_ExpandableSection->AddOpenStarted({this, &TextSection::OnExpandableOpenStarted});
 }
 
 void TextSection::OnDestroy() {
@@ -303,9 +291,7 @@ void TextSection::Write(const std::string& text) {
     if (m_ContentDisplay) {
         m_ContentDisplay->SetValue(text);
     }
-    if (m_ExpandableSection) {
-        m_ExpandableSection->UpdateConstraints();
-    }
+    m_ExpandableSection->UpdateConstraints();
 }
 
 std::string HowToPlaySection::ToString(const std::vector<std::pair<std::string, std::string>>& table) {
@@ -365,9 +351,7 @@ bool ResetSection::IsSectionEnabled() const {
 }
 
 void ResetSection::RegisterDelegates() {
-    if (m_ResetButton) {
-        m_ResetButton->AddReleased({this, &ResetSection::OnResetReleased});
-    }
+    m_ResetButton->AddReleased({this, &ResetSection::OnResetReleased});
 }
 
 void ResetSection::UnregisterDelegates() {
