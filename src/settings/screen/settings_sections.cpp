@@ -265,7 +265,7 @@ void LanguageSection::SetLocale(const Locale* locale) {
 void TextSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
     fields.Add("m_ExpandableSection", m_ExpandableSection, Required);
-    fields.Add("m_ContentDisplay", m_ContentDisplay);
+    fields.Add("m_ContentDisplay", m_ContentDisplay, Required);
 }
 
 void TextSection::OnCreate() {
@@ -288,9 +288,7 @@ void TextSection::OnExpandableOpenStarted() {
 }
 
 void TextSection::Write(const std::string& text) {
-    if (m_ContentDisplay) {
-        m_ContentDisplay->SetValue(text);
-    }
+    m_ContentDisplay->SetValue(text);
     m_ExpandableSection->UpdateConstraints();
 }
 
