@@ -1,6 +1,7 @@
 #include "settings/screen/settings_sections.h"
 
 #include "audio/voiceovers/voiceover_manager.h"
+#include "core/logging/deorvik.h"
 #include "core/singletons/core_services.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
@@ -17,6 +18,7 @@
 #include "settings/screen/language_data.h"
 #include "settings/user_preferences.h"
 
+#include <fmt/format.h>
 #include <map>
 #include <stdexcept>
 
@@ -142,7 +144,7 @@ void VoiceoversSection::SaveState(bool isOn) {
 void LanguageSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
     fields.Add("m_ToggleGroup", m_ToggleGroup, Required);
-    fields.Add("m_ToggleTemplate", m_ToggleTemplate);
+    fields.Add("m_ToggleTemplate", m_ToggleTemplate, Required);
 }
 
 void LanguageSection::OnEnable() {
@@ -188,7 +190,7 @@ void LanguageSection::RebuildToggles() {
     }
     m_Toggles.clear();
     const ILocalizationService* service = Localization();
-    const SceneObject* prototype = m_ToggleTemplate.empty() ? nullptr : Assets::LoadTemplate(m_ToggleTemplate);
+    const SceneObject* prototype = ToggleTemplate();
     if (!service || !prototype) {
         m_IsRebuilding = false;
         return;
@@ -216,6 +218,19 @@ void LanguageSection::RebuildToggles() {
         TurnOnToggleOf(*service->GetLocale());
     }
     m_IsRebuilding = false;
+}
+
+const SceneObject* LanguageSection::ToggleTemplate() const {
+    const SceneObject* prototype = Assets::LoadTemplate(m_ToggleTemplate);
+    if (!prototype) {
+        Deorvik::LogError(fmt::format("The language toggle template {} does not exist", m_ToggleTemplate));
+        return nullptr;
+    }
+    if (!prototype->GetComponent<LanguageToggleButton>()) {
+        Deorvik::LogError(fmt::format("The language toggle template {} has no LanguageToggleButton", m_ToggleTemplate));
+        return nullptr;
+    }
+    return prototype;
 }
 
 void LanguageSection::TurnOnToggleOf(const Locale& locale) {
