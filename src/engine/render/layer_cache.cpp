@@ -166,8 +166,10 @@ void LayerCache::Draw(Painter& painter) {
     const std::vector<Renderer*> members = MembersInDrawOrder(forScreen);
     const Rect area = ViewArea(painter);
     const float reach = std::max({std::abs(area.x), std::abs(area.Max().x), std::abs(area.y), std::abs(area.Max().y)});
-    // A view whose scale changes at every frame would have its picture made anew at every frame.
-    const bool isSteady = m_LastView && IsNearly(*m_LastView, view, reach);
+    // A view whose scale changes at every frame would have its picture made anew at every frame. At its first frame a
+    // view is taken as steady where the picture was readied for just it while its members warmed up: drawing them
+    // directly first would make the picture a frame later all the same, at the cost of a second heavy frame.
+    const bool isSteady = m_LastView ? IsNearly(*m_LastView, view, reach) : m_Picture != nullptr && m_View == view;
     m_FramesAtScale = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit ? m_FramesAtScale + 1 : 0;
     const bool isScaleAtRest = m_FramesAtScale >= FRAMES_FOR_SCALE_AT_REST;
     m_LastView = view;

@@ -92,6 +92,26 @@ TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
     EXPECT_EQ(Screen::Statistics().drawCalls, 4);
 }
 
+TEST_F(LayerCacheTest, AViewItWarmedUpForIsShownFromItsPictureFromItsFirstFrame) {
+    // The picture is made at once, rather than a frame after its members were drawn directly.
+    ASSERT_TRUE(MainCamera().WarmUp(Cache(), false));
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_LT(Redrawn(), SCREEN);
+}
+
+TEST_F(LayerCacheTest, AViewThatChangedSinceItsWarmUpIsDrawnDirectlyAtItsFirstFrame) {
+    ASSERT_TRUE(MainCamera().WarmUp(Cache(), false));
+    MainCamera().SetOrthographicSize(37.0f);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
+}
+
 TEST_F(LayerCacheTest, AMovingViewHasOnlyWhatItUncoversDrawn) {
     Settle();
     // Within the margin nothing is drawn anew; beyond it, the strip uncovered.
