@@ -15,7 +15,7 @@ using StringUtility::IsNullOrWhiteSpace;
 using StringUtility::Trim;
 
 struct Line {
-    enum class Kind { Text, Open, Close };
+    enum class Kind { TEXT, OPEN, CLOSE };
 
     Kind kind;
     /// The text, or the name of the scope that opens.
@@ -43,10 +43,10 @@ size_t FindBrace(std::string_view text) {
 
 /// A brace alone on its line opens the scope that the line before it names.
 std::string TakeScopeName(std::vector<Line>& lines) {
-    while (!lines.empty() && lines.back().kind == Line::Kind::Text && IsNullOrWhiteSpace(lines.back().text)) {
+    while (!lines.empty() && lines.back().kind == Line::Kind::TEXT && IsNullOrWhiteSpace(lines.back().text)) {
         lines.pop_back();
     }
-    if (lines.empty() || lines.back().kind != Line::Kind::Text) {
+    if (lines.empty() || lines.back().kind != Line::Kind::TEXT) {
         throw std::runtime_error("A \"{\" has no name before it.");
     }
     std::string name(Strings::Trim(lines.back().text));
@@ -59,17 +59,17 @@ void SplitAtBraces(std::string_view piece, std::vector<Line>& lines) {
         const std::string before(piece.substr(0, brace));
         if (piece[brace] == '{') {
             std::string name = IsNullOrWhiteSpace(before) ? TakeScopeName(lines) : std::string(Trim(before, " "));
-            lines.push_back({Line::Kind::Open, std::move(name)});
+            lines.push_back({Line::Kind::OPEN, std::move(name)});
         } else {
             if (!IsNullOrWhiteSpace(before)) {
-                lines.push_back({Line::Kind::Text, before});
+                lines.push_back({Line::Kind::TEXT, before});
             }
-            lines.push_back({Line::Kind::Close});
+            lines.push_back({Line::Kind::CLOSE});
         }
         piece.remove_prefix(brace + 1);
     }
     if (!IsNullOrWhiteSpace(piece)) {
-        lines.push_back({Line::Kind::Text, std::string(piece)});
+        lines.push_back({Line::Kind::TEXT, std::string(piece)});
     }
 }
 
@@ -80,7 +80,7 @@ std::vector<Line> SplitLines(std::string_view text) {
         if (FindBrace(piece) != std::string_view::npos) {
             SplitAtBraces(piece, lines);
         } else if (Strings::Trim(piece) != GradleFile::GENERATED_MARKER) {
-            lines.push_back({Line::Kind::Text, std::string(piece)});
+            lines.push_back({Line::Kind::TEXT, std::string(piece)});
         }
     }
     return lines;
@@ -93,11 +93,11 @@ NodeList ParseNodes(std::string_view text) {
         open.empty() ? nodes.push_back(node) : open.back()->AppendNode(node);
     };
     for (const auto& [kind, line] : SplitLines(text)) {
-        if (kind == Line::Kind::Open) {
+        if (kind == Line::Kind::OPEN) {
             const auto scope = std::make_shared<ScopeNode>(line);
             append(scope);
             open.push_back(scope);
-        } else if (kind == Line::Kind::Close) {
+        } else if (kind == Line::Kind::CLOSE) {
             if (open.empty()) {
                 throw std::runtime_error("A \"}\" closes no scope.");
             }

@@ -51,7 +51,7 @@ struct MovieSettings {
                                             false, false, false, false, false, true,  true};
     float delaySeconds = 0.0f;
     float volume = 1.0f;
-    DesktopMoviePlayer::eScale scale = DesktopMoviePlayer::eScale::None;
+    DesktopMoviePlayer::eScale scale = DesktopMoviePlayer::eScale::NONE;
     std::string callbackObjectName;
     Ref<DesktopMoviePlayer> shown;
 };
@@ -81,15 +81,15 @@ Vector2 Fit(DesktopMoviePlayer::eScale scale, Vector2 picture, Vector2 view, flo
     using enum DesktopMoviePlayer::eScale;
     const float pictureRatio = picture.x / picture.y;
     switch (scale) {
-    case None:
+    case NONE:
         return picture * unitsPerPixel;
-    case FitHeight:
+    case FIT_HEIGHT:
         return {view.y * pictureRatio, view.y};
-    case FitWidth:
+    case FIT_WIDTH:
         return {view.x, view.x / pictureRatio};
-    case FullScreen:
+    case FULL_SCREEN:
         return view;
-    case FitBest:
+    case FIT_BEST:
         break;
     }
     return pictureRatio > view.x / view.y ? Vector2(view.x, view.x / pictureRatio)

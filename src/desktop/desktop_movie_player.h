@@ -17,7 +17,7 @@ struct Touch;
 class DesktopMoviePlayer : public Component {
 public:
     /// How the picture is fitted to the screen: the numbers the game sends.
-    enum class eScale { None = 0, FitBest = 1, FitHeight = 2, FitWidth = 3, FullScreen = 4 };
+    enum class eScale { NONE = 0, FIT_BEST = 1, FIT_HEIGHT = 2, FIT_WIDTH = 3, FULL_SCREEN = 4 };
 
     /// Answers the movie player's plug-in calls.
     static void Install();

@@ -14,7 +14,7 @@ public:
     void Start(std::string listener) {
         m_Listener = std::move(listener);
         m_WasReachable.reset();
-        FramePhase(eFramePhase::EndOfFrame).Add(this, &Watcher::LookIfDue);
+        FramePhase(eFramePhase::END_OF_FRAME).Add(this, &Watcher::LookIfDue);
         Look();
     }
 

@@ -21,11 +21,11 @@ public:
 
     void Describe(Fields& fields) override;
 
-    virtual void ToggleTray();
+    void ToggleTray();
     virtual void CloseTray() = 0;
     virtual void OpenTray() = 0;
-    virtual void BlockTouch();
-    virtual void UnblockTouch();
+    void BlockTouch();
+    void UnblockTouch();
     /// Shows the tab's list and opens the tray.
     void SelectTab(int tabIndex);
 
@@ -38,8 +38,8 @@ protected:
     void OnDestroy() override;
 
     virtual void OnPanelAnimationCompleted(bool isHidden) = 0;
-    virtual void OnTabSelected(int tabIndex);
-    virtual void UnloadTabs();
+    void OnTabSelected(int tabIndex);
+    void UnloadTabs();
     /// The keeper of the tray's lists; null while there is none.
     [[nodiscard]] virtual TrayListController* Lists() const = 0;
 

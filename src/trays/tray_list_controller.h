@@ -27,13 +27,13 @@ public:
     [[nodiscard]] ScrollTouchController* GetScrollTouchController() const { return m_ScrollTouchController; }
     [[nodiscard]] int ScrollDataIndex() const { return m_ScrollDataIndex; }
 
-    virtual void SetScrollData(int index) { LoadScrollData(index); }
+    void SetScrollData(int index) { LoadScrollData(index); }
     /// Without `active` the pictures under the object are drawn outside the tray's window too.
     virtual void RefreshAssetClipping(SceneObject* parentObject, bool active);
     /// Snaps the list to the first shown item of that id.
-    virtual void SetTopItem(const std::string& itemId);
+    void SetTopItem(const std::string& itemId);
     /// Whether the item's picture lies within the tray's window.
-    [[nodiscard]] virtual bool IsScrollDataVisible(const ScrollDataItem& item) const;
+    [[nodiscard]] bool IsScrollDataVisible(const ScrollDataItem& item) const;
     /// One of the items in the tray's window, picked at random; none while the list is empty or an item is
     /// highlighted.
     [[nodiscard]] const ScrollDataItem* RandomVisibleItem() const;
@@ -44,10 +44,10 @@ protected:
 
     virtual void LoadScrollData(int index) = 0;
     /// Destroys the list shown and its items.
-    virtual void UnloadScrollData();
+    void UnloadScrollData();
     /// Gives the item's picture the icon of its id from the atlas.
-    virtual void UpdateItem(ScrollDataItem& item, const AtlasPtr& atlas);
-    [[nodiscard]] virtual AtlasPtr LoadIconAtlas(const std::string& name) const;
+    void UpdateItem(ScrollDataItem& item, const AtlasPtr& atlas);
+    [[nodiscard]] AtlasPtr LoadIconAtlas(const std::string& name) const;
 
     /// Whether the item's picture is clipped to the window with the rest of the list.
     [[nodiscard]] virtual bool IsClipped(const ScrollDataItem& item) const { return true; }

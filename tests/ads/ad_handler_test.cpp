@@ -45,7 +45,7 @@ TEST_F(AdHandlerTest, ACycleAnswersItsRequestOnceWhenItsObjectGoes) {
     RunFrames(2);
     EXPECT_THAT(m_Answers->values, ElementsAre(false));
 
-    TestAdHandler::Script().cache = TestServiceScript::eCache::Restart;
+    TestAdHandler::Script().cache = TestServiceScript::eCache::RESTART;
     wrapper.HandlePreloadAdvertisement({Entry("a"), Entry("b")}, Recorder());
     RunFrames(40);
     // The walk goes back to the first entry ten times, then on to the next, and ends.

@@ -154,7 +154,7 @@ TEST_F(AdRulesTest, AttemptsPlayMinutesAndWatchedCountsSurviveARestart) {
 
 TEST_F(AdRulesTest, AServiceThatNeverAnswersTimesOutAndTheNextRequestRuns) {
     StartAds();
-    TestAdHandler::Script().cache = TestServiceScript::eCache::Silent;
+    TestAdHandler::Script().cache = TestServiceScript::eCache::SILENT;
     std::vector<std::string> results;
     AdvertisementHelper::OnPreloadResult().Add(
         Callback<bool, const std::string&>::Unowned([&results](bool success, const std::string& location) {
@@ -170,7 +170,7 @@ TEST_F(AdRulesTest, AServiceThatNeverAnswersTimesOutAndTheNextRequestRuns) {
     RunSeconds(1.5f);
     EXPECT_THAT(statuses, testing::Contains(Status::AD_CACHE_TIME_OUT));
     EXPECT_THAT(results, ElementsAre("Launch-"));
-    TestAdHandler::Script().cache = TestServiceScript::eCache::Succeed;
+    TestAdHandler::Script().cache = TestServiceScript::eCache::SUCCEED;
     RunSeconds(11.0f);
     EXPECT_THAT(results, ElementsAre("Launch-", "MainMenu-"));
     EXPECT_EQ(TestAdHandler::Script().cacheRequests, 2);

@@ -24,7 +24,7 @@ using AdEntry = Configurations::AdConfig::AdEntry;
 struct TestServiceScript {
     /// Answer a cache request at once with success, failure, or not at all.
     /// `Restart` reports a failure after which the walk starts again at the first entry.
-    enum class eCache { Succeed, Fail, Restart, Silent } cache = eCache::Succeed;
+    enum class eCache { SUCCEED, FAIL, RESTART, SILENT } cache = eCache::SUCCEED;
     /// Fail every display.
     bool failsDisplays = false;
     /// Put the ad on screen when it is asked to show.
@@ -70,12 +70,12 @@ private:
         Script().askedServices.push_back(ServiceName());
         if (Script().failingServices.contains(ServiceName())) {
             ThirdPartyCacheFailed("no fill");
-        } else if (Script().cache == TestServiceScript::eCache::Succeed) {
+        } else if (Script().cache == TestServiceScript::eCache::SUCCEED) {
             Script().cachedIds.insert(m_AdBeingProcessed.Id);
             CacheSuccess("");
-        } else if (Script().cache == TestServiceScript::eCache::Fail) {
+        } else if (Script().cache == TestServiceScript::eCache::FAIL) {
             ThirdPartyCacheFailed("no fill");
-        } else if (Script().cache == TestServiceScript::eCache::Restart) {
+        } else if (Script().cache == TestServiceScript::eCache::RESTART) {
             CacheFailed("try the next app");
         }
     }

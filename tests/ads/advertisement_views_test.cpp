@@ -137,7 +137,7 @@ TEST_F(AdvertisementViewsTest, TheIntroWaitsForItsAdUntilTheTimeOutAndOnlyWhileN
                                     {"Enabled", true},
                                     {"UnpaidFrequency", -1}});
     StartAds(HelperValues(), service);
-    TestAdHandler::Script().cache = TestServiceScript::eCache::Silent;
+    TestAdHandler::Script().cache = TestServiceScript::eCache::SILENT;
     Go("XML/AdsViewsFlow", "ADVERTISEMENT_INTRO_VIDEO");
     EXPECT_EQ(Top(), "AdvertisementIntro");
     EXPECT_EQ(TestAdHandler::Script().cacheRequests, 1);
@@ -163,27 +163,27 @@ TEST_F(AdvertisementViewsTest, TheBirthYearGateGoesOnOnceWhetherPassedFailedClos
     using OrvikStudios::AgeGates::AgeGate;
     using OrvikStudios::AgeGates::Challenges::SequenceChallenge;
     using OrvikStudios::AgeGates::Legacy::UI::LegacyAgeGateKeypad;
-    enum class eAnswer { Right, Wrong, Close, NotDue };
+    enum class eAnswer { RIGHT, WRONG, CLOSE, NOT_DUE };
     // The closing reports how the gate ended, though the gate's own result hooks have already moved on by then.
     const struct {
         eAnswer answer;
         bool passed;
         const char* closeReason;
-    } cases[] = {{eAnswer::Right, true, "Success"},
-                 {eAnswer::Wrong, false, "Failed"},
-                 {eAnswer::Close, false, "Closed"},
-                 {eAnswer::NotDue, true, "Closed"}};
+    } cases[] = {{eAnswer::RIGHT, true, "Success"},
+                 {eAnswer::WRONG, false, "Failed"},
+                 {eAnswer::CLOSE, false, "Closed"},
+                 {eAnswer::NOT_DUE, true, "Closed"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         Restart();
         Json helper = HelperValues();
-        helper["AdvertisementWarningEnabled"] = c.answer != eAnswer::NotDue;
+        helper["AdvertisementWarningEnabled"] = c.answer != eAnswer::NOT_DUE;
         StartAds(helper);
         RecordingService& telemetry = Telemetry();
         // The game's values show the gate itself, and a failed gate goes on.
         ConfigurationManager::Instance().Initialize();
         Go("XML/AdsViewsFlow", "ADVERTISEMENT_AGE_GATE");
-        if (c.answer == eAnswer::NotDue) {
+        if (c.answer == eAnswer::NOT_DUE) {
             EXPECT_EQ(Top(), "MainMenu");
         } else {
             ASSERT_EQ(Top(), "AdvertisementAgeGate");
@@ -193,13 +193,13 @@ TEST_F(AdvertisementViewsTest, TheBirthYearGateGoesOnOnceWhetherPassedFailedClos
             auto& keypad = dynamic_cast<LegacyAgeGateKeypad&>(*gate.Keypad());
             const std::string answer = dynamic_cast<SequenceChallenge&>(*gate.Challenge()).Answer();
             const std::string wrong = answer == "0000" ? "1111" : "0000";
-            if (c.answer == eAnswer::Close) {
+            if (c.answer == eAnswer::CLOSE) {
                 Finger(*this).Tap(At(*view.Owner().FindChild("Board/CloseButton")));
             } else {
                 // Counted before the first try: the last wrong one takes the gate away.
-                const int attempts = c.answer == eAnswer::Right ? 1 : gate.GetMaxRetryCount();
+                const int attempts = c.answer == eAnswer::RIGHT ? 1 : gate.GetMaxRetryCount();
                 for (int attempt = 0; attempt < attempts; ++attempt) {
-                    for (const char digit : c.answer == eAnswer::Right ? answer : wrong) {
+                    for (const char digit : c.answer == eAnswer::RIGHT ? answer : wrong) {
                         keypad.PressButton(digit - '0');
                     }
                     RunSeconds(1.2f);

@@ -44,8 +44,8 @@ until view WORLD_MAP_VIEW within 30
 wait 2
 )";
 
-constexpr eDiskError ERRORS_IN_TURN[] = {eDiskError::InputOutput, eDiskError::NoPermission, eDiskError::NoSpace,
-                                         eDiskError::ShortWrite};
+constexpr eDiskError ERRORS_IN_TURN[] = {eDiskError::INPUT_OUTPUT, eDiskError::NO_PERMISSION, eDiskError::NO_SPACE,
+                                         eDiskError::SHORT_WRITE};
 
 /// How many of the calls the sweep tries: every one for DISK_FAULT_SWEEP=all, every M-th from the K-th for K/M (so
 /// that a bench can share the sweep out), and otherwise a sample spread over the session.
@@ -123,7 +123,7 @@ TEST_F(DiskFaultSweepTest, AnyOneFileCallFailedLosesNothingButWhatItWasFor) {
     };
     const KeptProgress saved = ProgressIn(base);
     ASSERT_FALSE(saved.hearts.empty());
-    const Session sound = PlaySession(copy("sound"), 0, eDiskError::InputOutput);
+    const Session sound = PlaySession(copy("sound"), 0, eDiskError::INPUT_OUTPUT);
     ASSERT_THAT(sound.launches, testing::ElementsAre(testing::IsEmpty(), testing::IsEmpty()));
     ASSERT_GT(sound.callCount, 20);
     const auto started = std::chrono::steady_clock::now();

@@ -16,8 +16,8 @@ TEST(NumberText, EachStyleAllowsItsOwnForms) {
     using Invariant::NumberStyle;
     EXPECT_EQ(Invariant::TryParseInt(" (1,200.0) "), -1200);
     EXPECT_EQ(Invariant::TryParseInt("1.5"), std::nullopt);
-    EXPECT_EQ(Invariant::TryParseInt("1,200", NumberStyle::Integer), std::nullopt);
-    EXPECT_EQ(Invariant::TryParseFloat("5-", NumberStyle::Float), std::nullopt);
+    EXPECT_EQ(Invariant::TryParseInt("1,200", NumberStyle::INTEGER), std::nullopt);
+    EXPECT_EQ(Invariant::TryParseFloat("5-", NumberStyle::FLOAT), std::nullopt);
     for (const char* text : {"", ".", "nan", "inf", "0x10", "+-1", "1e99"}) {
         EXPECT_EQ(Invariant::TryParseFloat(text), std::nullopt) << text;
     }
@@ -43,10 +43,10 @@ TEST(TextExtensions, CaseAndComparisonFollowUnicode) {
     EXPECT_EQ(ToTitleCaseInvariant("éCLAIR wORLD"), "Éclair World");
     EXPECT_EQ(ToTitleCaseInvariant("mary-jane smith", U'-'), "Mary-Jane smith");
     EXPECT_TRUE(Contains("Cafe\u0301", "é"));
-    EXPECT_FALSE(Contains("Cafe\u0301", "é", StringComparison::Ordinal));
+    EXPECT_FALSE(Contains("Cafe\u0301", "é", StringComparison::ORDINAL));
     const std::string ends[] = {"x", "É"};
     EXPECT_FALSE(EndsWithAnyOf("café", ends));
-    EXPECT_TRUE(EndsWithAnyOf("café", ends, StringComparison::OrdinalIgnoreCase));
+    EXPECT_TRUE(EndsWithAnyOf("café", ends, StringComparison::ORDINAL_IGNORE_CASE));
     EXPECT_EQ(PathHelper::Combine("a/", "", "b", "c.json"), "a/b/c.json");
     EXPECT_EQ(PathHelper::Combine("a", "/b"), "/b");
 }

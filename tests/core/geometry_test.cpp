@@ -89,8 +89,8 @@ TEST_F(BezierPaths, SpacesItsPointsByItsRule) {
 TEST_F(BezierPaths, IsSampledByLength) {
     const BezierPath& path = Straight("");
     EXPECT_NEAR(path.Length(), 29.7f, 0.001f);
-    EXPECT_NEAR(path.GetPointOnPath(0.5f, Space::Self).x, 14.85f, 0.001f);
-    EXPECT_EQ(path.GetPointOnPath(1.0f, Space::World), Vector3(30, 50, 0));
+    EXPECT_NEAR(path.GetPointOnPath(0.5f, Space::SELF).x, 14.85f, 0.001f);
+    EXPECT_EQ(path.GetPointOnPath(1.0f, Space::WORLD), Vector3(30, 50, 0));
     EXPECT_NEAR(path.GetNearestPoint({7.4f, 60, 0}), 0.25f, 0.001f);
     EXPECT_NEAR(path.GetPointDistance(0.505f), 14.85f, 0.01f);
 }
@@ -98,7 +98,7 @@ TEST_F(BezierPaths, IsSampledByLength) {
 TEST_F(BezierPaths, EditingKeepsItsShape) {
     auto& path = SpawnWith<BezierPath>();
     const Vector3 ends[] = {{0, 0, 0}, {2, 0, 0}};
-    path.GenerateFourPointBezier(ends, 3.0f, Space::Self);
+    path.GenerateFourPointBezier(ends, 3.0f, Space::SELF);
     EXPECT_NEAR(glm::distance(path.Points()[1], Vector3(2.0f / 3, 2, 0)), 0.0f, 0.0001f);
 
     const float length = path.Length();

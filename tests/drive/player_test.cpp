@@ -47,7 +47,7 @@ protected:
         Player player(options, output);
         player.Launch("Yard");
         m_Touches.clear();
-        FramePhase(eFramePhase::Update).Add(Callback<>::Unowned([this] { NoteTouches(); }));
+        FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([this] { NoteTouches(); }));
         m_HasPassed = player.Play(Parse(text));
         m_Stats = nlohmann::json::parse(player.Stats().ToJson());
         return output.str();

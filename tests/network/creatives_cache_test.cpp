@@ -152,8 +152,8 @@ TEST_F(CreativesCacheTest, AMaskLoadsAlphaOnlyAndOtherPicturesIn16BitsUnlessThey
     seeThrough.SetPixel(0, 0, {200, 100, 50, 128});
     const std::filesystem::path folder = Folders::PersistentData() / "prod";
     const std::vector<std::tuple<std::string, const Image*, ePixelFormat>> cases = {
-        {"IconMask.png", &opaque, ePixelFormat::Alpha8},  {"ICON_MASK.png", &seeThrough, ePixelFormat::Alpha8},
-        {"mask/icon.png", &opaque, ePixelFormat::Alpha8}, {"icon.png", &opaque, ePixelFormat::RGB565},
+        {"IconMask.png", &opaque, ePixelFormat::ALPHA8},  {"ICON_MASK.png", &seeThrough, ePixelFormat::ALPHA8},
+        {"mask/icon.png", &opaque, ePixelFormat::ALPHA8}, {"icon.png", &opaque, ePixelFormat::RGB565},
         {"logo.png", &seeThrough, ePixelFormat::RGBA32},  {"missing.png", nullptr, ePixelFormat::RGB565},
     };
     for (const auto& [name, picture, format] : cases) {

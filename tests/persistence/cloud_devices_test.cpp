@@ -24,11 +24,11 @@ struct Mischief {
 };
 
 constexpr Mischief MISCHIEFS[] = {
-    {eMischief::Garbage, 0, "unable to be deserialized"},
-    {eMischief::CutShort, 0, nullptr},
-    {eMischief::ErrorCode, 503, nullptr},
-    {eMischief::ErrorCode, 404, nullptr},
-    {eMischief::Slow, 3, nullptr},
+    {eMischief::GARBAGE, 0, "unable to be deserialized"},
+    {eMischief::CUT_SHORT, 0, nullptr},
+    {eMischief::ERROR_CODE, 503, nullptr},
+    {eMischief::ERROR_CODE, 404, nullptr},
+    {eMischief::SLOW, 3, nullptr},
 };
 
 } // namespace
@@ -132,7 +132,7 @@ TEST_F(CloudDevicesTest, HostileAnswersToUploadsLoseNothing) {
         RunPastBatchTime();
         EXPECT_EQ(Saves().Load("DataSaveKey", ""), progress) << index;
 
-        m_Accounts.SetMischief(eMischief::None);
+        m_Accounts.SetMischief(eMischief::NONE);
         Launch();
         Exchange();
         RunPastBatchTime();
@@ -152,7 +152,7 @@ TEST_F(CloudDevicesTest, HostileAnswersToANewDevicesReadLoseNothing) {
         RunPastBatchTime();
         EXPECT_EQ(m_Accounts.StoredText(PLAYER, "Progress", "DataSaveKey"), METER_AT_THREE) << index;
 
-        m_Accounts.SetMischief(eMischief::None);
+        m_Accounts.SetMischief(eMischief::NONE);
         Launch();
         Exchange();
         RunPastBatchTime();

@@ -187,7 +187,7 @@ TEST_F(SaveManagerTest, WithBothFilesEditedSecureKeysUseEncryptedPreferences) {
 TEST_F(SaveManagerTest, ASaveFileTheDiskWillNotGiveComesFromItsBackupOrIsLeftAsItIs) {
     QuitWith42Coins();
     Restart();
-    DiskFaults::Current().FailFile(SaveFile(".ssf"), eDiskError::NoPermission, "open");
+    DiskFaults::Current().FailFile(SaveFile(".ssf"), eDiskError::NO_PERMISSION, "open");
     EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
     EXPECT_TRUE(TakeError("could not be read (Permission denied); the game goes on from its backup"));
 
@@ -195,8 +195,8 @@ TEST_F(SaveManagerTest, ASaveFileTheDiskWillNotGiveComesFromItsBackupOrIsLeftAsI
     Quit();
     const std::string kept = Files::ReadBytes(SaveFile(".ssf"));
     Restart();
-    DiskFaults::Current().FailFile(SaveFile(".ssf"), eDiskError::InputOutput, "read");
-    DiskFaults::Current().FailFile(SaveFile(".ssfbackup"), eDiskError::InputOutput, "read");
+    DiskFaults::Current().FailFile(SaveFile(".ssf"), eDiskError::INPUT_OUTPUT, "read");
+    DiskFaults::Current().FailFile(SaveFile(".ssfbackup"), eDiskError::INPUT_OUTPUT, "read");
     WithSecureCoins().Save("Coins", 5);
     Saves().Save();
     Saves().AwaitWrites();
@@ -285,14 +285,14 @@ TEST_F(SaveManagerTest, ALegacyFileTheDiskWillNotGiveIsKeptAndItsExternalCopyRea
     QuitWith42Coins();
     Files::Write(SaveFile(".osesf"), R"({"Coins": 7})");
     Restart();
-    DiskFaults::Current().FailFile(SaveFile(".osesf"), eDiskError::InputOutput, "read");
+    DiskFaults::Current().FailFile(SaveFile(".osesf"), eDiskError::INPUT_OUTPUT, "read");
     EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 42);
     Quit();
     EXPECT_TRUE(Files::Exists(SaveFile(".osesf")));
 
     Files::Write(SaveFile(".osesf", "shared/files"), R"({"Coins": 8})");
     Restart();
-    DiskFaults::Current().FailFile(SaveFile(".osesf"), eDiskError::InputOutput, "read");
+    DiskFaults::Current().FailFile(SaveFile(".osesf"), eDiskError::INPUT_OUTPUT, "read");
     EXPECT_EQ(WithSecureCoins().Load("Coins", 0), 8);
     EXPECT_FALSE(Files::Exists(SaveFile(".osesf", "shared/files")));
     EXPECT_TRUE(Files::Exists(SaveFile(".osesf")));

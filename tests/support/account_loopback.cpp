@@ -106,7 +106,7 @@ std::optional<std::string> AccountLoopback::Owner(const std::string& publicId, c
 }
 
 LoopbackServer::Reply AccountLoopback::Misbehave(LoopbackServer::Reply reply) const {
-    eMischief mischief = eMischief::None;
+    eMischief mischief = eMischief::NONE;
     int value = 0;
     {
         const std::scoped_lock lock(m_Mutex);
@@ -114,19 +114,19 @@ LoopbackServer::Reply AccountLoopback::Misbehave(LoopbackServer::Reply reply) co
         value = m_MischiefValue;
     }
     switch (mischief) {
-    case eMischief::None:
+    case eMischief::NONE:
         break;
-    case eMischief::Garbage:
+    case eMischief::GARBAGE:
         reply.body = "\x1f\x8b garbage { \"TableName\": ";
         break;
-    case eMischief::CutShort:
+    case eMischief::CUT_SHORT:
         // The connection closes when half of what was announced has come.
         reply.headers["Content-Length"] = std::to_string(reply.body.size() * 2 + 2);
         break;
-    case eMischief::ErrorCode:
+    case eMischief::ERROR_CODE:
         reply = {"", value};
         break;
-    case eMischief::Slow:
+    case eMischief::SLOW:
         std::this_thread::sleep_for(std::chrono::seconds(value));
         break;
     }

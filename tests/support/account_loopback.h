@@ -16,7 +16,7 @@ class AccountLoopback {
 public:
     using Json = nlohmann::json;
 
-    enum class eMischief { None, Garbage, CutShort, ErrorCode, Slow };
+    enum class eMischief { NONE, GARBAGE, CUT_SHORT, ERROR_CODE, SLOW };
 
     /// Answers a request of the cloud's protocol; called on the server's thread.
     LoopbackServer::Reply Answer(const LoopbackServer::Request& request);
@@ -46,6 +46,6 @@ private:
     std::map<std::string, std::string> m_Pairs;
     std::map<std::string, int> m_Requests;
     int m_IdsHandedOut = 0;
-    eMischief m_Mischief = eMischief::None;
+    eMischief m_Mischief = eMischief::NONE;
     int m_MischiefValue = 0;
 };

@@ -122,21 +122,21 @@ std::optional<eHostileAnswer> HostileAnswer::Named(std::string_view name) {
 LoopbackServer::Reply HostileAnswer::Make(eHostileAnswer kind, const std::string& redirect, const HostileSizes& sizes) {
     constexpr std::size_t GARBAGE_BYTES = 3000;
     switch (kind) {
-    case eHostileAnswer::Garbage:
+    case eHostileAnswer::GARBAGE:
         return {.body = Garbage(GARBAGE_BYTES)};
-    case eHostileAnswer::CutShort:
+    case eHostileAnswer::CUT_SHORT:
         return {.stream = Halve(Garbage(GARBAGE_BYTES)), .streamLength = 2 * GARBAGE_BYTES};
-    case eHostileAnswer::Slow:
+    case eHostileAnswer::SLOW:
         return {.stream = Trickle(sizes.slowSeconds)};
-    case eHostileAnswer::Huge:
+    case eHostileAnswer::HUGE:
         return {.stream = Endless(sizes.hugeBytes)};
-    case eHostileAnswer::Bomb:
+    case eHostileAnswer::BOMB:
         return {.body = Bomb(sizes.bombBytes),
                 // With a type that the server thinks worth packing, it would pack the bomb once more.
                 .headers = {{"Content-Encoding", "gzip"}}};
-    case eHostileAnswer::Redirect:
+    case eHostileAnswer::REDIRECT:
         return {.status = 302, .headers = {{"Location", redirect}}};
-    case eHostileAnswer::ErrorCode:
+    case eHostileAnswer::ERROR_CODE:
         return {.body = "<h1>Bad gateway</h1>", .status = 502};
     }
     return {};

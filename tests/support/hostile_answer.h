@@ -8,7 +8,7 @@
 #include "support/loopback_server.h"
 
 /// The ways a server answers badly, each of them tried in turn on every request the game makes.
-enum class eHostileAnswer { Garbage, CutShort, Slow, Huge, Bomb, Redirect, ErrorCode };
+enum class eHostileAnswer { GARBAGE, CUT_SHORT, SLOW, HUGE, BOMB, REDIRECT, ERROR_CODE };
 
 struct HostileSizes {
     /// A plain body, sent with no length given.
@@ -24,8 +24,8 @@ struct HostileSizes {
 class HostileAnswer {
 public:
     static constexpr eHostileAnswer ALL[] = {
-        eHostileAnswer::Garbage, eHostileAnswer::CutShort, eHostileAnswer::Slow,     eHostileAnswer::Huge,
-        eHostileAnswer::Bomb,    eHostileAnswer::Redirect, eHostileAnswer::ErrorCode};
+        eHostileAnswer::GARBAGE, eHostileAnswer::CUT_SHORT, eHostileAnswer::SLOW,      eHostileAnswer::HUGE,
+        eHostileAnswer::BOMB,    eHostileAnswer::REDIRECT,  eHostileAnswer::ERROR_CODE};
 
     /// One word, as the headless player takes it.
     static std::string_view Name(eHostileAnswer kind);

@@ -154,7 +154,7 @@ void NetworkLoopback::ServeEveryService() {
 }
 
 void NetworkLoopback::Misbehave(size_t number, eHostileAnswer kind, HostileSizes sizes) {
-    if (kind == eHostileAnswer::Bomb) {
+    if (kind == eHostileAnswer::BOMB) {
         // Packed now, since packing a large one takes the server seconds.
         HostileAnswer::Bomb(sizes.bombBytes);
     }
@@ -178,7 +178,7 @@ LoopbackServer::Reply NetworkLoopback::Answer(const LoopbackServer::Request& req
         Misbehaviour& bad = m_Misbehaviour;
         const bool isFirst = ++bad.answered == bad.number;
         // A redirect leads back to the very address, again and again, for longer than a client follows one.
-        const bool isLooping = bad.kind == eHostileAnswer::Redirect && bad.hops > 0 && bad.hops < MOST_HOPS &&
+        const bool isLooping = bad.kind == eHostileAnswer::REDIRECT && bad.hops > 0 && bad.hops < MOST_HOPS &&
                                bad.target == request.target;
         if (isFirst || isLooping) {
             bad.path = request.path;

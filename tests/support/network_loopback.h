@@ -79,7 +79,7 @@ private:
 
     struct Misbehaviour {
         size_t number = 0;
-        eHostileAnswer kind = eHostileAnswer::Garbage;
+        eHostileAnswer kind = eHostileAnswer::GARBAGE;
         HostileSizes sizes;
         size_t answered = 0;
         std::optional<std::string> path;

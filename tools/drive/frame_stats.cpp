@@ -94,8 +94,8 @@ double FrameStats::MostResidentMegabytes() const {
 
 void FrameStats::RunFrame(Application& app) {
     // Adding them again keeps each the last handler of its phase.
-    FramePhase(eFramePhase::Layout).Add(this, &FrameStats::OnLaidOut);
-    FramePhase(eFramePhase::Draw).Add(this, &FrameStats::OnDrawn);
+    FramePhase(eFramePhase::LAYOUT).Add(this, &FrameStats::OnLaidOut);
+    FramePhase(eFramePhase::DRAW).Add(this, &FrameStats::OnDrawn);
 
     const Clock::time_point start = Clock::now();
     const double cpuStart = ProcessCpuMilliseconds();

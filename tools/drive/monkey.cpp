@@ -10,7 +10,7 @@
 namespace Drive {
 namespace {
 
-enum class eWhim { Tap, Drag, Hold, Stir, SecondFinger, Pinch, Back, Look };
+enum class eWhim { TAP, DRAG, HOLD, STIR, SECOND_FINGER, PINCH, BACK, LOOK };
 constexpr double WHIM_WEIGHTS[] = {40, 25, 5, 5, 8, 3, 2, 12};
 
 constexpr float SHARE_AIMED = 0.85f;
@@ -50,30 +50,30 @@ void Monkey::DoSomething() {
     Finger& finger = m_Player.GetFinger();
 
     switch (static_cast<eWhim>(whims(m_Chance))) {
-    case eWhim::Tap:
+    case eWhim::TAP:
         finger.Tap(point);
         break;
-    case eWhim::Drag:
+    case eWhim::DRAG:
         finger.Drag(point, Aim(), seconds);
         break;
-    case eWhim::Hold:
+    case eWhim::HOLD:
         finger.Hold(point, seconds);
         break;
-    case eWhim::Stir:
+    case eWhim::STIR:
         Stir();
         break;
-    case eWhim::SecondFinger:
+    case eWhim::SECOND_FINGER:
         DragWithSecondFinger();
         break;
-    case eWhim::Pinch:
+    case eWhim::PINCH:
         finger.Pinch(point, WIDEST_REACH / 2.0f, Between(0.0f, WIDEST_REACH), seconds);
         break;
-    case eWhim::Back:
+    case eWhim::BACK:
         InputFeed::PressKey(eKey::Back);
         InputFeed::ReleaseKey(eKey::Back);
         m_Player.RunSeconds(seconds);
         break;
-    case eWhim::Look:
+    case eWhim::LOOK:
         m_Player.RunSeconds(seconds);
         break;
     }

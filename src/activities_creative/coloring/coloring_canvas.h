@@ -17,7 +17,7 @@ public:
     [[nodiscard]] Vector3 TouchPosition() const { return m_TouchPosition; }
 
     virtual void OnPastilleChanged(const ColoringStepScrollDataItem& pastille);
-    virtual void UpdateBrushType();
+    void UpdateBrushType();
 
     bool OnTouchBegan(const TouchEvent& evt) override;
     void OnTouchMoved(const TouchEvent& evt) override;

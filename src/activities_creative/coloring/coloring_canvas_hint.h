@@ -11,7 +11,7 @@ public:
     static constexpr const char* DEFAULT_MASK_LAYER = "Mask";
 
     virtual void StartHint();
-    virtual void StopHint();
+    void StopHint();
 
     void Describe(Fields& fields) override;
 
@@ -19,12 +19,12 @@ protected:
     void OnCreate() override;
     void OnUpdate() override;
 
-    virtual void InitMask();
-    virtual void FadeInHint();
-    virtual void FadeOutHint();
-    virtual void WaitingDone();
-    virtual void FadeInDone();
-    virtual void FadeOutDone();
+    void InitMask();
+    void FadeInHint();
+    void FadeOutHint();
+    void WaitingDone();
+    void FadeInDone();
+    void FadeOutDone();
 
 private:
     void SetAlpha(float alpha);

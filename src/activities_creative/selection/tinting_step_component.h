@@ -8,7 +8,7 @@ public:
     void OnColorChanged(const Color& color) override;
     [[nodiscard]] virtual Color SelectedColor() const { return m_SelectedColor; }
     /// Runs `OnColorChanged`.
-    virtual void SetSelectedColor(const Color& color) { OnColorChanged(color); }
+    void SetSelectedColor(const Color& color) { OnColorChanged(color); }
 
 protected:
     Color m_SelectedColor = Color::WHITE;

@@ -79,7 +79,7 @@ std::optional<Vector3> ReadVector(const XmlElement& element, std::array<const ch
     for (int axis = 0; axis < 3; ++axis) {
         const std::string* text = element.FindAttribute(names.at(axis));
         const std::optional<float> number =
-            text != nullptr ? Invariant::TryParseFloat(*text, Invariant::NumberStyle::Any) : std::nullopt;
+            text != nullptr ? Invariant::TryParseFloat(*text, Invariant::NumberStyle::ANY) : std::nullopt;
         if (!number) {
             return std::nullopt;
         }

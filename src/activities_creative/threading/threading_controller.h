@@ -33,7 +33,7 @@ public:
     virtual void OnThreadingLaceNotFull();
     virtual void HandleThreadingLaceEvent(int threadingLaceEvent);
     virtual void HandleThreadState(int threadingLaceState);
-    virtual Routine PlayThreadableObjectSlidingSFX(std::vector<AudioClipPtr> clips);
+    Routine PlayThreadableObjectSlidingSFX(std::vector<AudioClipPtr> clips);
     virtual void UnloadThreadController();
     virtual void SetMaxThreadableObjectWidth(float width);
 

@@ -41,13 +41,13 @@ protected:
     void ApplySelection(ItemContainer& itemContainer, SelectionStepComponent* anchor) override;
     [[nodiscard]] SelectionStepComponent* FindAvailableComponent() override;
 
-    virtual void PrepareCurrentBalloon();
-    virtual void OnInflationSucceeded();
-    virtual void OnInflationFailed();
-    virtual void OnBalloonReleasedOutsideZone();
-    virtual void OnBalloonLost();
-    virtual void OnBalloonSnappedToZone();
-    virtual void OnBouquetComplete();
+    void PrepareCurrentBalloon();
+    void OnInflationSucceeded();
+    void OnInflationFailed();
+    void OnBalloonReleasedOutsideZone();
+    void OnBalloonLost();
+    void OnBalloonSnappedToZone();
+    void OnBouquetComplete();
 
     Ref<BaseHintAnimation> m_DragHint;
     Ref<InflationMachine> m_InflationMachine;

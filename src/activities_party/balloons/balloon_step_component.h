@@ -32,10 +32,10 @@ public:
     /// Shows the design's pictures and hides the others'.
     void SetBalloon(const std::string& itemId);
 
-    virtual void UpdateInflatingAnimation(float ratio);
-    virtual void PlayBurstingAnimation();
-    virtual void PlayAppearAnimation();
-    virtual void Hide();
+    void UpdateInflatingAnimation(float ratio);
+    void PlayBurstingAnimation();
+    void PlayAppearAnimation();
+    void Hide();
 
     void OnNotify(ISubject& sender, const Boxed& args) override;
     void Describe(Fields& fields) override;
@@ -44,8 +44,8 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-    virtual void OnAppearCompleted();
-    virtual void OnBurstCompleted();
+    void OnAppearCompleted();
+    void OnBurstCompleted();
 
     Ref<BalloonAnimator> m_Animator;
     AudioClipPtr m_DeflatingSFX;

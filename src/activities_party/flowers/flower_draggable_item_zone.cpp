@@ -31,7 +31,7 @@ void FlowerDraggableItemZone::StartGlowAnimation() {
     Tween::Value(Owner(), MAX_ALPHA, MIN_ALPHA, HIGHLIGHT_GLOW_DURATION,
                  {this, &FlowerDraggableItemZone::UpdateGlowAnimation})
         .Eased(eEase::InOutSine)
-        .Looped(INFINITE_LOOPS, eTweenLoop::Yoyo);
+        .Looped(INFINITE_LOOPS, eTweenLoop::YOYO);
 }
 
 void FlowerDraggableItemZone::UpdateGlowAnimation(float alpha) {

@@ -39,14 +39,14 @@ protected:
     void OnUpdate() override;
     void OnStepFinish() override;
 
-    virtual void InitFlower(DraggableFlower& flower);
-    virtual void OnHintTimerComplete();
+    void InitFlower(DraggableFlower& flower);
+    void OnHintTimerComplete();
     virtual void OnFlowerDragEndedInZone(DraggableFlower& flower);
     virtual void OnFlowerDragEndedOutsideZone();
     virtual void OnFlowerDragStart();
     virtual void OnBasketFull();
     virtual void PlayPayoffSequence(const Callback<>& onComplete);
-    [[nodiscard]] virtual std::vector<StepInactivityObject*>
+    [[nodiscard]] std::vector<StepInactivityObject*>
     GetAllRelatedInactivityObject(const RequestItem& requestItem) const;
 
     Ref<Transform> m_BasketAnchor;

@@ -17,7 +17,7 @@ public:
     [[nodiscard]] int SelectionCount(const std::string& instrument) const;
 
 protected:
-    virtual void PlayFeedbackVO();
+    void PlayFeedbackVO();
 
 private:
     static std::vector<std::string> FeedbackVOs();

@@ -73,41 +73,40 @@ public:
     ~AdWrapper() override;
 
     virtual void Initialize();
-    virtual void ShowAd(const std::string& location, float reward, const ResultCallback& callback);
-    virtual void ShowInterstitial(const std::string& location, const std::string& locationPrefix, float reward,
-                                  int frequency, const ResultCallback& callback, bool ignoreTimers);
+    void ShowAd(const std::string& location, float reward, const ResultCallback& callback);
+    void ShowInterstitial(const std::string& location, const std::string& locationPrefix, float reward, int frequency,
+                          const ResultCallback& callback, bool ignoreTimers);
     virtual std::optional<bool> IsRewardAdLoaded(const AdEntry& entry) { return false; }
     virtual std::optional<bool> IsInterstitialLoaded(const AdEntry& entry) { return false; }
     virtual std::optional<bool> IsVideoAdLoaded(const AdEntry& entry) { return false; }
     virtual std::optional<bool> IsHubButtonAdLoaded(const AdEntry& entry) { return false; }
-    virtual eShowInterstitialResult CanShowInterstitial(const std::string& location, const std::string& locationPrefix,
-                                                        int frequency, bool ignoreTimers);
+    eShowInterstitialResult CanShowInterstitial(const std::string& location, const std::string& locationPrefix,
+                                                int frequency, bool ignoreTimers);
     /// `entries` comes back holding those that passed every rule.
-    virtual eShowInterstitialResult CanShowInterstitial(const std::string& location, const std::string& locationPrefix,
-                                                        std::vector<AdEntry>& entries, int frequency,
-                                                        bool ignoreTimers);
+    eShowInterstitialResult CanShowInterstitial(const std::string& location, const std::string& locationPrefix,
+                                                std::vector<AdEntry>& entries, int frequency, bool ignoreTimers);
     virtual bool IsAdsSDK() const { return true; }
-    virtual void LoadAdIdsForCache();
+    void LoadAdIdsForCache();
     /// Sets `m_CurrentAdHandler` to a fresh handler.
     virtual void CreateInstance() {}
-    virtual void RefreshCache();
-    virtual void LoadMasterKey();
-    virtual void CreateConfiguration();
-    virtual eSDKType GetSDKType() const { return IsAdsSDK() ? eSDKType::ThirdParty : eSDKType::CrossPromo; }
-    virtual std::optional<bool> IsRewardAdLoaded(const std::string& adUnit) { return std::nullopt; }
+    void RefreshCache();
+    void LoadMasterKey();
+    void CreateConfiguration();
+    eSDKType GetSDKType() const { return IsAdsSDK() ? eSDKType::ThirdParty : eSDKType::CrossPromo; }
+    std::optional<bool> IsRewardAdLoaded(const std::string& adUnit) { return std::nullopt; }
     virtual std::optional<bool> IsInterstitialLoaded(const std::string& adUnit) { return std::nullopt; }
-    virtual void OnWrapperLoaded();
-    virtual eShowInterstitialResult ServiceRules(eShowInterstitialResult previous, bool ignoreTimer);
-    virtual eShowInterstitialResult LocationRules(eShowInterstitialResult previous, const std::string& location,
-                                                  const std::string& locationPrefix, std::vector<AdEntry>& entries,
-                                                  int frequency);
+    void OnWrapperLoaded();
+    eShowInterstitialResult ServiceRules(eShowInterstitialResult previous, bool ignoreTimer);
+    eShowInterstitialResult LocationRules(eShowInterstitialResult previous, const std::string& location,
+                                          const std::string& locationPrefix, std::vector<AdEntry>& entries,
+                                          int frequency);
     virtual std::shared_ptr<DynamicConfiguration> GetWrapperConfiguration() { return nullptr; }
-    virtual void HandlePreloadAdvertisement(const std::vector<AdEntry>& entries, const ResultCallback& callback);
-    virtual void HandleAd(const std::vector<AdEntry>& entries, const ResultCallback& callback);
-    virtual bool IsValidSDKKey() const { return false; }
-    virtual bool TimerCheck(const AdEntry& entry) const;
-    virtual bool FrequencyCheck(const AdEntry& entry, int attemptFrequency, const std::string& location) const;
-    virtual void OnResponseReceivedFromServer(DynamicConfiguration& configuration);
+    void HandlePreloadAdvertisement(const std::vector<AdEntry>& entries, const ResultCallback& callback);
+    void HandleAd(const std::vector<AdEntry>& entries, const ResultCallback& callback);
+    bool IsValidSDKKey() const { return false; }
+    bool TimerCheck(const AdEntry& entry) const;
+    bool FrequencyCheck(const AdEntry& entry, int attemptFrequency, const std::string& location) const;
+    void OnResponseReceivedFromServer(DynamicConfiguration& configuration);
 
     void PreloadService(const ResultCallback& callback);
     void PreloadAdvertisement(const std::string& location, const std::string& locationPrefix, int frequency,

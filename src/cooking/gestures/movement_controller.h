@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] TouchController* GetTouchController() const;
     void SetTouchController(TouchController* controller);
-    virtual void SetIsActive(bool isActive);
+    void SetIsActive(bool isActive);
 
     /// It stays untouchable once there.
     virtual void MoveToAnchor(Vector3 target, bool cancelTouches);

@@ -35,7 +35,7 @@ void NtpClientRequest::Send() {
 void NtpClientRequest::Stop() {
     UpdateRunner::UpdateCallback().Remove(this, &NtpClientRequest::Update);
     m_IsRequestActive = false;
-    m_Outcome = eOutcome::Pending;
+    m_Outcome = eOutcome::PENDING;
     m_Timer.Stop();
     m_Lookup.reset();
     m_Socket.reset();
@@ -46,11 +46,11 @@ void NtpClientRequest::Update() {
         OnHostEntryReceived(*entry);
     }
     PollSocket();
-    if (m_Outcome == eOutcome::Pending) {
+    if (m_Outcome == eOutcome::PENDING) {
         m_Timer.Update();
     }
-    if (m_Outcome != eOutcome::Pending) {
-        const auto report = std::exchange(m_Outcome == eOutcome::Answered ? ResponseReceived : TimeoutElapsed, nullptr);
+    if (m_Outcome != eOutcome::PENDING) {
+        const auto report = std::exchange(m_Outcome == eOutcome::ANSWERED ? ResponseReceived : TimeoutElapsed, nullptr);
         Stop();
         report(*this);
     }
@@ -101,7 +101,7 @@ void NtpClientRequest::OnSocketReceive(std::string_view reply) {
         return;
     }
     m_Result = ToDateTime(timestamp);
-    m_Outcome = eOutcome::Answered;
+    m_Outcome = eOutcome::ANSWERED;
 }
 
 void NtpClientRequest::OnAttemptFailed() {
@@ -110,6 +110,6 @@ void NtpClientRequest::OnAttemptFailed() {
     if (++m_AttemptCount < AttemptCountMax) {
         BeginAttempt();
     } else {
-        m_Outcome = eOutcome::GaveUp;
+        m_Outcome = eOutcome::GAVE_UP;
     }
 }

@@ -25,7 +25,7 @@ public:
     Callback<NtpClientRequest&> TimeoutElapsed;
 
 private:
-    enum class eOutcome { Pending, Answered, GaveUp };
+    enum class eOutcome { PENDING, ANSWERED, GAVE_UP };
 
     void Update();
     void BeginAttempt();
@@ -43,6 +43,6 @@ private:
     std::optional<UdpSocket> m_Socket;
     int m_AttemptCount = 0;
     bool m_IsRequestActive = false;
-    eOutcome m_Outcome = eOutcome::Pending;
+    eOutcome m_Outcome = eOutcome::PENDING;
     DateTime m_Result;
 };

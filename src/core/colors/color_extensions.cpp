@@ -33,7 +33,7 @@ std::optional<Color> TryParse(std::string_view text) {
     }
     std::vector<float> channels;
     for (const std::string& part : Strings::Split(text, ',')) {
-        const std::optional<float> channel = Invariant::TryParseFloat(part, Invariant::NumberStyle::Float);
+        const std::optional<float> channel = Invariant::TryParseFloat(part, Invariant::NumberStyle::FLOAT);
         if (!channel) {
             return std::nullopt;
         }

@@ -52,7 +52,7 @@ std::string MissingProblem(const Files::Path& file) {
 class PictureWrites : public Referable {
 public:
     PictureWrites() {
-        FramePhase(eFramePhase::EndOfFrame).Add(this, &PictureWrites::Report);
+        FramePhase(eFramePhase::END_OF_FRAME).Add(this, &PictureWrites::Report);
         // A game in the background may be ended without a word.
         Application::Current().PauseChanged.Add(this, [this](bool isPaused) {
             if (isPaused) {

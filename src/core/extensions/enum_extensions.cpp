@@ -42,7 +42,7 @@ std::string AssetNameToEnum(std::string_view assetName) {
 }
 
 std::optional<int> TryParseValue(const EnumTable& table, std::string_view text, bool ignoreCase) {
-    if (const std::optional<int> number = Invariant::TryParseInt(text, Invariant::NumberStyle::Integer)) {
+    if (const std::optional<int> number = Invariant::TryParseInt(text, Invariant::NumberStyle::INTEGER)) {
         return number;
     }
     std::optional<int> combined;

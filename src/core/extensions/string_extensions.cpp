@@ -10,15 +10,15 @@ namespace {
 /// The form in which texts that are equal under `comparison` have the same bytes.
 std::string Comparable(std::string_view text, StringComparison comparison) {
     switch (comparison) {
-    case StringComparison::CurrentCulture:
-    case StringComparison::InvariantCulture:
+    case StringComparison::CURRENT_CULTURE:
+    case StringComparison::INVARIANT_CULTURE:
         return UnicodeText::Normalize(text);
-    case StringComparison::CurrentCultureIgnoreCase:
-    case StringComparison::InvariantCultureIgnoreCase:
+    case StringComparison::CURRENT_CULTURE_IGNORE_CASE:
+    case StringComparison::INVARIANT_CULTURE_IGNORE_CASE:
         return UnicodeText::Normalize(UnicodeText::FoldCase(text));
-    case StringComparison::Ordinal:
+    case StringComparison::ORDINAL:
         return std::string(text);
-    case StringComparison::OrdinalIgnoreCase:
+    case StringComparison::ORDINAL_IGNORE_CASE:
         return UnicodeText::FoldCase(text);
     }
     throw std::invalid_argument("comparison is not a member of StringComparison");

@@ -6,17 +6,17 @@
 
 /// The culture modes treat equivalent spellings of a character as equal; the ordinal ones compare bytes.
 enum class StringComparison {
-    CurrentCulture,
-    CurrentCultureIgnoreCase,
-    InvariantCulture,
-    InvariantCultureIgnoreCase,
-    Ordinal,
-    OrdinalIgnoreCase,
+    CURRENT_CULTURE,
+    CURRENT_CULTURE_IGNORE_CASE,
+    INVARIANT_CULTURE,
+    INVARIANT_CULTURE_IGNORE_CASE,
+    ORDINAL,
+    ORDINAL_IGNORE_CASE,
 };
 
 namespace StringExtensions {
 
-inline constexpr StringComparison DEFAULT_COMPARISON = StringComparison::InvariantCulture;
+inline constexpr StringComparison DEFAULT_COMPARISON = StringComparison::INVARIANT_CULTURE;
 
 bool StartsWithAnyOf(std::string_view text, std::span<const std::string> prefixes,
                      StringComparison comparison = DEFAULT_COMPARISON);

@@ -24,7 +24,7 @@ void ResetLocalValues(Transform& transform) {
 
 void FindChildrenByName(Transform& transform, std::vector<Transform*>& found, std::string_view name, bool ignoreCase) {
     const StringComparison comparison =
-        ignoreCase ? StringComparison::InvariantCultureIgnoreCase : StringComparison::InvariantCulture;
+        ignoreCase ? StringComparison::INVARIANT_CULTURE_IGNORE_CASE : StringComparison::INVARIANT_CULTURE;
     for (const SceneObject* object : transform.Owner().Subtree()) {
         if (StringExtensions::Contains(object->Name(), name, comparison)) {
             found.push_back(&object->GetTransform());

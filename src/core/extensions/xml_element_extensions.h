@@ -32,7 +32,7 @@ T TryParseAttribute(const XmlElement& element, std::string_view name, Parser par
 template <class T, class Parser>
 T TryParseNumberAttribute(const XmlElement& element, std::string_view name, Parser parser, T defaultValue) {
     const std::string text = TryParseAttribute(element, name);
-    return text.empty() ? defaultValue : parser(text, Invariant::NumberStyle::Any);
+    return text.empty() ? defaultValue : parser(text, Invariant::NumberStyle::ANY);
 }
 
 } // namespace XmlElementExtensions

@@ -75,7 +75,7 @@ Vector3 BezierPath::GetPointOnPath(float ratio, Space space) const {
         throw std::logic_error("The path has no points yet: call PreCalculatePoints first.");
     }
     const Vector3 point = LocalPointAt(ratio);
-    return space == Space::World ? GetTransform().PointToWorld(point) : point;
+    return space == Space::WORLD ? GetTransform().PointToWorld(point) : point;
 }
 
 float BezierPath::GetNearestPoint(Vector3 point, float ratioIncrement, Space space) const {
@@ -159,7 +159,7 @@ void BezierPath::Extend(float distance) {
         return;
     }
     const Vector3 offset(m_ExtendOffset, 0.0f, 0.0f);
-    const Vector3 anchor = GetPointOnPath(distance, Space::Self);
+    const Vector3 anchor = GetPointOnPath(distance, Space::SELF);
     m_Points.insert(m_Points.end() - 2, {anchor - offset, anchor, anchor + offset});
     OnPathUpdated();
 }
@@ -193,7 +193,7 @@ void BezierPath::GenerateFourPointBezier(std::span<const Vector3> nodes, float a
         Log::Warning("The node list has a valid count for a bezier curve; no node generation is required.");
         return;
     }
-    const Vector3 origin = space == Space::World ? GetTransform().Position() : Vector3(0.0f);
+    const Vector3 origin = space == Space::WORLD ? GetTransform().Position() : Vector3(0.0f);
     const Vector3 first = nodes.front() - origin;
     const Vector3 last = nodes.back() - origin;
     const Vector3 apex = nodes.size() == 2 ? WithY((first + last) * 0.5f, first.y + apexHeight) : nodes[1] - origin;

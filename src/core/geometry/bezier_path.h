@@ -6,7 +6,7 @@
 #include <functional>
 #include <span>
 
-enum class Space { World, Self };
+enum class Space { WORLD, SELF };
 
 /// A path of cubic segments that share their ends: 3k + 1 control points for k segments, in local space. The queries
 /// work on the path points, so call `PreCalculatePoints` first, and again after any edit.
@@ -47,10 +47,10 @@ public:
 
     virtual void PreCalculatePoints();
     /// The point at that share of the length. Throws when there are no path points.
-    virtual Vector3 GetPointOnPath(float ratio, Space space = Space::World) const;
+    virtual Vector3 GetPointOnPath(float ratio, Space space = Space::WORLD) const;
     /// The ratio of the nearest of the samples taken every `ratioIncrement`.
     virtual float GetNearestPoint(Vector3 point, float ratioIncrement = RATIO_INCREMENT,
-                                  Space space = Space::World) const;
+                                  Space space = Space::WORLD) const;
     /// The length in world space up to `ratio`, given the default increment.
     virtual float GetPointDistance(float ratio, float ratioIncrement = RATIO_INCREMENT) const;
     /// Between two control points. It leaves out each segment's last sample, so it falls a little short.
@@ -71,7 +71,7 @@ public:
     /// Removes the last segment, unless it is the only one.
     void Reduce();
     /// Makes the path one arch: from two nodes with the apex that high above the first, or through three.
-    void GenerateFourPointBezier(std::span<const Vector3> nodes, float apexHeight, Space space = Space::World);
+    void GenerateFourPointBezier(std::span<const Vector3> nodes, float apexHeight, Space space = Space::WORLD);
     void OnBezierFinishedUpdatedInEditor() { m_OnBezierUpdated(); }
 
     // The three spacing rules. None produces the path's two ends.

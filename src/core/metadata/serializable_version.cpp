@@ -14,7 +14,7 @@ constexpr size_t MOST_NUMBERS = 4;
 std::vector<int> ReadNumbers(std::string_view text) {
     std::vector<int> numbers;
     for (const std::string& piece : Strings::Split(text, '.')) {
-        const std::optional<int> number = Invariant::TryParseInt(piece, Invariant::NumberStyle::Integer);
+        const std::optional<int> number = Invariant::TryParseInt(piece, Invariant::NumberStyle::INTEGER);
         if (!number || *number < 0) {
             return {};
         }

@@ -13,7 +13,7 @@ std::optional<VersionNumber> VersionNumber::Parse(std::string_view text) {
     VersionNumber version;
     version.m_Numbers.clear();
     for (const std::string& piece : pieces) {
-        const std::optional<int> number = Invariant::TryParseInt(piece, Invariant::NumberStyle::Integer);
+        const std::optional<int> number = Invariant::TryParseInt(piece, Invariant::NumberStyle::INTEGER);
         if (!number || *number < 0) {
             return std::nullopt;
         }

@@ -13,5 +13,5 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    virtual void RegisterSubjectsList();
+    void RegisterSubjectsList();
 };

@@ -45,7 +45,7 @@ protected:
     void OnUpdate() override;
 
     /// The container, and each copy made without a template. A pool on a canvas gives them a rectangle.
-    virtual SceneObject& CreateBareObject(std::string name);
+    SceneObject& CreateBareObject(std::string name);
 
 private:
     Instance MakeCopy();

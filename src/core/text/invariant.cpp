@@ -32,7 +32,7 @@ bool StripSign(std::string_view& text, NumberStyle style) {
         text.remove_prefix(1);
         return first == '-';
     }
-    if (style != NumberStyle::Any) {
+    if (style != NumberStyle::ANY) {
         return false;
     }
     if (const char last = text.back(); IsSign(last)) {
@@ -60,7 +60,7 @@ std::optional<double> ReadNumber(std::string_view text, NumberStyle style) {
     if (body.empty() || !(IsDigit(body.front()) || body.front() == '.')) {
         return std::nullopt;
     }
-    if (style == NumberStyle::Integer && body.find_first_not_of("0123456789") != std::string_view::npos) {
+    if (style == NumberStyle::INTEGER && body.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
 

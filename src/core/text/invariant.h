@@ -9,22 +9,22 @@ namespace Invariant {
 
 /// What a number's text may hold besides digits, a leading sign and surrounding white space.
 enum class NumberStyle {
-    Integer, ///< nothing more
-    Float,   ///< thousands commas, a decimal point, an exponent
-    Any,     ///< as Float, and a trailing sign or parentheses for a negative number
+    INTEGER, ///< nothing more
+    FLOAT,   ///< thousands commas, a decimal point, an exponent
+    ANY,     ///< as Float, and a trailing sign or parentheses for a negative number
 };
 
-std::optional<double> TryParseDouble(std::string_view text, NumberStyle style = NumberStyle::Any);
-std::optional<float> TryParseFloat(std::string_view text, NumberStyle style = NumberStyle::Any);
+std::optional<double> TryParseDouble(std::string_view text, NumberStyle style = NumberStyle::ANY);
+std::optional<float> TryParseFloat(std::string_view text, NumberStyle style = NumberStyle::ANY);
 /// A fraction must be zero: "3.0" reads, "3.5" does not.
-std::optional<int> TryParseInt(std::string_view text, NumberStyle style = NumberStyle::Any);
+std::optional<int> TryParseInt(std::string_view text, NumberStyle style = NumberStyle::ANY);
 /// "True" or "False" in any letter case.
 std::optional<bool> TryParseBool(std::string_view text);
 
 // These throw FormatError, or std::overflow_error for a number that does not fit.
-double ParseDouble(std::string_view text, NumberStyle style = NumberStyle::Any);
-float ParseFloat(std::string_view text, NumberStyle style = NumberStyle::Any);
-int ParseInt(std::string_view text, NumberStyle style = NumberStyle::Any);
+double ParseDouble(std::string_view text, NumberStyle style = NumberStyle::ANY);
+float ParseFloat(std::string_view text, NumberStyle style = NumberStyle::ANY);
+int ParseInt(std::string_view text, NumberStyle style = NumberStyle::ANY);
 bool ParseBool(std::string_view text);
 
 /// "True" or "False".

@@ -16,7 +16,7 @@ bool ToBool(const Boxed& value) {
 
 int ToInt(const Boxed& value) {
     if (const std::string* text = value.TryAs<std::string>()) {
-        return Invariant::ParseInt(*text, NumberStyle::Integer);
+        return Invariant::ParseInt(*text, NumberStyle::INTEGER);
     }
     const double rounded = std::nearbyint(value.Number());
     const bool fits = rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max();
@@ -28,12 +28,12 @@ int ToInt(const Boxed& value) {
 
 float ToFloat(const Boxed& value) {
     const std::string* text = value.TryAs<std::string>();
-    return text ? Invariant::ParseFloat(*text, NumberStyle::Float) : static_cast<float>(value.Number());
+    return text ? Invariant::ParseFloat(*text, NumberStyle::FLOAT) : static_cast<float>(value.Number());
 }
 
 double ToDouble(const Boxed& value) {
     const std::string* text = value.TryAs<std::string>();
-    return text ? Invariant::ParseDouble(*text, NumberStyle::Float) : value.Number();
+    return text ? Invariant::ParseDouble(*text, NumberStyle::FLOAT) : value.Number();
 }
 
 std::string ToText(const Boxed& value) {

@@ -22,7 +22,7 @@ inline std::string GetIdentifier() {
 namespace LegacyWrappers {
 
 /// How soon a download wants its bytes; every download here runs alike.
-enum class eThreadPriority { Low, BelowNormal, Normal, High };
+enum class eThreadPriority { LOW, BELOW_NORMAL, NORMAL, HIGH };
 
 /// A download as one object: making it starts the request, and its owner polls it or awaits it in a routine. A request
 /// that failed is done too, and has an `error`.
@@ -77,7 +77,7 @@ public:
 
 private:
     std::shared_ptr<HttpTransfer> m_Request;
-    eThreadPriority m_ThreadPriority = eThreadPriority::Normal;
+    eThreadPriority m_ThreadPriority = eThreadPriority::NORMAL;
 };
 
 } // namespace LegacyWrappers

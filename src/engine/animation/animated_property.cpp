@@ -77,9 +77,9 @@ std::string_view AnimatedProperty::NameFor(std::string_view field) {
 
 AnimatedProperty::AnimatedProperty(SceneObject& object, std::string_view name) : m_Object(object), m_Name(name) {
     if (name == "active") {
-        m_Kind = eKind::Active;
+        m_Kind = eKind::ACTIVE;
     } else if (FindPoseField(name) != nullptr) {
-        m_Kind = name == "position" ? eKind::Position : (name == "rotation" ? eKind::Rotation : eKind::Scale);
+        m_Kind = name == "position" ? eKind::POSITION : (name == "rotation" ? eKind::ROTATION : eKind::SCALE);
         m_Width = POSE_WIDTH;
     } else {
         FindField(name);
@@ -106,7 +106,7 @@ void AnimatedProperty::FindField(std::string_view name) {
     if (!m_Component) {
         throw std::invalid_argument(fmt::format("\"{}\" has no field \"{}\"", m_Object->Name(), name));
     }
-    m_Kind = isEnabledFlag ? eKind::Enabled : eKind::Field;
+    m_Kind = isEnabledFlag ? eKind::ENABLED : eKind::FIELD;
     m_Width = WidthOf(m_Field);
 }
 
@@ -138,7 +138,7 @@ void AnimatedProperty::RefreshRest() {
 void AnimatedProperty::Write(Vector4 numbers, Span span, bool isRelative) {
     Vector4 result = Numbers();
     for (int index = span.first; index < span.first + span.count; ++index) {
-        const float relative = m_Kind == eKind::Scale ? m_Rest[index] * numbers[index] : m_Rest[index] + numbers[index];
+        const float relative = m_Kind == eKind::SCALE ? m_Rest[index] * numbers[index] : m_Rest[index] + numbers[index];
         result[index] = isRelative ? relative : numbers[index];
     }
     SetNumbers(result);
@@ -150,9 +150,9 @@ void AnimatedProperty::Write(Vector4 numbers, Span span, bool isRelative) {
 }
 
 void AnimatedProperty::WriteText(const std::string& text) {
-    if (m_Kind == eKind::Active) {
+    if (m_Kind == eKind::ACTIVE) {
         m_Object->SetActive(Parsed<bool>(text));
-    } else if (m_Kind == eKind::Enabled) {
+    } else if (m_Kind == eKind::ENABLED) {
         m_Component->SetEnabled(Parsed<bool>(text));
     } else {
         m_Field.SetFromText(text);
@@ -172,11 +172,11 @@ void AnimatedProperty::ReturnToRest(Span span) {
 Vector4 AnimatedProperty::Numbers() const {
     const Transform& transform = m_Object->GetTransform();
     switch (m_Kind) {
-    case eKind::Position:
+    case eKind::POSITION:
         return {transform.LocalPosition(), 0.0f};
-    case eKind::Rotation:
+    case eKind::ROTATION:
         return {transform.LocalEulerAngles(), 0.0f};
-    case eKind::Scale:
+    case eKind::SCALE:
         return {transform.LocalScale(), 0.0f};
     default:
         break;
@@ -196,11 +196,11 @@ Vector4 AnimatedProperty::Numbers() const {
 
 void AnimatedProperty::SetNumbers(Vector4 numbers) {
     Transform& transform = m_Object->GetTransform();
-    if (m_Kind == eKind::Position) {
+    if (m_Kind == eKind::POSITION) {
         transform.SetLocalPosition(numbers);
-    } else if (m_Kind == eKind::Rotation) {
+    } else if (m_Kind == eKind::ROTATION) {
         transform.SetLocalEulerAngles(numbers);
-    } else if (m_Kind == eKind::Scale) {
+    } else if (m_Kind == eKind::SCALE) {
         transform.SetLocalScale(numbers);
     } else if (numbers != Numbers()) {
         if (int* whole = m_Field.As<int>()) {
@@ -213,7 +213,7 @@ void AnimatedProperty::SetNumbers(Vector4 numbers) {
 }
 
 std::optional<std::string> AnimatedProperty::Text() const {
-    if (m_Kind == eKind::Active) {
+    if (m_Kind == eKind::ACTIVE) {
         return FlagText(m_Object->IsActiveSelf());
     }
     if (m_Field.address == nullptr) {

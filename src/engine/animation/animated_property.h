@@ -35,7 +35,7 @@ public:
     void ReturnToRest(Span span);
 
 private:
-    enum class eKind { Position, Rotation, Scale, Active, Enabled, Field };
+    enum class eKind { POSITION, ROTATION, SCALE, ACTIVE, ENABLED, FIELD };
 
     void FindField(std::string_view name);
     [[nodiscard]] Vector4 Numbers() const;
@@ -45,7 +45,7 @@ private:
 
     Ref<SceneObject> m_Object;
     std::string m_Name;
-    eKind m_Kind = eKind::Field;
+    eKind m_Kind = eKind::FIELD;
     int m_Width = 0;
     Ref<Component> m_Component;
     Field m_Field{};

@@ -46,14 +46,14 @@ void ClipPlayer::Describe(Fields& fields) {
 }
 
 void ClipPlayer::OnEnable() {
-    FramePhase(eFramePhase::Clips).Add(this, &ClipPlayer::Advance);
+    FramePhase(eFramePhase::CLIPS).Add(this, &ClipPlayer::Advance);
     if (m_Autoplay && !IsPlaying()) {
         Play();
     }
 }
 
 void ClipPlayer::OnDisable() {
-    FramePhase(eFramePhase::Clips).Remove(this, &ClipPlayer::Advance);
+    FramePhase(eFramePhase::CLIPS).Remove(this, &ClipPlayer::Advance);
     const bool wasDeactivated = IsEnabled();
     if (wasDeactivated) {
         Stop();

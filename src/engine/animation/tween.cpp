@@ -96,12 +96,12 @@ Tween Tween::RotateBy(Transform& target, Vector3 degrees, float seconds) {
 Tween Tween::Fade(Material& target, float alpha, float seconds, std::string property) {
     const Color color = Color::WHITE.WithAlpha(alpha);
     auto motion =
-        std::make_unique<MaterialMotion>(target, std::move(property), color, MaterialMotion::eChannels::Alpha);
+        std::make_unique<MaterialMotion>(target, std::move(property), color, MaterialMotion::eChannels::ALPHA);
     return {target, std::move(motion), seconds};
 }
 
 Tween Tween::Tint(Material& target, Color color, float seconds, std::string property) {
-    auto motion = std::make_unique<MaterialMotion>(target, std::move(property), color, MaterialMotion::eChannels::All);
+    auto motion = std::make_unique<MaterialMotion>(target, std::move(property), color, MaterialMotion::eChannels::ALL);
     return {target, std::move(motion), seconds};
 }
 

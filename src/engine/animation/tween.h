@@ -14,7 +14,7 @@ class Transform;
 class TweenMotion;
 struct TweenRun;
 
-enum class eTweenLoop { Restart, Yoyo };
+enum class eTweenLoop { RESTART, YOYO };
 
 /// A handle on a change over time. It runs from the moment it is made, whether or not the handle is kept:
 ///
@@ -68,7 +68,7 @@ public:
     Tween& Eased(eEase ease);
     Tween& Delayed(float seconds);
     /// `count` is the number of passes, or FOREVER.
-    Tween& Looped(int count, eTweenLoop kind = eTweenLoop::Restart);
+    Tween& Looped(int count, eTweenLoop kind = eTweenLoop::RESTART);
     /// What was given as seconds is a speed instead, in units or degrees a second.
     Tween& BySpeed();
     /// It ignores the time scale.

@@ -117,7 +117,7 @@ MaterialMotion::MaterialMotion(Material& material, std::string property, Color t
 float MaterialMotion::Begin() {
     m_From = m_Material->GetColor(m_Property);
     const Color change = m_To - m_From;
-    if (m_Channels == eChannels::Alpha) {
+    if (m_Channels == eChannels::ALPHA) {
         return std::abs(change.a);
     }
     return glm::length(Vector4(change.r, change.g, change.b, change.a));
@@ -126,5 +126,5 @@ float MaterialMotion::Begin() {
 void MaterialMotion::Apply(float progress) {
     const Color blended = Blend(m_From, m_To, progress);
     const Color current = m_Material->GetColor(m_Property);
-    m_Material->SetColor(m_Property, m_Channels == eChannels::Alpha ? current.WithAlpha(blended.a) : blended);
+    m_Material->SetColor(m_Property, m_Channels == eChannels::ALPHA ? current.WithAlpha(blended.a) : blended);
 }

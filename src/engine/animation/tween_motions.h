@@ -104,7 +104,7 @@ private:
 
 class MaterialMotion final : public TweenMotion {
 public:
-    enum class eChannels { Alpha, All };
+    enum class eChannels { ALPHA, ALL };
 
     MaterialMotion(Material& material, std::string property, Color to, eChannels channels);
 

@@ -19,7 +19,7 @@ float BeginMotion(TweenRun& run) {
 }
 
 void ShowPass(const TweenRun& run, int pass, float progress) {
-    const bool isBackwards = run.loop == eTweenLoop::Yoyo && pass % 2 == 1;
+    const bool isBackwards = run.loop == eTweenLoop::YOYO && pass % 2 == 1;
     run.motion->Apply(Ease(run.ease, isBackwards ? 1.0f - progress : progress));
     if (!run.IsDone()) {
         run.onUpdate();
@@ -57,7 +57,7 @@ void Step(TweenRun& run) {
 } // namespace
 
 TweenRunner::TweenRunner() {
-    FramePhase(eFramePhase::Tweens).Add(this, &TweenRunner::Advance);
+    FramePhase(eFramePhase::TWEENS).Add(this, &TweenRunner::Advance);
 }
 
 std::shared_ptr<TweenRun> TweenRunner::Add() {

@@ -17,7 +17,7 @@ struct TweenRun {
     eEase ease = eEase::Linear;
     float delay = 0.0f;
     int passes = 1;
-    eTweenLoop loop = eTweenLoop::Restart;
+    eTweenLoop loop = eTweenLoop::RESTART;
     bool isBySpeed = false;
     bool isRealTime = false;
     Callback<> onUpdate;

@@ -46,7 +46,7 @@ protected:
     /// Its fields have been read or copied.
     virtual void OnAfterLoad() {}
     /// Its fields are about to be copied.
-    virtual void OnBeforeStore() {}
+    void OnBeforeStore() {}
     /// It was loaded, made or copied.
     virtual void OnEnable() {}
     /// It is about to be unloaded, or the Application ends.

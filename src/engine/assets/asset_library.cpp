@@ -3,6 +3,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
+#include "engine/platform/system_heap.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/type_registry.h"
@@ -172,6 +173,7 @@ void AssetLibrary::UnloadBetweenScenes() {
     for (const auto& [key, asset] : m_Assets) {
         Guarded(key, [&] { asset->OnSceneLeft(); });
     }
+    SystemHeap::GiveBackFreed();
 }
 
 void AssetLibrary::DisableAll() {

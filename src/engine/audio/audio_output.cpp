@@ -16,7 +16,7 @@ AudioOutput::AudioOutput() : m_Mixer(std::make_shared<Mixer>()) {
             Log::Warning("There is no sound device; playing silently.");
         }
     }
-    FramePhase(eFramePhase::Audio).Add(this, &AudioOutput::FollowFrame);
+    FramePhase(eFramePhase::AUDIO).Add(this, &AudioOutput::FollowFrame);
 }
 
 AudioOutput::~AudioOutput() = default;

@@ -20,7 +20,7 @@ Microphone::Microphone() {
     if (!Application::Current().Options().isHeadless) {
         m_Input = MakeDeviceInput();
     }
-    FramePhase(eFramePhase::Input).Add(this, &Microphone::Capture);
+    FramePhase(eFramePhase::INPUT).Add(this, &Microphone::Capture);
 }
 
 Microphone::~Microphone() = default;

@@ -16,7 +16,7 @@ struct InputState : Referable {
         bool isDown;
     };
 
-    InputState() { FramePhase(eFramePhase::Input).Add(this, &InputState::BeginFrame); }
+    InputState() { FramePhase(eFramePhase::INPUT).Add(this, &InputState::BeginFrame); }
 
     void BeginFrame() {
         wheel.Feed(fingers, Time::UnscaledDelta());

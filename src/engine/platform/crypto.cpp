@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t RC2_BLOCK_BYTES = 8;
 constexpr std::size_t UUID_BYTES = 16;
 
-enum class eDirection { Decrypt = 0, Encrypt = 1 };
+enum class eDirection { DECRYPT = 0, ENCRYPT = 1 };
 
 template <class T, class Result>
 std::unique_ptr<T, Result (*)(T*)> Own(T* object, Result (*release)(T*)) {
@@ -141,11 +141,11 @@ std::string CertificatePublicKey(std::string_view certificate) {
 }
 
 std::string Rc2Encrypt(std::string_view key, std::string_view vector, std::string_view plain) {
-    return RunRc2(eDirection::Encrypt, key, vector, plain).value();
+    return RunRc2(eDirection::ENCRYPT, key, vector, plain).value();
 }
 
 std::optional<std::string> Rc2Decrypt(std::string_view key, std::string_view vector, std::string_view cipher) {
-    return RunRc2(eDirection::Decrypt, key, vector, cipher);
+    return RunRc2(eDirection::DECRYPT, key, vector, cipher);
 }
 
 std::string NewUuid() {

@@ -26,13 +26,13 @@ constexpr std::size_t IDENTIFIER_BYTES = 16;
 constexpr float USUAL_DESKTOP_DPI = 96.0f;
 
 constexpr std::pair<std::string_view, eSystemLanguage> LANGUAGES[] = {
-    {"ar", eSystemLanguage::Arabic},     {"da", eSystemLanguage::Danish},     {"de", eSystemLanguage::German},
-    {"en", eSystemLanguage::English},    {"es", eSystemLanguage::Spanish},    {"fi", eSystemLanguage::Finnish},
-    {"fr", eSystemLanguage::French},     {"id", eSystemLanguage::Indonesian}, {"it", eSystemLanguage::Italian},
-    {"ja", eSystemLanguage::Japanese},   {"ko", eSystemLanguage::Korean},     {"nb", eSystemLanguage::Norwegian},
-    {"nl", eSystemLanguage::Dutch},      {"no", eSystemLanguage::Norwegian},  {"pl", eSystemLanguage::Polish},
-    {"pt", eSystemLanguage::Portuguese}, {"ru", eSystemLanguage::Russian},    {"sv", eSystemLanguage::Swedish},
-    {"tr", eSystemLanguage::Turkish},
+    {"ar", eSystemLanguage::ARABIC},     {"da", eSystemLanguage::DANISH},     {"de", eSystemLanguage::GERMAN},
+    {"en", eSystemLanguage::ENGLISH},    {"es", eSystemLanguage::SPANISH},    {"fi", eSystemLanguage::FINNISH},
+    {"fr", eSystemLanguage::FRENCH},     {"id", eSystemLanguage::INDONESIAN}, {"it", eSystemLanguage::ITALIAN},
+    {"ja", eSystemLanguage::JAPANESE},   {"ko", eSystemLanguage::KOREAN},     {"nb", eSystemLanguage::NORWEGIAN},
+    {"nl", eSystemLanguage::DUTCH},      {"no", eSystemLanguage::NORWEGIAN},  {"pl", eSystemLanguage::POLISH},
+    {"pt", eSystemLanguage::PORTUGUESE}, {"ru", eSystemLanguage::RUSSIAN},    {"sv", eSystemLanguage::SWEDISH},
+    {"tr", eSystemLanguage::TURKISH},
 };
 
 std::string ReadOrEmpty(const Files::Path& file) {
@@ -145,12 +145,12 @@ struct MeasuredFacts {
 
 eSystemLanguage ChineseVariant(const std::string& locale, const std::string& region) {
     if (locale.ends_with("Hans")) {
-        return eSystemLanguage::ChineseSimplified;
+        return eSystemLanguage::CHINESE_SIMPLIFIED;
     }
     if (locale.ends_with("Hant") || region == "TW" || region == "HK" || region == "MO") {
-        return eSystemLanguage::ChineseTraditional;
+        return eSystemLanguage::CHINESE_TRADITIONAL;
     }
-    return region.empty() ? eSystemLanguage::Chinese : eSystemLanguage::ChineseSimplified;
+    return region.empty() ? eSystemLanguage::CHINESE : eSystemLanguage::CHINESE_SIMPLIFIED;
 }
 
 bool LeadsOutside(const ifaddrs& link) {
@@ -206,7 +206,7 @@ eSystemLanguage DeviceFacts::Language() const {
         return ChineseVariant(locale, RegionCode());
     }
     const auto* known = std::ranges::find(LANGUAGES, code, [](const auto& entry) { return entry.first; });
-    return known != std::end(LANGUAGES) ? known->second : eSystemLanguage::Unknown;
+    return known != std::end(LANGUAGES) ? known->second : eSystemLanguage::UNKNOWN;
 }
 
 eReachability DeviceFacts::NetworkReachability() const {

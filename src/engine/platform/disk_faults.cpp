@@ -7,10 +7,10 @@
 namespace {
 
 constexpr std::pair<std::string_view, eDiskError> ERROR_NAMES[] = {
-    {"permission", eDiskError::NoPermission},
-    {"space", eDiskError::NoSpace},
-    {"io", eDiskError::InputOutput},
-    {"short-write", eDiskError::ShortWrite},
+    {"permission", eDiskError::NO_PERMISSION},
+    {"space", eDiskError::NO_SPACE},
+    {"io", eDiskError::INPUT_OUTPUT},
+    {"short-write", eDiskError::SHORT_WRITE},
 };
 
 } // namespace
@@ -91,12 +91,12 @@ std::optional<eDiskError> DiskFaults::ErrorOf(std::string_view verb, const std::
 
 std::error_code DiskFaults::CodeOf(eDiskError error) {
     switch (error) {
-    case eDiskError::NoPermission:
+    case eDiskError::NO_PERMISSION:
         return {EACCES, std::generic_category()};
-    case eDiskError::NoSpace:
-    case eDiskError::ShortWrite:
+    case eDiskError::NO_SPACE:
+    case eDiskError::SHORT_WRITE:
         return {ENOSPC, std::generic_category()};
-    case eDiskError::InputOutput:
+    case eDiskError::INPUT_OUTPUT:
         break;
     }
     return {EIO, std::generic_category()};

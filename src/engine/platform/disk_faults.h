@@ -10,11 +10,11 @@
 #include <vector>
 
 enum class eDiskError {
-    NoPermission,
-    NoSpace,
-    InputOutput,
+    NO_PERMISSION,
+    NO_SPACE,
+    INPUT_OUTPUT,
     /// Part of the bytes reach the disk, then it is full.
-    ShortWrite,
+    SHORT_WRITE,
 };
 
 /// Lets a test make the file layer fail as a disk does: one call by its number, or every call on one file. Every
@@ -65,7 +65,7 @@ private:
     mutable std::mutex m_Mutex;
     int m_CallCount = 0;
     std::optional<int> m_FailingCall;
-    eDiskError m_FailingCallError = eDiskError::InputOutput;
+    eDiskError m_FailingCallError = eDiskError::INPUT_OUTPUT;
     std::optional<Call> m_FailedCall;
     Watcher m_Watcher;
     int m_WatchStart = 0;

@@ -89,7 +89,7 @@ bool WriteAll(std::FILE& stream, std::string_view bytes) {
 std::error_code WriteCutShort(std::FILE& stream, std::string_view bytes) {
     WriteAll(stream, bytes.substr(0, bytes.size() / 2));
     std::fflush(&stream);
-    return DiskFaults::CodeOf(eDiskError::ShortWrite);
+    return DiskFaults::CodeOf(eDiskError::SHORT_WRITE);
 }
 
 std::error_code WriteToDisk(const Path& file, std::string_view bytes) {
@@ -101,7 +101,7 @@ std::error_code WriteToDisk(const Path& file, std::string_view bytes) {
         return LastError();
     }
     if (const std::optional<eDiskError> fault = Fault("write", file)) {
-        return *fault == eDiskError::ShortWrite ? WriteCutShort(*stream, bytes) : DiskFaults::CodeOf(*fault);
+        return *fault == eDiskError::SHORT_WRITE ? WriteCutShort(*stream, bytes) : DiskFaults::CodeOf(*fault);
     }
     const bool written =
         WriteAll(*stream, bytes) && std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;

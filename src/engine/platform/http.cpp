@@ -58,7 +58,7 @@ bool HasLineBreak(const std::pair<std::string, std::string>& header) {
 /// Drives all transfers from the frame, without blocking, so that no result ever crosses a thread.
 class HttpClient : public Referable {
 public:
-    HttpClient() { FramePhase(eFramePhase::Messages).Add(this, &HttpClient::Advance); }
+    HttpClient() { FramePhase(eFramePhase::MESSAGES).Add(this, &HttpClient::Advance); }
 
     std::shared_ptr<HttpTransfer> Start(HttpRequest request, Callback<const HttpResponse&> completed);
     std::size_t PendingCount() const { return m_Jobs.size(); }

@@ -118,7 +118,7 @@ class Store : public Referable {
 public:
     Store() {
         Guarded("Reading the preferences", [this] { Read(); });
-        FramePhase(eFramePhase::EndOfFrame).Add(this, &Store::WriteIfDue);
+        FramePhase(eFramePhase::END_OF_FRAME).Add(this, &Store::WriteIfDue);
         Application::Current().PauseChanged.Add(this, [this](bool) { Write(); });
         Application::Current().Quitting.Add(this, &Store::Write);
     }

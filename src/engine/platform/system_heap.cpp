@@ -14,4 +14,10 @@ void ReturnLargeBlocks() {
 #endif
 }
 
+void GiveBackFreed() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace SystemHeap

@@ -10,4 +10,8 @@ constexpr int OWN_PAGES_FROM_BYTES = 1 << 20;
 /// Once for the process; later calls change nothing.
 void ReturnLargeBlocks();
 
+/// Gives back the pages of small blocks freed all over the heap, which stay with the process otherwise: a closed
+/// scene leaves thousands of them between those still in use, where the next scene's larger blocks do not fit.
+void GiveBackFreed();
+
 } // namespace SystemHeap

@@ -179,7 +179,7 @@ void Camera::Render(const std::optional<Rect>& shownPixels) {
 bool Camera::WarmUp(Renderer& renderer, bool withFades) const {
     const std::shared_ptr<RenderTexture> target = m_Target ? m_Target : Screen::Surface();
     Painter painter(*target, PixelRect(), WorldToClip(),
-                    withFades ? Painter::eMode::WarmUpFades : Painter::eMode::WarmUp);
+                    withFades ? Painter::eMode::WARM_UP_FADES : Painter::eMode::WARM_UP);
     renderer.Draw(painter);
     painter.Flush();
     return !painter.MetPicturesOnTheirWay();

@@ -152,7 +152,7 @@ void LayerCache::Draw(Painter& painter) {
     const View view{{toClip[0][0] * viewport.width * 0.5f, toClip[1][1] * viewport.height * 0.5f},
                     glm::ivec2(glm::round(viewport.Size())),
                     &painter.Target()};
-    if (painter.Mode() != Painter::eMode::Paint) {
+    if (painter.Mode() != Painter::eMode::PAINT) {
         const std::vector<Renderer*> members = MembersInDrawOrder(false);
         DrawDirectly(painter, members);
         if (forScreen && IsAxisAligned(toClip) && view.viewportSize.x > 0 && view.viewportSize.y > 0) {
@@ -240,7 +240,7 @@ std::vector<Painter::Batch> LayerCache::Record(const Painter& painter, const std
     scale[0][0] = painter.WorldToClip()[0][0];
     scale[1][1] = painter.WorldToClip()[1][1];
     Painter recorder(painter.Target(), Rect(0.0f, 0.0f, painter.Viewport().width, painter.Viewport().height), scale,
-                     Painter::eMode::Record);
+                     Painter::eMode::RECORD);
     for (Renderer* member : members) {
         member->Draw(recorder);
     }
@@ -365,7 +365,7 @@ Rect LayerCache::WorldArea(const PixelBox& box) const {
 void LayerCache::Show(Painter& painter, glm::i64vec2 shift, const std::optional<Rect>& opaque) const {
     // Beyond its members' reach the picture is clear, and is not laid over what was drawn before.
     Rect area = ViewArea(painter);
-    if (painter.Mode() == Painter::eMode::Paint) {
+    if (painter.Mode() == Painter::eMode::PAINT) {
         const Bounds reach = WorldBounds();
         area =
             Rect::FromCorners(glm::max(area.Min(), Vector2(reach.Min())), glm::min(area.Max(), Vector2(reach.Max())));

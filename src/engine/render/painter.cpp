@@ -139,7 +139,7 @@ void Painter::Copy(Texture& source, RenderTexture& destination, const Material& 
 
 bool Painter::WarmUp(RenderTexture& target, const Material& material, Texture* mainTexture) {
     Painter painter(target, WholeOf(target), glm::ortho(0.0f, target.Size().x, 0.0f, target.Size().y),
-                    eMode::WarmUpFades);
+                    eMode::WARM_UP_FADES);
     painter.m_DetailPixelsPerUnit = 0.0f;
     painter.Use(material, mainTexture);
     painter.DrawRect(WholeOf(target));
@@ -197,16 +197,16 @@ void Painter::SetStencilMasks(const std::vector<Renderer*>& masks) {
         return;
     }
     if (masks.empty()) {
-        SetStencil(eStencil::Off, 0);
+        SetStencil(eStencil::OFF, 0);
         return;
     }
-    if (m_Mode == eMode::Record) {
+    if (m_Mode == eMode::RECORD) {
         Flush();
         m_StencilMasks = masks;
     } else if (m_StencilMasks != masks) {
         DrawOutlines(masks);
     }
-    SetStencil(eStencil::Inside, static_cast<int>(masks.size()));
+    SetStencil(eStencil::INSIDE, static_cast<int>(masks.size()));
 }
 
 void Painter::DrawOutlines(const std::vector<Renderer*>& masks) {
@@ -222,7 +222,7 @@ void Painter::DrawOutlines(const std::vector<Renderer*>& masks) {
     glClear(GL_STENCIL_BUFFER_BIT);
     // Level n is reached only inside the first n outlines.
     for (size_t i = 0; i < masks.size(); ++i) {
-        SetStencil(eStencil::Outline, static_cast<int>(i) + 1);
+        SetStencil(eStencil::OUTLINE, static_cast<int>(i) + 1);
         if (masks[i]->SharedMaterial()) {
             masks[i]->Draw(*this);
         }
@@ -244,13 +244,13 @@ void Painter::SetStencil(eStencil stencil, int level) {
 }
 
 void Painter::ApplyStencil() const {
-    if (m_Stencil == eStencil::Off) {
+    if (m_Stencil == eStencil::OFF) {
         return;
     }
     m_Target.BindAsTargetWithStencil();
     glEnable(GL_STENCIL_TEST);
     glStencilMask(ALL_STENCIL_BITS);
-    if (m_Stencil == eStencil::Outline) {
+    if (m_Stencil == eStencil::OUTLINE) {
         glStencilFunc(GL_EQUAL, m_StencilLevel - 1, ALL_STENCIL_BITS);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -261,7 +261,7 @@ void Painter::ApplyStencil() const {
 }
 
 void Painter::LiftStencil() const {
-    if (m_Stencil != eStencil::Off) {
+    if (m_Stencil != eStencil::OFF) {
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
@@ -269,7 +269,7 @@ void Painter::LiftStencil() const {
 
 void Painter::Clear(const Color& premultiplied) {
     Flush();
-    if (m_Mode == eMode::Record) {
+    if (m_Mode == eMode::RECORD) {
         return;
     }
     BindTarget();
@@ -336,7 +336,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
         return;
     }
     const std::shared_ptr<const MaterialState> blended = m_State;
-    if (m_Mode == eMode::WarmUpFades) {
+    if (m_Mode == eMode::WARM_UP_FADES) {
         // A fade blends the opaque triangles too, and may be their only blended draw.
         DrawTriangles(corners, mesh.OpaqueIndices());
     }
@@ -383,9 +383,9 @@ void Painter::Flush() {
 void Painter::DrawGathered() {
     Shader& shader = *m_State->shader;
     const ShaderShortcuts shortcuts = shader.ShortcutsFor(*m_State, m_MainTexture);
-    if (m_Mode == eMode::Record) {
+    if (m_Mode == eMode::RECORD) {
         Record();
-    } else if (m_Mode != eMode::Paint) {
+    } else if (m_Mode != eMode::PAINT) {
         WarmUp(shader, shortcuts);
     } else {
         Draw(shader.Program(m_State->keywordMask, IsDrawingOutline(), shortcuts));
@@ -416,7 +416,7 @@ void Painter::Record() {
                 .scissor = ScissorBox(),
                 .stencil = static_cast<int>(m_Stencil),
                 .stencilLevel = m_StencilLevel,
-                .stencilMasks = m_Stencil == eStencil::Off ? std::vector<Renderer*>()
+                .stencilMasks = m_Stencil == eStencil::OFF ? std::vector<Renderer*>()
                                                            : m_StencilMasks.value_or(std::vector<Renderer*>()),
                 .vertices = m_Vertices,
                 .indices = m_Indices};
@@ -433,7 +433,7 @@ void Painter::Submit(const GlProgram& program) {
     BindTarget();
     // Warming up, an empty scissor leaves every pixel alone, while the driver still readies the program for the state
     // it is drawn with: blending, stencil, the target and each texture's sampling.
-    if (m_Mode != eMode::Paint) {
+    if (m_Mode != eMode::PAINT) {
         glScissor(0, 0, 0, 0);
     }
     ApplyStencil();
@@ -456,7 +456,7 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
         return;
     }
     std::vector<ShaderShortcuts> tints = {shortcuts};
-    if (shortcuts.isColorWhite && m_Mode == eMode::WarmUpFades) {
+    if (shortcuts.isColorWhite && m_Mode == eMode::WARM_UP_FADES) {
         tints.push_back({.isMainTextureWhite = shortcuts.isMainTextureWhite, .isColorWhite = false});
     }
     for (const ShaderShortcuts tint : tints) {

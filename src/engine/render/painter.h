@@ -35,17 +35,17 @@ public:
     using Quad = std::array<PaintVertex, 4>;
 
     enum class eMode {
-        Paint,
+        PAINT,
         /// Nothing is drawn. A software rasteriser compiles each program anew for every state it is first drawn with,
         /// which can hold a frame for tens of milliseconds: each state not warmed up before is drawn where no pixel
         /// shows.
-        WarmUp,
+        WARM_UP,
         /// The same, and one tinted by white also for the other tints that a fade brings, which may never come: for
         /// what is hidden.
-        WarmUpFades,
+        WARM_UP_FADES,
         /// Nothing is drawn: each draw call is kept as a `Batch`, so that a caller can tell whether a picture drawn
         /// before would come out the same.
-        Record,
+        RECORD,
     };
 
     /// A draw call as it would be sent, with the versions of its textures as they stand now.
@@ -66,7 +66,7 @@ public:
     /// Positions are the target's pixels, from its bottom left corner.
     explicit Painter(RenderTexture& target);
     /// Positions are world units, seen through `viewport` (in pixels).
-    Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip, eMode mode = eMode::Paint);
+    Painter(RenderTexture& target, const Rect& viewport, const Matrix4& worldToClip, eMode mode = eMode::PAINT);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
@@ -74,7 +74,7 @@ public:
     /// Replaces the whole of `destination` with `source`, as it is or as the material's main texture.
     static void Copy(Texture& source, RenderTexture& destination);
     static void Copy(Texture& source, RenderTexture& destination, const Material& material);
-    /// Readies what drawing in the target's pixels with the material takes (`eMode::WarmUpFades`), for what draws
+    /// Readies what drawing in the target's pixels with the material takes (`eMode::WARM_UP_FADES`), for what draws
     /// there outside a camera's warm-up. False while its pictures are on their way: warmed then, it would be
     /// compiled again at its first real draw.
     [[nodiscard]] static bool WarmUp(RenderTexture& target, const Material& material, Texture* mainTexture = nullptr);
@@ -105,7 +105,7 @@ public:
     /// into the target's stencil unless it holds them already. An empty list lifts the limit.
     void SetStencilMasks(const std::vector<Renderer*>& masks);
     /// While a mask's outline is drawn, what is drawn marks the stencil and leaves the colours alone.
-    [[nodiscard]] bool IsDrawingOutline() const { return m_Stencil == eStencil::Outline; }
+    [[nodiscard]] bool IsDrawingOutline() const { return m_Stencil == eStencil::OUTLINE; }
 
     /// Fills the viewport. Render textures hold premultiplied colours, and this one is written as it is.
     void Clear(const Color& premultiplied);
@@ -119,7 +119,7 @@ public:
     void Flush();
 
 private:
-    enum class eStencil { Off, Outline, Inside };
+    enum class eStencil { OFF, OUTLINE, INSIDE };
 
     void UseState(const std::shared_ptr<const MaterialState>& state, Texture* mainTexture);
     /// Whether the state chosen now is that of the triangles gathered.
@@ -151,7 +151,7 @@ private:
     void LiftStencil() const;
 
     RenderTexture& m_Target;
-    eMode m_Mode = eMode::Paint;
+    eMode m_Mode = eMode::PAINT;
     Rect m_Viewport;
     Matrix4 m_WorldToClip;
     /// Pictures drawn in world units are sent to the graphics memory at the detail that the target shows them at.
@@ -167,7 +167,7 @@ private:
     Texture* m_GatheredTexture = nullptr;
     std::vector<PaintVertex> m_Vertices;
     std::vector<unsigned> m_Indices;
-    eStencil m_Stencil = eStencil::Off;
+    eStencil m_Stencil = eStencil::OFF;
     int m_StencilLevel = 0;
     /// What the target's stencil holds now; nothing is known of it before this painter first draws into it.
     std::optional<std::vector<Renderer*>> m_StencilMasks;

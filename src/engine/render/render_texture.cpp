@@ -64,7 +64,7 @@ void RenderTexture::BindAsTarget() {
 
 void RenderTexture::AttachFramebuffer() {
     if (!m_Framebuffer) {
-        m_Framebuffer.Create(GlObject::eKind::Framebuffer);
+        m_Framebuffer.Create(GlObject::eKind::FRAMEBUFFER);
         glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_GlTexture.Name(), 0);
     }
@@ -99,7 +99,7 @@ void RenderTexture::ClearStorage() {
 void RenderTexture::BindAsTargetWithStencil() {
     BindAsTarget();
     if (!m_Stencil) {
-        m_Stencil.Create(GlObject::eKind::Renderbuffer);
+        m_Stencil.Create(GlObject::eKind::RENDERBUFFER);
         glBindRenderbuffer(GL_RENDERBUFFER, m_Stencil.Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_Stencil.Name());

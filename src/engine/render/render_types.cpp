@@ -17,7 +17,7 @@
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, LayerCache, LineRenderer, MeshRenderer, ParticleEmitter, PixelSnap, SpriteRenderer,
               TextRenderer>();
-    FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Texture::SendDecoded));
-    FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Renderer::WarmUpMade));
-    FramePhase(eFramePhase::Draw).Add(Callback<>::Unowned(&Screen::DrawFrame));
+    FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Texture::SendDecoded));
+    FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Renderer::WarmUpMade));
+    FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Screen::DrawFrame));
 }

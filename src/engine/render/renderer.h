@@ -20,7 +20,7 @@ public:
     /// From far to near, and in the order of creation at equal depth.
     static void SortInDrawOrder(std::vector<Renderer*>& renderers);
     /// Readies what drawing the renderers made since the last call takes, through each camera that would draw them,
-    /// a few milliseconds a frame and one renderer at least (`Painter::eMode::WarmUp`). A screen that waits for them
+    /// a few milliseconds a frame and one renderer at least (`Painter::eMode::WARM_UP`). A screen that waits for them
     /// behind its loading screen then shows no frame held while a program is compiled.
     static void WarmUpMade();
     /// All of them, however long it takes, and whether their pictures are there or not.

@@ -162,7 +162,7 @@ struct GlFormat {
 
 GlFormat GlFormatOf(ePixelFormat format) {
     switch (format) {
-    case ePixelFormat::Alpha8:
+    case ePixelFormat::ALPHA8:
         return {GL_R8, GL_RED, 1, {GL_RED, GL_RED, GL_RED, GL_RED}};
     case ePixelFormat::RGB565:
         return {GL_RGB565, GL_RGB, 3, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}};
@@ -358,7 +358,7 @@ void Texture::KeepAsFormat(Image& pixels) {
         m_Format = ePixelFormat::RGBA32;
     }
     for (Color32& pixel : pixels.Pixels()) {
-        if (m_Format == ePixelFormat::Alpha8) {
+        if (m_Format == ePixelFormat::ALPHA8) {
             pixel = {255, 255, 255, pixel.a};
         } else if (m_Format == ePixelFormat::RGB565) {
             constexpr int RED_BITS = 5;
@@ -394,7 +394,7 @@ void Texture::SendDecoded() {
         if (!texture->m_Sending) {
             const bool isShown = static_cast<bool>(texture->m_GlTexture);
             if (!isShown) {
-                texture->m_GlTexture.Create(GlObject::eKind::Texture);
+                texture->m_GlTexture.Create(GlObject::eKind::TEXTURE);
                 glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
             }
             texture->BeginSending(isShown);
@@ -463,7 +463,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         DecodeInBackground();
     }
     if (!m_GlTexture) {
-        m_GlTexture.Create(GlObject::eKind::Texture);
+        m_GlTexture.Create(GlObject::eKind::TEXTURE);
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
@@ -574,7 +574,7 @@ void Texture::BeginSending(bool isBesideShown) {
         // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
         // driver, and copied together when first drawn, which would hold the picture twice.
         GlObject& storage = isBesideShown ? m_Sending->replacement : m_GlTexture;
-        storage.Create(GlObject::eKind::Texture);
+        storage.Create(GlObject::eKind::TEXTURE);
         glBindTexture(GL_TEXTURE_2D, storage.Name());
         glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, format.internalFormat, picture.Width(), picture.Height());
     } else {

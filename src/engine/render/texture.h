@@ -28,7 +28,7 @@ struct TextureDetail {
 enum class ePixelFormat {
     RGBA32,
     /// Only the coverage: it shows white, with the picture's alpha, as a mask is read.
-    Alpha8,
+    ALPHA8,
     /// Opaque, 16 bits a pixel.
     RGB565,
 };
@@ -132,7 +132,7 @@ protected:
     /// Makes the new storage of a texture that has no picture, bound now, transparent.
     virtual void ClearStorage();
     /// What its storage in the driver takes, as it was last made.
-    [[nodiscard]] virtual size_t GraphicsBytes() const;
+    [[nodiscard]] size_t GraphicsBytes() const;
 
     Vector2Int m_Size{0};
     GlObject m_GlTexture;

@@ -6,25 +6,25 @@
 
 /// The parts of a frame, in their order.
 enum class eFramePhase {
-    Input,
-    Messages,
-    Loads,
-    Start,
-    FixedUpdate,
-    Update,
-    Routines,
-    Tweens,
-    Clips,
-    LateUpdate,
-    Particles,
-    Layout,
-    Draw,
-    Audio,
-    EndOfFrame,
-    Destruction,
+    INPUT,
+    MESSAGES,
+    LOADS,
+    START,
+    FIXED_UPDATE,
+    UPDATE,
+    ROUTINES,
+    TWEENS,
+    CLIPS,
+    LATE_UPDATE,
+    PARTICLES,
+    LAYOUT,
+    DRAW,
+    AUDIO,
+    END_OF_FRAME,
+    DESTRUCTION,
 };
 
-/// How a part of the engine joins the frame: `FramePhase(eFramePhase::Tweens).Add(this, &TweenRunner::Advance)`.
+/// How a part of the engine joins the frame: `FramePhase(eFramePhase::TWEENS).Add(this, &TweenRunner::Advance)`.
 /// FixedUpdate is raised once for each fixed step.
 Event<>& FramePhase(eFramePhase phase);
 

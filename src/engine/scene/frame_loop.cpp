@@ -13,30 +13,30 @@ void FrameLoop::Run(float elapsedSeconds) {
     SceneStack& scenes = SceneStack::Current();
     AdvanceClocks(elapsedSeconds);
 
-    Raise(eFramePhase::Input);
+    Raise(eFramePhase::INPUT);
     Application::Current().RunPostedWork();
-    Raise(eFramePhase::Messages);
+    Raise(eFramePhase::MESSAGES);
     scenes.RunQueue();
-    Raise(eFramePhase::Loads);
+    Raise(eFramePhase::LOADS);
     lifecycle.RunStarts();
-    Raise(eFramePhase::Start);
+    Raise(eFramePhase::START);
     RunFixedSteps();
     lifecycle.RunUpdates();
-    Raise(eFramePhase::Update);
+    Raise(eFramePhase::UPDATE);
     lifecycle.Routines().Resume(Wait::ePhase::AfterUpdate);
-    Raise(eFramePhase::Routines);
-    Raise(eFramePhase::Tweens);
-    Raise(eFramePhase::Clips);
+    Raise(eFramePhase::ROUTINES);
+    Raise(eFramePhase::TWEENS);
+    Raise(eFramePhase::CLIPS);
     lifecycle.RunLateUpdates();
-    Raise(eFramePhase::LateUpdate);
-    Raise(eFramePhase::Particles);
-    Raise(eFramePhase::Layout);
-    Raise(eFramePhase::Draw);
-    Raise(eFramePhase::Audio);
+    Raise(eFramePhase::LATE_UPDATE);
+    Raise(eFramePhase::PARTICLES);
+    Raise(eFramePhase::LAYOUT);
+    Raise(eFramePhase::DRAW);
+    Raise(eFramePhase::AUDIO);
     lifecycle.Routines().Resume(Wait::ePhase::EndOfFrame);
-    Raise(eFramePhase::EndOfFrame);
+    Raise(eFramePhase::END_OF_FRAME);
     lifecycle.RunDestructions();
-    Raise(eFramePhase::Destruction);
+    Raise(eFramePhase::DESTRUCTION);
 
     lifecycle.FreeDestroyed();
     scenes.FreeUnloaded();
@@ -56,7 +56,7 @@ void FrameLoop::RunFixedSteps() {
     while (m_FixedNow + Time::FIXED_STEP <= now) {
         m_FixedNow += Time::FIXED_STEP;
         Lifecycle::Current().RunFixedUpdates();
-        Raise(eFramePhase::FixedUpdate);
+        Raise(eFramePhase::FIXED_UPDATE);
         Lifecycle::Current().Routines().Resume(Wait::ePhase::AfterFixedStep);
     }
     delta = frameDelta;

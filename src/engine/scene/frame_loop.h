@@ -25,6 +25,6 @@ private:
     void RunFixedSteps();
     void Raise(eFramePhase phase) { Phase(phase).RaiseGuarded(); }
 
-    std::array<Event<>, static_cast<size_t>(eFramePhase::Destruction) + 1> m_Phases;
+    std::array<Event<>, static_cast<size_t>(eFramePhase::DESTRUCTION) + 1> m_Phases;
     double m_FixedNow = 0.0;
 };

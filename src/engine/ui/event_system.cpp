@@ -273,10 +273,10 @@ void EventSystem::Release(PointerEventData& data, bool isCanceled) {
 }
 
 void EventSystem::ProcessKeys() {
-    static constexpr std::pair<eKey, eMoveDirection> MOVES[] = {{eKey::Left, eMoveDirection::Left},
-                                                                {eKey::Up, eMoveDirection::Up},
-                                                                {eKey::Right, eMoveDirection::Right},
-                                                                {eKey::Down, eMoveDirection::Down}};
+    static constexpr std::pair<eKey, eMoveDirection> MOVES[] = {{eKey::Left, eMoveDirection::LEFT},
+                                                                {eKey::Up, eMoveDirection::UP},
+                                                                {eKey::Right, eMoveDirection::RIGHT},
+                                                                {eKey::Down, eMoveDirection::DOWN}};
     for (const auto& [key, direction] : MOVES) {
         if (Input::WasPressed(key)) {
             Navigate(direction);

@@ -20,7 +20,7 @@ struct PointerEventData {
     Ref<SceneObject> pointerDrag;
 };
 
-enum class eMoveDirection { Left, Up, Right, Down };
+enum class eMoveDirection { LEFT, UP, RIGHT, DOWN };
 
 /// What a canvas element hears of a finger. A finger on it gives enter, down, up, click and leave, in that order.
 class IPointerHandler {

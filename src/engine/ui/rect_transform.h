@@ -11,7 +11,7 @@
 /// size delta; the pivot is the point of the rectangle that lies on the object's position.
 class RectTransform : public Component {
 public:
-    enum class eCorner { BottomLeft, TopLeft, TopRight, BottomRight };
+    enum class eCorner { BOTTOM_LEFT, TOP_LEFT, TOP_RIGHT, BOTTOM_RIGHT };
 
     /// Raised when the rectangle changes size.
     Event<> SizeChanged;

@@ -16,11 +16,11 @@ struct RunningSelectables {
 
 Vector3 DirectionOf(eMoveDirection direction) {
     switch (direction) {
-    case eMoveDirection::Left:
+    case eMoveDirection::LEFT:
         return {-1, 0, 0};
-    case eMoveDirection::Up:
+    case eMoveDirection::UP:
         return {0, 1, 0};
-    case eMoveDirection::Right:
+    case eMoveDirection::RIGHT:
         return {1, 0, 0};
     default:
         return {0, -1, 0};
@@ -179,22 +179,22 @@ Selectable* Selectable::FindSelectable(eMoveDirection direction) const {
         return nullptr;
     case Navigation::eMode::Explicit:
         switch (direction) {
-        case eMoveDirection::Left:
+        case eMoveDirection::LEFT:
             return m_Navigation.selectOnLeft.Get();
-        case eMoveDirection::Up:
+        case eMoveDirection::UP:
             return m_Navigation.selectOnUp.Get();
-        case eMoveDirection::Right:
+        case eMoveDirection::RIGHT:
             return m_Navigation.selectOnRight.Get();
         default:
             return m_Navigation.selectOnDown.Get();
         }
     case Navigation::eMode::Horizontal:
-        if (direction == eMoveDirection::Up || direction == eMoveDirection::Down) {
+        if (direction == eMoveDirection::UP || direction == eMoveDirection::DOWN) {
             return nullptr;
         }
         return FindNearest(DirectionOf(direction));
     case Navigation::eMode::Vertical:
-        if (direction == eMoveDirection::Left || direction == eMoveDirection::Right) {
+        if (direction == eMoveDirection::LEFT || direction == eMoveDirection::RIGHT) {
             return nullptr;
         }
         return FindNearest(DirectionOf(direction));

@@ -27,7 +27,7 @@ void LumaGalaGameInitializer::LoadCharacterManager() {
     }
     m_Cast = nullptr;
     ReportLater();
-    FramePhase(eFramePhase::Update).Add(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+    FramePhase(eFramePhase::UPDATE).Add(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
 }
 
 void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
@@ -48,11 +48,11 @@ void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
             Instantiate(*m_Cast).KeepAcrossLoads();
         }
     } catch (...) {
-        FramePhase(eFramePhase::Update).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+        FramePhase(eFramePhase::UPDATE).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
         OnFailure();
         throw;
     }
-    FramePhase(eFramePhase::Update).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
+    FramePhase(eFramePhase::UPDATE).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
     OnSuccess();
 }
 
@@ -71,7 +71,7 @@ void LumaGalaGameInitializer::InitCleaningTimer() {
     m_CleaningTimer.m_OnDone = {this, &LumaGalaGameInitializer::OnCleaning};
     m_CleaningTimer.Start();
     // The handler holds this asset, or the first cleaning would unload the cleaner.
-    FramePhase(eFramePhase::Update).Add(this, [this, kept = shared_from_this()] { m_CleaningTimer.Update(); });
+    FramePhase(eFramePhase::UPDATE).Add(this, [this, kept = shared_from_this()] { m_CleaningTimer.Update(); });
 }
 
 void LumaGalaGameInitializer::OnCleaning() {

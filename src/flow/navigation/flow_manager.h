@@ -13,7 +13,7 @@ class View;
 class FlowManager : public SingletonComponent<FlowManager> {
 public:
     using OnViewDisplayed = Callback<>;
-    enum class eOrientation { Portrait, LandscapeLeft };
+    enum class eOrientation { PORTRAIT, LANDSCAPE_LEFT };
 
     static constexpr const char* FLOW_ACTION_CLOSE = "CLOSE";
     static constexpr const char* DEFAULT_FLOW_RESOURCE_PATH = "XML/Flow";
@@ -108,7 +108,7 @@ private:
         ViewNodePtr viewNode;
     };
 
-    enum class eArrival { Loaded, Uncovered, AlreadyOnTop };
+    enum class eArrival { LOADED, UNCOVERED, ALREADY_ON_TOP };
 
     static void AddParameters(LooseTable& table, const LooseTable& added);
     static void Unload(View* view);

@@ -52,14 +52,14 @@ Routine FlowManager::DisplayView(Request request) {
     const int countBefore = m_ViewStack.Count();
     RemoveViewsFor(action, target);
     const bool hasClosedViews = m_ViewStack.Count() < countBefore;
-    eArrival arrival = hasClosedViews ? eArrival::Uncovered : eArrival::AlreadyOnTop;
+    eArrival arrival = hasClosedViews ? eArrival::UNCOVERED : eArrival::ALREADY_ON_TOP;
     if (target && action.Loading() && countBefore > 0) {
         // The popped scenes go first, so that the two screens never hold their pictures at once.
         co_await NextFrame();
         Assets::UnloadBetweenScenes();
     }
     if (target && (!IsOnTop(target->Key()) || action.Reload())) {
-        arrival = eArrival::Loaded;
+        arrival = eArrival::LOADED;
         co_await LoadView(request, target);
     }
 
@@ -152,7 +152,7 @@ Routine FlowManager::Present(Request request, eArrival arrival) {
         AddParameters(*parameters, node->Parameters());
     }
 
-    if (arrival == eArrival::Loaded) {
+    if (arrival == eArrival::LOADED) {
         Guarded(view->Key(), [&] { view->OnViewLoaded(parameters); });
     }
     if (request.action->Loading()) {
@@ -166,10 +166,10 @@ Routine FlowManager::Present(Request request, eArrival arrival) {
     if (!view) {
         co_return;
     }
-    if (arrival == eArrival::AlreadyOnTop) {
+    if (arrival == eArrival::ALREADY_ON_TOP) {
         view->HandleAction(request.action->Key(), parameters);
         OnLoadingSequenceCompleted(request.onViewDisplayed);
-    } else if (arrival == eArrival::Loaded) {
+    } else if (arrival == eArrival::LOADED) {
         ++m_NbOpeningViews;
         view->OpenView(parameters);
     } else {

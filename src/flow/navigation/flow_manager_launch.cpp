@@ -150,7 +150,7 @@ void FlowManager::TriggerDefaultAction() {
 }
 
 void FlowManager::OnOrientationChange(std::string_view message) {
-    OnOrientationChanged(message == "PORTRAIT" ? eOrientation::Portrait : eOrientation::LandscapeLeft);
+    OnOrientationChanged(message == "PORTRAIT" ? eOrientation::PORTRAIT : eOrientation::LANDSCAPE_LEFT);
 }
 
 void FlowManager::SendAppToBackground() {

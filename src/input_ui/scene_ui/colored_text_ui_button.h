@@ -17,8 +17,8 @@ public:
     void OnButtonCancel() override;
 
 protected:
-    virtual void SwitchButtonDownTextColor();
-    virtual void SwitchButtonUpTextColor();
+    void SwitchButtonDownTextColor();
+    void SwitchButtonUpTextColor();
 
 private:
     Color m_UpStateTextColor = Color::WHITE;

@@ -64,7 +64,7 @@ public:
 protected:
     void Initialize() override;
     void OnUpdate() override;
-    virtual std::vector<sTouchHit> SortTouchHitsToBeProcessed(std::vector<sTouchHit> hits);
+    std::vector<sTouchHit> SortTouchHitsToBeProcessed(std::vector<sTouchHit> hits);
 
 private:
     using HandlerPtr = std::shared_ptr<TouchHandler>;

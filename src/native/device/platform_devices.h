@@ -10,7 +10,7 @@ public:
 
     virtual bool IsInternal() const = 0;
     /// No platform allows it: throws `std::logic_error`.
-    virtual void SetIsInternal(bool isInternal);
+    void SetIsInternal(bool isInternal);
     virtual bool UseNetworkValidation() const = 0;
     virtual std::string Name() const = 0;
     virtual void Log(std::string_view message) const = 0;

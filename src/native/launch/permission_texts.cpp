@@ -71,18 +71,18 @@ constexpr Sentences STRINGS_ZH_HANT = {"部分必要權限未開啟", "未開啟
                                        "載入遊戲和儲存作品需要儲存空間權限。"};
 
 constexpr std::pair<eSystemLanguage, const Sentences*> STRINGS[] = {
-    {eSystemLanguage::French, &STRINGS_FR},
-    {eSystemLanguage::Spanish, &STRINGS_ES},
-    {eSystemLanguage::Portuguese, &STRINGS_PT},
-    {eSystemLanguage::Italian, &STRINGS_IT},
-    {eSystemLanguage::German, &STRINGS_DE},
-    {eSystemLanguage::Russian, &STRINGS_RU},
-    {eSystemLanguage::Turkish, &STRINGS_TR},
-    {eSystemLanguage::Swedish, &STRINGS_SV},
-    {eSystemLanguage::Dutch, &STRINGS_NL},
-    {eSystemLanguage::Chinese, &STRINGS_ZH},
-    {eSystemLanguage::ChineseSimplified, &STRINGS_ZH},
-    {eSystemLanguage::ChineseTraditional, &STRINGS_ZH_HANT},
+    {eSystemLanguage::FRENCH, &STRINGS_FR},
+    {eSystemLanguage::SPANISH, &STRINGS_ES},
+    {eSystemLanguage::PORTUGUESE, &STRINGS_PT},
+    {eSystemLanguage::ITALIAN, &STRINGS_IT},
+    {eSystemLanguage::GERMAN, &STRINGS_DE},
+    {eSystemLanguage::RUSSIAN, &STRINGS_RU},
+    {eSystemLanguage::TURKISH, &STRINGS_TR},
+    {eSystemLanguage::SWEDISH, &STRINGS_SV},
+    {eSystemLanguage::DUTCH, &STRINGS_NL},
+    {eSystemLanguage::CHINESE, &STRINGS_ZH},
+    {eSystemLanguage::CHINESE_SIMPLIFIED, &STRINGS_ZH},
+    {eSystemLanguage::CHINESE_TRADITIONAL, &STRINGS_ZH_HANT},
 };
 
 const Sentences& SentencesFor(eSystemLanguage wanted) {

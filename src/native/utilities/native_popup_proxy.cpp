@@ -42,7 +42,7 @@ void NativePopupProxy::Describe(Fields& fields) {
 }
 
 void NativePopupProxy::Press(std::string_view buttonIndex) {
-    const std::optional<int> index = Invariant::TryParseInt(buttonIndex, Invariant::NumberStyle::Integer);
+    const std::optional<int> index = Invariant::TryParseInt(buttonIndex, Invariant::NumberStyle::INTEGER);
     if (!index) {
         return;
     }

@@ -15,13 +15,13 @@ namespace {
 constexpr std::string_view DEBUG_TAG = "CloudSaving";
 constexpr std::string_view NETWORK_RECORD_KEY = "OrvikNetwork";
 
-enum class eStage { NotLoaded, Loading, Loaded };
+enum class eStage { NOT_LOADED, LOADING, LOADED };
 
 struct Identity {
     std::string privateId;
     std::string publicId;
     bool isPrivateIdNew = false;
-    eStage stage = eStage::NotLoaded;
+    eStage stage = eStage::NOT_LOADED;
     std::vector<Callback<>> waiting;
 };
 
@@ -92,13 +92,13 @@ void LoadIds(Identity& identity) {
 void LoadData(const Callback<>& loadComplete) {
     Identity& identity = Current();
     identity.waiting.push_back(loadComplete);
-    if (identity.stage == eStage::Loading) {
+    if (identity.stage == eStage::LOADING) {
         return;
     }
-    if (identity.stage == eStage::NotLoaded) {
-        identity.stage = eStage::Loading;
+    if (identity.stage == eStage::NOT_LOADED) {
+        identity.stage = eStage::LOADING;
         Guarded("Loading the player's ids", [&] { LoadIds(identity); });
-        identity.stage = eStage::Loaded;
+        identity.stage = eStage::LOADED;
     }
     for (const Callback<>& callback : std::exchange(identity.waiting, {})) {
         callback();
@@ -106,7 +106,7 @@ void LoadData(const Callback<>& loadComplete) {
 }
 
 bool IsLoadInProgress() {
-    return Current().stage == eStage::Loading;
+    return Current().stage == eStage::LOADING;
 }
 
 const std::string& PrivateId() {

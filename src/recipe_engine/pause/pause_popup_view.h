@@ -22,7 +22,7 @@ protected:
     void StartOpeningSequence() override;
     void StartClosingSequence() override;
 
-    virtual void OnHomeButtonPressed();
+    void OnHomeButtonPressed();
 
 private:
     void UpdateVoiceOverSprite();

@@ -70,7 +70,7 @@ protected:
     void SendTelemetryAgeGateOpen();
     void SendTelemetryAgeGateClose();
     void SendTelemetryAgeGateSuccess();
-    virtual void OnAgeGateResultReceived(eResult result);
+    void OnAgeGateResultReceived(eResult result);
     /// Keeps the gate's one result and counts a success at its firing location; reported again, it changes nothing.
     void KeepResult(eResult result);
     void OnCloseButtonReleased();

@@ -7,7 +7,7 @@ namespace {
 
 void ReadScale(const XmlElement& element, std::string_view name, float& scale) {
     if (const std::string* text = element.FindAttribute(name)) {
-        scale = Invariant::ParseFloat(*text, Invariant::NumberStyle::Any);
+        scale = Invariant::ParseFloat(*text, Invariant::NumberStyle::ANY);
     }
 }
 
@@ -25,7 +25,7 @@ void DecoratingRecipeStep::LoadStep(const XmlElement& element) {
         m_DefaultAnchor = *anchor;
     }
     if (const std::string* minimum = element.FindAttribute(MIN_REQUIRED_TAG)) {
-        m_MinRequiredDecorations = Invariant::TryParseInt(*minimum, Invariant::NumberStyle::Any).value_or(0);
+        m_MinRequiredDecorations = Invariant::TryParseInt(*minimum, Invariant::NumberStyle::ANY).value_or(0);
     }
     ReadScale(element, STICKER_START_SCALE, m_StickerStartScale);
     ReadScale(element, STICKER_DRAG_SCALE, m_DragScale);

@@ -46,7 +46,7 @@ void CanvasCamera::Initialize(Canvas& canvas) {
     canvas.m_Renderer->OwnMaterial()->SetTexture(canvas.m_TexturePropertyName, GetRenderTexture());
     CreateBrushMaterial();
     Clear();
-    FramePhase(eFramePhase::Update).Add(this, &CanvasCamera::WarmUpBrush);
+    FramePhase(eFramePhase::UPDATE).Add(this, &CanvasCamera::WarmUpBrush);
 }
 
 void CanvasCamera::WarmUpBrush() {
@@ -55,7 +55,7 @@ void CanvasCamera::WarmUpBrush() {
     const bool isWarm = !Screen::IsDrawing() || !m_BrushMaterial || !GetRenderTexture() ||
                         Painter::WarmUp(*GetRenderTexture(), *m_BrushMaterial);
     if (isWarm || ++m_FramesWarmingUp >= MOST_FRAMES_WARMING_UP) {
-        FramePhase(eFramePhase::Update).Remove(this, &CanvasCamera::WarmUpBrush);
+        FramePhase(eFramePhase::UPDATE).Remove(this, &CanvasCamera::WarmUpBrush);
     }
 }
 

@@ -40,7 +40,7 @@ std::vector<Vector3> SlushLineController::GetLinePositions() const {
             if (ratio >= 1.0f) {
                 break;
             }
-            positions.push_back(m_BezierPath->GetPointOnPath(ratio, Space::World));
+            positions.push_back(m_BezierPath->GetPointOnPath(ratio, Space::WORLD));
         }
         return positions;
     }

@@ -26,7 +26,7 @@ public:
     void StopAnimation() override;
     void StartAnimation() override;
     /// Brought into 0..360, with 0 as a full turn.
-    virtual void SetMaxAngle(float newAngle);
+    void SetMaxAngle(float newAngle);
     void LocateArrowAnimation();
 
     [[nodiscard]] float MaxAngle() const { return m_MaxAngle; }
@@ -40,7 +40,7 @@ protected:
     void OnAnimationComplete() override;
     void HideItems() override;
     void ShowItems() override;
-    virtual void UpdateArrow();
+    void UpdateArrow();
 
 private:
     std::vector<Ref<Transform>> m_AnglePositions;

@@ -36,10 +36,10 @@ protected:
 
     /// Makes APPLIANCE the step's own in place of the one before, which goes; the item waits in the view meanwhile.
     void TakeAppliance(PushButtonApplianceTool& appliance);
-    virtual void RescaleDessert();
-    virtual void StartReset();
-    virtual void OnFail();
-    virtual void OnSuccess();
+    void RescaleDessert();
+    void StartReset();
+    void OnFail();
+    void OnSuccess();
 
     Ref<PushButtonApplianceTool> m_SelectedAppliance;
     /// What goes into the appliance.

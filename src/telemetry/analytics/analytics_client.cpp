@@ -34,7 +34,7 @@ void AnalyticsClient::Initialize(const std::string& apiKey, const std::optional<
     if (userId) {
         m_Envelope.Set("userId", *userId);
     }
-    FramePhase(eFramePhase::EndOfFrame).Add(this, &AnalyticsClient::SendWaitingRecords);
+    FramePhase(eFramePhase::END_OF_FRAME).Add(this, &AnalyticsClient::SendWaitingRecords);
     Application::Current().PauseChanged.Add(this, &AnalyticsClient::OnPauseChanged);
     OnPauseChanged(false);
 }

@@ -72,7 +72,7 @@ protected:
     virtual void LoadTabButtonGroup();
 
     /// The pulse cycle's work, once the timer has run out.
-    virtual void PulseRequests(int stopOthersCount);
+    void PulseRequests(int stopOthersCount);
     [[nodiscard]] int ItemCount() const;
     [[nodiscard]] static bool HasOpenSpecialOrder();
     void PlayDropSFX() const;

@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
     virtual void Initialize(bool force = false);
-    [[nodiscard]] virtual ScrollData* GetScrollData() const { return m_ScrollData; }
+    [[nodiscard]] ScrollData* GetScrollData() const { return m_ScrollData; }
     [[nodiscard]] ScrollData* InitialScrollData() const { return m_InitialScrollData.Get(); }
     /// Shows the list from its first entry. Null keeps the list there is.
     virtual void SetScrollData(ScrollData* scrollData);
@@ -74,7 +74,7 @@ public:
     [[nodiscard]] Vector2 FixedColliderSize() const { return m_FixedColliderSize; }
     void SetFixedColliderSize(Vector2 size) { m_FixedColliderSize = size; }
     [[nodiscard]] virtual float FixedPadding() const { return m_FixedPadding; }
-    virtual void SetFixedPadding(float padding) { m_FixedPadding = padding; }
+    void SetFixedPadding(float padding) { m_FixedPadding = padding; }
     [[nodiscard]] TouchHandler::Priority TouchPriority() const { return m_TouchPriority; }
     [[nodiscard]] bool DetectButtonsInItemContainer() const { return m_DetectsButtonsInItemContainer; }
     void SetDetectButtonsInItemContainer(bool detects) { m_DetectsButtonsInItemContainer = detects; }

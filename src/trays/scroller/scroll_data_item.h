@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     [[nodiscard]] virtual std::string ItemId() const { return m_ItemId; }
-    virtual void SetItemId(std::string itemId) { m_ItemId = std::move(itemId); }
+    void SetItemId(std::string itemId) { m_ItemId = std::move(itemId); }
     /// By the names of their objects, in culture order.
     [[nodiscard]] virtual int CompareTo(const Object* other) const;
 

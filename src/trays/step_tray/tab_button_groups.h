@@ -14,10 +14,10 @@ public:
     static constexpr float IN_FRONT_TAB_DEPTH = -1.0f;
 
     void SetActiveButton(int buttonId) override;
-    virtual void StartPulsing(int buttonId);
-    virtual void StopPulsing();
-    virtual void StopPulsing(int index);
-    virtual void BringCategoryToFront(int buttonId);
+    void StartPulsing(int buttonId);
+    void StopPulsing();
+    void StopPulsing(int index);
+    void BringCategoryToFront(int buttonId);
     [[nodiscard]] int SelectedButtonId() const { return m_SelectedButtonId; }
 
 protected:

@@ -31,49 +31,49 @@ public:
 
     [[nodiscard]] virtual std::vector<AspectRatioScaleType>& AspectRatioScales() { return m_AspectRatioScales; }
     [[nodiscard]] virtual bool IsUsingAdjustableScaling() const { return m_IsUsingAdjustableScaling; }
-    virtual void SetIsUsingAdjustableScaling(bool value) { m_IsUsingAdjustableScaling = value; }
+    void SetIsUsingAdjustableScaling(bool value) { m_IsUsingAdjustableScaling = value; }
     [[nodiscard]] virtual eScaleType ScaleType() const { return m_ScaleType; }
-    virtual void SetScaleType(eScaleType value) { m_ScaleType = value; }
+    void SetScaleType(eScaleType value) { m_ScaleType = value; }
     [[nodiscard]] virtual eSceneLoadMode LoadingMode() const { return m_LoadingMode; }
-    virtual void SetLoadingMode(eSceneLoadMode value) { m_LoadingMode = value; }
+    void SetLoadingMode(eSceneLoadMode value) { m_LoadingMode = value; }
     [[nodiscard]] virtual bool AreNativeControlsAlwaysVisible() const { return m_AreNativeControlsAlwaysVisible; }
-    virtual void SetAreNativeControlsAlwaysVisible(bool value) { m_AreNativeControlsAlwaysVisible = value; }
+    void SetAreNativeControlsAlwaysVisible(bool value) { m_AreNativeControlsAlwaysVisible = value; }
     [[nodiscard]] virtual bool IsActionButtonAlwaysVisible() const { return m_IsActionButtonAlwaysVisible; }
-    virtual void SetIsActionButtonAlwaysVisible(bool value) { m_IsActionButtonAlwaysVisible = value; }
+    void SetIsActionButtonAlwaysVisible(bool value) { m_IsActionButtonAlwaysVisible = value; }
     [[nodiscard]] virtual bool IsSkipButtonAlwaysVisible() const { return m_IsSkipButtonAlwaysVisible; }
-    virtual void SetIsSkipButtonAlwaysVisible(bool value) { m_IsSkipButtonAlwaysVisible = value; }
+    void SetIsSkipButtonAlwaysVisible(bool value) { m_IsSkipButtonAlwaysVisible = value; }
     [[nodiscard]] virtual bool ShowActionButtonAtStart() const { return m_ShowActionButtonAtStart; }
-    virtual void SetShowActionButtonAtStart(bool value) { m_ShowActionButtonAtStart = value; }
+    void SetShowActionButtonAtStart(bool value) { m_ShowActionButtonAtStart = value; }
     [[nodiscard]] virtual bool ShowNativeControlsAtStart() const { return m_ShowNativeControlsAtStart; }
-    virtual void SetShowNativeControlsAtStart(bool value) { m_ShowNativeControlsAtStart = value; }
+    void SetShowNativeControlsAtStart(bool value) { m_ShowNativeControlsAtStart = value; }
     [[nodiscard]] virtual bool ShowSkipButtonAtStart() const { return m_ShowSkipButtonAtStart; }
-    virtual void SetShowSkipButtonAtStart(bool value) { m_ShowSkipButtonAtStart = value; }
+    void SetShowSkipButtonAtStart(bool value) { m_ShowSkipButtonAtStart = value; }
     [[nodiscard]] virtual bool UseActionButton() const { return m_UseActionButton; }
-    virtual void SetUseActionButton(bool value) { m_UseActionButton = value; }
+    void SetUseActionButton(bool value) { m_UseActionButton = value; }
     [[nodiscard]] virtual bool UseFullScreenTransparentSkipButton() const {
         return m_UseFullScreenTransparentSkipButton;
     }
-    virtual void SetUseFullScreenTransparentSkipButton(bool value) { m_UseFullScreenTransparentSkipButton = value; }
+    void SetUseFullScreenTransparentSkipButton(bool value) { m_UseFullScreenTransparentSkipButton = value; }
     [[nodiscard]] virtual bool UseNativeControls() const { return m_UseNativeControls; }
-    virtual void SetUseNativeControls(bool value) { m_UseNativeControls = value; }
+    void SetUseNativeControls(bool value) { m_UseNativeControls = value; }
     /// Exactly when a sound file of its own is named.
     [[nodiscard]] virtual bool UseSeparateAudioFile() const { return !m_AudioFileName.empty(); }
     [[nodiscard]] virtual bool CanSkip() const { return ViewCount() >= m_ViewsBeforeSkipEnabled; }
     [[nodiscard]] virtual bool UseSkipButton() const { return m_UseSkipButton; }
-    virtual void SetUseSkipButton(bool value) { m_UseSkipButton = value; }
+    void SetUseSkipButton(bool value) { m_UseSkipButton = value; }
     [[nodiscard]] virtual float FadeInDuration() const { return m_FadeInDuration; }
-    virtual void SetFadeInDuration(float value) { m_FadeInDuration = value; }
+    void SetFadeInDuration(float value) { m_FadeInDuration = value; }
     [[nodiscard]] virtual float FadeOutDuration() const { return m_FadeOutDuration; }
-    virtual void SetFadeOutDuration(float value) { m_FadeOutDuration = value; }
+    void SetFadeOutDuration(float value) { m_FadeOutDuration = value; }
     [[nodiscard]] virtual int ViewsBeforeSkipEnabled() const { return m_ViewsBeforeSkipEnabled; }
-    virtual void SetViewsBeforeSkipEnabled(int value) { m_ViewsBeforeSkipEnabled = value; }
+    void SetViewsBeforeSkipEnabled(int value) { m_ViewsBeforeSkipEnabled = value; }
     /// The separate sound file's name, or the picture's.
     [[nodiscard]] virtual std::string AudioFileName() const { return GetAudioFileName(); }
-    virtual void SetAudioFileName(std::string value) { m_AudioFileName = std::move(value); }
+    void SetAudioFileName(std::string value) { m_AudioFileName = std::move(value); }
     [[nodiscard]] virtual const std::string& VideoFileName() const { return m_VideoFileName; }
-    virtual void SetVideoFileName(std::string value) { m_VideoFileName = std::move(value); }
+    void SetVideoFileName(std::string value) { m_VideoFileName = std::move(value); }
     [[nodiscard]] virtual const std::string& OnSkipOrCompleteAction() const { return m_OnSkipOrCompleteAction; }
-    virtual void SetOnSkipOrCompleteAction(std::string value) { m_OnSkipOrCompleteAction = std::move(value); }
+    void SetOnSkipOrCompleteAction(std::string value) { m_OnSkipOrCompleteAction = std::move(value); }
     [[nodiscard]] virtual int ViewCount() const { return GetViewCount(); }
     [[nodiscard]] virtual float SkipDelay() const { return m_SkipDelay; }
 

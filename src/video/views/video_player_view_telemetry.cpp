@@ -7,26 +7,26 @@ namespace OrvikStudios::Videos::Views::Telemetry {
 
 namespace {
 
-enum class eIntro { None, Orvik, Game };
+enum class eIntro { NONE, ORVIK, GAME };
 
 eIntro IntroOf(std::string_view fileName) {
     if (Strings::EqualsIgnoringCase(fileName, VideoPlayerViewTelemetry::VideoNames::ORVIK_INTRO)) {
-        return eIntro::Orvik;
+        return eIntro::ORVIK;
     }
     if (Strings::EqualsIgnoringCase(fileName, VideoPlayerViewTelemetry::VideoNames::GAME_INTRO)) {
-        return eIntro::Game;
+        return eIntro::GAME;
     }
-    return eIntro::None;
+    return eIntro::NONE;
 }
 
 /// The completion event of the intro, or nothing for another film.
 std::string_view CompletedEventOf(std::string_view fileName) {
     switch (IntroOf(fileName)) {
-    case eIntro::Orvik:
+    case eIntro::ORVIK:
         return VideoPlayerViewTelemetry::EventNames::ORVIK_INTRO_COMPLETED;
-    case eIntro::Game:
+    case eIntro::GAME:
         return VideoPlayerViewTelemetry::EventNames::GAME_INTRO_COMPLETED;
-    case eIntro::None:
+    case eIntro::NONE:
         break;
     }
     return {};
@@ -36,13 +36,13 @@ std::string_view CompletedEventOf(std::string_view fileName) {
 
 void VideoPlayerViewTelemetry::OnPlaybackStarted(std::string_view fileName) {
     switch (IntroOf(fileName)) {
-    case eIntro::Orvik:
+    case eIntro::ORVIK:
         LogTelemetryEvent(EventNames::ORVIK_INTRO_STARTED, {});
         break;
-    case eIntro::Game:
+    case eIntro::GAME:
         LogTelemetryEvent(EventNames::GAME_INTRO_STARTED, {});
         break;
-    case eIntro::None:
+    case eIntro::NONE:
         break;
     }
 }

@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 3> POSITION_KEYS = {"EntityPosition_X", "
 /// Some devices have written their coordinates with a decimal comma.
 float ParseCoordinate(std::string text) {
     std::ranges::replace(text, ',', '.');
-    return Invariant::ParseFloat(text, Invariant::NumberStyle::Float);
+    return Invariant::ParseFloat(text, Invariant::NumberStyle::FLOAT);
 }
 
 } // namespace

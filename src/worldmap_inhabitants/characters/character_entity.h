@@ -68,7 +68,7 @@ protected:
     void OnUpdate() override;
 
     void LoadFromEntityData(const EntityData* entityData) override;
-    virtual void LoadFromCharacterData(const std::shared_ptr<CharacterEntityData>& entityData);
+    void LoadFromCharacterData(const std::shared_ptr<CharacterEntityData>& entityData);
     void OnStopMoving(Entity& entity) override;
 
 private:

@@ -20,10 +20,10 @@ public:
     static constexpr float HELD_BACK_SECONDS = 0.45f;
 
     void Describe(Fields& fields) override;
-    virtual void HandleTouch(Touchable& sender, const TouchEventArgs& args);
+    void HandleTouch(Touchable& sender, const TouchEventArgs& args);
     /// While the map's payoff holds every finger, a tap on the new creation cannot open it yet; it wobbles and
     /// sounds, so that the child sees her tap was felt.
-    virtual void HandleHeldBackTouch(Touchable& sender, const TouchEventArgs& args);
+    void HandleHeldBackTouch(Touchable& sender, const TouchEventArgs& args);
 
 protected:
     void OnCreate() override;

@@ -10,8 +10,8 @@ public:
     void Load() override;
 
     /// Whether a picture of the slush was found and put on the slush's renderer.
-    virtual bool LoadSlushTexture();
-    virtual void Show(bool shouldShow);
+    bool LoadSlushTexture();
+    void Show(bool shouldShow);
 
 protected:
     [[nodiscard]] WorldMap::eMiniGameId TappedMinigame() const override { return WorldMap::eMiniGameId::STEP_DRINK; }

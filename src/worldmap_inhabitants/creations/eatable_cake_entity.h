@@ -10,8 +10,8 @@ public:
     void Load() override;
 
     /// Whether a picture of the cake was found and put on the cake's renderer.
-    virtual bool LoadCakeTexture();
-    virtual void Show(bool shouldShow);
+    bool LoadCakeTexture();
+    void Show(bool shouldShow);
 
 protected:
     [[nodiscard]] WorldMap::eMiniGameId TappedMinigame() const override { return WorldMap::eMiniGameId::STEP_EAT; }

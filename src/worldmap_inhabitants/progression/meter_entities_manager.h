@@ -17,7 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// The first meter, in list order, of exactly that character id; null when none matches.
-    [[nodiscard]] virtual WorldMap::Entities::ProgressionMeterEntity*
+    [[nodiscard]] WorldMap::Entities::ProgressionMeterEntity*
     GetProgressionMeterEntity(std::string_view characterId) const;
     [[nodiscard]] const std::vector<Ref<WorldMap::Entities::ProgressionMeterEntity>>& ProgressionMeterEntities() const {
         return m_ProgressionMeterEntities;

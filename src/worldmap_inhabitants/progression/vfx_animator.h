@@ -71,7 +71,7 @@ protected:
     [[nodiscard]] virtual Vector3 StartPoint() const;
     [[nodiscard]] virtual Vector3 StartScale() const { return m_PayoffStartScale; }
     [[nodiscard]] virtual Vector3 AnimationGroupPoint() const;
-    [[nodiscard]] virtual bool PlaysSoundWhenNew() const { return true; }
+    [[nodiscard]] bool PlaysSoundWhenNew() const { return true; }
 
     Ref<AnimationGroup> m_AnimationGroup;
     eEase m_TweenEaseType = eEase::OutSine;

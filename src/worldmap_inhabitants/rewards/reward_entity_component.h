@@ -26,8 +26,8 @@ public:
     void OnRewardTapped() override { PlayTapVO(); }
 
     /// At the second start, then at every third.
-    virtual void PlayIntroVO();
-    virtual void PlayTapVO();
+    void PlayIntroVO();
+    void PlayTapVO();
 
 private:
     int m_VOFrequencyCount = 0;

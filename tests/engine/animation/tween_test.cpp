@@ -39,8 +39,8 @@ TEST_F(TweenTest, FollowsAPathBySpeed) {
 }
 
 TEST_F(TweenTest, OneOfNoLengthCompletesOnALaterFrame) {
-    FramePhase(eFramePhase::Update).Add(&m_Object, [this] {
-        FramePhase(eFramePhase::Update).RemoveAll(&m_Object);
+    FramePhase(eFramePhase::UPDATE).Add(&m_Object, [this] {
+        FramePhase(eFramePhase::UPDATE).RemoveAll(&m_Object);
         Tween::Move(m_Pose, {}, 700.0f).BySpeed().OnComplete(Count());
         Tween::Scale(m_Pose, Vector3(2), 0.0f).OnComplete(Count());
     });
@@ -57,7 +57,7 @@ TEST_F(TweenTest, AYoyoComesBackAlsoWhileTimeStandsStill) {
     Tween::Move(m_Pose, {1, 0, 0}, 0.1f);
     Tween::Value(m_Object, 2.0f, 10.0f, 1.0f, {&m_Object, [&](float now) { value = now; }})
         .Eased(eEase::Linear)
-        .Looped(2, eTweenLoop::Yoyo)
+        .Looped(2, eTweenLoop::YOYO)
         .InRealTime();
     RunSeconds(1.25f);
     EXPECT_NEAR(value, 8.0f, 0.01f);

@@ -61,7 +61,7 @@ TEST_F(InputTest, TheTestFingerDragsFromAnObjectToAWorldPoint) {
     Spawn(R"(<object name="Camera" position="100,0,-10"><Camera size="192"/></object>)");
     SceneObject& egg = Spawn(R"(<object name="Egg" position="100,0,0"><BoxCollider center="10,0,0"/></object>)");
     std::vector<Touch> seen;
-    FramePhase(eFramePhase::Update).Add(&egg, [&] { seen.push_back(Input::Touches().at(0)); });
+    FramePhase(eFramePhase::UPDATE).Add(&egg, [&] { seen.push_back(Input::Touches().at(0)); });
 
     Finger(*this).Drag(At(egg), AtWorld(100, 50), 0.1f);
 

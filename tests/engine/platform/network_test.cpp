@@ -88,7 +88,7 @@ TEST_F(NetworkTest, AServerThatMisbehavesCostsItsRequestAloneAndNeverAFrame) {
         const auto start = std::chrono::steady_clock::now();
         // The large answers are judged by their size alone: on a busy machine the whole-answer time-out could
         // otherwise end them first.
-        const bool isLarge = kind == eHostileAnswer::Huge || kind == eHostileAnswer::Bomb;
+        const bool isLarge = kind == eHostileAnswer::HUGE || kind == eHostileAnswer::BOMB;
         HttpLimits kindLimits = limits;
         if (isLarge) {
             kindLimits.mostSeconds = LARGE_ANSWER_SECONDS;
@@ -101,7 +101,7 @@ TEST_F(NetworkTest, AServerThatMisbehavesCostsItsRequestAloneAndNeverAFrame) {
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5500));
         }
         EXPECT_LE(response.body.size(), limits.mostInflatedBytes);
-        EXPECT_EQ(response.Failed(), kind != eHostileAnswer::Garbage) << response.error;
+        EXPECT_EQ(response.Failed(), kind != eHostileAnswer::GARBAGE) << response.error;
     }
     EXPECT_EQ(CountLogged("Refused the answer from " + server.Url("/: it ")), 2);
     EXPECT_FALSE(WasLogged("secret"));

@@ -149,7 +149,7 @@ TEST_F(StorageTest, DamagedPreferencesGiveWayToTheirBackupWholeAndAreReportedOnc
 TEST_F(StorageTest, PreferencesTheDiskWillNotGiveComeFromTheirBackupAndAreNeverWrittenOverUnread) {
     Preferences::SetInt("Hearts", 4);
     Restart();
-    DiskFaults::Current().FailFile(PreferencesFile(), eDiskError::NoPermission, "open");
+    DiskFaults::Current().FailFile(PreferencesFile(), eDiskError::NO_PERMISSION, "open");
     EXPECT_EQ(Preferences::GetInt("Hearts"), 4);
     EXPECT_TRUE(TakeError("the game goes on from their backup"));
     Preferences::AwaitWrites();
@@ -160,8 +160,8 @@ TEST_F(StorageTest, PreferencesTheDiskWillNotGiveComeFromTheirBackupAndAreNeverW
     // With neither copy to be had, what the child does in this run is not written over them.
     const std::string kept = Files::ReadBytes(PreferencesFile());
     Restart();
-    DiskFaults::Current().FailFile(PreferencesFile(), eDiskError::InputOutput, "read");
-    DiskFaults::Current().FailFile(DataFolder() / "preferences.backup", eDiskError::InputOutput, "read");
+    DiskFaults::Current().FailFile(PreferencesFile(), eDiskError::INPUT_OUTPUT, "read");
+    DiskFaults::Current().FailFile(DataFolder() / "preferences.backup", eDiskError::INPUT_OUTPUT, "read");
     EXPECT_EQ(Preferences::GetInt("Hearts"), 0);
     EXPECT_TRUE(TakeError("Progress cannot be kept: the preferences could not be read"));
     Preferences::SetInt("Hearts", 1);
@@ -174,10 +174,10 @@ TEST_F(StorageTest, PreferencesTheDiskWillNotGiveComeFromTheirBackupAndAreNeverW
 TEST_F(StorageTest, EachKindOfDiskErrorFailsTheCallItIsSetForAndLeavesTheFileAsItWas) {
     const Files::Path file = DataFolder() / "kept.txt";
     Files::Write(file, "old");
-    for (const auto& [error, text] : {std::pair{eDiskError::NoPermission, "Permission denied"},
-                                      std::pair{eDiskError::NoSpace, "No space left on device"},
-                                      std::pair{eDiskError::InputOutput, "Input/output error"},
-                                      std::pair{eDiskError::ShortWrite, "No space left on device"}}) {
+    for (const auto& [error, text] : {std::pair{eDiskError::NO_PERMISSION, "Permission denied"},
+                                      std::pair{eDiskError::NO_SPACE, "No space left on device"},
+                                      std::pair{eDiskError::INPUT_OUTPUT, "Input/output error"},
+                                      std::pair{eDiskError::SHORT_WRITE, "No space left on device"}}) {
         // The folder, the draft opened, written, and put in the file's place.
         for (int call = 1; call <= 4; ++call) {
             DiskFaults::Current().FailCall(call, error);
@@ -209,7 +209,7 @@ TEST_F(StorageTest, ADataFolderIsUnusableOnlyWhenEmptyOrAFileStandsInItsWay) {
     EXPECT_EQ(Folders::Unusable(DataFolder() / "new/deeper"), "");
     EXPECT_EQ(Folders::Unusable(DataFolder()), "");
 
-    DiskFaults::Current().FailFile(DataFolder(), eDiskError::NoPermission, "create folder");
+    DiskFaults::Current().FailFile(DataFolder(), eDiskError::NO_PERMISSION, "create folder");
     Folders::CheckDataIsWritable();
     EXPECT_TRUE(TakeError(fmt::format("Progress cannot be kept: nothing can be written in the data folder \"{}\" "
                                       "(Permission denied)",

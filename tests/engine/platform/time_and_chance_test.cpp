@@ -81,9 +81,9 @@ TEST_F(TimeAndChanceTest, TheDeviceKeepsItsIdentifierAndKnowsItsLanguage) {
 
     using enum eSystemLanguage;
     const std::pair<const char*, eSystemLanguage> cases[] = {
-        {"pt_BR", Portuguese},         {"zh", Chinese},
-        {"zh_CN", ChineseSimplified},  {"zh_HK_#Hans", ChineseSimplified},
-        {"zh_TW", ChineseTraditional}, {"xx_YY", Unknown}};
+        {"pt_BR", PORTUGUESE},          {"zh", CHINESE},
+        {"zh_CN", CHINESE_SIMPLIFIED},  {"zh_HK_#Hans", CHINESE_SIMPLIFIED},
+        {"zh_TW", CHINESE_TRADITIONAL}, {"xx_YY", UNKNOWN}};
     for (const auto& [locale, language] : cases) {
         facts.locale = locale;
         EXPECT_EQ(facts.Language(), language) << locale;

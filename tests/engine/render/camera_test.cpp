@@ -161,12 +161,12 @@ TEST_F(CameraTest, AWarmUpLeavesEveryPixelAlone) {
     const Rect whole{0, 0, 8, 8};
     const Matrix4 pixels = glm::ortho(0.0f, 8.0f, 0.0f, 8.0f);
     Painter(target).Clear(Color::CLEAR);
-    for (const Painter::eMode mode : {Painter::eMode::WarmUp, Painter::eMode::WarmUpFades, Painter::eMode::Paint}) {
+    for (const Painter::eMode mode : {Painter::eMode::WARM_UP, Painter::eMode::WARM_UP_FADES, Painter::eMode::PAINT}) {
         Painter painter(target, whole, pixels, mode);
         painter.DrawRect(whole, Color(1.0f, 0.0f, 0.0f, 1.0f));
         painter.Flush();
         EXPECT_THAT(target.ReadPremultiplied().Pixel(4, 4),
-                    Looks(mode == Painter::eMode::Paint ? "#ff0000" : "#00000000"));
+                    Looks(mode == Painter::eMode::PAINT ? "#ff0000" : "#00000000"));
     }
 }
 

@@ -40,7 +40,7 @@ std::vector<BlendMode> DestinationBlends(const Material& material, Texture* pict
     RenderTexture target(64, 64);
     // One world unit is `pixelsAcross` of the target's pixels.
     const float units = 64.0f / pixelsAcross;
-    Painter painter(target, {0, 0, 64, 64}, glm::ortho(0.0f, units, 0.0f, units), Painter::eMode::Record);
+    Painter painter(target, {0, 0, 64, 64}, glm::ortho(0.0f, units, 0.0f, units), Painter::eMode::RECORD);
     painter.Use(material, picture);
     painter.DrawMesh(mesh, Matrix4(1.0f), tint);
     painter.Flush();

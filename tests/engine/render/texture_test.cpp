@@ -83,7 +83,7 @@ TEST_F(TextureTest, AnAlphaOnlyTextureShowsWhiteAsFarAsItCoversAndA16BitOneShows
             .SetSprite(Sprite::Of(texture));
         return texture;
     };
-    const auto mask = drawn(ePixelFormat::Alpha8, Image(13, 9, {255, 0, 0, 128}), -40.0f);
+    const auto mask = drawn(ePixelFormat::ALPHA8, Image(13, 9, {255, 0, 0, 128}), -40.0f);
     const auto opaque = drawn(ePixelFormat::RGB565, Image(13, 9, {0x12, 0x34, 0x56, 255}), 0.0f);
     const auto seeThrough = drawn(ePixelFormat::RGB565, Image(13, 9, {0x12, 0x34, 0x56, 128}), 40.0f);
     EXPECT_THAT(PixelAt(-40, 0), Looks("#808080"));

@@ -43,15 +43,15 @@ constexpr double FLAT_SHARE = 0.97;
 /// A frame is dark when its mean brightness, from 0 to 255, is below this: the palette has no colour so dark.
 constexpr double DARK_BRIGHTNESS = 40.0;
 
-enum class eLook { Flat, Dark, Picture };
+enum class eLook { FLAT, DARK, PICTURE };
 
 const char* NameOf(eLook look) {
     switch (look) {
-    case eLook::Flat:
+    case eLook::FLAT:
         return "flat";
-    case eLook::Dark:
+    case eLook::DARK:
         return "dark";
-    case eLook::Picture:
+    case eLook::PICTURE:
         return "picture";
     }
     return "";
@@ -59,7 +59,7 @@ const char* NameOf(eLook look) {
 
 struct Frame {
     double milliseconds = 0.0;
-    eLook look = eLook::Flat;
+    eLook look = eLook::FLAT;
     std::array<int, 3> meanColour{};
     size_t digest = 0;
 };
@@ -161,11 +161,11 @@ Frame Classify(XImage* image) {
     }
     const double brightness = 0.299 * frame.meanColour[0] + 0.587 * frame.meanColour[1] + 0.114 * frame.meanColour[2];
     if (static_cast<double>(sameAsMiddle) >= FLAT_SHARE * static_cast<double>(samples)) {
-        frame.look = eLook::Flat;
+        frame.look = eLook::FLAT;
     } else if (brightness < DARK_BRIGHTNESS) {
-        frame.look = eLook::Dark;
+        frame.look = eLook::DARK;
     } else {
-        frame.look = eLook::Picture;
+        frame.look = eLook::PICTURE;
     }
     return frame;
 }
@@ -245,11 +245,11 @@ Run Watch(Display* display, const Options& options, int number) {
         Frame frame = Classify(image);
         frame.milliseconds = since();
         if (run.frames.empty() || run.frames.back().digest != frame.digest) {
-            if (frame.look == eLook::Picture && run.firstPictureMilliseconds < 0) {
+            if (frame.look == eLook::PICTURE && run.firstPictureMilliseconds < 0) {
                 run.firstPictureMilliseconds = frame.milliseconds;
                 until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(options.watchSeconds));
-            } else if (frame.look != eLook::Picture && run.firstPictureMilliseconds >= 0) {
+            } else if (frame.look != eLook::PICTURE && run.firstPictureMilliseconds >= 0) {
                 run.faults.push_back(frame);
             }
             if (!options.framesFolder.empty()) {

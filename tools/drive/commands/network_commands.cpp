@@ -105,15 +105,15 @@ void AccountServer(Player& player, Arguments& words) {
     using eMischief = AccountLoopback::eMischief;
     AccountLoopback& accounts = Loopback(player).Accounts();
     if (words.Take("well")) {
-        accounts.SetMischief(eMischief::None);
+        accounts.SetMischief(eMischief::NONE);
     } else if (words.Take("garbage")) {
-        accounts.SetMischief(eMischief::Garbage);
+        accounts.SetMischief(eMischief::GARBAGE);
     } else if (words.Take("cut-short")) {
-        accounts.SetMischief(eMischief::CutShort);
+        accounts.SetMischief(eMischief::CUT_SHORT);
     } else if (words.Take("status")) {
-        accounts.SetMischief(eMischief::ErrorCode, Parsed<int>(words.Word("the status")));
+        accounts.SetMischief(eMischief::ERROR_CODE, Parsed<int>(words.Word("the status")));
     } else if (words.Take("slow")) {
-        accounts.SetMischief(eMischief::Slow, Parsed<int>(words.Word("the seconds")));
+        accounts.SetMischief(eMischief::SLOW, Parsed<int>(words.Word("the seconds")));
     } else {
         throw Failure("the account server answers well, garbage, cut-short, status N or slow N");
     }

@@ -19,7 +19,7 @@ public:
     void Describe(Fields& fields) override;
 
     [[nodiscard]] virtual float MixedRatio() const { return m_MixedRatio; }
-    virtual void SetMixedRatio(float ratio) { m_MixedRatio = ratio; }
+    void SetMixedRatio(float ratio) { m_MixedRatio = ratio; }
     virtual void Reset();
     /// Once it has been placed.
     virtual void OnDropped() {}

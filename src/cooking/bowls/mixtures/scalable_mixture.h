@@ -27,9 +27,9 @@ public:
     void UpdateContentAverageTint(float liquidRatio, float solidRatio, const Color& tint) override;
 
     [[nodiscard]] virtual float VortexOpacity() const { return m_VortexOpacity; }
-    virtual void SetVortexOpacity(float opacity);
+    void SetVortexOpacity(float opacity);
     [[nodiscard]] virtual float ShakeIntensity() const { return m_ShakeIntensity; }
-    virtual void SetShakeIntensity(float intensity);
+    void SetShakeIntensity(float intensity);
     virtual void EnableLiquidVortex();
     virtual void DisableLiquidVortex();
     virtual void EnableMixedPowder();

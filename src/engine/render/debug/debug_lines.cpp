@@ -27,7 +27,7 @@ struct DebugSegment {
 };
 
 struct DebugLineList : Referable {
-    DebugLineList() { FramePhase(eFramePhase::Input).Add(this, &DebugLineList::DropExpired); }
+    DebugLineList() { FramePhase(eFramePhase::INPUT).Add(this, &DebugLineList::DropExpired); }
 
     void DropExpired() {
         std::erase_if(segments, [](const DebugSegment& segment) { return segment.lastSecond < Time::UnscaledNow(); });

@@ -11,16 +11,16 @@ void GlObject::Create(eKind kind) {
     m_Context = GlContext::Require().Lifetime();
     m_Kind = kind;
     switch (kind) {
-    case eKind::Texture:
+    case eKind::TEXTURE:
         glGenTextures(1, &m_Name);
         break;
-    case eKind::Framebuffer:
+    case eKind::FRAMEBUFFER:
         glGenFramebuffers(1, &m_Name);
         break;
-    case eKind::Renderbuffer:
+    case eKind::RENDERBUFFER:
         glGenRenderbuffers(1, &m_Name);
         break;
-    case eKind::Program:
+    case eKind::PROGRAM:
         m_Name = glCreateProgram();
         break;
     }
@@ -42,16 +42,16 @@ void GlObject::Reset() {
         return;
     }
     switch (m_Kind) {
-    case eKind::Texture:
+    case eKind::TEXTURE:
         glDeleteTextures(1, &m_Name);
         break;
-    case eKind::Framebuffer:
+    case eKind::FRAMEBUFFER:
         glDeleteFramebuffers(1, &m_Name);
         break;
-    case eKind::Renderbuffer:
+    case eKind::RENDERBUFFER:
         glDeleteRenderbuffers(1, &m_Name);
         break;
-    case eKind::Program:
+    case eKind::PROGRAM:
         glDeleteProgram(m_Name);
         break;
     }

@@ -5,7 +5,7 @@
 /// Owns one OpenGL name. Assets may outlive the context; the object is then simply empty again.
 class GlObject {
 public:
-    enum class eKind { Texture, Framebuffer, Renderbuffer, Program };
+    enum class eKind { TEXTURE, FRAMEBUFFER, RENDERBUFFER, PROGRAM };
 
     GlObject() = default;
     GlObject(const GlObject&) = delete;
@@ -21,7 +21,7 @@ public:
     explicit operator bool() const { return !m_Context.expired(); }
 
 private:
-    eKind m_Kind = eKind::Texture;
+    eKind m_Kind = eKind::TEXTURE;
     unsigned m_Name = 0;
     std::weak_ptr<void> m_Context;
 };

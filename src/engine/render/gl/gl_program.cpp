@@ -84,7 +84,7 @@ glm::mat3 Flattened(const Matrix4& matrix) {
 } // namespace
 
 GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
-    m_Program.Create(GlObject::eKind::Program);
+    m_Program.Create(GlObject::eKind::PROGRAM);
     try {
         Link(source, keywordMask, outlinePass, shortcuts);
         FindSlots(source);

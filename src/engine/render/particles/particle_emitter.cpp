@@ -61,14 +61,14 @@ void ParticleEmitter::OnCreate() {
 
 void ParticleEmitter::OnEnable() {
     Renderer::OnEnable();
-    FramePhase(eFramePhase::Particles).Add(this, &ParticleEmitter::Advance);
+    FramePhase(eFramePhase::PARTICLES).Add(this, &ParticleEmitter::Advance);
     if (m_Settings.autoPlay) {
         Play(false);
     }
 }
 
 void ParticleEmitter::OnDisable() {
-    FramePhase(eFramePhase::Particles).Remove(this, &ParticleEmitter::Advance);
+    FramePhase(eFramePhase::PARTICLES).Remove(this, &ParticleEmitter::Advance);
     Stop(false);
     Clear(false);
     Renderer::OnDisable();

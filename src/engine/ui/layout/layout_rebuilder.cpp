@@ -96,7 +96,7 @@ CanvasUpdateRegistry& CanvasUpdateRegistry::Instance() {
 }
 
 CanvasUpdateRegistry::CanvasUpdateRegistry() {
-    FramePhase(eFramePhase::Layout).Add(this, &CanvasUpdateRegistry::PerformUpdate);
+    FramePhase(eFramePhase::LAYOUT).Add(this, &CanvasUpdateRegistry::PerformUpdate);
 }
 
 void CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(ICanvasElement& element) {
@@ -142,7 +142,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
             Guarded("In a layout", [&rect] { LayoutRebuilder::ForceRebuildLayoutImmediate(*rect); });
         }
     }
-    for (const eCanvasUpdate stage : {eCanvasUpdate::Prelayout, eCanvasUpdate::Layout, eCanvasUpdate::PostLayout}) {
+    for (const eCanvasUpdate stage : {eCanvasUpdate::PRELAYOUT, eCanvasUpdate::LAYOUT, eCanvasUpdate::POST_LAYOUT}) {
         for (const Registration& registration : queue) {
             if (registration.component) {
                 Guarded("In a layout", [&registration, stage] { registration.element->Rebuild(stage); });

@@ -8,7 +8,7 @@ class Component;
 class RectTransform;
 class SceneObject;
 
-enum class eCanvasUpdate { Prelayout, Layout, PostLayout };
+enum class eCanvasUpdate { PRELAYOUT, LAYOUT, POST_LAYOUT };
 
 /// What the canvas update calls back once a frame, after the late update, for each registration.
 class ICanvasElement {

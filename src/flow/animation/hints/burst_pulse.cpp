@@ -58,18 +58,18 @@ void BurstPulse::PulseUp() {
         PulseBack();
         return;
     }
-    Animate(ePhase::Swell, {this, &BurstPulse::PulseDown});
+    Animate(ePhase::SWELL, {this, &BurstPulse::PulseDown});
 }
 
 void BurstPulse::PulseDown() {
     if (!m_IsPulsing) {
         return;
     }
-    Animate(ePhase::Shrink, {this, &BurstPulse::PulseUp});
+    Animate(ePhase::SHRINK, {this, &BurstPulse::PulseUp});
 }
 
 void BurstPulse::PulseBack() {
-    Animate(ePhase::Return, {this, &BurstPulse::OnReturned});
+    Animate(ePhase::RETURN, {this, &BurstPulse::OnReturned});
 }
 
 void BurstPulse::Speak(const std::string& voPath) {

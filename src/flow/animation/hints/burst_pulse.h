@@ -17,7 +17,7 @@ public:
     float m_DelayBetweenLoop = 5.0f;
 
 protected:
-    enum class ePhase { Swell, Shrink, Return };
+    enum class ePhase { SWELL, SHRINK, RETURN };
 
     void OnUpdate() override;
     void StopPulse(bool forceStop);

@@ -41,8 +41,8 @@ void PulseAlphaHint::Animate(ePhase phase, const Callback<>& onComplete) {
     if (m_Renderers.empty()) {
         return;
     }
-    float target = phase == ePhase::Return ? m_InitialAlpha : m_MinAlpha;
-    if (phase == ePhase::Swell) {
+    float target = phase == ePhase::RETURN ? m_InitialAlpha : m_MinAlpha;
+    if (phase == ePhase::SWELL) {
         target = m_MaxAlpha;
         if (m_PulseHintSFX && (!std::exchange(m_HasPlayedSFXOnce, true) || IsEndless())) {
             AudioManager::Instance().PlaySFX(m_PulseHintSFX);

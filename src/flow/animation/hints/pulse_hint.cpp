@@ -20,7 +20,7 @@ void ScalePulse::Animate(ePhase phase, const Callback<>& onComplete) {
     };
     m_PulsingAnimation =
         InterpolationAnimation::InterpolateObject(Owner(), transform.LocalPosition(), transform.LocalEulerAngles(),
-                                                  phase == ePhase::Return ? m_InitialScale : ScaleFor(phase),
+                                                  phase == ePhase::RETURN ? m_InitialScale : ScaleFor(phase),
                                                   m_PulseDuration, InterpolationAnimation::Quad, {this, onScaled});
     m_PulsingAnimation->StartAnimation();
 }
@@ -80,7 +80,7 @@ std::optional<float> PulseHint::StartDelay() const {
 }
 
 Vector3 PulseHint::ScaleFor(ePhase phase) const {
-    return phase == ePhase::Swell ? GetTransform().LocalScale() * Vector3(m_MaxScale, m_MaxScale, 1)
+    return phase == ePhase::SWELL ? GetTransform().LocalScale() * Vector3(m_MaxScale, m_MaxScale, 1)
                                   : Vector3(m_MinScale, m_MinScale, 1);
 }
 
@@ -99,7 +99,7 @@ void BakingPulseHint::StopPulsing(bool forceStop, bool tapInput, const SceneObje
 }
 
 Vector3 BakingPulseHint::ScaleFor(ePhase phase) const {
-    return WithZ(Vector2(m_InitialScale) * (phase == ePhase::Swell ? m_MaxScale : m_MinScale), 1);
+    return WithZ(Vector2(m_InitialScale) * (phase == ePhase::SWELL ? m_MaxScale : m_MinScale), 1);
 }
 
 void BakingPulseHint::ShowHintSprite(bool isShown) {

@@ -9,10 +9,10 @@ public:
     static constexpr float PULSE_SIN_VELOCITY = 5.0f;
     static constexpr float DEFAULT_VO_DELAY = 10.0f;
 
-    virtual void StartPulsing();
-    virtual void StopPulsing();
-    virtual void PausePrompt() { m_CurrentTimeRemainingToPlayVO = 0.0f; }
-    virtual void ResumePrompt() { m_CurrentTimeRemainingToPlayVO = DEFAULT_VO_DELAY; }
+    void StartPulsing();
+    void StopPulsing();
+    void PausePrompt() { m_CurrentTimeRemainingToPlayVO = 0.0f; }
+    void ResumePrompt() { m_CurrentTimeRemainingToPlayVO = DEFAULT_VO_DELAY; }
 
 protected:
     void OnStart() override;

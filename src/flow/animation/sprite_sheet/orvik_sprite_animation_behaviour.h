@@ -15,7 +15,7 @@ public:
 
     /// Plays the sprite's current clip. A negative frame starts with none shown.
     virtual void Play(int frame, bool playInReverse = false);
-    virtual void Update();
+    void Update();
     void Pause() { m_IsPaused = true; }
     void Resume() { m_IsPaused = false; }
     void Stop();

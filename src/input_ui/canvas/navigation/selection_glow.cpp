@@ -72,8 +72,8 @@ RectTransform* SelectionGlow::FindTarget() const {
 
 void SelectionGlow::StandBehind(const RectTransform& target) {
     const auto corners = target.WorldCorners();
-    const Vector3 lowerLeft = corners[static_cast<int>(RectTransform::eCorner::BottomLeft)];
-    const Vector3 upperRight = corners[static_cast<int>(RectTransform::eCorner::TopRight)];
+    const Vector3 lowerLeft = corners[static_cast<int>(RectTransform::eCorner::BOTTOM_LEFT)];
+    const Vector3 upperRight = corners[static_cast<int>(RectTransform::eCorner::TOP_RIGHT)];
     Vector3 centre = (lowerLeft + upperRight) * 0.5f;
     centre.z = target.GetTransform().Position().z + m_Depth;
     GetTransform().SetPosition(centre);

@@ -5,7 +5,7 @@
 /// A bounded text that is filled from a key. It follows the locale only with a `LocalizedFontText` beside it.
 class LocalizedText : public BoundedText {
 public:
-    virtual void SetKey(std::string key);
+    void SetKey(std::string key);
     /// Shown when the key has no translation.
     void SetDefaultText(std::string text) { m_DefaultText = std::move(text); }
     virtual void RefreshText();

@@ -303,7 +303,7 @@ std::shared_ptr<Texture> OrvikNetworkContentProvider::LoadTexture(const std::fil
     texture->SetMipmapped(false);
     texture->SetRepeats(false);
     // A mask is only its coverage; the other pictures are mostly opaque, and take half the memory in 16 bits.
-    texture->SetFormat(IsMask(filePath) ? ePixelFormat::Alpha8 : ePixelFormat::RGB565);
+    texture->SetFormat(IsMask(filePath) ? ePixelFormat::ALPHA8 : ePixelFormat::RGB565);
     if (Files::Exists(filePath)) {
         texture->LoadImage(Files::ReadBytes(filePath));
     }

@@ -26,7 +26,7 @@ public:
     void Construct();
 
     [[nodiscard]] virtual int MaxRetryCount() const { return m_MaxRetryCount; }
-    virtual void SetMaxRetryCount(int count) { m_MaxRetryCount = count; }
+    void SetMaxRetryCount(int count) { m_MaxRetryCount = count; }
     [[nodiscard]] virtual bool EnableResetInputButton() const { return false; }
     [[nodiscard]] virtual bool EnableOkButton() const { return false; }
     /// Whether the gate judges the input after every key.

@@ -22,7 +22,7 @@ protected:
     void OnDisable() override;
 
     virtual void ConfigureChallenge() {}
-    virtual void OnCancelled() {}
+    void OnCancelled() {}
     virtual void OnFailed() {}
     virtual void OnSuccess() {}
 

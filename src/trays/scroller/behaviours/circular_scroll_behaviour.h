@@ -22,7 +22,7 @@ protected:
     void MoveItemContainersByPositionOffset(Vector3 positionOffset) override;
     void SwitchItemContainers(Vector3 positionOffset, bool upwards) override;
     /// 1 for counter-clockwise.
-    [[nodiscard]] virtual int GetDirection(Vector3 positionOffset) const;
+    [[nodiscard]] int GetDirection(Vector3 positionOffset) const;
 
 private:
     [[nodiscard]] CircularScrollItemController& Wheel() const { return *m_CircularScrollItemController; }

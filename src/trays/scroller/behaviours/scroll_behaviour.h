@@ -19,7 +19,7 @@ public:
 
     /// Only the first call acts.
     virtual void Initialize(ScrollItemController& scroller);
-    virtual void Update();
+    void Update();
     virtual void ResetScrollState();
     virtual void ResetScrollPreviousPosition(Vector2 position = {}) { m_PreviousPosition = WithZ(position, 0.0f); }
     virtual void ResetBounds();
@@ -40,7 +40,7 @@ public:
     bool MoveBy(Vector3 positionOffset, bool upwards);
 
     [[nodiscard]] virtual bool IsScrollable() const { return m_IsScrollable; }
-    virtual void SetIsScrollable(bool isScrollable) { m_IsScrollable = isScrollable; }
+    void SetIsScrollable(bool isScrollable) { m_IsScrollable = isScrollable; }
     [[nodiscard]] bool IsInitialized() const { return m_IsInitialized; }
     [[nodiscard]] bool IsScrolling() const { return m_IsScrolling; }
     [[nodiscard]] bool IsScrollLooping() const { return m_IsScrollLooping; }

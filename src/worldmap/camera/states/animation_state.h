@@ -19,7 +19,7 @@ public:
 
 protected:
     void OnCreate() override;
-    virtual void OnAnimationEnd();
+    void OnAnimationEnd();
 
 private:
     std::string m_ClipName;

@@ -9,7 +9,7 @@ public:
     void Initialize() override { Reposition(); }
 
     /// Adds the offset's x and y each time. Does nothing outside the map.
-    virtual void Reposition();
+    void Reposition();
 
 protected:
     void OnStart() override;
@@ -37,7 +37,7 @@ protected:
 class SnapDepthToRatio : public EntityComponent {
 public:
     void Describe(Fields& fields) override;
-    virtual void Reposition();
+    void Reposition();
 
 protected:
     void OnStart() override;

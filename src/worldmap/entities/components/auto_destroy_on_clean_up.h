@@ -7,5 +7,5 @@ class Point;
 /// Lets an object go away with the path point whose clean-up event it listens to.
 class AutoDestroyOnCleanUp : public EntityComponent {
 public:
-    virtual void OnCleanUp(Point& sender) { Destroy(&Owner()); }
+    void OnCleanUp(Point& sender) { Destroy(&Owner()); }
 };

@@ -8,14 +8,14 @@ public:
     EntityCallback OnEntityEnterZone;
     EntityCallback OnEntityExitZone;
 
-    virtual void OnEntityEnterTrigger(Entity& entity) { OnEntityEnterZone.Raise(entity); }
-    virtual void OnEntityExitTrigger(Entity& entity) { OnEntityExitZone.Raise(entity); }
+    void OnEntityEnterTrigger(Entity& entity) { OnEntityEnterZone.Raise(entity); }
+    void OnEntityExitTrigger(Entity& entity) { OnEntityExitZone.Raise(entity); }
 };
 
 /// Follows which movement zone a walking entity is in. It looks only at the points of a path.
 class TriggerMovementZone : public EntityComponent {
 public:
-    virtual void OnEntityMove(Entity& entity);
+    void OnEntityMove(Entity& entity);
 
 private:
     Ref<MovementZone> m_CurrentZone;

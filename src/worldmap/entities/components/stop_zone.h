@@ -17,5 +17,5 @@ private:
 /// Lets a walking entity set off the stop zone it comes to rest in.
 class TriggerStopZone : public EntityComponent {
 public:
-    virtual void OnEntityStop(Entity& entity);
+    void OnEntityStop(Entity& entity);
 };

@@ -14,6 +14,6 @@ public:
     /// Tapped while a scripted sequence holds the map: nothing may start, but the tap can still be answered.
     Event<Touchable&, const TouchEventArgs&> OnHeldBack;
 
-    virtual void OnPressed(const TouchEvent& evt) { OnFired.Raise(*this, TouchEventArgs{evt}); }
-    virtual void OnPressedWhileBlocked(const TouchEvent& evt) { OnHeldBack.Raise(*this, TouchEventArgs{evt}); }
+    void OnPressed(const TouchEvent& evt) { OnFired.Raise(*this, TouchEventArgs{evt}); }
+    void OnPressedWhileBlocked(const TouchEvent& evt) { OnHeldBack.Raise(*this, TouchEventArgs{evt}); }
 };

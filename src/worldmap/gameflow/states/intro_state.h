@@ -12,7 +12,7 @@ public:
     StateKey GetNextStateId() override;
 
 protected:
-    virtual void OnAnimationCompleted();
+    void OnAnimationCompleted();
 
     std::string m_IntroClipName;
 };

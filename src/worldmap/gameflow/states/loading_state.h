@@ -21,7 +21,7 @@ public:
 protected:
     void OnCreate() override;
 
-    virtual void DestroyRemainingRecipeItems();
+    void DestroyRemainingRecipeItems();
 };
 
 } // namespace WorldMap::GameFlow

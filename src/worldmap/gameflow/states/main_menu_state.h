@@ -14,7 +14,7 @@ public:
 protected:
     void OnCreate() override;
 
-    virtual void MoveCameraToPointOfInterest();
+    void MoveCameraToPointOfInterest();
     /// The booth of the activity just played, else the character, else the heroine; null when none is on the map.
     [[nodiscard]] static SceneObject* GetPointOfInterest();
 };

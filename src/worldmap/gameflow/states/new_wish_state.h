@@ -19,11 +19,11 @@ public:
 protected:
     void OnStart() override;
 
-    virtual void OnNewWishShowCompleted();
-    virtual void OnZoomOutCompleted();
-    virtual void OnHintCompleted();
-    virtual void OnZoomInCompleted();
-    virtual void MoveCameraToPosition(Vector3 position, float zoomRatio, Callback<> callback);
+    void OnNewWishShowCompleted();
+    void OnZoomOutCompleted();
+    void OnHintCompleted();
+    void OnZoomInCompleted();
+    void MoveCameraToPosition(Vector3 position, float zoomRatio, Callback<> callback);
 
     Ref<CameraContext> m_CameraContext;
     Timer m_HintTimer{HINT_SECONDS};

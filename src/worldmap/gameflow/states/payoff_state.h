@@ -17,10 +17,10 @@ public:
     void SetMiniGameId(WorldMap::eMiniGameId id) { m_MiniGameId = id; }
 
 protected:
-    virtual void InitProgressionSequence();
-    virtual void AddProgressionToSequence(ProgressionComponent& component);
-    virtual void PlayNextProgressionSequence();
-    virtual void OnProgressionCompleted(ProgressionComponent& sender);
+    void InitProgressionSequence();
+    void AddProgressionToSequence(ProgressionComponent& component);
+    void PlayNextProgressionSequence();
+    void OnProgressionCompleted(ProgressionComponent& sender);
 
     /// The first registered step of kind T for that activity; null, with an error logged, when the map has none.
     template <class T>

@@ -17,5 +17,5 @@ public:
     void OnBegin() override;
 
 protected:
-    virtual void ShowWishBubblesForAllCharacters();
+    void ShowWishBubblesForAllCharacters();
 };

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const std::string& RewardToReach() const { return m_RewardToReach; }
     void SetRewardToReach(std::string rewardId) { m_RewardToReach = std::move(rewardId); }
     [[nodiscard]] virtual bool IsOnDanceFloor() const { return m_IsOnDanceFloor; }
-    virtual void SetIsOnDanceFloor(bool isOnDanceFloor) { m_IsOnDanceFloor = isOnDanceFloor; }
+    void SetIsOnDanceFloor(bool isOnDanceFloor) { m_IsOnDanceFloor = isOnDanceFloor; }
     [[nodiscard]] virtual bool HasUnlockedReward() const { return m_HasUnlockedReward; }
 
 protected:

@@ -38,7 +38,7 @@ public:
     void OnEnd() override;
 
     [[nodiscard]] virtual ParticleEmitter* ParticleSystem() const;
-    virtual void SetParticleSystem(ParticleEmitter* particles);
+    void SetParticleSystem(ParticleEmitter* particles);
     void SetWishBubbleEnabled(bool isEnabled);
 
     bool m_IsEntityTouchable = true;
