@@ -1,5 +1,6 @@
 #include "ads/ads_types.h"
 
+#include "ads/advertisement_activity.h"
 #include "ads/advertisement_helper_initializer.h"
 #include "ads/debugging/advertisement_console.h"
 #include "ads/views/advertisement_age_gate.h"
@@ -13,4 +14,5 @@ void RegisterAdsTypes(TypeRegistry& types) {
     types.Add<AdvertisementHelperInitializer, AdvertisementHelperSettings, AdHandler>();
     types.Add<Debugging::AdvertisementConsole, Debugging::ToggleAdvertisementConsoleButton>();
     types.Add<Views::AdvertisementWarningView, Views::AdvertisementIntroView, Views::AdvertisementAgeGate>();
+    types.AddLaunchHook(&AdvertisementActivity::Publish);
 }

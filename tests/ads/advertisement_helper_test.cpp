@@ -2,6 +2,8 @@
 
 #include "ads/ads_fixture.h"
 #include "ads/services/advertisement_status_handler.h"
+#include "core/singletons/core_services.h"
+#include "flow/menus/i_advertisement_activity.h"
 
 using testing::ElementsAre;
 
@@ -76,11 +78,15 @@ TEST_F(AdsFixture, APreloadThenAShowRunOneAtATimeAndTheMapHearsTheAdOnScreen) {
     ASSERT_THAT(order, ElementsAre("preload Launch true showing"));
     EXPECT_EQ(statuses.back(), Status::AD_DISPLAYED);
     EXPECT_TRUE(AdvertisementHelper::IsAdBeingDisplayed());
+    const auto* menus = CoreServices::Get<IAdvertisementActivity>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(menus->IsAttemptingToShowAd());
 
     TestAdWrapper::Handler()->AdShowSuccess(Services::AdRewardInfo::eRewardResult::NONE);
     RunFrames(2);
     EXPECT_EQ(statuses.back(), Status::AD_DISMISSED);
     EXPECT_FALSE(AdvertisementHelper::CurrentProcessingAdService());
+    EXPECT_FALSE(menus->IsAttemptingToShowAd());
     EXPECT_EQ(AdvertisementHelper::LastServedService(), TestAdWrapper::NAME);
     EXPECT_THAT(telemetry.AdEvents(),
                 ElementsAre("ADCACHERESULT.LAUNCH.TESTADSERVICE.AD_CACHE_REQUESTED",

@@ -110,10 +110,34 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
     {"core/display/scale_to_resolution.cpp", "flow", "with no camera set, the scale uses the interface camera"},
     {"flow/menus/cross_promo_view.cpp", "network",
      "the cross-promotion view shows the network's drawer of other apps and logs its gate"},
+    {"flow/menus/main_menu_view.cpp", "recipe_engine", "the menu closes any open character customization as it loads"},
+    {"flow/menus/main_menu_view.cpp", "settings",
+     "the menu's settings button opens the leaving parental gate before the settings"},
+    {"flow/menus/main_menu_view.cpp", "video",
+     "the menu stops the sign-language video when it closes or opens the parental gate"},
+    {"flow/menus/main_menu_view.cpp", "worldmap",
+     "the menu turns the map's colour filters off, hides its info-menu background and closes it for the settings"},
+    {"flow/minigames/game_tables.cpp", "video", "the music stage is no wish while the sign-language window is in use"},
+    {"flow/minigames/generic_functions.cpp", "video",
+     "the narrator's pause between lines grows while the sign-language window is in use"},
+    {"flow/minigames/generic_functions.cpp", "worldmap_inhabitants",
+     "a character's wish is read from its saved record, and a free spawning spot keeps clear of the characters"},
+    {"flow/minigames/luma_gala_game_initializer.cpp", "goals",
+     "the game's initializer initializes the request manager"},
+    {"flow/minigames/luma_gala_game_initializer.cpp", "video",
+     "the game's initializer makes the sign-language window ahead of the first narrator line"},
     {"flow/minigames/luma_gala_game_initializer.cpp", "worldmap_inhabitants",
      "the game's initializer creates the character manager from its prefab"},
+    {"flow/minigames/minigame_behaviour.cpp", "activities_party",
+     "the music stage's last step waits until more than two instruments play"},
+    {"flow/minigames/minigame_behaviour.cpp", "goals",
+     "the mini-game behaviours show the request panel and tick the request off step by step"},
     {"flow/minigames/minigame_behaviour.cpp", "recipe_engine",
      "the recipe mini-game behaviour starts the recipe and listens for the end of its steps"},
+    {"flow/minigames/minigame_behaviour.cpp", "video",
+     "an ending activity stops the sign-language video with the narrator"},
+    {"flow/minigames/minigame_manager.cpp", "goals",
+     "an ending activity marks its request completed when all its items are done"},
     {"flow/presentation/cameras/scale_to_camera_zoom.cpp", "worldmap",
      "the zoom scale refreshes when the map camera's orthographic size changes"},
     {"goals/challenges/party_activity_requests.cpp", "activities_party",
@@ -305,33 +329,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "a dancer dances only while the map's band plays"},
     {"worldmap_inhabitants/creations/balloon_bouquet.cpp", "activities_party",
      "a balloon on the map shows the sprite that the balloon kit names for its id"},
-};
-
-/// A source file that still calls into a higher folder for a reason not yet settled: each wants an event or an
-/// interface of the lower folder instead, or a line in SANCTIONED_CALLS once its call is known to be what the class
-/// is for. None may be added.
-struct Unmended {
-    std::string_view file;
-    std::string_view folder;
-};
-
-// Not yet mended.
-inline constexpr Unmended NOT_YET_MENDED[] = {
-    {"flow/menus/main_menu_view.cpp", "recipe_engine"},
-    {"flow/menus/main_menu_view.cpp", "settings"},
-    {"flow/menus/main_menu_view.cpp", "ads"},
-    {"flow/menus/main_menu_view.cpp", "video"},
-    {"flow/menus/main_menu_view.cpp", "worldmap"},
-    {"flow/minigames/game_tables.cpp", "video"},
-    {"flow/minigames/generic_functions.cpp", "video"},
-    {"flow/minigames/generic_functions.cpp", "worldmap_inhabitants"},
-    {"flow/minigames/luma_gala_game_initializer.cpp", "goals"},
-    {"flow/minigames/luma_gala_game_initializer.cpp", "settings"},
-    {"flow/minigames/luma_gala_game_initializer.cpp", "video"},
-    {"flow/minigames/minigame_behaviour.cpp", "activities_party"},
-    {"flow/minigames/minigame_behaviour.cpp", "goals"},
-    {"flow/minigames/minigame_behaviour.cpp", "video"},
-    {"flow/minigames/minigame_manager.cpp", "goals"},
 };
 
 } // namespace Layers

@@ -78,13 +78,12 @@ bool IsSanctioned(const Include& include) {
     });
 }
 
-/// A source file's call into a higher folder, sanctioned or not yet mended.
+/// A source file's sanctioned call into a higher folder.
 bool IsListedCall(const Include& include) {
     const auto matches = [&](const auto& climb) {
         return climb.file == include.file && climb.folder == FolderOf(include.target);
     };
-    return std::ranges::any_of(Layers::SANCTIONED_CALLS, matches) ||
-           std::ranges::any_of(Layers::NOT_YET_MENDED, matches);
+    return std::ranges::any_of(Layers::SANCTIONED_CALLS, matches);
 }
 
 /// Higher layers have lower numbers.
@@ -236,18 +235,11 @@ TEST_F(LayersTest, EveryListedClimbStillHappens) {
         EXPECT_TRUE(stillHappens(climb)) << "src/" << climb.file << " no longer includes from " << climb.folder
                                          << ": strike it from SANCTIONED_CALLS";
     }
-    for (const Layers::Unmended& climb : Layers::NOT_YET_MENDED) {
-        EXPECT_TRUE(stillHappens(climb)) << "src/" << climb.file << " no longer includes from " << climb.folder
-                                         << ": strike it from NOT_YET_MENDED";
-    }
 }
 
 TEST_F(LayersTest, HeadersClimbOnlyWhereSanctioned) {
     for (const Layers::SanctionedCall& climb : Layers::SANCTIONED_CALLS) {
         EXPECT_FALSE(climb.file.ends_with(".h")) << "src/" << climb.file << ": a header's climb belongs in SANCTIONED";
-    }
-    for (const Layers::Unmended& climb : Layers::NOT_YET_MENDED) {
-        EXPECT_FALSE(climb.file.ends_with(".h")) << "src/" << climb.file << ": a header's climb must be mended";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/startup/app_initializer.h"
 #include "core/startup/game_initializer.h"
 #include "core/startup/initialization_scene_loader.h"
 #include "core/startup/module_initializer.h"
@@ -112,6 +113,15 @@ TEST_F(StartUp, TheGameWaitsForAReportAfterTheLastStart) {
     EXPECT_EQ(Notes(), "A");
     RunSeconds(0.2f);
     EXPECT_EQ(Notes(), "Agame12");
+}
+
+TEST_F(StartUp, TheGameIsAnnouncedOnceEveryModuleHasReportedAndBeforeItStarts) {
+    AppInitializer::GameStarting().Add(Callback<>::Unowned([] { Notes() += "ready"; }));
+    Start(R"(<ProbeModule name="A" delay="1"/>)");
+    RunSeconds(0.9f);
+    EXPECT_EQ(Notes(), "A");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Notes(), "Areadygame12");
 }
 
 TEST_F(StartUp, ADisabledLastModuleDoesNotHoldItUp) {

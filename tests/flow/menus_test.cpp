@@ -2,6 +2,9 @@
 #include "audio/narrators/vo_constants.h"
 #include "core/observer/observer.h"
 #include "core/pause/pause_manager.h"
+#include "core/singletons/core_services.h"
+#include "flow/menus/i_advertisement_activity.h"
+#include "flow/menus/main_menu_view.h"
 #include "flow/menus/pause_panel.h"
 #include "flow/menus/pause_view.h"
 #include "flow/navigation/flow_manager.h"
@@ -19,11 +22,19 @@ public:
     std::vector<std::string> lines;
 };
 
+/// An ad that is, or is not, on its way.
+class PendingAd : public IAdvertisementActivity {
+public:
+    [[nodiscard]] bool IsAttemptingToShowAd() const override { return isOnItsWay; }
+
+    bool isOnItsWay = true;
+};
+
 class MenusTest : public EngineTest {
 protected:
-    /// Starts the game with the menu as its only view.
-    void OpenMenu() {
-        Provide("XML/Flow.xml", R"(<flow><view key="SPLASH" name="MainMenu"/></flow>)");
+    /// Starts the game with the menu as its first view.
+    void OpenMenu(std::string_view views = "") {
+        Provide("XML/Flow.xml", fmt::format(R"(<flow><view key="SPLASH" name="MainMenu"/>{}</flow>)", views));
         App().Launch(FIRST_SCENE);
         EXPECT_TRUE(RunUntil([] {
             const View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance().CurrentView();
@@ -45,6 +56,23 @@ TEST_F(MenusTest, TheNarratorSaysTheTitleAndThenInvitesEveryFifteenSeconds) {
     EXPECT_EQ(ear.lines, std::vector{title});
     RunSeconds(20);
     EXPECT_EQ(ear.lines, (std::vector{title, invitation, invitation}));
+}
+
+TEST_F(MenusTest, TheSettingsButtonWaitsWhileAnAdIsOnItsWay) {
+    OpenMenu(R"(<action key="GO_TO_AGE_GATE" view="AGE_GATE" popup="true" overlay="false"/>
+        <view key="AGE_GATE" name="AgeGate" defaultAction="CLOSE"/>)");
+    const auto ad = std::make_shared<PendingAd>();
+    CoreServices::Set<IAdvertisementActivity>(ad);
+    const auto& menu = dynamic_cast<const MainMenuView&>(*FlowManager::Instance().CurrentView());
+    RunSeconds(1);
+
+    Tap(menu, "SettingsButton");
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::FindLoaded("AgeGate"), nullptr);
+
+    ad->isOnItsWay = false;
+    Tap(menu, "SettingsButton");
+    EXPECT_TRUE(RunUntil([] { return Scenes::FindLoaded("AgeGate") != nullptr; }));
 }
 
 TEST_F(MenusTest, ThePausePanelSlidesUnderItsOwnPauseAndReleasesItWhenDestroyed) {

@@ -15,6 +15,7 @@ struct StartUpState {
     Ref<InitializationScreen> screen;
     /// Initializers own downloads and timers that outlast the start scene.
     std::vector<std::shared_ptr<ScriptableInitializer>> started;
+    Event<> gameStarting;
 };
 
 StartUpState& Shared() {
@@ -40,6 +41,10 @@ void AppInitializer::Show(const InitializationScreen* screenTemplate) {
 
 void AppInitializer::Quit() {
     Application::Current().RequestQuit();
+}
+
+Event<>& AppInitializer::GameStarting() {
+    return Shared().gameStarting;
 }
 
 void AppInitializer::Describe(Fields& fields) {
@@ -92,6 +97,7 @@ void AppInitializer::StartGame() {
         return;
     }
     Shared().started.push_back(game);
+    Shared().gameStarting.RaiseGuarded();
     game->Succeeded.Add(this, &AppInitializer::OnGameSucceeded);
     Guarded(game->ClassName(), [&] { game->Initialize(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 
 #include <deque>
@@ -16,6 +17,9 @@ public:
     /// Shows a copy of the template until the game initializer has succeeded.
     static void Show(const InitializationScreen* screenTemplate);
     static void Quit();
+    /// Raised once every module has reported, just before the game initializer runs: the save store, the sound and
+    /// the other modules stand ready.
+    static Event<>& GameStarting();
 
     void Describe(Fields& fields) override;
 

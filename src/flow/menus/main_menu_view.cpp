@@ -3,17 +3,17 @@
 #include "recipe_engine/step_flows/step_manager.h"
 #include "settings/age_gates/age_gate_builder.h"
 
-#include "ads/advertisement_helper.h"
-
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_constants.h"
 #include "core/pause/pause_manager.h"
+#include "core/singletons/core_services.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/scene/fields.h"
 #include "flow/animation/hints/hint_animation.h"
 #include "flow/feedback/faders.h"
+#include "flow/menus/i_advertisement_activity.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/effects/renderer_color.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
@@ -129,7 +129,7 @@ void MainMenuView::OnNotify(ISubject& sender, const Boxed& args) {
 
 void MainMenuView::OnSettingButtonClicked() {
     // An ad on its way would come up over the gate; with no ad service this never holds.
-    if (Orvik::Advertisements::AdvertisementHelper::IsAttemptingToShowAd()) {
+    if (const auto* ads = CoreServices::Get<IAdvertisementActivity>(); ads && ads->IsAttemptingToShowAd()) {
         return;
     }
     StopSignLanguageVideo();

@@ -8,7 +8,6 @@
 #include "goals/requests/request_manager.h"
 #include "localization/locale_update_initializer.h"
 #include "persistence/records/data_manager.h"
-#include "settings/preferences/settings_configuration.h"
 #include "video/sign_language/video_window_manager.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 
@@ -17,7 +16,6 @@ void LumaGalaGameInitializer::InitializeGame() {
     InitMinigameManager();
     InitSignLanguage();
     InitCleaningTimer();
-    OrvikStudios::Settings::Configurations::SettingsInitializer::ApplyUserPreferences();
     LoadCharacterManager();
 }
 

@@ -3,6 +3,7 @@
 #include "core/extensions/hashtable_extensions.h"
 #include "core/json/orvik_json.h"
 #include "core/logging/deorvik.h"
+#include "core/startup/app_initializer.h"
 #include "engine/base/per_app.h"
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
@@ -280,6 +281,7 @@ void SettingsConfiguration::OnSubConfigurationUpdated(DynamicConfiguration& conf
 
 void SettingsInitializer::OnApplicationLaunch() {
     LaunchActions();
+    AppInitializer::GameStarting().Add(Callback<>(&SettingsInitializer::ApplyUserPreferences));
 }
 
 void SettingsInitializer::LaunchActions() {

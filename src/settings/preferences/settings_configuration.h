@@ -196,17 +196,18 @@ class SettingsInitializer {
 public:
     static constexpr std::string_view OVERRIDE_CONFIG_PATH = "DynamicConfigs/Settings";
 
-    /// Loads the configuration, which names the preferences' keys.
+    /// Loads the configuration, which names the preferences' keys, and applies the saved preferences as the game
+    /// starts.
     static void OnApplicationLaunch();
     static void LaunchActions();
-    /// Applies the saved preferences, now and after the cloud's values have come in. The game runs it once the save
-    /// store and the sound have started.
-    static void ApplyUserPreferences();
     /// Never null after launch.
     [[nodiscard]] static std::shared_ptr<SettingsConfiguration> Configuration();
     static Event<SettingsConfiguration*>& ConfigurationUpdated();
 
 private:
+    /// Applies the saved preferences, now and after the cloud's values have come in. Run once the save store and the
+    /// sound have started.
+    static void ApplyUserPreferences();
     static void OnConfigurationUpdated(DynamicConfiguration& configuration);
 };
 
