@@ -1,8 +1,16 @@
 #include "engine/scene/frame_loop.h"
 
+#include "engine/platform/system_heap.h"
 #include "engine/scene/application.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_stack.h"
+
+namespace {
+
+/// Of the unscaled clock, between two looks at what the heap keeps freed.
+constexpr double HEAP_CHECK_SECONDS = 1.0;
+
+} // namespace
 
 FrameLoop& FrameLoop::Current() {
     return PerApp<FrameLoop>::Get();
@@ -40,6 +48,10 @@ void FrameLoop::Run(float elapsedSeconds) {
 
     lifecycle.FreeDestroyed();
     scenes.FreeUnloaded();
+    if (unscaledNow >= m_NextHeapCheck) {
+        m_NextHeapCheck = unscaledNow + HEAP_CHECK_SECONDS;
+        SystemHeap::GiveBackFreedIfMany();
+    }
 }
 
 void FrameLoop::AdvanceClocks(float elapsedSeconds) {
