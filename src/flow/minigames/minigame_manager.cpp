@@ -40,9 +40,18 @@ bool MinigameManager::IsInstanceNull() {
     return !PerApp<CurrentMinigameManager>::Get().instance;
 }
 
-void MinigameManager::OnCreate() {
-    m_DecorationTexture = std::make_shared<Texture>(Image(SHARED_TEXTURE_SIZE, SHARED_TEXTURE_SIZE));
-    m_SlushTexture = std::make_shared<Texture>(Image(SHARED_TEXTURE_SIZE, SHARED_TEXTURE_SIZE));
+const std::shared_ptr<Texture>& MinigameManager::DecorationTexture() const {
+    if (!m_DecorationTexture) {
+        m_DecorationTexture = std::make_shared<Texture>(Image(SHARED_TEXTURE_SIZE, SHARED_TEXTURE_SIZE));
+    }
+    return m_DecorationTexture;
+}
+
+const std::shared_ptr<Texture>& MinigameManager::SlushTexture() const {
+    if (!m_SlushTexture) {
+        m_SlushTexture = std::make_shared<Texture>(Image(SHARED_TEXTURE_SIZE, SHARED_TEXTURE_SIZE));
+    }
+    return m_SlushTexture;
 }
 
 void MinigameManager::StartMinigame(eMiniGameId minigameId, const TablePtr& parameters) {

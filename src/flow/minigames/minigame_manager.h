@@ -40,16 +40,15 @@ public:
     void SetLastMiniGameSucceded(bool hasSucceeded) { m_LastMiniGameSucceded = hasSucceeded; }
     [[nodiscard]] eGameModuleType CurrentModuleType() const { return m_CurrentModuleType; }
 
-    [[nodiscard]] const std::shared_ptr<Texture>& DecorationTexture() const { return m_DecorationTexture; }
+    /// The latest picture of a decorated dessert, or of a slush; a blank one until the first is taken, made when first
+    /// asked for rather than held from the start.
+    [[nodiscard]] const std::shared_ptr<Texture>& DecorationTexture() const;
     void SetDecorationTexture(std::shared_ptr<Texture> texture) { m_DecorationTexture = std::move(texture); }
-    [[nodiscard]] const std::shared_ptr<Texture>& SlushTexture() const { return m_SlushTexture; }
+    [[nodiscard]] const std::shared_ptr<Texture>& SlushTexture() const;
     void SetSlushTexture(std::shared_ptr<Texture> texture) { m_SlushTexture = std::move(texture); }
 
     /// Made on first use.
     CustomLoadingScreen& GetLoadingScreen();
-
-protected:
-    void OnCreate() override;
 
 private:
     void SetupBehaviour(eGameModuleType moduleType);
@@ -62,6 +61,6 @@ private:
     eGameModuleType m_CurrentModuleType = eGameModuleType::BAKING;
     ModuleTable m_MinigameDatas;
     std::shared_ptr<MinigameBehaviour> m_Behaviour;
-    std::shared_ptr<Texture> m_DecorationTexture;
-    std::shared_ptr<Texture> m_SlushTexture;
+    mutable std::shared_ptr<Texture> m_DecorationTexture;
+    mutable std::shared_ptr<Texture> m_SlushTexture;
 };
