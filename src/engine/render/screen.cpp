@@ -84,7 +84,6 @@ std::vector<std::optional<Rect>> ShownParts(const std::vector<Camera*>& cameras)
 }
 
 void DrawCameras(bool drawsScreen) {
-    State().statistics = {};
     const std::vector<Camera*> cameras = Camera::All();
     if (drawsScreen) {
         ClearBars(cameras);
@@ -163,7 +162,12 @@ void Screen::DrawFrame() {
     }
 }
 
+void Screen::StartStatistics() {
+    State().statistics = {};
+}
+
 Image Screen::Capture() {
+    StartStatistics();
     // Everything made is shown, however long readying it takes.
     Renderer::WarmUpAllMade();
     DrawCameras(true);
