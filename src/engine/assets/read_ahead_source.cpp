@@ -170,10 +170,8 @@ void ReadAheadSource::ReadInTurn() const {
             continue;
         }
         Entry& entry = m_Entries.at(path);
-        // One read meanwhile where it was wanted leaves only its start to keep. A small picture is decoded once, in
-        // the background as any other is, and kept by its texture from then on: it too is handed over once.
-        const bool isHandedOnce =
-            (readsWhole && entry.isWanted && bytes->size() >= kept) || (bytes->size() < kept && IsStartKept(path));
+        // One read meanwhile where it was wanted leaves only its start to keep.
+        const bool isHandedOnce = readsWhole && entry.isWanted && bytes->size() >= kept;
         if (readsWhole || bytes->size() < kept) {
             entry.isWanted = false;
         }

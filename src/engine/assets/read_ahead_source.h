@@ -15,8 +15,8 @@
 /// Another source's files, read on a loading thread of its own so that a frame which wants one takes it from memory
 /// however busy the disk is: a single read can hold a frame for half a second while another program writes.
 ///
-/// From the start, every small file is read whole and kept; of a picture just its first bytes are kept once it has
-/// been read whole, or from the start when it is large, which is all that measuring it takes. A larger file, such as a spoken line or a song, is kept by no one until it is wanted:
+/// From the start, every small file is read whole and kept; of a large picture just its first bytes are kept, which is
+/// all that measuring it takes. A larger file, such as a spoken line or a song, is kept by no one until it is wanted:
 /// kept for ever, the game's sounds alone would hold some thirty megabytes that no screen plays. A large file that will
 /// soon be wanted can be read ahead whole, to be handed over once (`ReadAhead`), as a screen does with its sounds. A
 /// file asked for before the loading thread reached it is read at once, as the source would, and the loading thread

@@ -92,24 +92,6 @@ TEST(ReadAheadSourceTest, ALargeFileReadAheadIsHandedOverOnce) {
     EXPECT_EQ(files->Reads(), readAhead + 1);
 }
 
-TEST(ReadAheadSourceTest, ASmallPictureIsHandedOverOnceAndItsStartStays) {
-    const std::string icon = std::string(ReadAheadSource::KEPT_START_BYTES, 'S') + "pixels";
-    auto files = std::make_shared<CountingSource>(std::map<std::string, std::string>{{"Sprites/Icon.png", icon}});
-    const ReadAheadSource source(files, PICTURES);
-    WaitUntilIdle(source);
-    const int readAhead = files->Reads();
-
-    EXPECT_EQ(source.ReadStart("Sprites/Icon.png", 4), "SSSS");
-    EXPECT_EQ(source.Read("Sprites/Icon.png"), icon);
-    EXPECT_EQ(files->Reads(), readAhead);
-    // Its texture keeps the pixels: the file's bytes are let go, but for what measuring it takes.
-    EXPECT_EQ(source.ReadStart("Sprites/Icon.png", ReadAheadSource::KEPT_START_BYTES).size(),
-              ReadAheadSource::KEPT_START_BYTES);
-    EXPECT_EQ(files->Reads(), readAhead);
-    EXPECT_EQ(source.Read("Sprites/Icon.png"), icon);
-    EXPECT_EQ(files->Reads(), readAhead + 1);
-}
-
 TEST(ReadAheadSourceTest, AKeptFileIsSharedWithWhoeverHoldsItNotCopied) {
     auto files = std::make_shared<CountingSource>(
         std::map<std::string, std::string>{{"Audio/Line.flac", "line"}, {"Audio/Song.flac", HUGE}});
