@@ -135,9 +135,6 @@ void MixingTool::Reset() {
 }
 
 Vector3 MixingTool::ToolBottomPosition() const {
-    if (!m_ToolSprite) {
-        return GetTransform().Position();
-    }
     const Bounds bounds = m_ToolSprite->GetMeshRenderer().WorldBounds();
     return {bounds.center.x, bounds.Min().y, bounds.center.z};
 }
