@@ -456,9 +456,10 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     if (!m_GlTexture) {
         m_StepsToSkip = steps;
         m_IsStale = true;
-    } else if (steps < m_StepsSkipped && !m_Decoding.valid() && !m_Sending) {
+    } else if (steps < m_StepsSkipped && !m_Decoding.valid() && !m_Sending && !IsAnyShownBeingReplaced()) {
         // Drawn finer than it was sent, it is read again with more of its detail in the background, and shows as it
-        // is until then: reading a large sheet would stall the frame. It is never sent again with less.
+        // is until then: reading a large sheet would stall the frame. It is never sent again with less. Sheets are
+        // refined one after another: each holds its picture three times meanwhile, decoded, shown and sent beside.
         m_StepsToSkip = steps;
         DecodeInBackground();
     }
@@ -473,6 +474,13 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     ApplySampling(m_Repeats || forceRepeat, NeedsSmallerLevels(detail));
     m_LastUsed = Time::UnscaledNow();
+}
+
+bool Texture::IsAnyShownBeingReplaced() {
+    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const std::weak_ptr<Texture>& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.lock();
+        return texture && texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
+    });
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {

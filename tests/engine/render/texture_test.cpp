@@ -275,7 +275,7 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     EXPECT_THAT(PixelAt(-25, 0), Looks("#000000"));
     EXPECT_FALSE(large->IsReady());
     EXPECT_TRUE(WaitFor([&] { return large->IsReady(); }));
-    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
     EXPECT_TRUE(small->IsReady());
     Screen::SetDrawing(false);
 }
@@ -468,6 +468,41 @@ TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilI
     ASSERT_TRUE(WaitFor([&] { return texture.LevelsSkipped() == 0; }));
     Screen::SetDrawing(false);
     EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
+}
+
+// Each sheet being refined holds its picture three times meanwhile: decoded, shown, and sent beside. Two drawn finer at
+// once are refined one after the other, and both end with all their detail.
+TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
+    const Image big(2048, 2048, {255, 0, 0, 255});
+    for (const std::string name : {"Left", "Right"}) {
+        Provide(name + ".png", WithDensity(big, "2"));
+        Provide(name + ".regions", fmt::format("Whole {} 0 0 2048 2048 1024 1024 2\n", name));
+    }
+    Screen::SetDrawing(true);
+    const auto spawn = [this](std::string_view name, int x) -> Texture& {
+        return *Spawn<SpriteRenderer>(fmt::format(R"(<object name="{0}" position="{1},0,0" scale="0.02,0.02,1">)"
+                                                  R"(<SpriteRenderer sprite="{0}:Whole"/></object>)",
+                                                  name, x))
+                    .GetSprite()
+                    .texture;
+    };
+    Texture& left = spawn("Left", -25);
+    Texture& right = spawn("Right", 25);
+    // Left out of the frames until sent, each may first come at the detail guessed before it was drawn.
+    ASSERT_TRUE(WaitFor([&] { return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1; }));
+
+    MainCamera().SetOrthographicSize(25.0f);
+    const auto isRefining = [](const Texture& texture) {
+        return texture.IsWaitingToBeSent() || texture.IsBeingSent();
+    };
+    bool wereBothRefining = false;
+    ASSERT_TRUE(WaitFor([&] {
+        wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
+        return left.LevelsSkipped() == 0 && right.LevelsSkipped() == 0;
+    }));
+    Screen::SetDrawing(false);
+    EXPECT_FALSE(wereBothRefining);
+    EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
 }
 
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
