@@ -1,6 +1,7 @@
 #include "telemetry/telemetry_module.h"
 
 #include "core/metadata/project_metadata.h"
+#include "engine/base/log.h"
 #include "telemetry/analytics/analytics_wrapper.h"
 #include "telemetry/orvik_telemetry.h"
 #include "telemetry/orvik_telemetry_wrapper_configuration.h"
@@ -28,6 +29,7 @@ void OrvikTelemetryWrapperInitializer::InitializeModule() {
 void OrvikTelemetryWrapperPostInitializationAction::SetModuleVersionUserProperties() {
     const ProjectMetadata* project = ProjectMetadata::Instance();
     if (project == nullptr) {
+        Log::Warning("\"{}\" is missing; module versions go unreported", ProjectMetadata::RESOURCE_PATH);
         return;
     }
     for (const std::string& name : OrvikTelemetry::Configuration().ModulesUserProperties()) {

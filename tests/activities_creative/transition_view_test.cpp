@@ -22,7 +22,7 @@ constexpr const char* FLOW = R"(<flow>
 constexpr const char* SCENE = R"(<scene>
   <object template="Prefabs/GameScene/ActivityStepScene" name="TransitionStep">
     <TransitionStepView replaces="StepView" m_Flash="Flash"/>
-    <object name="Flash"><Flash/></object>
+    <object name="Flash"><MeshRenderer/><Flash m_FlashRenderer="."/></object>
     <object name="Corner" position="300,200,0"><StepTarget m_TargetTag="Corner"/></object>
   </object>
 </scene>)";

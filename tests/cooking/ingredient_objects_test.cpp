@@ -232,7 +232,9 @@ TEST_F(IngredientTest, AParticleContainerTakesTheNextTapOnlyOnceItsBurstHasPoure
         R"(</ClipPlayer>)";
     auto& shaker = SpawnContainer<TappableParticleIngredientObject>(
         R"(<TappableParticleIngredientObject m_NumberOfTap="2"/>)", {"Egg", 1.0f, Unit::UNIT},
-        Look("<TappableIngredientParticleAnimation/>", burst));
+        Look(
+            R"(<TappableIngredientParticleAnimation m_Particles="Grains"/><object name="Grains"><ParticleEmitter/></object>)",
+            burst));
     const NotificationLog& heard = Listen(shaker);
     DragIntoBowl();
     RunSeconds(1.0f);

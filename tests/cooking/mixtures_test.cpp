@@ -145,11 +145,13 @@ protected:
                <object name="Tilt"><object name="Liquid">
                  <DynamicLiquidMixture m_PouringAnimation="../../:ClipPlayer" m_PouringInAnimation="TiltIn"
                    m_PouringOutAnimation="TiltOut" m_RotationComponent="../" m_RefPath="Ref/:EdgeCollider"
-                   m_FacingPath="Facing/:EdgeCollider" m_LiquidTopObject="Top" m_TransferParticleSystem=")" +
+                   m_FacingPath="Facing/:EdgeCollider" m_LiquidTopObject="Top" m_LiquidTopAsset="Surface/:OrvikSprite"
+                   m_TransferParticleSystem=")" +
             stream + R"("/>
                  <object name="Ref"><EdgeCollider points="-115.47,200; 0,0"/></object>
                  <object name="Facing"><EdgeCollider points="115.47,200; 0,0"/></object>
                  <object name="Top"/>
+                 <object name="Surface"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Cakes" m_CurrentSprite="Plate"/></object>
                  <object name="Stream"><ParticleEmitter/></object>
                </object></object></object>)");
         RunFrames();

@@ -364,7 +364,8 @@ protected:
             </override></object></scene>)");
         // The pouring bowl starts full.
         for (const auto& [bowl, mixture] :
-             {std::pair{"Pourer", R"(DynamicLiquidMixture m_MixtureStartRatio="1" m_ResetMixtureOnStart="false")"},
+             {std::pair{"Pourer", R"(DynamicLiquidMixture m_MixtureStartRatio="1" m_ResetMixtureOnStart="false"
+                    m_LiquidTopObject="Top" m_LiquidTopAsset="Surface/:OrvikSprite")"},
               std::pair{"Tin", "DynamicSolidMixture"}}) {
             Provide(std::string("Prefabs/GameScene/Bowl/") + bowl + ".xml", std::string(R"(<object name="Bowl">
                 <Bowl m_UpdateTintOnStart="false"/><BowlContentController m_BowlContents="Mixture"/>
@@ -374,7 +375,10 @@ protected:
                 <object name="Mixture"><)") + mixture + R"( m_TransferAnchor="../Lip" m_RefPath="Ref/:EdgeCollider"
                     m_FacingPath="Facing/:EdgeCollider"/>
                   <object name="Ref"><EdgeCollider points="-115,200; 0,0"/></object>
-                  <object name="Facing"><EdgeCollider points="115,200; 0,0"/></object></object>
+                  <object name="Facing"><EdgeCollider points="115,200; 0,0"/></object>
+                  <object name="Top"/>
+                  <object name="Surface"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Cakes" m_CurrentSprite="Plate"/>
+                  </object></object>
                 <object name="Lip" position="-60,160,0"/></object>)");
         }
     }

@@ -259,7 +259,10 @@ TEST_F(AppliancePartsTest, TheCloseUpPassesOnEveryDialEvent) {
 
 TEST_F(AppliancePartsTest, TheTimerOvenCoolsForASecondSaysSoOnceAndStaysCold) {
     auto& oven = Spawn<OvenConventionnal>(R"(<object name="Oven">
-        <OvenConventionnal m_SpriteAffectedByRatio="Heat"/><object name="Heat"><OrvikSprite/></object></object>)");
+        <OvenConventionnal m_SpriteAffectedByRatio="Heat" m_BakingConventionnalTimerVisual="Timer"/>
+        <object name="Heat"><OrvikSprite/></object>
+        <object name="Timer"><BakingConventionnalTimerVisual m_TimerHandle="Hand"/><object name="Hand"><OrvikSprite/></object>
+        </object></object>)");
     const auto* heat = oven.Owner().FindChild("Heat")->GetComponent<OrvikSprite>();
     EXPECT_EQ(heat->Alpha(), 0.0f);
     oven.Init(15);

@@ -239,8 +239,10 @@ TEST_F(ApplianceStepsTest, TheDialOvenBakesForTheDialTimeOnceTheDialIsSetAndFini
         name="BakingConventionnalRecipeStep"><BakingConventionnalStepView replaces="RecipeStepView" m_ZoomInView="In"
         m_ZoomOutView="Out"/><object name="In"/><object name="Out"/></object></scene>)");
     Provide("Prefabs/GameScene/ApplianceTool/DialOven.xml", R"(<object name="DialOven">
-        <OvenConventionnal m_ItemID="DialOven" m_OvenBakeDurationFactor="2" m_BakeDessertAnchor="Rack"/>
-        <object name="Rack"/></object>)");
+        <OvenConventionnal m_ItemID="DialOven" m_OvenBakeDurationFactor="2" m_BakeDessertAnchor="Rack"
+        m_BakingConventionnalTimerVisual="Timer"/><object name="Rack"/>
+        <object name="Timer"><BakingConventionnalTimerVisual m_TimerHandle="Hand"/><object name="Hand"><OrvikSprite/></object>
+        </object></object>)");
     Provide("Prefabs/GameScene/ApplianceTool/DialOvenCloseUp.xml", R"(<object name="DialOvenCloseUp">
         <OvenConventionnalCloseUp m_TimerHandle="Dial"/><object name="Dial">
         <BakingConventionnalTimerHandle m_TimerHandleAsset="Hand"/><object name="Hand"><OrvikSprite/></object>

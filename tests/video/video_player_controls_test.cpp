@@ -2,6 +2,7 @@
 #include "engine/ui/ui_image.h"
 #include "input_ui/canvas/elements/graphic_fader.h"
 #include "input_ui/canvas/oui_button.h"
+#include "input_ui/canvas/toggles/oui_slider.h"
 #include "input_ui/touch_test.h"
 #include "video/ui/video_player_control.h"
 #include "video/ui/video_player_controls.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace OrvikStudios::Videos::UI;
 using OrvikStudios::OrvikUI::GraphicFader;
+using OrvikStudios::OrvikUI::OUISlider;
 
 /// Counts the three actions of the controls.
 class ActionLog : public Component {
@@ -33,7 +35,8 @@ Sprite Look(std::string_view name) {
 
 class VideoPlayerControlsTest : public TouchTest {
 protected:
-    /// The picture's full-screen tap area under a skip and a pause button in the top corner, each with its fader.
+    /// The picture's full-screen tap area under a skip and a pause button in the top corner and a slider at the foot,
+    /// each with its fader.
     VideoPlayerControls& SpawnControls(const std::string& settings) {
         SceneObject& screen = Spawn(R"(<object name="Screen" layer="GUI">
             <object name="EventSystem"><OUIEventSystem m_Canvas="../Canvas"/></object>
@@ -46,8 +49,11 @@ protected:
               <object name="Pause" position="-400,300,-1"><RectTransform size="120,120"/><UIImage/>
                 <OUIButton targetGraphic="."/><GraphicFader m_TargetGraphics="." m_IsVisibleOnAwake="false"/>
                 <VideoPlayerButton m_Button="." m_GraphicFader="."/></object>
+              <object template="Prefabs/UI/CanvasSlider" name="Slider" position="0,-300,-1">
+                <GraphicFader m_TargetGraphics="Touch, Track, Fill, Knob" m_IsVisibleOnAwake="false"/>
+                <VideoPlayerSlider m_Slider="." m_GraphicFader="."/></object>
               <object name="Controls"><VideoPlayerControls m_FullscreenButton="../Picture" m_SkipButton="../Skip"
-                m_PauseButton="../Pause" )" +
+                m_PauseButton="../Pause" m_VideoSlider="../Slider" )" +
                                     settings + R"(/></object>
             </object>
           </object>)");
@@ -100,6 +106,7 @@ TEST_F(VideoPlayerControlsTest, WhatATapOnThePictureDoesFollowsTheEnabledControl
         {"", 0, false},
         {R"(m_IsSkipButtonEnabled="true")", 0, true},
         {R"(m_IsPauseButtonEnabled="true" m_AutoHideDelay="0")", 0, true},
+        {R"(m_IsVideoSliderEnabled="true")", 0, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.settings);
@@ -111,6 +118,23 @@ TEST_F(VideoPlayerControlsTest, WhatATapOnThePictureDoesFollowsTheEnabledControl
         Destroy(m_Screen);
         RunFrames();
     }
+}
+
+TEST_F(VideoPlayerControlsTest, TheSliderFollowsTheFilmQuietlyAndFadesInOnlyWhenOffered) {
+    VideoPlayerControls& controls = SpawnControls(R"(m_IsVideoSliderEnabled="true")");
+    SceneObject& slider = *m_Screen->FindChild("Canvas/Slider");
+    std::vector<float> reported;
+    controls.VideoSlider().ValueUpdated().Add(m_Log, [&reported](float value) { reported.push_back(value); });
+    controls.SetSliderRatio(0.25f);
+    EXPECT_FLOAT_EQ(slider.GetComponent<OUISlider>()->Value(), 0.25f);
+    EXPECT_TRUE(reported.empty());
+
+    controls.Show();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(slider.GetComponent<GraphicFader>()->GetAlpha(), 1.0f);
+    controls.Hide();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(slider.GetComponent<GraphicFader>()->GetAlpha(), 0.0f);
 }
 
 TEST_F(VideoPlayerControlsTest, ControlsThatStayNeverHideAndADelayedShowGivesWayToATap) {

@@ -132,8 +132,10 @@ protected:
     BalloonBouquetEntity& SpawnBalloonPlace() {
         return Spawn<BalloonBouquetEntity>(R"(<object name="Place">
             <object name="Stand"><OrvikSprite m_AtlasData="SpriteAtlases/Party/Balloons" m_CurrentSprite="BalloonSlot"/></object>
+            <object name="VFX"><VFXAnimator/></object>
             <object name="BalloonBouquetEntity0">
-              <BalloonBouquetEntity m_EntityID="BalloonBouquetEntity0" m_BalloonBouquet="Bouquet" m_StandSprite="../Stand"/>
+              <BalloonBouquetEntity m_EntityID="BalloonBouquetEntity0" m_BalloonBouquet="Bouquet" m_StandSprite="../Stand"
+                                    m_VFXAnimator="../VFX"/>
               <object name="Bouquet">
                 <BalloonBouquet m_MiniMapBalloons="A, B, C"/>
                 <object name="A"><OrvikSprite m_AtlasData="SpriteAtlases/Party/Balloons"/><MiniMapBalloon m_BalloonSprite="."/></object>

@@ -14,12 +14,15 @@ class CakePlaceTest : public CastTest {
 protected:
     EatableCakeEntity& OpenCakePlace() {
         OpenMap();
-        return *Ref(Spawn(R"(<object name="CakeEntityObject1" position="300,300">
-                               <EatableCakeEntity m_EntityID="CakeEntityObject1"/>
-                               <RectCollider size="200,200"/>
-                               <Touchable/>
+        return *Ref(Spawn(R"(<object name="CakePlace">
+                               <object name="VFX"><VFXAnimator/></object>
+                               <object name="CakeEntityObject1" position="300,300">
+                                 <EatableCakeEntity m_EntityID="CakeEntityObject1" m_VFXAnimator="../VFX"/>
+                                 <RectCollider size="200,200"/>
+                                 <Touchable/>
+                               </object>
                              </object>)")
-                        .GetComponent<EatableCakeEntity>());
+                        .GetComponentInChildren<EatableCakeEntity>(true));
     }
 
     static std::shared_ptr<CakeEntityData> Record() {
@@ -47,8 +50,9 @@ TEST_F(CakePlaceTest, ANewCakeComesIntoViewOnceAndATapSitsTheChildDownToEatIt) {
     Record()->SetEated(false);
     Record()->SetIsDirty(true);
     cake.Load();
-    EXPECT_TRUE(cake.Owner().IsActiveSelf());
     EXPECT_FALSE(Record()->IsDirty());
+    // It appears within the twirl that brings it.
+    EXPECT_TRUE(RunUntil([&] { return cake.Owner().IsActiveSelf(); }, 2.0f));
 
     // Without its picture an unchanged cake stays hidden, and the loss is said.
     cake.Load();
@@ -57,6 +61,7 @@ TEST_F(CakePlaceTest, ANewCakeComesIntoViewOnceAndATapSitsTheChildDownToEatIt) {
 
     Record()->SetIsDirty(true);
     cake.Load();
+    ASSERT_TRUE(RunUntil([&] { return cake.Owner().IsActiveSelf(); }, 2.0f));
     Tap(cake);
     EXPECT_EQ(MinigameManager::Instance().CurrentMiniGameId(), WorldMap::eMiniGameId::STEP_EAT);
 }
@@ -71,6 +76,7 @@ TEST_F(CakePlaceTest, ATapWhileThePayoffHoldsTheMapWobblesTheCakeAndOpensNothing
     Record()->SetIsDirty(true);
     cake.Load();
     EXPECT_TRUE(TakeError("CakeEntityObject1.png is missing"));
+    ASSERT_TRUE(RunUntil([&] { return cake.Owner().IsActiveSelf(); }, 2.0f));
     TouchContext& touches = WorldMap::Touch::TouchManager::Instance()->Context();
     touches.SetCurrentState(WorldMap::Touch::eStateId::BLOCK_STATE);
     RunFrames(1);

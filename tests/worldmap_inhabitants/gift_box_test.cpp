@@ -13,9 +13,10 @@ protected:
         DataManager::Instance().Initialize();
         DataManager::Instance().CreatePersistentData<GiftEntityData>("Gift")->SetIsVisible(true);
         m_Gift = &Spawn<GiftEntity>(R"(<object name="Gift">
-            <GiftEntity m_EntityID="Gift" m_GiftIcon="Box" m_ParticleSystem="Burst"/>
+            <GiftEntity m_EntityID="Gift" m_GiftIcon="Box" m_ParticleSystem="Burst" m_Hint="Box"/>
             <Touchable/>
-            <object name="Box"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Markers" m_CurrentSprite="GiftBox"/></object>
+            <object name="Box"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Markers" m_CurrentSprite="GiftBox"/>
+              <StepInactivityObject m_InactivityAnimation="SHAKE_ANIMATION" m_ShakeAmount="14"/></object>
             <object name="Burst"><ParticleEmitter autoPlay="false" sprites="SpriteAtlases/Effects:Sparkle" rate="20"/></object>
           </object>)");
         RunFrames(1);

@@ -11,7 +11,10 @@ class GPSArrowTest : public CastTest {
 protected:
     GPSArrowTest() {
         OpenMap();
-        m_Arrow = &Spawn<GPSArrow>(R"(<object name="Arrow"><GPSArrow m_ArrowContainer="Container"/>
+        m_Arrow = &Spawn<GPSArrow>(R"(<object name="Arrow"><GPSArrow m_ArrowContainer="Container" m_Animation="."/>
+                                         <ClipPlayer><clip name="GPSArrow" wrap="Loop" length="0.9" relative="true">
+                                           <track field="y" keys="0: 0; 0.45: 26; 0.9: 0"/>
+                                         </clip></ClipPlayer>
                                          <object name="Container"/></object>)");
         RunFrames(1);
     }

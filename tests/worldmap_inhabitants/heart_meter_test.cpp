@@ -147,10 +147,14 @@ TEST_F(HeartMeterTest, TheFireworksMeterEmptiesAfterItsShowAndKeepsItsHeartsForT
 TEST_F(HeartMeterTest, MetersAreFoundByTheirCharacterTheEarlierFirst) {
     Spawn(R"(<object name="Meters">
                <MeterEntitiesManager m_ProgressionMeterEntities="Any1, Any2"/>
-               <object name="Any1"><WorldMap.Entities.ProgressionMeterEntity m_EntityID="Any1" m_Bottom="."
-                                   m_CharacterIdAssociated="Any"/></object>
-               <object name="Any2"><WorldMap.Entities.ProgressionMeterEntity m_EntityID="Any2" m_Bottom="."
-                                   m_CharacterIdAssociated="Any"/></object>
+               <object name="Any1"><OrvikSprite/><ParticleEmitter/><ClipPlayer/>
+                 <WorldMap.Entities.ProgressionMeterEntity m_EntityID="Any1" m_Bottom="." m_CharacterIdAssociated="Any"
+                     m_RewardMeterContainer="." m_MeterSprite="." m_ParticleGoingUp="." m_FinalParticlesAnimation="."/>
+               </object>
+               <object name="Any2"><OrvikSprite/><ParticleEmitter/><ClipPlayer/>
+                 <WorldMap.Entities.ProgressionMeterEntity m_EntityID="Any2" m_Bottom="." m_CharacterIdAssociated="Any"
+                     m_RewardMeterContainer="." m_MeterSprite="." m_ParticleGoingUp="." m_FinalParticlesAnimation="."/>
+               </object>
              </object>)");
     EXPECT_EQ(MeterEntitiesManager::Instance().GetProgressionMeterEntity("Any")->EntityID(), "Any1");
     EXPECT_EQ(MeterEntitiesManager::Instance().GetProgressionMeterEntity("any"), nullptr);

@@ -16,9 +16,10 @@ protected:
         SceneObject& map = Spawn(R"(<object name="Slushes">
             <SlushPayoff m_MiniGameId="RAINBOW_SLUSH" m_DrinkableSlushEntities="SlushGlass0, SlushGlass1, SlushGlass2"/>
             <DrinkPayoff m_MiniGameId="STEP_DRINK" m_DrinkableSlushEntities="SlushGlass0, SlushGlass1, SlushGlass2"/>
-            <object name="SlushGlass0"><DrinkableSlushEntity m_EntityID="SlushGlass0"/></object>
-            <object name="SlushGlass1"><DrinkableSlushEntity m_EntityID="SlushGlass1"/></object>
-            <object name="SlushGlass2"><DrinkableSlushEntity m_EntityID="SlushGlass2"/></object>
+            <object name="VFX"><VFXAnimator/></object>
+            <object name="SlushGlass0"><DrinkableSlushEntity m_EntityID="SlushGlass0" m_VFXAnimator="../VFX"/></object>
+            <object name="SlushGlass1"><DrinkableSlushEntity m_EntityID="SlushGlass1" m_VFXAnimator="../VFX"/></object>
+            <object name="SlushGlass2"><DrinkableSlushEntity m_EntityID="SlushGlass2" m_VFXAnimator="../VFX"/></object>
           </object>)");
         m_Slush = map.GetComponent<SlushPayoff>();
         m_Drink = map.GetComponent<DrinkPayoff>();

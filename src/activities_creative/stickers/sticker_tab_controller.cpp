@@ -27,7 +27,7 @@ void StickerTabController::OnCreate() {
 
 void StickerTabController::OnStart() {
     UIPanel::OnStart();
-    if (m_ScrollItemController && m_SelectedTab) {
+    if (m_SelectedTab) {
         m_ScrollItemController->SetScrollData(m_SelectedTab->GetScrollData());
     }
 }
@@ -52,9 +52,7 @@ void StickerTabController::OnNotify(ISubject& sender, const Boxed& args) {
 void StickerTabController::SelectTab(StickerTab& tab) {
     m_SelectedTab = &tab;
     PutFirst(tab);
-    if (m_ScrollItemController) {
-        m_ScrollItemController->SetScrollData(tab.GetScrollData());
-    }
+    m_ScrollItemController->SetScrollData(tab.GetScrollData());
     Show();
 }
 

@@ -11,7 +11,7 @@
 
 void Flash::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_FlashRenderer", m_FlashRenderer);
+    fields.Add("m_FlashRenderer", m_FlashRenderer, Required);
     fields.Add("m_TimeFadeIn", m_TimeFadeIn);
     fields.Add("m_TimeFadeOut", m_TimeFadeOut);
 }
@@ -90,7 +90,5 @@ void Flash::Begin(eState fade) {
 }
 
 void Flash::ShowRenderer(bool isShown) {
-    if (m_FlashRenderer) {
-        m_FlashRenderer->SetEnabled(isShown);
-    }
+    m_FlashRenderer->SetEnabled(isShown);
 }

@@ -11,7 +11,7 @@
 
 void BalloonOutroStepView::Describe(Fields& fields) {
     StepView::Describe(fields);
-    fields.Add("m_BalloonsBouquetAnchor", m_BalloonsBouquetAnchor);
+    fields.Add("m_BalloonsBouquetAnchor", m_BalloonsBouquetAnchor, Required);
     fields.Add("m_BalloonOutroJingle", m_BalloonOutroJingle);
 }
 
@@ -27,11 +27,9 @@ void BalloonOutroStepView::OnStepViewLoaded(const TablePtr& parameters) {
         Log::Warning("{}: the step has no bouquet for its first component", Owner().Path());
         return;
     }
-    if (m_BalloonsBouquetAnchor) {
-        Transform& bouquet = m_BalloonsBouquet->Owner().GetTransform();
-        bouquet.SetPosition(m_BalloonsBouquetAnchor->Position());
-        bouquet.SetRotation(m_BalloonsBouquetAnchor->Rotation());
-    }
+    Transform& bouquet = m_BalloonsBouquet->Owner().GetTransform();
+    bouquet.SetPosition(m_BalloonsBouquetAnchor->Position());
+    bouquet.SetRotation(m_BalloonsBouquetAnchor->Rotation());
     InitBalloons();
 }
 

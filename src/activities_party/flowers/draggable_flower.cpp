@@ -28,10 +28,8 @@ void DraggableFlower::OnStart() {
     m_Collider = Owner().GetComponent<BoxCollider>();
     m_InitialRotation = GetTransform().EulerAngles();
     m_InitialScale = GetTransform().LocalScale();
-    if (m_Sprite) {
-        m_InitialSpriteName = m_Sprite->CurrentSprite();
-        m_InitialSpriteDepth = m_Sprite->GetTransform().LocalPosition().z;
-    }
+    m_InitialSpriteName = m_Sprite->CurrentSprite();
+    m_InitialSpriteDepth = m_Sprite->GetTransform().LocalPosition().z;
     m_RegrowthTimer.SetIsHandlingPauseManager(true);
     m_RegrowthTimer.m_OnDone = {this, &DraggableFlower::Grow};
 }
@@ -46,12 +44,10 @@ bool DraggableFlower::IsTouchable() const {
 
 void DraggableFlower::OnItemDragStart() {
     DraggableItem::OnItemDragStart();
-    if (m_Sprite) {
-        m_Sprite->SetCurrentSprite(m_FlowerId);
-        Vector3 position = m_Sprite->GetTransform().Position();
-        position.z = FLOWER_PICKEDUP_Z_OFFSET;
-        m_Sprite->GetTransform().SetPosition(position);
-    }
+    m_Sprite->SetCurrentSprite(m_FlowerId);
+    Vector3 position = m_Sprite->GetTransform().Position();
+    position.z = FLOWER_PICKEDUP_Z_OFFSET;
+    m_Sprite->GetTransform().SetPosition(position);
     if (!AudioManager::IsInstanceNull()) {
         AudioManager::Instance().PlaySFX(std::string(SFX_FOLDER) + PICKED_UP_SFX_PATH);
     }
@@ -126,12 +122,10 @@ void DraggableFlower::SetIdleState() {
     // The fly home and the swelling may still run on the transform: it regrows at its own place and size.
     Tween::KillAll(GetTransform());
     Tween::KillAll(Owner());
-    if (m_Sprite) {
-        m_Sprite->SetCurrentSprite(m_InitialSpriteName);
-        Vector3 local = m_Sprite->GetTransform().LocalPosition();
-        local.z = m_InitialSpriteDepth;
-        m_Sprite->GetTransform().SetLocalPosition(local);
-    }
+    m_Sprite->SetCurrentSprite(m_InitialSpriteName);
+    Vector3 local = m_Sprite->GetTransform().LocalPosition();
+    local.z = m_InitialSpriteDepth;
+    m_Sprite->GetTransform().SetLocalPosition(local);
     GetTransform().SetLocalScale(m_InitialScale);
     GetTransform().SetPosition(InitialPosition());
     GetTransform().SetEulerAngles(m_InitialRotation);

@@ -17,9 +17,7 @@ void FlowerDraggableItemZone::Describe(Fields& fields) {
 
 void FlowerDraggableItemZone::OnCreate() {
     DraggableItemZone::OnCreate();
-    if (m_Sprite) {
-        m_Sprite->Owner().SetActive(false);
-    }
+    m_Sprite->Owner().SetActive(false);
     StartGlowAnimation();
 }
 
@@ -74,12 +72,10 @@ void FlowerDraggableItemZone::SetFlower(DraggableFlower& flower) {
     m_Flower = &flower;
     m_FlowerId = flower.FlowerId();
     SetAnchor(m_FlowerId);
-    if (m_Sprite) {
-        if (m_Anchor) {
-            m_Sprite->Owner().SetParent(m_Anchor.Get(), false);
-        }
-        m_Sprite->SetCurrentSprite(m_FlowerId);
-        m_Sprite->Owner().SetActive(true);
+    if (m_Anchor) {
+        m_Sprite->Owner().SetParent(m_Anchor.Get(), false);
     }
+    m_Sprite->SetCurrentSprite(m_FlowerId);
+    m_Sprite->Owner().SetActive(true);
     HideHighlight();
 }

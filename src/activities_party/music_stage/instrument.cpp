@@ -33,24 +33,20 @@ void Instrument::OnCreate() {
 
 void Instrument::Init() {
     SelectionStepComponent::Init();
-    if (m_Track) {
-        m_Track->SetLooping(true);
-    }
+    m_Track->SetLooping(true);
     if (m_Sprites) {
         m_Sprites->SetActive(false);
     }
 }
 
 std::string Instrument::TrackTag() const {
-    return m_Track ? m_Track->Owner().Name() : std::string();
+    return m_Track->Owner().Name();
 }
 
 void Instrument::SetTrack(const std::string& trackId) {
     m_ItemId = trackId;
     const AudioClipPtr clip = trackId.empty() ? nullptr : Assets::Load<AudioClip>(DEFAULT_TRACK_PATH + trackId);
-    if (m_Track) {
-        m_Track->SetClip(clip);
-    }
+    m_Track->SetClip(clip);
     if (m_Sprites) {
         if (m_InstrumentSprite && clip) {
             m_InstrumentSprite->SetCurrentSprite(trackId);
@@ -61,21 +57,19 @@ void Instrument::SetTrack(const std::string& trackId) {
 
 void Instrument::RemoveTrack() {
     m_ItemId.clear();
-    if (m_Track) {
-        // The track sounds through the mixer's loop under its tag, so that is what stops.
-        if (!AudioManager::IsInstanceNull()) {
-            AudioManager::Instance().RemoveLoopingSFX(TrackTag());
-        }
-        m_Track->Stop();
-        m_Track->SetClip(nullptr);
+    // The track sounds through the mixer's loop under its tag, so that is what stops.
+    if (!AudioManager::IsInstanceNull()) {
+        AudioManager::Instance().RemoveLoopingSFX(TrackTag());
     }
+    m_Track->Stop();
+    m_Track->SetClip(nullptr);
     if (m_Sprites) {
         m_Sprites->SetActive(false);
     }
 }
 
 bool Instrument::HasTrack() const {
-    return m_Track && m_Track->Clip();
+    return m_Track->Clip() != nullptr;
 }
 
 void Instrument::Play(float time) {

@@ -82,13 +82,13 @@ Tween FadeSprite(OrvikSprite& sprite, float alpha, float seconds) {
 
 void MusicStageStepView::Describe(Fields& fields) {
     SelectionStepView::Describe(fields);
-    fields.Add("m_Spotlight", m_Spotlight);
+    fields.Add("m_Spotlight", m_Spotlight, Required);
     fields.Add("m_SpotlightAnchors", m_SpotlightAnchors);
     fields.Add("m_Instruments", m_Instruments);
     fields.Add("m_SelectionSFX", m_SelectionSFX);
     fields.Add("m_CategorieChangeSFX", m_CategorieChangeSFX);
     fields.Add("m_InstrumentPlaces", m_InstrumentPlaces);
-    fields.Add("m_HintNext", m_HintNext);
+    fields.Add("m_HintNext", m_HintNext, Required);
     fields.Add("m_HintTrack", m_HintTrack, Required);
 }
 
@@ -116,11 +116,9 @@ void MusicStageStepView::OnViewLoaded(const TablePtr& parameters) {
     audio.StopAllLoopingSFX();
     // Each track is loaded as it is picked; reading them now spares that frame the wait for the disk.
     AudioClip::ReadAhead(Instrument::DEFAULT_TRACK_PATH);
-    if (m_HintNext) {
-        const Vector3 position = m_HintNext->GetTransform().Position();
-        m_HintNextStartPosition = {position.x, position.y};
-        m_HintNext->SetActive(false);
-    }
+    const Vector3 position = m_HintNext->GetTransform().Position();
+    m_HintNextStartPosition = {position.x, position.y};
+    m_HintNext->SetActive(false);
 }
 
 void MusicStageStepView::OnViewOpened() {
@@ -423,8 +421,9 @@ void MusicStageStepView::MoveInstrument() {
 
 void MusicStageStepView::MoveSpotlight() {
     SceneObject* anchor = FindNamed(m_SpotlightAnchors, m_CurrentInstrument);
-    if (!m_Spotlight || anchor == nullptr) {
-        // Without its spotlight the instrument still comes forward.
+    if (anchor == nullptr) {
+        // Without its anchor the instrument still comes forward.
+        Log::Warning("{}: no spotlight anchor is named {}", Owner().Path(), m_CurrentInstrument);
         MoveInstrument();
         return;
     }
@@ -459,7 +458,7 @@ void MusicStageStepView::OnSpotlightUpdate() {
 // The tutorial's hand.
 
 void MusicStageStepView::ShowHintNext() {
-    if (!FTUXController::IsActive() || !m_HintNext || m_HintDelayTimer.IsStarted()) {
+    if (!FTUXController::IsActive() || m_HintDelayTimer.IsStarted()) {
         return;
     }
     m_HintDelayTimer.Start(HINT_NEXT_DELAY_TIMER);
@@ -499,11 +498,9 @@ void MusicStageStepView::StopHintNext() {
     m_HintLoopDelayTimer.Stop();
     m_HintLoopDelayTimer.m_OnDone = {};
     m_HintDelayTimer.Stop();
-    if (m_HintNext) {
-        Tween::KillAll(m_HintNext->GetTransform());
-        if (OrvikSprite* sprite = SpriteOf(m_HintNext.Get())) {
-            Tween::KillAll(*sprite);
-        }
-        m_HintNext->SetActive(false);
+    Tween::KillAll(m_HintNext->GetTransform());
+    if (OrvikSprite* sprite = SpriteOf(m_HintNext.Get())) {
+        Tween::KillAll(*sprite);
     }
+    m_HintNext->SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_animation.h"
+#include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/platform/random.h"
 #include "engine/scene/frame.h"
@@ -84,6 +85,8 @@ void BakingVOController::CreateWindow(bool forceOpen) {
     if (!m_VOAnimation) {
         const auto* windowTemplate = Assets::LoadTemplate<VOAnimation>(WINDOW_TEMPLATE_PATH);
         if (windowTemplate == nullptr) {
+            Log::Warning("{}: the voice-over window \"{}\" is missing or holds no VOAnimation", Owner().Path(),
+                         WINDOW_TEMPLATE_PATH);
             return;
         }
         m_VOAnimation = Instantiate(*windowTemplate, &Owner());

@@ -88,10 +88,8 @@ void VOAnimation::OnRepeatButtonClicked() {
 }
 
 void VOAnimation::OnCreate() {
-    if (m_AssetAnimationTemplate) {
-        m_AssetAnimation = Instantiate(*m_AssetAnimationTemplate, &Owner());
-        m_AssetAnimation->GetTransform().SetLocalPosition(m_AssetAnimationOffset);
-    }
+    m_AssetAnimation = Instantiate(*m_AssetAnimationTemplate, &Owner());
+    m_AssetAnimation->GetTransform().SetLocalPosition(m_AssetAnimationOffset);
     Owner().SetLayerRecursively(Layers::Named(m_LayerMaskName));
     StopAnimation();
 

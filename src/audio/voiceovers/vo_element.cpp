@@ -24,12 +24,10 @@ void VOElement::Describe(Fields& fields) {
 void VOElement::OnCreate() {
     VoiceoverManager::Instance().VoiceoverStarted.Add(this, &VOElement::OnVoiceoverStarted);
     m_NarratorAudioSource = AudioManager::Instance().NarratorAudioSource();
-    if (UIImage* fill = m_FillImage.Get()) {
-        if (!fill->GetSprite()) {
-            fill->SetSpriteFromTexture(std::make_shared<Texture>(Image(1, 1, Color32{255, 255, 255, 255})));
-        }
-        fill->SetFillAmount(0.0f);
+    if (!m_FillImage->GetSprite()) {
+        m_FillImage->SetSpriteFromTexture(std::make_shared<Texture>(Image(1, 1, Color32{255, 255, 255, 255})));
     }
+    m_FillImage->SetFillAmount(0.0f);
 }
 
 void VOElement::OnDestroy() {
@@ -72,22 +70,19 @@ void VOElement::OnPress() {
 }
 
 void VOElement::OnPlaybackStopped() {
-    if (UIImage* fill = m_FillImage.Get()) {
-        fill->SetFillAmount(0.0f);
-    }
+    m_FillImage->SetFillAmount(0.0f);
     m_IsPlaying = false;
     m_InitiatedPlay = false;
 }
 
 void VOElement::OnUpdate() {
     const AudioSource* source = m_NarratorAudioSource.Get();
-    UIImage* fill = m_FillImage.Get();
-    if (!m_IsPlaying || !source || !fill || !source->Clip()) {
+    if (!m_IsPlaying || !source || !source->Clip()) {
         return;
     }
     const float length = source->Clip()->Length();
     if (length > 0.0f) {
-        fill->SetFillAmount(source->PositionSeconds() / length);
+        m_FillImage->SetFillAmount(source->PositionSeconds() / length);
     }
 }
 

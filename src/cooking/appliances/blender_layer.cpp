@@ -163,20 +163,14 @@ void AnimatedBlenderLayer::Describe(Fields& fields) {
 
 void AnimatedBlenderLayer::OnDropped() {
     BlenderLayer::OnDropped();
-    if (m_LayerAnimation) {
-        m_LayerAnimation->Owner().SetActive(true);
-        m_LayerAnimation->Play(m_RevealAnimationName);
-    }
+    m_LayerAnimation->Owner().SetActive(true);
+    m_LayerAnimation->Play(m_RevealAnimationName);
 }
 
 void AnimatedBlenderLayer::Show() {
-    if (m_LayerAnimation) {
-        m_LayerAnimation->Owner().SetActive(true);
-    }
+    m_LayerAnimation->Owner().SetActive(true);
 }
 
 void AnimatedBlenderLayer::Hide(float ratio) {
-    if (m_LayerAnimation) {
-        m_LayerAnimation->Owner().SetActive(false);
-    }
+    m_LayerAnimation->Owner().SetActive(false);
 }

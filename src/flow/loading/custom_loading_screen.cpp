@@ -25,11 +25,9 @@ void CustomLoadingScreen::SetTexture(Camera* mainCamera, const Callback<>& scree
 
 Routine CustomLoadingScreen::Capture(Ref<Camera> camera, Callback<> onCaptured) {
     co_await EndOfFrame();
-    if (m_LoadingScreenRenderer) {
-        const std::shared_ptr<RenderTexture> picture = RenderToTexture(camera);
-        SetActive(true);
-        m_LoadingScreenRenderer->OwnMaterial()->SetMainTexture(picture);
-    }
+    const std::shared_ptr<RenderTexture> picture = RenderToTexture(camera);
+    SetActive(true);
+    m_LoadingScreenRenderer->OwnMaterial()->SetMainTexture(picture);
     onCaptured();
 }
 

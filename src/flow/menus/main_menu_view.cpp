@@ -28,7 +28,7 @@ void MainMenuView::Describe(Fields& fields) {
     fields.Add("m_PlayButtonRenderer", m_PlayButtonRenderer, Required);
     fields.Add("m_Background", m_Background);
     fields.Add("m_PlayButton", m_PlayButton, Required);
-    fields.Add("m_Settings", m_Settings);
+    fields.Add("m_Settings", m_Settings, Required);
     fields.Add("m_IsAdvertismentHubDisplayed", m_IsAdvertismentHubDisplayed);
     fields.AddMethod("ForceEnablePlayButtonAnimation", this, &MainMenuView::ForceEnablePlayButtonAnimation);
 }
@@ -49,9 +49,7 @@ void MainMenuView::OnViewLoaded(const TablePtr& parameters) {
     CrossPromoView::OnViewLoaded(parameters);
     m_InactivityTimer.m_OnDone = {this, &MainMenuView::PlayInactivityVO};
     m_PlayButton->RegisterObserver(this);
-    if (m_Settings) {
-        m_Settings->RegisterObserver(this);
-    }
+    m_Settings->RegisterObserver(this);
     ChooseParticles();
     StepManager::Instance().EndCustomization();
     m_WorldmapView = parameters ? parameters->Get(WORLD_MAP_FROM_KEY).Object<WorldMapView>() : nullptr;
@@ -120,7 +118,7 @@ void MainMenuView::OnNotify(ISubject& sender, const Boxed& args) {
         m_InactivityTimer.Stop();
         m_NextScene = eNextScene::WorldMap;
         CloseView();
-    } else if (m_Settings && m_Settings->IsFired(sender, args)) {
+    } else if (m_Settings->IsFired(sender, args)) {
         m_InactivityTimer.Stop();
         OnSettingButtonClicked();
         m_NextScene = eNextScene::Settings;
@@ -218,14 +216,12 @@ void MainMenuView::SetPlayButtonAlpha(float alpha) {
 
 // The grown-ups' button comes last: shown over the bare map, before the menu, a child's first press would find it.
 void MainMenuView::HideSettingsButton() {
-    if (m_Settings) {
-        m_SettingsScale = m_Settings->Owner().GetTransform().LocalScale();
-        m_Settings->Owner().SetActive(false);
-    }
+    m_SettingsScale = m_Settings->Owner().GetTransform().LocalScale();
+    m_Settings->Owner().SetActive(false);
 }
 
 void MainMenuView::ShowSettingsButton() {
-    if (!m_Settings || m_Settings->Owner().IsActiveSelf()) {
+    if (m_Settings->Owner().IsActiveSelf()) {
         return;
     }
     Transform& transform = m_Settings->Owner().GetTransform();
@@ -235,19 +231,15 @@ void MainMenuView::ShowSettingsButton() {
 }
 
 void MainMenuView::StartPlayHint() {
-    if (m_PlayHint) {
-        m_PlayHint->StartAnimation();
-    }
+    m_PlayHint->StartAnimation();
 }
 
 void MainMenuView::StopPlayHint() {
-    if (m_PlayHint) {
-        m_PlayHint->StopAnimation();
-    }
+    m_PlayHint->StopAnimation();
 }
 
 void MainMenuView::ForceEnablePlayButtonAnimation() {
-    if (auto* player = m_PlayHint ? m_PlayHint->Owner().GetComponentInChildren<ClipPlayer>(true) : nullptr) {
+    if (auto* player = m_PlayHint->Owner().GetComponentInChildren<ClipPlayer>(true)) {
         player->SetEnabled(true);
     }
 }

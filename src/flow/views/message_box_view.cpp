@@ -4,9 +4,7 @@
 #include "input_ui/scene_ui/text/bounded_text.h"
 
 void MessageBoxView::SetMessage(const std::string& message) {
-    if (m_MessageText) {
-        m_MessageText->UpdateText(message);
-    }
+    m_MessageText->UpdateText(message);
 }
 
 void MessageBoxView::Describe(Fields& fields) {

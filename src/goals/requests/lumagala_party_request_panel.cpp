@@ -248,7 +248,7 @@ Routine LumagalaPartyRequestPanel::ShowRequestRoutine() {
     if (m_ActiveWishBubbleAnimation) {
         m_ActiveWishBubbleAnimation->Owner().SetActive(false);
     }
-    if (m_CharacterAnimation && !m_CharacterAnimation->IsPlaying()) {
+    if (!m_CharacterAnimation->IsPlaying()) {
         m_CharacterAnimation->Play(WAVE_LOOP);
     }
     if (!m_IsOpen) {
@@ -272,13 +272,11 @@ Routine LumagalaPartyRequestPanel::ShowRequestRoutine() {
     }
     co_await Seconds(m_BubbleShowLength);
 
-    if (m_CharacterAnimation) {
-        m_CharacterAnimation->Play(WAVE_END);
-    }
+    m_CharacterAnimation->Play(WAVE_END);
     Hide();
     co_await Seconds(ClipLength(m_CharacterAnimation, WAVE_END));
 
-    if (m_CurrentMiniGameId == eMiniGameId::BALLOON && m_CharacterAnimation) {
+    if (m_CurrentMiniGameId == eMiniGameId::BALLOON) {
         m_CharacterAnimation->Owner().SetActive(false);
     }
     m_IsPanelInitialized = true;
@@ -296,9 +294,7 @@ Routine LumagalaPartyRequestPanel::RequestAccomplishedRoutine() {
     if (m_ActiveItemDisplay) {
         m_ActiveItemDisplay->Hide();
     }
-    if (m_CharacterAnimation) {
-        m_CharacterAnimation->Play(WAVE_END);
-    }
+    m_CharacterAnimation->Play(WAVE_END);
     Hide();
     m_IsRequestShown = false;
 }
@@ -453,16 +449,14 @@ void LumagalaPartyRequestPanel::FadeItem(float alpha, float seconds) {
 }
 
 void LumagalaPartyRequestPanel::PlayWave() {
-    if (m_CharacterAnimation) {
-        // The balloon stand sends the friend off after her reminder: she comes back with the window, which would
-        // otherwise slide in empty to burst her bubble.
-        if (!m_CharacterAnimation->Owner().IsActiveSelf()) {
-            m_CharacterAnimation->Owner().SetActive(true);
-            SwitchCharacterImage();
-        }
-        m_CharacterAnimation->Play(WAVE_START);
-        m_CharacterAnimation->Queue(WAVE_LOOP);
+    // The balloon stand sends the friend off after her reminder: she comes back with the window, which would
+    // otherwise slide in empty to burst her bubble.
+    if (!m_CharacterAnimation->Owner().IsActiveSelf()) {
+        m_CharacterAnimation->Owner().SetActive(true);
+        SwitchCharacterImage();
     }
+    m_CharacterAnimation->Play(WAVE_START);
+    m_CharacterAnimation->Queue(WAVE_LOOP);
 }
 
 bool LumagalaPartyRequestPanel::IsOutfitActivity() const {

@@ -29,7 +29,7 @@ void SpecialOrderRequestItem::UpdateRequest(const std::string& type, const std::
     }
     Owner().SetActive(true);
     ActivateCompletion(isAccomplished);
-    if (!type.empty() && !value.empty() && m_RequestIcon && m_RequestIcon->IsActiveInHierarchy()) {
+    if (!type.empty() && !value.empty() && m_RequestIcon->IsActiveInHierarchy()) {
         SetSprite(type, value, iconPath, resize, cellSize);
     }
 }
@@ -39,14 +39,14 @@ void SpecialOrderRequestItem::UpdateRequest(const SpecialOrderRequest& request) 
     m_RequestValue = request.RequestValue();
     Owner().SetActive(true);
     ActivateCompletion(request.IsAccomplished());
-    if (!m_RequestType.empty() && !m_RequestValue.empty() && m_RequestIcon && m_RequestIcon->IsActiveInHierarchy()) {
+    if (!m_RequestType.empty() && !m_RequestValue.empty() && m_RequestIcon->IsActiveInHierarchy()) {
         SetSprite(m_RequestType, m_RequestValue, request.IconPath(), false, Vector2(0.0f));
     }
 }
 
 void SpecialOrderRequestItem::SetSprite(const std::string&, const std::string& value, const std::string& iconPath,
                                         bool resize, Vector2 cellSize) {
-    auto* sprite = m_RequestIcon ? m_RequestIcon->GetComponent<OrvikSprite>() : nullptr;
+    auto* sprite = m_RequestIcon->GetComponent<OrvikSprite>();
     if (sprite == nullptr) {
         Log::Warning("{}: m_RequestIcon has no sprite", Owner().Path());
         return;
@@ -115,8 +115,6 @@ void SpecialOrderRequestItem::OnUpdate() {
 }
 
 void SpecialOrderRequestItem::SetIconScale(Vector2 scale) {
-    if (m_RequestIcon) {
-        Transform& icon = m_RequestIcon->GetTransform();
-        icon.SetLocalScale({scale, icon.LocalScale().z});
-    }
+    Transform& icon = m_RequestIcon->GetTransform();
+    icon.SetLocalScale({scale, icon.LocalScale().z});
 }

@@ -15,27 +15,20 @@ void DialogNavigationLayout::Describe(Fields& fields) {
 
 void DialogNavigationLayout::OnStart() {
     // The buttons are laid out anew whenever the dialog is filled: the links follow each pass.
-    SceneObject& watched = m_ButtonNavigationGroup ? m_ButtonNavigationGroup->Owner() : Owner();
-    Initialize(&UISceneObjectExtensions::GetOrAddComponent<CanvasElementEvents>(watched));
+    Initialize(&UISceneObjectExtensions::GetOrAddComponent<CanvasElementEvents>(m_ButtonNavigationGroup->Owner()));
 }
 
 void DialogNavigationLayout::UpdateNavigationLinks() {
-    NavigationGroup* group = m_ButtonNavigationGroup.Get();
-    if (!group) {
-        return;
-    }
-    group->UpdateNavigationLinks();
-    Selectable* close = m_CloseButton.Get();
-    if (!close) {
-        return;
-    }
-    Navigation closeLinks = NavigationExtensions::Clone(close->GetNavigation());
+    NavigationGroup& group = *m_ButtonNavigationGroup;
+    group.UpdateNavigationLinks();
+    Selectable& close = *m_CloseButton;
+    Navigation closeLinks = NavigationExtensions::Clone(close.GetNavigation());
     closeLinks.mode = Navigation::eMode::Explicit;
-    closeLinks.selectOnDown = SelectableExtensions::FindNearestSelectable(*close, group->Selectables());
-    close->SetNavigation(closeLinks);
-    for (Selectable* selectable : group->Selectables()) {
+    closeLinks.selectOnDown = SelectableExtensions::FindNearestSelectable(close, group.Selectables());
+    close.SetNavigation(closeLinks);
+    for (Selectable* selectable : group.Selectables()) {
         Navigation links = NavigationExtensions::Clone(selectable->GetNavigation());
-        links.selectOnUp = close;
+        links.selectOnUp = &close;
         selectable->SetNavigation(links);
     }
 }

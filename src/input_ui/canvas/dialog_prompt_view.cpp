@@ -54,15 +54,15 @@ void DialogPromptView::Describe(Fields& fields) {
     OUIView::Describe(fields);
     fields.Add("m_BackgroundButton", m_BackgroundButton);
     fields.Add("m_CancelButton", m_CancelButton);
-    fields.Add("m_ConfirmButton", m_ConfirmButton, Required);
-    fields.Add("m_CloseButton", m_CloseButton, Required);
+    fields.Add("m_ConfirmButton", m_ConfirmButton);
+    fields.Add("m_CloseButton", m_CloseButton);
     fields.Add("m_Message", m_Message);
     fields.Add("m_Title", m_Title);
-    fields.Add("m_ButtonsContainer", m_ButtonsContainer, Required);
-    fields.Add("m_MessageContainer", m_MessageContainer, Required);
+    fields.Add("m_ButtonsContainer", m_ButtonsContainer);
+    fields.Add("m_MessageContainer", m_MessageContainer);
     fields.Add("m_ScrollableMessageContainer", m_ScrollableMessageContainer);
     fields.Add("m_ScrollableMessage", m_ScrollableMessage);
-    fields.Add("m_TitleContainer", m_TitleContainer, Required);
+    fields.Add("m_TitleContainer", m_TitleContainer);
     fields.Add("m_MessageBelowTitle", m_MessageBelowTitle);
     fields.Add("m_Overlay", m_Overlay);
     fields.Add("m_ShouldCloseOnFocusGain", m_ShouldCloseOnFocusGain);
@@ -184,7 +184,7 @@ void DialogPromptView::ApplyPhoneSize(OUIText* text, int size) const {
 }
 
 OUIButton* DialogPromptView::CreateButton(const std::string& text, const Callback<>& callback, bool isLocalized) {
-    if (text.empty() || !callback) {
+    if (text.empty() || !callback || !m_ConfirmButton) {
         return nullptr;
     }
     OUIButton& original = *m_ConfirmButton;

@@ -1,5 +1,6 @@
 #include "input_ui/canvas/oui_canvas.h"
 
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -15,6 +16,7 @@ void OUICanvas::OnCreate() {
     m_Canvas = GetComponent<UICanvas>();
     m_CanvasGroup = GetComponent<CanvasGroup>();
     if (!m_Canvas) {
+        Log::Warning("{}: OUICanvas has no UICanvas beside it", Owner().Path());
         return;
     }
     // A canvas that names its own camera (a screen drawn above the game's cameras) is touched through that camera:

@@ -27,12 +27,11 @@ void PressedButtonEffect::Describe(Fields& fields) {
 }
 
 void PressedButtonEffect::OnButtonPressed(IOUIButton&) {
-    OUIImage* image = m_OUIImage.Get();
-    if (!image || !IsNearly(image->GetColor(), Color::BLACK)) {
+    if (!IsNearly(m_OUIImage->GetColor(), Color::BLACK)) {
         return;
     }
     m_PreviousColor = Color::BLACK;
-    image->SetColor(m_HighlightedColor.ToColor());
+    m_OUIImage->SetColor(m_HighlightedColor.ToColor());
 }
 
 void PressedButtonEffect::OnButtonReleased(IOUIButton&) {
@@ -44,43 +43,36 @@ void PressedButtonEffect::OnButtonDeselected(IOUIButton&) {
 }
 
 void PressedButtonEffect::RestoreColor() {
-    if (OUIImage* image = m_OUIImage.Get(); image && IsNearly(m_PreviousColor, Color::BLACK)) {
-        image->SetColor(m_PreviousColor);
+    if (IsNearly(m_PreviousColor, Color::BLACK)) {
+        m_OUIImage->SetColor(m_PreviousColor);
     }
 }
 
 void PressedImageButtonEffect::Describe(Fields& fields) {
     OUIButtonEffect::Describe(fields);
     fields.Add("m_Image", m_Image, Required);
-    fields.Add("m_PressedImage", m_PressedImage, Required);
+    fields.Add("m_PressedImage", m_PressedImage);
 }
 
 void PressedImageButtonEffect::OnCreate() {
     OUIButtonEffect::OnCreate();
-    if (OUIImage* image = m_Image.Get()) {
-        m_OriginalSprite = image->GetSprite();
-    }
+    m_OriginalSprite = m_Image->GetSprite();
+    // Without a pressed picture a press shows no sprite at all.
     if (m_PressedImage) {
         m_PressedSprite = Texture2DExtensions::ToSprite(m_PressedImage);
     }
 }
 
 void PressedImageButtonEffect::OnButtonPressed(IOUIButton&) {
-    if (OUIImage* image = m_Image.Get()) {
-        image->SetSprite(m_PressedSprite);
-    }
+    m_Image->SetSprite(m_PressedSprite);
 }
 
 void PressedImageButtonEffect::OnButtonReleased(IOUIButton&) {
-    if (OUIImage* image = m_Image.Get()) {
-        image->SetSprite(m_OriginalSprite);
-    }
+    m_Image->SetSprite(m_OriginalSprite);
 }
 
 void PressedImageButtonEffect::OnButtonDeselected(IOUIButton&) {
-    if (OUIImage* image = m_Image.Get()) {
-        image->SetSprite(m_OriginalSprite);
-    }
+    m_Image->SetSprite(m_OriginalSprite);
 }
 
 void ShakeButtonEffect::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "localization/locales/code_names.h"
 
@@ -57,6 +58,7 @@ std::vector<Record> Parse(std::string_view resourcePath) {
     const Json document = file && !file->Text().empty() ? Json::parse(file->Text()) : Json::object();
     const Json* items = FindMember(document, "Items");
     if (items == nullptr) {
+        Log::Warning("{}: no list of \"Items\"; its codes are unknown", resourcePath);
         return {};
     }
     std::vector<Record> records;

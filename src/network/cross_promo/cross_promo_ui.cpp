@@ -403,9 +403,6 @@ void CrossPromoUI::UpdateTrayButton() {
 }
 
 void CrossPromoUI::SetCloseButtonVisible(bool visible) {
-    if (!m_HideButtonAnchor) {
-        return;
-    }
     SetActive(&m_HideButtonAnchor->Owner(), visible && AllowsTrayToClose() && m_IsVisible);
     const bool atBottom = m_CurrentPosition == eScreenPosition::BOTTOM;
     if (m_HideButtonTop) {

@@ -15,14 +15,14 @@ constexpr std::string_view SHINE_WIDTH = "_ShineWidth";
 
 void UIShineEffect::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Renderer", m_Renderer);
+    fields.Add("m_Renderer", m_Renderer, Required);
     fields.Add("m_ShiningTime", m_ShiningTime);
     fields.Add("m_ShineLocation", m_ShineLocation);
     fields.Add("m_ShineWidth", m_ShineWidth);
 }
 
 void UIShineEffect::OnCreate() {
-    if (!m_Renderer || !m_Renderer->OwnMaterial()) {
+    if (!m_Renderer->OwnMaterial()) {
         return;
     }
     m_Renderer->OwnMaterial()->SetFloat(SHINE_LOCATION, m_ShineLocation);

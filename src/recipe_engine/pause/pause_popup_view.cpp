@@ -18,26 +18,18 @@ void PausePopupView::Describe(Fields& fields) {
 void PausePopupView::OnCreate() {
     View::OnCreate();
     UpdateVoiceOverSprite();
-    if (m_PausePanel) {
-        m_PausePanel->RegisterObserver(*this);
-    }
-    if (m_VoiceOverButton) {
-        m_VoiceOverButton->RegisterObserver(*this);
-    }
+    m_PausePanel->RegisterObserver(*this);
+    m_VoiceOverButton->RegisterObserver(*this);
 }
 
 void PausePopupView::StartOpeningSequence() {
-    if (!m_PausePanel) {
-        View::StartOpeningSequence();
-        return;
-    }
     m_IsOpening = true;
     m_PausePanel->Open();
 }
 
 void PausePopupView::StartClosingSequence() {
     m_IsClosing = true;
-    if (!m_PausePanel || m_PausePanel->State() == SidePanel::eState::CLOSED) {
+    if (m_PausePanel->State() == SidePanel::eState::CLOSED) {
         // The child resumed by closing the drawer itself: it has nothing left to slide.
         OnPanelClosed();
         return;
@@ -78,9 +70,9 @@ void PausePopupView::OnPanelClosed() {
     if (!m_Parameters) {
         m_Parameters = MakeTable();
     }
-    if (m_PausePanel && m_PausePanel->IsPreviousButtonPressed) {
+    if (m_PausePanel->IsPreviousButtonPressed) {
         m_Parameters->Set(StepNavigation::STEP_NAVIGATION_KEY, StepNavigation::PREVIOUS_STEP);
-    } else if (m_PausePanel && m_PausePanel->IsHomeButtonPressed) {
+    } else if (m_PausePanel->IsHomeButtonPressed) {
         OnHomeButtonPressed();
     }
     View::StartClosingSequence();
@@ -94,7 +86,7 @@ void PausePopupView::OnHomeButtonPressed() {
 }
 
 void PausePopupView::UpdateVoiceOverSprite() {
-    if (m_DisableVoiceOverSprite && !AudioManager::IsInstanceNull()) {
+    if (!AudioManager::IsInstanceNull()) {
         m_DisableVoiceOverSprite->Owner().SetActive(!AudioManager::Instance().IsVOEnabled());
     }
 }

@@ -155,13 +155,13 @@ void RelativeHeightScaler::Describe(Fields& fields) {
 
 void RelativeHeightScaler::OnCreate() {
     RectTransform* rect = GetComponent<RectTransform>();
-    RectTransform* container = m_ContainerRect.Get();
-    if (!rect || !container) {
+    const RectTransform& container = *m_ContainerRect;
+    if (!rect) {
         return;
     }
     // The share is taken as the scene lays it out, unless the scene names it.
-    if (m_PercentOfContainer <= 0.0f && container->SizeDelta().y != 0.0f) {
-        m_PercentOfContainer = rect->SizeDelta().y / container->SizeDelta().y;
+    if (m_PercentOfContainer <= 0.0f && container.SizeDelta().y != 0.0f) {
+        m_PercentOfContainer = rect->SizeDelta().y / container.SizeDelta().y;
     }
     rect->SizeChanged.Add(this, &RelativeHeightScaler::OnSizeChanged);
 }
@@ -174,13 +174,13 @@ void RelativeHeightScaler::OnDestroy() {
 
 void RelativeHeightScaler::OnSizeChanged() {
     RectTransform* rect = GetComponent<RectTransform>();
-    RectTransform* container = m_ContainerRect.Get();
+    const RectTransform& container = *m_ContainerRect;
     // Setting the height raises the change again; that one has nothing left to do.
-    if (!rect || !container || m_IsResizing) {
+    if (!rect || m_IsResizing) {
         return;
     }
     m_IsResizing = true;
-    rect->SetSizeDelta({rect->SizeDelta().x, container->SizeDelta().y * m_PercentOfContainer});
+    rect->SetSizeDelta({rect->SizeDelta().x, container.SizeDelta().y * m_PercentOfContainer});
     m_IsResizing = false;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/legal/legal_view.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -73,7 +74,7 @@ void LegalPromptView::Describe(Fields& fields) {
     DialogPromptView::Describe(fields);
     fields.Add("m_LinkParent", m_LinkParent);
     fields.Add("m_LinkAnchor", m_LinkAnchor, Required);
-    fields.Add("m_LinkTemplate", m_LinkTemplate);
+    fields.Add("m_LinkTemplate", m_LinkTemplate, Required);
     fields.Add("m_ESRBLogo", m_ESRBLogo, Required);
 }
 
@@ -108,13 +109,13 @@ void LegalPromptView::SetupElements(const std::vector<LegalPopupConfiguration::P
         }
         return;
     }
-    RectTransform* anchor = m_LinkAnchor.Get();
-    const SceneObject* prototype = m_LinkTemplate.empty() ? nullptr : Assets::LoadTemplate(m_LinkTemplate);
-    if (!anchor || !prototype) {
+    const SceneObject* prototype = Assets::LoadTemplate(m_LinkTemplate);
+    if (!prototype) {
+        Log::Warning("{}: the link row \"{}\" is missing", Owner().Path(), m_LinkTemplate);
         return;
     }
     for (const LegalPopupConfiguration::PopupItem& item : links) {
-        SceneObject& row = Instantiate(*prototype, &anchor->Owner());
+        SceneObject& row = Instantiate(*prototype, &m_LinkAnchor->Owner());
         if (auto* link = row.GetComponent<Popup::UI::LegalLink>()) {
             link->Setup(item);
         }

@@ -291,10 +291,8 @@ void CustomSprinklesStepView::OnNotify(ISubject& sender, const Boxed& args) {
         UpdateParticlePosition();
         break;
     case eTouchState::TouchEnded:
-        if (m_SprinkleParticle) {
-            m_SprinkleParticle->Stop();
-            m_SprinkleParticle->Clear();
-        }
+        m_SprinkleParticle->Stop();
+        m_SprinkleParticle->Clear();
         break;
     case eTouchState::TouchCancel:
         break;

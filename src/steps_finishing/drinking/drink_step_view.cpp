@@ -130,7 +130,7 @@ void DrinkStepView::OnDrinkingElementTouched() {
         AudioManager::Instance().PlayLoopingSFX(std::string(DRINKING_SFX_TAG), m_LoopSFXStart, m_LoopSFXLoop,
                                                 m_LoopSFXEnd, 1.0f, false);
     }
-    if (m_DrinkHint && m_DrinkHint->Owner().IsActiveInHierarchy()) {
+    if (m_DrinkHint->Owner().IsActiveInHierarchy()) {
         StopDrinkHint();
     }
     PausePrompt();
@@ -207,15 +207,11 @@ void DrinkStepView::StopDrinkingSound() {
 }
 
 void DrinkStepView::StartDrinkHint() {
-    if (m_DrinkHint) {
-        m_DrinkHint->StartAnimation();
-    }
+    m_DrinkHint->StartAnimation();
 }
 
 void DrinkStepView::StopDrinkHint() {
-    if (m_DrinkHint) {
-        m_DrinkHint->StopAnimation();
-    }
+    m_DrinkHint->StopAnimation();
 }
 
 void DrinkStepView::ShowResetButton() {

@@ -84,9 +84,7 @@ void CustomEatStepView::OnViewOpened() {
     RecipeStepView::OnViewOpened();
     if (m_EatHint) {
         m_EatHint->SetActive(true);
-        if (m_PulsingHintAnimation) {
-            m_PulsingHintAnimation->StartAnimation();
-        }
+        m_PulsingHintAnimation->StartAnimation();
     }
 }
 
@@ -125,7 +123,7 @@ std::vector<Color> CustomEatStepView::CrumbColorsOfRecord() const {
 
 void CustomEatStepView::OnNotify(ISubject& sender, const Boxed& args) {
     if (args == TouchableComponent::TouchableComponentState::TouchBegan && m_EatHint &&
-        m_EatHint->IsActiveInHierarchy() && m_PulsingHintAnimation) {
+        m_EatHint->IsActiveInHierarchy()) {
         m_PulsingHintAnimation->StopAnimation();
     }
     EatStepView::OnNotify(sender, args);
@@ -138,7 +136,7 @@ void CustomEatStepView::OnEatingCompleted() {
 
 void CustomEatStepView::ResetCanvas(bool generateCheckpoints) {
     EatStepView::ResetCanvas(generateCheckpoints);
-    if (m_EatableParent && m_EatHint && m_PulsingHintAnimation) {
+    if (m_EatableParent && m_EatHint) {
         m_PulsingHintAnimation->StartAnimation();
     }
 }

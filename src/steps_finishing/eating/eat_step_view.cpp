@@ -49,12 +49,8 @@ void EatStepView::OnCreate() {
 void EatStepView::OnStepViewLoaded(const TablePtr& parameters) {
     RecipeStepView::OnStepViewLoaded(parameters);
     m_CanvasEvaluation = Owner().GetComponentInChildren<CanvasEvaluation>(true);
-    if (m_Canvas) {
-        m_Canvas->RegisterObserver(*this);
-    }
-    if (m_ResetButton) {
-        m_ResetButton->RegisterObserver(*this);
-    }
+    m_Canvas->RegisterObserver(*this);
+    m_ResetButton->RegisterObserver(*this);
     HideNextButton();
 }
 
@@ -162,7 +158,7 @@ Routine EatStepView::Initialize() {
 // The canvas.
 
 void EatStepView::ShowCanvasRenderer(bool isShown) {
-    if (Renderer* renderer = m_Canvas ? m_Canvas->GetRenderer() : nullptr) {
+    if (Renderer* renderer = m_Canvas->GetRenderer()) {
         renderer->SetEnabled(isShown);
     }
 }
@@ -209,15 +205,11 @@ float EatStepView::GetNearestRendererPositionFromCamera() const {
 }
 
 void EatStepView::ShowResetButton() {
-    if (m_ResetButton) {
-        m_ResetButton->Owner().SetActive(true);
-    }
+    m_ResetButton->Owner().SetActive(true);
 }
 
 void EatStepView::HideResetButton() {
-    if (m_ResetButton) {
-        m_ResetButton->Owner().SetActive(false);
-    }
+    m_ResetButton->Owner().SetActive(false);
 }
 
 // Eating.
@@ -239,14 +231,14 @@ void EatStepView::OnStepStarted() {
 }
 
 void EatStepView::SetCrumbColors(std::vector<Color> colors) {
-    if (Crumbs* crumbs = m_Canvas ? m_Canvas->GetCrumbs() : nullptr) {
+    if (Crumbs* crumbs = m_Canvas->GetCrumbs()) {
         crumbs->SetColors(std::move(colors));
     }
 }
 
 void EatStepView::OnNotify(ISubject& sender, const Boxed& args) {
     RecipeStepView::OnNotify(sender, args);
-    if (m_ResetButton && m_ResetButton->IsFired(sender, args)) {
+    if (m_ResetButton->IsFired(sender, args)) {
         ResetCanvas(false);
         return;
     }
@@ -271,9 +263,7 @@ void EatStepView::OnNotify(ISubject& sender, const Boxed& args) {
 
 void EatStepView::OnEatingCompleted() {
     m_ResetTimer = WAIT_TIME_BEFORE_SHOWING_RESET_BUTTON;
-    if (m_Canvas) {
-        m_Canvas->Disable();
-    }
+    m_Canvas->Disable();
     // A bite that finishes the dessert disables the canvas before it can report the touch.
     ShowNextButtonOnce();
 }

@@ -63,7 +63,7 @@ void IceBlenderContentController::UpdateIceProcessingAnimation() {
 }
 
 void IceBlenderContentController::StopProcessingAnimation() {
-    if (m_IceProcessingAnimation && m_IceProcessingAnimation->IsPlaying()) {
+    if (m_IceProcessingAnimation->IsPlaying()) {
         m_IceProcessingAnimation->Stop();
     }
 }
@@ -133,7 +133,5 @@ void IceBlenderContentController::OnStepChanged() {
         bowl->AddIngredient(ICE_WATER, ICE_WATER_QUANTITY, false);
     }
     m_IsBlendingFinished = true;
-    if (m_IceProcessingAnimation) {
-        m_IceProcessingAnimation->Owner().SetActive(false);
-    }
+    m_IceProcessingAnimation->Owner().SetActive(false);
 }

@@ -27,9 +27,7 @@ void SlushContainer::OnCreate() {
     if (m_Button) {
         m_Button->RegisterObserver(Ref<IObserver>(static_cast<IObserver*>(this)));
     }
-    if (m_LineController) {
-        m_LineController->SetSlushColor(m_Color);
-    }
+    m_LineController->SetSlushColor(m_Color);
 }
 
 void SlushContainer::OnStart() {
@@ -85,9 +83,7 @@ void SlushContainer::StopSlush() {
     if (m_SlushMachine) {
         m_SlushMachine->StopSlush(*this);
     }
-    if (m_LineController) {
-        m_LineController->StopLine(false);
-    }
+    m_LineController->StopLine(false);
 }
 
 void SlushContainer::StartHint() {

@@ -31,10 +31,8 @@ void SlushMachineController::OnCreate() {
             line->RegisterObserver(self);
         }
     }
-    if (m_SlushOutputController) {
-        m_SlushOutputController->RegisterObserver(self);
-        m_SlushOutputController->Init(m_GlassFillSpeed);
-    }
+    m_SlushOutputController->RegisterObserver(self);
+    m_SlushOutputController->Init(m_GlassFillSpeed);
     m_HintTimer.SetIsHandlingPauseManager(true);
     m_HintTimer.m_OnDone = {this, &SlushMachineController::StartContainerHints};
 }

@@ -22,7 +22,7 @@ constexpr float STOP_WAIT_FACTOR = 1.1f;
 
 void SlushOutputController::Describe(Fields& fields) {
     SlushLineController::Describe(fields);
-    fields.Add("m_ParticleSystem", m_ParticleSystem);
+    fields.Add("m_ParticleSystem", m_ParticleSystem, Required);
     fields.Add("m_SlushBowl", m_SlushBowl);
     fields.Add("m_FillCompleteValue", m_FillCompleteValue);
     fields.Add("m_FillSpeed", m_FillSpeed);
@@ -111,7 +111,7 @@ void SlushOutputController::Fill() {
 }
 
 float SlushOutputController::CalculateTime() const {
-    if (!m_ParticleSystem || !m_SlushBowl || m_SlushBowl->MixtureTop() == nullptr) {
+    if (!m_SlushBowl || m_SlushBowl->MixtureTop() == nullptr) {
         return 0.0f;
     }
     const float speed = m_ParticleSystem->StartSpeed();
@@ -132,25 +132,19 @@ void SlushOutputController::OnNotify(ISubject& sender, const Boxed& args) {
     }
     if (*event == SlushFlowMovementController::eSlushFlowMovementEvent::STARTED) {
         const Color color = stream->GetColor();
-        if (m_ParticleSystem) {
-            m_ParticleSystem->SetStartColor(color);
-            m_ParticleSystem->Play();
-        }
+        m_ParticleSystem->SetStartColor(color);
+        m_ParticleSystem->Play();
         StartRoutine(WaitAndPour(CalculateTime(), color));
         return;
     }
     if (ActiveOutputCount() == 0) {
-        if (m_ParticleSystem) {
-            m_ParticleSystem->Stop();
-        }
+        m_ParticleSystem->Stop();
         StartRoutine(WaitAndStop(CalculateTime() * STOP_WAIT_FACTOR));
     }
 }
 
 Routine SlushOutputController::WaitAndPour(float time, Color color) {
-    if (m_ParticleSystem) {
-        m_ParticleSystem->SetStartLifetime(CalculateTime());
-    }
+    m_ParticleSystem->SetStartLifetime(CalculateTime());
     co_await WaitUnpaused(time);
     if (m_SlushBowl) {
         m_SlushBowl->SetColor(color);
@@ -170,9 +164,7 @@ void SlushOutputController::OnUpdate() {
     const bool hasContainerLine = ActiveOutputCount() > 0;
     if (m_IsPouring && (CanFill() || hasContainerLine)) {
         Fill();
-        if (m_ParticleSystem) {
-            m_ParticleSystem->SetStartLifetime(CalculateTime());
-        }
+        m_ParticleSystem->SetStartLifetime(CalculateTime());
     }
     if (!m_Active) {
         return;

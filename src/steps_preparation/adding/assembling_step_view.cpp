@@ -14,7 +14,7 @@ using eAssemblingEvent = AssembleController::eAssemblingEvent;
 
 void AssemblingStepView::Describe(Fields& fields) {
     RecipeStepView::Describe(fields);
-    fields.Add("m_Hint", m_Hint);
+    fields.Add("m_Hint", m_Hint, Required);
 }
 
 AssemblingRecipeStep* AssemblingStepView::GetStep() const {
@@ -84,9 +84,6 @@ void AssemblingStepView::SetAssembleControllersActive(bool isEnabled) {
 }
 
 void AssemblingStepView::SetHintActive(bool isEnabled) {
-    if (!m_Hint) {
-        return;
-    }
     if (isEnabled) {
         m_Hint->Owner().SetActive(true);
         m_Hint->StartAnimation();

@@ -60,13 +60,9 @@ void BakingConventionnalStepView::DisplayView(eZoomView zoomView) {
     if (m_CurrentZoomView != eZoomView::NONE && m_CurrentZoomView == zoomView) {
         return;
     }
-    if (m_ZoomOutView) {
-        m_ZoomOutView->SetActive(zoomView == eZoomView::ZOOM_OUT);
-    }
-    if (m_ZoomInView) {
-        m_ZoomInView->SetActive(zoomView == eZoomView::ZOOM_IN);
-        ResumePrompt();
-    }
+    m_ZoomOutView->SetActive(zoomView == eZoomView::ZOOM_OUT);
+    m_ZoomInView->SetActive(zoomView == eZoomView::ZOOM_IN);
+    ResumePrompt();
     m_CurrentZoomView = zoomView;
 }
 

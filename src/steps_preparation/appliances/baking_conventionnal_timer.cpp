@@ -45,7 +45,7 @@ bool BakingConventionnalTimerHandle::IsAngleCloserToLeft(float leftAngle, float 
 }
 
 Vector3 BakingConventionnalTimerHandle::GetDirection(Vector3 worldPosition) const {
-    const Vector3 center = m_TimerHandleAsset ? m_TimerHandleAsset->Owner().GetTransform().Position() : Vector3{};
+    const Vector3 center = m_TimerHandleAsset->Owner().GetTransform().Position();
     const Vector3 offset = worldPosition - center;
     const float length = glm::length(offset);
     return length > 0.0f ? offset / length : Vector3{};
@@ -57,7 +57,7 @@ float BakingConventionnalTimerHandle::GetAngle(Vector3 worldPosition) const {
 }
 
 float BakingConventionnalTimerHandle::HandleAngle() const {
-    return m_TimerHandleAsset ? GetStandardAngle(m_TimerHandleAsset->Owner().GetTransform().LocalAngle()) : 0.0f;
+    return GetStandardAngle(m_TimerHandleAsset->Owner().GetTransform().LocalAngle());
 }
 
 void BakingConventionnalTimerHandle::OnCreate() {
@@ -97,12 +97,10 @@ bool BakingConventionnalTimerHandle::OnTouchBegan(const TouchEvent& event) {
     NotifyObservers(events::TIMER_TOUCHED);
     m_TouchBeginHandleAngle = HandleAngle();
     Vector3 point = GestureGeometry::WorldPoint(event);
-    if (m_TimerHandleAsset) {
-        point.z = m_TimerHandleAsset->Owner().GetTransform().Position().z;
-        const Collider* collider = m_TimerHandleAsset->Owner().GetComponent<Collider>();
-        if (collider && !collider->WorldRect().Contains(Vector2(point))) {
-            return false;
-        }
+    point.z = m_TimerHandleAsset->Owner().GetTransform().Position().z;
+    const Collider* collider = m_TimerHandleAsset->Owner().GetComponent<Collider>();
+    if (collider && !collider->WorldRect().Contains(Vector2(point))) {
+        return false;
     }
     m_IsTouching = true;
     StopHint();

@@ -54,9 +54,7 @@ void HintArrowPointing::Describe(Fields& fields) {
 void HintArrowPointing::OnCreate() {
     HintAnimation::OnCreate();
     m_NextPromptTime = Time::Now();
-    if (m_PointingArrow) {
-        m_StartingRotation = m_PointingArrow->GetTransform().LocalEulerAngles();
-    }
+    m_StartingRotation = m_PointingArrow->GetTransform().LocalEulerAngles();
 }
 
 void HintArrowPointing::StartAnimation() {
@@ -84,13 +82,13 @@ void HintArrowPointing::OnAnimationComplete() {
 }
 
 void HintArrowPointing::HideItems() {
-    if (m_PointingArrow && m_PointingArrow->IsActiveSelf()) {
+    if (m_PointingArrow->IsActiveSelf()) {
         m_PointingArrow->SetActive(false);
     }
 }
 
 void HintArrowPointing::ShowItems() {
-    if (m_PointingArrow && !m_PointingArrow->IsActiveSelf()) {
+    if (!m_PointingArrow->IsActiveSelf()) {
         m_PointingArrow->SetActive(true);
     }
 }
@@ -114,7 +112,7 @@ void HintArrowPointing::OnUpdate() {
     if (PauseManager::IsPaused()) {
         return;
     }
-    if (m_IsStarted && m_PointingArrow && m_CurrentDurationTime <= MAX_ANIMATION_DURATION) {
+    if (m_IsStarted && m_CurrentDurationTime <= MAX_ANIMATION_DURATION) {
         if (Time::Now() > m_NextPromptTime) {
             UpdateArrow();
         }
@@ -178,13 +176,9 @@ void NumberHintAnimation::ShowAnimation(float number, bool activate) {
         if (*index < m_Numbers.size() && m_Numbers[*index]) {
             m_Numbers[*index]->SetActive(activate);
         }
-        if (m_Sparkles) {
-            m_Sparkles->GetTransform().SetLocalPosition(sparklesPosition);
-        }
+        m_Sparkles->GetTransform().SetLocalPosition(sparklesPosition);
     }
-    if (m_Sparkles) {
-        m_Sparkles->SetActive(activate);
-    }
+    m_Sparkles->SetActive(activate);
     PunchScale(DEFAULT_PUNCH_DURATION);
 }
 
@@ -206,7 +200,7 @@ void NumberHintAnimation::HideItems() {
             number->SetActive(false);
         }
     }
-    if (m_Sparkles && m_Sparkles->IsActiveSelf()) {
+    if (m_Sparkles->IsActiveSelf()) {
         m_Sparkles->SetActive(false);
     }
 }

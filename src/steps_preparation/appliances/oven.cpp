@@ -86,8 +86,8 @@ void Oven::OnNotify(ISubject& sender, const Boxed& args) {
 }
 
 void Oven::SetFilterAlpha() {
+    // The filter, the burst and the smoke are each optional.
     if (!m_Filter) {
-        Log::Warning("{}: no m_Filter to follow the baking.", Owner().Path());
         return;
     }
     SetMaterialAlpha(m_Filter->GetMeshRenderer().OwnMaterial(),
@@ -112,7 +112,6 @@ void Oven::SetMaterialAlpha(Material* material, float alpha) {
 
 void Oven::SetBurstParticleSystemActive(bool isActive) {
     if (!m_BurstParticleSystem) {
-        Log::Warning("{}: no m_BurstParticleSystem to burst.", Owner().Path());
         return;
     }
     m_BurstParticleSystem->Clear();

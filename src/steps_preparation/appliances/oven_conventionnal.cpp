@@ -13,7 +13,7 @@ void OvenConventionnal::Describe(Fields& fields) {
     fields.Add("m_CookingSFXLoop", m_CookingSFXLoop);
     fields.Add("m_CookingSFX", m_CookingSFX);
     fields.Add("m_SpriteAffectedByRatio", m_SpriteAffectedByRatio);
-    fields.Add("m_BakingConventionnalTimerVisual", m_BakingConventionnalTimerVisual);
+    fields.Add("m_BakingConventionnalTimerVisual", m_BakingConventionnalTimerVisual, Required);
     fields.Add("m_BakeDessertAnchor", m_BakeDessertAnchor);
     fields.Add("m_OvenBakeDurationFactor", m_OvenBakeDurationFactor);
     fields.Add("m_CoolingSpeed", m_CoolingSpeed);
@@ -38,9 +38,7 @@ void OvenConventionnal::OnCreate() {
 
 void OvenConventionnal::Init(float bakeDuration) {
     m_HasCooled = false;
-    if (m_BakingConventionnalTimerVisual) {
-        m_BakingConventionnalTimerVisual->Init(bakeDuration);
-    }
+    m_BakingConventionnalTimerVisual->Init(bakeDuration);
     AudioManager& audio = AudioManager::Instance();
     if (m_TikTokSFX) {
         audio.PlayLoopingSFX(std::string(TIK_TOK_SFX_TAG), m_TikTokSFX, 1.0f, false);
@@ -59,9 +57,7 @@ void OvenConventionnal::UpdateRatio(float ratio) {
         return;
     }
     SetHeatAlpha(ratio);
-    if (m_BakingConventionnalTimerVisual) {
-        m_BakingConventionnalTimerVisual->UpdateRatio(ratio);
-    }
+    m_BakingConventionnalTimerVisual->UpdateRatio(ratio);
 }
 
 void OvenConventionnal::End() {
@@ -114,23 +110,18 @@ void OvenConventionnalCloseUp::Describe(Fields& fields) {
 }
 
 void OvenConventionnalCloseUp::Init(float bakeDuration) {
-    if (m_TimerHandle) {
-        m_TimerHandle->RegisterObserver(*this);
-        m_TimerHandle->Init(bakeDuration);
-    }
+    m_TimerHandle->RegisterObserver(*this);
+    m_TimerHandle->Init(bakeDuration);
 }
 
 void OvenConventionnalCloseUp::End() {
-    if (m_TimerHandle) {
-        m_TimerHandle->End();
-    }
+    m_TimerHandle->End();
 }
 
 void OvenConventionnalCloseUp::OnNotify(ISubject& sender, const Boxed& args) {
     ApplianceTool::OnNotify(sender, args);
     // All three, so that the step can hold its prompt while the dial is being turned.
-    if (m_TimerHandle && &sender == static_cast<ISubject*>(m_TimerHandle.Get()) &&
-        args.Is<BakingConventionnalTimerHandle::events>()) {
+    if (&sender == static_cast<ISubject*>(m_TimerHandle.Get()) && args.Is<BakingConventionnalTimerHandle::events>()) {
         NotifyObservers(args);
     }
 }

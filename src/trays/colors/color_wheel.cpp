@@ -41,10 +41,8 @@ void ColorWheel::Describe(Fields& fields) {
 void ColorWheel::OnStart() {
     TouchableObject::OnStart();
     m_ColorRotationValue = m_Colors.empty() ? 0.0f : FULL_CIRCLE_DEGREES / static_cast<float>(m_Colors.size());
-    if (m_SelectionAnchor && m_ColorRotationAnchor) {
-        const Vector3 towardsMark = m_SelectionAnchor->Position() - m_ColorRotationAnchor->Position();
-        m_SelectionAngle = static_cast<int>(UnsignedAngle(towardsMark, Vector3(0, 1, 0)));
-    }
+    const Vector3 towardsMark = m_SelectionAnchor->Position() - m_ColorRotationAnchor->Position();
+    m_SelectionAngle = static_cast<int>(UnsignedAngle(towardsMark, Vector3(0, 1, 0)));
     SetSelectedIndex(0);
 }
 
@@ -118,7 +116,7 @@ void ColorWheel::OnUpdate() {
         m_RotationAngle = 0.0f;
     }
     m_HasSweptSinceLastFrame = false;
-    if (m_ColorRotationAnchor && m_RotationAngle != 0.0f) {
+    if (m_RotationAngle != 0.0f) {
         m_ColorRotationAnchor->Rotate(ROTATION_AXIS * m_RotationAngle);
     }
 }
@@ -173,7 +171,5 @@ void ColorWheel::AutoScrollWheel() {
 }
 
 void ColorWheel::RotateWheel(float angle, bool clockwise) {
-    if (m_ColorRotationAnchor) {
-        m_ColorRotationAnchor->Rotate(ROTATION_AXIS * (clockwise ? angle : -angle));
-    }
+    m_ColorRotationAnchor->Rotate(ROTATION_AXIS * (clockwise ? angle : -angle));
 }

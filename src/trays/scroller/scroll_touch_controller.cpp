@@ -17,9 +17,7 @@ void ScrollTouchController::Describe(Fields& fields) {
 }
 
 void ScrollTouchController::OnCreate() {
-    if (m_ScrollItemController) {
-        RegisterObserver(m_ScrollItemController);
-    }
+    RegisterObserver(m_ScrollItemController);
 }
 
 void ScrollTouchController::OnStart() {
@@ -90,9 +88,7 @@ void ScrollTouchController::OnTouchMoved(const TouchEvent& event) {
 
 void ScrollTouchController::OnTouchEnded(const TouchEvent& event) {
     m_TouchState = TouchStates::TouchEnd;
-    if (m_ScrollItemController) {
-        m_ScrollItemController->OnTouchEnd(*this);
-    }
+    m_ScrollItemController->OnTouchEnd(*this);
     m_TouchState = TouchStates::TouchFail;
     m_TouchSubState = TouchSubStates::TouchFail;
 }

@@ -3,6 +3,7 @@
 #include "audio/narrators/baking_vo_controller.h"
 #include "audio/narrators/vo_controller.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "persistence/save/save_manager.h"
@@ -43,6 +44,7 @@ void VideoWindowManager::Initialize() {
 void VideoWindowManager::CreatePlayer() {
     const SceneObject* original = Assets::LoadTemplate(TEMPLATE_PATH);
     if (original == nullptr) {
+        Log::Warning("{}: the sign-language player \"{}\" is missing", Owner().Path(), TEMPLATE_PATH);
         return;
     }
     m_VideoPlayer = Instantiate(*original).GetComponent<LumagalaASLVideoPlayer>();

@@ -28,31 +28,25 @@ void VideoPlayerControl::SetIsEnabled(bool isEnabled) {
 
 void VideoPlayerButton::Describe(Fields& fields) {
     VideoPlayerControl::Describe(fields);
-    fields.Add("m_Button", m_Button);
+    fields.Add("m_Button", m_Button, Required);
     fields.Add("m_IdleSprite", m_IdleSprite);
     fields.Add("m_PressedSprite", m_PressedSprite);
 }
 
 void VideoPlayerButton::OnEnable() {
-    if (!m_Button) {
-        return;
-    }
     m_Button->AddPressed({this, &VideoPlayerButton::OnButtonPressed});
     m_Button->AddReleased({this, &VideoPlayerButton::OnButtonReleased});
     m_Button->AddDeselected({this, &VideoPlayerButton::OnButtonDeselected});
 }
 
 void VideoPlayerButton::OnDisable() {
-    if (!m_Button) {
-        return;
-    }
     m_Button->RemovePressed({this, &VideoPlayerButton::OnButtonPressed});
     m_Button->RemoveReleased({this, &VideoPlayerButton::OnButtonReleased});
     m_Button->RemoveDeselected({this, &VideoPlayerButton::OnButtonDeselected});
 }
 
 void VideoPlayerButton::SetIdleSprite(const Sprite& sprite) {
-    if (!m_Button || !sprite) {
+    if (!sprite) {
         return;
     }
     if (dynamic_cast<UIImage*>(m_Button->TargetGraphic()) == nullptr) {
@@ -63,7 +57,7 @@ void VideoPlayerButton::SetIdleSprite(const Sprite& sprite) {
 }
 
 void VideoPlayerButton::SetPressedSprite(const Sprite& sprite) {
-    if (!m_Button || !sprite) {
+    if (!sprite) {
         return;
     }
     m_PressedSprite = sprite;
@@ -90,61 +84,47 @@ void VideoPlayerButton::OnButtonDeselected(IOUIButton& button) {
 }
 
 void VideoPlayerButton::ShowSprite(const Sprite& sprite) {
-    if (auto* image = m_Button ? dynamic_cast<UIImage*>(m_Button->TargetGraphic()) : nullptr) {
+    if (auto* image = dynamic_cast<UIImage*>(m_Button->TargetGraphic())) {
         image->SetSprite(sprite);
     }
 }
 
 void VideoPlayerSlider::Describe(Fields& fields) {
     VideoPlayerControl::Describe(fields);
-    fields.Add("m_Slider", m_Slider);
+    fields.Add("m_Slider", m_Slider, Required);
 }
 
 void VideoPlayerSlider::OnEnable() {
-    if (!m_Slider) {
-        return;
-    }
     m_Slider->AddValueUpdated({this, &VideoPlayerSlider::OnSliderValueUpdated});
     m_Slider->AddDragStarted({this, &VideoPlayerSlider::OnSliderDragStarted});
     m_Slider->AddDragEnded({this, &VideoPlayerSlider::OnSliderDragEnded});
 }
 
 void VideoPlayerSlider::OnDisable() {
-    if (!m_Slider) {
-        return;
-    }
     m_Slider->RemoveValueUpdated({this, &VideoPlayerSlider::OnSliderValueUpdated});
     m_Slider->RemoveDragStarted({this, &VideoPlayerSlider::OnSliderDragStarted});
     m_Slider->RemoveDragEnded({this, &VideoPlayerSlider::OnSliderDragEnded});
 }
 
 float VideoPlayerSlider::Value() const {
-    return m_Slider ? m_Slider->Value() : 0.0f;
+    return m_Slider->Value();
 }
 
 void VideoPlayerSlider::SetValue(float value) {
-    if (m_Slider) {
-        // The film's own progress is no choice of the child's: only a drag reports values.
-        m_Slider->SetValueWithoutNotify(value);
-    }
+    // The film's own progress is no choice of the child's: only a drag reports values.
+    m_Slider->SetValueWithoutNotify(value);
 }
 
 void VideoPlayerSlider::SetHandleSprite(const Sprite& sprite) {
-    if (m_Slider) {
-        m_Slider->SetHandleImage(sprite);
-    }
+    m_Slider->SetHandleImage(sprite);
 }
 
 void VideoPlayerSlider::SetBackgroundSprite(const Sprite& sprite) {
-    if (m_Slider) {
-        m_Slider->SetBackgroundImage(sprite);
-    }
+    m_Slider->SetBackgroundImage(sprite);
 }
 
 void VideoPlayerSlider::SetFillSprite(const Sprite& sprite) {
-    if (m_Slider) {
-        m_Slider->SetFillImage(sprite);
-    }
+    m_Slider->SetFillImage(sprite);
 }
 
 void VideoPlayerSlider::OnSliderDragStarted(const PointerEventData& data) {

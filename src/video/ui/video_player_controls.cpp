@@ -17,7 +17,7 @@ void VideoPlayerControls::Describe(Fields& fields) {
     fields.Add("m_FullscreenButton", m_FullscreenButton, Required);
     fields.Add("m_SkipButton", m_SkipButton, Required);
     fields.Add("m_PauseButton", m_PauseButton, Required);
-    fields.Add("m_VideoSlider", m_VideoSlider);
+    fields.Add("m_VideoSlider", m_VideoSlider, Required);
     fields.Add("m_IsFullscreenButtonEnabled", m_IsFullscreenButtonEnabled);
     fields.Add("m_IsSkipButtonEnabled", m_IsSkipButtonEnabled);
     fields.Add("m_IsPauseButtonEnabled", m_IsPauseButtonEnabled);
@@ -30,27 +30,15 @@ void VideoPlayerControls::Describe(Fields& fields) {
 }
 
 void VideoPlayerControls::OnEnable() {
-    if (m_FullscreenButton) {
-        m_FullscreenButton->Released().Add(this, &VideoPlayerControls::OnFullscreenButtonReleased);
-    }
-    if (m_SkipButton) {
-        m_SkipButton->Released().Add(this, &VideoPlayerControls::OnSkipButtonReleased);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->Released().Add(this, &VideoPlayerControls::OnPauseButtonReleased);
-    }
+    m_FullscreenButton->Released().Add(this, &VideoPlayerControls::OnFullscreenButtonReleased);
+    m_SkipButton->Released().Add(this, &VideoPlayerControls::OnSkipButtonReleased);
+    m_PauseButton->Released().Add(this, &VideoPlayerControls::OnPauseButtonReleased);
 }
 
 void VideoPlayerControls::OnDisable() {
-    if (m_FullscreenButton) {
-        m_FullscreenButton->Released().Remove(this, &VideoPlayerControls::OnFullscreenButtonReleased);
-    }
-    if (m_SkipButton) {
-        m_SkipButton->Released().Remove(this, &VideoPlayerControls::OnSkipButtonReleased);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->Released().Remove(this, &VideoPlayerControls::OnPauseButtonReleased);
-    }
+    m_FullscreenButton->Released().Remove(this, &VideoPlayerControls::OnFullscreenButtonReleased);
+    m_SkipButton->Released().Remove(this, &VideoPlayerControls::OnSkipButtonReleased);
+    m_PauseButton->Released().Remove(this, &VideoPlayerControls::OnPauseButtonReleased);
 }
 
 void VideoPlayerControls::OnUpdate() {
@@ -59,66 +47,44 @@ void VideoPlayerControls::OnUpdate() {
 }
 
 void VideoPlayerControls::SetSliderRatio(float ratio) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetValue(ratio);
-    }
+    m_VideoSlider->SetValue(ratio);
 }
 
 void VideoPlayerControls::SetSkipButtonIdleSprite(const Sprite& sprite) {
-    if (m_SkipButton) {
-        m_SkipButton->SetIdleSprite(sprite);
-    }
+    m_SkipButton->SetIdleSprite(sprite);
 }
 
 void VideoPlayerControls::SetSkipButtonPressedSprite(const Sprite& sprite) {
-    if (m_SkipButton) {
-        m_SkipButton->SetPressedSprite(sprite);
-    }
+    m_SkipButton->SetPressedSprite(sprite);
 }
 
 void VideoPlayerControls::SetPauseButtonIdleSprite(const Sprite& sprite) {
     m_PauseButtonIdleSprite = sprite;
-    if (m_PauseButton) {
-        m_PauseButton->SetIdleSprite(sprite);
-    }
+    m_PauseButton->SetIdleSprite(sprite);
 }
 
 void VideoPlayerControls::SetPauseButtonPressedSprite(const Sprite& sprite) {
     m_PauseButtonPressedSprite = sprite;
-    if (m_PauseButton) {
-        m_PauseButton->SetPressedSprite(sprite);
-    }
+    m_PauseButton->SetPressedSprite(sprite);
 }
 
 void VideoPlayerControls::SetSliderHandleSprite(const Sprite& sprite) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetHandleSprite(sprite);
-    }
+    m_VideoSlider->SetHandleSprite(sprite);
 }
 
 void VideoPlayerControls::SetSliderBackgroundSprite(const Sprite& sprite) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetBackgroundSprite(sprite);
-    }
+    m_VideoSlider->SetBackgroundSprite(sprite);
 }
 
 void VideoPlayerControls::SetSliderFillSprite(const Sprite& sprite) {
-    if (m_VideoSlider) {
-        m_VideoSlider->SetFillSprite(sprite);
-    }
+    m_VideoSlider->SetFillSprite(sprite);
 }
 
 void VideoPlayerControls::Show() {
     m_AreControlsVisible = true;
-    if (m_SkipButton) {
-        m_SkipButton->SetIsEnabled(m_IsSkipButtonEnabled);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->SetIsEnabled(m_IsPauseButtonEnabled);
-    }
-    if (m_VideoSlider) {
-        m_VideoSlider->SetIsEnabled(m_IsVideoSliderEnabled);
-    }
+    m_SkipButton->SetIsEnabled(m_IsSkipButtonEnabled);
+    m_PauseButton->SetIsEnabled(m_IsPauseButtonEnabled);
+    m_VideoSlider->SetIsEnabled(m_IsVideoSliderEnabled);
     if (m_AutoHideDelay > 0.0f) {
         m_HideDelayTimer.Start(m_AutoHideDelay);
     }
@@ -134,15 +100,9 @@ void VideoPlayerControls::Show(float delay) {
 
 void VideoPlayerControls::Hide() {
     m_AreControlsVisible = false;
-    if (m_SkipButton) {
-        m_SkipButton->SetIsEnabled(false);
-    }
-    if (m_PauseButton) {
-        m_PauseButton->SetIsEnabled(false);
-    }
-    if (m_VideoSlider) {
-        m_VideoSlider->SetIsEnabled(false);
-    }
+    m_SkipButton->SetIsEnabled(false);
+    m_PauseButton->SetIsEnabled(false);
+    m_VideoSlider->SetIsEnabled(false);
 }
 
 void VideoPlayerControls::PauseHideDelayTimer() {
@@ -197,16 +157,12 @@ void VideoPlayerControls::OnSkipButtonReleased() {
 
 void VideoPlayerControls::OnPauseButtonReleased() {
     if (m_IsPaused) {
-        if (m_PauseButton) {
-            m_PauseButton->SetIdleSprite(m_PauseButtonIdleSprite);
-            m_PauseButton->SetPressedSprite(m_PauseButtonPressedSprite);
-        }
+        m_PauseButton->SetIdleSprite(m_PauseButtonIdleSprite);
+        m_PauseButton->SetPressedSprite(m_PauseButtonPressedSprite);
         ResumeAction.Raise();
     } else {
-        if (m_PauseButton) {
-            m_PauseButton->SetIdleSprite(m_PlayButtonIdleSprite);
-            m_PauseButton->SetPressedSprite(m_PlayButtonPressedSprite);
-        }
+        m_PauseButton->SetIdleSprite(m_PlayButtonIdleSprite);
+        m_PauseButton->SetPressedSprite(m_PlayButtonPressedSprite);
         PauseAction.Raise();
     }
     m_IsPaused = !m_IsPaused;

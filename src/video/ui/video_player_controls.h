@@ -35,7 +35,7 @@ public:
     /// 0 or less: once shown, the controls stay.
     [[nodiscard]] float AutoHideDelay() const { return m_AutoHideDelay; }
     void SetAutoHideDelay(float seconds) { m_AutoHideDelay = seconds; }
-    [[nodiscard]] VideoPlayerSlider* VideoSlider() const { return m_VideoSlider.Get(); }
+    [[nodiscard]] VideoPlayerSlider& VideoSlider() const { return *m_VideoSlider; }
     [[nodiscard]] bool AreControlsVisible() const { return m_AreControlsVisible; }
     [[nodiscard]] bool IsPaused() const { return m_IsPaused; }
 

@@ -52,7 +52,7 @@ void VideoPlayerView::OnDisable() {
 void VideoPlayerView::OnUpdate() {
     View::OnUpdate();
     if (m_Controls && !m_IsDraggingSlider) {
-        m_Controls->SetSliderRatio(m_Player ? m_Player->NormalizedTime() : 0.0f);
+        m_Controls->SetSliderRatio(m_Player->NormalizedTime());
     }
 }
 
@@ -60,7 +60,7 @@ void VideoPlayerView::OnViewLoaded(const TablePtr& parameters) {
     View::OnViewLoaded(parameters);
     if (parameters) {
         const Boxed callbacks = parameters->Get(FlowParameterKeys::CALLBACKS);
-        if (const auto* handlers = callbacks.TryAs<VideoPlayerCallbacks>(); handlers && m_Player) {
+        if (const auto* handlers = callbacks.TryAs<VideoPlayerCallbacks>()) {
             OrvikVideoPlayer& player = *m_Player;
             AddIfSet(player.ErrorReceived, handlers->ErrorReceived);
             AddIfSet(player.FrameReady, handlers->FrameReady);
@@ -91,9 +91,7 @@ void VideoPlayerView::Play(const ResourcePtr& resource) {
     }
     ConfigureControls(m_Controls.Get(), resource);
     SetBackgroundColor(resource->BackgroundColor());
-    if (m_Player) {
-        m_Player->Play(resource);
-    }
+    m_Player->Play(resource);
 }
 
 Routine VideoPlayerView::SkipWhenOpened() {
@@ -118,21 +116,15 @@ Routine VideoPlayerView::CloseWhenIdle() {
 }
 
 void VideoPlayerView::Skip() {
-    if (m_Player) {
-        m_Player->Skip();
-    }
+    m_Player->Skip();
 }
 
 void VideoPlayerView::Pause() {
-    if (m_Player) {
-        m_Player->Pause();
-    }
+    m_Player->Pause();
 }
 
 void VideoPlayerView::Resume() {
-    if (m_Player) {
-        m_Player->Resume();
-    }
+    m_Player->Resume();
 }
 
 void VideoPlayerView::ConfigureControls(UI::VideoPlayerControls* controls, const ResourcePtr& resource) {
@@ -185,18 +177,15 @@ void VideoPlayerView::RegisterDelegates() {
         m_Controls->SkipAction.Add(this, &VideoPlayerView::Skip);
         m_Controls->PauseAction.Add(this, &VideoPlayerView::Pause);
         m_Controls->ResumeAction.Add(this, &VideoPlayerView::Resume);
-        if (UI::VideoPlayerSlider* slider = m_Controls->VideoSlider()) {
-            slider->DragStarted().Add(this, &VideoPlayerView::OnSliderDragStarted);
-            slider->ValueUpdated().Add(this, &VideoPlayerView::OnSliderValueUpdated);
-            slider->DragEnded().Add(this, &VideoPlayerView::OnSliderDragEnded);
-        }
+        UI::VideoPlayerSlider& slider = m_Controls->VideoSlider();
+        slider.DragStarted().Add(this, &VideoPlayerView::OnSliderDragStarted);
+        slider.ValueUpdated().Add(this, &VideoPlayerView::OnSliderValueUpdated);
+        slider.DragEnded().Add(this, &VideoPlayerView::OnSliderDragEnded);
     }
-    if (m_Player) {
-        m_Player->PlaybackStarted.Add(this, &VideoPlayerView::OnPlaybackStarted);
-        m_Player->PlaybackCompleted.Add(this, &VideoPlayerView::OnPlaybackCompleted);
-        m_Player->PlaybackSkipped.Add(this, &VideoPlayerView::OnPlaybackSkipped);
-        m_Player->ErrorReceived.Add(this, &VideoPlayerView::OnPlaybackError);
-    }
+    m_Player->PlaybackStarted.Add(this, &VideoPlayerView::OnPlaybackStarted);
+    m_Player->PlaybackCompleted.Add(this, &VideoPlayerView::OnPlaybackCompleted);
+    m_Player->PlaybackSkipped.Add(this, &VideoPlayerView::OnPlaybackSkipped);
+    m_Player->ErrorReceived.Add(this, &VideoPlayerView::OnPlaybackError);
     if (!FlowManager::IsInstanceNull()) {
         FlowManager::Instance().OnBackButtonPressed = {this, &VideoPlayerView::OnBackButtonPressed};
     }
@@ -207,18 +196,15 @@ void VideoPlayerView::UnregisterDelegates() {
         m_Controls->SkipAction.Remove(this, &VideoPlayerView::Skip);
         m_Controls->PauseAction.Remove(this, &VideoPlayerView::Pause);
         m_Controls->ResumeAction.Remove(this, &VideoPlayerView::Resume);
-        if (UI::VideoPlayerSlider* slider = m_Controls->VideoSlider()) {
-            slider->DragStarted().Remove(this, &VideoPlayerView::OnSliderDragStarted);
-            slider->ValueUpdated().Remove(this, &VideoPlayerView::OnSliderValueUpdated);
-            slider->DragEnded().Remove(this, &VideoPlayerView::OnSliderDragEnded);
-        }
+        UI::VideoPlayerSlider& slider = m_Controls->VideoSlider();
+        slider.DragStarted().Remove(this, &VideoPlayerView::OnSliderDragStarted);
+        slider.ValueUpdated().Remove(this, &VideoPlayerView::OnSliderValueUpdated);
+        slider.DragEnded().Remove(this, &VideoPlayerView::OnSliderDragEnded);
     }
-    if (m_Player) {
-        m_Player->PlaybackStarted.Remove(this, &VideoPlayerView::OnPlaybackStarted);
-        m_Player->PlaybackCompleted.Remove(this, &VideoPlayerView::OnPlaybackCompleted);
-        m_Player->PlaybackSkipped.Remove(this, &VideoPlayerView::OnPlaybackSkipped);
-        m_Player->ErrorReceived.Remove(this, &VideoPlayerView::OnPlaybackError);
-    }
+    m_Player->PlaybackStarted.Remove(this, &VideoPlayerView::OnPlaybackStarted);
+    m_Player->PlaybackCompleted.Remove(this, &VideoPlayerView::OnPlaybackCompleted);
+    m_Player->PlaybackSkipped.Remove(this, &VideoPlayerView::OnPlaybackSkipped);
+    m_Player->ErrorReceived.Remove(this, &VideoPlayerView::OnPlaybackError);
     // The flow keeps one back-key handler: a later screen may have put its own there meanwhile.
     if (!FlowManager::IsInstanceNull()) {
         Callback<>& handler = FlowManager::Instance().OnBackButtonPressed;
@@ -237,9 +223,6 @@ void VideoPlayerView::OnSliderDragStarted() {
     if (m_Controls) {
         m_Controls->PauseHideDelayTimer();
     }
-    if (!m_Player) {
-        return;
-    }
     m_PlaybackRatio = m_Player->NormalizedTime();
     m_WasPausedOnDragStart = m_Player->IsPaused();
     if (!m_WasPausedOnDragStart) {
@@ -248,7 +231,7 @@ void VideoPlayerView::OnSliderDragStarted() {
 }
 
 void VideoPlayerView::OnSliderValueUpdated(float value) {
-    if (m_Player && m_IsDraggingSlider) {
+    if (m_IsDraggingSlider) {
         m_PlaybackRatio = value;
     }
 }
@@ -257,9 +240,6 @@ void VideoPlayerView::OnSliderDragEnded() {
     m_IsDraggingSlider = false;
     if (m_Controls) {
         m_Controls->ResumeHideDelayTimer();
-    }
-    if (!m_Player) {
-        return;
     }
     m_Player->SetNormalizedTime(m_PlaybackRatio);
     if (!m_WasPausedOnDragStart) {

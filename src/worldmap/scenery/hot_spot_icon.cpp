@@ -56,13 +56,9 @@ void HotSpotIcon::FadeComplete() {
 
 void HotSpotIcon::SetAlpha(float alpha) {
     m_CurrentAlpha = alpha;
-    if (m_BoothIcon) {
-        m_BoothIcon->SetAlpha(alpha);
-    }
+    m_BoothIcon->SetAlpha(alpha);
 }
 
 void HotSpotIcon::ShowIcon() {
-    if (m_BoothIcon) {
-        m_BoothIcon->Owner().SetActive(true);
-    }
+    m_BoothIcon->Owner().SetActive(true);
 }

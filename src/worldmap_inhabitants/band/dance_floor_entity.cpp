@@ -7,20 +7,16 @@
 
 void DanceFloorEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
-    fields.Add("m_EntityStopZone", m_EntityStopZone);
+    fields.Add("m_EntityStopZone", m_EntityStopZone, Required);
 }
 
 void DanceFloorEntity::OnCreate() {
     Entity::OnCreate();
-    if (m_EntityStopZone) {
-        m_EntityStopZone->OnEntityEnterZone.Add(this, &DanceFloorEntity::OnEntityArrived);
-    }
+    m_EntityStopZone->OnEntityEnterZone.Add(this, &DanceFloorEntity::OnEntityArrived);
 }
 
 void DanceFloorEntity::OnDestroy() {
-    if (m_EntityStopZone) {
-        m_EntityStopZone->OnEntityEnterZone.Remove(this, &DanceFloorEntity::OnEntityArrived);
-    }
+    m_EntityStopZone->OnEntityEnterZone.Remove(this, &DanceFloorEntity::OnEntityArrived);
     Entity::OnDestroy();
 }
 

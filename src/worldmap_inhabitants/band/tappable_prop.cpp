@@ -12,8 +12,8 @@
 
 namespace {
 
-float ClipLength(ClipPlayer* animation, const std::string& name) {
-    ClipState* state = animation != nullptr && !name.empty() ? animation->Find(name) : nullptr;
+float ClipLength(ClipPlayer& animation, const std::string& name) {
+    ClipState* state = !name.empty() ? animation.Find(name) : nullptr;
     return state != nullptr ? state->Length() : 0.0f;
 }
 
@@ -21,7 +21,7 @@ float ClipLength(ClipPlayer* animation, const std::string& name) {
 
 void TappableProp::Describe(Fields& fields) {
     Entity::Describe(fields);
-    fields.Add("m_Animation", m_Animation);
+    fields.Add("m_Animation", m_Animation, Required);
     fields.Add("m_IdleAnimationName", m_IdleAnimationName);
     fields.Add("m_TapAnimationName", m_TapAnimationName);
     fields.Add("m_SFXs", m_SFXs);
@@ -48,19 +48,17 @@ bool TappableProp::StartTap() {
         return false;
     }
     m_IsTappable = false;
-    if (m_Animation) {
-        m_Animation->Rewind(m_TapAnimationName);
-        m_Animation->Play(m_TapAnimationName);
-    }
+    m_Animation->Rewind(m_TapAnimationName);
+    m_Animation->Play(m_TapAnimationName);
     if (!m_SFXs.empty() && !AudioManager::IsInstanceNull()) {
         AudioManager::Instance().PlayRandomSFX(m_SFXs);
     }
-    m_TapAnimationTimer.Start(ClipLength(m_Animation.Get(), m_TapAnimationName));
+    m_TapAnimationTimer.Start(ClipLength(*m_Animation, m_TapAnimationName));
     return true;
 }
 
 void TappableProp::HandleTouch(Touchable& sender, const TouchEventArgs& args) {
-    if (StartTap() && m_Animation) {
+    if (StartTap()) {
         m_Animation->Queue(m_IdleAnimationName);
     }
 }
@@ -104,14 +102,14 @@ void PipslingTappableProp::SetCurrentAnimation() {
                              ? fmt::format("{}{}", m_DanceAnimationName, Random::Range(1, NB_DANCING_ANIMATION + 1))
                              : m_IdleAnimationName;
     // Without the clip the prop keeps its pose until the band starts or stops.
-    if (const float length = ClipLength(m_Animation.Get(), m_CurrentAnimation); length > 0.0f) {
+    if (const float length = ClipLength(*m_Animation, m_CurrentAnimation); length > 0.0f) {
         m_DancingLoopTimer.Start(length);
         PlayAnimation();
     }
 }
 
 void PipslingTappableProp::PlayAnimation() {
-    if (!m_CurrentAnimation.empty() && m_Animation) {
+    if (!m_CurrentAnimation.empty()) {
         m_Animation->Play(m_CurrentAnimation);
     }
 }

@@ -34,9 +34,7 @@ void Beam::Describe(Fields& fields) {
 
 void Beam::Show() {
     m_IsShowing = true;
-    if (m_ParticleSystem) {
-        m_ParticleSystem->Play(true);
-    }
+    m_ParticleSystem->Play(true);
     ActivateSprite();
     if (m_IsShowDuration) {
         m_ShowTimer.m_OnDone = {this, &Beam::Hide};
@@ -47,10 +45,8 @@ void Beam::Show() {
 void Beam::Hide() {
     m_ShowTimer.m_OnDone = nullptr;
     m_IsShowing = false;
-    if (m_ParticleSystem) {
-        m_ParticleSystem->Stop(true);
-        m_ParticleSystem->Clear(true);
-    }
+    m_ParticleSystem->Stop(true);
+    m_ParticleSystem->Clear(true);
 }
 
 void Beam::OnCreate() {

@@ -98,7 +98,7 @@ std::vector<Rect> MiniGameEntity::PictureParts() const {
     std::vector<Rect> parts;
     for (const Renderer* renderer : Owner().GetComponentsInChildren<Renderer>()) {
         // The beam rises far above the booth while a child who wishes for it is chosen.
-        if (m_Beam && renderer->Owner().IsWithin(m_Beam->Owner())) {
+        if (renderer->Owner().IsWithin(m_Beam->Owner())) {
             continue;
         }
         const Bounds bounds = renderer->WorldBounds();

@@ -50,7 +50,7 @@ std::string AssetNameOf(const std::string& wish) {
 
 void CharacterEntity::Describe(Fields& fields) {
     DynamicEntity::Describe(fields);
-    fields.Add("m_CharacterCustomizer", m_CharacterCustomizer);
+    fields.Add("m_CharacterCustomizer", m_CharacterCustomizer, Required);
     fields.Add("m_FootStepColor", m_FootStepColor);
     fields.Add("m_WishBubbleDuration", m_WishBubbleDuration);
 }
@@ -337,9 +337,6 @@ void CharacterEntity::LoadFromCharacterData(const std::shared_ptr<CharacterEntit
 }
 
 void CharacterEntity::DressFromRecord(const CharacterEntityData& record) {
-    if (!m_CharacterCustomizer) {
-        return;
-    }
     m_CharacterCustomizer->Initialize();
     m_ComponentCategories.clear();
     if (record.ComponentCategories().empty()) {

@@ -12,7 +12,7 @@
 void BalloonBouquetEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_BalloonBouquet", m_BalloonBouquet, Required);
-    fields.Add("m_VFXAnimator", m_VFXAnimator);
+    fields.Add("m_VFXAnimator", m_VFXAnimator, Required);
     fields.Add("m_StandSprite", m_StandSprite, Required);
 }
 
@@ -30,9 +30,7 @@ void BalloonBouquetEntity::LoadFromEntityData(const EntityData* entityData) {
     if (record == nullptr) {
         return;
     }
-    if (m_BalloonBouquet) {
-        m_BalloonBouquet->Init(record->BalloonDatas());
-    }
+    m_BalloonBouquet->Init(record->BalloonDatas());
     Show();
 }
 
@@ -43,11 +41,7 @@ void BalloonBouquetEntity::Show() {
     }
     if (record->IsDirty()) {
         HideStand();
-        if (m_VFXAnimator) {
-            m_VFXAnimator->Show(true, &Owner(), 0.0f);
-        } else {
-            Owner().SetActive(true);
-        }
+        m_VFXAnimator->Show(true, &Owner(), 0.0f);
         record->SetIsDirty(false);
         return;
     }
@@ -56,17 +50,13 @@ void BalloonBouquetEntity::Show() {
 }
 
 void BalloonBouquetEntity::HideStand() {
-    if (m_StandSprite) {
-        Tween::KillAll(m_StandSprite->Owner());
-    }
+    Tween::KillAll(m_StandSprite->Owner());
     Tween::Value(Owner(), MAX_ALPHA, MIN_ALPHA, STAND_FADE_DURATION, {this, &BalloonBouquetEntity::SetStandAlpha})
         .Eased(eEase::OutSine);
 }
 
 void BalloonBouquetEntity::SetStandAlpha(float alpha) {
-    if (m_StandSprite) {
-        m_StandSprite->SetAlpha(alpha);
-    }
+    m_StandSprite->SetAlpha(alpha);
 }
 
 void FlowerBouquetEntityFlower::Describe(Fields& fields) {
@@ -108,7 +98,7 @@ FlowerBasketFlowerAnchor* FlowerBouquetEntityFlower::GetAnchorById(const std::st
 void FlowerBouquetEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_Flowers", m_Flowers);
-    fields.Add("m_VFXAnimator", m_VFXAnimator);
+    fields.Add("m_VFXAnimator", m_VFXAnimator, Required);
 }
 
 void FlowerBouquetEntity::Save() {
@@ -131,13 +121,9 @@ void FlowerBouquetEntity::LoadFromEntityData(const EntityData* entityData) {
         Entity::LoadFromEntityData(entityData);
         return;
     }
-    if (m_VFXAnimator) {
-        // A new bouquet shows itself only when its twirl comes.
-        Owner().SetActive(false);
-        m_VFXAnimator->Show(true, &Owner(), DELAY_BEFORE_VFXANIMATION);
-    } else {
-        Owner().SetActive(true);
-    }
+    // A new bouquet shows itself only when its twirl comes.
+    Owner().SetActive(false);
+    m_VFXAnimator->Show(true, &Owner(), DELAY_BEFORE_VFXANIMATION);
     // The flag lives on the stored record; this one may be a copy handed in.
     if (const auto stored = DataManager::Instance().GetPersistentData<FlowerBouquetEntityData>(*this)) {
         stored->SetIsDirty(false);

@@ -13,7 +13,7 @@
 
 void CreationPlaceEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
-    fields.Add("m_VFXAnimator", m_VFXAnimator);
+    fields.Add("m_VFXAnimator", m_VFXAnimator, Required);
     fields.Add("m_HeldBackSFX", m_HeldBackSFX);
 }
 
@@ -72,9 +72,5 @@ bool CreationPlaceEntity::LoadPictureFrom(const std::string& folder, bool isKept
 }
 
 void CreationPlaceEntity::Appear(bool isNew) {
-    if (m_VFXAnimator) {
-        m_VFXAnimator->Show(isNew, &Owner(), 0.0f);
-    } else {
-        Owner().SetActive(true);
-    }
+    m_VFXAnimator->Show(isNew, &Owner(), 0.0f);
 }

@@ -223,7 +223,7 @@ void PinataMeterEntity::PlayPayoff() {
 
 void PinataMeterEntity::OnPayoffTimerDone() {
     CustomMeterEntity::OnPayoffTimerDone();
-    if (m_PlayHitAnimation && m_PinataRewardEntity) {
+    if (m_PlayHitAnimation) {
         m_PinataRewardEntity->PlayFullHitAnimation();
         m_PinataRewardEntity->PlayHint();
     }

@@ -1,5 +1,6 @@
 #include "worldmap_inhabitants/progression/progression_component.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "worldmap_inhabitants/progression/meter_entity.h"
 
@@ -24,6 +25,7 @@ MeterEntity* ProgressionMeter::GetMeterEntity() const {
 void ProgressionMeter::OnHeartAnimationCompleted() {
     if (!m_MeterEntity) {
         // Nothing would ever call back, and the payoff would wait for good.
+        Log::Warning("{}: no m_MeterEntity to count the victory on", Owner().Path());
         OnStepCompleted();
         return;
     }

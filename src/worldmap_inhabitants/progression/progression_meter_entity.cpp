@@ -35,14 +35,14 @@ void ProgressionMeterEntity::Describe(Fields& fields) {
     fields.Add("m_RewardAssociated", m_RewardAssociated);
     fields.Add("m_MiniGameEntity", m_MiniGameEntity);
     fields.Add("m_CharacterIdAssociated", m_CharacterIdAssociated);
-    fields.Add("m_RewardMeterContainer", m_RewardMeterContainer);
-    fields.Add("m_MeterSprite", m_MeterSprite);
+    fields.Add("m_RewardMeterContainer", m_RewardMeterContainer, Required);
+    fields.Add("m_MeterSprite", m_MeterSprite, Required);
     fields.Add("m_Top", m_Top);
     fields.Add("m_Bottom", m_Bottom, Required);
     fields.Add("m_HeartTarget", m_HeartTarget);
     fields.Add("m_HeartIcon", m_HeartIcon);
-    fields.Add("m_ParticleGoingUp", m_ParticleGoingUp);
-    fields.Add("m_FinalParticlesAnimation", m_FinalParticlesAnimation);
+    fields.Add("m_ParticleGoingUp", m_ParticleGoingUp, Required);
+    fields.Add("m_FinalParticlesAnimation", m_FinalParticlesAnimation, Required);
     fields.Add("m_FinalParticlesTop", m_FinalParticlesTop);
     fields.Add("m_FinalParticlesBottom", m_FinalParticlesBottom);
     fields.Add("m_FinalParticlesExplosions", m_FinalParticlesExplosions);
@@ -78,9 +78,7 @@ void ProgressionMeterEntity::OnStart() {
     SetGaugeProperty(POSITION_BOTTOM_PROPERTY, BottomHeight());
     SetGaugeProperty(POSITION_TOP_PROPERTY, BottomHeight());
     m_HeightDelta = (m_Top ? m_Top->Position().y : BottomHeight()) - BottomHeight();
-    if (m_ParticleGoingUp) {
-        m_ParticleGoingUp->SetEmitting(true);
-    }
+    m_ParticleGoingUp->SetEmitting(true);
     for (const Ref<ParticleEmitter>& explosion : m_FinalParticlesExplosions) {
         if (explosion) {
             explosion->SetEmitting(false);
@@ -95,17 +93,15 @@ void ProgressionMeterEntity::OnUpdate() {
     if (m_CurrentRatio >= m_TargetRatio) {
         m_CurrentRatio = m_TargetRatio;
         m_UpdateRatio = false;
-        if (IsFull() && m_FinalParticlesAnimation) {
+        if (IsFull()) {
             m_FinalParticlesAnimation->Play();
         }
-        if (m_ParticleGoingUp) {
-            m_ParticleGoingUp->Stop();
-        }
+        m_ParticleGoingUp->Stop();
     } else {
         m_CurrentRatio = std::min(m_TargetRatio, m_CurrentRatio + Time::Delta() * SPEED / float(m_TotalHeartCount));
     }
     UpdateMeterSprite();
-    UpdateProgressionTransform(m_ParticleGoingUp ? &m_ParticleGoingUp->GetTransform() : nullptr);
+    UpdateProgressionTransform(&m_ParticleGoingUp->GetTransform());
     UpdateProgressionTransform(m_HeartIcon);
 }
 
@@ -117,15 +113,13 @@ void ProgressionMeterEntity::Init() {
         if (m_Plateform) {
             m_Plateform->SetCurrentSprite(m_PlateformSpriteName);
         }
-        if (m_RewardMeterContainer) {
-            m_RewardMeterContainer->SetActive(false);
-        }
+        m_RewardMeterContainer->SetActive(false);
     } else {
         if (m_Plateform) {
             m_Plateform->SetCurrentSprite(m_PlateformSpriteName + GREY_SUFFIX);
         }
         UpdateMeterSprite();
-        UpdateProgressionTransform(m_ParticleGoingUp ? &m_ParticleGoingUp->GetTransform() : nullptr);
+        UpdateProgressionTransform(&m_ParticleGoingUp->GetTransform());
         UpdateProgressionTransform(m_HeartIcon);
         ShowMeter();
     }
@@ -150,10 +144,8 @@ void ProgressionMeterEntity::Reset() {
 
 float ProgressionMeterEntity::FinalParticleAnimationDuration() {
     float duration = 0.0f;
-    if (m_FinalParticlesAnimation) {
-        if (const ClipState* clip = m_FinalParticlesAnimation->Find(FINAL_PARTICLE_CLIP)) {
-            duration += clip->Length();
-        }
+    if (const ClipState* clip = m_FinalParticlesAnimation->Find(FINAL_PARTICLE_CLIP)) {
+        duration += clip->Length();
     }
     if (!m_FinalParticlesExplosions.empty() && m_FinalParticlesExplosions.front()) {
         duration +=
@@ -197,9 +189,7 @@ void ProgressionMeterEntity::OnFinalAnimationEnd() {
 }
 
 void ProgressionMeterEntity::Hide() {
-    if (m_RewardMeterContainer) {
-        m_RewardMeterContainer->SetActive(false);
-    }
+    m_RewardMeterContainer->SetActive(false);
 }
 
 void ProgressionMeterEntity::ShowNewHeart() {
@@ -213,9 +203,7 @@ void ProgressionMeterEntity::ChangeRatio(float ratio) {
     }
     m_TargetRatio = ratio;
     m_UpdateRatio = true;
-    if (m_ParticleGoingUp) {
-        m_ParticleGoingUp->Play();
-    }
+    m_ParticleGoingUp->Play();
     if (m_MeterFillSFX && !AudioManager::IsInstanceNull()) {
         AudioManager::Instance().PlayUISFX(m_MeterFillSFX, true);
     }
@@ -235,9 +223,7 @@ void ProgressionMeterEntity::UpdateProgressionTransform(Transform* transform) {
 
 void ProgressionMeterEntity::ShowMeter() {
     const bool isShown = !m_RewardAcquired;
-    if (m_RewardMeterContainer) {
-        m_RewardMeterContainer->SetActive(isShown);
-    }
+    m_RewardMeterContainer->SetActive(isShown);
     ShowPlatform(isShown);
 }
 
@@ -280,14 +266,10 @@ void ProgressionMeterEntity::ShowPlatform(bool isShown) {
 }
 
 float ProgressionMeterEntity::BottomHeight() const {
-    return m_Bottom ? m_Bottom->Position().y : GetTransform().Position().y;
+    return m_Bottom->Position().y;
 }
 
 void ProgressionMeterEntity::SetGaugeProperty(const char* property, float height) {
-    if (!m_MeterSprite) {
-        Log::Warning("{}: no m_MeterSprite to fill.", Owner().Path());
-        return;
-    }
     Material* material = m_MeterSprite->GetMeshRenderer().OwnMaterial();
     if (material != nullptr && material->HasProperty(property)) {
         material->SetFloat(property, height);

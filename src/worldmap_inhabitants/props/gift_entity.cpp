@@ -19,7 +19,7 @@
 void GiftEntity::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Add("m_ParticleSystem", m_ParticleSystem, Required);
-    fields.Add("m_Hint", m_Hint);
+    fields.Add("m_Hint", m_Hint, Required);
     fields.Add("m_GiftIcon", m_GiftIcon, Required);
 }
 
@@ -27,9 +27,7 @@ void GiftEntity::OnCreate() {
     Entity::OnCreate();
     m_ParticleTimer.SetIsHandlingPauseManager(true);
     m_ParticleTimer.m_OnDone = {this, &GiftEntity::OnParticleEffectDone};
-    if (m_ParticleSystem) {
-        m_ParticleSystem->SetEmitting(false);
-    }
+    m_ParticleSystem->SetEmitting(false);
 }
 
 void GiftEntity::Initialize() {
@@ -95,9 +93,7 @@ void GiftEntity::OnGiftMovedToAnchor() {
 }
 
 void GiftEntity::StartHint() {
-    if (m_Hint) {
-        m_Hint->StartInactivityAnimation();
-    }
+    m_Hint->StartInactivityAnimation();
 }
 
 void GiftEntity::OnTapped(Touchable& sender, const TouchEventArgs& args) {
@@ -105,9 +101,7 @@ void GiftEntity::OnTapped(Touchable& sender, const TouchEventArgs& args) {
         return;
     }
     m_IsTouchable = false;
-    if (m_Hint) {
-        m_Hint->StopAnimation();
-    }
+    m_Hint->StopAnimation();
     FadeOutGiftIcon();
     PlayParticleEffect();
 }
@@ -118,16 +112,12 @@ void GiftEntity::FadeOutGiftIcon() {
 
 void GiftEntity::PlayParticleEffect() {
     m_ParticleTimer.Start(m_ParticleSystemDuration);
-    if (m_ParticleSystem) {
-        m_ParticleSystem->Play(true);
-        m_ParticleSystem->SetEmitting(true);
-    }
+    m_ParticleSystem->Play(true);
+    m_ParticleSystem->SetEmitting(true);
 }
 
 void GiftEntity::OnParticleEffectDone() {
-    if (m_ParticleSystem) {
-        m_ParticleSystem->SetEmitting(false);
-    }
+    m_ParticleSystem->SetEmitting(false);
     m_IsVisible = false;
     Save();
 }

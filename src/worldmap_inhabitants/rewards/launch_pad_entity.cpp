@@ -25,7 +25,7 @@ void LaunchPadEntity::SetActivityEntity(HotAirBalloonEntity* balloonEntity, Tran
         return;
     }
     ActivateEntityStopZone();
-    if (progressionMeterEntity != nullptr && m_ProgressionMeterEntityAnchor) {
+    if (progressionMeterEntity != nullptr) {
         const Vector3 anchor = m_ProgressionMeterEntityAnchor->Position();
         progressionMeterEntity->SetPosition({anchor.x, anchor.y, progressionMeterEntity->Position().z});
     }

@@ -31,7 +31,7 @@ void PlaceCheeringCharacter(Entity& entity, const Collider* characterZone) {
 
 void PinataRewardEntity::Describe(Fields& fields) {
     RewardEntity::Describe(fields);
-    fields.Add("m_Animation", m_Animation);
+    fields.Add("m_Animation", m_Animation, Required);
     fields.Add("m_HitHint", m_HitHint);
     fields.Add("m_ExplodeSFX", m_ExplodeSFX);
     fields.Add("m_ShakeSFX", m_ShakeSFX);
@@ -151,17 +151,11 @@ void PinataRewardEntity::OnUpdate() {
 }
 
 float PinataRewardEntity::ClipLength(const char* name) const {
-    if (!m_Animation) {
-        return 0.0f;
-    }
     const ClipState* state = m_Animation->Find(name);
     return state != nullptr ? state->Length() : 0.0f;
 }
 
 void PinataRewardEntity::PlayClip(const char* name, float speed, float time) {
-    if (!m_Animation) {
-        return;
-    }
     ClipState* state = m_Animation->Find(name);
     if (state == nullptr) {
         Log::Warning("{}: there is no clip {}", Owner().Path(), name);

@@ -32,7 +32,7 @@ void GPSArrow::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_ArrowContainer", m_ArrowContainer, Required);
     fields.Add("m_MiniGameIcon", m_MiniGameIcon);
-    fields.Add("m_Animation", m_Animation);
+    fields.Add("m_Animation", m_Animation, Required);
 }
 
 void GPSArrow::OnCreate() {
@@ -128,7 +128,7 @@ void GPSArrow::OnRaycastMiss() {
 }
 
 void GPSArrow::PlayAnimation() {
-    if (!m_Animation || m_Animation->IsPlaying(ARROW_POINTING_ANIMATION_NAME)) {
+    if (m_Animation->IsPlaying(ARROW_POINTING_ANIMATION_NAME)) {
         return;
     }
     m_IsPlayingAnimation = true;
@@ -136,7 +136,7 @@ void GPSArrow::PlayAnimation() {
 }
 
 void GPSArrow::StopAnimation() {
-    if (!m_Animation || !m_Animation->IsPlaying(ARROW_POINTING_ANIMATION_NAME)) {
+    if (!m_Animation->IsPlaying(ARROW_POINTING_ANIMATION_NAME)) {
         return;
     }
     m_IsPlayingAnimation = false;

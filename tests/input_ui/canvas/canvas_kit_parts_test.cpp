@@ -249,7 +249,14 @@ TEST_F(CanvasKitPartsTest, StylersTakeTheirColoursFromTheStyle) {
         <object name="Styled"><RectTransform/><UIImage/><OUIButton targetGraphic="." m_DefaultStyleMask="Background"/>
           <ButtonStyler m_Button="."/></object>
         <object name="Plain"><RectTransform/><UIImage/><OUIButton targetGraphic="." m_DefaultStyleMask="Text"/>
-          <ButtonStyler m_Button="."/></object>)");
+          <ButtonStyler m_Button="."/></object>
+        <object name="Tinted"><RectTransform/><UIImage/><GraphicColorStyler m_Target="." m_ColorType="PRIMARY"/>
+          <GraphicColorStyler/></object>)");
+    // The second styler has no target: the style passes it by.
+    for (GraphicColorStyler* styler : canvas.FindChild("Tinted")->GetComponents<GraphicColorStyler>()) {
+        styler->SetStyle(style);
+    }
+    EXPECT_EQ(Color32::From(Get<UIImage>(canvas, "Tinted").GetColor()), style->PrimaryColor());
     auto& styled = Get<OUIButton>(canvas, "Styled");
     auto& plain = Get<OUIButton>(canvas, "Plain");
     const ColorBlock plainText = plain.ForegroundColors();

@@ -156,7 +156,7 @@ TEST_F(CanvasToggleTest, ASwitchSlidesItsKnobAndBlendsItsBackground) {
         <object name="Off" position="-45,0,0"><RectTransform size="10,10"/></object>
         <object name="On" position="45,0,0"><RectTransform size="10,10"/></object>
         <object name="Knob" position="0,0,-0.1"><RectTransform size="80,80"/><OUIImage raycastTarget="false"/></object>
-        <OUIToggleSwitch targetGraphic="." m_Background="." m_StateIndicator="Knob" m_OffPositionAnchor="Off"
+        <OUIToggleSwitch targetGraphic="." m_Background="." m_Foreground="Knob" m_StateIndicator="Knob" m_OffPositionAnchor="Off"
             m_OnPositionAnchor="On" m_AnimationDuration="0.2"/></object>)");
     auto& toggle = *canvas.FindChild("Switch")->GetComponent<OUIToggleSwitch>();
     SceneObject& knob = *canvas.FindChild("Switch/Knob");
@@ -242,6 +242,19 @@ TEST_F(CanvasToggleTest, EffectsTellTheValueATapGivesAndLightenOnlyBlackImages) 
     EXPECT_EQ(white->GetColor(), Color::WHITE);
     m_Finger.Up();
     EXPECT_EQ(white->GetColor(), Color::WHITE);
+}
+
+TEST_F(CanvasToggleTest, AnImageButtonWithoutAPressedPictureShowsNoneWhilePressedAndItsOwnAfterwards) {
+    SceneObject& canvas = SpawnScreen(R"(<object name="Button"><RectTransform size="160,100"/>
+        <OUIImage sprite="SpriteAtlases/Panels:Fill"/>
+        <OUIButton targetGraphic="." navigation="None"/><PressedImageButtonEffect m_Image="."/></object>)");
+    auto* image = canvas.FindChild("Button")->GetComponent<OUIImage>();
+    const Sprite original = image->GetSprite();
+    ASSERT_TRUE(original);
+    m_Finger.Down(At(image->Owner()));
+    EXPECT_FALSE(image->GetSprite());
+    m_Finger.Up();
+    EXPECT_EQ(image->GetSprite().texture, original.texture);
 }
 
 TEST_F(CanvasToggleTest, AShakeSleepsUntilWokenAndThenWobblesWhileItsButtonIsSelected) {

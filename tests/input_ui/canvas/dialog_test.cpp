@@ -140,6 +140,30 @@ TEST_F(DialogTest, AddedButtonsAreCopiesOfConfirmThatRunOnlyTheirOwnCallback) {
     EXPECT_TRUE(IsOpen("DIALOG_PROMPT"));
 }
 
+TEST_F(DialogTest, ABareBoardWithOnlyAMessageOpensShowsItAndGoesOffline) {
+    // A dialog scene may leave out its buttons and areas: the board shows what it has.
+    Provide("Scenes/DialogPrompt.xml", R"(<scene><object name="DialogPrompt" layer="GUI" position="0,0,-80">
+        <DialogPromptView m_Canvas="Canvas" m_EventSystem="EventSystem" m_Message="Canvas/Message"/>
+        <object name="EventSystem"><OUIEventSystem m_Canvas="../Canvas"/></object>
+        <object name="Canvas"><UICanvas/><CanvasGroup/><OUICanvas/><RectTransform size="1024,768"/>
+          <object name="Message"><RectTransform size="540,200"/><OUIText/></object>
+        </object></object></scene>)");
+    OpenMenu();
+    DialogBuilder dialog;
+    dialog.SetTitleText("Nobody reads this");
+    dialog.SetMessageText("Just a line");
+    dialog.SetIsCloseButtonActive(true);
+    dialog.Confirmed().Add(m_Listener, [this] { ++m_Listener->confirmed; });
+    dialog.AddButton("Again", Callback<>(m_Listener, [this] { ++m_Listener->extra; }));
+    ShowAndWait(dialog);
+    EXPECT_EQ(TextOf("Canvas/Message"), "Just a line");
+
+    NetworkReachabilityDialog::EvaluateConnectivity(Callback<>(m_Listener, [this] { ++m_Listener->extra; }),
+                                                    Callback<>(m_Listener, [this] { ++m_Listener->closed; }));
+    RunFrames(3);
+    EXPECT_EQ(m_Listener->confirmed, 0);
+}
+
 TEST_F(DialogTest, NothingBehindTheDialogCanBeTouched) {
     OpenMenu();
     auto& behind = Spawn<UIButton>(R"(<object template="Prefabs/Common/RoundButton" position="-400,-300,0"/>)");

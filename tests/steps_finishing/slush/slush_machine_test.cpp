@@ -59,7 +59,8 @@ protected:
             R"(<object name="Machine"><SlushMachineController m_SlushOutputController="Output"/>)" +
             Container("Red", "1,0,0,1", -100) + Container("Blue", "0,0,1,1", 0) + Container("Yellow", "1,1,0,1", 100) +
             R"(<object name="Output"><SlushOutputController m_LineTime="0.2" m_MovingLineTemplate="@Prefabs/Tests/SlushStream"
-                m_LinePoints="A, B"/><object name="A" position="0,100,0"/><object name="B" position="0,0,0"/></object>
+                m_LinePoints="A, B" m_ParticleSystem="Drops"/><object name="A" position="0,100,0"/>
+                <object name="B" position="0,0,0"/><object name="Drops"><ParticleEmitter autoPlay="false"/></object></object>
             </object>)");
         m_Glass = &Spawn<SlushBowl>(R"(<object name="Glass"><SlushBowl/></object>)");
         RunFrames();
@@ -259,11 +260,12 @@ protected:
         auto& glass = Spawn<SlushBowl>(R"(<object name="Glass"><SlushBowl/>
             <BowlContentController m_BowlContents="Mixture"/>
             <object name="Mixture"><SlushMixture m_SlushCanvas="../Canvas" m_MovingBrushTarget="../Brush"
-                m_LiquidTopObject="../Top" m_ResetMixtureOnStart="true" m_RefPath="Ref/:EdgeCollider"
-                m_FacingPath="Facing/:EdgeCollider"/>
+                m_LiquidTopObject="../Top" m_LiquidTopAsset="../Surface/:OrvikSprite" m_ResetMixtureOnStart="true"
+                m_RefPath="Ref/:EdgeCollider" m_FacingPath="Facing/:EdgeCollider"/>
               <object name="Ref"><EdgeCollider points="-115,200; -80,0"/></object>
               <object name="Facing"><EdgeCollider points="115,200; 80,0"/></object></object>
             <object name="Top" position="0,0,0"/><object name="Brush" position="0,0,0"/>
+            <object name="Surface"><OrvikSprite m_AtlasData="SpriteAtlases/Kitchen/Cakes" m_CurrentSprite="Plate"/></object>
             <object name="Canvas" position="0,100,0"><MeshRenderer quad="240,200"/><RectCollider size="240,200"/>
               <SlushCanvas m_Renderer="." m_Collider2D="."/></object></object>)");
         RunFrames();

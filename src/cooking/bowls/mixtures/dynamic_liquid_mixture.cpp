@@ -45,8 +45,8 @@ void FollowInPlane(OrvikSprite* back, const Transform& front) {
 
 void DynamicLiquidMixture::Describe(Fields& fields) {
     DynamicMixture::Describe(fields);
-    fields.Add("m_LiquidTopObject", m_LiquidTopObject);
-    fields.Add("m_LiquidTopAsset", m_LiquidTopAsset);
+    fields.Add("m_LiquidTopObject", m_LiquidTopObject, Required);
+    fields.Add("m_LiquidTopAsset", m_LiquidTopAsset, Required);
     fields.Add("m_LiquidAsset", m_LiquidAsset);
     fields.Add("m_BackLiquidTopAsset", m_BackLiquidTopAsset);
     fields.Add("m_BackLiquidAsset", m_BackLiquidAsset);
@@ -97,9 +97,6 @@ float DynamicLiquidMixture::SurfaceShare(float level, float threshold, float ful
 }
 
 void DynamicLiquidMixture::UpdateLiquidTop(float ratio) {
-    if (!m_LiquidTopObject) {
-        return;
-    }
     Transform& marker = m_LiquidTopObject->GetTransform();
     const float depth = marker.Position().z;
     if (ratio <= m_FillLiquidTreshold) {
@@ -113,9 +110,6 @@ void DynamicLiquidMixture::UpdateLiquidTop(float ratio) {
 }
 
 void DynamicLiquidMixture::UpdateLiquidTopAsset(float ratio) {
-    if (!m_LiquidTopAsset) {
-        return;
-    }
     PlaceSurface({m_LiquidTopObject.Get(), &m_LiquidTopAsset->GetTransform(), m_LiquidTopAsset.Get(),
                   m_BackLiquidTopAsset.Get(), m_FillLiquidTreshold, &m_InitialLiquidTopExtentsX, true},
                  ratio);

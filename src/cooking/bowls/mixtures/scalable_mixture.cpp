@@ -357,25 +357,19 @@ void ScalableMixtureInOven::Describe(Fields& fields) {
 }
 
 void ScalableMixtureInOven::CopyPowderVolumeToRisingVolume() {
-    if (m_RisingPowderVolume && m_PowderVolume) {
+    if (m_PowderVolume) {
         m_RisingPowderVolume->CopyFrom(*m_PowderVolume);
     }
 }
 
 void ScalableMixtureInOven::UpdateRising(float ratio) {
-    if (m_RisingPowderVolume) {
-        m_RisingPowderVolume->UpdateRising(ratio);
-    }
+    m_RisingPowderVolume->UpdateRising(ratio);
 }
 
 void ScalableMixtureInOven::SetColor(const Color& color, float changeTime) {
-    if (m_RisingPowderVolume) {
-        m_RisingPowderVolume->SetColor(color, changeTime);
-    }
+    m_RisingPowderVolume->SetColor(color, changeTime);
 }
 
 void ScalableMixtureInOven::ResetColor() {
-    if (m_RisingPowderVolume) {
-        m_RisingPowderVolume->ResetColor();
-    }
+    m_RisingPowderVolume->ResetColor();
 }

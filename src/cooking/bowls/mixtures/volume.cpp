@@ -22,7 +22,7 @@ void Volume::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_Volume", m_Volume, Required);
     fields.Add("m_Full", m_Full, Required);
-    fields.Add("m_Empty", m_Empty);
+    fields.Add("m_Empty", m_Empty, Required);
     fields.Add("m_EmptyTransfer", m_EmptyTransfer);
 }
 
@@ -116,9 +116,6 @@ void RisingPowderVolume::CopyFrom(Volume& volume) {
 }
 
 void RisingPowderVolume::UpdateRising(float ratio) {
-    if (!m_Empty) {
-        return;
-    }
     m_Volume->SetLocalScale(Math::LerpUnclamped(m_Empty->LocalScale(), m_Full->LocalScale(), ratio));
     m_Volume->SetLocalPosition(Math::LerpUnclamped(m_Empty->LocalPosition(), m_Full->LocalPosition(), ratio));
 }

@@ -20,7 +20,7 @@ void TiltHint::OnStart() {
 }
 
 void TiltHint::OnUpdate() {
-    if (PauseManager::IsPaused() || !m_StartAnimation || !m_TiltObject) {
+    if (PauseManager::IsPaused() || !m_StartAnimation) {
         return;
     }
     if (m_CurrentDurationTime > MAX_ANIMATION_DURATION) {
@@ -43,9 +43,6 @@ void TiltHint::Reset() {
     m_StartAnimation = true;
     m_NextInactivityPrompt = m_InactivityDelay;
     m_CurrentDurationTime = 0.0f;
-    if (!m_TiltObject) {
-        return;
-    }
     m_TiltObject->SetActive(false);
     if (m_StartingRotation) {
         m_TiltObject->GetTransform().SetLocalRotation(*m_StartingRotation);

@@ -84,11 +84,11 @@ void OrvikAnimatedSprite::SetAnimationData(OrvikSpriteAnimationData* data) {
 }
 
 int OrvikAnimatedSprite::GetClipIdByName(std::string_view name) const {
-    return m_AnimationData ? m_AnimationData->GetClipIdByName(name) : OrvikSpriteAnimationData::NO_CLIP;
+    return m_AnimationData->GetClipIdByName(name);
 }
 
 const OrvikSpriteAnimationClip* OrvikAnimatedSprite::FindClip(int clipId) const {
-    return m_AnimationData ? m_AnimationData->FindClip(clipId) : nullptr;
+    return m_AnimationData->FindClip(clipId);
 }
 
 void OrvikAnimatedSprite::SetClipId(int clipId) {

@@ -1,6 +1,7 @@
 #include "flow/presentation/cameras/camera_size_calculator.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
@@ -26,6 +27,7 @@ void CameraSizeCalculator::CalculateAspect() {
     }
     m_OrthographicSize.reset();
     if (!m_AspectLimits) {
+        Log::Warning("\"{}\" is missing; cameras keep their sizes", CAMERA_ASPECT_PATH);
         return;
     }
 

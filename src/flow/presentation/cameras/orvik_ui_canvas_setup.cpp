@@ -1,5 +1,6 @@
 #include "flow/presentation/cameras/orvik_ui_canvas_setup.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/ui_canvas.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -14,6 +15,7 @@ void OrvikUICanvasSetup::Describe(Fields& fields) {
 void OrvikUICanvasSetup::OnEnable() {
     auto* canvas = GetComponent<UICanvas>();
     if (!canvas) {
+        Log::Warning("{}: OrvikUICanvasSetup has no UICanvas beside it", Owner().Path());
         return;
     }
     const CameraManager& cameras = CameraManager::Instance();

@@ -36,11 +36,8 @@ void SplitLayoutGroup::OnCreate() {
 }
 
 void SplitLayoutGroup::RecalculateContainerSize() {
-    const RectTransform* parent = m_ParentRect.Get();
-    if (!parent) {
-        return;
-    }
-    const float width = parent->Size().x;
+    const RectTransform& parent = *m_ParentRect;
+    const float width = parent.Size().x;
     const float spacing = Spacing();
     const float left = (width - spacing) * m_WidthRatio;
     const float height = left * m_ImageAspectRatio;
@@ -99,7 +96,7 @@ void SplitLayoutGroup::UpdateTransformSizes() {
             const auto n = static_cast<float>(m_LeftChildren.size());
             m_WidthRatio = static_cast<float>(leftActive) / (n * n);
         }
-        const float width = m_ParentRect ? m_ParentRect->Size().x : 0.0f;
+        const float width = m_ParentRect->Size().x;
         const float spacing = Spacing();
         const float left = (width - spacing) * m_WidthRatio;
         const float height = left * m_ImageAspectRatio;

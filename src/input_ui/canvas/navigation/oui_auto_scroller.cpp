@@ -89,9 +89,9 @@ void ScrollInputModifier::Describe(Fields& fields) {
     fields.Add("m_ScrollRepeatDelay", m_ScrollRepeatDelay);
     fields.Add("m_InitialActionsPerSecond", m_InitialActionsPerSecond);
     fields.Add("m_InitialRepeatDelay", m_InitialRepeatDelay);
-    fields.Add("m_EventSystem", m_EventSystem, Required);
-    fields.Add("m_InputModule", m_InputModule, Required);
-    fields.Add("m_LastSelectedObject", m_LastSelectedObject, Required);
+    fields.Add("m_EventSystem", m_EventSystem);
+    fields.Add("m_InputModule", m_InputModule);
+    fields.Add("m_LastSelectedObject", m_LastSelectedObject);
 }
 
 } // namespace OrvikStudios::OrvikUI

@@ -171,14 +171,11 @@ void OUITextContent::OnCanvasLayoutCompleted() {
 }
 
 void OUITextContent::SetFontData(const FontData& fontData) {
-    OUITextPool* pool = m_TextPool.Get();
-    if (!pool) {
-        return;
-    }
+    OUITextPool& pool = *m_TextPool;
     FontData aligned = fontData;
     aligned.alignment = m_TextAlignment;
     m_FontData = aligned;
-    pool->SetFontData(m_FontData);
+    pool.SetFontData(m_FontData);
 }
 
 void OUITextContent::ResetFontAlignment() {
@@ -204,11 +201,11 @@ void OUITextContent::SetContent(std::string_view text) {
 }
 
 void OUITextContent::AddChildImage(SceneObject& parent, const Sprite& sprite) {
-    OUIImagePool* pool = m_ImagePool.Get();
-    if (!sprite || !pool) {
+    OUIImagePool& pool = *m_ImagePool;
+    if (!sprite) {
         return;
     }
-    SceneObjectPool::Instance instance = pool->Get();
+    SceneObjectPool::Instance instance = pool.Get();
     if (!instance) {
         return;
     }
@@ -225,11 +222,8 @@ void OUITextContent::AddChildImage(SceneObject& parent, const Sprite& sprite) {
 }
 
 void OUITextContent::AddChildText(SceneObject& parent, std::string text) {
-    OUITextPool* pool = m_TextPool.Get();
-    if (!pool) {
-        return;
-    }
-    SceneObjectPool::Instance instance = pool->Get();
+    OUITextPool& pool = *m_TextPool;
+    SceneObjectPool::Instance instance = pool.Get();
     if (!instance) {
         return;
     }

@@ -97,13 +97,12 @@ void GridLayoutGroupScaler::RestoreInitialValues() {
 
 void GridLayoutGroupScaler::UpdateCellSize() {
     GridLayoutGroup* grid = m_LayoutGroup.Get();
-    const RectTransform* parent = m_ParentRect.Get();
-    if (!grid || !parent || grid->Constraint() != GridLayoutGroup::eConstraint::FixedColumnCount ||
-        grid->ConstraintCount() < 1) {
+    const RectTransform& parent = *m_ParentRect;
+    if (!grid || grid->Constraint() != GridLayoutGroup::eConstraint::FixedColumnCount || grid->ConstraintCount() < 1) {
         return;
     }
     const auto columns = static_cast<float>(grid->ConstraintCount());
-    const float edge = parent->Size().x / columns - grid->GridSpacing().x * columns * 0.5f;
+    const float edge = parent.Size().x / columns - grid->GridSpacing().x * columns * 0.5f;
     grid->SetCellSize({edge, edge});
     if (m_InitialCellSize.x > 0.0f) {
         grid->SetSpacing(m_InitialSpacing * (edge / m_InitialCellSize.x));

@@ -51,7 +51,7 @@ Color32 GraphicColorStyler::ColorOf(const OUIStyleResource& style, eColorType ty
 
 void GraphicColorStyler::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Target", m_Target, Required);
+    fields.Add("m_Target", m_Target);
     fields.Add("m_ColorType", m_ColorType);
 }
 

@@ -12,8 +12,8 @@ namespace OrvikStudios::OrvikUI {
 
 void OUIToggleSwitch::Describe(Fields& fields) {
     OUIToggle::Describe(fields);
-    fields.Add("m_Background", m_Background);
-    fields.Add("m_Foreground", m_Foreground);
+    fields.Add("m_Background", m_Background, Required);
+    fields.Add("m_Foreground", m_Foreground, Required);
     fields.Add("m_OffPositionAnchor", m_OffPositionAnchor, Required);
     fields.Add("m_OnPositionAnchor", m_OnPositionAnchor, Required);
     fields.Add("m_StateIndicator", m_StateIndicator, Required);
@@ -64,13 +64,10 @@ Vector3 OUIToggleSwitch::GetTargetPosition() const {
 }
 
 void OUIToggleSwitch::SetIndicatorPosition(Vector3 position, bool instant) {
-    RectTransform* indicator = m_StateIndicator.Get();
-    if (!indicator) {
-        return;
-    }
+    RectTransform& indicator = *m_StateIndicator;
     if (instant) {
         Tween::KillAll(*this);
-        indicator->GetTransform().SetPosition(position);
+        indicator.GetTransform().SetPosition(position);
         UpdateBackgroundColor();
         return;
     }
@@ -82,22 +79,17 @@ void OUIToggleSwitch::SetIndicatorPosition(Vector3 position, bool instant) {
 
 void OUIToggleSwitch::UpdateInterpolation(float ratio) {
     const float t = std::clamp(ratio, 0.0f, 1.0f);
-    if (OUIImage* background = m_Background.Get(); background && ShouldStyleBackground()) {
-        background->SetColor(m_BackgroundColorInactive * (1.0f - t) + m_BackgroundColorActive * t);
+    if (ShouldStyleBackground()) {
+        m_Background->SetColor(m_BackgroundColorInactive * (1.0f - t) + m_BackgroundColorActive * t);
     }
-    RectTransform* indicator = m_StateIndicator.Get();
-    const RectTransform* off = m_OffPositionAnchor.Get();
-    const RectTransform* on = m_OnPositionAnchor.Get();
-    if (indicator && off && on) {
-        const Vector3 from = off->GetTransform().Position();
-        const Vector3 to = on->GetTransform().Position();
-        indicator->GetTransform().SetPosition(from * (1.0f - t) + to * t);
-    }
+    const Vector3 from = m_OffPositionAnchor->GetTransform().Position();
+    const Vector3 to = m_OnPositionAnchor->GetTransform().Position();
+    m_StateIndicator->GetTransform().SetPosition(from * (1.0f - t) + to * t);
 }
 
 void OUIToggleSwitch::UpdateBackgroundColor() {
-    if (OUIImage* background = m_Background.Get(); background && ShouldStyleBackground()) {
-        background->SetColor(GetTargetBackgroundColor());
+    if (ShouldStyleBackground()) {
+        m_Background->SetColor(GetTargetBackgroundColor());
     }
 }
 
@@ -108,9 +100,7 @@ void OUIToggleSwitch::SetStyle(const std::shared_ptr<OUIStyleResource>& style) {
     }
     m_BackgroundColorActive = style->ToggleSwitchColors().normalColor;
     m_BackgroundColorInactive = style->ToggleSwitchColors().disabledColor;
-    if (OUIImage* foreground = m_Foreground.Get()) {
-        foreground->SetColor(style->NeutralColor().ToColor());
-    }
+    m_Foreground->SetColor(style->NeutralColor().ToColor());
     UpdateBackgroundColor();
 }
 

@@ -1,5 +1,6 @@
 #include "input_ui/scene_ui/panels/scrollable_view.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -40,6 +41,9 @@ void ScrollableView::OnStart() {
     m_TouchableComponent->RegisterTouchComponent(m_TouchPriority);
     m_TouchableComponent->getTouchHandler().m_HandleMultipleTouch = m_HandleMultiTouches;
     m_BoxCollider = GetComponent<BoxCollider>();
+    if (!m_BoxCollider) {
+        Log::Warning("{}: ScrollableView has no BoxCollider for its window", Owner().Path());
+    }
     Refresh();
     SnapTopOrLeft();
 }

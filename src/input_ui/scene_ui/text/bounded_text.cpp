@@ -1,5 +1,6 @@
 #include "input_ui/scene_ui/text/bounded_text.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/material.h"
@@ -25,6 +26,7 @@ void BoundedText::Initialize() {
     m_IsInitialized = true;
     m_TextMesh = GetComponent<TextRenderer>();
     if (!m_TextMesh) {
+        Log::Warning("{}: BoundedText has no TextRenderer beside it", Owner().Path());
         return;
     }
     m_DefaultCharacterSize = m_TextMesh->CharacterSize();

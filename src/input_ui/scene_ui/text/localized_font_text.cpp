@@ -1,6 +1,7 @@
 #include "input_ui/scene_ui/text/localized_font_text.h"
 
 #include "core/singletons/core_services.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/text/text_renderer.h"
 #include "input_ui/scene_ui/text/localized_text.h"
@@ -28,6 +29,7 @@ void LocalizedFontText::Initialize() {
     m_TextMesh = GetComponent<TextRenderer>();
     m_BoundedText = GetComponent<BoundedText>();
     if (!m_TextMesh) {
+        Log::Warning("{}: LocalizedFontText has no TextRenderer beside it", Owner().Path());
         return;
     }
     m_InitialFont = m_TextMesh->GetFont();

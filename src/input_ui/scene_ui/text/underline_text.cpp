@@ -1,5 +1,6 @@
 #include "input_ui/scene_ui/text/underline_text.h"
 
+#include "engine/base/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
@@ -15,6 +16,9 @@ void UnderlineText::Describe(Fields& fields) {
 void UnderlineText::OnStart() {
     m_Text = GetComponent<TextRenderer>();
     m_LineRenderer = GetComponent<LineRenderer>();
+    if (!m_Text || !m_LineRenderer) {
+        Log::Warning("{}: UnderlineText needs a TextRenderer and a LineRenderer beside it", Owner().Path());
+    }
     if (m_LineRenderer) {
         m_LineRenderer->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Orvik Studios/Unlit Transparent")));
     }

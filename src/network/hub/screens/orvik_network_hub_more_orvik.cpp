@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "flow/navigation/flow_manager.h"
@@ -133,12 +134,14 @@ void OrvikNetworkHubMoreOrvik::Cache(const std::shared_ptr<CachedAd>& cachedAd) 
         }
         const SceneObject* prefab = Assets::LoadTemplate(path);
         if (prefab == nullptr) {
+            Log::Warning("{}: no layout view \"{}\" for the section \"{}\"", Owner().Path(), path, section);
             continue;
         }
         SceneObject& instance = Instantiate(*prefab, &m_LayoutContainer->Owner());
         instance.GetTransform().SetLocalPosition(prefab->GetTransform().LocalPosition());
         MoreOrvikView* view = instance.GetComponentInChildren<MoreOrvikView>(true);
         if (view == nullptr) {
+            Log::Warning("{}: the layout view \"{}\" holds no MoreOrvikView", Owner().Path(), path);
             continue;
         }
         view->ButtonTapped.Add(this, &OrvikNetworkHubMoreOrvik::DownloadTapped);
@@ -351,7 +354,7 @@ void OrvikNetworkHubMoreOrvik::OnAgeGateSuccess() {
 }
 
 void OrvikNetworkHubMoreOrvik::CloseForApplication() {
-    if (!m_LayoutContainer || m_LayoutContainer->Owner().ChildCount() == 0) {
+    if (m_LayoutContainer->Owner().ChildCount() == 0) {
         return;
     }
     const IAppDistributor* distributor = OrvikNetworkService::Distributer();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "flow/navigation/flow_manager.h"
 #include "network/hub/gate/orvik_network_hub_age_gate.h"
@@ -83,8 +84,10 @@ std::string OrvikNetworkHubMoreOrvikAdService::PlayerPath(const CachedAd& cached
 
 void OrvikNetworkHubMoreOrvikAdService::SetupHubPopup(const CachedAd& cachedAd) {
     UnLoadPopup();
-    const SceneObject* prefab = Assets::LoadTemplate(PlayerPath(cachedAd));
+    const std::string path = PlayerPath(cachedAd);
+    const SceneObject* prefab = Assets::LoadTemplate(path);
     if (prefab == nullptr) {
+        Log::Warning("The hub screen \"{}\" is missing", path);
         return;
     }
     SceneObject& instance = Instantiate(*prefab);

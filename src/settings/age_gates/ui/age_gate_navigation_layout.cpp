@@ -32,20 +32,17 @@ void AgeGateNavigationLayout::UpdateNavigationLinks() {
 }
 
 void AgeGateNavigationLayout::SetCloseButtonNavigation(OrvikUI::NavigationGroup& group) {
-    Selectable* close = m_CloseButton.Get();
-    if (!close) {
-        return;
-    }
-    Navigation closeLinks = OrvikUI::NavigationExtensions::Clone(close->GetNavigation());
+    Selectable& close = *m_CloseButton;
+    Navigation closeLinks = OrvikUI::NavigationExtensions::Clone(close.GetNavigation());
     closeLinks.mode = Navigation::eMode::Explicit;
-    closeLinks.selectOnDown = OrvikUI::SelectableExtensions::FindNearestSelectable(*close, group.Selectables());
-    close->SetNavigation(closeLinks);
+    closeLinks.selectOnDown = OrvikUI::SelectableExtensions::FindNearestSelectable(close, group.Selectables());
+    close.SetNavigation(closeLinks);
     for (Selectable* selectable : group.Selectables()) {
         if (!selectable || selectable->GetNavigation().selectOnUp) {
             continue;
         }
         Navigation links = OrvikUI::NavigationExtensions::Clone(selectable->GetNavigation());
-        links.selectOnUp = close;
+        links.selectOnUp = &close;
         selectable->SetNavigation(links);
     }
 }

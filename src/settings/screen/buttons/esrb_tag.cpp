@@ -32,12 +32,8 @@ void ESRBTag::OnConfigurationUpdated(DynamicConfiguration&) {
 }
 
 void ESRBTag::Refresh() {
-    RectTransform* tag = m_Tag.Get();
-    if (!tag) {
-        return;
-    }
     const auto configuration = SettingsInitializer::Configuration();
-    tag->Owner().SetActive(configuration && configuration->ShowESRB());
+    m_Tag->Owner().SetActive(configuration && configuration->ShowESRB());
 }
 
 } // namespace OrvikStudios::Settings

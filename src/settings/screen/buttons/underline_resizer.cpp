@@ -14,7 +14,7 @@ namespace OrvikStudios::Settings {
 
 void UnderlineResizer::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Text", m_Text);
+    fields.Add("m_Text", m_Text, Required);
     fields.Add("m_UnderlineRenderer", m_UnderlineRenderer, Required);
 }
 
@@ -36,18 +36,15 @@ void UnderlineResizer::OnSizeChanged() {
 }
 
 float UnderlineResizer::UnderlineWidth() const {
-    const OrvikUI::OUIText* text = m_Text.Get();
-    if (!text) {
-        return 0.0f;
-    }
-    const RectTransform* rect = text->Rectangle();
+    const OrvikUI::OUIText& text = *m_Text;
+    const RectTransform* rect = text.Rectangle();
     const float boxWidth = rect ? rect->Size().x : 0.0f;
     float advances = 0.0f;
-    if (const std::shared_ptr<Font> font = text->GetFont()) {
-        for (const FontFace::ShapedGlyph& glyph : font->Face().Shape(text->Text())) {
+    if (const std::shared_ptr<Font> font = text.GetFont()) {
+        for (const FontFace::ShapedGlyph& glyph : font->Face().Shape(text.Text())) {
             // A character the font has no glyph for takes no room under the line.
             if (glyph.index != 0) {
-                advances += glyph.advance * static_cast<float>(text->FontSize());
+                advances += glyph.advance * static_cast<float>(text.FontSize());
             }
         }
     }
@@ -55,13 +52,10 @@ float UnderlineResizer::UnderlineWidth() const {
 }
 
 void UnderlineResizer::Resize() {
-    LineRenderer* line = m_UnderlineRenderer.Get();
-    if (!line) {
-        return;
-    }
     const float halfWidth = UnderlineWidth() / 2.0f;
-    line->SetWorldSpace(false);
-    line->SetPoints({{-halfWidth, UNDERLINE_HEIGHT, UNDERLINE_DEPTH}, {halfWidth, UNDERLINE_HEIGHT, UNDERLINE_DEPTH}});
+    m_UnderlineRenderer->SetWorldSpace(false);
+    m_UnderlineRenderer->SetPoints(
+        {{-halfWidth, UNDERLINE_HEIGHT, UNDERLINE_DEPTH}, {halfWidth, UNDERLINE_HEIGHT, UNDERLINE_DEPTH}});
 }
 
 } // namespace OrvikStudios::Settings
