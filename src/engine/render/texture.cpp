@@ -528,6 +528,14 @@ void Texture::OnSceneLeft() {
     DecodeInBackground();
 }
 
+void Texture::OnDisable() {
+    // Unloaded with the scenes that drew it, it is read again at the detail they last drew it at, as one that stays
+    // loaded is once they close, and not at the finest that any scene ever drew it at.
+    if (m_FinestStepsDrawn && m_File && m_PixelsPerUnit > 0.0f) {
+        PerApp<DrawnDetail>::Get().pixelsPerUnitByFile.insert_or_assign(m_File->path, m_FinestDetailDrawn);
+    }
+}
+
 void Texture::Want() {
     m_LastUsed = Time::UnscaledNow();
     if (m_File && !m_GlTexture && !m_Decoding.valid()) {

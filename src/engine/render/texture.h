@@ -127,6 +127,7 @@ protected:
     void OnTrim() override;
     /// Drawn by the closed scenes only at less detail than it was sent at, it is read again at theirs.
     void OnSceneLeft() override;
+    void OnDisable() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
     /// Makes the new storage of a texture that has no picture, bound now, transparent.

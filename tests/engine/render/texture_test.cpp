@@ -540,6 +540,26 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     EXPECT_EQ(nearAgain.LevelsSkipped(), 0);
 }
 
+// Drawn close in one scene and only from afar in the next, a sheet unloaded after that next one comes back at its
+// detail, as one that stays loaded does once the scene closes.
+TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatScenesDetail) {
+    Provide("Lantern.png", WithDensity(Flag(), "2"));
+    Spawn(R"(<object name="Lantern"><SpriteRenderer sprite="Lantern"/></object>)");
+    MainCamera().SetOrthographicSize(25.0f);
+    PixelAt(0, 0);
+    ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+    Assets::Library().DisableAll();
+
+    Screen::SetDrawing(true);
+    const std::shared_ptr<Texture> again = Texture::Decode(*Assets::Library().FindFile("Lantern.png"));
+    ASSERT_TRUE(WaitFor([&] { return again->IsUploaded() && again->IsReady(); }));
+    Screen::SetDrawing(false);
+    EXPECT_EQ(again->LevelsSkipped(), 1);
+}
+
 // A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows
 // the world, they come at its detail rather than at what is expected of them now, which holds again once it is open.
 TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCamerasDetail) {
