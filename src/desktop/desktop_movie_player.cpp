@@ -96,6 +96,24 @@ Vector2 Fit(DesktopMoviePlayer::eScale scale, Vector2 picture, Vector2 view, flo
                                           : Vector2(view.y * pictureRatio, view.y);
 }
 
+/// The same fitting, as the film player knows it.
+eVideoAspectRatio AspectRatioOf(DesktopMoviePlayer::eScale scale) {
+    using enum DesktopMoviePlayer::eScale;
+    switch (scale) {
+    case NONE:
+        return eVideoAspectRatio::NoScaling;
+    case FIT_HEIGHT:
+        return eVideoAspectRatio::FitVertically;
+    case FIT_WIDTH:
+        return eVideoAspectRatio::FitHorizontally;
+    case FULL_SCREEN:
+        return eVideoAspectRatio::Stretch;
+    case FIT_BEST:
+        break;
+    }
+    return eVideoAspectRatio::FitInside;
+}
+
 } // namespace
 
 void DesktopMoviePlayer::Install() {
@@ -188,6 +206,7 @@ void DesktopMoviePlayer::Present(const std::string& videoPath, const std::string
     m_Player->LoopPointReached.Add(this, &DesktopMoviePlayer::OnFilmEnded);
     m_Player->ErrorReceived.Add(this, &DesktopMoviePlayer::OnFilmFailed);
     m_Player->SetUrl(Resolve(videoPath).string());
+    FollowScreen();
     m_Player->Play();
     if (sound) {
         m_Sound->SetClip(sound);
@@ -236,9 +255,17 @@ void DesktopMoviePlayer::OnUpdate() {
     }
 }
 
+// The film covers the whole screen at most, so its pictures are made at the size that they are drawn there: a film
+// made for a large screen would otherwise hold four times the pixels a small window shows, several times over.
+void DesktopMoviePlayer::FollowScreen() {
+    m_Player->SetAspectRatio(AspectRatioOf(Settings().scale));
+    m_Player->SetDrawnArea({Screen::Width(), Screen::Height()});
+}
+
 void DesktopMoviePlayer::FitPicture() {
+    FollowScreen();
     const std::shared_ptr<Texture> texture = m_Player->GetTexture();
-    if (!texture) {
+    if (!texture || m_Player->Width() <= 0) {
         return;
     }
     if (m_Picture->GetSprite().texture != texture) {
@@ -247,8 +274,9 @@ void DesktopMoviePlayer::FitPicture() {
     const float height = 2.0f * m_Camera->OrthographicSize();
     const Vector2 view(height * m_Camera->Aspect(), height);
     const float unitsPerPixel = height / std::max(1.0f, static_cast<float>(Screen::Height()));
+    // The film's own size: its pictures are smaller where the window is.
     m_Picture->SetDrawSize(Fit(Settings().scale,
-                               {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, view,
+                               {static_cast<float>(m_Player->Width()), static_cast<float>(m_Player->Height())}, view,
                                unitsPerPixel));
 }
 

@@ -34,6 +34,8 @@ private:
 
     void Present(const std::string& videoPath, const std::string& audioPath);
     void Report(const char* method);
+    /// Tells the film player how the picture is drawn over the screen.
+    void FollowScreen();
     void FitPicture();
     void Follow(const Touch& touch);
     void UpdateButtons();

@@ -51,8 +51,6 @@ struct Sanctioned {
 inline constexpr Sanctioned SANCTIONED[] = {
     {"core/clock/validated_time_configuration.h", "persistence/configuration/filterable_configuration.h",
      "the clock's configuration is one of persistence's FilterableConfigurations"},
-    {"flow/minigames/minigame_manager.h", "worldmap/mini_game_id.h",
-     "MinigameManager starts activities by the map's eMiniGameId"},
     {"input_ui/canvas/oui_view.h", "flow/views/view.h", "OUIView, the canvas kit's screen, is a flow View"},
     {"native/device/network_configuration.h", "persistence/configuration/filterable_configuration.h",
      "the device's network configuration is one of persistence's FilterableConfigurations"},
@@ -88,8 +86,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the recipe narrator speaks only while the saved voice-over preference is on"},
     {"audio/narrators/vo_animation.cpp", "input_ui",
      "the narrator's repeat button replays the step's repeatable lines"},
-    {"audio/narrators/vo_constants.cpp", "worldmap",
-     "the narrator's location and wrong-location lines are looked up by the map's activity id"},
     {"audio/voiceovers/managed_voiceover.cpp", "settings",
      "a voice-over plays at the volume of the saved voice-over preference"},
     {"audio/voiceovers/voice_over_initializer.cpp", "settings",

@@ -39,7 +39,14 @@ protected:
               <object name="Button" position=")" + fmt::format("{},{},{}", position.x, position.y, position.z) +
                                                   R"(">
                 <OrvikNetworkHubButtonUIPanel m_HiddenPositionDiff="-300,40,0" m_OrvikNetworkHubButton="."/>
-                <OrvikNetworkHubButton m_OrvikNetworkHubButtonUIPanel="."/>
+                <OrvikNetworkHubButton m_Button="Icon" m_ButtonCollider="Icon" m_OrvikNetworkHubButtonUIPanel="."
+                                       m_OrvikNetworkHubButtonUIEffect="."/>
+                <OrvikNetworkHubButtonUISparkle m_Renderer="Icon"/>
+                <object name="Icon">
+                  <MeshRenderer quad="128,128"/>
+                  <BoxCollider size="170,170,1"/>
+                  <OrvikNetworkHubButtonUI/>
+                </object>
               </object>
             </object>)");
         SceneObject& instance = Instantiate(*Assets::LoadTemplate("Prefabs/Test/HubButton"));

@@ -70,3 +70,16 @@ TEST_F(SettingsScreenTest, EveryLanguageNameStandsAsLargeAsTheOthers) {
         EXPECT_GE(name->ShownSize(), 24) << name->Text();
     }
 }
+
+TEST_F(SettingsScreenTest, ALanguageRowWhoseTemplateHasNoLanguageButtonSaysSoAndListsNothing) {
+    Provide("Prefabs/Test/PlainPill.xml", R"(<object name="PlainPill"><RectTransform size="132,84"/></object>)");
+    SceneObject& row = Spawn(R"(
+        <object name="Language">
+          <RectTransform size="420,96"/>
+          <LanguageSection m_SectionId="LANGUAGE" m_ToggleGroup="Toggles" m_ToggleTemplate="Prefabs/Test/PlainPill"/>
+          <object name="Toggles"><RectTransform size="420,96"/><OUIToggleGroup/></object>
+        </object>)");
+    RunFrames(2);
+    EXPECT_TRUE(TakeError("Prefabs/Test/PlainPill has no LanguageToggleButton"));
+    EXPECT_EQ(row.FindChild("Toggles")->ChildCount(), 0u);
+}

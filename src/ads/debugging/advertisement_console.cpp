@@ -162,8 +162,7 @@ void AdvertisementConsole::OnToggleChanged(SceneObject& toggle, bool isOn) {
 
 void AdvertisementConsole::ScrollToBottom() {
     AdvertisementConsole* console = State().instance.Get();
-    ScrollRect* scroller =
-        console && console->m_ConsoleScrollRect ? console->m_ConsoleScrollRect->GetComponent<ScrollRect>() : nullptr;
+    ScrollRect* scroller = console ? console->m_ConsoleScrollRect->GetComponent<ScrollRect>() : nullptr;
     if (!scroller) {
         return;
     }

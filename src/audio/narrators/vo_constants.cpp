@@ -1,6 +1,6 @@
 #include "audio/narrators/vo_constants.h"
 
-#include "worldmap/mini_game_id.h"
+#include "core/state/mini_game_id.h"
 
 using WorldMap::eMiniGameId;
 

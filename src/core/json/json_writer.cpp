@@ -16,26 +16,26 @@ constexpr std::string_view SEPARATOR = ", ";
 
 bool JsonWriter::serializeValue(const Boxed& value, int depth) {
     switch (value.GetKind()) {
-    case Boxed::Kind::Null:
+    case Boxed::Kind::NONE:
         m_Output += "null";
         return true;
-    case Boxed::Kind::Bool:
+    case Boxed::Kind::BOOL:
         m_Output += value.As<bool>() ? "true" : "false";
         return true;
-    case Boxed::Kind::Integer:
-    case Boxed::Kind::Real:
-    case Boxed::Kind::Enumeration:
+    case Boxed::Kind::INTEGER:
+    case Boxed::Kind::REAL:
+    case Boxed::Kind::ENUMERATION:
         serializeNumber(value.Number());
         return true;
-    case Boxed::Kind::Text:
+    case Boxed::Kind::TEXT:
         serializeString(value.As<std::string>());
         return true;
     // The depth limit also ends a table that holds itself.
-    case Boxed::Kind::Table:
+    case Boxed::Kind::TABLE:
         return depth < JsonReader::MAX_DEPTH && serializeObject(*value.Table(), depth);
-    case Boxed::Kind::List:
+    case Boxed::Kind::LIST:
         return depth < JsonReader::MAX_DEPTH && serializeArray(*value.List(), depth);
-    case Boxed::Kind::Other:
+    case Boxed::Kind::OTHER:
         break;
     }
     const Boxed loose = value.ToLoose();

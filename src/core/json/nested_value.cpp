@@ -36,11 +36,11 @@ void ReplaceList(Boxed& place, const Boxed& value) {
 
 Boxed ConvertToKindOf(const Boxed& model, const Boxed& value) {
     switch (model.GetKind()) {
-    case Boxed::Kind::Bool:
+    case Boxed::Kind::BOOL:
         return BoxedConvert::ToBool(value);
-    case Boxed::Kind::Integer:
+    case Boxed::Kind::INTEGER:
         return BoxedConvert::ToInt(value);
-    case Boxed::Kind::Real:
+    case Boxed::Kind::REAL:
         return model.Is<float>() ? Boxed(BoxedConvert::ToFloat(value)) : Boxed(BoxedConvert::ToDouble(value));
     default:
         return BoxedConvert::ToText(value);

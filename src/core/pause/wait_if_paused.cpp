@@ -6,7 +6,7 @@
 Wait WaitIfPaused(bool waitForEndOfFrame) {
     Wait wait = Until([] { return !PauseManager::IsPaused(); });
     if (waitForEndOfFrame) {
-        wait.phase = Wait::ePhase::EndOfFrame;
+        wait.phase = Wait::ePhase::END_OF_FRAME;
     }
     return wait;
 }

@@ -10,7 +10,7 @@ Routine StepWhileUnpaused(Routine routine) {
         Wait wait = routine.CurrentWait();
         wait.canBeSkipped = false;
         co_await wait;
-        co_await WaitIfPaused(wait.phase == Wait::ePhase::EndOfFrame);
+        co_await WaitIfPaused(wait.phase == Wait::ePhase::END_OF_FRAME);
     }
 }
 

@@ -49,16 +49,16 @@ Boxed Boxed::ToLoose() const {
 
 std::string Boxed::ToString() const {
     switch (GetKind()) {
-    case Kind::Null:
+    case Kind::NONE:
         return {};
-    case Kind::Bool:
+    case Kind::BOOL:
         return Invariant::ToString(As<bool>());
-    case Kind::Integer:
-    case Kind::Enumeration:
+    case Kind::INTEGER:
+    case Kind::ENUMERATION:
         return Is<int64_t>() ? std::to_string(As<int64_t>()) : fmt::format("{:.0f}", Number());
-    case Kind::Real:
+    case Kind::REAL:
         return Is<float>() ? Invariant::ToString(As<float>()) : Invariant::ToString(Number());
-    case Kind::Text:
+    case Kind::TEXT:
         return As<std::string>();
     default:
         return KindName();
@@ -67,13 +67,13 @@ std::string Boxed::ToString() const {
 
 std::string Boxed::KindName() const {
     switch (GetKind()) {
-    case Kind::Null:
+    case Kind::NONE:
         return "null";
-    case Kind::Text:
+    case Kind::TEXT:
         return "String";
-    case Kind::Table:
+    case Kind::TABLE:
         return "Hashtable";
-    case Kind::List:
+    case Kind::LIST:
         return "ArrayList";
     default:
         return TypeName(m_Value.type());

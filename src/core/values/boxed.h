@@ -35,7 +35,7 @@ class Boxed {
         !std::is_same_v<T, LooseList> && !std::is_same_v<T, TablePtr> && !std::is_same_v<T, ListPtr>;
 
 public:
-    enum class Kind { Null, Bool, Integer, Real, Text, Enumeration, Table, List, Other };
+    enum class Kind { NONE, BOOL, INTEGER, REAL, TEXT, ENUMERATION, TABLE, LIST, OTHER };
 
     Boxed() = default;
     Boxed(std::nullptr_t) {}
@@ -56,8 +56,8 @@ public:
     Boxed(T value) : m_Value(std::move(value)), m_Traits(&TRAITS<T>) {}
 
     bool IsNull() const { return !m_Value.has_value(); }
-    Kind GetKind() const { return IsNull() ? Kind::Null : m_Traits->kind; }
-    bool IsNumber() const { return GetKind() == Kind::Integer || GetKind() == Kind::Real; }
+    Kind GetKind() const { return IsNull() ? Kind::NONE : m_Traits->kind; }
+    bool IsNumber() const { return GetKind() == Kind::INTEGER || GetKind() == Kind::REAL; }
 
     template <class T>
     bool Is() const {
@@ -120,7 +120,7 @@ private:
 
     /// What can be asked of a value without knowing its type; null where the type has no answer.
     struct Traits {
-        Kind kind = Kind::Other;
+        Kind kind = Kind::OTHER;
         bool (*equals)(const std::any&, const std::any&) = nullptr;
         double (*number)(const std::any&) = nullptr;
         Target (*target)(const std::any&) = nullptr;

@@ -37,7 +37,7 @@ double ToDouble(const Boxed& value) {
 }
 
 std::string ToText(const Boxed& value) {
-    if (value.Table() || value.List() || value.GetKind() == Boxed::Kind::Other) {
+    if (value.Table() || value.List() || value.GetKind() == Boxed::Kind::OTHER) {
         value.ThrowInvalidCast(typeid(std::string));
     }
     return value.ToString();

@@ -40,14 +40,14 @@ constexpr bool IsComparable() {
 template <class T>
 constexpr Boxed::Kind KindOf() {
     using enum Boxed::Kind;
-    return std::is_same_v<T, bool>          ? Bool
-           : std::is_integral_v<T>          ? Integer
-           : std::is_floating_point_v<T>    ? Real
-           : std::is_enum_v<T>              ? Enumeration
-           : std::is_same_v<T, std::string> ? Text
-           : std::is_same_v<T, TablePtr>    ? Table
-           : std::is_same_v<T, ListPtr>     ? List
-                                            : Other;
+    return std::is_same_v<T, bool>          ? BOOL
+           : std::is_integral_v<T>          ? INTEGER
+           : std::is_floating_point_v<T>    ? REAL
+           : std::is_enum_v<T>              ? ENUMERATION
+           : std::is_same_v<T, std::string> ? TEXT
+           : std::is_same_v<T, TablePtr>    ? TABLE
+           : std::is_same_v<T, ListPtr>     ? LIST
+                                            : OTHER;
 }
 
 template <class T>
@@ -101,7 +101,7 @@ constexpr Boxed::Traits Boxed::MakeTraits() {
         traits.owner = [](const std::any& value) { return std::shared_ptr<const void>(Held<T>(value)); };
     } else if constexpr (PairCollection<T>) {
         traits.toLoose = [](const std::any& value) { return TableOf(KeysAndValues(Held<T>(value))); };
-    } else if constexpr (Collection<T> && KindOf<T>() != Kind::Text) {
+    } else if constexpr (Collection<T> && KindOf<T>() != Kind::TEXT) {
         traits.toLoose = [](const std::any& value) { return Boxed(Elements(Held<T>(value))); };
     }
     return traits;

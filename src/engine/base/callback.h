@@ -18,7 +18,7 @@ struct DelegateTarget {
     };
 
     virtual ~DelegateTarget() = default;
-    [[nodiscard]] bool IsOwnerAlive() const { return !owner || *owner == eLifeStage::Alive; }
+    [[nodiscard]] bool IsOwnerAlive() const { return !owner || *owner == eLifeStage::ALIVE; }
     [[nodiscard]] bool IsSameAs(const DelegateTarget& other) const;
 
     Lifeline owner;

@@ -6,20 +6,20 @@
 
 Referable::~Referable() {
     if (m_Stage) {
-        *m_Stage = eLifeStage::Freed;
+        *m_Stage = eLifeStage::FREED;
     }
 }
 
 Lifeline Referable::GetLifeline() const {
     if (!m_Stage) {
-        m_Stage = std::make_shared<eLifeStage>(eLifeStage::Alive);
+        m_Stage = std::make_shared<eLifeStage>(eLifeStage::ALIVE);
     }
     return m_Stage;
 }
 
 void Referable::MarkDestroyed() {
     static_cast<void>(GetLifeline());
-    *m_Stage = eLifeStage::Destroyed;
+    *m_Stage = eLifeStage::DESTROYED;
 }
 
 void Detail::ThrowDanglingRef(const std::type_info& type, bool wasSet) {

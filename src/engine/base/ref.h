@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-enum class eLifeStage { Alive, Destroyed, Freed };
+enum class eLifeStage { ALIVE, DESTROYED, FREED };
 
 /// Outlives its object, to tell those who still refer to it what became of it.
 using Lifeline = std::shared_ptr<const eLifeStage>;
@@ -22,7 +22,7 @@ public:
     Referable& operator=(const Referable&) { return *this; }
     virtual ~Referable();
 
-    [[nodiscard]] bool IsAlive() const { return !m_Stage || *m_Stage == eLifeStage::Alive; }
+    [[nodiscard]] bool IsAlive() const { return !m_Stage || *m_Stage == eLifeStage::ALIVE; }
     [[nodiscard]] Lifeline GetLifeline() const;
 
 protected:
@@ -78,7 +78,7 @@ public:
     Ref(const Ref<U>& other) : m_Target(other.IsReachable() ? other.m_Target : nullptr), m_Lifeline(other.m_Lifeline) {}
 
     /// The target while it is alive, else null.
-    [[nodiscard]] T* Get() const { return m_Lifeline && *m_Lifeline == eLifeStage::Alive ? m_Target : nullptr; }
+    [[nodiscard]] T* Get() const { return m_Lifeline && *m_Lifeline == eLifeStage::ALIVE ? m_Target : nullptr; }
     operator T*() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &Follow(); }
@@ -109,7 +109,7 @@ private:
     template <class>
     friend class Ref;
 
-    [[nodiscard]] bool IsReachable() const { return m_Lifeline && *m_Lifeline != eLifeStage::Freed; }
+    [[nodiscard]] bool IsReachable() const { return m_Lifeline && *m_Lifeline != eLifeStage::FREED; }
 
     [[nodiscard]] T& Follow() const {
         if (!IsReachable()) {

@@ -4,6 +4,10 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+#include <fstream>
+#include <unistd.h>
+
 namespace SystemHeap {
 
 void ReturnLargeBlocks() {
@@ -17,6 +21,38 @@ void ReturnLargeBlocks() {
 void GiveBackFreed() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+#if defined(__GLIBC__)
+namespace {
+
+size_t ResidentBytes() {
+    size_t pages = 0;
+    size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+#endif
+
+bool GiveBackFreedIfMany() {
+#if defined(__GLIBC__)
+    // Pages given back stay counted as freed: what tells that freed blocks are held again is that the process has
+    // grown since. Every arena counts, not only the main one: the threads that decode pictures and read files have
+    // their own.
+    static size_t residentAfterGivingBack = 0;
+    const size_t resident = ResidentBytes();
+    residentAfterGivingBack = std::min(residentAfterGivingBack, resident);
+    if (resident < residentAfterGivingBack + FREED_BYTES_KEPT || mallinfo2().fordblks < FREED_BYTES_KEPT) {
+        return false;
+    }
+    malloc_trim(0);
+    residentAfterGivingBack = ResidentBytes();
+    return true;
+#else
+    return false;
 #endif
 }
 

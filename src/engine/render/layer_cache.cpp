@@ -17,6 +17,8 @@ namespace {
 /// A margin of an eighth of the view's longer side lets a quick flick uncover a strip a frame rather than all.
 constexpr int MARGIN_SHARE = 8;
 constexpr int LEAST_MARGIN = 64;
+/// A resting view fills its margin by strips of at most this share of its own pixels a frame.
+constexpr int64_t MARGIN_STRIP_SHARE = 8;
 /// Two positions within this share of a pixel fall alike on the grid.
 constexpr double SAME_PHASE = 1e-3;
 /// A zoom that eases to its end creeps on by the least steps a float takes for many frames, and now and then stays
@@ -160,14 +162,20 @@ void LayerCache::Draw(Painter& painter) {
                 Prepare(view);
             }
             Show(painter, glm::i64vec2(0), LargestOpaqueArea(members));
+            // Hidden, as behind a loading screen, the view's picture is made now, at no cost to a frame that shows.
+            if (painter.Mode() == Painter::eMode::WARM_UP_FADES && !painter.MetPicturesOnTheirWay()) {
+                PaintAhead(painter, view, members);
+            }
         }
         return;
     }
     const std::vector<Renderer*> members = MembersInDrawOrder(forScreen);
     const Rect area = ViewArea(painter);
     const float reach = std::max({std::abs(area.x), std::abs(area.Max().x), std::abs(area.y), std::abs(area.Max().y)});
-    // A view whose scale changes at every frame would have its picture made anew at every frame.
-    const bool isSteady = m_LastView && IsNearly(*m_LastView, view, reach);
+    // A view whose scale changes at every frame would have its picture made anew at every frame. At its first frame a
+    // view is taken as steady where the picture was readied for just it while its members warmed up: drawing them
+    // directly first would make the picture a frame later all the same, at the cost of a second heavy frame.
+    const bool isSteady = m_LastView ? IsNearly(*m_LastView, view, reach) : m_Picture != nullptr && m_View == view;
     m_FramesAtScale = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit ? m_FramesAtScale + 1 : 0;
     const bool isScaleAtRest = m_FramesAtScale >= FRAMES_FOR_SCALE_AT_REST;
     m_LastView = view;
@@ -188,9 +196,7 @@ void LayerCache::Draw(Painter& painter) {
         m_Held = {};
     }
 
-    // The screen's pixel at `origin` holds the world's origin at its bottom left corner.
-    const glm::dvec2 origin(viewport.x + (toClip[3][0] + 1.0) * viewport.width * 0.5,
-                            viewport.y + (toClip[3][1] + 1.0) * viewport.height * 0.5);
+    const glm::dvec2 origin = WorldOrigin(painter);
     const glm::dvec2 phase = origin - glm::floor(origin);
     // A view that moves by parts of a pixel, or whose scale still creeps towards its aim, is shown from the picture
     // to the nearest pixel; once it rests, its own pixels are drawn.
@@ -204,8 +210,7 @@ void LayerCache::Draw(Painter& painter) {
         m_Phase = phase;
     }
     const glm::i64vec2 shift(glm::round(origin - m_Phase));
-    const glm::i64vec2 first(glm::round(glm::dvec2(viewport.Min())));
-    const PixelBox shown{first - shift, first + glm::i64vec2(view.viewportSize) - shift};
+    const PixelBox shown = Shown(painter, view, shift);
 
     // The margin is filled while the view rests: a moving one has drawn only what it uncovers.
     PixelBox held = shown;
@@ -220,6 +225,34 @@ void LayerCache::Draw(Painter& painter) {
     }
     m_Held = held;
     Show(painter, shift, LargestOpaqueArea(members));
+}
+
+void LayerCache::PaintAhead(const Painter& painter, const View& view, const std::vector<Renderer*>& members) {
+    // Only a picture readied for just this view and still empty: one that holds pixels is kept as it is.
+    if (!(m_View == view) || !m_Held.IsEmpty()) {
+        return;
+    }
+    const glm::dvec2 origin = WorldOrigin(painter);
+    m_Phase = origin - glm::floor(origin);
+    m_LastPhase = m_Phase;
+    const PixelBox shown = Shown(painter, view, glm::i64vec2(glm::round(origin - m_Phase)));
+    m_Recorded = Record(painter, members);
+    Redraw(shown, members);
+    m_Held = shown;
+    m_LastShown = shown;
+}
+
+glm::dvec2 LayerCache::WorldOrigin(const Painter& painter) {
+    // The screen's pixel at the origin holds the world's origin at its bottom left corner.
+    const Matrix4& toClip = painter.WorldToClip();
+    const Rect& viewport = painter.Viewport();
+    return {viewport.x + (toClip[3][0] + 1.0) * viewport.width * 0.5,
+            viewport.y + (toClip[3][1] + 1.0) * viewport.height * 0.5};
+}
+
+LayerCache::PixelBox LayerCache::Shown(const Painter& painter, const View& view, glm::i64vec2 shift) {
+    const glm::i64vec2 first(glm::round(glm::dvec2(painter.Viewport().Min())));
+    return {first - shift, first + glm::i64vec2(view.viewportSize) - shift};
 }
 
 void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& members) {
@@ -283,16 +316,20 @@ LayerCache::PixelBox LayerCache::Kept(const PixelBox& shown) const {
 LayerCache::PixelBox LayerCache::Grown(const PixelBox& shown) const {
     const PixelBox goal{shown.min - m_Margin, shown.max + m_Margin};
     PixelBox grown = m_Held;
-    // One side a frame, so that a resting view fills its margin at little cost to any frame.
+    // A strip of one side a frame, so that a resting view fills its margin at little cost to any frame: the long
+    // sides of a wide screen's margin are more than twice its short ones.
+    const int64_t budget = std::max<int64_t>(1, shown.Area() / MARGIN_STRIP_SHARE);
     for (const int axis : {0, 1}) {
         const int64_t size = goal.max[axis] - goal.min[axis];
+        const int64_t across = std::max<int64_t>(1, grown.max[1 - axis] - grown.min[1 - axis]);
+        const int64_t thickness = std::max<int64_t>(1, budget / across);
         if (grown.min[axis] > goal.min[axis]) {
-            grown.min[axis] = goal.min[axis];
+            grown.min[axis] = std::max(goal.min[axis], grown.min[axis] - thickness);
             grown.max[axis] = std::min(grown.max[axis], goal.max[axis]);
             return grown;
         }
         if (grown.max[axis] < goal.max[axis]) {
-            grown.max[axis] = goal.max[axis];
+            grown.max[axis] = std::min(goal.max[axis], grown.max[axis] + thickness);
             grown.min[axis] = std::max(grown.min[axis], grown.max[axis] - size);
             return grown;
         }

@@ -73,6 +73,11 @@ private:
     [[nodiscard]] static std::optional<Rect> LargestOpaqueArea(const std::vector<Renderer*>& members);
     [[nodiscard]] std::vector<Renderer*> MembersInDrawOrder(bool forScreen) const;
     void DrawDirectly(Painter& painter, const std::vector<Renderer*>& members);
+    /// Makes the picture of the view that it was readied for, as a warm-up out of sight draws it.
+    void PaintAhead(const Painter& painter, const View& view, const std::vector<Renderer*>& members);
+    /// Where the screen's pixels hold the world's origin, and the pixels of the view in the picture's grid.
+    [[nodiscard]] static glm::dvec2 WorldOrigin(const Painter& painter);
+    [[nodiscard]] static PixelBox Shown(const Painter& painter, const View& view, glm::i64vec2 shift);
     [[nodiscard]] std::vector<Painter::Batch> Record(const Painter& painter, const std::vector<Renderer*>& members);
     void Prepare(const View& view);
     void Redraw(const PixelBox& box, const std::vector<Renderer*>& members);

@@ -17,6 +17,7 @@
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, LayerCache, LineRenderer, MeshRenderer, ParticleEmitter, PixelSnap, SpriteRenderer,
               TextRenderer>();
+    FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Screen::StartStatistics));
     FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Texture::SendDecoded));
     FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Renderer::WarmUpMade));
     FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Screen::DrawFrame));

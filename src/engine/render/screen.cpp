@@ -83,7 +83,6 @@ std::vector<std::optional<Rect>> ShownParts(const std::vector<Camera*>& cameras)
 }
 
 void DrawCameras(bool drawsScreen) {
-    State().statistics = {};
     const std::vector<Camera*> cameras = Camera::All();
     if (drawsScreen) {
         ClearBars(cameras);
@@ -162,7 +161,12 @@ void Screen::DrawFrame() {
     }
 }
 
+void Screen::StartStatistics() {
+    State().statistics = {};
+}
+
 Image Screen::Capture() {
+    StartStatistics();
     // Everything made is shown, however long readying it takes.
     Renderer::WarmUpAllMade();
     DrawCameras(true);

@@ -36,6 +36,8 @@ public:
     /// While off, as it is by default when headless, frames still run camera hooks and fill render targets.
     static void SetDrawing(bool drawing);
     static bool IsDrawing();
+    /// Starts the counts of a frame's draw phase, before what is readied in it ahead of the cameras.
+    static void StartStatistics();
     /// The draw phase of a frame: every enabled camera in its order, then the debug interface.
     static void DrawFrame();
     /// Draws the screen as the scene stands now, and reads it back.

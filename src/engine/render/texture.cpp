@@ -507,6 +507,7 @@ size_t Texture::DecodedBytes() const {
 void Texture::OnTrim() {
     if (m_File && Time::UnscaledNow() - m_LastUsed >= SECONDS_UNUSED_BEFORE_TRIM) {
         m_GlTexture.Reset();
+        m_SingleLevelStorage.reset();
         m_Pixels.reset();
         m_Decoding = {};
         m_Sending.reset();
@@ -558,6 +559,7 @@ void Texture::Upload() {
 }
 
 void Texture::MakeEmptyStorage() {
+    m_SingleLevelStorage.reset();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(m_Size.x, 1), std::max(m_Size.y, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -586,7 +588,16 @@ void Texture::BeginSending(bool isBesideShown) {
     m_Sending = std::make_unique<Sending>(std::move(chain), stepsSkipped, m_Format);
     const Image& picture = m_Sending->chain.picture;
     const GlFormat format = GlFormatOf(m_Sending->format);
-    if (isBesideShown || !m_Sending->chain.smaller.empty()) {
+    const SingleLevelStorage single{m_GlTexture.Name(), {picture.Width(), picture.Height()}, m_Sending->format};
+    const bool isStorageReused = !isBesideShown && m_Sending->chain.smaller.empty() && m_GlTexture &&
+                                 m_SingleLevelStorage && m_SingleLevelStorage->name == single.name &&
+                                 m_SingleLevelStorage->size == single.size && m_SingleLevelStorage->format == single.format;
+    m_SingleLevelStorage.reset();
+    if (isStorageReused) {
+        // Storage made anew at every picture of a film would be held twice by the driver while the frame before
+        // still draws from the old one.
+        m_SingleLevelStorage = single;
+    } else if (isBesideShown || !m_Sending->chain.smaller.empty()) {
         // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
         // driver, and copied together when first drawn, which would hold the picture twice.
         GlObject& storage = isBesideShown ? m_Sending->replacement : m_GlTexture;
@@ -596,6 +607,7 @@ void Texture::BeginSending(bool isBesideShown) {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, picture.Width(), picture.Height(), 0, format.format,
                      GL_UNSIGNED_BYTE, nullptr);
+        m_SingleLevelStorage = single;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
     constexpr std::array<GLenum, 4> SWIZZLES{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
@@ -707,7 +719,12 @@ Texture::MipChain Texture::TakePremultiplied() {
             }
         });
     } else if (m_Pixels) {
-        image = *m_Pixels;
+        if (m_KeepsPixels) {
+            image = *m_Pixels;
+        } else {
+            image = std::move(*m_Pixels);
+            m_Pixels.reset();
+        }
         image.Premultiply();
     }
     return chain;

@@ -83,6 +83,10 @@ public:
     /// What is changed through it shows at the next draw. The size must stay.
     Image& EditPixels();
     void SetPixels(Image pixels);
+    /// Off, a picture given at run time is let go from main memory once it has been sent, and the next one of the same
+    /// size is sent into the same storage: for a film's, which the next replaces within a few frames. `Pixels` is
+    /// empty then until the next picture is given. On at first.
+    void SetKeepsPixels(bool keepsPixels) { m_KeepsPixels = keepsPixels; }
     /// Takes the picture in the bytes of a PNG or JPEG file. False, with nothing changed, when they hold none.
     bool LoadImage(std::string_view file);
 
@@ -200,6 +204,13 @@ private:
     /// The picture as this texture's format holds it.
     void KeepAsFormat(Image& pixels);
 
+    /// Storage made for one picture alone, which another of its size and format may be sent into.
+    struct SingleLevelStorage {
+        unsigned name = 0;
+        Vector2Int size{0};
+        ePixelFormat format = ePixelFormat::RGBA32;
+    };
+
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
     BudgetedDecoding<MipChain> m_Decoding;
@@ -217,6 +228,8 @@ private:
     bool m_Repeats = false;
     bool m_IsSmooth = true;
     bool m_IsMipmapped = false;
+    bool m_KeepsPixels = true;
+    std::optional<SingleLevelStorage> m_SingleLevelStorage;
     ePixelFormat m_Format = ePixelFormat::RGBA32;
     float m_LastUsed = 0.0f;
     uint64_t m_Version = 0;

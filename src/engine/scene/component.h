@@ -116,17 +116,17 @@ T& SceneObject::AddComponent() {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-    return dynamic_cast<T*>(FindComponent(&IsA<T>, eSearch::Self, true));
+    return dynamic_cast<T*>(FindComponent(&IsA<T>, eSearch::SELF, true));
 }
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    return dynamic_cast<T*>(FindComponent(&IsA<T>, eSearch::Down, includeInactive));
+    return dynamic_cast<T*>(FindComponent(&IsA<T>, eSearch::DOWN, includeInactive));
 }
 
 template <class T>
 T* SceneObject::GetComponentInParent(bool includeInactive) const {
-    return dynamic_cast<T*>(FindComponent(&IsA<T>, eSearch::Up, includeInactive));
+    return dynamic_cast<T*>(FindComponent(&IsA<T>, eSearch::UP, includeInactive));
 }
 
 /// A live copy of a template's or a live component's whole object; gives the copy's own component.

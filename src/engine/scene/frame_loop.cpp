@@ -1,8 +1,16 @@
 #include "engine/scene/frame_loop.h"
 
+#include "engine/platform/system_heap.h"
 #include "engine/scene/application.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_stack.h"
+
+namespace {
+
+/// Of the unscaled clock, between two looks at what the heap keeps freed.
+constexpr double HEAP_CHECK_SECONDS = 1.0;
+
+} // namespace
 
 FrameLoop& FrameLoop::Current() {
     return PerApp<FrameLoop>::Get();
@@ -23,7 +31,7 @@ void FrameLoop::Run(float elapsedSeconds) {
     RunFixedSteps();
     lifecycle.RunUpdates();
     Raise(eFramePhase::UPDATE);
-    lifecycle.Routines().Resume(Wait::ePhase::AfterUpdate);
+    lifecycle.Routines().Resume(Wait::ePhase::AFTER_UPDATE);
     Raise(eFramePhase::ROUTINES);
     Raise(eFramePhase::TWEENS);
     Raise(eFramePhase::CLIPS);
@@ -33,13 +41,17 @@ void FrameLoop::Run(float elapsedSeconds) {
     Raise(eFramePhase::LAYOUT);
     Raise(eFramePhase::DRAW);
     Raise(eFramePhase::AUDIO);
-    lifecycle.Routines().Resume(Wait::ePhase::EndOfFrame);
+    lifecycle.Routines().Resume(Wait::ePhase::END_OF_FRAME);
     Raise(eFramePhase::END_OF_FRAME);
     lifecycle.RunDestructions();
     Raise(eFramePhase::DESTRUCTION);
 
     lifecycle.FreeDestroyed();
     scenes.FreeUnloaded();
+    if (unscaledNow >= m_NextHeapCheck) {
+        m_NextHeapCheck = unscaledNow + HEAP_CHECK_SECONDS;
+        SystemHeap::GiveBackFreedIfMany();
+    }
 }
 
 void FrameLoop::AdvanceClocks(float elapsedSeconds) {
@@ -57,7 +69,7 @@ void FrameLoop::RunFixedSteps() {
         m_FixedNow += Time::FIXED_STEP;
         Lifecycle::Current().RunFixedUpdates();
         Raise(eFramePhase::FIXED_UPDATE);
-        Lifecycle::Current().Routines().Resume(Wait::ePhase::AfterFixedStep);
+        Lifecycle::Current().Routines().Resume(Wait::ePhase::AFTER_FIXED_STEP);
     }
     delta = frameDelta;
 }

@@ -27,4 +27,5 @@ private:
 
     std::array<Event<>, static_cast<size_t>(eFramePhase::DESTRUCTION) + 1> m_Phases;
     double m_FixedNow = 0.0;
+    double m_NextHeapCheck = 0.0;
 };

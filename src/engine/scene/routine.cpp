@@ -7,10 +7,10 @@ Wait NextFrame() {
     return {};
 }
 Wait EndOfFrame() {
-    return {Wait::ePhase::EndOfFrame};
+    return {Wait::ePhase::END_OF_FRAME};
 }
 Wait NextFixedStep() {
-    return {Wait::ePhase::AfterFixedStep};
+    return {Wait::ePhase::AFTER_FIXED_STEP};
 }
 
 Wait Seconds(float seconds) {

@@ -10,11 +10,11 @@
 
 /// What a suspended routine waits for.
 struct Wait {
-    enum class ePhase { AfterUpdate, AfterFixedStep, EndOfFrame };
+    enum class ePhase { AFTER_UPDATE, AFTER_FIXED_STEP, END_OF_FRAME };
 
     [[nodiscard]] bool IsOver() const { return !condition || condition(); }
 
-    ePhase phase = ePhase::AfterUpdate;
+    ePhase phase = ePhase::AFTER_UPDATE;
     Delegate<bool()> condition;
     /// Most waits last at least until their phase next comes round; this one is skipped when already over.
     bool canBeSkipped = false;
@@ -29,7 +29,7 @@ Wait RealSeconds(float seconds);
 /// Goes straight on when the condition already holds. The lambda may capture `this`: it dies with the routine.
 template <class F>
 Wait Until(F condition) {
-    return {Wait::ePhase::AfterUpdate, Delegate<bool()>::Unowned(std::move(condition)), true};
+    return {Wait::ePhase::AFTER_UPDATE, Delegate<bool()>::Unowned(std::move(condition)), true};
 }
 
 /// Work spread over frames, written as a coroutine. Nothing runs until a component starts it or a routine awaits it.

@@ -30,7 +30,7 @@ void RoutineRunner::Resume(Wait::ePhase phase) {
     const size_t count = m_Runs.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineHandle::Run& run = *m_Runs[i];
-        const bool isTooSoon = phase == Wait::ePhase::AfterUpdate && run.suspendedFrame == Time::FrameCount();
+        const bool isTooSoon = phase == Wait::ePhase::AFTER_UPDATE && run.suspendedFrame == Time::FrameCount();
         if (!run.isOver && !isTooSoon && run.routine.CurrentWait().phase == phase) {
             Step(run, false);
         }

@@ -177,13 +177,13 @@ bool SceneObject::VisitComponents(eSearch search, bool includeInactive, const Vi
     if (std::ranges::any_of(m_Components, [&](const auto& component) { return visit(component.get()); })) {
         return true;
     }
-    if (search == eSearch::Down) {
+    if (search == eSearch::DOWN) {
         return std::ranges::any_of(m_Children, [&](const auto& child) {
             const bool counts = includeInactive || (child->m_IsActiveSelf && (m_IsActiveInHierarchy || !GetScene()));
             return counts && child->VisitComponents(search, includeInactive, visit);
         });
     }
-    const SceneObject* above = search == eSearch::Up ? m_Parent : nullptr;
+    const SceneObject* above = search == eSearch::UP ? m_Parent : nullptr;
     while (above != nullptr && !includeInactive && !above->m_IsActiveInHierarchy && GetScene() != nullptr) {
         above = above->m_Parent;
     }

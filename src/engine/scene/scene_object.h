@@ -82,17 +82,17 @@ public:
 
     template <class T = Component>
     [[nodiscard]] std::vector<T*> GetComponents() const {
-        return OfType<T>(CollectComponents(eSearch::Self, true));
+        return OfType<T>(CollectComponents(eSearch::SELF, true));
     }
 
     template <class T = Component>
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        return OfType<T>(CollectComponents(eSearch::Down, includeInactive));
+        return OfType<T>(CollectComponents(eSearch::DOWN, includeInactive));
     }
 
     template <class T = Component>
     [[nodiscard]] std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
-        return OfType<T>(CollectComponents(eSearch::Up, includeInactive));
+        return OfType<T>(CollectComponents(eSearch::UP, includeInactive));
     }
 
     /// Calls the described method on each component that has it. False when none has.
@@ -118,7 +118,7 @@ private:
     friend class Transform;
     friend class TreeBuilder;
 
-    enum class eSearch { Self, Down, Up };
+    enum class eSearch { SELF, DOWN, UP };
     using ComponentTest = bool (*)(Component*);
 
     template <class T>

@@ -405,11 +405,44 @@ void VideoDecoder::Open() {
         m_AudioTracks.push_back(std::move(track));
     }
 
-    streams.scaler = Av().sws_getContext(m_Width, m_Height, streams.video->pix_fmt, m_Width, m_Height, AV_PIX_FMT_RGBA,
-                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (streams.scaler == nullptr) {
-        throw std::runtime_error(fmt::format("{} has a picture format that cannot be shown", path.string()));
+    SetPictureSize({m_Width, m_Height});
+    PrepareScaler({m_Width, m_Height});
+}
+
+namespace {
+
+uint64_t PackedSize(Vector2Int size) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(size.x)) << 32U) | static_cast<uint32_t>(size.y);
+}
+
+Vector2Int UnpackedSize(uint64_t packed) {
+    return {static_cast<int>(packed >> 32U), static_cast<int>(packed & 0xffffffffU)};
+}
+
+} // namespace
+
+Vector2Int VideoDecoder::PictureSize() const {
+    return UnpackedSize(m_WantedSize.load());
+}
+
+void VideoDecoder::SetPictureSize(Vector2Int size) {
+    m_WantedSize = PackedSize(glm::clamp(size, Vector2Int(1), Vector2Int(m_Width, m_Height)));
+}
+
+void VideoDecoder::PrepareScaler(Vector2Int size) {
+    Streams& streams = *m_Streams;
+    if (streams.scaler != nullptr && size == m_ScaledSize) {
+        return;
     }
+    Av().sws_freeContext(streams.scaler);
+    // Area averaging where the picture shrinks: each pixel shown is the mean of those it covers, as a mipmap's are.
+    const int filter = size == Vector2Int(m_Width, m_Height) ? SWS_BILINEAR : SWS_AREA;
+    streams.scaler = Av().sws_getContext(m_Width, m_Height, streams.video->pix_fmt, size.x, size.y, AV_PIX_FMT_RGBA,
+                                         filter, nullptr, nullptr, nullptr);
+    if (streams.scaler == nullptr) {
+        throw std::runtime_error(fmt::format("{} has a picture format that cannot be shown", m_Path.string()));
+    }
+    m_ScaledSize = size;
 }
 
 VideoDecoder::~VideoDecoder() = default;
@@ -436,14 +469,16 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
                 continue;
             }
             m_SkipUntil = 0.0;
-            if (picture.Width() != m_Width || picture.Height() != m_Height) {
-                picture = Image(m_Width, m_Height);
+            const Vector2Int size = PictureSize();
+            PrepareScaler(size);
+            if (picture.Width() != size.x || picture.Height() != size.y) {
+                picture = Image(size.x, size.y);
             }
             // The file's rows run from the top, an Image's from the bottom: the scaler writes them from the last row
             // up, straight into the picture.
             std::span<Color32> pixels = picture.Pixels();
-            uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(&pixels[static_cast<size_t>(m_Height - 1) * m_Width])};
-            const int strides[1] = {-m_Width * 4};
+            uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(&pixels[static_cast<size_t>(size.y - 1) * size.x])};
+            const int strides[1] = {-size.x * 4};
             Av().sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
             Av().av_frame_unref(&frame);
             return true;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/math/vectors.h"
 #include "engine/render/image.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,8 +33,14 @@ public:
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
+    /// The film's own size.
     [[nodiscard]] int Width() const { return m_Width; }
     [[nodiscard]] int Height() const { return m_Height; }
+    /// The size of the pictures that `NextFrame` gives: the film's own unless asked for less.
+    [[nodiscard]] Vector2Int PictureSize() const;
+    /// The pictures decoded from now on are scaled to that size, each side at least 1 and at most the film's own. May
+    /// be called while another thread reads the pictures.
+    void SetPictureSize(Vector2Int size);
     /// Pictures per second.
     [[nodiscard]] double FrameRate() const { return m_FrameRate; }
     /// In seconds: the longer of the picture and the sound.
@@ -54,6 +62,8 @@ private:
     class FilmSoundSource;
 
     void Open();
+    /// Makes the converter anew when the pictures are wanted at another size.
+    void PrepareScaler(Vector2Int size);
 
     std::filesystem::path m_Path;
     std::shared_ptr<const std::string> m_FileData;
@@ -61,6 +71,9 @@ private:
     std::vector<VideoAudioTrack> m_AudioTracks;
     int m_Width = 0;
     int m_Height = 0;
+    /// Both sides in one word, so that another thread may change it between two pictures.
+    std::atomic<uint64_t> m_WantedSize{0};
+    Vector2Int m_ScaledSize{0};
     double m_FrameRate = 0.0;
     double m_Duration = 0.0;
     double m_SkipUntil = 0.0;

@@ -256,6 +256,35 @@ void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
     }
 }
 
+void VideoPlayer::SetAspectRatio(eVideoAspectRatio aspectRatio) {
+    m_AspectRatio = aspectRatio;
+    ApplyPictureSize();
+}
+
+void VideoPlayer::SetDrawnArea(Vector2Int pixels) {
+    if (pixels != m_DrawnArea) {
+        m_DrawnArea = pixels;
+        ApplyPictureSize();
+    }
+}
+
+Vector2Int VideoPlayer::PictureSizeFor(Vector2Int film, Vector2Int area, eVideoAspectRatio fit) {
+    if (area.x <= 0 || area.y <= 0 || film.x <= 0 || film.y <= 0 || fit == eVideoAspectRatio::NoScaling) {
+        return film;
+    }
+    // A pixel partly covered still shows the picture; rounding's own error is not one.
+    constexpr float ROUNDING_SLACK = 1e-3f;
+    const Vector2 drawn = FitPicture(fit, Vector2(film), Vector2(area));
+    const Vector2Int covered(std::ceil(drawn.x - ROUNDING_SLACK), std::ceil(drawn.y - ROUNDING_SLACK));
+    return glm::clamp(covered, Vector2Int(1), film);
+}
+
+void VideoPlayer::ApplyPictureSize() {
+    if (m_Decoder) {
+        m_Decoder->SetPictureSize(PictureSizeFor({m_Decoder->Width(), m_Decoder->Height()}, m_DrawnArea, m_AspectRatio));
+    }
+}
+
 std::shared_ptr<Texture> VideoPlayer::GetTexture() const {
     return m_OwnTexture;
 }
@@ -297,6 +326,8 @@ void VideoPlayer::Prepare() {
         Post(std::string(error.what()));
         return;
     }
+    // At the size it is drawn from its first picture on: one at the film's own size would be held beside it.
+    ApplyPictureSize();
     // The first picture is made while the sound is read.
     m_Pictures = std::make_unique<VideoFrameReader>(*m_Decoder);
     const int tracks = std::min<int>(m_ControlledAudioTrackCount, static_cast<int>(m_Decoder->AudioTracks().size()));
@@ -502,6 +533,8 @@ void VideoPlayer::ShowPicture() {
     if (!m_OwnTexture) {
         m_OwnTexture = std::make_shared<Texture>();
         m_OwnTexture->SetName(FilmName());
+        // Once sent, a picture is held by the driver alone, and the next is sent into its storage.
+        m_OwnTexture->SetKeepsPixels(false);
     }
     // The texture keeps the picture: a copy of a large film's picture each frame would be one more held.
     m_ShownSize = {m_Picture.Width(), m_Picture.Height()};
@@ -519,11 +552,12 @@ void VideoPlayer::DrawIntoTarget() {
     if (m_RenderMode != eVideoPlayerRenderMode::RenderTexture || !m_TargetTexture || !m_OwnTexture) {
         return;
     }
-    // A render texture keeps its size and takes the picture stretched over it; a plain one takes the picture.
+    // A render texture keeps its size and takes the picture stretched over it; a plain one takes the picture, which the
+    // player's own texture holds only until it is sent.
     if (auto* target = dynamic_cast<RenderTexture*>(m_TargetTexture.get())) {
         Painter::Copy(*m_OwnTexture, *target);
-    } else {
-        m_TargetTexture->SetPixels(m_OwnTexture->Pixels());
+    } else if (const Image& picture = m_OwnTexture->Pixels(); !picture.IsEmpty()) {
+        m_TargetTexture->SetPixels(picture);
     }
 }
 
@@ -571,7 +605,8 @@ void VideoPlayer::PlaceCameraPlane() {
                                ? camera->NearDistance() + PLANE_INSET
                                : camera->FarDistance() - PLANE_INSET;
     const Vector2 view(2.0f * camera->OrthographicSize() * camera->Aspect(), 2.0f * camera->OrthographicSize());
-    const Vector2 picture(m_ShownSize);
+    // The film's own proportions: its pictures may be made smaller on one side than the other.
+    const Vector2 picture = m_Decoder ? Vector2(Width(), Height()) : Vector2(m_ShownSize);
     Transform& transform = plane.GetTransform();
     transform.SetLocalPosition({0.0f, 0.0f, distance});
     transform.SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));

@@ -111,7 +111,14 @@ public:
     [[nodiscard]] float TargetCameraAlpha() const { return m_TargetCameraAlpha; }
     void SetTargetCameraAlpha(float alpha);
     [[nodiscard]] eVideoAspectRatio AspectRatio() const { return m_AspectRatio; }
-    void SetAspectRatio(eVideoAspectRatio aspectRatio) { m_AspectRatio = aspectRatio; }
+    void SetAspectRatio(eVideoAspectRatio aspectRatio);
+    /// The pixels of the screen that the picture is fitted into, as `AspectRatio` says: the pictures are made no finer
+    /// than they are drawn there. Zero on either side, as at first, keeps the film's own size.
+    [[nodiscard]] Vector2Int DrawnArea() const { return m_DrawnArea; }
+    void SetDrawnArea(Vector2Int pixels);
+    /// The size of the pictures of a film of that size drawn into that area: on each side as many pixels as it is
+    /// drawn over, and no more than the film has.
+    [[nodiscard]] static Vector2Int PictureSizeFor(Vector2Int film, Vector2Int area, eVideoAspectRatio fit);
     /// For the material override. A sprite renderer's sprite is its main texture: it keeps its area and shows the
     /// whole picture.
     [[nodiscard]] Renderer* TargetMaterialRenderer() const { return m_TargetRenderer.Get(); }
@@ -147,6 +154,7 @@ public:
     [[nodiscard]] double FrameRate() const;
     /// In seconds; 0 while nothing is prepared.
     [[nodiscard]] double Length() const;
+    /// The film's own size; its pictures may be made smaller (`DrawnArea`).
     [[nodiscard]] int Width() const;
     [[nodiscard]] int Height() const;
     /// Those of the prepared file.
@@ -191,6 +199,8 @@ private:
     /// Shows the pictures up to the clock; true when the last one has been passed.
     bool Advance();
     void ShowPicture();
+    /// Tells the decoder the size that the pictures are drawn at.
+    void ApplyPictureSize();
     void ApplyPicture(const std::shared_ptr<Texture>& texture);
     void DrawIntoTarget();
     void PlaceCameraPlane();
@@ -211,6 +221,7 @@ private:
     Ref<Camera> m_TargetCamera;
     float m_TargetCameraAlpha = 1.0f;
     eVideoAspectRatio m_AspectRatio = eVideoAspectRatio::FitInside;
+    Vector2Int m_DrawnArea{0};
     Ref<Renderer> m_TargetRenderer;
     std::string m_TargetMaterialProperty = "_MainTex";
     Ref<SceneObject> m_CameraPlane;

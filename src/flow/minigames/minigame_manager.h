@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/mini_game_id.h"
 #include "core/values/loose_table.h"
 #include "engine/scene/component.h"
-#include "worldmap/mini_game_id.h"
 
 class CustomLoadingScreen;
 class MinigameBehaviour;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/state/mini_game_id.h"
 #include "core/timing/timer.h"
 #include "engine/scene/routine.h"
 #include "goals/requests/request_panel.h"
-#include "worldmap/mini_game_id.h"
 
 class ClipPlayer;
 class WishBubbleItemDisplay;

@@ -29,11 +29,13 @@ void SpecialOrderHint::DisplayHint(SpecialOrder& specialOrder, const std::vector
                                    const OnHintHidden& onHidden) {
     m_OnHidden = onHidden;
     SetBlocker(true);
-    SceneObject* item = RecipeAssetsLoader::LoadAsset(ITEM_TEMPLATE, ITEM_FOLDER);
-    if (item == nullptr) {
+    // The card's root is its frame.
+    auto* frame = RecipeAssetsLoader::LoadAssetItem<OrvikSprite>(ITEM_TEMPLATE, ITEM_FOLDER);
+    if (frame == nullptr) {
         OnGone(Owner());
         return;
     }
+    SceneObject* item = &frame->Owner();
     SceneObject& anchor = m_CardAnchor ? *m_CardAnchor : Owner();
     item->SetParent(&anchor, false);
     item->GetTransform().SetLocalPosition(Vector3(0.0f, ABOVE_SCREEN, 0.0f));

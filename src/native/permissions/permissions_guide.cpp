@@ -39,9 +39,7 @@ void PermissionsGuide::Describe(Fields& fields) {
 void PermissionsGuide::OnCreate() {
     View::OnCreate();
     LayOutTexts();
-    if (m_Arrow) {
-        AimArrow();
-    }
+    AimArrow();
     if (FlowManager::IsInstanceNull()) {
         OnViewLoaded(MakeTable());
     }

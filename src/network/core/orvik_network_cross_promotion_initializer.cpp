@@ -66,15 +66,11 @@ void OrvikNetworkCrossPromotionInitializer::OnServerResponseReceivedForDistribut
                                                    &OrvikNetworkCrossPromotionInitializer::InitializeCrossPromoModules);
     AdvertisementHelper::OnServerResponseReceivedCallback().Add(
         this, &OrvikNetworkCrossPromotionInitializer::StartNetworkInitializer);
-    if (m_AdvertisementHelperInitializer) {
-        m_AdvertisementHelperInitializer->Initialize();
-    }
+    m_AdvertisementHelperInitializer->Initialize();
 }
 
 void OrvikNetworkCrossPromotionInitializer::StartNetworkInitializer() {
-    if (m_OrvikNetworkInitializer) {
-        m_OrvikNetworkInitializer->Initialize();
-    }
+    m_OrvikNetworkInitializer->Initialize();
 }
 
 void OrvikNetworkCrossPromotionInitializer::InitializeCrossPromoModules() {

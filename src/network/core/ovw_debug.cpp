@@ -34,7 +34,5 @@ void OVWDebug::OnCreate() {
 }
 
 void OVWDebug::HideMenu() {
-    if (m_Menu) {
-        m_Menu->SetActive(false);
-    }
+    m_Menu->SetActive(false);
 }

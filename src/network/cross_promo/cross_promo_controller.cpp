@@ -47,10 +47,8 @@ std::shared_ptr<CrossPromoConfiguration> CrossPromoController::DrawerConfigurati
 }
 
 void CrossPromoController::OnStart() {
-    if (m_ScrollItemController) {
-        m_ScrollItemController->SetScrollVelocity(m_ScrollSpeed);
-        m_InitialScrollItemPadding = m_ScrollItemController->FixedPadding();
-    }
+    m_ScrollItemController->SetScrollVelocity(m_ScrollSpeed);
+    m_InitialScrollItemPadding = m_ScrollItemController->FixedPadding();
     OrvikInternetReachability::Instance().RegisterCallback(
         {this, &CrossPromoController::OnInternetReachabilityChanged});
 }
@@ -261,9 +259,7 @@ void CrossPromoController::ResetScrollerWhenVisible() {
         return;
     }
     m_ResetScrollControllerUponVisible = false;
-    if (m_ScrollItemController) {
-        m_ScrollItemController->ResetScrollController();
-    }
+    m_ScrollItemController->ResetScrollController();
 }
 
 void CrossPromoController::SetPauseScrolling(bool paused) {
@@ -300,7 +296,7 @@ void CrossPromoController::SelfOpen() {
 }
 
 void CrossPromoController::SelfScroll() {
-    if (m_PauseScrolling || !m_CrossPromoUI || !m_CrossPromoUI->IsVisible() || !m_ScrollItemController ||
+    if (m_PauseScrolling || !m_CrossPromoUI || !m_CrossPromoUI->IsVisible() ||
         !m_ScrollItemController->IsScrollable() || m_ScrollItemController->IsScrolling()) {
         return;
     }
@@ -341,9 +337,7 @@ Routine CrossPromoController::AccelerateScrolling(MomentumScrollBehaviour* scrol
 
 void CrossPromoController::StopScrolling() {
     StopRoutines(ACCELERATION_ROUTINE);
-    if (m_ScrollItemController) {
-        m_ScrollItemController->StopScroll();
-    }
+    m_ScrollItemController->StopScroll();
     m_ScrollTimer = 0.0f;
 }
 
@@ -364,9 +358,7 @@ void CrossPromoController::OnHideButtonFired() {
 }
 
 void CrossPromoController::OnSetVisible(bool instant) {
-    if (m_ScrollTouchController) {
-        m_ScrollTouchController->SetActive(true);
-    }
+    m_ScrollTouchController->SetActive(true);
     if (!instant) {
         ApplyState();
     }
@@ -377,15 +369,11 @@ void CrossPromoController::OnSetVisible(bool instant) {
 
 void CrossPromoController::OnSetInvisible(bool) {
     StopScrolling();
-    if (m_ScrollTouchController) {
-        m_ScrollTouchController->SetActive(false);
-    }
+    m_ScrollTouchController->SetActive(false);
 }
 
 void CrossPromoController::OnTrayScaleChange(float trayScaler) {
-    if (m_ScrollItemController) {
-        m_ScrollItemController->SetFixedPadding(m_InitialScrollItemPadding * trayScaler);
-    }
+    m_ScrollItemController->SetFixedPadding(m_InitialScrollItemPadding * trayScaler);
     ResetScrollerWhenVisible();
 }
 
@@ -409,11 +397,8 @@ void CrossPromoController::OnInternetReachabilityChanged(bool isReachable) {
 
 void CrossPromoController::UpdateScrollData(const CrossPromoConfiguration& config) {
     const SceneObject* itemTemplate = Assets::LoadTemplate(ITEM_TEMPLATE);
-    ScrollData* trayList = nullptr;
-    if (m_ScrollItemController) {
-        trayList = m_ScrollItemController->GetScrollData() ? m_ScrollItemController->GetScrollData()
-                                                           : m_ScrollItemController->InitialScrollData();
-    }
+    ScrollData* trayList = m_ScrollItemController->GetScrollData() ? m_ScrollItemController->GetScrollData()
+                                                                   : m_ScrollItemController->InitialScrollData();
     std::vector<std::string> stale;
     for (const auto& [code, item] : m_CrossPromoItems) {
         stale.push_back(code);
@@ -453,7 +438,7 @@ void CrossPromoController::CreateItem(const std::string& code, const SceneObject
         item->ButtonFired.Add(this, &CrossPromoController::OnIconItemFired);
     }
     object.SetActive(!config.HideTrayIfNoContent());
-    if (item && item->Button() && !config.HideTrayIfNoContent() && config.DisableAppButtonUntilLoaded()) {
+    if (item && !config.HideTrayIfNoContent() && config.DisableAppButtonUntilLoaded()) {
         item->Button()->SetActive(false);
     }
     m_CrossPromoItems.insert_or_assign(code, Ref<CrossPromoItem>(item));
@@ -493,7 +478,7 @@ void CrossPromoController::ApplyTextures(const CrossPromoConfiguration& config) 
     m_TrayHasContent = false;
     std::vector<std::string> displayed;
     bool refresh = false;
-    ScrollData* trayList = m_ScrollItemController ? m_ScrollItemController->GetScrollData() : nullptr;
+    ScrollData* trayList = m_ScrollItemController->GetScrollData();
     const auto texture = [](const std::string& path) {
         return path.empty() ? nullptr : OrvikNetworkContentProvider::GetTextureForUri(path);
     };
@@ -515,9 +500,7 @@ void CrossPromoController::ApplyTextures(const CrossPromoConfiguration& config) 
         if (config.HideTrayIfNoContent()) {
             itemObject->SetActive(m_TrayHasContent);
         }
-        if (item->Button()) {
-            item->Button()->SetActive(icon || !config.DisableAppButtonUntilLoaded());
-        }
+        item->Button()->SetActive(icon || !config.DisableAppButtonUntilLoaded());
         if (icon) {
             displayed.push_back(code);
             continue;

@@ -47,11 +47,11 @@ std::string CurrentLocationName() {
     return drawer ? drawer->CurrentLocationName() : std::string();
 }
 
-void SetTextureOf(MeshRenderer* renderer, std::string_view slot, const std::shared_ptr<Texture>& texture) {
-    if (!renderer || !texture) {
+void SetTextureOf(MeshRenderer& renderer, std::string_view slot, const std::shared_ptr<Texture>& texture) {
+    if (!texture) {
         return;
     }
-    if (Material* material = renderer->OwnMaterial()) {
+    if (Material* material = renderer.OwnMaterial()) {
         material->SetTexture(slot, texture);
     }
 }
@@ -60,15 +60,13 @@ void SetTextureOf(MeshRenderer* renderer, std::string_view slot, const std::shar
 
 void CrossPromoItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Button", m_Button);
+    fields.Add("m_Button", m_Button, Required);
     fields.Add("m_Image", m_Image, Required);
-    fields.Add("m_Highlight", m_Highlight);
+    fields.Add("m_Highlight", m_Highlight, Required);
 }
 
 void CrossPromoItem::OnCreate() {
-    if (m_Button) {
-        m_Button->ButtonFiredResponse.Add(this, &CrossPromoItem::OnButtonFired);
-    }
+    m_Button->ButtonFiredResponse.Add(this, &CrossPromoItem::OnButtonFired);
     SceneObject* parent = Owner().Parent();
     if (!parent) {
         return;
@@ -81,9 +79,7 @@ void CrossPromoItem::OnCreate() {
 }
 
 void CrossPromoItem::OnDestroy() {
-    if (m_Button) {
-        m_Button->ButtonFiredResponse.Remove(this, &CrossPromoItem::OnButtonFired);
-    }
+    m_Button->ButtonFiredResponse.Remove(this, &CrossPromoItem::OnButtonFired);
     ButtonFired.Clear();
 }
 
@@ -91,10 +87,10 @@ void CrossPromoItem::SetTextures(std::shared_ptr<Texture> icon, std::shared_ptr<
                                  std::shared_ptr<Texture> highlight) {
     m_AgeGateImage = icon;
     m_AgeGateMask = mask;
-    SetTextureOf(m_Image, "_MainTex", icon);
-    SetTextureOf(m_Image, "_SrcTex", mask);
+    SetTextureOf(*m_Image, "_MainTex", icon);
+    SetTextureOf(*m_Image, "_SrcTex", mask);
     if (icon) {
-        SetTextureOf(m_Highlight, "_MainTex", highlight);
+        SetTextureOf(*m_Highlight, "_MainTex", highlight);
     }
 }
 

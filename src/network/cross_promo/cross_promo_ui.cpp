@@ -43,7 +43,7 @@ void CrossPromoUI::Describe(Fields& fields) {
     fields.Add("m_DarkenedBackgrounds", m_DarkenedBackgrounds);
     fields.Add("m_AdvertisementTextBackground", m_AdvertisementTextBackground, Required);
     fields.Add("m_AdvertisementText", m_AdvertisementText, Required);
-    fields.Add("m_Root", m_Root);
+    fields.Add("m_Root", m_Root, Required);
     fields.Add("m_TouchBlocker", m_TouchBlocker);
     fields.Add("m_Panel", m_Panel, Required);
     fields.Add("m_TopPanel", m_TopPanel, Required);
@@ -54,8 +54,8 @@ void CrossPromoUI::Describe(Fields& fields) {
     fields.Add("m_HideButtonResize", m_HideButtonResize, Required);
     fields.Add("m_AdTextWithButtonPosition", m_AdTextWithButtonPosition);
     fields.Add("m_AdTextNoButtonPosition", m_AdTextNoButtonPosition);
-    fields.Add("m_TopScreenAnchor", m_TopScreenAnchor);
-    fields.Add("m_BottomScreenAnchor", m_BottomScreenAnchor);
+    fields.Add("m_TopScreenAnchor", m_TopScreenAnchor, Required);
+    fields.Add("m_BottomScreenAnchor", m_BottomScreenAnchor, Required);
     fields.Add("m_HideButtonAnchor", m_HideButtonAnchor, Required);
     fields.Add("m_HideOffscreenAnchor", m_HideOffscreenAnchor, Required);
     fields.Add("m_TopShowTrayButtonParent", m_TopShowTrayButtonParent, Required);
@@ -72,45 +72,35 @@ void CrossPromoUI::Describe(Fields& fields) {
 
 void CrossPromoUI::OnStart() {
     CrossPromoDrawer::ConfigurationUpdated().Add(this, &CrossPromoUI::OnConfigurationUpdated);
-    SetActive(m_HideOffscreenAnchor ? &m_HideOffscreenAnchor->Owner() : nullptr, false);
-    SetActive(m_HideButtonAnchor ? &m_HideButtonAnchor->Owner() : nullptr, false);
-    for (UIButton* button : {m_TopShowTrayButton.Get(), m_TopHideTrayButton.Get(), m_BottomShowTrayButton.Get(),
-                             m_BottomHideTrayButton.Get()}) {
-        if (button) {
-            button->ButtonFiredResponse.Add(this, &CrossPromoUI::OnTrayButtonFired);
-        }
+    m_HideOffscreenAnchor->Owner().SetActive(false);
+    m_HideButtonAnchor->Owner().SetActive(false);
+    for (const Ref<UIButton>& button : TrayButtons()) {
+        button->ButtonFiredResponse.Add(this, &CrossPromoUI::OnTrayButtonFired);
     }
-    for (UIButton* button : {m_HideButtonBottom.Get(), m_HideButtonTop.Get()}) {
-        if (button) {
-            button->ButtonFiredResponse.Add(this, &CrossPromoUI::OnHideButtonFired);
-        }
+    for (const Ref<UIButton>& button : {m_HideButtonBottom, m_HideButtonTop}) {
+        button->ButtonFiredResponse.Add(this, &CrossPromoUI::OnHideButtonFired);
     }
-    if (m_Panel) {
-        m_Panel->PanelAnimationComplete = {this, &CrossPromoUI::OnPanelAnimationComplete};
-    }
-    if (m_TopPanel && m_TopPanel->Owner().Parent()) {
+    m_Panel->PanelAnimationComplete = {this, &CrossPromoUI::OnPanelAnimationComplete};
+    if (m_TopPanel->Owner().Parent()) {
         m_InitialTopPanelScale = m_TopPanel->Owner().Parent()->GetTransform().LocalScale();
     }
-    if (m_BottomPanel && m_BottomPanel->Owner().Parent()) {
+    if (m_BottomPanel->Owner().Parent()) {
         m_InitialBottomPanelScale = m_BottomPanel->Owner().Parent()->GetTransform().LocalScale();
     }
     if (m_ScrollLimitParent) {
         m_InitialScrollLimitsScale = m_ScrollLimitParent->LocalScale();
     }
     m_InitialSizesSet = true;
-    for (ResettableRepositionToResizeCam* repositioner :
-         {m_TrayButtonParent.Get(), m_AdvertisementTextResize.Get(), m_HideButtonResize.Get()}) {
-        if (repositioner) {
-            repositioner->SetEnabled(false);
-        }
+    for (const Ref<ResettableRepositionToResizeCam>& repositioner : Repositioners()) {
+        repositioner->SetEnabled(false);
     }
     SetupBackground();
 }
 
 void CrossPromoUI::OnDestroy() {
     CrossPromoDrawer::ConfigurationUpdated().Remove(this, &CrossPromoUI::OnConfigurationUpdated);
-    for (UIButton* button : {m_TopShowTrayButton.Get(), m_TopHideTrayButton.Get(), m_BottomShowTrayButton.Get(),
-                             m_BottomHideTrayButton.Get()}) {
+    // The buttons may be torn down in the same batch as this UI.
+    for (UIButton* button : TrayButtons()) {
         if (button) {
             button->ButtonFiredResponse.Remove(this, &CrossPromoUI::OnTrayButtonFired);
         }
@@ -172,26 +162,22 @@ void CrossPromoUI::SetToAnchor(eScreenPosition screenPosition) {
 }
 
 void CrossPromoUI::SetToTopAnchor() {
-    PlaceUnder(m_TopScreenAnchor, HIDDEN_POSITION_DIFFERENCE);
+    PlaceUnder(*m_TopScreenAnchor, HIDDEN_POSITION_DIFFERENCE);
 }
 
 void CrossPromoUI::SetToBottomAnchor() {
-    PlaceUnder(m_BottomScreenAnchor, -HIDDEN_POSITION_DIFFERENCE);
+    PlaceUnder(*m_BottomScreenAnchor, -HIDDEN_POSITION_DIFFERENCE);
 }
 
-void CrossPromoUI::PlaceUnder(Transform* anchor, float hiddenDifference) {
-    if (m_Panel) {
-        m_Panel->GetTransform().SetLocalPosition({});
-        m_Panel->SetHiddenPositionDiff({0.0f, hiddenDifference, 0.0f});
-        m_Panel->HideImmediate(true);
-    }
-    if (m_Root && anchor) {
-        m_Root->Owner().SetParent(&anchor->Owner(), false);
-    }
+void CrossPromoUI::PlaceUnder(Transform& anchor, float hiddenDifference) {
+    m_Panel->GetTransform().SetLocalPosition({});
+    m_Panel->SetHiddenPositionDiff({0.0f, hiddenDifference, 0.0f});
+    m_Panel->HideImmediate(true);
+    m_Root->Owner().SetParent(&anchor.Owner(), false);
 }
 
 void CrossPromoUI::OnConfigurationUpdated(CrossPromoConfiguration& config) {
-    for (UIPanel* panel : Panels()) {
+    for (const Ref<UIPanel>& panel : Panels()) {
         panel->SetAnimationDuration(config.TrayPopUpTime());
     }
     UpdateTrayScale(config);
@@ -210,21 +196,18 @@ void CrossPromoUI::UpdateTrayScale(const CrossPromoConfiguration& config) {
     }
     const float scale = config.TrayScaler() * (longSide / shortSide / config.TrayTargetAspectRatio());
     m_InverseTrayScaler = 1.0f / scale;
-    if (m_BottomPanel && m_BottomPanel->Owner().Parent()) {
+    if (m_BottomPanel->Owner().Parent()) {
         m_BottomPanel->Owner().Parent()->GetTransform().SetLocalScale(m_InitialBottomPanelScale * scale);
     }
-    if (m_TopPanel && m_TopPanel->Owner().Parent()) {
+    if (m_TopPanel->Owner().Parent()) {
         m_TopPanel->Owner().Parent()->GetTransform().SetLocalScale(m_InitialTopPanelScale * scale);
     }
     if (m_ScrollLimitParent) {
         m_ScrollLimitParent->SetLocalScale(m_InitialScrollLimitsScale * m_InverseTrayScaler);
     }
-    for (ResettableRepositionToResizeCam* repositioner :
-         {m_TrayButtonParent.Get(), m_AdvertisementTextResize.Get(), m_HideButtonResize.Get()}) {
-        if (repositioner) {
-            repositioner->SetScaler({m_InverseTrayScaler, 1.0f});
-            repositioner->Refresh(true);
-        }
+    for (const Ref<ResettableRepositionToResizeCam>& repositioner : Repositioners()) {
+        repositioner->SetScaler({m_InverseTrayScaler, 1.0f});
+        repositioner->Refresh(true);
     }
     TrayScaleChange.Raise(scale);
 }
@@ -244,13 +227,11 @@ void CrossPromoUI::UpdateAdvertisementText(const CrossPromoConfiguration& config
     if (m_CurrentPosition == eScreenPosition::BOTTOM) {
         position.y = -position.y;
     }
-    if (m_AdvertisementTextResize) {
-        m_AdvertisementTextResize->SetStartPosition(position);
-        m_AdvertisementTextResize->Refresh(true);
-    }
+    m_AdvertisementTextResize->SetStartPosition(position);
+    m_AdvertisementTextResize->Refresh(true);
     m_AdvertisementText->SetDefaultText(config.AdText());
     m_AdvertisementText->SetKey(config.AdTextLocalizationKey());
-    if (m_AdvertisementTextBackground && textRenderer) {
+    if (textRenderer) {
         const Bounds bounds = textRenderer->WorldBounds();
         Transform& backdrop = m_AdvertisementTextBackground->GetTransform();
         backdrop.SetPosition({bounds.center.x, bounds.center.y, backdrop.Position().z});
@@ -262,25 +243,25 @@ void CrossPromoUI::UpdateAdvertisementText(const CrossPromoConfiguration& config
 
 void CrossPromoUI::SetVisible(bool visible, bool instant) {
     m_IsVisible = visible;
-    SceneObject* trayButtons = m_TrayButtonParent ? &m_TrayButtonParent->Owner() : nullptr;
+    SceneObject& trayButtons = m_TrayButtonParent->Owner();
     if (visible) {
         const CrossPromoController* controller = DrawerController();
         if (instant && controller && controller->CurrentState() == CrossPromoController::eState::SHOW) {
             SetCloseButtonVisible(true);
-            SetActive(m_HideOffscreenAnchor ? &m_HideOffscreenAnchor->Owner() : nullptr, true);
+            m_HideOffscreenAnchor->Owner().SetActive(true);
         }
         if (instant) {
-            SetActive(trayButtons, true);
+            trayButtons.SetActive(true);
         } else {
-            for (UIPanel* panel : Panels()) {
+            for (const Ref<UIPanel>& panel : Panels()) {
                 panel->HideImmediate(true);
             }
         }
         Visible.Raise(instant);
     } else {
-        SetActive(m_HideButtonAnchor ? &m_HideButtonAnchor->Owner() : nullptr, false);
-        SetActive(m_HideOffscreenAnchor ? &m_HideOffscreenAnchor->Owner() : nullptr, false);
-        SetActive(trayButtons, false);
+        m_HideButtonAnchor->Owner().SetActive(false);
+        m_HideOffscreenAnchor->Owner().SetActive(false);
+        trayButtons.SetActive(false);
         Invisible.Raise(instant);
     }
     SetActive(m_TouchBlocker, visible);
@@ -300,13 +281,13 @@ void CrossPromoUI::Show() {
     SetCloseButtonVisible(true);
     UpdateTrayButton();
     if (m_IsVisible) {
-        SetActive(m_HideOffscreenAnchor ? &m_HideOffscreenAnchor->Owner() : nullptr, true);
-        SetActive(m_TrayButtonParent ? &m_TrayButtonParent->Owner() : nullptr, true);
+        m_HideOffscreenAnchor->Owner().SetActive(true);
+        m_TrayButtonParent->Owner().SetActive(true);
     }
     if (!AudioManager::IsInstanceNull()) {
         AudioManager::Instance().PlaySFX(TRAY_IN_SFX, false, 0.0f, 1.0f);
     }
-    for (UIPanel* panel : Panels()) {
+    for (const Ref<UIPanel>& panel : Panels()) {
         panel->Show(true, true, false);
     }
     if (!m_TimeSpentInView) {
@@ -319,7 +300,7 @@ void CrossPromoUI::Show() {
 }
 
 void CrossPromoUI::Hide(bool hideImmediately, bool hideTrayButton, bool trayHasContent) {
-    if (m_Panel && !m_Panel->IsHidden()) {
+    if (!m_Panel->IsHidden()) {
         TrayClosed.Raise();
     }
     m_IsTrayOpen = false;
@@ -327,33 +308,23 @@ void CrossPromoUI::Hide(bool hideImmediately, bool hideTrayButton, bool trayHasC
         m_TimeSpentInView->Stop();
     }
     if (hideImmediately) {
-        SetActive(m_HideOffscreenAnchor ? &m_HideOffscreenAnchor->Owner() : nullptr, false);
+        m_HideOffscreenAnchor->Owner().SetActive(false);
         UpdateTrayButton();
-        if (m_Panel) {
-            m_Panel->HideImmediate(true);
-        }
+        m_Panel->HideImmediate(true);
         if (hideTrayButton) {
             SetActive(m_TouchBlocker, false);
-            for (UIPanel* strip : {m_TopPanel.Get(), m_BottomPanel.Get()}) {
-                if (strip) {
-                    strip->HideImmediate(true);
-                }
-            }
+            m_TopPanel->HideImmediate(true);
+            m_BottomPanel->HideImmediate(true);
             return;
         }
     } else {
         if (!AudioManager::IsInstanceNull()) {
             AudioManager::Instance().PlaySFX(TRAY_OUT_SFX, false, 0.0f, 1.0f);
         }
-        if (m_Panel) {
-            m_Panel->Hide(true, true, false);
-        }
+        m_Panel->Hide(true, true, false);
         if (hideTrayButton) {
-            for (UIPanel* strip : {m_TopPanel.Get(), m_BottomPanel.Get()}) {
-                if (strip) {
-                    strip->Hide(true, true, false);
-                }
-            }
+            m_TopPanel->Hide(true, true, false);
+            m_BottomPanel->Hide(true, true, false);
             return;
         }
     }
@@ -361,13 +332,10 @@ void CrossPromoUI::Hide(bool hideImmediately, bool hideTrayButton, bool trayHasC
         return;
     }
     if (m_IsVisible) {
-        SetActive(m_TrayButtonParent ? &m_TrayButtonParent->Owner() : nullptr, true);
+        m_TrayButtonParent->Owner().SetActive(true);
     }
-    for (UIPanel* strip : {m_TopPanel.Get(), m_BottomPanel.Get()}) {
-        if (strip) {
-            strip->Show(true, true, false);
-        }
-    }
+    m_TopPanel->Show(true, true, false);
+    m_BottomPanel->Show(true, true, false);
 }
 
 void CrossPromoUI::OnPanelAnimationComplete(bool isHidden) {
@@ -375,14 +343,14 @@ void CrossPromoUI::OnPanelAnimationComplete(bool isHidden) {
         return;
     }
     UpdateTrayButton();
-    SetActive(m_HideOffscreenAnchor ? &m_HideOffscreenAnchor->Owner() : nullptr, false);
-    SetActive(m_HideButtonAnchor ? &m_HideButtonAnchor->Owner() : nullptr, false);
+    m_HideOffscreenAnchor->Owner().SetActive(false);
+    m_HideButtonAnchor->Owner().SetActive(false);
 }
 
 void CrossPromoUI::UpdateTrayButton() {
-    for (SceneObject* variant : {m_TopShowTrayButtonParent.Get(), m_TopHideTrayButtonParent.Get(),
-                                 m_BottomShowTrayButtonParent.Get(), m_BottomHideTrayButtonParent.Get()}) {
-        SetActive(variant, false);
+    for (const Ref<SceneObject>& variant : {m_TopShowTrayButtonParent, m_TopHideTrayButtonParent,
+                                            m_BottomShowTrayButtonParent, m_BottomHideTrayButtonParent}) {
+        variant->SetActive(false);
     }
     const CrossPromoController* controller = DrawerController();
     if (!controller || !controller->IsActive()) {
@@ -396,9 +364,9 @@ void CrossPromoUI::UpdateTrayButton() {
     const bool isOpen = state == CrossPromoController::eState::SHOW;
     // The button sits on the strip on the screen's side of the tray.
     if (m_CurrentPosition == eScreenPosition::BOTTOM) {
-        SetActive(isOpen ? m_TopShowTrayButtonParent.Get() : m_TopHideTrayButtonParent.Get(), true);
+        (isOpen ? m_TopShowTrayButtonParent : m_TopHideTrayButtonParent)->SetActive(true);
     } else {
-        SetActive(isOpen ? m_BottomShowTrayButtonParent.Get() : m_BottomHideTrayButtonParent.Get(), true);
+        (isOpen ? m_BottomShowTrayButtonParent : m_BottomHideTrayButtonParent)->SetActive(true);
     }
 }
 
@@ -433,14 +401,16 @@ bool CrossPromoUI::AllowsTrayToClose() const {
     return controller && controller->CurrentLocation() && controller->CurrentLocation()->AllowTrayToClose();
 }
 
-std::vector<UIPanel*> CrossPromoUI::Panels() const {
-    std::vector<UIPanel*> panels;
-    for (UIPanel* panel : {m_Panel.Get(), m_TopPanel.Get(), m_BottomPanel.Get()}) {
-        if (panel) {
-            panels.push_back(panel);
-        }
-    }
-    return panels;
+std::array<Ref<UIPanel>, 3> CrossPromoUI::Panels() const {
+    return {m_Panel, m_TopPanel, m_BottomPanel};
+}
+
+std::array<Ref<UIButton>, 4> CrossPromoUI::TrayButtons() const {
+    return {m_TopShowTrayButton, m_TopHideTrayButton, m_BottomShowTrayButton, m_BottomHideTrayButton};
+}
+
+std::array<Ref<ResettableRepositionToResizeCam>, 3> CrossPromoUI::Repositioners() const {
+    return {m_TrayButtonParent, m_AdvertisementTextResize, m_HideButtonResize};
 }
 
 void CrossPromoUI::SetActive(SceneObject* object, bool active) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,10 +78,12 @@ protected:
     void OnUpdate() override;
 
 private:
-    void PlaceUnder(Transform* anchor, float hiddenDifference);
+    void PlaceUnder(Transform& anchor, float hiddenDifference);
     void SetActive(SceneObject* object, bool active) const;
     [[nodiscard]] bool AllowsTrayToClose() const;
-    [[nodiscard]] std::vector<UIPanel*> Panels() const;
+    [[nodiscard]] std::array<Ref<UIPanel>, 3> Panels() const;
+    [[nodiscard]] std::array<Ref<UIButton>, 4> TrayButtons() const;
+    [[nodiscard]] std::array<Ref<ResettableRepositionToResizeCam>, 3> Repositioners() const;
 
     Ref<MeshRenderer> m_Background;
     std::vector<Ref<MeshRenderer>> m_DarkenedBackgrounds;

@@ -29,14 +29,14 @@ void UIBanner::SetupBanner(std::shared_ptr<Texture> icon, std::shared_ptr<Textur
     metadata->AppAssetName = assetName;
     SetupBanner(std::move(metadata));
     m_BannerTextureToAssign = std::move(banner);
-    if (m_BannerImage && m_BannerTextureToAssign) {
+    if (m_BannerTextureToAssign) {
         m_BannerImage->SetSprite(SpriteFormTexture(m_BannerTextureToAssign));
     }
 }
 
 void UIBanner::SetupBanner(std::shared_ptr<IconMetadata> metadata) {
     m_IconMetadata = std::move(metadata);
-    if (m_IconImage && m_IconMetadata && m_IconMetadata->IconTexture) {
+    if (m_IconMetadata && m_IconMetadata->IconTexture) {
         m_IconImage->SetSprite(SpriteFormTexture(m_IconMetadata->IconTexture));
     }
 }

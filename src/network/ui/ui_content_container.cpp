@@ -18,9 +18,7 @@ void UIContentContainer::Describe(Fields& fields) {
 }
 
 void UIContentContainer::AdjustPanelHeight(float offSetHeight) {
-    if (m_PanelTransform) {
-        AddHeight(*m_PanelTransform, offSetHeight);
-    }
+    AddHeight(*m_PanelTransform, offSetHeight);
 }
 
 void UIContentContainer::AdjustBlurbPosition(float offSetHeight) {

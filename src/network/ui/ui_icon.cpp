@@ -58,21 +58,19 @@ void UIIcon::SetupIcon() {
 }
 
 void UIIcon::EnableUI() {
-    if (m_IconImage && m_IconImage->Owner().Parent()) {
+    if (m_IconImage->Owner().Parent()) {
         m_IconImage->Owner().Parent()->SetActive(true);
     }
 }
 
 void UIIcon::DisableUI() {
-    if (m_IconImage && m_IconImage->Owner().Parent()) {
+    if (m_IconImage->Owner().Parent()) {
         m_IconImage->Owner().Parent()->SetActive(false);
     }
 }
 
 void UIIcon::ToggleTouch(bool enable) {
-    if (m_IconImage) {
-        m_IconImage->SetRaycastTarget(enable);
-    }
+    m_IconImage->SetRaycastTarget(enable);
 }
 
 void UIIcon::OnIconClicked() {
@@ -106,7 +104,7 @@ std::shared_ptr<Texture> UIIcon::TappedTexture() const {
 }
 
 void UIIcon::ShowTexture(const std::shared_ptr<Texture>& texture) {
-    if (m_IconImage && texture) {
+    if (texture) {
         m_IconImage->SetSprite(TextureToSprite(texture));
     }
 }

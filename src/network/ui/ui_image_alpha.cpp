@@ -17,15 +17,11 @@ void UIImageAlpha::Describe(Fields& fields) {
 }
 
 void UIImageAlpha::OnCreate() {
-    if (m_TargetImage) {
-        m_StartColor = m_TargetImage->GetColor();
-    }
+    m_StartColor = m_TargetImage->GetColor();
 }
 
 void UIImageAlpha::OnDisable() {
-    if (m_TargetImage) {
-        m_TargetImage->SetColor(m_StartColor);
-    }
+    m_TargetImage->SetColor(m_StartColor);
 }
 
 void UIImageAlpha::OnDestroy() {
@@ -48,9 +44,7 @@ Routine UIImageAlpha::FadeIn() {
         if (m_EndAlpha - color.a < 0.001f) {
             color.a = m_EndAlpha;
         }
-        if (m_TargetImage) {
-            m_TargetImage->SetColor(color);
-        }
+        m_TargetImage->SetColor(color);
         co_await NextFrame();
     }
     co_await NextFrame();

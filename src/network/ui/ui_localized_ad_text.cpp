@@ -13,10 +13,8 @@ void UILocalizedAdText::Describe(Fields& fields) {
 }
 
 void UILocalizedAdText::OnCreate() {
-    if (m_AdTextColorFill) {
-        if (const auto* rect = m_AdTextColorFill->Owner().GetComponent<RectTransform>()) {
-            m_RectLength = rect->LeftOffset();
-        }
+    if (const auto* rect = m_AdTextColorFill->Owner().GetComponent<RectTransform>()) {
+        m_RectLength = rect->LeftOffset();
     }
 }
 

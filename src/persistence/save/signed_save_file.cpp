@@ -62,7 +62,7 @@ std::string HashText(const Boxed& value) {
 
 /// What the value will be once it has been written and read again.
 Boxed AsStored(const Boxed& value) {
-    if (value.GetKind() != Boxed::Kind::Real) {
+    if (value.GetKind() != Boxed::Kind::REAL) {
         return value;
     }
     return std::isfinite(value.Number()) ? Boxed(value.Number()) : Boxed();

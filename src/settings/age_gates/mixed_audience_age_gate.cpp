@@ -37,13 +37,11 @@ eChallengeType MixedAudienceAgeGate::ResolveChallengeType(eChallengeType) const 
 
 void MixedAudienceAgeGate::OnCreate() {
     AgeGate::OnCreate();
-    if (m_ValidateButton && m_ValidateButtonImage) {
-        m_CheckmarkSpriteUnpressed = m_ValidateButtonImage->GetSprite();
-        if (!m_CheckmarkSpritePressed) {
-            m_CheckmarkSpritePressed = m_CheckmarkSpriteUnpressed;
-        }
-        m_CheckmarkSpriteUnPressedColor = m_ValidateButtonImage->GetColor();
+    m_CheckmarkSpriteUnpressed = m_ValidateButtonImage->GetSprite();
+    if (!m_CheckmarkSpritePressed) {
+        m_CheckmarkSpritePressed = m_CheckmarkSpriteUnpressed;
     }
+    m_CheckmarkSpriteUnPressedColor = m_ValidateButtonImage->GetColor();
     m_ValidAgeTimer = Timer(m_Configuration ? m_Configuration->AgeEnteredDelay() : 0.0f);
     m_ValidAgeTimer.m_OnDone = {this, &MixedAudienceAgeGate::SetValidateButtonActive};
     m_HasSucceededGate = false;
@@ -65,13 +63,9 @@ void MixedAudienceAgeGate::RegisterDelegates() {
     if (m_Keypad) {
         m_Keypad->ButtonReleased.Add(this, &MixedAudienceAgeGate::OnKeyboardRelease);
     }
-    if (m_ClearButton) {
-        m_ClearButton->AddReleased({this, &MixedAudienceAgeGate::OnClearButtonReleased});
-    }
-    if (m_ValidateButton) {
-        m_ValidateButton->AddReleased({this, &MixedAudienceAgeGate::OnValidateButtonReleased});
-        m_ValidateButton->AddPressed({this, &MixedAudienceAgeGate::OnValidateButtonPressed});
-    }
+    m_ClearButton->AddReleased({this, &MixedAudienceAgeGate::OnClearButtonReleased});
+    m_ValidateButton->AddReleased({this, &MixedAudienceAgeGate::OnValidateButtonReleased});
+    m_ValidateButton->AddPressed({this, &MixedAudienceAgeGate::OnValidateButtonPressed});
 }
 
 void MixedAudienceAgeGate::UnregisterDelegates() {
@@ -140,10 +134,8 @@ void MixedAudienceAgeGate::OnValidateButtonPressed(OrvikUI::IOUIButton&) {
 }
 
 void MixedAudienceAgeGate::OnValidateButtonReleased(OrvikUI::IOUIButton&) {
-    if (m_ValidateButtonImage) {
-        m_ValidateButtonImage->SetSprite(m_IsValidateButtonLit ? m_ValidatedCheckmarkSpriteUnpressed
-                                                               : m_CheckmarkSpriteUnpressed);
-    }
+    m_ValidateButtonImage->SetSprite(m_IsValidateButtonLit ? m_ValidatedCheckmarkSpriteUnpressed
+                                                           : m_CheckmarkSpriteUnpressed);
     AttemptChallenge(m_UserInput);
 }
 

@@ -1,6 +1,7 @@
 #include "settings/screen/settings_sections.h"
 
 #include "audio/voiceovers/voiceover_manager.h"
+#include "core/logging/deorvik.h"
 #include "core/singletons/core_services.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
@@ -17,6 +18,7 @@
 #include "settings/screen/language_data.h"
 #include "settings/user_preferences.h"
 
+#include <fmt/format.h>
 #include <map>
 #include <stdexcept>
 
@@ -102,15 +104,11 @@ void ToggleSwitchSection::Describe(Fields& fields) {
 void ToggleSwitchSection::OnCreate() {
     SettingsSection::OnCreate();
     // Before the subscription, which comes with the enabling: showing the saved state saves nothing.
-    if (m_ToggleSwitch) {
-        m_ToggleSwitch->SetIsOnWithoutNotify(LoadState());
-    }
+    m_ToggleSwitch->SetIsOnWithoutNotify(LoadState());
 }
 
 void ToggleSwitchSection::RegisterDelegates() {
-    if (m_ToggleSwitch) {
-        m_ToggleSwitch->AddValueChanged({this, &ToggleSwitchSection::SaveState});
-    }
+    m_ToggleSwitch->AddValueChanged({this, &ToggleSwitchSection::SaveState});
 }
 
 void ToggleSwitchSection::UnregisterDelegates() {
@@ -146,7 +144,7 @@ void VoiceoversSection::SaveState(bool isOn) {
 void LanguageSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
     fields.Add("m_ToggleGroup", m_ToggleGroup, Required);
-    fields.Add("m_ToggleTemplate", m_ToggleTemplate);
+    fields.Add("m_ToggleTemplate", m_ToggleTemplate, Required);
 }
 
 void LanguageSection::OnEnable() {
@@ -163,12 +161,10 @@ void LanguageSection::RegisterDelegates() {
     if (service) {
         service->LocaleUpdated.Add(this, &LanguageSection::OnLocaleUpdated);
     }
-    if (m_ToggleGroup) {
-        // The group's event is a plain list: take the handler off first, so that it is never there twice.
-        const OrvikUI::OUIToggleGroup::ToggleCallback handler(this, &LanguageSection::OnActiveToggleChanged);
-        m_ToggleGroup->RemoveActiveToggleChanged(handler);
-        m_ToggleGroup->AddActiveToggleChanged(handler);
-    }
+    // The group's event is a plain list: take the handler off first, so that it is never there twice.
+    const OrvikUI::OUIToggleGroup::ToggleCallback handler(this, &LanguageSection::OnActiveToggleChanged);
+    m_ToggleGroup->RemoveActiveToggleChanged(handler);
+    m_ToggleGroup->AddActiveToggleChanged(handler);
 }
 
 void LanguageSection::UnregisterDelegates() {
@@ -186,9 +182,7 @@ void LanguageSection::RebuildToggles() {
         if (!toggle) {
             continue;
         }
-        if (m_ToggleGroup) {
-            m_ToggleGroup->RemoveToggle(toggle.Get());
-        }
+        m_ToggleGroup->RemoveToggle(toggle.Get());
         // Hidden at once: the row's layout would otherwise count the old buttons until the frame ends, and lay
         // the new ones out beside them, off the board.
         toggle->Owner().SetActive(false);
@@ -196,8 +190,8 @@ void LanguageSection::RebuildToggles() {
     }
     m_Toggles.clear();
     const ILocalizationService* service = Localization();
-    const SceneObject* prototype = m_ToggleTemplate.empty() ? nullptr : Assets::LoadTemplate(m_ToggleTemplate);
-    if (!service || !m_ToggleGroup || !prototype) {
+    const SceneObject* prototype = ToggleTemplate();
+    if (!service || !prototype) {
         m_IsRebuilding = false;
         return;
     }
@@ -226,6 +220,19 @@ void LanguageSection::RebuildToggles() {
     m_IsRebuilding = false;
 }
 
+const SceneObject* LanguageSection::ToggleTemplate() const {
+    const SceneObject* prototype = Assets::LoadTemplate(m_ToggleTemplate);
+    if (!prototype) {
+        Deorvik::LogError(fmt::format("The language toggle template {} does not exist", m_ToggleTemplate));
+        return nullptr;
+    }
+    if (!prototype->GetComponent<LanguageToggleButton>()) {
+        Deorvik::LogError(fmt::format("The language toggle template {} has no LanguageToggleButton", m_ToggleTemplate));
+        return nullptr;
+    }
+    return prototype;
+}
+
 void LanguageSection::TurnOnToggleOf(const Locale& locale) {
     const auto matches = [&locale](const Locale& other) {
         return other.GetLanguage() == locale.GetLanguage() && other.GetRegion() == locale.GetRegion() &&
@@ -236,9 +243,7 @@ void LanguageSection::TurnOnToggleOf(const Locale& locale) {
             toggle->SetIsOnWithoutNotify(true);
             // Turned on without a notification, the button would keep the colours of an unchosen language.
             toggle->InitializeColors();
-            if (m_ToggleGroup) {
-                m_ToggleGroup->NotifyToggleOn(*toggle, false);
-            }
+            m_ToggleGroup->NotifyToggleOn(*toggle, false);
             return;
         }
     }
@@ -275,14 +280,12 @@ void LanguageSection::SetLocale(const Locale* locale) {
 void TextSection::Describe(Fields& fields) {
     SettingsSection::Describe(fields);
     fields.Add("m_ExpandableSection", m_ExpandableSection, Required);
-    fields.Add("m_ContentDisplay", m_ContentDisplay);
+    fields.Add("m_ContentDisplay", m_ContentDisplay, Required);
 }
 
 void TextSection::OnCreate() {
     SettingsSection::OnCreate();
-    if (m_ExpandableSection) {
-        m_ExpandableSection->AddOpenStarted({this, &TextSection::OnExpandableOpenStarted});
-    }
+    m_ExpandableSection->AddOpenStarted({this, &TextSection::OnExpandableOpenStarted});
 }
 
 void TextSection::OnDestroy() {
@@ -300,12 +303,8 @@ void TextSection::OnExpandableOpenStarted() {
 }
 
 void TextSection::Write(const std::string& text) {
-    if (m_ContentDisplay) {
-        m_ContentDisplay->SetValue(text);
-    }
-    if (m_ExpandableSection) {
-        m_ExpandableSection->UpdateConstraints();
-    }
+    m_ContentDisplay->SetValue(text);
+    m_ExpandableSection->UpdateConstraints();
 }
 
 std::string HowToPlaySection::ToString(const std::vector<std::pair<std::string, std::string>>& table) {
@@ -365,9 +364,7 @@ bool ResetSection::IsSectionEnabled() const {
 }
 
 void ResetSection::RegisterDelegates() {
-    if (m_ResetButton) {
-        m_ResetButton->AddReleased({this, &ResetSection::OnResetReleased});
-    }
+    m_ResetButton->AddReleased({this, &ResetSection::OnResetReleased});
 }
 
 void ResetSection::UnregisterDelegates() {

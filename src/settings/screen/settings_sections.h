@@ -108,6 +108,7 @@ private:
     void OnActiveToggleChanged(Toggle* toggle);
     void OnLocaleUpdated(const Locale& locale);
     void TurnOnToggleOf(const Locale& locale);
+    [[nodiscard]] const SceneObject* ToggleTemplate() const;
 
     Ref<OrvikUI::OUIToggleGroup> m_ToggleGroup;
     std::string m_ToggleTemplate;

@@ -154,13 +154,13 @@ void SettingsHeader::Describe(Fields& fields) {
 void SettingsHeader::OnCreate() {
     Component::OnCreate();
     const std::string& key = IsPortrait() ? m_PortraitLocalizationKey : m_LandscapeLocalizationKey;
-    if (!key.empty() && m_TitleText) {
+    if (!key.empty()) {
         m_TitleText->SetLocalizationKey(key);
     }
 }
 
 void SettingsHeader::SetConfiguration(const std::shared_ptr<SettingsConfiguration>& configuration) {
-    if (configuration && m_HomeButtonFlowEffect) {
+    if (configuration) {
         m_HomeButtonFlowEffect->SetAction(configuration->HomeButtonFlowAction());
     }
 }
@@ -172,9 +172,7 @@ void SettingsHeader::SetStyle(const std::shared_ptr<OrvikUI::OUIStyleResource>& 
     if (m_Background) {
         m_Background->SetColor(style->NeutralColor().ToColor());
     }
-    if (m_TitleText) {
-        m_TitleText->SetColor(style->PrimaryColor().ToColor());
-    }
+    m_TitleText->SetColor(style->PrimaryColor().ToColor());
 }
 
 void SettingsVersionText::Describe(Fields& fields) {

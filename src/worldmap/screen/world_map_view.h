@@ -4,11 +4,11 @@ namespace Orvik::Advertisements::Services {
 class AdStatusListener;
 }
 
+#include "core/state/mini_game_id.h"
 #include "core/timing/timer.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/math/rect.h"
 #include "flow/views/view.h"
-#include "worldmap/mini_game_id.h"
 
 class Camera;
 class ParticleEmitter;

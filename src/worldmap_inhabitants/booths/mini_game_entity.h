@@ -1,10 +1,10 @@
 #pragma once
 
 #include "audio/narrators/vo_constants.h"
+#include "core/state/mini_game_id.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/math/rect.h"
 #include "worldmap/entities/entity.h"
-#include "worldmap/mini_game_id.h"
 
 class Beam;
 class Collider;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/state/mini_game_id.h"
 #include "core/timing/timer.h"
 #include "engine/math/color.h"
 #include "worldmap/entities/walking/dynamic_entity.h"
-#include "worldmap/mini_game_id.h"
 #include "worldmap_inhabitants/character_entity_data.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/mini_game_id.h"
 #include "engine/audio/audio_clip.h"
 #include "worldmap/entities/entity.h"
-#include "worldmap/mini_game_id.h"
 
 #include <string>
 

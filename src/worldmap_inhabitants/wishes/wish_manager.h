@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/state/mini_game_id.h"
 #include "goals/requests/request_manager.h"
-#include "worldmap/mini_game_id.h"
 
 #include <optional>
 #include <span>

@@ -47,31 +47,50 @@ TEST(SystemHeap, AFreedLargeBlockGoesBackToTheSystemEveryTime) {
     }
 }
 
-TEST(SystemHeap, SmallBlocksFreedBetweenOthersGoBackWhenAsked) {
+TEST(SystemHeap, SmallBlocksFreedBetweenOthersGoBackWhenAskedOrWhenManyLieFree) {
     if (!HEAP_IS_THE_SYSTEMS) {
         GTEST_SKIP() << "Built with the address sanitizer, whose allocator keeps freed blocks.";
     }
     // A closed scene's objects: small blocks, each freed between others that stay, so that the heap cannot shrink
     // from its top.
     constexpr size_t BLOCK_BYTES = size_t{64} << 10U;
-    constexpr int BLOCK_COUNT = 512;
     constexpr int KEPT_EVERY = 16;
     const long pageBytes = sysconf(_SC_PAGESIZE);
-    std::vector<std::unique_ptr<char[]>> blocks;
-    for (int index = 0; index < BLOCK_COUNT; ++index) {
-        blocks.emplace_back(new char[BLOCK_BYTES]);
-        volatile char* const bytesHeld = blocks.back().get();
-        for (size_t page = 0; page < BLOCK_BYTES; page += static_cast<size_t>(pageBytes)) {
-            bytesHeld[page] = 1;
+    const struct {
+        const char* what;
+        int blockCount;
+        bool (*giveBack)();
+        bool isGivenBack;
+    } cases[] = {
+        {"asked", 512, [] {
+             SystemHeap::GiveBackFreed();
+             return true;
+         }, true},
+        {"more than is kept lies free", 512, &SystemHeap::GiveBackFreedIfMany, true},
+        {"less than is kept lies free", 16, &SystemHeap::GiveBackFreedIfMany, false},
+        {"as much is held and freed again", 512, &SystemHeap::GiveBackFreedIfMany, true},
+    };
+    for (const auto& [what, blockCount, giveBack, isGivenBack] : cases) {
+        // Nothing freed before counts.
+        SystemHeap::GiveBackFreed();
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int index = 0; index < blockCount; ++index) {
+            blocks.emplace_back(new char[BLOCK_BYTES]);
+            volatile char* const bytesHeld = blocks.back().get();
+            for (size_t page = 0; page < BLOCK_BYTES; page += static_cast<size_t>(pageBytes)) {
+                bytesHeld[page] = 1;
+            }
+        }
+        for (int index = 0; index < blockCount; ++index) {
+            if (index % KEPT_EVERY != 0) {
+                blocks[index].reset();
+            }
+        }
+        const long freedBytes = static_cast<long>(BLOCK_BYTES) * (blockCount - blockCount / KEPT_EVERY);
+        const long before = ResidentBytes();
+        EXPECT_EQ(giveBack(), isGivenBack) << what;
+        if (isGivenBack) {
+            EXPECT_GT(before - ResidentBytes(), freedBytes / 2) << what;
         }
     }
-    for (int index = 0; index < BLOCK_COUNT; ++index) {
-        if (index % KEPT_EVERY != 0) {
-            blocks[index].reset();
-        }
-    }
-    const long freedBytes = static_cast<long>(BLOCK_BYTES) * (BLOCK_COUNT - BLOCK_COUNT / KEPT_EVERY);
-    const long before = ResidentBytes();
-    SystemHeap::GiveBackFreed();
-    EXPECT_GT(before - ResidentBytes(), freedBytes / 2);
 }

@@ -60,7 +60,9 @@ public:
 
     /// Draws frames until the picture holds its whole margin.
     void Settle() {
-        for (int frame = 0; frame < 7; ++frame) {
+        constexpr int MOST_FRAMES = 64;
+        Screen::Capture();
+        for (int frame = 0; frame < MOST_FRAMES && (Cache().PixelsRedrawn() > 0.0 || Cache().DrewDirectly()); ++frame) {
             Screen::Capture();
         }
     }
@@ -81,15 +83,50 @@ TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
     EXPECT_FALSE(WasDirect());
     EXPECT_EQ(Redrawn(), SCREEN);
 
-    // A resting view fills the margin round it a side at a time, and then draws one layer for them all: without
-    // blending where the lawn covers it, as the sky behind is drawn.
-    Settle();
+    // A resting view fills the margin round it by narrow strips, a side at a time, and then draws one layer for them
+    // all: without blending where the lawn covers it, as the sky behind is drawn.
+    double mostRedrawn = 0.0;
+    for (int frame = 0; frame < 64 && Redrawn() > 0.0; ++frame) {
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        mostRedrawn = std::max(mostRedrawn, Redrawn());
+    }
+    EXPECT_GT(mostRedrawn, 0.0);
+    EXPECT_LE(mostRedrawn, SCREEN / 8);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_EQ(Redrawn(), 0.0);
     Screen::Capture();
     EXPECT_LT(Screen::Statistics().filledPixels, 2.2 * SCREEN);
     EXPECT_LT(Screen::Statistics().blendedPixels, 0.5 * SCREEN);
     EXPECT_EQ(Screen::Statistics().drawCalls, 4);
+}
+
+TEST_F(LayerCacheTest, AViewItWarmedUpForIsShownFromItsPictureFromItsFirstFrame) {
+    // The picture is made at once, rather than a frame after its members were drawn directly.
+    ASSERT_TRUE(MainCamera().WarmUp(Cache(), false));
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_LT(Redrawn(), SCREEN);
+}
+
+TEST_F(LayerCacheTest, AViewWarmedUpOutOfSightHasItsPictureMadeThenAndOnlyItsMarginWhenItShows) {
+    ASSERT_TRUE(MainCamera().WarmUp(Cache(), true));
+    EXPECT_EQ(Cache().PixelsRedrawn(), SCREEN);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_GT(Redrawn(), 0.0);
+    EXPECT_LT(Redrawn(), SCREEN);
+}
+
+TEST_F(LayerCacheTest, AViewThatChangedSinceItsWarmUpIsDrawnDirectlyAtItsFirstFrame) {
+    ASSERT_TRUE(MainCamera().WarmUp(Cache(), false));
+    MainCamera().SetOrthographicSize(37.0f);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
 }
 
 TEST_F(LayerCacheTest, AMovingViewHasOnlyWhatItUncoversDrawn) {

@@ -694,4 +694,44 @@ TEST_F(TextureTest, ARenderTextureFirstSampledWhileAPainterDrawsIsTransparentAnd
     EXPECT_THAT(fresh.ReadPixels().Pixel(12, 12), Looks("#00000000"));
 }
 
+TEST_F(TextureTest, APictureLetGoOnceSentShowsUntilTheNextWhichTakesItsStorageOrNewStorageAtAnotherSize) {
+    auto texture = std::make_shared<Texture>();
+    texture->SetKeepsPixels(false);
+    const auto shown = [&] {
+        RenderTexture target(8, 8);
+        {
+            Painter painter(target);
+            painter.Clear(Color::CLEAR);
+            painter.Use(*Material::Default(), texture.get());
+            painter.DrawRect({0, 0, 8, 8});
+        }
+        return target.ReadPixels().Pixel(4, 4);
+    };
+    const auto heldInMainMemory = [&] {
+        size_t bytes = 0;
+        for (const TextureHolding& holding : Texture::Holdings()) {
+            bytes += holding.mainBytes;
+        }
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        Image picture;
+        const char* colour;
+    } pictures[] = {
+        {"the first", Image(8, 8, {255, 0, 0, 255}), "#ff0000"},
+        {"one of the same size", Image(8, 8, {0, 255, 0, 255}), "#00ff00"},
+        {"a smaller one", Image(4, 4, {0, 0, 255, 255}), "#0000ff"},
+        {"a larger one again", Image(8, 8, {255, 255, 0, 255}), "#ffff00"},
+    };
+    const size_t heldBefore = heldInMainMemory();
+    for (const auto& [what, picture, colour] : pictures) {
+        texture->SetPixels(picture);
+        EXPECT_THAT(shown(), Looks(colour)) << what;
+        EXPECT_EQ(heldInMainMemory(), heldBefore) << what << " is held by the driver alone";
+        EXPECT_TRUE(texture->Pixels().IsEmpty()) << what;
+        EXPECT_THAT(shown(), Looks(colour)) << what << ", drawn again after its pixels were asked for";
+    }
+}
+
 } // namespace

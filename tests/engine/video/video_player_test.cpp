@@ -269,6 +269,50 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+TEST(VideoPictureSizeTest, APictureIsMadeNoFinerThanTheScreenDrawsIt) {
+    using enum eVideoAspectRatio;
+    const struct {
+        const char* what;
+        Vector2Int film;
+        Vector2Int area;
+        eVideoAspectRatio fit;
+        Vector2Int picture;
+    } cases[] = {
+        {"a wide film inside a 4:3 window", {1920, 1080}, {1024, 768}, FitInside, {1024, 576}},
+        {"a wide film in a window of its shape", {1920, 1080}, {1366, 768}, FitInside, {1366, 768}},
+        {"a film smaller than the window", {640, 360}, {1920, 1080}, FitInside, {640, 360}},
+        {"stretched", {1920, 1080}, {1024, 768}, Stretch, {1024, 768}},
+        {"fitted to the height, its sides off the screen", {1920, 1080}, {1024, 768}, FitVertically, {1366, 768}},
+        {"unscaled", {1920, 1080}, {1024, 768}, NoScaling, {1920, 1080}},
+        {"no area given", {1920, 1080}, {0, 0}, FitInside, {1920, 1080}},
+        {"a side drawn over part of a pixel", {1000, 333}, {100, 100}, FitInside, {100, 34}},
+    };
+    for (const auto& [what, film, area, fit, picture] : cases) {
+        EXPECT_EQ(VideoPlayer::PictureSizeFor(film, area, fit), picture) << what;
+    }
+}
+
+TEST_F(VideoPlayerTest, AFilmDrawnSmallIsDecodedAtThatSizeAndKeepsItsOwn) {
+    m_Player.SetDrawnArea({32, 32});
+    m_Player.Play();
+    RunSeconds(0.3f);
+    const std::shared_ptr<Texture> texture = m_Player.GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 32);
+    EXPECT_EQ(texture->Height(), 24);
+    EXPECT_EQ(m_Player.Width(), 64) << "the film's own size";
+    EXPECT_EQ(m_Player.Height(), 48);
+    const Color32 middle = texture->Pixels().Pixel(16, 12);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.g, 60);
+
+    // A larger window has the next pictures made larger, up to the film's own size.
+    m_Player.SetDrawnArea({640, 480});
+    RunSeconds(0.3f);
+    EXPECT_EQ(m_Player.GetTexture()->Width(), 64);
+    EXPECT_EQ(m_Player.GetTexture()->Height(), 48);
+}
+
 } // namespace
 
 TEST_F(VideoPlayerTest, AClipPlaysFromItsBytesInMemory) {

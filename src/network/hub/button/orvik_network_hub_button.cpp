@@ -51,10 +51,10 @@ bool IsInternetReachable() {
 
 void OrvikNetworkHubButton::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_Button", m_Button);
-    fields.Add("m_ButtonCollider", m_ButtonCollider);
+    fields.Add("m_Button", m_Button, Required);
+    fields.Add("m_ButtonCollider", m_ButtonCollider, Required);
     fields.Add("m_OrvikNetworkHubButtonUIPanel", m_OrvikNetworkHubButtonUIPanel, Required);
-    fields.Add("m_OrvikNetworkHubButtonUIEffect", m_OrvikNetworkHubButtonUIEffect);
+    fields.Add("m_OrvikNetworkHubButtonUIEffect", m_OrvikNetworkHubButtonUIEffect, Required);
     fields.Add("m_ButtonRenderer", m_ButtonRenderer);
 }
 
@@ -81,13 +81,12 @@ void OrvikNetworkHubButton::InitializeButton(const OrvikNetworkHubButtonConfig::
     const Vector3 position = transform.LocalPosition();
     const float dx = percentX / 100.0f * position.x;
     const float dy = percentY / 100.0f * position.y;
-    if (Button::OrvikNetworkHubButtonUIPanel* panel = m_OrvikNetworkHubButtonUIPanel.Get()) {
-        const Vector3 slide = panel->HiddenPositionDiff();
-        if (panel->SlideAxis() == Button::OrvikNetworkHubButtonUIPanel::eSlideAxis::HORIZONTAL) {
-            panel->SetHiddenPositionDiff({dx + slide.x, 0.0f, slide.z});
-        } else {
-            panel->SetHiddenPositionDiff({0.0f, dy + slide.y, slide.z});
-        }
+    Button::OrvikNetworkHubButtonUIPanel& panel = *m_OrvikNetworkHubButtonUIPanel;
+    const Vector3 slide = panel.HiddenPositionDiff();
+    if (panel.SlideAxis() == Button::OrvikNetworkHubButtonUIPanel::eSlideAxis::HORIZONTAL) {
+        panel.SetHiddenPositionDiff({dx + slide.x, 0.0f, slide.z});
+    } else {
+        panel.SetHiddenPositionDiff({0.0f, dy + slide.y, slide.z});
     }
     transform.SetLocalPosition({position.x - dx, position.y - dy, position.z});
 }
@@ -100,9 +99,7 @@ std::string OrvikNetworkHubButton::GetCurrentImage() const {
 
 void OrvikNetworkHubButton::SetIsVisible(bool isVisible) {
     m_IsVisible = isVisible;
-    if (m_Button) {
-        m_Button->SetActive(isVisible);
-    }
+    m_Button->SetActive(isVisible);
 }
 
 bool OrvikNetworkHubButton::HasTexture(int index) const {
@@ -172,13 +169,13 @@ void OrvikNetworkHubButton::ShowButton() {
         SetNextImageIndex();
     }
     RestartFlip();
-    if (m_Button && m_Button->IsEnabled() && !m_IsAnimating) {
+    if (m_Button->IsEnabled() && !m_IsAnimating) {
         Show();
     }
 }
 
 void OrvikNetworkHubButton::Show() {
-    if (!IsInternetReachable() || m_IsAnimating || !m_Button || !m_Button->IsEnabled()) {
+    if (!IsInternetReachable() || m_IsAnimating || !m_Button->IsEnabled()) {
         return;
     }
     StartAnimation();
@@ -204,12 +201,8 @@ void OrvikNetworkHubButton::StartAnimation() {
     RestartFlip();
     SetCurrentStatus(eOrvikNetworkHubButtonStatus::WILL_DISPLAY);
     const OrvikNetworkHubButtonManager* manager = Manager();
-    if (m_OrvikNetworkHubButtonUIPanel) {
-        m_OrvikNetworkHubButtonUIPanel->Show(true, true, manager && manager->UseUnscaledTime());
-    }
-    if (m_OrvikNetworkHubButtonUIEffect) {
-        m_OrvikNetworkHubButtonUIEffect->PlaySlideEffect();
-    }
+    m_OrvikNetworkHubButtonUIPanel->Show(true, true, manager && manager->UseUnscaledTime());
+    m_OrvikNetworkHubButtonUIEffect->PlaySlideEffect();
 }
 
 void OrvikNetworkHubButton::SetCurrentStatus(eOrvikNetworkHubButtonStatus status) {
@@ -241,7 +234,7 @@ Routine OrvikNetworkHubButton::FlipImage() {
     const std::string app = GetCurrentImage();
     if (OrvikNetworkHubButtonManager* manager = Manager(); manager && !app.empty()) {
         if (const std::shared_ptr<Texture> texture = manager->GetTexture(app)) {
-            if (!m_ButtonRenderer && m_Button) {
+            if (!m_ButtonRenderer) {
                 m_ButtonRenderer = m_Button->GetComponent<Renderer>();
             }
             if (m_ButtonRenderer && m_ButtonRenderer->SharedMaterial()) {
@@ -262,7 +255,7 @@ Routine OrvikNetworkHubButton::FlipImage() {
                       ? 0.0f
                       : static_cast<float>(m_LocationEntry.AppCycleTimeInSecs));
     SetNextImageIndex();
-    if (m_LocationEntry.AppCycleTimeInSecs >= 1 && m_OrvikNetworkHubButtonUIEffect) {
+    if (m_LocationEntry.AppCycleTimeInSecs >= 1) {
         m_OrvikNetworkHubButtonUIEffect->StartEffect();
     }
 }
@@ -287,24 +280,16 @@ void OrvikNetworkHubButton::ApplyTextures(Material* material, const std::shared_
 
 void OrvikNetworkHubButton::Hide() {
     if (CurrentStatus() != eOrvikNetworkHubButtonStatus::HIDDEN) {
-        if (m_OrvikNetworkHubButtonUIEffect) {
-            m_OrvikNetworkHubButtonUIEffect->StopEffect(false);
-        }
-        if (m_OrvikNetworkHubButtonUIPanel) {
-            const OrvikNetworkHubButtonManager* manager = Manager();
-            m_OrvikNetworkHubButtonUIPanel->Hide(true, true, manager && manager->UseUnscaledTime());
-        }
+        m_OrvikNetworkHubButtonUIEffect->StopEffect(false);
+        const OrvikNetworkHubButtonManager* manager = Manager();
+        m_OrvikNetworkHubButtonUIPanel->Hide(true, true, manager && manager->UseUnscaledTime());
     }
     CleanUp();
 }
 
 void OrvikNetworkHubButton::HideImmediately() {
-    if (m_OrvikNetworkHubButtonUIEffect) {
-        m_OrvikNetworkHubButtonUIEffect->StopEffect(true);
-    }
-    if (m_OrvikNetworkHubButtonUIPanel) {
-        m_OrvikNetworkHubButtonUIPanel->HideImmediate(true);
-    }
+    m_OrvikNetworkHubButtonUIEffect->StopEffect(true);
+    m_OrvikNetworkHubButtonUIPanel->HideImmediate(true);
     SetCurrentStatus(eOrvikNetworkHubButtonStatus::HIDDEN);
     m_IsVisible = false;
     CleanUp();

@@ -23,39 +23,31 @@ void OrvikNetworkHubButtonUI::OnButtonFire() {
 void OrvikNetworkHubButtonUIPanel::Describe(Fields& fields) {
     UIPanel::Describe(fields);
     fields.Add("m_CustomSlideAxis", m_CustomSlideAxis);
-    fields.Add("m_OrvikNetworkHubButton", m_OrvikNetworkHubButton);
+    fields.Add("m_OrvikNetworkHubButton", m_OrvikNetworkHubButton, Required);
 }
 
 void OrvikNetworkHubButtonUIPanel::Show(bool playSFX, bool canPause, bool useUnscaledTime) {
     UIPanel::Show(playSFX, canPause, useUnscaledTime);
-    if (m_OrvikNetworkHubButton) {
-        m_OrvikNetworkHubButton->SetCurrentStatus(eOrvikNetworkHubButtonStatus::SLIDING_IN);
-        // No taps while it slides.
-        m_OrvikNetworkHubButton->SetIsVisible(false);
-    }
+    m_OrvikNetworkHubButton->SetCurrentStatus(eOrvikNetworkHubButtonStatus::SLIDING_IN);
+    // No taps while it slides.
+    m_OrvikNetworkHubButton->SetIsVisible(false);
 }
 
 void OrvikNetworkHubButtonUIPanel::Hide(bool playSFX, bool canPause, bool useUnscaledTime) {
     UIPanel::Hide(playSFX, canPause, useUnscaledTime);
-    if (m_OrvikNetworkHubButton) {
-        m_OrvikNetworkHubButton->SetCurrentStatus(eOrvikNetworkHubButtonStatus::SLIDING_OUT);
-    }
+    m_OrvikNetworkHubButton->SetCurrentStatus(eOrvikNetworkHubButtonStatus::SLIDING_OUT);
 }
 
 void OrvikNetworkHubButtonUIPanel::HideImmediate(bool stopAnimation) {
     UIPanel::HideImmediate(stopAnimation);
-    if (m_OrvikNetworkHubButton) {
-        m_OrvikNetworkHubButton->SetCurrentStatus(eOrvikNetworkHubButtonStatus::HIDDEN);
-    }
+    m_OrvikNetworkHubButton->SetCurrentStatus(eOrvikNetworkHubButtonStatus::HIDDEN);
 }
 
 void OrvikNetworkHubButtonUIPanel::InterpolationCompleteDelegate(SceneObject& animatedObject) {
     UIPanel::InterpolationCompleteDelegate(animatedObject);
-    if (m_OrvikNetworkHubButton) {
-        m_OrvikNetworkHubButton->SetCurrentStatus(IsHidden() ? eOrvikNetworkHubButtonStatus::HIDDEN
-                                                             : eOrvikNetworkHubButtonStatus::DISPLAYED);
-        m_OrvikNetworkHubButton->SetIsVisible(!IsHidden());
-    }
+    m_OrvikNetworkHubButton->SetCurrentStatus(IsHidden() ? eOrvikNetworkHubButtonStatus::HIDDEN
+                                                         : eOrvikNetworkHubButtonStatus::DISPLAYED);
+    m_OrvikNetworkHubButton->SetIsVisible(!IsHidden());
 }
 
 void OrvikNetworkHubButtonUIAnchorScale::Describe(Fields& fields) {

@@ -27,7 +27,7 @@ void OrvikNetworkHubUserInterestView::Describe(Fields& fields) {
     fields.Add("m_YesButton", m_YesButton);
     fields.Add("m_NoButton", m_NoButton);
     fields.Add("m_ParticleSystem", m_ParticleSystem);
-    fields.Add("m_Payoff", m_Payoff);
+    fields.Add("m_Payoff", m_Payoff, Required);
     fields.Add("m_PayOffText", m_PayOffText, Required);
 }
 
@@ -70,13 +70,9 @@ void OrvikNetworkHubUserInterestView::OnNoButtonReleased() {
 }
 
 Routine OrvikNetworkHubUserInterestView::Answer(std::string text, std::string response, bool withParticles) {
-    if (m_PayOffText) {
-        m_PayOffText->SetValue(text);
-    }
+    m_PayOffText->SetValue(text);
     LogTelemetry(response);
-    if (m_Payoff) {
-        m_Payoff->SetActive(true);
-    }
+    m_Payoff->SetActive(true);
     if (withParticles && m_ParticleSystem) {
         m_ParticleSystem->Play();
     }
@@ -93,9 +89,7 @@ void OrvikNetworkHubUserInterestView::LogTelemetry(const std::string& response) 
 }
 
 void OrvikNetworkHubUserInterestView::OnPromptClosed() {
-    if (m_Payoff) {
-        m_Payoff->SetActive(false);
-    }
+    m_Payoff->SetActive(false);
     m_PopupImageReceived.Clear();
     Services::OrvikNetworkHubAdService::EnabledHubTouches();
     if (FlowManager* flow = FlowManager::Find()) {
@@ -111,9 +105,7 @@ void UIUserInterestAsset::Describe(Fields& fields) {
 }
 
 void UIUserInterestAsset::OnEnable() {
-    if (m_UserInterestView) {
-        m_UserInterestView->PopupImageReceived().Add(this, &UIUserInterestAsset::SetImage);
-    }
+    m_UserInterestView->PopupImageReceived().Add(this, &UIUserInterestAsset::SetImage);
 }
 
 void UIUserInterestAsset::OnDisable() {

@@ -31,7 +31,7 @@ void OrvikNetworkVideoPlayer::OnDestroy() {
 }
 
 OrvikVideoPlayer* OrvikNetworkVideoPlayer::Player() const {
-    const UIScreen* screen = m_Screen ? m_Screen->PlayableScreen() : nullptr;
+    const UIScreen* screen = m_Screen->PlayableScreen();
     return screen ? screen->VidePlayer() : nullptr;
 }
 

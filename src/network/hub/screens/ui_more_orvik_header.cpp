@@ -14,9 +14,7 @@ void UIMoreOrvikHeader::Describe(Fields& fields) {
 }
 
 void UIMoreOrvikHeader::ToggleUI(bool show) {
-    if (m_HeaderImage) {
-        m_HeaderImage->SetEnabled(show);
-    }
+    m_HeaderImage->SetEnabled(show);
 }
 
 void UIMoreOrvikHeader::SetLocalizedHeader() {

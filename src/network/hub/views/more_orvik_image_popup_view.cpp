@@ -70,13 +70,11 @@ void MoreOrvikImagePopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
     const bool hasExternalAddress = !app.Url.empty();
     std::string iconUri;
     const auto iconTexture = ChosenTexture(app.IconURIInfo, iconUri);
-    if (m_UIIcon) {
-        m_UIIcon->ButtonTapped = {this, &MoreOrvikImagePopupView::OnButtonClicked};
-        BindTap(*m_UIIcon);
-        m_UIIcon->SetupIcon(iconTexture, app.StoreKey, app.AppNameLine1, app.AppNameLine2, app.Name, iconUri, 1);
-        if (hasExternalAddress) {
-            m_UIIcon->DisableUI();
-        }
+    m_UIIcon->ButtonTapped = {this, &MoreOrvikImagePopupView::OnButtonClicked};
+    BindTap(*m_UIIcon);
+    m_UIIcon->SetupIcon(iconTexture, app.StoreKey, app.AppNameLine1, app.AppNameLine2, app.Name, iconUri, 1);
+    if (hasExternalAddress) {
+        m_UIIcon->DisableUI();
     }
     if (cachedAd->CurrentServingRequest) {
         cachedAd->CurrentServingRequest->SaveAppCyclePosition();
@@ -88,26 +86,18 @@ void MoreOrvikImagePopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
             m_AppLogo->SetupIcon(iconTexture, logoTexture, app.StoreKey, app.Name, logoUri);
         }
     }
-    if (m_ImageTapableButton) {
-        using OrvikStudios::OrvikUI::IOUIButton;
-        const IOUIButton::ButtonCallback tap(this, [this](IOUIButton&) { TapPicture(); });
-        m_ImageTapableButton->RemoveReleased(tap);
-        m_ImageTapableButton->AddReleased(tap);
+    using OrvikStudios::OrvikUI::IOUIButton;
+    const IOUIButton::ButtonCallback tap(this, [this](IOUIButton&) { TapPicture(); });
+    m_ImageTapableButton->RemoveReleased(tap);
+    m_ImageTapableButton->AddReleased(tap);
+    SetDownloadButtonStatus(m_DownloadButton.Get());
+    m_ImageTapableButton->SetInteractable(m_DownloadButton->IsActiveSelf());
+    m_UIIcon->ToggleTouch(false);
+    if (hasExternalAddress) {
+        m_ImageTapableButton->SetInteractable(true);
+        m_UIIcon->ToggleTouch(true);
     }
-    if (m_ImageTapableButton && m_DownloadButton) {
-        SetDownloadButtonStatus(m_DownloadButton.Get());
-        m_ImageTapableButton->SetInteractable(m_DownloadButton->IsActiveSelf());
-        if (m_UIIcon) {
-            m_UIIcon->ToggleTouch(false);
-        }
-        if (hasExternalAddress) {
-            m_ImageTapableButton->SetInteractable(true);
-            if (m_UIIcon) {
-                m_UIIcon->ToggleTouch(true);
-            }
-        }
-    }
-    if (m_StaticImage && cachedAd->Image.Texture) {
+    if (cachedAd->Image.Texture) {
         m_StaticImage->SetSprite(GraphicExtensions::SpriteFromTexture(cachedAd->Image.Texture));
     }
     UserActivity::CreativesDisplayed(app.Name, m_CreativeURI, false);
@@ -124,15 +114,14 @@ void MoreOrvikImagePopupView::OnButtonClicked(const TappedIconInfo& metadata) {
 
 void MoreOrvikImagePopupView::TapPicture() {
     // The picture stands for the icon: a tap on it is a tap on the app.
-    if (m_UIIcon) {
-        m_UIIcon->OnIconClicked();
-    }
+    m_UIIcon->OnIconClicked();
 }
 
 void MoreOrvikImagePopupView::OnDestroy() {
     if (FlowManager* flow = FlowManager::Find(); flow && flow->CurrentView()) {
         flow->CurrentView()->UnregisterObserver(Ref<IObserver>(this));
     }
+    // The picture may be torn down in the same batch as this view.
     if (m_StaticImage) {
         m_StaticImage->SetSprite({});
     }

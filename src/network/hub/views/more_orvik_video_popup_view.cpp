@@ -73,10 +73,8 @@ void MoreOrvikVideoPopupView::OnStart() {
 }
 
 void MoreOrvikVideoPopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHubAdService::CachedAd>& cachedAd) {
-    if (m_UIIcon) {
-        m_UIIcon->ButtonTapped = {this, &MoreOrvikVideoPopupView::OnButtonClicked};
-        BindTap(*m_UIIcon);
-    }
+    m_UIIcon->ButtonTapped = {this, &MoreOrvikVideoPopupView::OnButtonClicked};
+    BindTap(*m_UIIcon);
     OrvikNetworkHubAdService::OnAgeGateSuccess().Remove(this, &MoreOrvikVideoPopupView::OnAgeGateSuccess);
     OrvikNetworkHubAdService::OnAgeGateSuccess().Add(this, &MoreOrvikVideoPopupView::OnAgeGateSuccess);
     OrvikNetworkHubAdService::OnAgeGateClosed().Remove(this, &MoreOrvikVideoPopupView::OnAgeGateClosed);
@@ -87,28 +85,20 @@ void MoreOrvikVideoPopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
     AppMetadata& app = *cachedAd->App;
     const bool hasExternalAddress = !app.Url.empty();
     cachedAd->CurrentServingRequest->SaveAppCyclePosition();
-    if (m_VideoTapableButton) {
-        using OrvikStudios::OrvikUI::IOUIButton;
-        const IOUIButton::ButtonCallback tap(this, [this](IOUIButton&) { TapVideo(); });
-        m_VideoTapableButton->RemoveReleased(tap);
-        m_VideoTapableButton->AddReleased(tap);
-    }
-    if (m_VideoTapableButton && m_DownloadButton) {
-        SetDownloadButtonStatus(m_DownloadButton.Get());
-        m_VideoTapableButton->SetInteractable(m_DownloadButton->IsActiveSelf());
-        if (m_UIIcon) {
-            m_UIIcon->ToggleTouch(false);
-        }
-        if (hasExternalAddress) {
-            m_VideoTapableButton->SetInteractable(true);
-            if (m_UIIcon) {
-                m_UIIcon->ToggleTouch(true);
-            }
-        }
+    using OrvikStudios::OrvikUI::IOUIButton;
+    const IOUIButton::ButtonCallback tap(this, [this](IOUIButton&) { TapVideo(); });
+    m_VideoTapableButton->RemoveReleased(tap);
+    m_VideoTapableButton->AddReleased(tap);
+    SetDownloadButtonStatus(m_DownloadButton.Get());
+    m_VideoTapableButton->SetInteractable(m_DownloadButton->IsActiveSelf());
+    m_UIIcon->ToggleTouch(false);
+    if (hasExternalAddress) {
+        m_VideoTapableButton->SetInteractable(true);
+        m_UIIcon->ToggleTouch(true);
     }
     std::string iconUri;
     const auto iconTexture = ChosenTexture(app.IconURIInfo, iconUri);
-    if (iconTexture && m_UIIcon) {
+    if (iconTexture) {
         m_UIIcon->SetupIcon(iconTexture, app.StoreKey, app.AppNameLine1, app.AppNameLine2, app.Name, iconUri, 1);
         if (hasExternalAddress) {
             m_UIIcon->DisableUI();
@@ -122,9 +112,7 @@ void MoreOrvikVideoPopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
         }
     }
     UserActivity::CreativesDisplayed(app.Name, m_CreativeURI, true);
-    if (m_VideoPlayer) {
-        m_VideoPlayer->ShowVideoAd(cachedAd);
-    }
+    m_VideoPlayer->ShowVideoAd(cachedAd);
 }
 
 void MoreOrvikVideoPopupView::OnButtonClicked(const TappedIconInfo& metadata) {
@@ -138,9 +126,7 @@ void MoreOrvikVideoPopupView::OnButtonClicked(const TappedIconInfo& metadata) {
 
 void MoreOrvikVideoPopupView::TapVideo() {
     // The film stands for the icon: a tap on it is a tap on the app.
-    if (m_UIIcon) {
-        m_UIIcon->OnIconClicked();
-    }
+    m_UIIcon->OnIconClicked();
 }
 
 void MoreOrvikVideoPopupView::OnNotify(ISubject& sender, const Boxed& args) {
@@ -168,15 +154,11 @@ void MoreOrvikVideoPopupView::OnAgeGateClosed() {
 }
 
 void MoreOrvikVideoPopupView::PauseVideo() {
-    if (m_VideoPlayer) {
-        m_VideoPlayer->PauseVideo();
-    }
+    m_VideoPlayer->PauseVideo();
 }
 
 void MoreOrvikVideoPopupView::ResumeVideo() {
-    if (m_VideoPlayer) {
-        m_VideoPlayer->ResumeVideo();
-    }
+    m_VideoPlayer->ResumeVideo();
 }
 
 void MoreOrvikVideoPopupView::OnDestroy() {
@@ -188,6 +170,7 @@ void MoreOrvikVideoPopupView::OnDestroy() {
     }
     OrvikNetworkHubAdService::OnAgeGateSuccess().Remove(this, &MoreOrvikVideoPopupView::OnAgeGateSuccess);
     OrvikNetworkHubAdService::OnAgeGateClosed().Remove(this, &MoreOrvikVideoPopupView::OnAgeGateClosed);
+    // The player may be torn down in the same batch as this view, and closes itself then.
     if (m_VideoPlayer) {
         m_VideoPlayer->ClosePlayer();
     }

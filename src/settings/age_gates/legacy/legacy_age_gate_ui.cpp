@@ -204,7 +204,7 @@ void LegacyAgeGateViewUI::SetShowChallengeMessage(bool isShown) {
 
 void LegacyAgeGateViewUI::SetShowCloseButton(bool isShown) {
     m_ShowCloseButton = isShown;
-    SetObjectShown(m_CloseButton ? &m_CloseButton->Owner() : nullptr, isShown);
+    SetObjectShown(&m_CloseButton->Owner(), isShown);
 }
 
 void LegacyAgeGateViewUI::SetShowLeavingAppDisclaimer(bool isShown) {
@@ -214,9 +214,7 @@ void LegacyAgeGateViewUI::SetShowLeavingAppDisclaimer(bool isShown) {
 
 void LegacyAgeGateViewUI::SetFullScreenButtonState(bool isEnabled) {
     m_FullScreenCloseButtonEnabled = isEnabled;
-    if (m_FullScreenCloseButton) {
-        static_cast<Component&>(*m_FullScreenCloseButton).SetEnabled(isEnabled);
-    }
+    static_cast<Component&>(*m_FullScreenCloseButton).SetEnabled(isEnabled);
 }
 
 void LegacyAgeGateViewUI::SetShowTitle(bool isShown) {

@@ -74,9 +74,7 @@ void AgeGateViewUI::RememberLayout() {
             m_SceneShown.push_back({object, object->IsActiveSelf()});
         }
     }
-    if (m_CloseButton) {
-        m_SceneShown.push_back({&m_CloseButton->Owner(), m_CloseButton->Owner().IsActiveSelf()});
-    }
+    m_SceneShown.push_back({&m_CloseButton->Owner(), m_CloseButton->Owner().IsActiveSelf()});
     m_SceneEnabled.clear();
     for (UIImage* image :
          {m_TopSectionBackground.Get(), m_BackgroundGrayscaleImage.Get(), m_KeypadBackground.Get(), m_AppImage.Get(),
@@ -89,9 +87,7 @@ void AgeGateViewUI::RememberLayout() {
         m_BackgroundAnchorMin = m_Background->AnchorMin();
         m_BackgroundAnchorMax = m_Background->AnchorMax();
     }
-    if (m_CloseButtonGraphic) {
-        m_CloseButtonGraphicPosition = m_CloseButtonGraphic->GetTransform().LocalPosition();
-    }
+    m_CloseButtonGraphicPosition = m_CloseButtonGraphic->GetTransform().LocalPosition();
 }
 
 void AgeGateViewUI::RestoreLayout() {
@@ -108,9 +104,7 @@ void AgeGateViewUI::RestoreLayout() {
     if (m_Background) {
         m_Background->SetAnchors(m_BackgroundAnchorMin, m_BackgroundAnchorMax);
     }
-    if (m_CloseButtonGraphic) {
-        m_CloseButtonGraphic->GetTransform().SetLocalPosition(m_CloseButtonGraphicPosition);
-    }
+    m_CloseButtonGraphic->GetTransform().SetLocalPosition(m_CloseButtonGraphicPosition);
     // The flags of the view hold over the scene's own visibility.
     SetShowCloseButton(m_ShowCloseButton);
     SetShowChallengeMessage(m_ShowChallengeMessage);
@@ -149,23 +143,19 @@ void AgeGateViewUI::SetShowChallengeMessage(bool isShown) {
 
 void AgeGateViewUI::SetShowCloseButton(bool isShown) {
     m_ShowCloseButton = isShown;
-    if (m_CloseButton) {
-        m_CloseButton->Owner().SetActive(isShown);
-    }
+    m_CloseButton->Owner().SetActive(isShown);
 }
 
 void AgeGateViewUI::SetShowLeavingAppDisclaimer(bool isShown) {
     m_ShowLeavingAppDisclaimer = isShown;
-    if (m_LeavingAppDisclaimerText && m_LeavingAppDisclaimerText->Owner().Parent()) {
+    if (m_LeavingAppDisclaimerText->Owner().Parent()) {
         m_LeavingAppDisclaimerText->Owner().Parent()->SetActive(isShown);
     }
 }
 
 void AgeGateViewUI::SetFullScreenButtonState(bool isEnabled) {
     m_FullScreenCloseButtonEnabled = isEnabled;
-    if (m_FullScreenCloseButton) {
-        m_FullScreenCloseButton->SetInteractable(isEnabled);
-    }
+    m_FullScreenCloseButton->SetInteractable(isEnabled);
 }
 
 void AgeGateViewUI::SetShowTitle(bool isShown) {
@@ -214,18 +204,12 @@ void ExitGateTitleText::Describe(Fields& fields) {
 
 void ExitGateTitleText::SetText(const std::string& firstPart, const std::string& appName, const std::string& middlePart,
                                 const std::string& endPart) {
-    if (m_FirstPartText) {
-        m_FirstPartText->SetValue(Strings::Replace(firstPart, "[APP_NAME]", appName));
-    }
+    m_FirstPartText->SetValue(Strings::Replace(firstPart, "[APP_NAME]", appName));
     if (m_AppName) {
         m_AppName->SetValue(appName);
     }
-    if (m_MiddlePart) {
-        m_MiddlePart->SetValue(middlePart);
-    }
-    if (m_EndPart) {
-        m_EndPart->SetValue(endPart);
-    }
+    m_MiddlePart->SetValue(middlePart);
+    m_EndPart->SetValue(endPart);
 }
 
 } // namespace OrvikStudios::AgeGates::UI
@@ -252,5 +236,5 @@ void ExitGateShirtGraphic::SetAlpha(float alpha) {
 }
 
 float ExitGateShirtGraphic::Alpha() const {
-    return m_TargetImage ? m_TargetImage->GetColor().a : 0.0f;
+    return m_TargetImage->GetColor().a;
 }

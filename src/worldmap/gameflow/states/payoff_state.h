@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/state/mini_game_id.h"
 #include "worldmap/gameflow/game_flow_state.h"
-#include "worldmap/mini_game_id.h"
 
 class ProgressionComponent;
 

@@ -24,17 +24,17 @@ constexpr std::string_view CHANGE_ROUTINE = "ChangeIcons";
 
 void OrvikNetworkHubButtonUIBlurb::Describe(Fields& fields) {
     OrvikNetworkHubButtonUIEffect::Describe(fields);
-    fields.Add("m_Animation", m_Animation);
+    fields.Add("m_Animation", m_Animation, Required);
 }
 
 float OrvikNetworkHubButtonUIBlurb::ClipLength(std::string_view name) const {
     // A missing clip waits nothing, and the effect goes on.
-    ClipState* state = m_Animation ? m_Animation->Find(name) : nullptr;
+    const ClipState* state = m_Animation->Find(name);
     return state != nullptr ? state->Length() : 0.0f;
 }
 
 void OrvikNetworkHubButtonUIBlurb::PlayClip(std::string_view name) const {
-    if (m_Animation && m_Animation->Find(name) != nullptr) {
+    if (m_Animation->Find(name) != nullptr) {
         m_Animation->Play(name);
     }
 }
@@ -49,9 +49,7 @@ void OrvikNetworkHubButtonUIBlurb::StopEffect(bool stopAnimation) {
         return;
     }
     KillTween();
-    if (m_Animation) {
-        m_Animation->Stop();
-    }
+    m_Animation->Stop();
 }
 
 void OrvikNetworkHubButtonUIBlurb::OnDestroy() {

@@ -15,9 +15,9 @@ namespace {
 constexpr float SHINE_END = 2.0f;
 constexpr std::string_view EFFECT_ROUTINE = "Effect";
 
-void SetMaterialFloat(Renderer* renderer, std::string_view property, float value) {
-    if (renderer != nullptr && renderer->SharedMaterial()) {
-        renderer->OwnMaterial()->SetFloat(property, value);
+void SetMaterialFloat(Renderer& renderer, std::string_view property, float value) {
+    if (renderer.SharedMaterial()) {
+        renderer.OwnMaterial()->SetFloat(property, value);
     }
 }
 
@@ -25,7 +25,7 @@ void SetMaterialFloat(Renderer* renderer, std::string_view property, float value
 
 void OrvikNetworkHubButtonUIShine::Describe(Fields& fields) {
     OrvikNetworkHubButtonUIEffect::Describe(fields);
-    fields.Add("m_Renderer", m_Renderer);
+    fields.Add("m_Renderer", m_Renderer, Required);
     fields.Add("m_ShiningTime", m_ShiningTime);
 }
 
@@ -52,7 +52,7 @@ Routine OrvikNetworkHubButtonUIShine::Shine() {
     while (time <= m_ShiningTime) {
         time += DeltaTime();
         m_ShineLerp = Math::Lerp(0.0f, SHINE_END, std::clamp(time * speed, 0.0f, 1.0f));
-        SetMaterialFloat(m_Renderer.Get(), SHINE_LOCATION, m_ShineLerp);
+        SetMaterialFloat(*m_Renderer, SHINE_LOCATION, m_ShineLerp);
         ChangeIcon();
         co_await NextFrame();
     }
@@ -61,7 +61,7 @@ Routine OrvikNetworkHubButtonUIShine::Shine() {
 
 void OrvikNetworkHubButtonUISparkle::Describe(Fields& fields) {
     OrvikNetworkHubButtonUIEffect::Describe(fields);
-    fields.Add("m_Renderer", m_Renderer);
+    fields.Add("m_Renderer", m_Renderer, Required);
     fields.Add("m_ShiningTime", m_ShiningTime);
     fields.Add("m_SparkleParticleSystem", m_SparkleParticleSystem);
 }
@@ -84,7 +84,7 @@ Routine OrvikNetworkHubButtonUISparkle::Flash() {
     while (time <= m_ShiningTime) {
         time += DeltaTime();
         m_ShineLerp = Math::Lerp(0.0f, FLASH_PEAK, std::clamp(time * speed, 0.0f, 1.0f));
-        SetMaterialFloat(m_Renderer.Get(), FLASH_AMOUNT, m_ShineLerp);
+        SetMaterialFloat(*m_Renderer, FLASH_AMOUNT, m_ShineLerp);
         ChangeIcon();
         if (m_SparkleParticleSystem && !m_SparkleParticleSystem->IsPlaying()) {
             m_SparkleParticleSystem->Play();
@@ -92,7 +92,7 @@ Routine OrvikNetworkHubButtonUISparkle::Flash() {
         co_await NextFrame();
     }
     m_ShineLerp = Math::Lerp(FLASH_PEAK, 0.0f, std::clamp(speed * time, 0.0f, 1.0f));
-    SetMaterialFloat(m_Renderer.Get(), FLASH_AMOUNT, 0.0f);
+    SetMaterialFloat(*m_Renderer, FLASH_AMOUNT, 0.0f);
 }
 
 } // namespace Orvik::OrvikNetwork::Hub::Button
