@@ -7,6 +7,7 @@ texture _MainTex
 color _Color
 color _ArtColor 0.965,0.76,0.416,1
 color _BatterColor 0.965,0.76,0.416,1
+opaque
 ---
 vec4 Shade() {
     vec4 texel = MainTexel();

@@ -1,5 +1,7 @@
 #include "core/loader/auto_loader.h"
+#include "core/loader/game_asset_loader.h"
 #include "core/loader/loader.h"
+#include "engine/physics/colliders_3d.h"
 #include "core/observer/observer.h"
 #include "engine/platform/files.h"
 #include "support/engine_test.h"
@@ -82,6 +84,16 @@ TEST_F(Loading, AListFileIsReadAsItWasWritten) {
     EXPECT_EQ(loader.GetAssetPath("lamp"), "Props/Lamp");
     loader.Owner().SetName("Other");
     EXPECT_NE(loader.LoadPaths(), std::nullopt);
+}
+
+TEST_F(Loading, AnActivitysTemplateMadeForAComponentItLacksGivesNullAndSaysSo) {
+    Provide("Prefabs/GameScene/Tools/Brush.xml", R"(<object name="Brush"><BoxCollider/></object>)");
+    Provide("Prefabs/GameScene/Tools/Sponge.xml", R"(<object name="Sponge"/>)");
+    EXPECT_NE(GameAssetLoader::LoadAsset<BoxCollider>("Brush", "Tools"), nullptr);
+    EXPECT_EQ(CountLogged("has no"), 0U);
+
+    EXPECT_EQ(GameAssetLoader::LoadAsset<BoxCollider>("Sponge", "Tools"), nullptr);
+    EXPECT_TRUE(TakeError("Sponge(Clone): the template has no BoxCollider"));
 }
 
 } // namespace

@@ -202,6 +202,20 @@ TEST_F(PlayerTest, TheMonkeyAimsAtCollidersAndRepeatsItselfForASeed) {
     EXPECT_NE(m_Touches, first);
 }
 
+// What fills the screen is told object by object, the most first: a backdrop that covers it all is one screen,
+// unblended, and a translucent kite before it a small share, all blended.
+TEST_F(PlayerTest, FillsTellWhichObjectsThePixelsGoTo) {
+    Write("Lawn.xml", R"(<object><MeshRenderer quad="4000,4000" color="#47b94f"/></object>)");
+    Write("Kite.xml", R"(<object><MeshRenderer quad="60,60" color="#ff7a7080"/></object>)");
+    const std::string output = Play("spawn Lawn 0,0,5\nspawn Kite 0,0,0\nwait 0.2\nfills\nfills 1");
+    ASSERT_TRUE(m_HasPassed) << output;
+    EXPECT_THAT(output, testing::ContainsRegex("filled 1.0[0-9] blended 0.0[0-9] screens\n"
+                                               "  1.000   0.000  Lawn\\(Clone\\)\n"
+                                               "  0.0[0-9]+   0.0[0-9]+  Kite\\(Clone\\)\n"
+                                               "filled 1.0[0-9] blended 0.0[0-9] screens\n"
+                                               "  1.000   0.000  Lawn\\(Clone\\)\n$"));
+}
+
 // A server answers by the wall clock, the game by its frames: a quick answer and a late one are both heard at the frame
 // that the game's clock fixed when the request went out, however busy the machine.
 TEST_F(PlayerTest, AnAnswerIsHeardAtTheSameFrameHoweverLateTheServer) {

@@ -2,7 +2,6 @@
 
 #include "activities_creative/stickers/sticker_game_manager.h"
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
-#include "engine/base/log.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/scene/fields.h"
 #include "trays/scroller/item_container.h"
@@ -36,10 +35,6 @@ StickerStepComponent* StickerStepView::PictureComponent() const {
 
 void StickerStepView::OnStart() {
     StepView::OnStart();
-    if (!m_StageManager) {
-        Log::Warning("Your StickerStepView needs a StickerOnStageManager");
-        return;
-    }
     m_StageManager->SetMaxNbSticker(m_MaxStickerCount);
     m_StageManager->OnStickerRemovedObject.Add(
         this, [this](SceneObject& sticker, const std::string& id) { OnStickerRemoved(sticker, id); });

@@ -61,9 +61,7 @@ void InflationMachine::SetTray(TrayController* tray) {
 }
 
 void InflationMachine::EnableButton(bool enable) {
-    if (m_InflationButton) {
-        m_InflationButton->SetEnabled(enable);
-    }
+    m_InflationButton->SetEnabled(enable);
 }
 
 void InflationMachine::BlockTray(bool block) {
@@ -84,10 +82,8 @@ void InflationMachine::Init(BalloonStepComponent& balloonStepComponent, int curr
     }
     m_BalloonStepComponent = &balloonStepComponent;
     balloonStepComponent.RegisterObserver(*this);
-    if (m_InflationButton) {
-        m_InflationButton->UnregisterObserver(*this);
-        m_InflationButton->RegisterObserver(*this);
-    }
+    m_InflationButton->UnregisterObserver(*this);
+    m_InflationButton->RegisterObserver(*this);
     balloonStepComponent.PlayAppearAnimation();
 }
 

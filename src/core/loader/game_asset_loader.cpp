@@ -17,3 +17,7 @@ SceneObject* GameAssetLoader::LoadAsset(std::string_view assetName, std::string_
     }
     return &Instantiate(*original);
 }
+
+void GameAssetLoader::ReportMissingComponent(const SceneObject& instance, std::string_view typeName) {
+    Log::Error("{}: the template has no {}", instance.Path(), typeName);
+}

@@ -37,19 +37,18 @@ size_t ResidentBytes() {
 } // namespace
 #endif
 
-bool GiveBackFreedIfMany() {
+bool Trimmer::GiveBackFreedIfMany() {
 #if defined(__GLIBC__)
     // Pages given back stay counted as freed: what tells that freed blocks are held again is that the process has
     // grown since. Every arena counts, not only the main one: the threads that decode pictures and read files have
     // their own.
-    static size_t residentAfterGivingBack = 0;
     const size_t resident = ResidentBytes();
-    residentAfterGivingBack = std::min(residentAfterGivingBack, resident);
-    if (resident < residentAfterGivingBack + FREED_BYTES_KEPT || mallinfo2().fordblks < FREED_BYTES_KEPT) {
+    m_ResidentAfterGivingBack = std::min(m_ResidentAfterGivingBack, resident);
+    if (resident < m_ResidentAfterGivingBack + FREED_BYTES_KEPT || mallinfo2().fordblks < FREED_BYTES_KEPT) {
         return false;
     }
     malloc_trim(0);
-    residentAfterGivingBack = ResidentBytes();
+    m_ResidentAfterGivingBack = ResidentBytes();
     return true;
 #else
     return false;

@@ -15,12 +15,20 @@ void ReturnLargeBlocks();
 /// Gives back the pages of small blocks freed all over the heap, which stay with the process otherwise: a closed
 /// scene leaves thousands of them between those still in use, where the next scene's larger blocks do not fit.
 void GiveBackFreed();
-/// What `GiveBackFreedIfMany` lets the heap keep freed, and the process grow by, before it gives back.
+/// What `Trimmer` lets the heap keep freed, and the process grow by, before it gives back.
 constexpr size_t FREED_BYTES_KEPT = size_t{8} << 20U;
-/// As `GiveBackFreed`, where more than `FREED_BYTES_KEPT` lies freed in the heap and the process has grown by more than
-/// that since it last gave back; true when it gave back. It walks the heap's free blocks, so it is for now and then,
-/// from one thread: a scene being read frees its files' contents bit by bit between blocks that stay, and what it
-/// frees would otherwise be held beside the pictures that come after it.
-bool GiveBackFreedIfMany();
+
+/// Gives back now and then, for the game that runs: a scene being read frees its files' contents bit by bit between
+/// blocks that stay, and what it frees would otherwise be held beside the pictures that come after it.
+class Trimmer {
+public:
+    /// As `GiveBackFreed`, where more than `FREED_BYTES_KEPT` lies freed in the heap and the process has grown by more
+    /// than that since this last gave back; true when it gave back. It walks the heap's free blocks, so it is for now
+    /// and then, from one thread.
+    bool GiveBackFreedIfMany();
+
+private:
+    size_t m_ResidentAfterGivingBack = 0;
+};
 
 } // namespace SystemHeap

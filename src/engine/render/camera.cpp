@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -195,11 +196,26 @@ void Camera::DrawScene(RenderTexture& target, const std::optional<Rect>& shownPi
     }
     const Rect area = VisibleArea();
     for (Renderer* renderer : SeenRenderers()) {
-        renderer->Draw(painter);
+        if (Screen::IsCountingByObject()) {
+            DrawCounted(painter, *renderer);
+        } else {
+            renderer->Draw(painter);
+        }
     }
     if (!m_Target) {
         DebugLines::Draw(painter, *this, m_CullingMask, area.height / PixelRect().height);
     }
+}
+
+void Camera::DrawCounted(Painter& painter, Renderer& renderer) {
+    DrawStatistics& statistics = Screen::Statistics();
+    painter.Flush();
+    const double filled = statistics.filledPixels;
+    const double blended = statistics.blendedPixels;
+    renderer.Draw(painter);
+    painter.Flush();
+    statistics.byObject.push_back(
+        {renderer.Owner().Path(), statistics.filledPixels - filled, statistics.blendedPixels - blended});
 }
 
 std::vector<Renderer*> Camera::SeenRenderers() const {

@@ -106,6 +106,8 @@ private:
     Vector2 HalfView() const { return {m_OrthographicSize * Aspect(), m_OrthographicSize}; }
     Matrix4 WorldToClip() const;
     void DrawScene(RenderTexture& target, const std::optional<Rect>& shownPixels) const;
+    /// Draws it in calls of its own, and notes what they filled under its object's path.
+    static void DrawCounted(Painter& painter, Renderer& renderer);
     /// In draw order, from the nearest renderer that hides the whole view, if any does.
     [[nodiscard]] std::vector<Renderer*> SeenRenderers() const;
     void ApplyImageEffects(RenderTexture& target);

@@ -17,7 +17,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -26,11 +28,14 @@ constexpr std::array QUAD_INDICES = {0, 1, 2, 0, 2, 3};
 constexpr int CORNERS_PER_TRIANGLE = 3;
 constexpr GLuint ALL_STENCIL_BITS = 0xFF;
 constexpr float MIN_PIXEL_AREA = 1e-6f;
-/// A sprite's opaque middle lies this far inside its clear texels, in the texels of its whole picture, which is how
-/// far filtering reaches from a pixel drawn at no more than these texels a pixel, and from a picture sent at no coarser
-/// than a quarter of its width.
-constexpr float MOST_OPAQUE_TEXELS_PER_PIXEL = 2.0f;
-constexpr int MOST_OPAQUE_LEVELS_SKIPPED = 2;
+/// Sizes that come out of rounding a half level's pixels still count as that half level.
+constexpr float MIN_SPAN_SLACK = 0.02f;
+/// A sprite's opaque middle lies eight texels of its whole picture inside its clear ones. Bilinear filtering reads
+/// within a texel and a half round a pixel, of the coarsest level it reads, the last of them at a weight too small to
+/// show: the middle reads opaque texels alone while those texels span no more than a quarter of the picture's width
+/// and half a level more, as in a picture sent at that detail and drawn at it, or one sent whole and drawn at a
+/// quarter of its detail.
+constexpr float MOST_OPAQUE_TEXEL_SPAN = 4.0f * std::numbers::sqrt2_v<float>;
 
 Rect WholeOf(const Texture& texture) {
     return Rect::FromCorners(Vector2(0.0f), texture.Size());
@@ -365,7 +370,11 @@ bool Painter::ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const {
     }
     const float texelsPerPixel =
         std::max(glm::length(uvStepsPerPixel[0] * texture->Size()), glm::length(uvStepsPerPixel[1] * texture->Size()));
-    return texelsPerPixel <= MOST_OPAQUE_TEXELS_PER_PIXEL && texture->LevelsSkipped() <= MOST_OPAQUE_LEVELS_SKIPPED;
+    // A pixel over more than one texel of the level sent reads the mipmap level that fits it, blended with the next
+    // coarser one.
+    const float sentSpan = texture->Size().x / static_cast<float>(std::max(texture->SentSize().x, 1));
+    const float levelsRead = std::ceil(std::log2(std::max(texelsPerPixel / sentSpan, 1.0f)));
+    return sentSpan * std::exp2(levelsRead) <= MOST_OPAQUE_TEXEL_SPAN * (1.0f + MIN_SPAN_SLACK);
 }
 
 void Painter::Flush() {

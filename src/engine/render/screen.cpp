@@ -20,6 +20,7 @@ struct ScreenState {
     DrawStatistics statistics;
     Event<> resized;
     Color barColor = Color::BLACK;
+    bool isCountingByObject = false;
 };
 
 ScreenState& State() {
@@ -185,4 +186,12 @@ std::shared_ptr<RenderTexture> Screen::Surface() {
 
 DrawStatistics& Screen::Statistics() {
     return State().statistics;
+}
+
+void Screen::SetCountingByObject(bool counting) {
+    State().isCountingByObject = counting;
+}
+
+bool Screen::IsCountingByObject() {
+    return State().isCountingByObject;
 }

@@ -6,8 +6,17 @@
 #include "engine/render/image.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class RenderTexture;
+
+/// What the renderers of one object drew, in pixels.
+struct ObjectFill {
+    std::string path;
+    double filledPixels = 0.0;
+    double blendedPixels = 0.0;
+};
 
 struct DrawStatistics {
     int drawCalls = 0;
@@ -19,6 +28,8 @@ struct DrawStatistics {
     /// Draw calls in a state that nothing had drawn or warmed up before, whose program the driver readies there and
     /// then: a software rasteriser compiles it, which can hold a frame for tens of milliseconds.
     int coldDrawCalls = 0;
+    /// Each renderer's share, in the order drawn, while the screen counts them apart.
+    std::vector<ObjectFill> byObject;
 };
 
 /// The picture the player sees, in pixels from its bottom left corner. It keeps its content between frames.
@@ -46,4 +57,7 @@ public:
     static std::shared_ptr<RenderTexture> Surface();
     /// Counted from the start of the latest draw phase or capture.
     static DrawStatistics& Statistics();
+    /// While on, each renderer's triangles are drawn in calls of their own, and counted apart in `byObject`.
+    static void SetCountingByObject(bool counting);
+    static bool IsCountingByObject();
 };

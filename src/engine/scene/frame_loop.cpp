@@ -50,7 +50,7 @@ void FrameLoop::Run(float elapsedSeconds) {
     scenes.FreeUnloaded();
     if (unscaledNow >= m_NextHeapCheck) {
         m_NextHeapCheck = unscaledNow + HEAP_CHECK_SECONDS;
-        SystemHeap::GiveBackFreedIfMany();
+        m_Heap.GiveBackFreedIfMany();
     }
 }
 

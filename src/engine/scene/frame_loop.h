@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/system_heap.h"
 #include "engine/scene/frame.h"
 
 #include <array>
@@ -28,4 +29,5 @@ private:
     std::array<Event<>, static_cast<size_t>(eFramePhase::DESTRUCTION) + 1> m_Phases;
     double m_FixedNow = 0.0;
     double m_NextHeapCheck = 0.0;
+    SystemHeap::Trimmer m_Heap;
 };

@@ -1,5 +1,7 @@
 #include "engine/video/film_library.h"
 
+#include "engine/base/per_app.h"
+
 extern "C" {
 #include <libavutil/macros.h>
 }
@@ -9,6 +11,7 @@ extern "C" {
 
 #include <array>
 #include <future>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -97,11 +100,18 @@ FilmLibrary Load() {
     return library;
 }
 
-// The one piece of state kept for the process rather than for the game, as the dynamic linker's own is: films decode
-// on the threads of the sound and the film readers as well as the game's, and any of them may ask first.
-std::shared_future<FilmLibrary>& Loading() {
-    static std::shared_future<FilmLibrary> loading = std::async(std::launch::async, &Load).share();
-    return loading;
+/// This game's table, loaded or on its way. A decoder keeps the table it was made with, so that the threads that read
+/// its pictures and sound never come here.
+struct FilmLibraryLoading {
+    std::shared_future<std::shared_ptr<const FilmLibrary>> table;
+};
+
+std::shared_future<std::shared_ptr<const FilmLibrary>>& Loading() {
+    std::shared_future<std::shared_ptr<const FilmLibrary>>& table = PerApp<FilmLibraryLoading>::Get().table;
+    if (!table.valid()) {
+        table = std::async(std::launch::async, [] { return std::make_shared<const FilmLibrary>(Load()); }).share();
+    }
+    return table;
 }
 
 } // namespace
@@ -110,6 +120,6 @@ void FilmLibrary::LoadInBackground() {
     Loading();
 }
 
-const FilmLibrary& FilmLibrary::Get() {
+std::shared_ptr<const FilmLibrary> FilmLibrary::Get() {
     return Loading().get();
 }

@@ -7,18 +7,21 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <memory>
+
 /// The film decoding libraries, loaded when films are first wanted rather than with the program: with all that they
 /// need they are more than a hundred shared libraries, which linked in would hold up the first picture by tens of
-/// milliseconds and a player who never sees a film would load for nothing. Loaded once, they stay for the process, as
-/// linked libraries do; what this holds is the same for every game that the process runs.
+/// milliseconds and a player who never sees a film would load for nothing. Loaded once, the libraries stay for the
+/// process, as linked libraries do; the table of their functions belongs to the game that loaded it, and to the
+/// decoders made while it ran.
 ///
 /// Only the video decoder includes this; the rest of the game knows nothing of the libraries.
 class FilmLibrary {
 public:
-    /// Begins loading them on a thread of its own, unless they are loaded or on their way.
+    /// Begins loading them on a thread of its own, unless they are loaded or on their way. On the game's thread.
     static void LoadInBackground();
-    /// Waits for them. Throws std::runtime_error, every time, when they cannot be loaded.
-    static const FilmLibrary& Get();
+    /// Waits for them, on the game's thread. Throws std::runtime_error, every time, when they cannot be loaded.
+    static std::shared_ptr<const FilmLibrary> Get();
 
     decltype(&::av_strerror) av_strerror = nullptr;
     decltype(&::av_malloc) av_malloc = nullptr;

@@ -9,34 +9,40 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
-/// The film libraries, which the first film waits for unless they were loaded in the background before.
-const FilmLibrary& Av() {
-    return FilmLibrary::Get();
-}
+/// The film libraries' functions, as the game that made the decoder loaded them.
+using Library = std::shared_ptr<const FilmLibrary>;
 
-std::string ErrorText(int code) {
+std::string ErrorText(const FilmLibrary& av, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    Av().av_strerror(code, text, sizeof(text));
+    av.av_strerror(code, text, sizeof(text));
     return text;
 }
 
+// Each keeps the one function that it calls, which stays loaded for the process.
 struct FormatCloser {
-    void operator()(AVFormatContext* context) const { Av().avformat_close_input(&context); }
+    decltype(FilmLibrary::avformat_close_input) close = nullptr;
+    void operator()(AVFormatContext* context) const { close(&context); }
 };
 struct CodecCloser {
-    void operator()(AVCodecContext* context) const { Av().avcodec_free_context(&context); }
+    decltype(FilmLibrary::avcodec_free_context) free = nullptr;
+    void operator()(AVCodecContext* context) const { free(&context); }
 };
 struct FrameFreer {
-    void operator()(AVFrame* frame) const { Av().av_frame_free(&frame); }
+    decltype(FilmLibrary::av_frame_free) free = nullptr;
+    void operator()(AVFrame* frame) const { free(&frame); }
 };
 struct PacketFreer {
-    void operator()(AVPacket* packet) const { Av().av_packet_free(&packet); }
+    decltype(FilmLibrary::av_packet_free) free = nullptr;
+    void operator()(AVPacket* packet) const { free(&packet); }
 };
 struct ResamplerFreer {
-    void operator()(SwrContext* context) const { Av().swr_free(&context); }
+    decltype(FilmLibrary::swr_free) free = nullptr;
+    void operator()(SwrContext* context) const { free(&context); }
 };
 
 /// Reads a file's bytes from memory, for a film among the resources or in a bundle.
@@ -80,11 +86,11 @@ struct MemoryReader {
 };
 
 struct IoCloser {
+    decltype(FilmLibrary::av_freep) freeBuffer = nullptr;
+    decltype(FilmLibrary::avio_context_free) free = nullptr;
     void operator()(AVIOContext* context) const {
-        if (context != nullptr) {
-            Av().av_freep(static_cast<void*>(&context->buffer));
-            Av().avio_context_free(&context);
-        }
+        freeBuffer(static_cast<void*>(&context->buffer));
+        free(&context);
     }
 };
 
@@ -94,9 +100,17 @@ using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 
-void OpenStreamInfo(const std::filesystem::path& path, AVFormatContext& context) {
-    if (const int result = Av().avformat_find_stream_info(&context, nullptr); result < 0) {
-        throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), ErrorText(result)));
+FramePtr NewFrame(const FilmLibrary& av) {
+    return {av.av_frame_alloc(), FrameFreer{av.av_frame_free}};
+}
+
+PacketPtr NewPacket(const FilmLibrary& av) {
+    return {av.av_packet_alloc(), PacketFreer{av.av_packet_free}};
+}
+
+void OpenStreamInfo(const FilmLibrary& av, const std::filesystem::path& path, AVFormatContext& context) {
+    if (const int result = av.avformat_find_stream_info(&context, nullptr); result < 0) {
+        throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), ErrorText(av, result)));
     }
 }
 
@@ -109,37 +123,39 @@ struct OpenedFormat {
 
 constexpr int IO_BUFFER_SIZE = 1 << 16;
 
-OpenedFormat OpenFormat(const std::filesystem::path& path, const std::shared_ptr<const std::string>& fileData) {
+OpenedFormat OpenFormat(const FilmLibrary& av, const std::filesystem::path& path,
+                        const std::shared_ptr<const std::string>& fileData) {
     OpenedFormat opened;
     AVFormatContext* context = nullptr;
     if (fileData) {
         opened.reader = std::make_unique<MemoryReader>(MemoryReader{fileData});
-        auto* buffer = static_cast<uint8_t*>(Av().av_malloc(IO_BUFFER_SIZE));
-        opened.io.reset(Av().avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, opened.reader.get(), &MemoryReader::Read,
-                                                nullptr, &MemoryReader::Seek));
-        context = Av().avformat_alloc_context();
+        auto* buffer = static_cast<uint8_t*>(av.av_malloc(IO_BUFFER_SIZE));
+        opened.io = IoPtr(av.avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, opened.reader.get(), &MemoryReader::Read,
+                                                nullptr, &MemoryReader::Seek),
+                          IoCloser{av.av_freep, av.avio_context_free});
+        context = av.avformat_alloc_context();
         context->pb = opened.io.get();
         context->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
-    if (const int result = Av().avformat_open_input(&context, fileData ? nullptr : path.c_str(), nullptr, nullptr);
+    if (const int result = av.avformat_open_input(&context, fileData ? nullptr : path.c_str(), nullptr, nullptr);
         result < 0) {
-        throw std::runtime_error(fmt::format("cannot open {}: {}", path.string(), ErrorText(result)));
+        throw std::runtime_error(fmt::format("cannot open {}: {}", path.string(), ErrorText(av, result)));
     }
-    opened.format.reset(context);
-    OpenStreamInfo(path, *context);
+    opened.format = FormatPtr(context, FormatCloser{av.avformat_close_input});
+    OpenStreamInfo(av, path, *context);
     return opened;
 }
 
-CodecPtr OpenCodec(const AVStream& stream) {
-    const AVCodec* codec = Av().avcodec_find_decoder(stream.codecpar->codec_id);
+CodecPtr OpenCodec(const FilmLibrary& av, const AVStream& stream) {
+    const AVCodec* codec = av.avcodec_find_decoder(stream.codecpar->codec_id);
     if (codec == nullptr) {
-        throw std::runtime_error(fmt::format("no decoder for {}", Av().avcodec_get_name(stream.codecpar->codec_id)));
+        throw std::runtime_error(fmt::format("no decoder for {}", av.avcodec_get_name(stream.codecpar->codec_id)));
     }
-    CodecPtr context(Av().avcodec_alloc_context3(codec));
-    Av().avcodec_parameters_to_context(context.get(), stream.codecpar);
+    CodecPtr context(av.avcodec_alloc_context3(codec), CodecCloser{av.avcodec_free_context});
+    av.avcodec_parameters_to_context(context.get(), stream.codecpar);
     context->thread_count = 1;
-    if (const int result = Av().avcodec_open2(context.get(), codec, nullptr); result < 0) {
-        throw std::runtime_error(fmt::format("cannot decode {}: {}", codec->name, ErrorText(result)));
+    if (const int result = av.avcodec_open2(context.get(), codec, nullptr); result < 0) {
+        throw std::runtime_error(fmt::format("cannot decode {}: {}", codec->name, ErrorText(av, result)));
     }
     return context;
 }
@@ -152,10 +168,16 @@ double Seconds(int64_t timestamp, AVRational base) {
 /// the sound leaves the pictures where they are.
 class TrackDecoder {
 public:
-    TrackDecoder(const std::filesystem::path& path, const std::shared_ptr<const std::string>& fileData, int index)
-        : m_Opened(OpenFormat(path, fileData)), m_Index(index) {
+    TrackDecoder(Library library, const std::filesystem::path& path, const std::shared_ptr<const std::string>& fileData,
+                 int index)
+        : m_Av(std::move(library)),
+          m_Opened(OpenFormat(*m_Av, path, fileData)),
+          m_Index(index),
+          m_Frame(NewFrame(*m_Av)),
+          m_Packet(NewPacket(*m_Av)) {
+        const FilmLibrary& av = *m_Av;
         const AVStream& stream = *m_Opened.format->streams[index];
-        m_Codec = OpenCodec(stream);
+        m_Codec = OpenCodec(av, stream);
         m_TimeBase = stream.time_base;
         m_Format.channels = m_Codec->ch_layout.nb_channels;
         m_Format.rate = m_Codec->sample_rate;
@@ -164,13 +186,13 @@ public:
         }
         SwrContext* resampler = nullptr;
         AVChannelLayout layout = m_Codec->ch_layout;
-        if (Av().swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, m_Format.rate, &layout,
-                                     m_Codec->sample_fmt, m_Format.rate, 0, nullptr) < 0 ||
-            Av().swr_init(resampler) < 0) {
-            Av().swr_free(&resampler);
+        if (av.swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, m_Format.rate, &layout, m_Codec->sample_fmt,
+                                   m_Format.rate, 0, nullptr) < 0 ||
+            av.swr_init(resampler) < 0) {
+            av.swr_free(&resampler);
             throw std::runtime_error(fmt::format("{} has a sound track that cannot be converted", path.string()));
         }
-        m_Resampler.reset(resampler);
+        m_Resampler = ResamplerPtr(resampler, ResamplerFreer{av.swr_free});
     }
 
     /// Its channels and rate; the length is not known until the end.
@@ -179,7 +201,7 @@ public:
     /// Appends the next piece of the track; false at its end. `firstFrame` is where the piece begins in the track.
     bool DecodeNext(std::vector<float>& samples, int64_t* firstFrame = nullptr) {
         while (true) {
-            if (Av().avcodec_receive_frame(m_Codec.get(), m_Frame.get()) == 0) {
+            if (m_Av->avcodec_receive_frame(m_Codec.get(), m_Frame.get()) == 0) {
                 Convert(samples, firstFrame);
                 return true;
             }
@@ -193,26 +215,26 @@ public:
     /// The next piece decoded begins at or before that time, as near it as the file allows.
     void Seek(double seconds) {
         const auto target = static_cast<int64_t>(std::max(0.0, seconds) / av_q2d(m_TimeBase));
-        Av().av_seek_frame(m_Opened.format.get(), m_Index, target, AVSEEK_FLAG_BACKWARD);
-        Av().avcodec_flush_buffers(m_Codec.get());
+        m_Av->av_seek_frame(m_Opened.format.get(), m_Index, target, AVSEEK_FLAG_BACKWARD);
+        m_Av->avcodec_flush_buffers(m_Codec.get());
         m_IsAtEnd = false;
         m_NextFrame = -1;
     }
 
 private:
     void ReadPacket() {
-        while (Av().av_read_frame(m_Opened.format.get(), m_Packet.get()) >= 0) {
+        while (m_Av->av_read_frame(m_Opened.format.get(), m_Packet.get()) >= 0) {
             const bool isOurs = m_Packet->stream_index == m_Index;
             if (isOurs) {
-                Av().avcodec_send_packet(m_Codec.get(), m_Packet.get());
+                m_Av->avcodec_send_packet(m_Codec.get(), m_Packet.get());
             }
-            Av().av_packet_unref(m_Packet.get());
+            m_Av->av_packet_unref(m_Packet.get());
             if (isOurs) {
                 return;
             }
         }
         m_IsAtEnd = true;
-        Av().avcodec_send_packet(m_Codec.get(), nullptr);
+        m_Av->avcodec_send_packet(m_Codec.get(), nullptr);
     }
 
     void Convert(std::vector<float>& samples, int64_t* firstFrame) {
@@ -229,19 +251,22 @@ private:
         const size_t start = samples.size();
         samples.resize(start + static_cast<size_t>(frame.nb_samples) * m_Format.channels);
         auto* out = reinterpret_cast<uint8_t*>(&samples[start]);
-        const int converted = Av().swr_convert(m_Resampler.get(), &out, frame.nb_samples,
-                                               const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
+        const int converted = m_Av->swr_convert(m_Resampler.get(), &out, frame.nb_samples,
+                                                const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
         samples.resize(start + static_cast<size_t>(std::max(converted, 0)) * m_Format.channels);
         m_NextFrame += std::max(converted, 0);
-        Av().av_frame_unref(&frame);
+        m_Av->av_frame_unref(&frame);
     }
 
+    using ResamplerPtr = std::unique_ptr<SwrContext, ResamplerFreer>;
+
+    Library m_Av;
     OpenedFormat m_Opened;
     int m_Index = -1;
     CodecPtr m_Codec;
-    std::unique_ptr<SwrContext, ResamplerFreer> m_Resampler;
-    FramePtr m_Frame{Av().av_frame_alloc()};
-    PacketPtr m_Packet{Av().av_packet_alloc()};
+    ResamplerPtr m_Resampler;
+    FramePtr m_Frame;
+    PacketPtr m_Packet;
     AVRational m_TimeBase{1, 1};
     SoundFormat m_Format;
     int64_t m_NextFrame = -1;
@@ -251,9 +276,9 @@ private:
 /// A film's sound track as it plays: decoded a piece ahead of where it is heard, never whole.
 class FilmSoundStream final : public SoundStream {
 public:
-    FilmSoundStream(const std::filesystem::path& path, const std::shared_ptr<const std::string>& fileData, int index,
-                    const SoundFormat& format)
-        : m_Track(path, fileData, index), m_Format(format) {}
+    FilmSoundStream(Library library, const std::filesystem::path& path,
+                    const std::shared_ptr<const std::string>& fileData, int index, const SoundFormat& format)
+        : m_Track(std::move(library), path, fileData, index), m_Format(format) {}
 
     void Read(int64_t firstFrame, std::span<float> samples) override {
         std::ranges::fill(samples, 0.0f);
@@ -325,16 +350,21 @@ private:
 /// What a film's sound plays from: the file, which each playback opens anew.
 class VideoDecoder::FilmSoundSource final : public SoundStreamSource {
 public:
-    FilmSoundSource(std::filesystem::path path, std::shared_ptr<const std::string> fileData, int index,
+    FilmSoundSource(Library library, std::filesystem::path path, std::shared_ptr<const std::string> fileData, int index,
                     const SoundFormat& format)
-        : m_Path(std::move(path)), m_FileData(std::move(fileData)), m_Index(index), m_Format(format) {}
+        : m_Av(std::move(library)),
+          m_Path(std::move(path)),
+          m_FileData(std::move(fileData)),
+          m_Index(index),
+          m_Format(format) {}
 
     [[nodiscard]] const SoundFormat& Format() const override { return m_Format; }
     [[nodiscard]] std::unique_ptr<SoundStream> Open() const override {
-        return std::make_unique<FilmSoundStream>(m_Path, m_FileData, m_Index, m_Format);
+        return std::make_unique<FilmSoundStream>(m_Av, m_Path, m_FileData, m_Index, m_Format);
     }
 
 private:
+    Library m_Av;
     std::filesystem::path m_Path;
     std::shared_ptr<const std::string> m_FileData;
     int m_Index = -1;
@@ -342,44 +372,52 @@ private:
 };
 
 struct VideoDecoder::Streams {
+    explicit Streams(Library library) : av(std::move(library)), frame(NewFrame(*av)), packet(NewPacket(*av)) {}
+    Streams(const Streams&) = delete;
+    Streams& operator=(const Streams&) = delete;
+    ~Streams() { av->sws_freeContext(scaler); }
+
+    Library av;
     OpenedFormat opened;
     FormatPtr& format = opened.format;
     CodecPtr video;
     int videoIndex = -1;
     std::vector<int> audioIndices;
-    FramePtr frame{Av().av_frame_alloc()};
-    PacketPtr packet{Av().av_packet_alloc()};
+    FramePtr frame;
+    PacketPtr packet;
     SwsContext* scaler = nullptr;
-
-    ~Streams() { Av().sws_freeContext(scaler); }
 };
 
-VideoDecoder::VideoDecoder(const std::filesystem::path& path) : m_Path(path), m_Streams(std::make_unique<Streams>()) {
+VideoDecoder::VideoDecoder(const std::filesystem::path& path)
+    : m_Path(path), m_Streams(std::make_unique<Streams>(FilmLibrary::Get())) {
     Open();
 }
 
 VideoDecoder::VideoDecoder(std::shared_ptr<const std::string> fileData, std::string name)
-    : m_Path(std::move(name)), m_FileData(std::move(fileData)), m_Streams(std::make_unique<Streams>()) {
+    : m_Path(std::move(name)),
+      m_FileData(std::move(fileData)),
+      m_Streams(std::make_unique<Streams>(FilmLibrary::Get())) {
     Open();
 }
 
 void VideoDecoder::Open() {
     const std::filesystem::path& path = m_Path;
     Streams& streams = *m_Streams;
-    streams.opened = OpenFormat(path, m_FileData);
+    const FilmLibrary& av = *streams.av;
+    streams.opened = OpenFormat(av, path, m_FileData);
     AVFormatContext& format = *streams.format;
-    streams.videoIndex = Av().av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    streams.videoIndex = av.av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (streams.videoIndex < 0) {
         throw std::runtime_error(fmt::format("{} holds no picture", path.string()));
     }
     const AVStream& video = *format.streams[streams.videoIndex];
-    streams.video = OpenCodec(video);
+    streams.video = OpenCodec(av, video);
     m_Width = streams.video->width;
     m_Height = streams.video->height;
     if (m_Width <= 0 || m_Height <= 0 || m_Width > Image::MAX_SIDE || m_Height > Image::MAX_SIDE) {
         throw std::runtime_error(fmt::format("{} has a picture of {}x{}", path.string(), m_Width, m_Height));
     }
-    const AVRational rate = Av().av_guess_frame_rate(&format, const_cast<AVStream*>(&video), nullptr);
+    const AVRational rate = av.av_guess_frame_rate(&format, const_cast<AVStream*>(&video), nullptr);
     m_FrameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
     if (format.duration != AV_NOPTS_VALUE && format.duration > 0) {
         m_Duration = static_cast<double>(format.duration) / AV_TIME_BASE;
@@ -393,7 +431,7 @@ void VideoDecoder::Open() {
             continue;
         }
         VideoAudioTrack track;
-        if (const AVDictionaryEntry* language = Av().av_dict_get(stream.metadata, "language", nullptr, 0)) {
+        if (const AVDictionaryEntry* language = av.av_dict_get(stream.metadata, "language", nullptr, 0)) {
             track.language = language->value;
             if (track.language == "und") {
                 track.language.clear();
@@ -434,11 +472,12 @@ void VideoDecoder::PrepareScaler(Vector2Int size) {
     if (streams.scaler != nullptr && size == m_ScaledSize) {
         return;
     }
-    Av().sws_freeContext(streams.scaler);
+    const FilmLibrary& av = *streams.av;
+    av.sws_freeContext(streams.scaler);
     // Area averaging where the picture shrinks: each pixel shown is the mean of those it covers, as a mipmap's are.
     const int filter = size == Vector2Int(m_Width, m_Height) ? SWS_BILINEAR : SWS_AREA;
-    streams.scaler = Av().sws_getContext(m_Width, m_Height, streams.video->pix_fmt, size.x, size.y, AV_PIX_FMT_RGBA,
-                                         filter, nullptr, nullptr, nullptr);
+    streams.scaler = av.sws_getContext(m_Width, m_Height, streams.video->pix_fmt, size.x, size.y, AV_PIX_FMT_RGBA,
+                                       filter, nullptr, nullptr, nullptr);
     if (streams.scaler == nullptr) {
         throw std::runtime_error(fmt::format("{} has a picture format that cannot be shown", m_Path.string()));
     }
@@ -457,15 +496,16 @@ int64_t VideoDecoder::FrameCount() const {
 
 bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
     Streams& streams = *m_Streams;
+    const FilmLibrary& av = *streams.av;
     AVCodecContext& codec = *streams.video;
     const AVRational base = streams.format->streams[streams.videoIndex]->time_base;
     while (true) {
-        const int received = Av().avcodec_receive_frame(&codec, streams.frame.get());
+        const int received = av.avcodec_receive_frame(&codec, streams.frame.get());
         if (received == 0) {
             AVFrame& frame = *streams.frame;
             seconds = Seconds(frame.best_effort_timestamp, base);
             if (seconds + 0.5 / m_FrameRate < m_SkipUntil) {
-                Av().av_frame_unref(&frame);
+                av.av_frame_unref(&frame);
                 continue;
             }
             m_SkipUntil = 0.0;
@@ -479,8 +519,8 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
             std::span<Color32> pixels = picture.Pixels();
             uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(&pixels[static_cast<size_t>(size.y - 1) * size.x])};
             const int strides[1] = {-size.x * 4};
-            Av().sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
-            Av().av_frame_unref(&frame);
+            av.sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
+            av.av_frame_unref(&frame);
             return true;
         }
         if (received == AVERROR_EOF || (received != AVERROR(EAGAIN))) {
@@ -491,17 +531,17 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
         }
         // The decoder wants more of the file.
         while (true) {
-            const int read = Av().av_read_frame(streams.format.get(), streams.packet.get());
+            const int read = av.av_read_frame(streams.format.get(), streams.packet.get());
             if (read < 0) {
                 m_IsAtEnd = true;
-                Av().avcodec_send_packet(&codec, nullptr);
+                av.avcodec_send_packet(&codec, nullptr);
                 break;
             }
             const bool isPicture = streams.packet->stream_index == streams.videoIndex;
             if (isPicture) {
-                Av().avcodec_send_packet(&codec, streams.packet.get());
+                av.avcodec_send_packet(&codec, streams.packet.get());
             }
-            Av().av_packet_unref(streams.packet.get());
+            av.av_packet_unref(streams.packet.get());
             if (isPicture) {
                 break;
             }
@@ -511,10 +551,11 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
 
 void VideoDecoder::Seek(double seconds) {
     Streams& streams = *m_Streams;
+    const FilmLibrary& av = *streams.av;
     const AVRational base = streams.format->streams[streams.videoIndex]->time_base;
     const auto target = static_cast<int64_t>(std::max(0.0, seconds) / av_q2d(base));
-    Av().av_seek_frame(streams.format.get(), streams.videoIndex, target, AVSEEK_FLAG_BACKWARD);
-    Av().avcodec_flush_buffers(streams.video.get());
+    av.av_seek_frame(streams.format.get(), streams.videoIndex, target, AVSEEK_FLAG_BACKWARD);
+    av.avcodec_flush_buffers(streams.video.get());
     m_IsAtEnd = false;
     m_SkipUntil = seconds;
 }
@@ -524,7 +565,7 @@ std::shared_ptr<Sound> VideoDecoder::DecodeAudio(int track) const {
         return nullptr;
     }
     try {
-        TrackDecoder decoder(m_Path, m_FileData, m_Streams->audioIndices[track]);
+        TrackDecoder decoder(m_Streams->av, m_Path, m_FileData, m_Streams->audioIndices[track]);
         std::vector<float> samples;
         while (decoder.DecodeNext(samples)) {
         }
@@ -554,8 +595,8 @@ std::shared_ptr<Sound> VideoDecoder::StreamAudio(int track) const {
     }
     const SoundFormat format{std::llround(seconds * about.rate), about.channels, about.rate};
     try {
-        return std::make_shared<Sound>(
-            std::make_shared<FilmSoundSource>(m_Path, m_FileData, m_Streams->audioIndices[track], format));
+        return std::make_shared<Sound>(std::make_shared<FilmSoundSource>(m_Streams->av, m_Path, m_FileData,
+                                                                         m_Streams->audioIndices[track], format));
     } catch (const std::runtime_error&) {
         return nullptr;
     }

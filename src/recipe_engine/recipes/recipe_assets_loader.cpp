@@ -16,3 +16,7 @@ SceneObject* RecipeAssetsLoader::LoadAsset(std::string_view assetName, std::stri
     }
     return &Instantiate(*original);
 }
+
+void RecipeAssetsLoader::ReportMissingComponent(const SceneObject& instance, std::string_view typeName) {
+    GameAssetLoader::ReportMissingComponent(instance, typeName);
+}

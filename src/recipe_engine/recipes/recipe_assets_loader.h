@@ -9,10 +9,21 @@ namespace RecipeAssetsLoader {
 
 SceneObject* LoadAsset(std::string_view assetName, std::string_view assetPath);
 
+/// Logs that a new instance lacks the component that it was made for.
+void ReportMissingComponent(const SceneObject& instance, std::string_view typeName);
+
+/// Null, with an error, when the template has no T.
 template <class T>
 T* LoadAsset(std::string_view assetName, std::string_view assetPath) {
     const SceneObject* object = LoadAsset(assetName, assetPath);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
+    if (object == nullptr) {
+        return nullptr;
+    }
+    T* component = object->GetComponent<T>();
+    if (component == nullptr) {
+        ReportMissingComponent(*object, ShortTypeName<T>());
+    }
+    return component;
 }
 
 /// The folder is named after T unless another is given.

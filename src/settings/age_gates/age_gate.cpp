@@ -50,7 +50,8 @@ void AgeGate::Describe(Fields& fields) {
     fields.Add("m_MessageDisplayDelayDuration", m_MessageDisplayDelayDuration);
     fields.Add("m_SaveBirthYear", m_SaveBirthYear);
     fields.Add("m_ShowResultMessage", m_ShowResultMessage);
-    fields.Add("m_AgeGateViewUI", m_AgeGateViewUI, Required);
+    // Optional: the older gate screens add the controller in code and lay their widgets out without this view.
+    fields.Add("m_AgeGateViewUI", m_AgeGateViewUI);
     fields.Add("m_EventSystemInitializer", m_EventSystemInitializer);
 }
 

@@ -36,7 +36,8 @@ void BlowSceneSetup::Describe(Fields& fields) {
 
 void BlowRecipeStepView::Describe(Fields& fields) {
     RecipeStepView::Describe(fields);
-    fields.Add("m_BlowController", m_BlowController, Required);
+    // Optional: a step without one shows its cake and candles, and nothing blows them out.
+    fields.Add("m_BlowController", m_BlowController);
 }
 
 BlowSceneSetup* BlowRecipeStepView::CustomSceneSetup() const {
@@ -111,7 +112,8 @@ void BlowRecipeStepView::RegisterRecipeItemWithSceneSetup() {
     }
     for (RecipeItemAnchor* anchor : m_RecipeItem->Owner().GetComponentsInChildren<RecipeItemAnchor>(true)) {
         // An empty anchor, or a candle without a flame, has nothing to blow out.
-        if (ClipPlayer* flame = FlameOf(anchor->Item())) {
+        ClipPlayer* flame = FlameOf(anchor->Item());
+        if (flame != nullptr && m_BlowController) {
             m_BlowController->AddCandleAnimation(*flame);
         }
     }
@@ -128,6 +130,9 @@ void BlowRecipeStepView::SetLayer() {
 }
 
 void BlowRecipeStepView::InitMicrophone() {
+    if (!m_BlowController) {
+        return;
+    }
     // Without an anchor the controller still runs, as on a device without a microphone, so that the candles go out.
     const BlowSceneSetup* setup = CustomSceneSetup();
     m_BlowController->SetMicrophoneAnchor(setup != nullptr ? setup->MicrophoneAnchor() : nullptr);
@@ -138,7 +143,7 @@ void BlowRecipeStepView::InitMicrophone() {
 
 void BlowRecipeStepView::PlayIntroVOs() {
     // The intro waits for the microphone to be in view, and does not play at all without one.
-    if (m_PlayedIntroVOs || !m_BlowController->HasShownMicrophone()) {
+    if (m_PlayedIntroVOs || !m_BlowController || !m_BlowController->HasShownMicrophone()) {
         return;
     }
     m_PlayedIntroVOs = true;

@@ -49,9 +49,6 @@ void SprinklesHint::StartAnimation() {
 }
 
 void SprinklesHint::StopAnimation() {
-    if (!m_ParticleHint) {
-        return;
-    }
     m_ParticleHint->Stop();
     m_ParticleHint->Owner().SetActive(false);
 }

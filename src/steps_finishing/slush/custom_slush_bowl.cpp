@@ -186,14 +186,21 @@ void CustomSlushBowl::LoadSlushTexture(const std::string& index) {
     if (const std::shared_ptr<Shader> shader = Shader::Find(CANVAS_SHADER)) {
         material.SetShader(shader);
     }
-    Transform& transform = renderer->GetTransform();
-    const Vector3 position = transform.LocalPosition();
-    transform.SetLocalPosition({position.x, CANVAS_LOCAL_HEIGHT, position.z});
-    transform.SetLocalScale(m_CanvasScale);
     // A picture gone from the data folder shows nothing, rather than a blank sheet over the whole counter.
     std::shared_ptr<Texture> picture =
         ImageManager::LoadTextureFromDisk(PictureFolder(), PictureName(SLUSH_PICTURE, index));
     material.SetMainTexture(picture ? std::move(picture) : std::make_shared<RenderTexture>(1, 1));
+    // The picture holds `m_CanvasScale` units of the glass round a point `CANVAS_LOCAL_HEIGHT` above its foot, and
+    // shows only what was painted on the canvas: the canvas's own rectangle reads its part of the picture, and the
+    // clear rest round the glass, most of it, is not drawn at all.
+    const Transform& transform = renderer->GetTransform();
+    const Vector2 size(transform.LocalScale());
+    const Vector2 middle(transform.LocalPosition());
+    const Vector2 pictureSize(m_CanvasScale);
+    const Vector2 pictureMiddle(middle.x, CANVAS_LOCAL_HEIGHT);
+    material.SetTextureScale(Material::MAIN_TEXTURE, size / pictureSize);
+    material.SetTextureOffset(Material::MAIN_TEXTURE,
+                              (middle - size * 0.5f - (pictureMiddle - pictureSize * 0.5f)) / pictureSize);
 }
 
 void CustomSlushBowl::LoadStraw(const std::string& entityId) {

@@ -39,14 +39,18 @@ void SlushTopController::SetColorOnSlushTop(SceneObject& target, const Color& co
 
 void SnackvaleSlushTopController::Describe(Fields& fields) {
     SlushTopController::Describe(fields);
-    fields.Add("m_SlushStaticAnimation", m_SlushStaticAnimation, Required);
-    fields.Add("m_SlushLoopingAnimation", m_SlushLoopingAnimation, Required);
+    // Either part may be left out; the cap then neither poses, sinks nor loops that part.
+    fields.Add("m_SlushStaticAnimation", m_SlushStaticAnimation);
+    fields.Add("m_SlushLoopingAnimation", m_SlushLoopingAnimation);
     fields.AddMethod("PlayResorbingSlushAnimation", this, &SnackvaleSlushTopController::PlayResorbingSlushAnimation);
 }
 
 void SnackvaleSlushTopController::OnCreate() {
     SlushTopController::OnCreate();
     SetSlushTopShaders();
+    if (!m_SlushStaticAnimation) {
+        return;
+    }
     // The first pile is posed by the level, not run.
     if (ClipState* pile = m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_ANIMATION_NAME)) {
         pile->SetSpeed(0.0f);
@@ -111,7 +115,7 @@ void SnackvaleSlushTopController::OnLateUpdate() {
 }
 
 void SnackvaleSlushTopController::PlayResorbingSlushAnimation() {
-    if (m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_RESORBING_ANIMATION_NAME) == nullptr ||
+    if (!m_SlushStaticAnimation || m_SlushStaticAnimation->Find(SLUSH_TOP_STATIC_RESORBING_ANIMATION_NAME) == nullptr ||
         m_SlushStaticAnimation->IsPlaying(SLUSH_TOP_STATIC_RESORBING_ANIMATION_NAME)) {
         return;
     }

@@ -39,9 +39,7 @@ void CuttingTool::Describe(Fields& fields) {
 
 void CuttingTool::OnStart() {
     ApplianceTool::OnStart();
-    if (m_TouchableObject) {
-        m_TouchableObject->RegisterObserver(this);
-    }
+    m_TouchableObject->RegisterObserver(this);
     InactivityManager::Instance().AddInactivityObject(Owner());
     if (m_UseSFXPerCut) {
         m_SFXIterator = 1.0f / static_cast<float>(m_SFXPerCut + 1);

@@ -51,9 +51,7 @@ void MixingTool::Describe(Fields& fields) {
 
 void MixingTool::OnCreate() {
     ApplianceTool::OnCreate();
-    if (m_TouchableObject) {
-        m_TouchableObject->SetIsActive(false);
-    }
+    m_TouchableObject->SetIsActive(false);
     m_MixtureShaderClipping = OrvikSprite::FindShader(std::string(CLIPPING_SHADER));
     m_DegreesAmountCompletion = ConfiguredFloat(COMPLETION_ANGLE_KEY, DEFAULT_COMPLETION_ANGLE);
     m_ExtraDegreesForExplosion = ConfiguredFloat(EXPLOSION_ANGLE_KEY, DEFAULT_EXTRA_ANGLE_FOR_EXPLOSION);
@@ -135,9 +133,6 @@ void MixingTool::Reset() {
 }
 
 Vector3 MixingTool::ToolBottomPosition() const {
-    if (!m_ToolSprite) {
-        return GetTransform().Position();
-    }
     const Bounds bounds = m_ToolSprite->GetMeshRenderer().WorldBounds();
     return {bounds.center.x, bounds.Min().y, bounds.center.z};
 }

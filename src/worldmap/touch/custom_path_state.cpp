@@ -95,7 +95,7 @@ std::optional<Vector2> SpotInZone(const Collider2D& zone, Vector2 point) {
 
 void CustomPathState::Describe(Fields& fields) {
     PathState::Describe(fields);
-    fields.Add("m_GPSArrow", m_GPSArrow, Required);
+    fields.Add("m_GPSArrow", m_GPSArrow);
 }
 
 void CustomPathState::OnTouchMove(const TouchEvent& touchEvent) {

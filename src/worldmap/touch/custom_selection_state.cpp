@@ -32,7 +32,7 @@ bool IsMapRunning() {
 
 void CustomSelectionState::Describe(Fields& fields) {
     SelectionState::Describe(fields);
-    fields.Add("m_GPSArrow", m_GPSArrow, Required);
+    fields.Add("m_GPSArrow", m_GPSArrow);
 }
 
 void CustomSelectionState::OnBegin() {

@@ -7,7 +7,7 @@
 
 void MiniMapBalloon::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_BalloonSprite", m_BalloonSprite, Required);
+    fields.Add("m_BalloonSprite", m_BalloonSprite);
     fields.Add("m_Cord", m_Cord);
     fields.Add("m_BalloonId", m_BalloonId);
 }

@@ -15,6 +15,7 @@ void ProgressionComponent::CompleteProgression() {
 
 void ProgressionMeter::Describe(Fields& fields) {
     ProgressionComponent::Describe(fields);
+    // Optional: the heart-meter steps built on this one find the character's meter as they play, and leave it out.
     fields.Add("m_MeterEntity", m_MeterEntity);
 }
 

@@ -102,12 +102,6 @@ void FireworksMachineEntity::EnableCameraFollow(bool isFollowingTarget) {
 
 void FireworksMachineEntity::MoveCameraFollowTarget(Vector3 position, float duration, float delay,
                                                     const Callback<>& onComplete) {
-    if (!m_CameraFollowTarget) {
-        if (onComplete) {
-            onComplete();
-        }
-        return;
-    }
     Transform& target = m_CameraFollowTarget->GetTransform();
     Tween::KillAll(target);
     Tween tween = Tween::MoveLocal(target, position, duration).Eased(eEase::OutSine).Delayed(delay);

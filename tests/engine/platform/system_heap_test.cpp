@@ -30,6 +30,10 @@ void HoldAndFree(size_t bytes) {
     }
 }
 
+bool WhenMany(SystemHeap::Trimmer& trimmer) {
+    return trimmer.GiveBackFreedIfMany();
+}
+
 } // namespace
 
 TEST(SystemHeap, AFreedLargeBlockGoesBackToTheSystemEveryTime) {
@@ -59,17 +63,20 @@ TEST(SystemHeap, SmallBlocksFreedBetweenOthersGoBackWhenAskedOrWhenManyLieFree) 
     const struct {
         const char* what;
         int blockCount;
-        bool (*giveBack)();
+        bool (*giveBack)(SystemHeap::Trimmer&);
         bool isGivenBack;
     } cases[] = {
-        {"asked", 512, [] {
+        {"asked", 512,
+         [](SystemHeap::Trimmer&) {
              SystemHeap::GiveBackFreed();
              return true;
-         }, true},
-        {"more than is kept lies free", 512, &SystemHeap::GiveBackFreedIfMany, true},
-        {"less than is kept lies free", 16, &SystemHeap::GiveBackFreedIfMany, false},
-        {"as much is held and freed again", 512, &SystemHeap::GiveBackFreedIfMany, true},
+         },
+         true},
+        {"more than is kept lies free", 512, &WhenMany, true},
+        {"less than is kept lies free", 16, &WhenMany, false},
+        {"as much is held and freed again", 512, &WhenMany, true},
     };
+    SystemHeap::Trimmer trimmer;
     for (const auto& [what, blockCount, giveBack, isGivenBack] : cases) {
         // Nothing freed before counts.
         SystemHeap::GiveBackFreed();
@@ -88,7 +95,7 @@ TEST(SystemHeap, SmallBlocksFreedBetweenOthersGoBackWhenAskedOrWhenManyLieFree) 
         }
         const long freedBytes = static_cast<long>(BLOCK_BYTES) * (blockCount - blockCount / KEPT_EVERY);
         const long before = ResidentBytes();
-        EXPECT_EQ(giveBack(), isGivenBack) << what;
+        EXPECT_EQ(giveBack(trimmer), isGivenBack) << what;
         if (isGivenBack) {
             EXPECT_GT(before - ResidentBytes(), freedBytes / 2) << what;
         }

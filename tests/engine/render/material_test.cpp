@@ -69,8 +69,10 @@ TEST_F(MaterialTest, OpaqueTrianglesAreWrittenWithoutBlendingOnlyWhereNothingCan
     const std::vector<Case> cases = {
         {"at its detail", plain, 32, Color::WHITE, apart},
         {"enlarged", plain, 60, Color::WHITE, apart},
-        // Further away, a coarser level mixes in the clear texels round the opaque ones.
-        {"at a third of its detail", plain, 10, Color::WHITE, together},
+        // Down to a quarter of its detail, the levels read stay within the clear margin round the opaque texels;
+        // further away, a coarser level mixes them in.
+        {"at a third of its detail", plain, 10, Color::WHITE, apart},
+        {"at a sixth of its detail", plain, 5, Color::WHITE, together},
         {"faded by its tint", plain, 32, {1, 1, 1, 0.9f}, together},
         {"faded by its material", faint, 32, Color::WHITE, together},
         {"by a shader that may cut it", clipped, 32, Color::WHITE, together},

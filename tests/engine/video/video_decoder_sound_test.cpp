@@ -1,6 +1,7 @@
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_reader.h"
 #include "engine/video/video_decoder.h"
+#include "support/engine_test.h"
 #include "support/test_films.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ const std::filesystem::path& Sweep() {
                            "-map 0:v -map 1:a -c:v mpeg4 -c:a aac");
 }
 
+/// A decoder reads through the film libraries that the running game loaded.
+class VideoDecoderSoundTest : public EngineTest {};
+
 std::vector<float> SamplesOf(Sound& sound, int64_t firstFrame, int64_t frames) {
     std::vector<float> samples(static_cast<size_t>(frames * sound.Format().channels));
     sound.Read(firstFrame, samples);
@@ -33,7 +37,7 @@ float LargestDifference(std::span<const float> a, std::span<const float> b) {
     return largest;
 }
 
-TEST(VideoDecoderSoundTest, AStreamedTrackGivesTheSamplesOfTheWholeOneWhereverItIsRead) {
+TEST_F(VideoDecoderSoundTest, AStreamedTrackGivesTheSamplesOfTheWholeOneWhereverItIsRead) {
     const VideoDecoder decoder(Sweep());
     const std::shared_ptr<Sound> whole = decoder.DecodeAudio(0);
     const std::shared_ptr<Sound> streamed = decoder.StreamAudio(0);
@@ -55,7 +59,7 @@ TEST(VideoDecoderSoundTest, AStreamedTrackGivesTheSamplesOfTheWholeOneWhereverIt
     }
 }
 
-TEST(VideoDecoderSoundTest, APlaybackReadsOnAndSeeksInItsOwnStream) {
+TEST_F(VideoDecoderSoundTest, APlaybackReadsOnAndSeeksInItsOwnStream) {
     const VideoDecoder decoder(Sweep());
     const std::shared_ptr<Sound> whole = decoder.DecodeAudio(0);
     const std::shared_ptr<Sound> streamed = decoder.StreamAudio(0);
@@ -72,6 +76,26 @@ TEST(VideoDecoderSoundTest, APlaybackReadsOnAndSeeksInItsOwnStream) {
     // The second playback, heard from a later moment, is not moved by the first.
     EXPECT_NEAR(second.Frame(2 * RATE + 100).left, expected.Frame(2 * RATE + 100).left, 0.02f);
     EXPECT_EQ(first.Frame(int64_t{7} * RATE / 2).left, 0.0f) << "past the end is silence";
+}
+
+TEST_F(VideoDecoderSoundTest, AFilmsSoundStillPlaysOnceTheGameThatOpenedItHasEndedAndAnotherDecodesFilms) {
+    std::shared_ptr<Sound> whole;
+    std::shared_ptr<Sound> streamed;
+    {
+        const VideoDecoder decoder(Sweep());
+        whole = decoder.DecodeAudio(0);
+        streamed = decoder.StreamAudio(0);
+    }
+    ASSERT_TRUE(whole && streamed);
+    Quit();
+    // Opened only now, with no game running, it reads through the libraries that its own game loaded.
+    EXPECT_EQ(SamplesOf(*streamed, RATE, RATE), SamplesOf(*whole, RATE, RATE));
+
+    Restart();
+    const VideoDecoder again(Sweep());
+    const std::shared_ptr<Sound> wholeAgain = again.DecodeAudio(0);
+    ASSERT_TRUE(wholeAgain);
+    EXPECT_EQ(SamplesOf(*wholeAgain, 0, whole->Format().frames), SamplesOf(*whole, 0, whole->Format().frames));
 }
 
 } // namespace

@@ -154,6 +154,33 @@ TEST_F(SlushGlassTemplateTest, ASavedSlushWhosePictureIsGoneShowsNoBlankSheet) {
     EXPECT_EQ(std::ranges::count_if(pixels.Pixels(), [](Color32 pixel) { return pixel.a > 0; }), 0);
 }
 
+// The picture holds 1024 glass units round a point 335 above the glass's foot, most of them clear: a saved slush is
+// drawn over its canvas alone, each point of it showing the part of the picture that was taken there.
+TEST_F(SlushGlassTemplateTest, ASavedSlushIsDrawnOverItsCanvasAloneWithThePictureInItsPlace) {
+    constexpr float PICTURE_UNITS = 1024.0f;
+    const auto record = DataManager::Instance().GetPersistentData<SlushEntityData>("SlushGlass0");
+    ASSERT_TRUE(record);
+    record->SetGlassType("Glass_1");
+    record->SetIsEmpty(false);
+    CustomSlushBowl& glass = Tumbler({30.0f, -330.0f, 0.0f});
+    Renderer& canvas = *glass.Mixture()->GetSlushCanvas()->GetRenderer();
+    const Vector3 canvasSize = canvas.GetTransform().LocalScale();
+    glass.LoadGlass("SlushGlass0");
+    glass.LoadGlass("SlushGlass0");
+    EXPECT_EQ(canvas.GetTransform().LocalScale(), canvasSize);
+    const Material& material = *canvas.SharedMaterial();
+    const Vector2 tiling = material.GetTextureScale(Material::MAIN_TEXTURE);
+    const Vector2 offset = material.GetTextureOffset(Material::MAIN_TEXTURE);
+    const Bounds drawn = canvas.WorldBounds();
+    const Vector2 pictureCorner(-PICTURE_UNITS / 2.0f, CustomSlushBowl::CANVAS_LOCAL_HEIGHT - PICTURE_UNITS / 2.0f);
+    for (const Vector2& uv : {Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f), Vector2(0.25f, 0.8f)}) {
+        const Vector3 world = drawn.Min() + Vector3(uv * Vector2(drawn.size), 0.0f);
+        const Vector2 taken = (Vector2(glass.GetTransform().PointToLocal(world)) - pictureCorner) / PICTURE_UNITS;
+        EXPECT_NEAR(uv.x * tiling.x + offset.x, taken.x, 1e-3f) << uv.x << "," << uv.y;
+        EXPECT_NEAR(uv.y * tiling.y + offset.y, taken.y, 1e-3f) << uv.x << "," << uv.y;
+    }
+}
+
 TEST_F(SlushGlassTemplateTest, AStrawIsHeldAnywhereAlongWhatShowsOfItUpToItsMouth) {
     // Leaning as the drinking glass holds it: above the glass only the part from the bend to the mouth shows, and a
     // child holds it there, most often near the mouth.

@@ -44,8 +44,8 @@ void AppendQuad(pugi::xml_node record, const Picture& picture, const PixelBox& p
 void AppendOutline(pugi::xml_node record, const Picture& picture, const PixelBox& placed, const Image& page) {
     SpriteOutline outline = OutlineOf(picture.image);
     const std::optional<PixelBox> middle =
-        OpaqueMiddleOf(picture.image, OUTLINE_REACH,
-                       picture.isStretched ? NARROWEST_STRETCHED_OPAQUE_MIDDLE : NARROWEST_OPAQUE_MIDDLE);
+        picture.isStretched ? OpaqueMiddleOf(picture.image, OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE, 0)
+                            : OpaqueMiddleOf(picture.image);
     if (outline.isWholePicture && !middle) {
         AppendQuad(record, picture, placed, page);
         return;

@@ -442,7 +442,7 @@ std::pair<Polygon, Polygon> SplitAlong(const Polygon& polygon, int axis, double 
 
 } // namespace
 
-std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach, int narrowest) {
+std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach, int narrowest, int64_t leastArea) {
     const int width = image.Width();
     const int height = image.Height();
     if (width < narrowest || height < narrowest) {
@@ -473,7 +473,7 @@ std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach, int narrow
             rising.push_back(x);
         }
     }
-    if (best.width == 0) {
+    if (best.width == 0 || static_cast<int64_t>(best.width) * best.height < leastArea) {
         return std::nullopt;
     }
     return best;

@@ -2,6 +2,7 @@
 
 #include "art/image.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,17 +38,21 @@ constexpr int OUTLINE_REACH = 8;
 /// visible or within `reach` of one.
 SpriteOutline OutlineOf(const Image& image, int reach = OUTLINE_REACH);
 
-/// An opaque middle narrower than this either way, in pixels, saves less than the draw calls that drawing it apart
-/// takes: it splits the run of draws of its sheet in three.
-constexpr int NARROWEST_OPAQUE_MIDDLE = 256;
+/// An opaque middle of fewer pixels than this saves less than the draw calls that drawing it apart takes: it splits the
+/// run of draws of its sheet in three. A wide band, such as a hill's or an awning's, pays as well as a square does.
+constexpr int LEAST_OPAQUE_MIDDLE_AREA = 256 * 256;
+/// Narrower than this either way, a middle covers hardly one of a software rasteriser's tiles whole, and so hides
+/// nothing behind it.
+constexpr int NARROWEST_OPAQUE_MIDDLE = 96;
 /// Of a sprite drawn stretched many times its size, such as a strip laid across the screen, even a narrow middle
 /// covers enough of the screen to pay for them.
 constexpr int NARROWEST_STRETCHED_OPAQUE_MIDDLE = 16;
 
 /// The largest rectangle of pixels that are opaque together with all within `reach` of them, the picture's edge
-/// counting as clear; none where it would be narrower than `narrowest` either way.
+/// counting as clear; none where it would be narrower than `narrowest` either way, or hold fewer than `leastArea`.
 std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach = OUTLINE_REACH,
-                                       int narrowest = NARROWEST_OPAQUE_MIDDLE);
+                                       int narrowest = NARROWEST_OPAQUE_MIDDLE,
+                                       int64_t leastArea = LEAST_OPAQUE_MIDDLE_AREA);
 
 /// Cuts the outline's triangles along the sides of `middle`, and moves the pieces inside it to `opaqueIndices`.
 void SeparateOpaqueMiddle(SpriteOutline& outline, const PixelBox& middle);

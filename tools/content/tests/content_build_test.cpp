@@ -78,7 +78,7 @@ TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSh
 }
 
 TEST_F(ContentBuildTest, AStretchedStripDrawsItsOpaqueMiddleApart) {
-    const std::string strip = "<rect x='-50' width='100' height='270' fill='#c98548'/>";
+    const std::string strip = "<rect x='-20' width='40' height='270' fill='#c98548'/>";
     Write("art/Atlases/Stall.atlas/a.svg",
           Svg("<g id='Plain'>" + strip + "</g><g id='Counter' data-stretched='true'>" + strip + "</g>"));
     ASSERT_THAT(Build().errors, IsEmpty());

@@ -219,10 +219,10 @@ TEST(SpriteOutline, DrawsTheLargestOpaqueMiddleApartAndStillEveryPixelOnce) {
 
 TEST(SpriteOutline, HasNoOpaqueMiddleWhereNoneWouldPay) {
     const auto full = [](double, double) { return true; };
-    // Translucent all over, opaque only in a band narrower than a middle worth its draw call, and too small a picture.
+    // Translucent all over, opaque only in a band narrower than a rasteriser's tile, and too small a picture.
     EXPECT_FALSE(OpaqueMiddleOf(Drawn(600, 600, full, 254)).has_value());
-    EXPECT_FALSE(OpaqueMiddleOf(Drawn(600, 600, [](double, double y) { return y > 100 && y < 350; })).has_value());
-    EXPECT_FALSE(OpaqueMiddleOf(Drawn(250, 600, full)).has_value());
+    EXPECT_FALSE(OpaqueMiddleOf(Drawn(1600, 600, [](double, double y) { return y > 100 && y < 200; })).has_value());
+    EXPECT_FALSE(OpaqueMiddleOf(Drawn(250, 250, full)).has_value());
     // The picture's edge counts as clear: a sprite is read beside its neighbours' padding.
     const std::optional<PixelBox> whole = OpaqueMiddleOf(Drawn(600, 400, full));
     ASSERT_TRUE(whole.has_value());
@@ -231,17 +231,30 @@ TEST(SpriteOutline, HasNoOpaqueMiddleWhereNoneWouldPay) {
     EXPECT_EQ(whole->height, 400 - 2 * OUTLINE_REACH);
 }
 
+// A far hill is wide and low: its opaque band pays as a square middle of as many pixels does, and one of a third of
+// that area does not.
+TEST(SpriteOutline, AWideLowBandHasAnOpaqueMiddle) {
+    const auto hill = [](double x, double y) { return y > 248 - 200 * std::sin(x / 1600 * 3.1416); };
+    const std::optional<PixelBox> band = OpaqueMiddleOf(Drawn(1600, 248, hill));
+    ASSERT_TRUE(band.has_value());
+    EXPECT_LT(band->height, 256);
+    EXPECT_GE(static_cast<int64_t>(band->width) * band->height, LEAST_OPAQUE_MIDDLE_AREA);
+    EXPECT_EQ(band->Bottom(), 248 - OUTLINE_REACH);
+    EXPECT_FALSE(OpaqueMiddleOf(Drawn(500, 248, hill)).has_value());
+}
+
 TEST(SpriteOutline, AStretchedStripHasANarrowOpaqueMiddle) {
     const auto full = [](double, double) { return true; };
-    const Image strip = Drawn(200, 540, full);
+    const Image strip = Drawn(90, 540, full);
     EXPECT_FALSE(OpaqueMiddleOf(strip).has_value());
-    const std::optional<PixelBox> middle = OpaqueMiddleOf(strip, OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE);
+    const std::optional<PixelBox> middle = OpaqueMiddleOf(strip, OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE, 0);
     ASSERT_TRUE(middle.has_value());
     EXPECT_EQ(middle->x, OUTLINE_REACH);
-    EXPECT_EQ(middle->width, 200 - 2 * OUTLINE_REACH);
+    EXPECT_EQ(middle->width, 90 - 2 * OUTLINE_REACH);
     EXPECT_EQ(middle->height, 540 - 2 * OUTLINE_REACH);
     // Even so, a sliver is not worth its draw calls.
-    EXPECT_FALSE(OpaqueMiddleOf(Drawn(30, 540, full), OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE).has_value());
+    EXPECT_FALSE(
+        OpaqueMiddleOf(Drawn(30, 540, full), OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE, 0).has_value());
 }
 
 } // namespace

@@ -29,7 +29,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
 #include <ostream>
+#include <ranges>
 
 namespace Drive {
 namespace {
@@ -62,6 +67,33 @@ void Memory(Player& player, Arguments& words) {
         player.Output() << words.Word("where it is measured") << ": ";
     }
     player.Output() << MemoryBreakdown::Now().ToText() << std::flush;
+}
+
+/// What each object's renderers fill of the screen as it stands, in screens, the most first: where a frame's pixels go.
+void Fills(Player& player, Arguments& words) {
+    constexpr int DEFAULT_SHOWN = 20;
+    const int shown = words.IsEmpty() ? DEFAULT_SHOWN : Parsed<int>(words.Word("how many objects to show"));
+    Screen::SetCountingByObject(true);
+    Screen::Capture();
+    Screen::SetCountingByObject(false);
+    std::map<std::string, ObjectFill> byPath;
+    for (const ObjectFill& fill : Screen::Statistics().byObject) {
+        ObjectFill& sum = byPath.try_emplace(fill.path, ObjectFill{fill.path}).first->second;
+        sum.filledPixels += fill.filledPixels;
+        sum.blendedPixels += fill.blendedPixels;
+    }
+    std::vector<ObjectFill> fills;
+    std::ranges::copy(byPath | std::views::values, std::back_inserter(fills));
+    std::ranges::sort(fills, std::greater<>(), &ObjectFill::filledPixels);
+    const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
+    const DrawStatistics& statistics = Screen::Statistics();
+    player.Output() << fmt::format("filled {:.2f} blended {:.2f} screens\n", statistics.filledPixels / screen,
+                                   statistics.blendedPixels / screen);
+    for (const ObjectFill& fill : fills | std::views::take(shown)) {
+        player.Output() << fmt::format("{:7.3f} {:7.3f}  {}\n", fill.filledPixels / screen, fill.blendedPixels / screen,
+                                       fill.path);
+    }
+    player.Output() << std::flush;
 }
 
 void Tree(Player& player, Arguments& words) {
@@ -333,6 +365,7 @@ constexpr Command COMMANDS[] = {
     {"shot", Shot},
     {"mark", Mark},
     {"memory", Memory},
+    {"fills", Fills},
     {"tree", Tree},
     {"fields", ShowFields},
     {"launch", Launch, false},

@@ -1,6 +1,5 @@
 #include "network/hub/screens/player_screen_loader.h"
 
-#include "core/logging/deorvik.h"
 #include "engine/scene/fields.h"
 #include "video/player/orvik_video_player.h"
 
@@ -21,10 +20,6 @@ void PlayerScreenLoader::OnCreate() {
 }
 
 void PlayerScreenLoader::Setup() {
-    if (!m_CurrentScreen) {
-        Deorvik::LogException("Player screen is null");
-        return;
-    }
     m_CurrentScreen->Owner().SetParent(&Owner(), false);
     Transform& screen = m_CurrentScreen->Owner().GetTransform();
     screen.SetLocalScale(Vector3(1.0f, 1.0f, 1.0f));

@@ -45,10 +45,6 @@ bool OrvikNetworkHubButtonUIShine::CanSwitchIcon() {
 Routine OrvikNetworkHubButtonUIShine::Shine() {
     float time = 0.0f;
     const float speed = 1.0f / m_ShiningTime;
-    if (!m_Renderer) {
-        m_IsShinning = false;
-        co_return;
-    }
     while (time <= m_ShiningTime) {
         time += DeltaTime();
         m_ShineLerp = Math::Lerp(0.0f, SHINE_END, std::clamp(time * speed, 0.0f, 1.0f));
@@ -78,9 +74,6 @@ bool OrvikNetworkHubButtonUISparkle::CanSwitchIcon() {
 Routine OrvikNetworkHubButtonUISparkle::Flash() {
     float time = 0.0f;
     const float speed = 1.0f / m_ShiningTime;
-    if (!m_Renderer) {
-        co_return;
-    }
     while (time <= m_ShiningTime) {
         time += DeltaTime();
         m_ShineLerp = Math::Lerp(0.0f, FLASH_PEAK, std::clamp(time * speed, 0.0f, 1.0f));
