@@ -1,4 +1,7 @@
+#include "engine/assets/assets.h"
 #include "engine/input/input.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "support/engine_test.h"
@@ -12,19 +15,25 @@ constexpr const char* FLOW = R"(
   <action key="QUEUED_POPUP" view="POPUP" popup="true" queue="true"/>
   <action key="STEP" view="STEP" reload="true"/>
   <action key="LOST" view="LOST" popup="true"/>
+  <action key="HOME" view="HOME" loading="true"/>
+  <action key="PLAIN" view="PLAIN"/>
   <view key="POPUP" name="Popup" base="HOME" defaultAction="CLOSE"/>
   <view key="HOME" name="Home" trackTelemetry="false"><parameter key="Hue" type="string">teal</parameter></view>
   <view key="STEP" name="Step"/>
   <view key="LOST" name="Lost"/>
+  <view key="PLAIN" name="Plain"/>
 </flow>)";
 
 class FlowManagerTest : public EngineTest {
 protected:
     FlowManagerTest() {
         Provide("XML/TestFlow.xml", FLOW);
-        for (const std::string name : {"Home", "Popup", "Step"}) {
+        for (const std::string name : {"Home", "Popup", "Plain"}) {
             Provide("Scenes/" + name + ".xml", "<scene><object name='" + name + "'><View/></object></scene>");
         }
+        Provide("Lantern.png", Image(8, 8, {255, 181, 46, 255}).EncodePng());
+        Provide("Scenes/Step.xml", "<scene><object name='Step'><View/>"
+                                   "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
         Provide("Scenes/Lost.xml", "<scene><object name='Other'><View/></object></scene>");
         Flow().Launch("XML/TestFlow", "HOME");
         Settle();
@@ -68,6 +77,20 @@ TEST_F(FlowManagerTest, ReloadBindsTheNewSceneAndUnloadsTheOld) {
     EXPECT_FALSE(first);
     ASSERT_NE(Flow().CurrentView(), nullptr);
     EXPECT_EQ(Flow().CurrentView()->State(), View::eStateId::OPENED);
+}
+
+// Whether the screen after it comes with a loading screen or not, a picture that only the closed screen showed is let
+// go, and one that the next screen shows too is kept.
+TEST_F(FlowManagerTest, WhatOnlyAClosedScreenShowedIsLetGo) {
+    for (const std::string next : {"HOME", "PLAIN"}) {
+        SCOPED_TRACE(next);
+        Go("STEP");
+        const std::weak_ptr<Texture> lantern = Assets::Load<Texture>("Lantern");
+        Go("STEP");
+        EXPECT_FALSE(lantern.expired());
+        Go(next);
+        EXPECT_TRUE(lantern.expired());
+    }
 }
 
 TEST_F(FlowManagerTest, OnlyMarkedActionsWaitWhileBusy) {

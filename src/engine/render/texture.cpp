@@ -456,9 +456,10 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     if (!m_GlTexture) {
         m_StepsToSkip = steps;
         m_IsStale = true;
-    } else if (steps < m_StepsSkipped && !m_Decoding.valid() && !m_Sending) {
+    } else if (steps < m_StepsSkipped && !m_Decoding.valid() && !m_Sending && !IsAnyShownBeingReplaced()) {
         // Drawn finer than it was sent, it is read again with more of its detail in the background, and shows as it
-        // is until then: reading a large sheet would stall the frame. It is never sent again with less.
+        // is until then: reading a large sheet would stall the frame. It is never sent again with less. Sheets are
+        // refined one after another: each holds its picture three times meanwhile, decoded, shown and sent beside.
         m_StepsToSkip = steps;
         DecodeInBackground();
     }
@@ -473,6 +474,13 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     ApplySampling(m_Repeats || forceRepeat, NeedsSmallerLevels(detail));
     m_LastUsed = Time::UnscaledNow();
+}
+
+bool Texture::IsAnyShownBeingReplaced() {
+    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const std::weak_ptr<Texture>& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.lock();
+        return texture && texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
+    });
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
@@ -519,6 +527,14 @@ void Texture::OnSceneLeft() {
     PerApp<DrawnDetail>::Get().pixelsPerUnitByFile.insert_or_assign(m_File->path, m_FinestDetailDrawn);
     m_StepsToSkip = *finest;
     DecodeInBackground();
+}
+
+void Texture::OnDisable() {
+    // Unloaded with the scenes that drew it, it is read again at the detail they last drew it at, as one that stays
+    // loaded is once they close, and not at the finest that any scene ever drew it at.
+    if (m_FinestStepsDrawn && m_File && m_PixelsPerUnit > 0.0f) {
+        PerApp<DrawnDetail>::Get().pixelsPerUnitByFile.insert_or_assign(m_File->path, m_FinestDetailDrawn);
+    }
 }
 
 void Texture::Want() {

@@ -131,6 +131,7 @@ protected:
     void OnTrim() override;
     /// Drawn by the closed scenes only at less detail than it was sent at, it is read again at theirs.
     void OnSceneLeft() override;
+    void OnDisable() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
     /// Makes the new storage of a texture that has no picture, bound now, transparent.
@@ -176,6 +177,8 @@ private:
     void DecodeInBackground();
     /// What its decoded picture holds of main memory, mipmap and all, at the detail it is to be read at.
     [[nodiscard]] size_t DecodedBytes() const;
+    /// A picture that shows is read or sent again, at another detail, somewhere in the app.
+    [[nodiscard]] static bool IsAnyShownBeingReplaced();
     /// Remembered for the file, so that the picture is read at that detail when it is loaded again.
     void NoteDrawnAt(float drawnPixelsPerUnit) const;
 

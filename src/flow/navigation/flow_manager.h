@@ -111,7 +111,8 @@ private:
     enum class eArrival { LOADED, UNCOVERED, ALREADY_ON_TOP };
 
     static void AddParameters(LooseTable& table, const LooseTable& added);
-    static void Unload(View* view);
+    /// Its scene closes on a later frame, which `UntilClosedScenesFreed` waits for.
+    void Unload(View* view);
     [[nodiscard]] ViewNodePtr FindViewNode(const std::string& key) const;
     [[nodiscard]] bool IsOnTop(const std::string& viewKey) const;
 
@@ -130,6 +131,11 @@ private:
     Routine ShowLoadingScreen(TablePtr parameters);
     Routine HideLoadingScreen();
     Routine HideHeldLoadingScreen(OnViewDisplayed onViewDisplayed);
+    /// Until the scenes of the views unloaded so far are closed and their objects freed, so that what only they held
+    /// of pictures and sounds can go.
+    Routine UntilClosedScenesFreed();
+    /// Behind a screen that took the place of others without a loading screen, once their scenes are gone.
+    Routine UnloadClosedScenesAssets();
     void RemoveLoadingScreenAtOnce();
     [[nodiscard]] bool IsLoadingScreenIdle() const;
     [[nodiscard]] float OverlayDepth(const ViewNodePtr& viewNode) const;
@@ -149,6 +155,8 @@ private:
     ActionTable m_FlowActions;
     ViewStack m_ViewStack;
     ViewStack m_ViewToPopStack;
+    /// The closing of the scenes of views unloaded and not yet waited for.
+    std::vector<SceneTask> m_ClosingScenes;
     /// For each stacked view, whether it wants the overlay behind it.
     std::vector<bool> m_OverlayStack;
 

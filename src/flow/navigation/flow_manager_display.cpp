@@ -55,7 +55,7 @@ Routine FlowManager::DisplayView(Request request) {
     eArrival arrival = hasClosedViews ? eArrival::UNCOVERED : eArrival::ALREADY_ON_TOP;
     if (target && action.Loading() && countBefore > 0) {
         // The popped scenes go first, so that the two screens never hold their pictures at once.
-        co_await NextFrame();
+        co_await UntilClosedScenesFreed();
         Assets::UnloadBetweenScenes();
     }
     if (target && (!IsOnTop(target->Key()) || action.Reload())) {
@@ -68,7 +68,7 @@ Routine FlowManager::DisplayView(Request request) {
     if (!action.Loading()) {
         // A view put in the place of the last one, as each step of a recipe is, closes a scene too.
         if (hasClosedViews) {
-            Assets::UnloadBetweenScenes();
+            StartRoutine(UnloadClosedScenesAssets());
         } else {
             Assets::UnloadUnused();
         }
@@ -201,8 +201,20 @@ void FlowManager::DestroyViewToPop() {
 void FlowManager::Unload(View* view) {
     if (view != nullptr) {
         view->Owner().SetActive(false);
-        Scenes::Unload(view->Owner().GetScene());
+        m_ClosingScenes.push_back(Scenes::Unload(view->Owner().GetScene()));
     }
+}
+
+Routine FlowManager::UntilClosedScenesFreed() {
+    const std::vector<SceneTask> closing = std::exchange(m_ClosingScenes, {});
+    co_await Until([closing] { return std::ranges::all_of(closing, &SceneTask::IsDone); });
+    // A closed scene's objects are freed at the end of the frame that closed it.
+    co_await NextFrame();
+}
+
+Routine FlowManager::UnloadClosedScenesAssets() {
+    co_await UntilClosedScenesFreed();
+    Assets::UnloadBetweenScenes();
 }
 
 void FlowManager::SetLoadingScreenTemplate(LoadingScreen* screenTemplate) {

@@ -275,7 +275,7 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     EXPECT_THAT(PixelAt(-25, 0), Looks("#000000"));
     EXPECT_FALSE(large->IsReady());
     EXPECT_TRUE(WaitFor([&] { return large->IsReady(); }));
-    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
     EXPECT_TRUE(small->IsReady());
     Screen::SetDrawing(false);
 }
@@ -470,6 +470,41 @@ TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilI
     EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
 }
 
+// Each sheet being refined holds its picture three times meanwhile: decoded, shown, and sent beside. Two drawn finer at
+// once are refined one after the other, and both end with all their detail.
+TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
+    const Image big(2048, 2048, {255, 0, 0, 255});
+    for (const std::string name : {"Left", "Right"}) {
+        Provide(name + ".png", WithDensity(big, "2"));
+        Provide(name + ".regions", fmt::format("Whole {} 0 0 2048 2048 1024 1024 2\n", name));
+    }
+    Screen::SetDrawing(true);
+    const auto spawn = [this](std::string_view name, int x) -> Texture& {
+        return *Spawn<SpriteRenderer>(fmt::format(R"(<object name="{0}" position="{1},0,0" scale="0.02,0.02,1">)"
+                                                  R"(<SpriteRenderer sprite="{0}:Whole"/></object>)",
+                                                  name, x))
+                    .GetSprite()
+                    .texture;
+    };
+    Texture& left = spawn("Left", -25);
+    Texture& right = spawn("Right", 25);
+    // Left out of the frames until sent, each may first come at the detail guessed before it was drawn.
+    ASSERT_TRUE(WaitFor([&] { return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1; }));
+
+    MainCamera().SetOrthographicSize(25.0f);
+    const auto isRefining = [](const Texture& texture) {
+        return texture.IsWaitingToBeSent() || texture.IsBeingSent();
+    };
+    bool wereBothRefining = false;
+    ASSERT_TRUE(WaitFor([&] {
+        wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
+        return left.LevelsSkipped() == 0 && right.LevelsSkipped() == 0;
+    }));
+    Screen::SetDrawing(false);
+    EXPECT_FALSE(wereBothRefining);
+    EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
+}
+
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     Provide("Near.png", WithDensity(Flag(), "2"));
     Provide("Far.png", WithDensity(Flag(), "2"));
@@ -503,6 +538,26 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
         5.0f);
     EXPECT_EQ(far.LevelsSkipped(), 1);
     EXPECT_EQ(nearAgain.LevelsSkipped(), 0);
+}
+
+// Drawn close in one scene and only from afar in the next, a sheet unloaded after that next one comes back at its
+// detail, as one that stays loaded does once the scene closes.
+TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatScenesDetail) {
+    Provide("Lantern.png", WithDensity(Flag(), "2"));
+    Spawn(R"(<object name="Lantern"><SpriteRenderer sprite="Lantern"/></object>)");
+    MainCamera().SetOrthographicSize(25.0f);
+    PixelAt(0, 0);
+    ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+    Assets::Library().DisableAll();
+
+    Screen::SetDrawing(true);
+    const std::shared_ptr<Texture> again = Texture::Decode(*Assets::Library().FindFile("Lantern.png"));
+    ASSERT_TRUE(WaitFor([&] { return again->IsUploaded() && again->IsReady(); }));
+    Screen::SetDrawing(false);
+    EXPECT_EQ(again->LevelsSkipped(), 1);
 }
 
 // A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows
