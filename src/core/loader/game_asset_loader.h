@@ -13,18 +13,23 @@ SceneObject* LoadAsset(std::string_view assetName, std::string_view assetPath);
 /// Logs that a new instance lacks the component that it was made for.
 void ReportMissingComponent(const SceneObject& instance, std::string_view typeName);
 
+/// The T of a new instance: null for none, and, with an error, when the instance has no T.
+template <class T>
+T* ComponentOfNew(const SceneObject* instance) {
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    T* component = instance->GetComponent<T>();
+    if (component == nullptr) {
+        ReportMissingComponent(*instance, ShortTypeName<T>());
+    }
+    return component;
+}
+
 /// Null, with an error, when the template has no T.
 template <class T>
 T* LoadAsset(std::string_view assetName, std::string_view assetPath) {
-    const SceneObject* object = LoadAsset(assetName, assetPath);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    T* component = object->GetComponent<T>();
-    if (component == nullptr) {
-        ReportMissingComponent(*object, ShortTypeName<T>());
-    }
-    return component;
+    return ComponentOfNew<T>(LoadAsset(assetName, assetPath));
 }
 
 /// The folder is named after T unless another is given.

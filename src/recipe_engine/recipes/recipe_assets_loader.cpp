@@ -1,6 +1,5 @@
 #include "recipe_engine/recipes/recipe_assets_loader.h"
 
-#include "core/loader/game_asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 
@@ -15,8 +14,4 @@ SceneObject* RecipeAssetsLoader::LoadAsset(std::string_view assetName, std::stri
         return nullptr;
     }
     return &Instantiate(*original);
-}
-
-void RecipeAssetsLoader::ReportMissingComponent(const SceneObject& instance, std::string_view typeName) {
-    GameAssetLoader::ReportMissingComponent(instance, typeName);
 }

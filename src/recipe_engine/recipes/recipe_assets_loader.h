@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/type_name.h"
+#include "core/loader/game_asset_loader.h"
 #include "engine/scene/component.h"
 
 /// Makes new instances of the templates under "Prefabs/GameScene/". An empty name gives null; so does a missing
@@ -9,21 +9,10 @@ namespace RecipeAssetsLoader {
 
 SceneObject* LoadAsset(std::string_view assetName, std::string_view assetPath);
 
-/// Logs that a new instance lacks the component that it was made for.
-void ReportMissingComponent(const SceneObject& instance, std::string_view typeName);
-
 /// Null, with an error, when the template has no T.
 template <class T>
 T* LoadAsset(std::string_view assetName, std::string_view assetPath) {
-    const SceneObject* object = LoadAsset(assetName, assetPath);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    T* component = object->GetComponent<T>();
-    if (component == nullptr) {
-        ReportMissingComponent(*object, ShortTypeName<T>());
-    }
-    return component;
+    return GameAssetLoader::ComponentOfNew<T>(LoadAsset(assetName, assetPath));
 }
 
 /// The folder is named after T unless another is given.
