@@ -23,8 +23,8 @@ constexpr size_t FREED_BYTES_KEPT = size_t{8} << 20U;
 class Trimmer {
 public:
     /// As `GiveBackFreed`, where more than `FREED_BYTES_KEPT` lies freed in the heap and the process has grown by more
-    /// than that since this last gave back; true when it gave back. It walks the heap's free blocks, so it is for now
-    /// and then, from one thread.
+    /// than that since this last gave back; true when it gave back. It walks the heap's free blocks, so it is called
+    /// only once in a while, from one thread.
     bool GiveBackFreedIfMany();
 
 private:
