@@ -10,7 +10,9 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/render/particles/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
 #include "flow/animation/hints/hint_animation.h"
 #include "flow/feedback/faders.h"
 #include "flow/menus/i_advertisement_activity.h"
@@ -117,6 +119,9 @@ void MainMenuView::OnNotify(ISubject& sender, const Boxed& args) {
     if (m_PlayButton->IsFired(sender, args)) {
         m_InactivityTimer.Stop();
         m_NextScene = eNextScene::WorldMap;
+        if (m_WorldmapView) {
+            m_WorldmapView->ShowInFullDetail();
+        }
         CloseView();
     } else if (m_Settings->IsFired(sender, args)) {
         m_InactivityTimer.Stop();
@@ -161,6 +166,19 @@ void MainMenuView::StopSignLanguageVideo() {
 }
 
 void MainMenuView::StartClosingSequence() {
+    if (m_NextScene == eNextScene::WorldMap && m_WorldmapView) {
+        StartRoutine(HideOnceMapIsWhole());
+    } else {
+        Hide();
+    }
+}
+
+Routine MainMenuView::HideOnceMapIsWhole() {
+    // The map under the veil was read coarser than it shows bare: lifting at once would show it blurred for a moment,
+    // then sharp. The button has answered the tap meanwhile.
+    const float giveUpAt = Time::UnscaledNow() + MAP_DETAIL_WAIT;
+    co_await NextFrame();
+    co_await Until([giveUpAt] { return !Texture::IsAnyShownAwaitingDetail() || Time::UnscaledNow() >= giveUpAt; });
     Hide();
 }
 
