@@ -175,11 +175,18 @@ void MainMenuView::StartClosingSequence() {
 
 Routine MainMenuView::HideOnceMapIsWhole() {
     // The map under the veil was read coarser than it shows bare: lifting at once would show it blurred for a moment,
-    // then sharp. The button has answered the tap meanwhile.
+    // then sharp. The button fades at once, so that the tap is answered meanwhile.
     const float giveUpAt = Time::UnscaledNow() + MAP_DETAIL_WAIT;
+    StopPlayHint();
+    FadePlayButton(MIN_ALPHA, {});
     co_await NextFrame();
     co_await Until([giveUpAt] { return !Texture::IsAnyShownAwaitingDetail() || Time::UnscaledNow() >= giveUpAt; });
-    Hide();
+    for (const Ref<UIPanel>& panel : m_UIPanels) {
+        panel->Hide(true, false, false);
+    }
+    // The veil lifts as long as the button would have faded with it.
+    co_await RealSeconds(SMOOTH_APPEARANCE_TIME);
+    OnPlayButtonHidden();
 }
 
 void MainMenuView::Hide() {
