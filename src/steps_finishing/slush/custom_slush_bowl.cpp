@@ -183,7 +183,7 @@ void CustomSlushBowl::LoadSlushTexture(const std::string& index) {
         return;
     }
     Renderer* renderer = canvas->GetRenderer();
-    if (renderer == nullptr || !renderer->SharedMaterial()) {
+    if (!renderer->SharedMaterial()) {
         return;
     }
     Material& material = *renderer->OwnMaterial();
