@@ -25,6 +25,8 @@ public:
 
     LayerCache();
 
+    void Describe(Fields& fields) override;
+
     /// The active and enabled renderers that it draws, in no order.
     [[nodiscard]] std::vector<Renderer*> Members() const;
 
@@ -65,6 +67,8 @@ private:
         Vector2 pixelsPerUnit{0.0f};
         glm::ivec2 viewportSize{0};
         const RenderTexture* target = nullptr;
+        /// That of the pictures it is made of, against the view's own.
+        float detailScale = 1.0f;
     };
 
     /// Whether a picture made for one view may be shown in the other, where the farthest of its world positions is
@@ -105,6 +109,8 @@ private:
     PixelBox m_LastShown;
     std::vector<Painter::Batch> m_Recorded;
     glm::i64vec2 m_Margin{0};
+    /// A view that never moves, as a room's behind its child, has no use for a margin: its picture is the view alone.
+    bool m_KeepsMargin = true;
     double m_PixelsRedrawn = 0.0;
     bool m_DrewDirectly = false;
 };
