@@ -376,6 +376,11 @@ bool Texture::LoadImage(std::string_view file) {
 }
 
 void Texture::KeepAsFormat(Image& pixels) {
+    // A film's picture at 1920x1080 comes every few frames: looking at each of its pixels for nothing would cost the
+    // frame two milliseconds.
+    if (m_Format == ePixelFormat::RGBA32) {
+        return;
+    }
     if (m_Format == ePixelFormat::RGB565 &&
         std::ranges::any_of(pixels.Pixels(), [](const Color32& pixel) { return pixel.a < 255; })) {
         // 16 bits would lose what shows through it.
