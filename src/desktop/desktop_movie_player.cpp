@@ -208,6 +208,8 @@ void DesktopMoviePlayer::Present(const std::string& videoPath, const std::string
     m_Player->SetUrl(Resolve(videoPath).string());
     FollowScreen();
     m_Player->Play();
+    // The player's camera covers the game from this frame on, so the film's first picture is shown in it too.
+    FitPicture();
     if (sound) {
         m_Sound->SetClip(sound);
         m_Sound->SetVolume(Settings().volume);

@@ -206,4 +206,17 @@ TEST_F(ThreadingLaceTest, AMissingGapTemplateIsReportedAndOpensNothing) {
     EXPECT_TRUE(WasLogged("Could instantiate prefab (invalid path)"));
 }
 
+TEST_F(ThreadingLaceTest, AStrandTemplateWithoutAPathIsAnErrorAndTheLaceKeepsItsPath) {
+    ThreadingLace& lace = SpawnLace("m_Alignment='LEFT_OR_TOP'");
+    ThreadableObject& bead = SpawnBead();
+    lace.AddThreadableObject(bead, false);
+    const ThreadPath* path = lace.Owner().FindChild("Path")->GetComponent<ThreadPath>();
+    Provide("Prefabs/Strands/Bare.xml", "<object name='Bare'/>");
+    lace.SwitchThreadPath("Prefabs/Strands/Bare");
+    EXPECT_TRUE(TakeError("the template \"Prefabs/Strands/Bare\" has no ThreadPath"));
+    EXPECT_EQ(lace.Owner().FindChild("Path")->GetComponent<ThreadPath>(), path);
+    EXPECT_NEAR(lace.GetThreadPathLength(), 600.0f, 0.5f);
+    EXPECT_EQ(lace.ThreadableObjects().size(), 1U);
+}
+
 } // namespace

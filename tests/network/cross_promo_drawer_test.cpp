@@ -171,6 +171,16 @@ TEST_F(CrossPromoDrawerTest, WithNoAddressSetNothingIsAskedAndTheDrawerNeverBind
     EXPECT_TRUE(drawer == nullptr || drawer->UI() == nullptr);
 }
 
+TEST_F(CrossPromoDrawerTest, AControllerTemplateWithoutItsControllerSaysSoAndTheDrawerShowsNothing) {
+    Provide("Prefabs/CrossPromoController.xml", R"(<object name="CrossPromoController"/>)");
+    Restart();
+    CrossPromoDrawer& drawer = StartDrawer(3);
+    EXPECT_TRUE(TakeError("Prefabs/CrossPromoController has no CrossPromoController"));
+    drawer.Enable("LandingPage");
+    EXPECT_FALSE(drawer.IsActive());
+    EXPECT_EQ(drawer.UI(), nullptr);
+}
+
 TEST_F(CrossPromoDrawerTest, TheCountersStartAgainFromNoughtAfterTheirLastValue) {
     StartModule("SaveManager");
     SaveManager::Instance().Save(CrossPromoDrawer::GAME_LOOPS_COUNT_KEY, CrossPromoDrawer::LAST_COUNT - 1);

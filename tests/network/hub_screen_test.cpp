@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_canvas.h"
 #include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
@@ -269,8 +270,19 @@ TEST_F(HubScreenTest, ATapOnTheFilmOpensTheStorePageAsTheHubsInterstitial) {
     std::vector<std::string> opened;
     SystemOpener::Opened().Add(
         Callback<const std::string&>::Unowned([&opened](const std::string& url) { opened.push_back(url); }));
-    Screen()->Owner().GetComponentInChildren<MoreOrvikVideoPopupView>(false)->TapVideo();
-    ASSERT_EQ(opened.size(), 1u);
+    auto* popup = Screen()->Owner().GetComponentInChildren<MoreOrvikVideoPopupView>(false);
+    ASSERT_NE(popup, nullptr);
+    // Laid out a second time, the film and the icon still answer a tap once each.
+    popup->CreateLayout(popup->CachedAdvertisement());
+    using OrvikStudios::OrvikUI::OUIButton;
+    auto* film = popup->Owner().FindChild("Film")->GetComponent<OUIButton>();
+    auto* icon = popup->Owner().FindChild("Side/Icon")->GetComponentInChildren<OUIButton>(true);
+    ASSERT_TRUE(film != nullptr && icon != nullptr);
+    EXPECT_TRUE(film->Interactable());
+    film->OnSubmit();
+    icon->OnSubmit();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], opened[0]);
     EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.lumagala.lanternboat"
                          "&utm_campaign=OV_LGA_T1US_P00_Vid_Int_InGame&utm_medium=Vid&utm_source=HubInterstitial");
 }

@@ -2,6 +2,7 @@
 #include "settings/preferences/settings_configuration.h"
 #include "settings/preferences/text_configurations.h"
 #include "settings/screen/settings_sections.h"
+#include "settings/screen/settings_view.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -53,6 +54,21 @@ TEST_F(SettingsConfigurationTest, HelpKeepsTheFirstOfEachQuestionForThisPlatform
 
 TEST_F(SettingsConfigurationTest, AHowToPlayTextSkipsPairsWithoutTexts) {
     EXPECT_EQ(OrvikStudios::Settings::HowToPlaySection::ToString({{"NO_SUCH_Q", "NO_SUCH_A"}}), "");
+}
+
+TEST_F(SettingsConfigurationTest, ACustomRowWithoutItsTemplateIsReportedAndTheOthersTakeTheirPlaces) {
+    Provide("Prefabs/Test/Row01Help.xml", R"(<object name="Row01Help"/>)");
+    Provide("DynamicConfigs/Rows.xml", R"(<SettingsConfiguration><m_CustomButtons>
+        <item>Prefabs/Test/NoSuchRow</item><item>Prefabs/Test/Row01Help</item></m_CustomButtons></SettingsConfiguration>)");
+    auto& view = Spawn<OrvikStudios::Settings::SettingsView>(R"(<object name="Settings">
+        <SettingsView m_Content="Rows"/><object name="Rows"><object name="A"/><object name="B"/></object></object>)");
+    view.SetConfiguration(Assets::Load<SettingsConfiguration>("DynamicConfigs/Rows"));
+    EXPECT_TRUE(TakeError("there is no template Prefabs/Test/NoSuchRow for a custom row"));
+    const SceneObject& rows = *view.Owner().FindChild("Rows");
+    ASSERT_EQ(rows.ChildCount(), 3);
+    EXPECT_EQ(rows.Child(0).Name(), "A");
+    EXPECT_EQ(rows.Child(1).Name(), "Row01Help(Clone)");
+    EXPECT_EQ(rows.Child(2).Name(), "Row02");
 }
 
 } // namespace

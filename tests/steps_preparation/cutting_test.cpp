@@ -200,7 +200,7 @@ TEST_F(CuttingTest, AChosenKnifeTakesThePlaceAndTouchOfTheOneItReplaces) {
 
     first.TouchableObject()->SetIsActive(true);
     first.GetTransform().SetLocalPosition({30.0f, -20.0f, 0.0f});
-    auto& second = SpawnKnife<RegularKnife>();
+    auto& second = SpawnKnife<RegularKnife>(R"(m_ToolObject=".")");
     const Ref<CuttingTool> replaced = knife;
     EXPECT_EQ(ReplaceCuttingTool(knife, &second, elsewhere, observer), &second);
     EXPECT_EQ(knife.Get(), &second);

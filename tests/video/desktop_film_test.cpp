@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "flow/navigation/flow_manager.h"
@@ -59,6 +60,14 @@ TEST_F(DesktopFilmTest, AFilmPlaysOverTheGameToItsEndAndIsThenSkippable) {
     PlayGreeting();
     RunSeconds(0.3f);
     EXPECT_TRUE(Overlay()->FindChild("SkipButton")->IsActiveSelf());
+}
+
+TEST_F(DesktopFilmTest, TheFilmsFirstPictureShowsInTheFrameItsPlayerCoversTheGame) {
+    NativeMoviePlayer::Play(Assets::Load<MovieResource>("Videos/Films/Greeting"));
+    ASSERT_TRUE(RunUntil([] { return Overlay() != nullptr; }));
+    const auto* picture = Overlay()->FindChild("Picture")->GetComponent<SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->GetSprite()) << "its camera would show its bare backdrop for a frame";
 }
 
 TEST_F(DesktopFilmTest, ClosingStopsTheFilmWithoutAReport) {

@@ -8,10 +8,12 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/gl/gl_context.h"
 #include "engine/render/screen.h"
+#include "engine/video/video_decoder.h"
 #include "persistence/save/save_manager.h"
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 namespace Drive {
 namespace {
@@ -109,6 +111,7 @@ std::string Player::FillInRemembered(const std::string& word) const {
 
 void Player::Launch(std::string firstScene) {
     m_App = nullptr;
+    m_HasStartedFilmLibraries = false;
     m_Fingers.clear();
     m_FirstScene = std::move(firstScene);
 
@@ -197,6 +200,10 @@ void Player::RunFrame() {
         throw Failure("the game is in the background, where no frames run");
     }
     m_Stats.RunFrame(App());
+    // As the game does in its window: loaded in the frame of the first film, they would hold that frame.
+    if (!std::exchange(m_HasStartedFilmLibraries, true)) {
+        VideoDecoder::LoadLibrariesInBackground();
+    }
     m_Narration.Follow();
     CheckLog();
 }

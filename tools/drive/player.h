@@ -99,6 +99,9 @@ private:
     FrameStats m_Stats;
     std::unique_ptr<Application> m_App;
     std::shared_ptr<NetworkLoopback> m_Network;
+    /// The game's own window loads the film libraries once its first picture shows; this player does so after the
+    /// first frame of each launch.
+    bool m_HasStartedFilmLibraries = false;
 };
 
 } // namespace Drive

@@ -66,8 +66,8 @@ float ThreadingLace::ChainLength() const {
 }
 
 bool ThreadingLace::HasCenteredSpacerOnMiddlePath() const {
-    return m_CenteredSpacerThreadableObject && m_ThreadPath &&
-           m_ThreadPath->Alignment() == ThreadPath::eAlignment::MIDDLE && Contains(*m_CenteredSpacerThreadableObject);
+    return m_CenteredSpacerThreadableObject && m_ThreadPath->Alignment() == ThreadPath::eAlignment::MIDDLE &&
+           Contains(*m_CenteredSpacerThreadableObject);
 }
 
 // Where a bead belongs -----------------------------------------------------------------------------------------------
@@ -162,7 +162,7 @@ float ThreadingLace::GetThreadPathLength() const {
 }
 
 float ThreadingLace::GetClosestRatio(const ThreadableObject& threadableObject) const {
-    if (!m_ThreadPath || m_ThreadPath->Bezier() == nullptr) {
+    if (m_ThreadPath->Bezier() == nullptr) {
         return 0.0f;
     }
     const float ratio =
@@ -229,7 +229,7 @@ void ThreadingLace::SlideThreadableObject(ThreadableObject& threadableObject) {
     threadableObject.SetIsEnabled(false);
     const float goal = threadableObject.GoalRatioOnThreadingLace();
     const float current = threadableObject.CurrentRatioOnThreadingLace();
-    const float modifier = m_ThreadPath ? m_ThreadPath->ThreadableObjectSpeedModifier() : 1.0f;
+    const float modifier = m_ThreadPath->ThreadableObjectSpeedModifier();
     const float step = Time::Delta() * threadableObject.Speed() * modifier;
     const bool isRising = current <= goal;
     const float next = isRising ? current + step : current - step;
@@ -332,7 +332,7 @@ void ThreadingLace::ApplyLayer(ThreadableObject& threadableObject) {
 }
 
 void ThreadingLace::AddThreadableObject(ThreadableObject& threadableObject, bool fromDrag) {
-    if (Contains(threadableObject) || !m_ThreadPath) {
+    if (Contains(threadableObject)) {
         ApplyLayer(threadableObject);
         return;
     }
@@ -414,7 +414,7 @@ void ThreadingLace::RemoveLastThreadableObjectAdded() {
 // The gap ------------------------------------------------------------------------------------------------------------
 
 void ThreadingLace::ShiftThreadableObjectsAtClosestOpening(ThreadableObject& threadableObjectDragged) {
-    if (m_ThreadableObjects.empty() || !m_ThreadPath || m_ThreadPath->Bezier() == nullptr) {
+    if (m_ThreadableObjects.empty() || m_ThreadPath->Bezier() == nullptr) {
         return;
     }
     const Vector2 nearest =
@@ -574,13 +574,14 @@ void ThreadingLace::SwitchThreadPath(const std::string& strandId) {
         Log::Warning("{}: Could instantiate prefab at \"{}\".", Owner().Path(), strandId);
         return;
     }
-    if (m_ThreadPath) {
-        Destroy(&m_ThreadPath->Owner());
+    // The lace keeps the path it has rather than lose its beads' curve.
+    if (original->GetComponentInChildren<ThreadPath>(true) == nullptr) {
+        Log::Error("{}: the template \"{}\" has no ThreadPath", Owner().Path(), strandId);
+        return;
     }
+    Destroy(&m_ThreadPath->Owner());
     InstantiateThreadPath(*original);
-    if (m_ThreadPath) {
-        m_ThreadPath->BuildBezier();
-    }
+    m_ThreadPath->BuildBezier();
     CenterThreadableObjects();
 }
 

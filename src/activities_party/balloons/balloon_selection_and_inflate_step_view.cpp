@@ -110,10 +110,8 @@ void BalloonSelectionAndInflateStepView::OnStepViewLoaded(const TablePtr& parame
 void BalloonSelectionAndInflateStepView::OnViewOpened() {
     SelectionStepView::OnViewOpened();
     m_TrayController = RetrieveSelectionTray();
-    if (m_InflationMachine) {
-        m_InflationMachine->SetTray(m_TrayController.Get());
-        m_InflationMachine->RegisterObserver(*this);
-    }
+    m_InflationMachine->SetTray(m_TrayController.Get());
+    m_InflationMachine->RegisterObserver(*this);
     PrepareCurrentBalloon();
 }
 
@@ -145,9 +143,7 @@ void BalloonSelectionAndInflateStepView::PrepareCurrentBalloon() {
     }
     HideBalloon(balloon);
     balloon->Owner().SetActive(true);
-    if (m_InflationMachine) {
-        m_InflationMachine->Init(*balloon, m_CurrentStepComponentIndex);
-    }
+    m_InflationMachine->Init(*balloon, m_CurrentStepComponentIndex);
     OpenSelectionTray();
 }
 

@@ -12,10 +12,8 @@ void FlowerAnimator::Describe(Fields& fields) {
 
 void FlowerAnimator::OnCreate() {
     Component::OnCreate();
-    if (m_Sprite) {
-        m_InitialPosition = m_Sprite->GetTransform().LocalPosition();
-        m_SpriteRenderer = m_Sprite->Owner().GetComponent<Renderer>();
-    }
+    m_InitialPosition = m_Sprite->GetTransform().LocalPosition();
+    m_SpriteRenderer = m_Sprite->Owner().GetComponent<Renderer>();
 }
 
 void FlowerAnimator::SetScaleY(float scaleY) {

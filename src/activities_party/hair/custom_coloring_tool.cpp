@@ -44,9 +44,7 @@ void CustomColoringTool::ShowResting(bool resting) {
     if (m_Shadow) {
         m_Shadow->SetAlpha(resting ? m_ShadowAlpha : 0.0f);
     }
-    if (m_RestingTip) {
-        m_RestingTip->SetActive(resting);
-    }
+    m_RestingTip->SetActive(resting);
 }
 
 void CustomColoringTool::SetColor(const Color& color, const Renderers* colorables) {
@@ -68,8 +66,6 @@ void CustomColoringTool::SetColor(const Color& color, const Renderers* colorable
             particles->SetStartColor(color);
         }
     }
-    if (m_TipGlow) {
-        m_TipGlow->SetColor(color);
-    }
+    m_TipGlow->SetColor(color);
     m_SelectedColor = color;
 }

@@ -16,7 +16,7 @@ float ConfiguredSeconds(std::string_view key, float defaultValue) {
 
 void AutomaticBlender::Describe(Fields& fields) {
     BlenderBase::Describe(fields);
-    fields.Add("m_BlendingButton", m_BlendingButton);
+    fields.Add("m_BlendingButton", m_BlendingButton, Required);
 }
 
 void AutomaticBlender::OnUpdate() {
@@ -34,7 +34,7 @@ void AutomaticBlender::OnApplicationPause(bool isPaused) {
 
 void AutomaticBlender::OnNotify(ISubject& sender, const Boxed& args) {
     BlenderBase::OnNotify(sender, args);
-    if (!m_BlendingButton || &sender != static_cast<ISubject*>(m_BlendingButton.Get())) {
+    if (&sender != static_cast<ISubject*>(m_BlendingButton.Get())) {
         return;
     }
     const auto* state = args.TryAs<ButtonComponent::ButtonState>();

@@ -41,12 +41,10 @@ void BlenderContentController::OnDestroy() {
 }
 
 void BlenderContentController::ResetBlendingStep() {
-    if (m_BlenderLayerController) {
-        m_BlenderLayerController->ShowLayers();
-        for (const Ref<BlenderLayer>& layer : m_BlenderLayerController->Layers()) {
-            if (layer) {
-                layer->SetMixedRatio(0.0f);
-            }
+    m_BlenderLayerController->ShowLayers();
+    for (const Ref<BlenderLayer>& layer : m_BlenderLayerController->Layers()) {
+        if (layer) {
+            layer->SetMixedRatio(0.0f);
         }
     }
     // Looked up now: the bowl may not have found its controller yet when this one starts.
@@ -207,9 +205,7 @@ void BlenderContentController::ResetFadedBlenderAnimation() {
 }
 
 void BlenderContentController::HideLayers(float ratio) {
-    if (m_BlenderLayerController) {
-        m_BlenderLayerController->HideLayers(ratio);
-    }
+    m_BlenderLayerController->HideLayers(ratio);
 }
 
 Vector3 BlenderContentController::GetBottomPosition() const {
@@ -224,9 +220,7 @@ SpecialIngredient* BlenderContentController::LoadSpecialIngredient(const std::st
 
 void BlenderContentController::OnSpecialIngredientAdded(SpecialIngredient& piece) {
     BowlContentController::OnSpecialIngredientAdded(piece);
-    if (m_BlenderLayerController) {
-        m_BlenderLayerController->OnSpecialIngredientAdded(piece);
-    }
+    m_BlenderLayerController->OnSpecialIngredientAdded(piece);
 }
 
 void BlenderContentController::OnSpecialIngredientRemoved(SpecialIngredient& piece) {

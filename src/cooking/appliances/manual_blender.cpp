@@ -25,7 +25,7 @@ float ConfiguredSeconds(std::string_view key, float defaultValue) {
 
 void ManualBlender::Describe(Fields& fields) {
     BlenderBase::Describe(fields);
-    fields.Add("m_CrankingBehaviour", m_CrankingBehaviour);
+    fields.Add("m_CrankingBehaviour", m_CrankingBehaviour, Required);
     fields.Add("m_HandleAnimation", m_HandleAnimation);
     fields.Add("m_HandleAnimationName", m_HandleAnimationName);
     fields.Add("m_InvertedHandleAnimation", m_InvertedHandleAnimation);
@@ -39,7 +39,7 @@ void ManualBlender::OnUpdate() {
     }
     float handleSpeed = 0.0f;
     const float delta = Time::Delta();
-    if (IsBlending(m_CurrentState) && m_CrankingBehaviour && delta > 0.0f) {
+    if (IsBlending(m_CurrentState) && delta > 0.0f) {
         handleSpeed = m_CrankingBehaviour->LastDeltaAngle() / DEGREES_PER_TURN * m_HandleRotationSpeed / delta;
         const float target = std::clamp(handleSpeed, 0.0f, BLENDER_MAX_SPEED);
         m_BlendingSpeed += (target - m_BlendingSpeed) * ACCERATING_LOW_PASS_FILTER_FACTOR;
@@ -49,7 +49,7 @@ void ManualBlender::OnUpdate() {
 
 int ManualBlender::HandleTurningSign() const {
     using enum CrankingBehaviour::eRotationDirection;
-    const auto direction = m_CrankingBehaviour ? m_CrankingBehaviour->m_RotationDirection : CLOCKWISE;
+    const auto direction = m_CrankingBehaviour->m_RotationDirection;
     const bool isForward = (direction == CLOCKWISE) != m_InvertedHandleAnimation;
     return isForward ? 1 : -1;
 }
@@ -74,7 +74,7 @@ void ManualBlender::UpdateHandle(float handleSpeed) {
 void ManualBlender::OnNotify(ISubject& sender, const Boxed& args) {
     BlenderBase::OnNotify(sender, args);
     const auto* crankState = args.TryAs<CrankingBehaviour::eStates>();
-    if (!crankState || !m_CrankingBehaviour || &sender != static_cast<ISubject*>(m_CrankingBehaviour.Get())) {
+    if (!crankState || &sender != static_cast<ISubject*>(m_CrankingBehaviour.Get())) {
         return;
     }
     using enum CrankingBehaviour::eStates;

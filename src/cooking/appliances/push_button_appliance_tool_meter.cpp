@@ -33,17 +33,13 @@ void PushButtonApplianceToolMeter::UpdateVisuals() {
     const float min = AnchorCoordinate(m_MinAnchor, "m_MinAnchor");
     const float max = AnchorCoordinate(m_MaxAnchor, "m_MaxAnchor");
     const float current = min + m_CompletionRatio * (max - min);
-    if (m_FillRenderer) {
-        Material* material = m_FillRenderer->OwnMaterial();
-        if (material && material->HasProperty(CLIP_SHADER_BOTTOM_PROPERTY_NAME) &&
-            material->HasProperty(CLIP_SHADER_TOP_PROPERTY_NAME)) {
-            material->SetFloat(CLIP_SHADER_BOTTOM_PROPERTY_NAME, min);
-            material->SetFloat(CLIP_SHADER_TOP_PROPERTY_NAME, current);
-        }
+    Material* material = m_FillRenderer->OwnMaterial();
+    if (material && material->HasProperty(CLIP_SHADER_BOTTOM_PROPERTY_NAME) &&
+        material->HasProperty(CLIP_SHADER_TOP_PROPERTY_NAME)) {
+        material->SetFloat(CLIP_SHADER_BOTTOM_PROPERTY_NAME, min);
+        material->SetFloat(CLIP_SHADER_TOP_PROPERTY_NAME, current);
     }
-    if (m_Needle) {
-        Vector3 position = m_Needle->Position();
-        (m_Orientation == eOrientation::VERTICAL ? position.y : position.x) = current;
-        m_Needle->SetPosition(position);
-    }
+    Vector3 position = m_Needle->Position();
+    (m_Orientation == eOrientation::VERTICAL ? position.y : position.x) = current;
+    m_Needle->SetPosition(position);
 }

@@ -18,10 +18,8 @@ void CrankingBehaviour::OnStart() {
     RegisterTouchComponent();
     const SceneObject& center = m_CenterPositionAnchor ? *m_CenterPositionAnchor : Owner();
     m_CenterPosition = center.GetTransform().Position();
-    if (m_Handle) {
-        m_CenterPosition.z = m_Handle->GetTransform().Position().z;
-        m_CenterToHandleDistance = GetDistanceFromCenterToHandle();
-    }
+    m_CenterPosition.z = m_Handle->GetTransform().Position().z;
+    m_CenterToHandleDistance = GetDistanceFromCenterToHandle();
     Reset();
 }
 

@@ -24,9 +24,7 @@ void TiltableIngredientObject::Describe(Fields& fields) {
 
 void TiltableIngredientObject::OnCreate() {
     IngredientObject::OnCreate();
-    if (m_Tilt) {
-        m_Tilt->SetPouringItem(this);
-    }
+    m_Tilt->SetPouringItem(this);
     m_CurrentAddIngredientDuration = m_PouringAddIngredientDuration;
 }
 
@@ -36,10 +34,8 @@ void TiltableIngredientObject::OnDestroy() {
 }
 
 void TiltableIngredientObject::OfferTilt() {
-    if (m_Tilt) {
-        m_Tilt->ActivateHint();
-        m_Tilt->SetIsActive(true);
-    }
+    m_Tilt->ActivateHint();
+    m_Tilt->SetIsActive(true);
 }
 
 void TiltableIngredientObject::DeactivateTilt() {
@@ -68,9 +64,7 @@ void TiltableIngredientObject::BeginPouring() {
     if (CurrentState() != ADD_INGREDIENTS || m_IsPouring) {
         return;
     }
-    if (m_Tilt) {
-        m_Tilt->DisableHint();
-    }
+    m_Tilt->DisableHint();
     if (IngredientAnimation* animation = GetIngredientAnimation()) {
         animation->StartAnimation();
     }
@@ -104,9 +98,7 @@ void TiltableIngredientObject::PausePouring() {
         animation->StartNextAnimation();
         m_IsPausing = false;
     }
-    if (m_Tilt) {
-        m_Tilt->ActivateHint();
-    }
+    m_Tilt->ActivateHint();
     StopPourSound();
     NotifyObservers(POUR_INGREDIENT_PAUSED);
     m_IsPouring = false;

@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -76,6 +77,11 @@ const std::vector<LayerCache*>& LayerCache::All() {
 LayerCache::LayerCache() {
     // Without a material a renderer is never drawn; this one draws with its members' own.
     SetSharedMaterial(Material::Default());
+}
+
+void LayerCache::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Add("m_KeepsMargin", m_KeepsMargin);
 }
 
 void LayerCache::OnEnable() {
@@ -281,7 +287,9 @@ std::vector<Painter::Batch> LayerCache::Record(const Painter& painter, const std
 
 void LayerCache::Prepare(const View& view) {
     const glm::i64vec2 margin(
-        std::max<int64_t>(LEAST_MARGIN, std::max(view.viewportSize.x, view.viewportSize.y) / MARGIN_SHARE));
+        m_KeepsMargin
+            ? std::max<int64_t>(LEAST_MARGIN, std::max(view.viewportSize.x, view.viewportSize.y) / MARGIN_SHARE)
+            : 0);
     const glm::ivec2 size = view.viewportSize + glm::ivec2(margin) * 2;
     m_View = view;
     m_Margin = margin;

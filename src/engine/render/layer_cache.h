@@ -25,6 +25,8 @@ public:
 
     LayerCache();
 
+    void Describe(Fields& fields) override;
+
     /// The active and enabled renderers that it draws, in no order.
     [[nodiscard]] std::vector<Renderer*> Members() const;
 
@@ -105,6 +107,8 @@ private:
     PixelBox m_LastShown;
     std::vector<Painter::Batch> m_Recorded;
     glm::i64vec2 m_Margin{0};
+    /// A view that never moves, as a room's behind its child, has no use for a margin: its picture is the view alone.
+    bool m_KeepsMargin = true;
     double m_PixelsRedrawn = 0.0;
     bool m_DrewDirectly = false;
 };

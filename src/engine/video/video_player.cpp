@@ -371,10 +371,14 @@ void VideoPlayer::Play() {
     m_IsPlaying = true;
     m_IsPaused = false;
     m_IsWaitingForFirstFrame = m_WaitsForFirstFrame && !m_IsPictureShown;
+    Post(&VideoPlayer::Started);
     if (!m_IsWaitingForFirstFrame) {
+        // The picture due now shows in this frame: until the next, whatever draws the film would show none.
+        if (!m_IsPictureShown && m_HasPicture) {
+            ShowDuePicture();
+        }
         StartSound();
     }
-    Post(&VideoPlayer::Started);
 }
 
 void VideoPlayer::Pause() {
@@ -491,6 +495,14 @@ void VideoPlayer::OnUpdate() {
             m_Time = Length();
         }
     }
+}
+
+void VideoPlayer::ShowDuePicture() {
+    if (m_PictureTime > m_Time + DUE_SLACK) {
+        return;
+    }
+    ShowPicture();
+    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
 }
 
 bool VideoPlayer::Advance() {

@@ -199,6 +199,8 @@ private:
     /// Shows the pictures up to the clock; true when the last one has been passed.
     bool Advance();
     void ShowPicture();
+    /// Shows the next picture if it is due by the clock, and reads the one after it.
+    void ShowDuePicture();
     /// Tells the decoder the size that the pictures are drawn at.
     void ApplyPictureSize();
     void ApplyPicture(const std::shared_ptr<Texture>& texture);

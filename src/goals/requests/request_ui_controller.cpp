@@ -20,7 +20,7 @@ bool RequestUIController::IsInstanceNull() {
 
 void RequestUIController::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("m_RequestPanel", m_RequestPanel, Required);
+    fields.Add("m_RequestPanel", m_RequestPanel);
 }
 
 RequestPanel* RequestUIController::GetRequestPanel() {
@@ -29,7 +29,7 @@ RequestPanel* RequestUIController::GetRequestPanel() {
     }
     const SceneObject* original = Assets::LoadTemplate(REQUEST_PANEL_PATH);
     if (original == nullptr) {
-        Log::Warning("{}: there is no template {}", Owner().Path(), REQUEST_PANEL_PATH);
+        Log::Error("{}: there is no template {}", Owner().Path(), REQUEST_PANEL_PATH);
         return nullptr;
     }
     SceneObject& copy = Instantiate(*original, &Owner());

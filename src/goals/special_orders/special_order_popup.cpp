@@ -87,10 +87,8 @@ void SpecialOrderPopup::SetTouchBlocker(bool isBlocking) {
 }
 
 void SpecialOrderPopup::RebuildList() {
-    if (m_Header) {
-        m_Header->Owner().SetParent(&m_ScrollData->Owner());
-        m_Header->Owner().SetActive(true);
-    }
+    m_Header->Owner().SetParent(&m_ScrollData->Owner());
+    m_Header->Owner().SetActive(true);
     for (const Ref<ScrollDataItem>& item : std::vector(m_ScrollData->ComponentList())) {
         if (item && item.Get() != m_Header.Get()) {
             DestroyNow(&item->Owner());

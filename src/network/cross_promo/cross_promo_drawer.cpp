@@ -1,6 +1,7 @@
 #include "network/cross_promo/cross_promo_drawer.h"
 
 #include "core/logging/deorvik.h"
+#include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -20,7 +21,7 @@ constexpr std::string_view UI_NOT_FOUND = "[CrossPromoDrawer] CrossPromoUI not f
 
 void CrossPromoDrawer::Describe(Fields& fields) {
     SingletonComponent::Describe(fields);
-    fields.Add("m_CrossPromoController", m_CrossPromoController, Required);
+    fields.Add("m_CrossPromoController", m_CrossPromoController);
 }
 
 Event<CrossPromoConfiguration&>& CrossPromoDrawer::ConfigurationUpdated() {
@@ -29,17 +30,27 @@ Event<CrossPromoConfiguration&>& CrossPromoDrawer::ConfigurationUpdated() {
 
 void CrossPromoDrawer::Initialize() {
     SingletonComponent::Initialize();
-    if (SceneObject* controllerTemplate = Assets::LoadTemplate(CONTROLLER_TEMPLATE)) {
-        SceneObject& controllerObject = ::Instantiate(*controllerTemplate);
-        controllerObject.KeepAcrossLoads();
-        m_CrossPromoController = controllerObject.GetComponent<CrossPromoController>();
-    }
+    LoadController();
     if (!m_Configuration) {
         m_Configuration = DynamicConfiguration::Create<CrossPromoConfiguration>();
         m_Configuration->ServerResponseReceived.Add(this, &CrossPromoDrawer::OnConfigurationUpdated);
         m_Configuration->Load(m_Configuration->Key());
     }
     IncrementAndSaveCounter(LAUNCH_COUNT_KEY);
+}
+
+void CrossPromoDrawer::LoadController() {
+    SceneObject* controllerTemplate = Assets::LoadTemplate(CONTROLLER_TEMPLATE);
+    if (controllerTemplate == nullptr) {
+        Log::Error("{}: there is no template {}", Owner().Path(), CONTROLLER_TEMPLATE);
+        return;
+    }
+    SceneObject& controllerObject = ::Instantiate(*controllerTemplate);
+    controllerObject.KeepAcrossLoads();
+    m_CrossPromoController = controllerObject.GetComponent<CrossPromoController>();
+    if (!m_CrossPromoController) {
+        Log::Error("{}: the template {} has no CrossPromoController", Owner().Path(), CONTROLLER_TEMPLATE);
+    }
 }
 
 void CrossPromoDrawer::OnConfigurationUpdated(DynamicConfiguration&) {
@@ -49,6 +60,10 @@ void CrossPromoDrawer::OnConfigurationUpdated(DynamicConfiguration&) {
 }
 
 void CrossPromoDrawer::InitializeCrossPromoController() {
+    // Missing since start-up, which said so, or gone with a disabled drawer.
+    if (!m_CrossPromoController) {
+        return;
+    }
     SceneObject& controllerObject = m_CrossPromoController->Owner();
     controllerObject.SetParent(&Owner(), true);
     if (auto* ui = controllerObject.GetComponent<CrossPromoUI>()) {

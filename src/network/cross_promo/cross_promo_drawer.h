@@ -68,6 +68,7 @@ protected:
 
 private:
     void OnConfigurationUpdated(DynamicConfiguration& config);
+    void LoadController();
     void InitializeCrossPromoController();
 
     std::shared_ptr<CrossPromoConfiguration> m_Configuration;

@@ -373,12 +373,8 @@ void CrossPromoUI::UpdateTrayButton() {
 void CrossPromoUI::SetCloseButtonVisible(bool visible) {
     SetActive(&m_HideButtonAnchor->Owner(), visible && AllowsTrayToClose() && m_IsVisible);
     const bool atBottom = m_CurrentPosition == eScreenPosition::BOTTOM;
-    if (m_HideButtonTop) {
-        SetActive(m_HideButtonTop->Owner().Parent(), atBottom);
-    }
-    if (m_HideButtonBottom) {
-        SetActive(m_HideButtonBottom->Owner().Parent(), !atBottom);
-    }
+    SetActive(m_HideButtonTop->Owner().Parent(), atBottom);
+    SetActive(m_HideButtonBottom->Owner().Parent(), !atBottom);
 }
 
 void CrossPromoUI::OnTrayButtonFired() {

@@ -73,6 +73,10 @@ void UIIcon::ToggleTouch(bool enable) {
     m_IconImage->SetRaycastTarget(enable);
 }
 
+void UIIcon::OnButtonReleased(OrvikStudios::OrvikUI::IOUIButton& /*button*/) {
+    OnIconClicked();
+}
+
 void UIIcon::OnIconClicked() {
     if (!m_IconMetadata) {
         return;

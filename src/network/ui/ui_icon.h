@@ -11,6 +11,7 @@ struct Sprite;
 class Texture;
 
 namespace OrvikStudios::OrvikUI {
+class IOUIButton;
 class OUIImage;
 class OUIText;
 } // namespace OrvikStudios::OrvikUI
@@ -47,6 +48,8 @@ public:
     virtual void SetupIcon();
     /// Bound to the icon's button in the scene.
     void OnIconClicked();
+    /// A release of the icon's canvas button, as a tap on the icon.
+    void OnButtonReleased(OrvikStudios::OrvikUI::IOUIButton& button);
     [[nodiscard]] static Sprite TextureToSprite(const std::shared_ptr<Texture>& texture);
 
     [[nodiscard]] const std::shared_ptr<IconMetadata>& Metadata() const { return m_IconMetadata; }

@@ -1,5 +1,6 @@
 #include "settings/screen/settings_view.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/canvas/elements/oui_image.h"
@@ -49,7 +50,7 @@ const std::vector<std::string>& SettingsView::IGNORED_CAMERAS() {
 
 void SettingsView::Describe(Fields& fields) {
     OUIView::Describe(fields);
-    fields.Add("m_Content", m_Content);
+    fields.Add("m_Content", m_Content, Required);
 }
 
 void SettingsView::OnViewLoaded(const TablePtr& parameters) {
@@ -118,12 +119,13 @@ void SettingsView::ApplyCustomButtons(const SettingsConfiguration& configuration
         }
     }
     m_CustomRows.clear();
-    if (configuration.CustomButtons().empty() || !m_Content) {
+    if (configuration.CustomButtons().empty()) {
         return;
     }
     for (const std::string& path : configuration.CustomButtons()) {
         const SceneObject* prototype = Assets::LoadTemplate(path);
         if (!prototype) {
+            Log::Error("{}: there is no template {} for a custom row", Owner().Path(), path);
             continue;
         }
         SceneObject& copy = Instantiate(*prototype, m_Content.Get());

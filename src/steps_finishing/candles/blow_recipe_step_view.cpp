@@ -37,7 +37,7 @@ void BlowSceneSetup::Describe(Fields& fields) {
 void BlowRecipeStepView::Describe(Fields& fields) {
     RecipeStepView::Describe(fields);
     // Optional: a step without one shows its cake and candles, and nothing blows them out.
-    fields.Add("m_BlowController", m_BlowController);
+    fields.Add("m_BlowController", m_BlowController, Required);
 }
 
 BlowSceneSetup* BlowRecipeStepView::CustomSceneSetup() const {
@@ -113,7 +113,7 @@ void BlowRecipeStepView::RegisterRecipeItemWithSceneSetup() {
     for (RecipeItemAnchor* anchor : m_RecipeItem->Owner().GetComponentsInChildren<RecipeItemAnchor>(true)) {
         // An empty anchor, or a candle without a flame, has nothing to blow out.
         ClipPlayer* flame = FlameOf(anchor->Item());
-        if (flame != nullptr && m_BlowController) {
+        if (flame != nullptr) {
             m_BlowController->AddCandleAnimation(*flame);
         }
     }
@@ -130,9 +130,6 @@ void BlowRecipeStepView::SetLayer() {
 }
 
 void BlowRecipeStepView::InitMicrophone() {
-    if (!m_BlowController) {
-        return;
-    }
     // Without an anchor the controller still runs, as on a device without a microphone, so that the candles go out.
     const BlowSceneSetup* setup = CustomSceneSetup();
     m_BlowController->SetMicrophoneAnchor(setup != nullptr ? setup->MicrophoneAnchor() : nullptr);
@@ -143,7 +140,7 @@ void BlowRecipeStepView::InitMicrophone() {
 
 void BlowRecipeStepView::PlayIntroVOs() {
     // The intro waits for the microphone to be in view, and does not play at all without one.
-    if (m_PlayedIntroVOs || !m_BlowController || !m_BlowController->HasShownMicrophone()) {
+    if (m_PlayedIntroVOs || !m_BlowController->HasShownMicrophone()) {
         return;
     }
     m_PlayedIntroVOs = true;
@@ -156,14 +153,12 @@ void BlowRecipeStepView::OnUpdate() {
         return;
     }
     // The candles can go out while the step still loads, on a refused permission; the step moves on once it plays.
-    if (m_BlowController && m_BlowController->IsBlowCompleted() && !m_BlowComplete &&
-        m_StepState == eStepState::PLAYING) {
+    if (m_BlowController->IsBlowCompleted() && !m_BlowComplete && m_StepState == eStepState::PLAYING) {
         SendEvent(EVENT_BLOW_COMPLETE);
         OnNextStep();
         m_BlowComplete = true;
     }
-    if (m_BlowController && m_BlowController->HasShownMicrophone() && !m_PlayedIntroVOs &&
-        m_StepState == eStepState::PLAYING) {
+    if (m_BlowController->HasShownMicrophone() && !m_PlayedIntroVOs && m_StepState == eStepState::PLAYING) {
         PlayIntroVOs();
     }
 }

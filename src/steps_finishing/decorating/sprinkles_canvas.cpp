@@ -61,7 +61,7 @@ void SprinklesCanvas::SetIcingTexture(std::shared_ptr<Texture> icingTexture, Vec
 void SprinklesCanvas::SetPixelPerfectBrushScale(float brushScale) {
     const std::shared_ptr<Texture>& brush = BrushTexture();
     const std::shared_ptr<RenderTexture>& canvas = CanvasTexture();
-    if (!brush || !canvas || !m_Renderer) {
+    if (!brush || !canvas) {
         return;
     }
     const Vector3 worldSize = m_Renderer->WorldBounds().size;

@@ -90,7 +90,7 @@ void CustomEatStepView::OnViewOpened() {
 
 void CustomEatStepView::OnStepStarted() {
     EatStepView::OnStepStarted();
-    if (!m_Canvas || !m_RecipeItem) {
+    if (!m_RecipeItem) {
         return;
     }
     SetCrumbColors(CrumbColorsOfRecord());

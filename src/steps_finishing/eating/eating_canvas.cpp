@@ -46,10 +46,8 @@ void EatingCanvas::OnCreate() {
 
 void EatingCanvas::FitRendererToView() {
     // The photo it eats covers the view: as wide as the screen, as tall as the canvas.
-    if (m_Renderer) {
-        const auto size = static_cast<float>(m_CanvasSize);
-        m_Renderer->GetTransform().SetLocalScale({MainAspect() * size, size, 1.0f});
-    }
+    const auto size = static_cast<float>(m_CanvasSize);
+    m_Renderer->GetTransform().SetLocalScale({MainAspect() * size, size, 1.0f});
 }
 
 void EatingCanvas::MakeCanvasTextureOfRendererShape() {
@@ -60,11 +58,9 @@ void EatingCanvas::MakeCanvasTextureOfRendererShape() {
     // its brush, and the brush radius that the evaluation measures with is the bite's own: on a square texture
     // stretched over a wide screen, each bite was drawn wider than tall and counted as a circle of its full width.
     int width = m_CanvasSize;
-    if (m_Renderer) {
-        const Vector3 scale = m_Renderer->GetTransform().LocalScale();
-        if (scale.y > 0.0f && scale.x > 0.0f) {
-            width = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_CanvasSize) * scale.x / scale.y)));
-        }
+    const Vector3 scale = m_Renderer->GetTransform().LocalScale();
+    if (scale.y > 0.0f && scale.x > 0.0f) {
+        width = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_CanvasSize) * scale.x / scale.y)));
     }
     SetCanvasTexture(CreateCanvasTexture(width, m_CanvasSize));
 }
@@ -216,10 +212,8 @@ void CustomEatingCanvas::FitRendererToView() {
         Transform& transform = GetTransform();
         const Vector3 position = transform.LocalPosition();
         transform.SetLocalPosition({position.x + fit.offset, position.y, position.z});
-        if (m_Renderer) {
-            const Vector3 scale = m_Renderer->GetTransform().LocalScale();
-            m_Renderer->GetTransform().SetLocalScale({scale.x * SCALE_MULTIPLIER, scale.y, scale.z});
-        }
+        const Vector3 scale = m_Renderer->GetTransform().LocalScale();
+        m_Renderer->GetTransform().SetLocalScale({scale.x * SCALE_MULTIPLIER, scale.y, scale.z});
         return;
     }
 }

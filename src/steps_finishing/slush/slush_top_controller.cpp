@@ -133,9 +133,7 @@ void SlushTopEventCaller::Describe(Fields& fields) {
 }
 
 void SlushTopEventCaller::UpdateTopStaticColor() {
-    if (m_SnackvaleSlushTopController) {
-        m_SnackvaleSlushTopController->UpdateStaticPartColor();
-    }
+    m_SnackvaleSlushTopController->UpdateStaticPartColor();
 }
 
 void SnackvaleSlushTopController::SetSlushLoopingAnimation(ClipPlayer* animation) {

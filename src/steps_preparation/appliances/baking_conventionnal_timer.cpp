@@ -187,8 +187,6 @@ void BakingConventionnalTimerVisual::Init(float bakeDuration) {
 }
 
 void BakingConventionnalTimerVisual::UpdateTimer(float ratio) {
-    if (m_TimerHandle) {
-        m_TimerHandle->Owner().GetTransform().SetLocalEulerAngles(
-            {0.0f, 0.0f, m_InitialAngle + (0.0f - m_InitialAngle) * ratio});
-    }
+    m_TimerHandle->Owner().GetTransform().SetLocalEulerAngles(
+        {0.0f, 0.0f, m_InitialAngle + (0.0f - m_InitialAngle) * ratio});
 }

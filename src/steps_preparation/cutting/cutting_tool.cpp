@@ -268,7 +268,7 @@ void FineKnife::OnToolTouchEnded() {
 void RegularKnife::Describe(Fields& fields) {
     CuttingTool::Describe(fields);
     fields.Add("m_SlicingVelocity", m_SlicingVelocity);
-    fields.Add("m_ToolObject", m_ToolObject);
+    fields.Add("m_ToolObject", m_ToolObject, Required);
     fields.Add("m_Displacement", m_Displacement);
     fields.Add("m_SideSlicingVelocity", m_SideSlicingVelocity);
 }
@@ -295,7 +295,7 @@ void RegularKnife::OnToolTouchMoved() {
 void RegularKnife::OnToolMoved() {
     const float span = glm::length(2.0f * Vector2(m_Displacement.x, m_Displacement.y));
     // Without a span there is nothing to saw across, and the period would be zero.
-    if (!m_ToolObject || span <= 0.0f || m_SideSlicingVelocity <= 0.0f) {
+    if (span <= 0.0f || m_SideSlicingVelocity <= 0.0f) {
         return;
     }
     m_SideSlicingTime += Time::Delta();

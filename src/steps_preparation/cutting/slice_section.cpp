@@ -98,9 +98,6 @@ void SliceSection::OnDestroy() {
 }
 
 void SliceSection::SetClipTransform() {
-    if (!m_StartTip || !m_EndTip) {
-        return;
-    }
     const bool startIsLower = Along(*m_StartTip) <= Along(*m_EndTip);
     m_MinTip = startIsLower ? m_StartTip : m_EndTip;
     m_MaxTip = startIsLower ? m_EndTip : m_StartTip;

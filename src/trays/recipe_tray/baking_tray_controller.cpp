@@ -114,9 +114,7 @@ void BakingTrayController::OnNotify(ISubject& sender, const Boxed& args) {
 }
 
 void BakingTrayController::InitTray() {
-    if (m_TrayDataController) {
-        m_TrayDataController->InitTrayData();
-    }
+    m_TrayDataController->InitTrayData();
     if (m_UIPanel && m_UIPanel->HideOnStart()) {
         m_UIPanel->Hide(true, true, false);
     }
@@ -151,22 +149,16 @@ void BakingTrayController::OpenTray() {
 }
 
 void BakingTrayController::SetTopItem(const std::string& itemID) {
-    if (m_TrayDataController) {
-        m_TrayDataController->StopPulsingItems(true);
-        m_TrayDataController->SetTopItem(itemID);
-    }
+    m_TrayDataController->StopPulsingItems(true);
+    m_TrayDataController->SetTopItem(itemID);
 }
 
 void BakingTrayController::PulseRandomItem() {
-    if (m_TrayDataController) {
-        m_TrayDataController->PulseRandomItem();
-    }
+    m_TrayDataController->PulseRandomItem();
 }
 
 void BakingTrayController::PulseItem(const std::string& itemID, bool stopOthers) {
-    if (m_TrayDataController) {
-        m_TrayDataController->PulseItem(itemID, stopOthers);
-    }
+    m_TrayDataController->PulseItem(itemID, stopOthers);
 }
 
 void BakingTrayController::StopPulsingItems(bool forceStop, bool tapInput, const ItemContainer* itemContainer) {
@@ -191,9 +183,7 @@ void BakingTrayController::PulseTray() {
 }
 
 void BakingTrayController::HighlightItem(const std::string& itemID) {
-    if (m_TrayDataController) {
-        m_TrayDataController->HighlightItem(itemID);
-    }
+    m_TrayDataController->HighlightItem(itemID);
 }
 
 int BakingTrayController::ItemCount() const {
@@ -303,9 +293,7 @@ void BakingTrayController::OnItemTouchTap(ItemContainer& container) {
 
 void BakingTrayController::OnItemTouchDrag(ItemContainer& container) {
     ItemManager::OnItemTouchDrag(container);
-    if (m_TrayDataController) {
-        m_TrayDataController->RefreshAssetClipping(&container.Owner(), false);
-    }
+    m_TrayDataController->RefreshAssetClipping(&container.Owner(), false);
     if (m_TrayListener) {
         m_TrayListener->OnItemTouchDrag(container);
         StopPulsingItems(false, false, &container);

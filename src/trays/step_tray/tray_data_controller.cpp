@@ -23,9 +23,7 @@ GameRewardItem* RewardOf(const ScrollDataItem& item) {
 
 void TrayDataController::InitTrayData(TrayData::ScrollDataTable& scrollDatas) {
     m_StepScrollDatas = scrollDatas;
-    if (m_ScrollItemController) {
-        m_DefaultTraySpacing = m_ScrollItemController->FixedPadding();
-    }
+    m_DefaultTraySpacing = m_ScrollItemController->FixedPadding();
     LoadScrollData(0);
 }
 
@@ -50,10 +48,8 @@ void TrayDataController::LoadScrollData(int index) {
     if (definition == nullptr) {
         return;
     }
-    if (m_ScrollItemController) {
-        m_ScrollItemController->SetFixedPadding(definition->Spacing() > 0.0f ? definition->Spacing()
-                                                                             : m_DefaultTraySpacing);
-    }
+    m_ScrollItemController->SetFixedPadding(definition->Spacing() > 0.0f ? definition->Spacing()
+                                                                         : m_DefaultTraySpacing);
     auto* list = GameAssetLoader::LoadAsset<ScrollData>(definition->ScrollDataTemplate(), SCROLLDATA_PATH_PREFIX);
     if (list == nullptr) {
         Deorvik::LogError("Could not load ScrollData named : " + definition->ScrollDataTemplate());
@@ -62,17 +58,13 @@ void TrayDataController::LoadScrollData(int index) {
     m_ScrollData = list;
     LoadScrollItems();
     RefreshAssetClipping(&list->Owner(), true);
-    if (m_ScrollItemController) {
-        m_ScrollItemController->Owner().SetActive(true);
-    }
+    m_ScrollItemController->Owner().SetActive(true);
     if (m_ScrollTouchController) {
         m_ScrollTouchController->Owner().SetActive(true);
     }
     list->Owner().SetParent(&Owner(), false);
     list->Initialization(true);
-    if (m_ScrollItemController) {
-        m_ScrollItemController->SetScrollData(list);
-    }
+    m_ScrollItemController->SetScrollData(list);
     if (auto* inGame = dynamic_cast<InGameScrollData*>(list)) {
         inGame->SetHighlightSelectedItem(definition->HightlightSelectedItem());
     }
@@ -127,9 +119,7 @@ void TrayDataController::RefreshAssetClipping(SceneObject* parentObject, bool ac
 }
 
 void TrayDataController::AutoScroll360() {
-    if (m_ScrollItemController) {
-        m_ScrollItemController->Scroll360Momentum();
-    }
+    m_ScrollItemController->Scroll360Momentum();
 }
 
 void TrayDataController::PulseItem(const std::string& itemId, bool withDelay, bool stopOthers) {

@@ -173,38 +173,14 @@ void VideoPlayerView::DisableScreenTimeout(bool disable) {
 }
 
 void VideoPlayerView::RegisterDelegates() {
-    if (m_Controls) {
-        m_Controls->SkipAction.Add(this, &VideoPlayerView::Skip);
-        m_Controls->PauseAction.Add(this, &VideoPlayerView::Pause);
-        m_Controls->ResumeAction.Add(this, &VideoPlayerView::Resume);
-        UI::VideoPlayerSlider& slider = m_Controls->VideoSlider();
-        slider.DragStarted().Add(this, &VideoPlayerView::OnSliderDragStarted);
-        slider.ValueUpdated().Add(this, &VideoPlayerView::OnSliderValueUpdated);
-        slider.DragEnded().Add(this, &VideoPlayerView::OnSliderDragEnded);
-    }
-    m_Player->PlaybackStarted.Add(this, &VideoPlayerView::OnPlaybackStarted);
-    m_Player->PlaybackCompleted.Add(this, &VideoPlayerView::OnPlaybackCompleted);
-    m_Player->PlaybackSkipped.Add(this, &VideoPlayerView::OnPlaybackSkipped);
-    m_Player->ErrorReceived.Add(this, &VideoPlayerView::OnPlaybackError);
+    WireHandlers(eWiring::ADD);
     if (!FlowManager::IsInstanceNull()) {
         FlowManager::Instance().OnBackButtonPressed = {this, &VideoPlayerView::OnBackButtonPressed};
     }
 }
 
 void VideoPlayerView::UnregisterDelegates() {
-    if (m_Controls) {
-        m_Controls->SkipAction.Remove(this, &VideoPlayerView::Skip);
-        m_Controls->PauseAction.Remove(this, &VideoPlayerView::Pause);
-        m_Controls->ResumeAction.Remove(this, &VideoPlayerView::Resume);
-        UI::VideoPlayerSlider& slider = m_Controls->VideoSlider();
-        slider.DragStarted().Remove(this, &VideoPlayerView::OnSliderDragStarted);
-        slider.ValueUpdated().Remove(this, &VideoPlayerView::OnSliderValueUpdated);
-        slider.DragEnded().Remove(this, &VideoPlayerView::OnSliderDragEnded);
-    }
-    m_Player->PlaybackStarted.Remove(this, &VideoPlayerView::OnPlaybackStarted);
-    m_Player->PlaybackCompleted.Remove(this, &VideoPlayerView::OnPlaybackCompleted);
-    m_Player->PlaybackSkipped.Remove(this, &VideoPlayerView::OnPlaybackSkipped);
-    m_Player->ErrorReceived.Remove(this, &VideoPlayerView::OnPlaybackError);
+    WireHandlers(eWiring::REMOVE);
     // The flow keeps one back-key handler: a later screen may have put its own there meanwhile.
     if (!FlowManager::IsInstanceNull()) {
         Callback<>& handler = FlowManager::Instance().OnBackButtonPressed;
@@ -212,6 +188,30 @@ void VideoPlayerView::UnregisterDelegates() {
             handler = {};
         }
     }
+}
+
+// One list for both directions, so that no handler is added without being taken away again.
+void VideoPlayerView::WireHandlers(eWiring wiring) {
+    const auto wire = [this, wiring](auto& event, auto handler) {
+        if (wiring == eWiring::ADD) {
+            event.Add(this, handler);
+        } else {
+            event.Remove(this, handler);
+        }
+    };
+    if (m_Controls) {
+        wire(m_Controls->SkipAction, &VideoPlayerView::Skip);
+        wire(m_Controls->PauseAction, &VideoPlayerView::Pause);
+        wire(m_Controls->ResumeAction, &VideoPlayerView::Resume);
+        UI::VideoPlayerSlider& slider = m_Controls->VideoSlider();
+        wire(slider.DragStarted(), &VideoPlayerView::OnSliderDragStarted);
+        wire(slider.ValueUpdated(), &VideoPlayerView::OnSliderValueUpdated);
+        wire(slider.DragEnded(), &VideoPlayerView::OnSliderDragEnded);
+    }
+    wire(m_Player->PlaybackStarted, &VideoPlayerView::OnPlaybackStarted);
+    wire(m_Player->PlaybackCompleted, &VideoPlayerView::OnPlaybackCompleted);
+    wire(m_Player->PlaybackSkipped, &VideoPlayerView::OnPlaybackSkipped);
+    wire(m_Player->ErrorReceived, &VideoPlayerView::OnPlaybackError);
 }
 
 void VideoPlayerView::OnBackButtonPressed() {

@@ -59,6 +59,9 @@ protected:
     void UnregisterDelegates();
 
 private:
+    enum class eWiring { ADD = 0, REMOVE = 1 };
+
+    void WireHandlers(eWiring wiring);
     void OnPlaybackCompleted(ResourcePtr resource);
     void OnPlaybackSkipped(ResourcePtr resource);
     void OnPlaybackStarted(ResourcePtr resource);

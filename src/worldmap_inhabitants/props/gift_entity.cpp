@@ -186,9 +186,7 @@ void ParticleAutoDepth::Describe(Fields& fields) {
 void ParticleAutoDepth::OnStart() {
     Component::OnStart();
     m_InitialLocalDepth = GetTransform().LocalPosition().z;
-    if (m_AutoDepth) {
-        m_AutoDepth->m_OnReposition = {this, &ParticleAutoDepth::OnCharacterRepositionned};
-    }
+    m_AutoDepth->m_OnReposition = {this, &ParticleAutoDepth::OnCharacterRepositionned};
 }
 
 void ParticleAutoDepth::OnCharacterRepositionned(float offset) {

@@ -29,6 +29,13 @@ public:
     }
 
     LayerCache& Cache() const { return *m_Cache; }
+    /// Puts a backdrop whose cache is written `cacheElement` in place of the first one.
+    void ReplaceCache(const std::string& cacheElement) {
+        Cache().Owner().SetActive(false);
+        std::string backdrop(BACKDROP);
+        backdrop.replace(backdrop.find("<LayerCache/>"), std::string_view("<LayerCache/>").size(), cacheElement);
+        m_Cache = &Spawn<LayerCache>(backdrop);
+    }
     MeshRenderer& Member(const std::string& name) const {
         return *Cache().Owner().FindChild(name)->GetComponent<MeshRenderer>();
     }
@@ -98,6 +105,24 @@ TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
     EXPECT_LT(Screen::Statistics().filledPixels, 2.2 * SCREEN);
     EXPECT_LT(Screen::Statistics().blendedPixels, 0.5 * SCREEN);
     EXPECT_EQ(Screen::Statistics().drawCalls, 4);
+}
+
+TEST_F(LayerCacheTest, OneKeptWithoutAMarginHoldsTheViewAloneAndDrawsNothingMoreOnceItRests) {
+    ReplaceCache(R"(<LayerCache m_KeepsMargin="false"/>)");
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        EXPECT_FALSE(WasDirect());
+        EXPECT_EQ(Redrawn(), 0.0);
+    }
+    // A view that moves after all has what it uncovers drawn, and shows as its members would.
+    MainCamera().GetTransform().SetLocalPosition({30, 0, -500});
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_GT(Redrawn(), 0.0);
+    EXPECT_LT(Redrawn(), SCREEN);
 }
 
 TEST_F(LayerCacheTest, AViewItWarmedUpForIsShownFromItsPictureFromItsFirstFrame) {

@@ -91,9 +91,11 @@ TEST_F(VideoPlayerTest, PlayingShowsThePicturesOnTheUnscaledClock) {
     m_Player.SetSendFrameReadyEvents(true);
     m_Player.Play();
     EXPECT_TRUE(m_Player.IsPlaying());
+    EXPECT_EQ(m_Player.Frame(), 0) << "what draws the film has its first picture in the frame it starts";
+    ASSERT_NE(m_Player.GetTexture(), nullptr);
     EXPECT_TRUE(m_Events.log.empty());
     RunFrames();
-    EXPECT_THAT(m_Events.log, testing::ElementsAre("prepared", "started"));
+    EXPECT_THAT(m_Events.log, testing::ElementsAre("prepared", "started", "frame 0"));
     RunFrames();
     EXPECT_EQ(m_Events.Count("frame 0"), 1);
 

@@ -62,10 +62,7 @@ void DynamicLiquidMixture::Describe(Fields& fields) {
 
 void DynamicLiquidMixture::OnCreate() {
     DynamicMixture::OnCreate();
-    if (m_LiquidTopAsset) {
-        m_InitialLiquidTopExtentsX =
-            HalfWidth(m_LiquidTopAsset.Get()) * m_LiquidTopAsset->GetTransform().LocalScale().x;
-    }
+    m_InitialLiquidTopExtentsX = HalfWidth(m_LiquidTopAsset.Get()) * m_LiquidTopAsset->GetTransform().LocalScale().x;
 }
 
 void DynamicLiquidMixture::OnStart() {

@@ -75,7 +75,7 @@ void OrvikNetworkHubMoreOrvik::OnCreate() {
         }
     }
     m_CloseButtonTimer.m_OnDone = {this, &OrvikNetworkHubMoreOrvik::OnTimerDone};
-    if (auto* button = m_CloseButton ? m_CloseButton->GetComponent<OrvikStudios::OrvikUI::OUIButton>() : nullptr) {
+    if (auto* button = m_CloseButton->GetComponent<OrvikStudios::OrvikUI::OUIButton>()) {
         button->AddReleased({this, [this](OrvikStudios::OrvikUI::IOUIButton&) { OnClosePressed(); }});
     }
 }
@@ -194,15 +194,13 @@ void OrvikNetworkHubMoreOrvik::Show(const std::shared_ptr<CachedAd>& cachedAd) {
         }
         view->CreateLayout(cachedAd);
         turnOffCameras = turnOffCameras || view->ShouldTurnOffInGameCameras();
-        if (view->ShouldTurnOffOrvikBranding() && m_BlurbHeader && m_UIMoreOrvikHeader) {
+        if (view->ShouldTurnOffOrvikBranding()) {
             m_UIMoreOrvikHeader->ToggleUI(false);
             m_BlurbHeader->SetEnabled(false);
         }
         const int delay = view->CloseButtonTimer();
         if (!m_CloseButtonTimer.IsStarted() && delay >= 1) {
-            if (m_CloseButton) {
-                m_CloseButton->SetActive(false);
-            }
+            m_CloseButton->SetActive(false);
             m_CloseButtonTimer.Start(static_cast<float>(delay));
             m_SkipTimeTracker.Start(SKIP_TRACKING_SECONDS);
         }
@@ -210,12 +208,8 @@ void OrvikNetworkHubMoreOrvik::Show(const std::shared_ptr<CachedAd>& cachedAd) {
     if (turnOffCameras) {
         TurnOffInGameCameras();
     }
-    if (m_UILocalizedAdText) {
-        m_UILocalizedAdText->UpdateAdText();
-    }
-    if (m_UIMoreOrvikHeader) {
-        m_UIMoreOrvikHeader->SetLocalizedHeader();
-    }
+    m_UILocalizedAdText->UpdateAdText();
+    m_UIMoreOrvikHeader->SetLocalizedHeader();
     m_IsShowing = true;
     OnAdDisplayed.Raise();
     if (FlowManager* flow = FlowManager::Find()) {
@@ -250,17 +244,13 @@ void OrvikNetworkHubMoreOrvik::TurnOffInGameCameras() {
 }
 
 void OrvikNetworkHubMoreOrvik::OnTimerDone() {
-    if (m_CloseButton) {
-        m_CloseButton->SetActive(true);
-    }
-    if (m_CloseButtonImageAlpha) {
-        m_CloseButtonImageAlpha->StartFadeIn();
-    }
+    m_CloseButton->SetActive(true);
+    m_CloseButtonImageAlpha->StartFadeIn();
     m_CloseButtonTimer.Stop();
 }
 
 void OrvikNetworkHubMoreOrvik::OnBackButtonPressed() {
-    if (m_CloseButton && m_CloseButton->IsActiveInHierarchy()) {
+    if (m_CloseButton->IsActiveInHierarchy()) {
         OnClosePressed();
     }
 }

@@ -86,17 +86,7 @@ void MoreOrvikImagePopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
             m_AppLogo->SetupIcon(iconTexture, logoTexture, app.StoreKey, app.Name, logoUri);
         }
     }
-    using OrvikStudios::OrvikUI::IOUIButton;
-    const IOUIButton::ButtonCallback tap(this, [this](IOUIButton&) { TapPicture(); });
-    m_ImageTapableButton->RemoveReleased(tap);
-    m_ImageTapableButton->AddReleased(tap);
-    SetDownloadButtonStatus(m_DownloadButton.Get());
-    m_ImageTapableButton->SetInteractable(m_DownloadButton->IsActiveSelf());
-    m_UIIcon->ToggleTouch(false);
-    if (hasExternalAddress) {
-        m_ImageTapableButton->SetInteractable(true);
-        m_UIIcon->ToggleTouch(true);
-    }
+    BindCreativeButton(*m_ImageTapableButton, *m_UIIcon, *m_DownloadButton, hasExternalAddress);
     if (cachedAd->Image.Texture) {
         m_StaticImage->SetSprite(GraphicExtensions::SpriteFromTexture(cachedAd->Image.Texture));
     }
@@ -110,11 +100,6 @@ void MoreOrvikImagePopupView::OnButtonClicked(const TappedIconInfo& metadata) {
         UserActivity::AddToHubTelemery("app_name", m_CachedAd->App->Name);
     }
     MoreOrvikCreativeView::OnButtonClicked(metadata);
-}
-
-void MoreOrvikImagePopupView::TapPicture() {
-    // The picture stands for the icon: a tap on it is a tap on the app.
-    m_UIIcon->OnIconClicked();
 }
 
 void MoreOrvikImagePopupView::OnDestroy() {

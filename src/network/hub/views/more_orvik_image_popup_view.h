@@ -20,8 +20,6 @@ public:
     void CreateLayout(const std::shared_ptr<OrvikNetworkHubAdService::CachedAd>& cachedAd) override;
     [[nodiscard]] bool ShouldTurnOffOrvikBranding() override;
     void OnButtonClicked(const TappedIconInfo& metadata) override;
-    /// Bound to the picture's button in the template.
-    void TapPicture();
 
 protected:
     void OnStart() override;

@@ -85,17 +85,7 @@ void MoreOrvikVideoPopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
     AppMetadata& app = *cachedAd->App;
     const bool hasExternalAddress = !app.Url.empty();
     cachedAd->CurrentServingRequest->SaveAppCyclePosition();
-    using OrvikStudios::OrvikUI::IOUIButton;
-    const IOUIButton::ButtonCallback tap(this, [this](IOUIButton&) { TapVideo(); });
-    m_VideoTapableButton->RemoveReleased(tap);
-    m_VideoTapableButton->AddReleased(tap);
-    SetDownloadButtonStatus(m_DownloadButton.Get());
-    m_VideoTapableButton->SetInteractable(m_DownloadButton->IsActiveSelf());
-    m_UIIcon->ToggleTouch(false);
-    if (hasExternalAddress) {
-        m_VideoTapableButton->SetInteractable(true);
-        m_UIIcon->ToggleTouch(true);
-    }
+    BindCreativeButton(*m_VideoTapableButton, *m_UIIcon, *m_DownloadButton, hasExternalAddress);
     std::string iconUri;
     const auto iconTexture = ChosenTexture(app.IconURIInfo, iconUri);
     if (iconTexture) {
@@ -122,11 +112,6 @@ void MoreOrvikVideoPopupView::OnButtonClicked(const TappedIconInfo& metadata) {
         UserActivity::AddToHubTelemery("app_name", m_CachedAd->App->Name);
     }
     MoreOrvikCreativeView::OnButtonClicked(metadata);
-}
-
-void MoreOrvikVideoPopupView::TapVideo() {
-    // The film stands for the icon: a tap on it is a tap on the app.
-    m_UIIcon->OnIconClicked();
 }
 
 void MoreOrvikVideoPopupView::OnNotify(ISubject& sender, const Boxed& args) {

@@ -31,8 +31,6 @@ public:
     void OnStoreViewOpened(bool isOpening);
     void OnAgeGateSuccess();
     void OnAgeGateClosed();
-    /// Bound to the film's button in the template.
-    void TapVideo();
 
 protected:
     void OnStart() override;

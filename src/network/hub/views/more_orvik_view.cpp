@@ -46,7 +46,8 @@ void MoreOrvikView::BindTap(UIIcon& icon) {
     if (button == nullptr) {
         return;
     }
-    const IOUIButton::ButtonCallback tap(&icon, [&icon](IOUIButton&) { icon.OnIconClicked(); });
+    // Bound by method, so that a second layout finds the first binding and keeps one.
+    const IOUIButton::ButtonCallback tap(&icon, &UIIcon::OnButtonReleased);
     button->RemoveReleased(tap);
     button->AddReleased(tap);
 }
@@ -90,6 +91,27 @@ void MoreOrvikCreativeView::CachedAd(const std::shared_ptr<OrvikNetworkHubAdServ
     OrvikNetworkContentProvider::DownloadCompleted().Add(this, &MoreOrvikCreativeView::OnDownloadCompleted);
     OrvikNetworkContentProvider::DownloadFailed().Add(this, &MoreOrvikCreativeView::OnDownloadFailed);
     OrvikNetworkContentProvider::Download({m_CreativeAddress}, {});
+}
+
+void MoreOrvikCreativeView::BindCreativeButton(OrvikStudios::OrvikUI::OUIButton& creative, UIIcon& icon,
+                                               SceneObject& downloadButton, bool hasExternalAddress) {
+    m_CreativeIcon = Ref<UIIcon>(&icon);
+    // Bound by method, so that a second layout finds the first binding and keeps one.
+    const OrvikStudios::OrvikUI::IOUIButton::ButtonCallback tap(this, &MoreOrvikCreativeView::OnCreativeReleased);
+    creative.RemoveReleased(tap);
+    creative.AddReleased(tap);
+    SetDownloadButtonStatus(&downloadButton);
+    creative.SetInteractable(downloadButton.IsActiveSelf());
+    icon.ToggleTouch(false);
+    if (hasExternalAddress) {
+        creative.SetInteractable(true);
+        icon.ToggleTouch(true);
+    }
+}
+
+void MoreOrvikCreativeView::OnCreativeReleased(OrvikStudios::OrvikUI::IOUIButton& /*button*/) {
+    // The creative stands for the icon: a tap on it is a tap on the app.
+    m_CreativeIcon->OnIconClicked();
 }
 
 void MoreOrvikCreativeView::StopWaiting() {

@@ -8,6 +8,11 @@
 class CachedDownloadRequest;
 class UIIcon;
 
+namespace OrvikStudios::OrvikUI {
+class IOUIButton;
+class OUIButton;
+} // namespace OrvikStudios::OrvikUI
+
 namespace Orvik::OrvikNetwork::Hub::Services {
 
 /// One section of the hub screen's layout: fetches the creative it needs, reports when it is ready, fills its
@@ -65,6 +70,10 @@ protected:
     [[nodiscard]] virtual std::optional<ConfigURIs>* CreativeSet(OrvikNetworkHubAdService::AppMetadata& app) const = 0;
     /// Keeps the downloaded file in the cached ad; false when it cannot be used.
     virtual bool TakeDownload(const std::string& localPath) = 0;
+    /// The picture or film as a button that stands for the icon: it takes taps while the download button shows, and
+    /// always when the app has an external address, where the icon takes touches again as well.
+    void BindCreativeButton(OrvikStudios::OrvikUI::OUIButton& creative, UIIcon& icon, SceneObject& downloadButton,
+                            bool hasExternalAddress);
 
     std::string m_CreativeURI;
 
@@ -73,9 +82,11 @@ private:
     void OnDownloadFailed(CachedDownloadRequest& request);
     void StopWaiting();
     void FetchFailed();
+    void OnCreativeReleased(OrvikStudios::OrvikUI::IOUIButton& button);
 
     std::string m_CreativeAddress;
     bool m_IsWaiting = false;
+    Ref<UIIcon> m_CreativeIcon;
 };
 
 } // namespace Orvik::OrvikNetwork::Hub::Services

@@ -25,9 +25,7 @@ void AgeGateNavigationLayout::UpdateNavigationLinks() {
             continue;
         }
         group->UpdateNavigationLinks();
-        if (m_CloseButton) {
-            SetCloseButtonNavigation(*group);
-        }
+        SetCloseButtonNavigation(*group);
     }
 }
 
