@@ -5,6 +5,7 @@
 #include "engine/scene/field_values.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
 #include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
@@ -76,6 +77,7 @@ void RenderTexture::AllocateEmptyStorage() {
     // A software rasteriser draws opaque pixels into blue, green, red and alpha about twice as fast as into red, green,
     // blue and alpha, and lays plain colours there without reading anything: the pixels are the same either way.
     constexpr int MOST_ERRORS_PENDING = 16;
+    // An error that an earlier call left is not taken for this one's.
     for (int i = 0; i < MOST_ERRORS_PENDING && glGetError() != GL_NO_ERROR; ++i) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, Width(), Height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
