@@ -5,6 +5,8 @@
 #include "engine/scene/field_values.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #include <array>
@@ -69,6 +71,19 @@ void RenderTexture::AttachFramebuffer() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_GlTexture.Name(), 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
+}
+
+void RenderTexture::AllocateEmptyStorage() {
+    // A software rasteriser draws opaque pixels into blue, green, red and alpha about twice as fast as into red, green,
+    // blue and alpha, and lays plain colours there without reading anything: the pixels are the same either way.
+    constexpr int MOST_ERRORS_PENDING = 16;
+    // An error that an earlier call left is not taken for this one's.
+    for (int i = 0; i < MOST_ERRORS_PENDING && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, Width(), Height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    if (glGetError() != GL_NO_ERROR) {
+        Texture::AllocateEmptyStorage();
+    }
 }
 
 // It may be made while a painter draws into another target, when it is first sampled: what that painter has set is

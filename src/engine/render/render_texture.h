@@ -29,6 +29,8 @@ public:
 protected:
     /// Cleared through its framebuffer, which costs the driver far less than sending a picture of zeros.
     void ClearStorage() override;
+    /// In the display's own order of channels where the driver has it.
+    void AllocateEmptyStorage() override;
 
 private:
     void AttachFramebuffer();

@@ -590,13 +590,17 @@ void Texture::Upload() {
 
 void Texture::MakeEmptyStorage() {
     m_SingleLevelStorage.reset();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(m_Size.x, 1), std::max(m_Size.y, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    AllocateEmptyStorage();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     m_StepsSkipped = 0;
     ClearStorage();
     m_HasBeenSent = true;
     NoteChanged();
+}
+
+void Texture::AllocateEmptyStorage() {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(m_Size.x, 1), std::max(m_Size.y, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
 }
 
 void Texture::ClearStorage() {

@@ -140,6 +140,8 @@ protected:
     void NoteChanged();
     /// Makes the new storage of a texture that has no picture, bound now, transparent.
     virtual void ClearStorage();
+    /// Gives the texture bound now storage of its size for a picture that is drawn into it rather than sent.
+    virtual void AllocateEmptyStorage();
     /// What its storage in the driver takes, as it was last made.
     [[nodiscard]] size_t GraphicsBytes() const;
 
