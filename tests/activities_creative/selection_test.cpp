@@ -1,3 +1,4 @@
+#include "activities_creative/selection/selection_loading.h"
 #include "activities_creative/selection/selection_step.h"
 #include "activities_creative/selection/selection_step_component.h"
 #include "activities_creative/selection/selection_step_view.h"
@@ -157,6 +158,12 @@ TEST_F(SelectionTest, AnItemWithoutTemplateIsNeitherPlacedNorRecorded) {
     EXPECT_EQ(Recorded(), (Texts{"Raisins", "", ""}));
     EXPECT_EQ(OnAnchors(), (Texts{"Raisins", "-", "-"}));
     EXPECT_EQ(View().GetStep()->LastSelectedItem(), "Raisins");
+}
+
+TEST_F(SelectionTest, AnItemTemplateWithoutTheAskedClassSaysSoAndGivesNothing) {
+    EXPECT_EQ(SelectionLoading::LoadItem("StepItem", "Raisins", "Toys"), nullptr);
+    EXPECT_TRUE(TakeError("Raisins(Clone): the template has no StepItem"));
+    EXPECT_NE(SelectionLoading::LoadItem("", "Raisins", "Toys"), nullptr);
 }
 
 TEST_F(SelectionTest, AClearedChoiceListIsMadeAgainWithAnEntryForEachAnchor) {

@@ -144,6 +144,11 @@ TEST_F(BalloonBouquetTest, TheBunchShowsItsBalloonsAndIsSavedIntoTheNextMapPlace
     item.RefreshComponentList();
     item.Save();
     item.Save();
+    auto& bare = Spawn<BalloonBouquetStepItem>(
+        R"(<object name="BareBouquet"><BalloonBouquetStepItem m_ItemID="BalloonBouquet"/></object>)");
+    bare.RefreshComponentList();
+    bare.Save();
+    EXPECT_TRUE(TakeError("BareBouquet: there is no BalloonBouquet component"));
     const auto record = DataManager::Instance().GetPersistentData<BalloonBouquetEntityData>("BalloonBouquetEntity4");
     ASSERT_TRUE(record);
     ASSERT_EQ(record->BalloonDatas().size(), 1U);

@@ -95,6 +95,11 @@ TEST_F(FlowerTest, TheBasketIsFullWhenEveryPlaceHoldsAFlowerAndKeepsThemInPlaceO
     EXPECT_THAT(record->FlowersIds(), ElementsAre("Daisy", "Rose", "Rose"));
     EXPECT_TRUE(record->IsDirty());
     EXPECT_EQ(BouquetSlots::FlowerCounter()->NextFlowerBouquetIndex(), 2);
+
+    auto& empty = Spawn<BasquetStepItem>(R"(<object name="EmptyBasket"><BasquetStepItem m_ItemID="Basket"/></object>)");
+    empty.RefreshComponentList();
+    empty.Save();
+    EXPECT_TRUE(TakeError("EmptyBasket: there is no Flowers component"));
 }
 
 TEST_F(FlowerTest, APickedFlowerGrowsBackAfterItsDelayAndTheGrowthAndNotDuringThePause) {

@@ -30,7 +30,7 @@ protected:
             R"(<object name="Boom" active="false"><ClipPlayer><clip name="explosion" length="0.4">)"
             R"(<track field="scale" keys="0: 1; 0.4: 2"/></clip></ClipPlayer></object>)"
             R"(<object name="Button"><BoxCollider size="120,120,1"/><UIButton/></object>)"
-            R"(<AutomaticBlender m_FlashAnimation="Flash" m_ExplosionAnimation="Boom" m_BlendingButton="Button"/></object>)");
+            R"(<AutomaticBlender m_BlenderAnchor="." m_FlashAnimation="Flash" m_ExplosionAnimation="Boom" m_BlendingButton="Button"/></object>)");
         RunFrames();
         blender.Reset();
         return blender;
@@ -100,7 +100,7 @@ TEST_F(BlenderTest, APauseStopsBlendingButNeverWedgesTheExplosion) {
 
 TEST_F(BlenderTest, TheMeterFillsWithTheBlendingAndAStarSaysWhenToLetGo) {
     auto& blender = Spawn<AutomaticBlender>(
-        R"(<object name="Blender"><AutomaticBlender m_BlendingButton="Button"/><BlenderMeter m_Fill="Fill" m_LetGo="LetGo"/>)"
+        R"(<object name="Blender"><AutomaticBlender m_BlenderAnchor="." m_BlendingButton="Button"/><BlenderMeter m_Fill="Fill" m_LetGo="LetGo"/>)"
         R"(<object name="Button"><BoxCollider size="120,120,1"/><UIButton/></object>)"
         R"(<object name="Fill" scale="0,1,1"/><object name="LetGo" scale="2,2,1"/></object>)");
     RunFrames();
@@ -133,7 +133,7 @@ TEST_F(BlenderTest, EachKindReadsItsTimesOrFallsBackToItsOwn) {
     EXPECT_FLOAT_EQ(automatic.BlendDuration(), 4.5f);
     EXPECT_FLOAT_EQ(automatic.BlendTimeOut(), 8.0f);
     auto& manual = Spawn<ManualBlender>(
-        R"(<object name="Manual"><ManualBlender m_CrankingBehaviour="Wheel"/><object name="Wheel">)"
+        R"(<object name="Manual"><ManualBlender m_BlenderAnchor="." m_CrankingBehaviour="Wheel"/><object name="Wheel">)"
         R"(<BoxCollider size="220,220,1"/><CrankingBehaviour m_Handle="Knob"/><object name="Knob"/></object></object>)");
     manual.Reset();
     EXPECT_FLOAT_EQ(manual.BlendDuration(), 7.0f);

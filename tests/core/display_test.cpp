@@ -99,6 +99,9 @@ TEST_F(Display, TexturesAndObjectsAreFittedToEachOther) {
     renderer.OwnMaterial()->SetMainTexture(std::make_shared<Texture>(Image(8, 2)));
     RunFrames();
     EXPECT_EQ(renderer.GetTransform().LocalScale(), Vector3(1, 1, 0.25f));
+
+    Spawn(R"(<object name="Bare"><RendererRatioToUV/></object>)");
+    EXPECT_TRUE(TakeError("Bare: there is no renderer"));
 }
 
 TEST_F(Display, ASwitchedShaderAndColourStayApplied) {

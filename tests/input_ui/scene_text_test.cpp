@@ -60,4 +60,13 @@ TEST_F(SceneTextTest, ATextAreaCentresItsLinesAndRebuildsFromScratch) {
     EXPECT_EQ(area.Owner().GetComponentsInChildren<TextRenderer>().size(), 1u);
 }
 
+TEST_F(SceneTextTest, ATextAreaWithoutItsOwnColliderSaysSoAndStillLaysOutItsWords) {
+    Provide("Word.xml", R"(<object name="Word"><TextRenderer/></object>)");
+    auto& area = Spawn<TextArea>(R"(<object><object name="Bounds"><BoxCollider size="300,10,1"/></object>
+        <TextArea defaultText="Hello" m_TextBounds="Bounds" m_NormalTextTemplate="@Word"
+                  m_BoldTextTemplate="@Word"/></object>)");
+    EXPECT_TRUE(TakeError("has no box collider"));
+    EXPECT_EQ(area.Owner().GetComponentsInChildren<TextRenderer>().size(), 1u);
+}
+
 } // namespace

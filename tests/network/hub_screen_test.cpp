@@ -17,6 +17,7 @@
 #include "network/hub/screens/orvik_network_hub_more_orvik.h"
 #include "network/hub/screens/orvik_network_hub_more_orvik_ad_service.h"
 #include "network/hub/services/orvik_network_hub_ad_service.h"
+#include "network/hub/utilities/orvik_network_hardware_settings.h"
 #include "network/hub/views/more_orvik_image_popup_view.h"
 #include "network/hub/views/more_orvik_video_popup_view.h"
 #include "network/hub/views/more_orvik_view.h"
@@ -386,3 +387,16 @@ TEST_P(HubCloseButtonTest, TheCloseButtonStandsClearOfTheRibbonsTail) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HubCloseButtonTest,
                          testing::Values(std::pair{1024, 768}, std::pair{1366, 768}, std::pair{768, 1024}));
+
+TEST_F(HubScreenTest, AHubScreenTemplateWithoutItsScreenSaysSo) {
+    using Orvik::OrvikNetwork::Hub::Utilities::OrvikNetworkHardwareSettings;
+    const std::string aspect(OrvikNetworkHardwareSettings::AspectName(OrvikNetworkHardwareSettings::DefaultAspect()));
+    Provide("Prefabs/Hub/Landscape/" + aspect + "/OrvikNetworkHubMoreOrvik.xml", R"(<object name="Empty"/>)");
+    auto* service = dynamic_cast<OrvikNetworkHubMoreOrvikAdService*>(OrvikNetworkHubAdService::MoreOrvikAdService());
+    ASSERT_NE(service, nullptr);
+    OrvikNetworkHubAdService::CachedAd ad;
+    ad.Entry = Entry("InGame", "Interstitial");
+    service->SetupHubPopup(ad);
+    EXPECT_TRUE(TakeError("holds no hub screen component"));
+    EXPECT_EQ(Screen(), nullptr);
+}

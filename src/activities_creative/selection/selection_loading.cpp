@@ -21,6 +21,7 @@ SceneObject* SelectionLoading::LoadItem(const std::string& className, const std:
         }
     }
     // The template lacks the class the step asks for: nothing of use was loaded.
+    GameAssetLoader::ReportMissingComponent(*item, className);
     Destroy(item);
     return nullptr;
 }

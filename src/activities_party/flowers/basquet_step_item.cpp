@@ -1,6 +1,7 @@
 #include "activities_party/flowers/basquet_step_item.h"
 
 #include "activities_party/flowers/flower_step_component.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "flow/feedback/step_inactivity_object.h"
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
@@ -26,6 +27,8 @@ FlowerStepComponent* BasquetStepItem::GetFlowerStepComponent() const {
 void BasquetStepItem::Save() {
     const FlowerStepComponent* flowers = GetFlowerStepComponent();
     if (flowers == nullptr) {
+        // The child's bouquet would be lost without a word.
+        Log::Error("{}: there is no {} component to save the bouquet from", Owner().Path(), FLOWERS_COMPONENT_ID);
         return;
     }
     // The map's payoff moves the counter on once it has shown this bouquet.

@@ -36,7 +36,7 @@ std::string BlenderTag() {
 
 void BlenderBase::Describe(Fields& fields) {
     ApplianceTool::Describe(fields);
-    fields.Add("m_BlenderAnchor", m_BlenderAnchor);
+    fields.Add("m_BlenderAnchor", m_BlenderAnchor, Required);
     fields.Add("m_CapAnchor", m_CapAnchor);
     fields.Add("m_BlenderCap", m_BlenderCap);
     fields.Add("m_ExplosionAnimation", m_ExplosionAnimation);

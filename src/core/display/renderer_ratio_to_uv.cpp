@@ -1,5 +1,6 @@
 #include "core/display/renderer_ratio_to_uv.h"
 
+#include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
@@ -11,8 +12,15 @@ void RendererRatioToUV::Describe(Fields& fields) {
 }
 
 void RendererRatioToUV::ApplyTiling() {
+    if (m_TexturePropertyName.empty()) {
+        return;
+    }
     Renderer* renderer = GetComponent<Renderer>();
-    if (m_TexturePropertyName.empty() || !renderer || !renderer->SharedMaterial()) {
+    if (!renderer) {
+        Log::Error("{}: there is no renderer whose texture to tile", Owner().Path());
+        return;
+    }
+    if (!renderer->SharedMaterial()) {
         return;
     }
     const Vector2 size = m_UseScaleInsteadOfBounds ? GetTransform().WorldScale() : renderer->WorldBounds().size;

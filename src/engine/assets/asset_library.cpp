@@ -244,6 +244,11 @@ std::shared_ptr<Asset> AssetLibrary::LoadData(std::string_view path) {
     // Listed before it is read, so that assets may refer to one another.
     m_Assets.emplace(path, asset);
     ReadData(*asset, source);
+    // The asset is kept, and is what a second load finds: its parsed document, several times the size of its file for
+    // a sprite sheet's regions, would only wait for the next scene to change.
+    if (const auto parsed = m_Documents.find(path); parsed != m_Documents.end()) {
+        m_Documents.erase(parsed);
+    }
     return asset;
 }
 

@@ -55,6 +55,7 @@ void Camera::Describe(Fields& fields) {
     fields.Add("background", m_Background);
     fields.Add("target", m_Target);
     fields.Add("size", m_OrthographicSize);
+    fields.Add("detailScale", m_DetailScale);
     fields.Add("aspect", m_Aspect);
     fields.Add("viewport", m_Viewport);
     fields.Add("near", m_NearDistance);
@@ -63,6 +64,9 @@ void Camera::Describe(Fields& fields) {
 
 void Camera::CheckFields() const {
     Component::CheckFields();
+    if (!(m_DetailScale > 0.0f && m_DetailScale <= 1.0f)) {
+        throw std::invalid_argument(fmt::format("detailScale must lie above 0 and at most 1, not {}", m_DetailScale));
+    }
     const std::optional<int> world = Layers::Find(WORLD_LAYER);
     if (m_Target || m_OrthographicSize <= 0.0f || !world || !m_CullingMask.Has(*world) || !IsEnabled()) {
         return;
@@ -73,7 +77,8 @@ void Camera::CheckFields() const {
             return;
         }
     }
-    Texture::ExpectView(m_OrthographicSize);
+    // A coarser detail is that of a wider view.
+    Texture::ExpectView(m_OrthographicSize / m_DetailScale);
 }
 
 void Camera::OnEnable() {
@@ -181,6 +186,7 @@ bool Camera::WarmUp(Renderer& renderer, bool withFades) const {
     const std::shared_ptr<RenderTexture> target = m_Target ? m_Target : Screen::Surface();
     Painter painter(*target, PixelRect(), WorldToClip(),
                     withFades ? Painter::eMode::WARM_UP_FADES : Painter::eMode::WARM_UP);
+    painter.SetDetailScale(m_DetailScale);
     renderer.Draw(painter);
     painter.Flush();
     return !painter.MetPicturesOnTheirWay();
@@ -188,6 +194,7 @@ bool Camera::WarmUp(Renderer& renderer, bool withFades) const {
 
 void Camera::DrawScene(RenderTexture& target, const std::optional<Rect>& shownPixels) const {
     Painter painter(target, PixelRect(), WorldToClip());
+    painter.SetDetailScale(m_DetailScale);
     if (shownPixels) {
         painter.LimitTo(*shownPixels);
     }

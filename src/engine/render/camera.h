@@ -57,6 +57,10 @@ public:
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    /// Below one, its pictures are sent that much coarser than it shows them, and read so: for a view that something
+    /// all but opaque covers, as the menu's veil covers the map at launch. One unless the scene says.
+    float DetailScale() const { return m_DetailScale; }
+    void SetDetailScale(float scale) { m_DetailScale = scale; }
     /// That of the pixel rectangle, until one is set.
     float Aspect() const;
     void SetAspect(std::optional<float> aspect) { m_Aspect = aspect; }
@@ -118,6 +122,7 @@ private:
     Color m_Background = Color::BLACK;
     std::shared_ptr<RenderTexture> m_Target;
     float m_OrthographicSize = REFERENCE_SIZE;
+    float m_DetailScale = 1.0f;
     std::optional<float> m_Aspect;
     Rect m_Viewport{0, 0, 1, 1};
     float m_NearDistance = 0.0f;

@@ -67,6 +67,7 @@ int64_t FloorDivided(int64_t value, int64_t by) {
 
 bool LayerCache::IsNearly(const View& first, const View& second, float reach) {
     return first.viewportSize == second.viewportSize && first.target == second.target &&
+           first.detailScale == second.detailScale &&
            glm::all(glm::lessThan(glm::abs(first.pixelsPerUnit - second.pixelsPerUnit) * reach, Vector2(LEAST_DRIFT)));
 }
 
@@ -159,7 +160,8 @@ void LayerCache::Draw(Painter& painter) {
     const Rect& viewport = painter.Viewport();
     const View view{{toClip[0][0] * viewport.width * 0.5f, toClip[1][1] * viewport.height * 0.5f},
                     glm::ivec2(glm::round(viewport.Size())),
-                    &painter.Target()};
+                    &painter.Target(),
+                    painter.DetailScale()};
     if (painter.Mode() != Painter::eMode::PAINT) {
         const std::vector<Renderer*> members = MembersInDrawOrder(false);
         DrawDirectly(painter, members);
@@ -385,6 +387,7 @@ void LayerCache::RedrawPart(const PixelBox& box, glm::i64vec2 period, const std:
     toClip[3][0] = static_cast<float>(2.0 * (m_Phase.x - static_cast<double>(period.x)) / size.x - 1.0);
     toClip[3][1] = static_cast<float>(2.0 * (m_Phase.y - static_cast<double>(period.y)) / size.y - 1.0);
     Painter painter(*m_Picture, Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)), toClip);
+    painter.SetDetailScale(m_View.detailScale);
     const glm::i64vec2 texel = box.min - period;
     painter.LimitTo(Rect(static_cast<float>(texel.x), static_cast<float>(texel.y),
                          static_cast<float>(box.max.x - box.min.x), static_cast<float>(box.max.y - box.min.y)));

@@ -67,6 +67,8 @@ private:
         Vector2 pixelsPerUnit{0.0f};
         glm::ivec2 viewportSize{0};
         const RenderTexture* target = nullptr;
+        /// That of the pictures it is made of, against the view's own.
+        float detailScale = 1.0f;
     };
 
     /// Whether a picture made for one view may be shown in the other, where the farthest of its world positions is

@@ -167,6 +167,14 @@ float Painter::PixelsPerUnit() const {
     return glm::length(Vector2(m_WorldToClip[1]) * m_Viewport.Size() * 0.5f);
 }
 
+void Painter::SetDetailScale(float scale) {
+    // A painter in the target's pixels sends its pictures whole whatever the scale.
+    if (m_DetailPixelsPerUnit > 0.0f) {
+        m_DetailPixelsPerUnit = PixelsPerUnit() * scale;
+    }
+    m_DetailScale = scale;
+}
+
 void Painter::Use(const Material& material, Texture* mainTexture) {
     const std::shared_ptr<const MaterialState>& state = material.State();
     m_OpaqueState = material.OpaqueState();

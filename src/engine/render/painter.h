@@ -83,6 +83,10 @@ public:
     static void ForgetWarmedWith(const Texture& texture);
 
     float PixelsPerUnit() const;
+    /// Below one, the pictures drawn in world units are sent that much coarser than the target shows them: for a view
+    /// that is all but covered, whose detail no one sees. One at first.
+    void SetDetailScale(float scale);
+    [[nodiscard]] float DetailScale() const { return m_DetailScale; }
     [[nodiscard]] eMode Mode() const { return m_Mode; }
     [[nodiscard]] RenderTexture& Target() const { return m_Target; }
     /// In the target's pixels.
@@ -156,6 +160,7 @@ private:
     Matrix4 m_WorldToClip;
     /// Pictures drawn in world units are sent to the graphics memory at the detail that the target shows them at.
     float m_DetailPixelsPerUnit = 0.0f;
+    float m_DetailScale = 1.0f;
     std::optional<Rect> m_Clip;
     std::optional<glm::ivec4> m_Limit;
     std::shared_ptr<const MaterialState> m_State;

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
+/// Drawn within that long, a picture still shows.
+constexpr float SECONDS_SHOWN_AFTER_DRAWN = 0.25f;
 /// Counted from the picture as its file holds it: smaller levels would mix the sprites of an atlas.
 constexpr int SMALLEST_MIP_LEVEL = 2;
 /// Pictures are sent at a detail in steps of half a level. A screen 1080 pixels high shows a sheet made at two pixels a
@@ -88,8 +90,9 @@ float ExpectedPixelsPerUnit(std::string_view file) {
     }
     const Camera* camera = Camera::Main();
     const std::optional<float> expected = PerApp<ExpectedView>::Get().orthographicSize;
-    const float halfHeight =
-        expected ? *expected : (camera != nullptr ? camera->OrthographicSize() : Camera::REFERENCE_SIZE);
+    const float halfHeight = expected ? *expected
+                             : camera != nullptr ? camera->OrthographicSize() / camera->DetailScale()
+                                                 : Camera::REFERENCE_SIZE;
     return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
 }
 
@@ -262,6 +265,19 @@ std::vector<TextureHolding> Texture::Holdings() {
         }
     }
     return holdings;
+}
+
+bool Texture::IsAnyShownAwaitingDetail() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    const float now = Time::UnscaledNow();
+    return std::ranges::any_of(live.textures, [now](const Texture* texture) {
+        if (!texture->m_GlTexture || now - texture->m_LastUsed > SECONDS_SHOWN_AFTER_DRAWN) {
+            return false;
+        }
+        const bool isReplaced = texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
+        return isReplaced || texture->m_LastStepsDrawn < texture->m_StepsSkipped;
+    });
 }
 
 size_t Texture::GraphicsBytes() const {
@@ -441,6 +457,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         StartDecoding();
     }
     const int steps = StepsToSkip(detail.pixelsPerUnit);
+    m_LastStepsDrawn = steps;
     if (!m_FinestStepsDrawn || steps < *m_FinestStepsDrawn) {
         m_FinestStepsDrawn = steps;
         m_FinestDetailDrawn = detail.pixelsPerUnit;

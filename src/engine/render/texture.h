@@ -67,6 +67,9 @@ public:
 
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();
+    /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
+    /// shows will change within a few frames.
+    [[nodiscard]] static bool IsAnyShownAwaitingDetail();
 
     Texture();
     Texture(const Texture&) = delete;
@@ -221,6 +224,8 @@ private:
     int m_StepsToSkip = 0;
     /// The fewest half levels that a draw since the scenes last changed could have left out, and its pixels for a unit.
     std::optional<int> m_FinestStepsDrawn;
+    /// Those that its last draw could have left out.
+    int m_LastStepsDrawn = 0;
     float m_FinestDetailDrawn = 0.0f;
     bool m_IsStale = false;
     /// A whole picture of its file has reached the graphics memory.

@@ -1,11 +1,19 @@
 #include "engine/ui/mask.h"
 
+#include "engine/base/log.h"
 #include "engine/render/painter.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+
+void RectMask2D::OnCreate() {
+    // Without a rectangle the mask leaves nothing below it visible.
+    if (!GetComponent<RectTransform>()) {
+        Log::Error("{}: the mask has no rect transform to clip to", Owner().Path());
+    }
+}
 
 Rect RectMask2D::WorldArea() const {
     const RectTransform* rect = GetComponent<RectTransform>();

@@ -17,6 +17,9 @@ public:
     [[nodiscard]] static std::optional<Rect> ClipAreaAt(const SceneObject& object);
 
     [[nodiscard]] Rect WorldArea() const;
+
+protected:
+    void OnCreate() override;
 };
 
 /// Limits what lies below it to the outline of its own graphic: the pixels that the graphic covers. It may hide the

@@ -10,7 +10,9 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/render/particles/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
 #include "flow/animation/hints/hint_animation.h"
 #include "flow/feedback/faders.h"
 #include "flow/menus/i_advertisement_activity.h"
@@ -117,6 +119,9 @@ void MainMenuView::OnNotify(ISubject& sender, const Boxed& args) {
     if (m_PlayButton->IsFired(sender, args)) {
         m_InactivityTimer.Stop();
         m_NextScene = eNextScene::WorldMap;
+        if (m_WorldmapView) {
+            m_WorldmapView->ShowInFullDetail();
+        }
         CloseView();
     } else if (m_Settings->IsFired(sender, args)) {
         m_InactivityTimer.Stop();
@@ -161,7 +166,27 @@ void MainMenuView::StopSignLanguageVideo() {
 }
 
 void MainMenuView::StartClosingSequence() {
-    Hide();
+    if (m_NextScene == eNextScene::WorldMap && m_WorldmapView) {
+        StartRoutine(HideOnceMapIsWhole());
+    } else {
+        Hide();
+    }
+}
+
+Routine MainMenuView::HideOnceMapIsWhole() {
+    // The map under the veil was read coarser than it shows bare: lifting at once would show it blurred for a moment,
+    // then sharp. The button fades at once, so that the tap is answered meanwhile.
+    const float giveUpAt = Time::UnscaledNow() + MAP_DETAIL_WAIT;
+    StopPlayHint();
+    FadePlayButton(MIN_ALPHA, {});
+    co_await NextFrame();
+    co_await Until([giveUpAt] { return !Texture::IsAnyShownAwaitingDetail() || Time::UnscaledNow() >= giveUpAt; });
+    for (const Ref<UIPanel>& panel : m_UIPanels) {
+        panel->Hide(true, false, false);
+    }
+    // The veil lifts as long as the button would have faded with it.
+    co_await RealSeconds(SMOOTH_APPEARANCE_TIME);
+    OnPlayButtonHidden();
 }
 
 void MainMenuView::Hide() {

@@ -23,6 +23,8 @@ public:
     static constexpr float MAX_ALPHA = 1.0f;
     static constexpr float MIN_ALPHA = 0.0f;
     static constexpr float SETTINGS_APPEARANCE_TIME = 0.3f;
+    /// The longest that the veil waits for the map under it to be read whole before it lifts.
+    static constexpr float MAP_DETAIL_WAIT = 0.8f;
 
     void OnViewLoaded(const TablePtr& parameters) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
@@ -54,6 +56,7 @@ protected:
     virtual void GoToSettings();
 
 private:
+    Routine HideOnceMapIsWhole();
     void ChooseParticles();
     void FadePlayButton(float alpha, const Callback<>& onFaded);
     void SetPlayButtonAlpha(float alpha);

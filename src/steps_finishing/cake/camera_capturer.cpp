@@ -1,5 +1,6 @@
 #include "steps_finishing/cake/camera_capturer.h"
 
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
@@ -12,10 +13,13 @@ void CameraCapturer::Describe(Fields& fields) {
 }
 
 void CameraCapturer::OnCreate() {
-    if (Camera* camera = GetComponent<Camera>()) {
-        camera->Rendered.Add(this, &CameraCapturer::OnRendered);
-        camera->SetEnabled(m_CanTakePicture);
+    Camera* camera = GetComponent<Camera>();
+    if (camera == nullptr) {
+        Log::Error("{}: there is no camera to take the dessert's picture with", Owner().Path());
+        return;
     }
+    camera->Rendered.Add(this, &CameraCapturer::OnRendered);
+    camera->SetEnabled(m_CanTakePicture);
 }
 
 void CameraCapturer::TakePicture() {
@@ -32,8 +36,9 @@ void CameraCapturer::OnDestroy() {
 }
 
 void CameraCapturer::OnRendered(Painter*) {
+    // Only the camera beside it calls, so it is there.
     Camera* camera = GetComponent<Camera>();
-    if (!m_CanTakePicture || camera == nullptr || !camera->Target()) {
+    if (!m_CanTakePicture || !camera->Target()) {
         return;
     }
     Image square = camera->Target()->ReadPixels().Cropped(0, 0, PICTURE_SIZE, PICTURE_SIZE);

@@ -104,7 +104,7 @@ void DecoratingStepView::PlaceButtons() {
     BakingTrayController* tray = TrayController();
     TabButtonGroup* tabs = tray != nullptr ? tray->TabButtons() : nullptr;
     const DecoratingSceneSetup* setup = CustomSceneSetup();
-    if (tabs == nullptr || setup == nullptr || setup->ButtonAnchor() == nullptr) {
+    if (tabs == nullptr || setup == nullptr) {
         return;
     }
     tabs->Owner().SetParent(&setup->ButtonAnchor()->Owner(), false);

@@ -9,9 +9,6 @@
 void IcingCanvas::UpdateCanvasRenderTexture() {
     RevealingCanvas::UpdateCanvasRenderTexture();
     Renderer* renderer = GetRenderer();
-    if (renderer == nullptr) {
-        return;
-    }
     if (auto* ratio = renderer->GetComponent<RendererRatioToUV>()) {
         ratio->ApplyTiling();
     }

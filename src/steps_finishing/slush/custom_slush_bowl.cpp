@@ -178,8 +178,12 @@ void CustomSlushBowl::SetTopColor(const Color& color) {
 
 void CustomSlushBowl::LoadSlushTexture(const std::string& index) {
     auto* canvas = Owner().GetComponentInChildren<SlushCanvas>(true);
-    Renderer* renderer = canvas != nullptr ? canvas->GetRenderer() : nullptr;
-    if (renderer == nullptr || !renderer->SharedMaterial()) {
+    if (canvas == nullptr) {
+        Log::Error("{}: the glass has no slush canvas to show its picture", Owner().Path());
+        return;
+    }
+    Renderer* renderer = canvas->GetRenderer();
+    if (!renderer->SharedMaterial()) {
         return;
     }
     Material& material = *renderer->OwnMaterial();
@@ -209,10 +213,11 @@ void CustomSlushBowl::LoadStraw(const std::string& entityId) {
         return;
     }
     auto* assemble = Owner().GetComponentInChildren<AssembleController>(true);
-    SceneObject* anchor = assemble != nullptr ? assemble->AssembledAnchor() : nullptr;
-    if (anchor == nullptr) {
+    if (assemble == nullptr) {
+        Log::Error("{}: the glass has no assemble controller to hold its straw", Owner().Path());
         return;
     }
+    SceneObject* anchor = assemble->AssembledAnchor();
     // A glass drunk once more keeps the one straw it has.
     for (const BakingTouchableObject* touchable : anchor->GetComponentsInChildren<BakingTouchableObject>(true)) {
         if (TemplateName(touchable->Owner().Name()) == record->StrawType()) {

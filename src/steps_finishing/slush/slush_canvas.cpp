@@ -20,7 +20,7 @@ Vector2 SlushCanvas::ToTexturePosition(Vector3 targetPosition, bool& isInsideTex
     m_TexturePosition = Vector3{0.0f};
     const Renderer* renderer = GetRenderer();
     const std::shared_ptr<RenderTexture>& texture = CanvasTexture();
-    if (renderer == nullptr || !texture || !m_Collider2D->Contains(Vector2(targetPosition))) {
+    if (!texture || !m_Collider2D->Contains(Vector2(targetPosition))) {
         return Vector2(m_TexturePosition);
     }
     isInsideTexture = true;
@@ -38,7 +38,7 @@ Vector2 SlushCanvas::ToTexturePosition(Vector3 targetPosition, bool& isInsideTex
 
 void SlushCanvas::SetClippingTopPosition(float position) {
     Renderer* renderer = GetRenderer();
-    if (renderer == nullptr || !renderer->SharedMaterial()) {
+    if (!renderer->SharedMaterial()) {
         return;
     }
     Material* material = renderer->OwnMaterial();

@@ -73,9 +73,6 @@ void SlushMixture::UpdateLiquid() {
         throw std::logic_error("a slush needs its canvas");
     }
     Renderer* renderer = m_SlushCanvas->GetRenderer();
-    if (renderer == nullptr) {
-        return;
-    }
     // Below a thin layer the bands would show under an empty glass's bottom.
     if (m_CurrentMixRatio < CANVAS_VISIBLE_RATIO) {
         renderer->SetEnabled(false);

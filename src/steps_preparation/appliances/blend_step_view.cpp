@@ -149,7 +149,7 @@ void BlendStepView::OnNotify(ISubject& sender, const Boxed& args) {
 }
 
 void BlendStepView::MountBlenderOnBase() {
-    if (!m_Blender || !m_CurrentBlenderBase || !m_CurrentBlenderBase->BlenderAnchor()) {
+    if (!m_Blender || !m_CurrentBlenderBase) {
         return;
     }
     m_Blender->DesactivateShadow();
@@ -173,7 +173,7 @@ void BlendStepView::OnMountCompleted(SceneObject& animatedObject) {
     if (!m_CurrentBlenderBase) {
         return;
     }
-    if (m_Blender && m_CurrentBlenderBase->BlenderAnchor()) {
+    if (m_Blender) {
         m_Blender->Owner().SetParent(&m_CurrentBlenderBase->BlenderAnchor()->Owner());
         m_Blender->Owner().GetTransform().SetLocalPosition(Vector3{});
     }

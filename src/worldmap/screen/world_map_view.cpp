@@ -167,6 +167,8 @@ void WorldMapView::OnViewLoaded(const TablePtr& parameters) {
     if (LeadsToMainMenu(FromViewKey())) {
         // The menu comes up over the map at once: it is loaded under the loading screen, so the map never shows bare.
         FlowManager::Instance().HoldLoadingScreen();
+    } else {
+        ShowInFullDetail();
     }
     m_OverrideFTUX = !ConfigurationManager::IsInstanceNull() &&
                      ConfigurationManager::Instance().GetBoolValue(OVERRIDE_FTUX_KEY, false);
@@ -251,6 +253,10 @@ void WorldMapView::ShowMainMenu() {
     VOController::Instance().StopVO(true);
     StopAmbiantSFXs();
     FlowManager::Instance().TriggerAction(MAIN_MENU_ACTION, MakeTable({{WORLD_MAP_KEY, this}}));
+}
+
+void WorldMapView::ShowInFullDetail() {
+    MapCameraManager().Camera().SetDetailScale(1.0f);
 }
 
 void WorldMapView::ReloadDirtyEntity() {

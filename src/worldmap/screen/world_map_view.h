@@ -45,6 +45,9 @@ public:
     virtual void ShowHubButton();
     /// The map stays loaded under the menu, paused.
     virtual void ShowMainMenu();
+    /// Under the menu's veil at launch, which lets little of it through, the map's pictures are read coarser than it
+    /// shows them: from now on they are read whole.
+    void ShowInFullDetail();
     /// Silences the map and hands the screen back to the main camera.
     virtual void CloseWorldMapView();
     void ReloadDirtyEntity();

@@ -160,7 +160,7 @@ void CharacterEntity::PlaceInBooth() {
                             ? nullptr
                             : dynamic_cast<MiniGameEntity*>(EntityManager::Instance()->GetEntityById(boothId));
     const auto record = FindRecord();
-    if (booth == nullptr || booth->CharacterZone() == nullptr) {
+    if (booth == nullptr) {
         GetTransform().SetPosition(record->EntityPosition());
         return;
     }

@@ -105,7 +105,7 @@ void CharacterManager::PositionCharactersOffScreen() {
 void CharacterManager::StopRelatedMiniGameBeam(Entity& entity) {
     const auto* character = dynamic_cast<CharacterEntity*>(&entity);
     auto* booth = character != nullptr ? dynamic_cast<MiniGameEntity*>(WishedBooth(*character)) : nullptr;
-    if (booth == nullptr || booth->GetBeam() == nullptr) {
+    if (booth == nullptr) {
         return;
     }
     if (!IsAnotherCharacterWalkWithSameWish(entity, *booth)) {

@@ -50,7 +50,7 @@ void GPSArrow::OnUpdate() {
 
 void GPSArrow::StartArrow(Entity& targetEntity) {
     auto* booth = dynamic_cast<MiniGameEntity*>(&targetEntity);
-    if (booth == nullptr || booth->GPSAnchor() == nullptr) {
+    if (booth == nullptr) {
         return;
     }
     if (!m_ArrowContainer->IsActiveSelf()) {

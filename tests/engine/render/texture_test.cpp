@@ -585,6 +585,28 @@ TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCame
     EXPECT_EQ(after.LevelsSkipped(), before.LevelsSkipped());
 }
 
+// A view that something all but opaque covers asks for its pictures coarser; shown bare, it has them read whole, and
+// until they are, what it shows is known to be about to change.
+TEST_F(TextureTest, ACameraOfLessDetailHasItsSheetsSentCoarserUntilItShowsThemWhole) {
+    Provide("Page.png", WithDensity(Flag(), "2"));
+    // Two pixels a unit: the sheet's own detail, but for the scale.
+    MainCamera().SetOrthographicSize(25.0f);
+    MainCamera().SetDetailScale(0.5f);
+    Texture& page =
+        *Spawn<SpriteRenderer>(R"(<object name="Page"><SpriteRenderer sprite="Page"/></object>)").GetSprite().texture;
+    EXPECT_THAT(PixelAt(0, 5), Looks("#ff0000"));
+    EXPECT_EQ(page.LevelsSkipped(), 1);
+    EXPECT_FALSE(Texture::IsAnyShownAwaitingDetail());
+
+    MainCamera().SetDetailScale(1.0f);
+    EXPECT_THAT(PixelAt(0, 5), Looks("#ff0000"));
+    EXPECT_TRUE(Texture::IsAnyShownAwaitingDetail());
+    EXPECT_TRUE(WaitFor([&] { return page.LevelsSkipped() == 0 && !Texture::IsAnyShownAwaitingDetail(); }));
+
+    Spawn(R"(<object name="Odd"><Camera detailScale="0"/></object>)");
+    EXPECT_TRUE(TakeError("detailScale must lie above 0 and at most 1, not 0"));
+}
+
 TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDetailWhileItShows) {
     Provide("Shown.png", WithDensity(Flag(), "2"));
     Provide("Hidden.png", WithDensity(Flag(), "2"));

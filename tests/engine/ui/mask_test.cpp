@@ -72,4 +72,9 @@ TEST_F(MaskTest, AHiddenMaskGraphicStillCutsItsChildrenToItsOutline) {
     EXPECT_THAT(PixelAt(20, 0), Looks("#22aeb0"));
 }
 
+TEST_F(MaskTest, AMaskWithoutARectangleSaysSo) {
+    SpawnCanvas(R"(<object name="Window"><RectMask2D/></object>)");
+    EXPECT_TRUE(TakeError("Window: the mask has no rect transform"));
+}
+
 } // namespace

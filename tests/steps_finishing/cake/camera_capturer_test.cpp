@@ -55,4 +55,9 @@ TEST_F(CameraCapturerTest, TheCameraDrawsOnlyForThePictureAskedFor) {
                 Looks("#00000000"));
 }
 
+TEST_F(CameraCapturerTest, ACapturerWithoutACameraSaysSo) {
+    Spawn(R"(<object name="Lens"><CameraCapturer/></object>)");
+    EXPECT_TRUE(TakeError("Lens: there is no camera"));
+}
+
 } // namespace

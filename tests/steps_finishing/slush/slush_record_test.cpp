@@ -83,4 +83,16 @@ TEST_F(SlushRecordTest, AGlassSavesItsTemplateAndStrawAndANewSlushWithoutStrawDr
     RunFrames(2);
 }
 
+TEST_F(SlushRecordTest, AGlassWithoutItsCanvasAndAssemblerSaysSoWhenItLoadsASavedSlush) {
+    auto& glass = Spawn<CustomSlushBowl>(R"xml(<object name="Glass_1(Clone)"><CustomSlushBowl/>
+        <object name="BendyStraw(Clone)"><BoxCollider size="100,100,1"/><BakingTouchableObject/></object></object>)xml");
+    RunFrames();
+    glass.Save();
+    auto& bare = Spawn<CustomSlushBowl>(R"xml(<object name="Bare"><CustomSlushBowl/></object>)xml");
+    RunFrames();
+    bare.LoadGlass("SlushGlass0");
+    EXPECT_TRUE(TakeError("Bare: the glass has no slush canvas"));
+    EXPECT_TRUE(TakeError("Bare: the glass has no assemble controller"));
+}
+
 } // namespace

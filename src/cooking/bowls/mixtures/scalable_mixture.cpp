@@ -141,11 +141,11 @@ void ScalableMixture::Reset() {
 }
 
 void ScalableMixture::UpdatePowderVolumeScaling() {
-    Transform* visual = m_PowderVolume ? m_PowderVolume->VolumeTransform() : nullptr;
-    const Transform* full = m_PowderVolume ? m_PowderVolume->Full() : nullptr;
-    if (visual == nullptr || full == nullptr) {
+    if (!m_PowderVolume) {
         return;
     }
+    Transform* visual = m_PowderVolume->VolumeTransform();
+    const Transform* full = m_PowderVolume->Full();
     const Vector3 fullScale = full->LocalScale();
     const float shrink = Math::Lerp(0.0f, fullScale.x, m_PowderMixingRatio);
     if (visual->LocalScale().x > fullScale.x - shrink) {
@@ -154,19 +154,19 @@ void ScalableMixture::UpdatePowderVolumeScaling() {
 }
 
 void ScalableMixture::UpdateMixedPowderVolumeScaling() {
-    Transform* visual = m_MixedPowderVolume ? m_MixedPowderVolume->VolumeTransform() : nullptr;
-    if (visual == nullptr || m_MixedPowderVolume->Empty() == nullptr || m_MixedPowderVolume->Full() == nullptr) {
+    if (!m_MixedPowderVolume) {
         return;
     }
+    Transform* visual = m_MixedPowderVolume->VolumeTransform();
     visual->SetLocalScale(Math::Lerp(m_MixedPowderVolume->Empty()->LocalScale(),
                                      m_MixedPowderVolume->Full()->LocalScale(), m_PowderMixingRatio));
 }
 
 void ScalableMixture::ShakeMixedPowderVolume() {
-    Transform* visual = m_MixedPowderVolume ? m_MixedPowderVolume->VolumeTransform() : nullptr;
-    if (visual == nullptr || m_MixedPowderVolume->Empty() == nullptr || m_MixedPowderVolume->Full() == nullptr) {
+    if (!m_MixedPowderVolume) {
         return;
     }
+    Transform* visual = m_MixedPowderVolume->VolumeTransform();
     const Vector3 base = Math::Lerp(m_MixedPowderVolume->Empty()->LocalPosition(),
                                     m_MixedPowderVolume->Full()->LocalPosition(), m_PowderMixingRatio);
     if (m_ShakeIntensity <= 0.0f) {

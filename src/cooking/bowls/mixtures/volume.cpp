@@ -52,10 +52,10 @@ Transform* Volume::EmptyPose() const {
 }
 
 void Volume::UpdateRatio() {
-    const Transform* empty = EmptyPose();
-    if (m_IsMixedVolume || empty == nullptr) {
+    if (m_IsMixedVolume) {
         return;
     }
+    const Transform* empty = EmptyPose();
     if (m_Ratio < HALF_RATIO) {
         m_Volume->SetLocalScale(Math::Lerp(empty->LocalScale(), m_Full->LocalScale(), m_Ratio * 2.0f));
     } else {
@@ -65,10 +65,10 @@ void Volume::UpdateRatio() {
 }
 
 void VolumeMixingBowl::UpdateRatio() {
-    const Transform* empty = EmptyPose();
-    if (m_IsMixedVolume || empty == nullptr) {
+    if (m_IsMixedVolume) {
         return;
     }
+    const Transform* empty = EmptyPose();
     m_Volume->SetLocalScale(Math::Lerp(empty->LocalScale(), m_Full->LocalScale(), m_Ratio));
     m_Volume->SetLocalPosition(Math::Lerp(empty->LocalPosition(), m_Full->LocalPosition(), m_Ratio));
 }
@@ -98,8 +98,7 @@ void RisingPowderVolume::SetVisualColor(const Color& color) {
 
 void RisingPowderVolume::CopyFrom(Volume& volume) {
     Renderer* mine = RendererOf(m_Volume);
-    Renderer* theirs =
-        volume.VolumeTransform() != nullptr ? volume.VolumeTransform()->Owner().GetComponent<Renderer>() : nullptr;
+    Renderer* theirs = volume.VolumeTransform()->Owner().GetComponent<Renderer>();
     if (mine == nullptr || theirs == nullptr) {
         return;
     }

@@ -71,6 +71,7 @@ void TextArea::MeasureWordSpacing() {
 void TextArea::FitColliderToText() {
     auto* box = GetComponent<BoxCollider>();
     if (box == nullptr) {
+        Log::Error("{}: the text area has no box collider to fit to its text", Owner().Path());
         return;
     }
     const float height = GetFlowTextHeight();

@@ -367,6 +367,7 @@ bool OrvikNetworkHubButtonManager::TryCreateOrvikNetworkHubButton() {
     m_OrvikNetworkHubButton = instance.GetComponentInChildren<OrvikNetworkHubButton>(true);
     if (!m_OrvikNetworkHubButton) {
         // A template without a button shows no button.
+        Log::Error("{}: the hub button template {} holds no hub button", Owner().Path(), m_ButtonPrefabPath);
         Destroy(&instance);
         m_OrvikNetworkHubButtonObject = nullptr;
         return true;

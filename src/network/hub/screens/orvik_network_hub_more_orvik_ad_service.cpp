@@ -93,6 +93,7 @@ void OrvikNetworkHubMoreOrvikAdService::SetupHubPopup(const CachedAd& cachedAd) 
     SceneObject& instance = Instantiate(*prefab);
     OrvikNetworkHubMoreOrvik* screen = instance.GetComponentInChildren<OrvikNetworkHubMoreOrvik>(true);
     if (screen == nullptr) {
+        Log::Error("The hub screen \"{}\" holds no hub screen component", path);
         Destroy(&instance);
         return;
     }
