@@ -2,9 +2,16 @@
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "engine/scene/type_registry.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "support/engine_test.h"
+
+/// A view whose pictures go before the next view is read.
+class HeavyView : public View {
+public:
+    [[nodiscard]] bool IsLetGoBeforeTheNextView() const override { return true; }
+};
 
 namespace {
 
@@ -17,11 +24,13 @@ constexpr const char* FLOW = R"(
   <action key="LOST" view="LOST" popup="true"/>
   <action key="HOME" view="HOME" loading="true"/>
   <action key="PLAIN" view="PLAIN"/>
+  <action key="HEAVY" view="HEAVY"/>
   <view key="POPUP" name="Popup" base="HOME" defaultAction="CLOSE"/>
   <view key="HOME" name="Home" trackTelemetry="false"><parameter key="Hue" type="string">teal</parameter></view>
   <view key="STEP" name="Step"/>
   <view key="LOST" name="Lost"/>
   <view key="PLAIN" name="Plain"/>
+  <view key="HEAVY" name="Heavy"/>
 </flow>)";
 
 class FlowManagerTest : public EngineTest {
@@ -34,6 +43,9 @@ protected:
         Provide("Lantern.png", Image(8, 8, {255, 181, 46, 255}).EncodePng());
         Provide("Scenes/Step.xml", "<scene><object name='Step'><View/>"
                                    "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
+        TypeRegistry::Current().Add<HeavyView>();
+        Provide("Scenes/Heavy.xml", "<scene><object name='Heavy'><HeavyView/>"
+                                    "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
         Provide("Scenes/Lost.xml", "<scene><object name='Other'><View/></object></scene>");
         Flow().Launch("XML/TestFlow", "HOME");
         Settle();
@@ -90,6 +102,36 @@ TEST_F(FlowManagerTest, WhatOnlyAClosedScreenShowedIsLetGo) {
         EXPECT_FALSE(lantern.expired());
         Go(next);
         EXPECT_TRUE(lantern.expired());
+    }
+}
+
+// A view that asks for it is freed, with what only it showed, before the view that takes its place is read, and no
+// camera draws meanwhile, so that the screen keeps its last picture; any other closed view stays until the next is
+// read.
+TEST_F(FlowManagerTest, AViewThatAsksIsLetGoBeforeTheNextIsReadWhileNoCameraDraws) {
+    Camera& eye = Spawn<Camera>("<object name='Eye'><Camera/></object>");
+    eye.Owner().KeepAcrossLoads();
+    const Ref<Camera> camera(&eye);
+    for (const auto& [closed, isLetGoFirst] : {std::pair{"HEAVY", true}, std::pair{"STEP", false}}) {
+        SCOPED_TRACE(closed);
+        Go(closed);
+        const std::weak_ptr<Texture> lantern = Assets::Load<Texture>("Lantern");
+        ASSERT_FALSE(lantern.expired());
+        ASSERT_TRUE(Flow().TriggerAction("PLAIN"));
+        bool wasGoneBeforeTheNextWasRead = false;
+        bool didADrawingCameraSeeItGo = false;
+        EXPECT_TRUE(RunUntil([&] {
+            if (lantern.expired() && Scenes::FindLoaded("Plain") == nullptr) {
+                wasGoneBeforeTheNextWasRead = true;
+                didADrawingCameraSeeItGo = didADrawingCameraSeeItGo || camera->IsEnabled();
+            }
+            const View* view = Flow().CurrentView();
+            return !Flow().IsBusy() && view != nullptr && view->Owner().Name() == "Plain";
+        }));
+        EXPECT_EQ(wasGoneBeforeTheNextWasRead, isLetGoFirst);
+        EXPECT_FALSE(didADrawingCameraSeeItGo);
+        EXPECT_TRUE(camera->IsEnabled());
+        Go("HOME");
     }
 }
 

@@ -172,6 +172,21 @@ TEST_F(PartyRequestPanelTest, AtTheBalloonStandTheFriendLeavesAfterHerReminderAn
     EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
 }
 
+TEST_F(PartyRequestPanelTest, AtTheBalloonStandTheNextBalloonsReminderBringsTheFriendBackInTheWindow) {
+    const RequestPtr request = Wish();
+    Ref<LumagalaPartyRequestPanel> panel = &Open(request, WorldMap::eMiniGameId::BALLOON);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
+    SceneObject* friendInWindow = Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/Pim");
+    ASSERT_FALSE(friendInWindow->IsActiveInHierarchy());
+
+    // The stand asks again for each new balloon on the pump, as it does for the first.
+    panel->Initialize(request);
+    panel->Show();
+    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
+    EXPECT_TRUE(friendInWindow->IsActiveInHierarchy());
+    EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
+}
+
 TEST_F(PartyRequestPanelTest, TheWindowOpensAboveTheBandThePumpOrTheFlowersAndLeavesTheScreenWhole) {
     // At 1024 x 768: the badges over the instruments reach this high, the pump and the back bed's flowers less so,
     // and the pause button this far from the left.

@@ -104,6 +104,17 @@ TEST_F(RequestsTest, ForcedCategoriesComeFirstAndNoNameOrUniqueCategoryComesTwic
     EXPECT_EQ(std::ranges::count(sprites, "Plate"), 0);
 }
 
+TEST_F(RequestsTest, AMissingIconAtlasAndAnUnnamedActivitySaySo) {
+    Provide("XML/Challenges/Challenges.xml", R"(<Challenges>
+      <ItemCategory name="Lost" iconPath="SpriteAtlases/Kitchen/Nowhere" useDefaultPathPrefix="false"/>
+      <Activity activityType="Baking"><ItemCategory name="Lost"/><Challenge items="1"/></Activity>
+    </Challenges>)");
+    Launch();
+    EXPECT_TRUE(TakeError("category Lost names the icon atlas SpriteAtlases/Kitchen/Nowhere, which does not exist"));
+    EXPECT_TRUE(TakeError("an Activity without a name is left out"));
+    EXPECT_TRUE(Requests().ItemCategories().at("Lost")->Items().empty());
+}
+
 TEST_F(RequestsTest, RequestsAndChallengesSurviveARestart) {
     LaunchWithFixture();
     EXPECT_EQ(Requests().GetNextChallengeLevel("Feast"), 4);

@@ -145,4 +145,14 @@ TEST_F(LegalPopupTest, TextSizesFollowTheFirstRecordOfTheLanguageAndOrientationA
     EXPECT_EQ(text.FontSize(), 26);
 }
 
+TEST_F(LegalPopupTest, AScalerOnAnObjectWithoutARectangleSaysSo) {
+    Spawn(R"(<object name="Tall"><AspectRatioHeightScaler/></object>)");
+    EXPECT_TRUE(TakeError("Tall: the height scaler has no rect transform"));
+    Spawn(R"(<object name="Box"><RectTransform size="10,10"/>
+               <object name="Share"><RelativeHeightScaler m_ContainerRect=".."/></object></object>)");
+    EXPECT_TRUE(TakeError("Share: the relative height scaler has no rect transform"));
+    Spawn(R"(<object name="Fill"><UIScaleToParent/></object>)");
+    EXPECT_TRUE(TakeError("Fill: the parent scaler has no rect transform"));
+}
+
 } // namespace

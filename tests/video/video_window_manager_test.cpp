@@ -117,6 +117,15 @@ TEST_F(VideoWindowManagerTest, ALineWithoutAClipPlaysNothingAndKeepsNoCallbacks)
     EXPECT_FALSE(IsShown(window));
 }
 
+TEST_F(VideoWindowManagerTest, APlayerTemplateWithoutItsPlayerSaysSoAndLinesPlayNothing) {
+    Provide("Prefabs/VideoPlayer/ASLVideoPlayer.xml", R"(<object name="ASLVideoPlayer"/>)");
+    InstallClip(MAP_LINE);
+    VideoWindowManager& window = Window();
+    EXPECT_TRUE(TakeError("the sign-language player \"Prefabs/VideoPlayer/ASLVideoPlayer\" has no LumagalaASLVideoPlayer"));
+    EXPECT_EQ(window.VideoPlayer(), nullptr);
+    EXPECT_FALSE(window.LoadAndPlayVideo(MAP_LINE, {}, {}));
+}
+
 TEST_F(VideoWindowManagerTest, AClipThatCannotPlayHidesTheWindowAndEndsAsIfPlayed) {
     Provide("Videos/Broken.xml",
             R"(<OrvikStudios.Videos.VideoResources.VideoResource m_Source="Url" m_Url="no/such/film.mp4"/>)");

@@ -119,7 +119,7 @@ Color AdvertisementConsole::LevelColor(eLevel level) {
 void AdvertisementConsole::RefreshConsole() {
     ConsoleState& state = State();
     AdvertisementConsole* console = state.instance.Get();
-    if (!console || !console->m_ConsoleScrollRect) {
+    if (!console) {
         return;
     }
     if (state.contents.size() > MAX_SHOWN_EVENTS) {

@@ -1,5 +1,7 @@
 #include "engine/render/decode_budget.h"
 
+#include <algorithm>
+
 bool DecodeBudget::Enter(Claim& claim) {
     std::unique_lock lock(m_Mutex);
     // The first is let in whatever its size: a picture larger than the budget is still decoded, alone.
@@ -39,6 +41,19 @@ void DecodeBudget::Leave(Claim& claim) {
         }
         m_Held -= claim.bytes;
         claim.isHeld = false;
+    }
+    m_Room.notify_all();
+}
+
+void DecodeBudget::GiveBack(Claim& claim, size_t bytes) {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (!claim.isHeld) {
+            return;
+        }
+        const size_t given = std::min(bytes, claim.bytes);
+        m_Held -= given;
+        claim.bytes -= given;
     }
     m_Room.notify_all();
 }

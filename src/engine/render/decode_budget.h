@@ -31,6 +31,8 @@ public:
     void Cancel(Claim& claim);
     /// Gives back what the claim holds: its picture has been taken, or dropped.
     void Leave(Claim& claim);
+    /// Gives back that much of what the claim holds, or all that is left of it: that part of its picture is let go.
+    void GiveBack(Claim& claim, size_t bytes);
 
     [[nodiscard]] size_t HeldBytes() const;
     /// Decodings that wait for room now.
@@ -42,6 +44,43 @@ private:
     size_t m_Limit = 0;
     size_t m_Held = 0;
     int m_Waiting = 0;
+};
+
+/// The room that a taken result still holds in its budget, given back as its parts are let go, and all of what is left
+/// when the share is dropped.
+class DecodeBudgetShare {
+public:
+    DecodeBudgetShare() = default;
+    DecodeBudgetShare(std::shared_ptr<DecodeBudget> budget, std::shared_ptr<DecodeBudget::Claim> claim)
+        : m_Budget(std::move(budget)), m_Claim(std::move(claim)) {}
+    DecodeBudgetShare(const DecodeBudgetShare&) = delete;
+    DecodeBudgetShare& operator=(const DecodeBudgetShare&) = delete;
+    DecodeBudgetShare(DecodeBudgetShare&&) noexcept = default;
+    DecodeBudgetShare& operator=(DecodeBudgetShare&& other) noexcept {
+        Drop();
+        m_Budget = std::move(other.m_Budget);
+        m_Claim = std::move(other.m_Claim);
+        return *this;
+    }
+    ~DecodeBudgetShare() { Drop(); }
+
+    void GiveBack(size_t bytes) {
+        if (m_Budget) {
+            m_Budget->GiveBack(*m_Claim, bytes);
+        }
+    }
+
+private:
+    void Drop() {
+        if (m_Budget) {
+            m_Budget->Leave(*m_Claim);
+        }
+        m_Budget.reset();
+        m_Claim.reset();
+    }
+
+    std::shared_ptr<DecodeBudget> m_Budget;
+    std::shared_ptr<DecodeBudget::Claim> m_Claim;
 };
 
 /// A result made on a thread of its own once the budget has room for it. Dropped before it is taken, it gives up its
@@ -95,6 +134,13 @@ public:
         m_Budget->Leave(*m_Claim);
         m_Budget.reset();
         m_Claim.reset();
+        return m_Future.get();
+    }
+    /// As `get`, but the result keeps its room in the budget until the share that it fills gives it back.
+    T Take(DecodeBudgetShare& share) {
+        m_Budget->Hurry(*m_Claim);
+        m_Future.wait();
+        share = DecodeBudgetShare(std::move(m_Budget), std::move(m_Claim));
         return m_Future.get();
     }
 

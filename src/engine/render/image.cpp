@@ -146,12 +146,47 @@ void CheckShrinking(Image::Size from, Image::Size to) {
     }
 }
 
+/// The rows of a picture being read, held in bands from the bottom, as `Image::DecodePremultipliedBands` gives them.
+class RowBands {
+public:
+    RowBands(int width, int height, int bandRows) : m_Width(width), m_Height(height), m_BandRows(EvenRows(bandRows)) {
+        const int full = height / m_BandRows;
+        const int rest = height % m_BandRows;
+        for (int band = 0; band < full; ++band) {
+            // A last row alone would be halved on its own, not into the row below it as the whole picture halves it.
+            const bool takesLastRow = band == full - 1 && rest == 1;
+            m_Bands.emplace_back(width, m_BandRows + (takesLastRow ? 1 : 0));
+        }
+        if (full == 0 || rest > 1) {
+            m_Bands.emplace_back(width, rest);
+        }
+    }
+
+    [[nodiscard]] int Width() const { return m_Width; }
+    [[nodiscard]] int Height() const { return m_Height; }
+    std::span<Color32> Row(int y) {
+        const int band = std::min(y / m_BandRows, static_cast<int>(m_Bands.size()) - 1);
+        const int row = y - band * m_BandRows;
+        return m_Bands[static_cast<size_t>(band)].Pixels().subspan(static_cast<size_t>(row) * m_Width,
+                                                                   static_cast<size_t>(m_Width));
+    }
+    std::vector<Image> Take() { return std::move(m_Bands); }
+
+private:
+    static int EvenRows(int rows) { return std::max(rows + rows % 2, 2); }
+
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_BandRows = 2;
+    std::vector<Image> m_Bands;
+};
+
 /// Shrinks a picture that comes a row at a time, each pixel of the result the mean of the area of the source that it
 /// covers: only the rows under way are held, not the whole picture at the larger size.
 class RowShrinker {
 public:
     /// Into a picture of the smaller size; rows that come from the top go into it from the bottom.
-    RowShrinker(Image::Size from, Image& into, bool isTopDown)
+    RowShrinker(Image::Size from, RowBands& into, bool isTopDown)
         : m_Into(into),
           m_Columns(CoverageOf(from.width, into.Width())),
           m_Rows(CoverageOf(from.height, into.Height())),
@@ -196,8 +231,7 @@ private:
 
     void Emit() {
         const int target = m_IsTopDown ? m_Into.Height() - 1 - m_NextRow : m_NextRow;
-        std::span<Color32> out =
-            m_Into.Pixels().subspan(static_cast<size_t>(target) * m_Into.Width(), static_cast<size_t>(m_Into.Width()));
+        std::span<Color32> out = m_Into.Row(target);
         for (size_t x = 0; x < out.size(); ++x) {
             const glm::vec4 rounded = glm::clamp(m_Pending.front()[x] + 0.5f, 0.0f, 255.0f);
             out[x] = {static_cast<uint8_t>(rounded.r), static_cast<uint8_t>(rounded.g), static_cast<uint8_t>(rounded.b),
@@ -207,7 +241,7 @@ private:
         ++m_NextRow;
     }
 
-    Image& m_Into;
+    RowBands& m_Into;
     std::vector<Coverage> m_Columns;
     std::vector<Coverage> m_Rows;
     bool m_IsTopDown = false;
@@ -217,9 +251,10 @@ private:
     int m_NextRow = 0;
 };
 
-/// Sums the premultiplied pixels of each square of rows as they are read, and shrinks what that
-/// gives to `shrink` of its size: null when the file is no plain PNG.
-std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings, double shrink) {
+/// Sums the premultiplied pixels of each square of rows as they are read, and shrinks what that gives to `shrink` of
+/// its size, into bands of `bandRows`: null when the file is no plain PNG.
+std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int halvings, double shrink,
+                                                      int bandRows) {
     PngRows rows;
     rows.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &rows, &OnPngError, &OnPngWarning);
     rows.info = rows.png != nullptr ? png_create_info_struct(rows.png) : nullptr;
@@ -236,17 +271,20 @@ std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings, do
         --halvings;
     }
     const png_uint_32 side = 1U << halvings;
-    Image reduced(static_cast<int>(width / side), static_cast<int>(height / side));
+    const Image::Size reduced{static_cast<int>(width / side), static_cast<int>(height / side)};
+    std::optional<RowBands> into;
     std::optional<RowShrinker> shrinker;
-    Image shrunk;
+    // Shrunk, one row of the reduced picture at a time goes on to be shrunk.
+    std::vector<Color32> reducedRow;
     if (shrink < 1.0) {
-        shrunk = Image(ShrunkSide(reduced.Width(), shrink), ShrunkSide(reduced.Height(), shrink));
-        shrinker.emplace(Image::Size{reduced.Width(), reduced.Height()}, shrunk, true);
-        // One row of the reduced picture at a time goes on to be shrunk.
-        reduced = Image(reduced.Width(), 1);
+        into.emplace(ShrunkSide(reduced.width, shrink), ShrunkSide(reduced.height, shrink), bandRows);
+        shrinker.emplace(reduced, *into, true);
+        reducedRow.resize(static_cast<size_t>(reduced.width));
+    } else {
+        into.emplace(reduced.width, reduced.height, bandRows);
     }
     std::vector<png_byte> row(static_cast<size_t>(width) * CHANNELS);
-    std::vector<uint32_t> sums(static_cast<size_t>(reduced.Width()) * CHANNELS);
+    std::vector<uint32_t> sums(static_cast<size_t>(reduced.width) * CHANNELS);
     const uint32_t area = side * side;
     for (png_uint_32 y = 0; y < height; ++y) {
         if (!ReadPngRow(rows, row.data())) {
@@ -264,9 +302,8 @@ std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings, do
             continue;
         }
         // The file runs from the top, the picture from the bottom.
-        const int target = shrinker ? 0 : reduced.Height() - 1 - static_cast<int>(y / side);
-        std::span<Color32> out =
-            reduced.Pixels().subspan(static_cast<size_t>(target) * reduced.Width(), reduced.Width());
+        const std::span<Color32> out =
+            shrinker ? std::span<Color32>(reducedRow) : into->Row(reduced.height - 1 - static_cast<int>(y / side));
         for (size_t x = 0; x < out.size(); ++x) {
             const uint32_t* sum = &sums[x * CHANNELS];
             const auto mean = [&](int channel) { return static_cast<uint8_t>((sum[channel] + area / 2) / area); };
@@ -277,7 +314,7 @@ std::optional<Image> ReadPlainPngReduced(std::string_view file, int halvings, do
             shrinker->Add(out);
         }
     }
-    return shrinker ? std::move(shrunk) : std::move(reduced);
+    return into->Take();
 }
 
 bool IsPng(std::string_view file) {
@@ -339,11 +376,15 @@ Image Image::Decode(std::string_view file) {
 }
 
 Image Image::DecodePremultiplied(std::string_view file, int halvings, double shrink) {
+    return std::move(DecodePremultipliedBands(file, MAX_SIDE, halvings, shrink).front());
+}
+
+std::vector<Image> Image::DecodePremultipliedBands(std::string_view file, int bandRows, int halvings, double shrink) {
     if (shrink <= 0.5 || shrink > 1.0) {
         throw std::logic_error(fmt::format("A picture is not shrunk to {} of its size as it is read", shrink));
     }
     if (IsPng(file)) {
-        if (std::optional<Image> reduced = ReadPlainPngReduced(file, halvings, shrink)) {
+        if (std::optional<std::vector<Image>> reduced = ReadPlainPngReduced(file, halvings, shrink, bandRows)) {
             return std::move(*reduced);
         }
     }
@@ -355,7 +396,9 @@ Image Image::DecodePremultiplied(std::string_view file, int halvings, double shr
     if (shrink < 1.0) {
         image = image.Shrunk(ShrunkSide(image.Width(), shrink), ShrunkSide(image.Height(), shrink));
     }
-    return image;
+    std::vector<Image> whole;
+    whole.push_back(std::move(image));
+    return whole;
 }
 
 Image::Size Image::Measure(std::string_view file) {
@@ -481,12 +524,12 @@ Image Image::Halved() const {
 
 Image Image::Shrunk(int width, int height) const {
     CheckShrinking({m_Width, m_Height}, {width, height});
-    Image shrunk(width, height);
+    RowBands shrunk(width, height, height);
     RowShrinker shrinker({m_Width, m_Height}, shrunk, false);
     for (int y = 0; y < m_Height; ++y) {
         shrinker.Add(std::span(m_Pixels).subspan(IndexOf(0, y), static_cast<size_t>(m_Width)));
     }
-    return shrunk;
+    return std::move(shrunk.Take().front());
 }
 
 Image Image::NextMipLevel() const {

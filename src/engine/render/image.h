@@ -31,6 +31,12 @@ public:
     /// held. It makes as many of the halvings as leave both sides whole, then shrinks the picture to `shrink` of its
     /// size, more than half and at most one, in the same way.
     static Image DecodePremultiplied(std::string_view file, int halvings = 0, double shrink = 1.0);
+    /// As `DecodePremultiplied`, in bands of `bandRows` rows (made even) from the bottom, each a block of its own that
+    /// can be let go as soon as it has been used. A last row alone goes into the band below it, so that each band
+    /// made smaller alone, as `NextMipLevel` does, is a band of the whole picture made smaller. A file that is no plain
+    /// PNG comes as one band.
+    static std::vector<Image> DecodePremultipliedBands(std::string_view file, int bandRows, int halvings = 0,
+                                                       double shrink = 1.0);
     /// The text that a PNG file keeps under `keyword` ahead of its pixels; empty when it keeps none.
     static std::string TextOf(std::string_view file, std::string_view keyword);
     std::string EncodePng() const;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/read_ahead_source.h"
 #include "engine/base/log.h"
+#include "engine/platform/system_heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
@@ -43,6 +44,9 @@ constexpr float DETAIL_TOLERANCE = 1.02f;
 constexpr std::chrono::microseconds SENDING_TIME_A_FRAME{4000};
 /// Rows go in pieces of about this size, the time left looked at between them.
 constexpr size_t BYTES_SENT_AT_ONCE = size_t{1} << 20U;
+/// A decoded picture is held in bands of rows of about this size, as large as the heap gives pages of their own for,
+/// so that each goes back to the system as soon as it has been sent.
+constexpr size_t BYTES_A_BAND = SystemHeap::OWN_PAGES_FROM_BYTES;
 /// What sending a piece of rows counts as headless.
 constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
 /// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
@@ -113,6 +117,12 @@ Vector2Int SizeAtStep(Vector2Int full, int steps) {
                 std::max(static_cast<int>(std::lround(size.y * HALF_LEVEL_SCALE)), 1)};
     }
     return size;
+}
+
+/// Rows of a band of a picture that wide.
+int BandRowsFor(int width) {
+    const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Color32);
+    return static_cast<int>(std::min<size_t>((BYTES_A_BAND + rowBytes - 1) / rowBytes, Image::MAX_SIDE));
 }
 
 /// How many half levels a picture `width` wide lies below its file's `fullWidth`.
@@ -257,10 +267,8 @@ std::vector<TextureHolding> Texture::Holdings() {
             holding.mainBytes += texture->IsDecoded() ? texture->DecodedBytes() : 0;
         }
         if (texture->m_Sending) {
-            const MipChain& chain = texture->m_Sending->chain;
-            holding.mainBytes += BytesOf(chain.picture);
-            for (const Image& level : chain.smaller) {
-                holding.mainBytes += BytesOf(level);
+            for (const SentRows& waiting : texture->m_Sending->waiting) {
+                holding.mainBytes += BytesOf(waiting.rows);
             }
         }
     }
@@ -293,7 +301,7 @@ size_t Texture::GraphicsBytes() const {
         bytes += storage(m_StepsSkipped, hasSmallerLevels);
     }
     if (m_Sending && m_Sending->replacement) {
-        bytes += storage(m_Sending->stepsSkipped, !m_Sending->chain.smaller.empty());
+        bytes += storage(m_Sending->stepsSkipped, m_Sending->hasSmallerLevels);
     }
     return bytes;
 }
@@ -368,6 +376,11 @@ bool Texture::LoadImage(std::string_view file) {
 }
 
 void Texture::KeepAsFormat(Image& pixels) {
+    // A film's picture at 1920x1080 comes every few frames: looking at each of its pixels for nothing would cost the
+    // frame two milliseconds.
+    if (m_Format == ePixelFormat::RGBA32) {
+        return;
+    }
     if (m_Format == ePixelFormat::RGB565 &&
         std::ranges::any_of(pixels.Pixels(), [](const Color32& pixel) { return pixel.a < 255; })) {
         // 16 bits would lose what shows through it.
@@ -593,37 +606,42 @@ void Texture::ClearStorage() {
 }
 
 void Texture::BeginSending(bool isBesideShown) {
-    MipChain chain = TakePremultiplied();
-    if (chain.picture.IsEmpty()) {
-        chain = {Image(std::max(m_Size.x, 1), std::max(m_Size.y, 1)), {}};
+    DecodeBudgetShare budgetShare;
+    MipChain chain = TakePremultiplied(budgetShare);
+    if (chain.IsEmpty()) {
+        chain.bands.clear();
+        chain.bands.emplace_back(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
+        chain.smaller.clear();
     }
-    const int stepsSkipped = StepsSkippedIn(chain.picture);
+    const int stepsSkipped = StepsSkippedIn(chain);
     const int wantedLevels = m_IsMipmapped ? std::max(SMALLEST_STEP - stepsSkipped, 0) / STEPS_A_LEVEL : 0;
     chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(wantedLevels)));
     CompleteMipChain(chain, wantedLevels);
     const auto mipLevels = static_cast<int>(chain.smaller.size());
+    const Vector2Int size = chain.Size();
     m_Sending = std::make_unique<Sending>(std::move(chain), stepsSkipped, m_Format);
-    const Image& picture = m_Sending->chain.picture;
+    m_Sending->budgetShare = std::move(budgetShare);
     const GlFormat format = GlFormatOf(m_Sending->format);
-    const SingleLevelStorage single{m_GlTexture.Name(), {picture.Width(), picture.Height()}, m_Sending->format};
-    const bool isStorageReused = !isBesideShown && m_Sending->chain.smaller.empty() && m_GlTexture &&
+    const SingleLevelStorage single{m_GlTexture.Name(), size, m_Sending->format};
+    const bool isStorageReused = !isBesideShown && !m_Sending->hasSmallerLevels && m_GlTexture &&
                                  m_SingleLevelStorage && m_SingleLevelStorage->name == single.name &&
-                                 m_SingleLevelStorage->size == single.size && m_SingleLevelStorage->format == single.format;
+                                 m_SingleLevelStorage->size == single.size &&
+                                 m_SingleLevelStorage->format == single.format;
     m_SingleLevelStorage.reset();
     if (isStorageReused) {
         // Storage made anew at every picture of a film would be held twice by the driver while the frame before
         // still draws from the old one.
         m_SingleLevelStorage = single;
-    } else if (isBesideShown || !m_Sending->chain.smaller.empty()) {
+    } else if (isBesideShown || m_Sending->hasSmallerLevels) {
         // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
         // driver, and copied together when first drawn, which would hold the picture twice.
         GlObject& storage = isBesideShown ? m_Sending->replacement : m_GlTexture;
         storage.Create(GlObject::eKind::TEXTURE);
         glBindTexture(GL_TEXTURE_2D, storage.Name());
-        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, format.internalFormat, picture.Width(), picture.Height());
+        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, format.internalFormat, size.x, size.y);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, picture.Width(), picture.Height(), 0, format.format,
-                     GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, size.x, size.y, 0, format.format, GL_UNSIGNED_BYTE,
+                     nullptr);
         m_SingleLevelStorage = single;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
@@ -638,34 +656,49 @@ const GlObject& Texture::SendingTarget() const {
     return m_Sending && m_Sending->replacement ? m_Sending->replacement : m_GlTexture;
 }
 
+Texture::Sending::Sending(MipChain sent, int skipped, ePixelFormat sentAs)
+    : hasSmallerLevels(!sent.smaller.empty()), stepsSkipped(skipped), format(sentAs) {
+    int firstRow = 0;
+    for (Image& band : sent.bands) {
+        const int rows = band.Height();
+        waiting.push_back({0, firstRow, std::move(band)});
+        firstRow += rows;
+    }
+    for (size_t level = 0; level < sent.smaller.size(); ++level) {
+        waiting.push_back({static_cast<int>(level) + 1, 0, std::move(sent.smaller[level])});
+    }
+}
+
 size_t Texture::SendRows(size_t bytes) {
     Sending& sending = *m_Sending;
     const GlFormat format = GlFormatOf(sending.format);
     size_t sent = 0;
     while (!sending.IsDone() && sent < bytes) {
-        Image& image = sending.level == 0 ? sending.chain.picture : sending.chain.smaller[sending.level - 1];
-        const size_t rowBytes = static_cast<size_t>(image.Width()) * format.bytesPerPixel;
+        const SentRows& band = sending.waiting.front();
+        const Image& image = band.rows;
+        const size_t rowBytes = static_cast<size_t>(std::max(image.Width(), 1)) * format.bytesPerPixel;
         const int rows = static_cast<int>(
             std::clamp<size_t>((bytes - sent) / rowBytes, 1, static_cast<size_t>(image.Height() - sending.row)));
         const auto pixels = image.Pixels().subspan(static_cast<size_t>(sending.row) * image.Width(),
                                                    static_cast<size_t>(rows) * image.Width());
+        const int row = band.firstRow + sending.row;
         if (format.bytesPerPixel == sizeof(Color32)) {
-            glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, image.Width(), rows, format.format,
-                            GL_UNSIGNED_BYTE, pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, row, image.Width(), rows, format.format, GL_UNSIGNED_BYTE,
+                            pixels.data());
         } else {
             // Rows of one or three bytes a pixel need not start on four.
             const std::vector<uint8_t> packed = PackedRows(pixels, format);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, image.Width(), rows, format.format,
-                            GL_UNSIGNED_BYTE, packed.data());
+            glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, row, image.Width(), rows, format.format, GL_UNSIGNED_BYTE,
+                            packed.data());
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         }
         sent += rowBytes * rows;
         sending.row += rows;
-        if (sending.row == image.Height()) {
+        if (sending.row >= image.Height()) {
             // The driver holds its own copy now.
-            image = Image();
-            ++sending.level;
+            sending.budgetShare.GiveBack(BytesOf(band.rows));
+            sending.waiting.pop_front();
             sending.row = 0;
         }
     }
@@ -686,26 +719,76 @@ void Texture::NoteChanged() {
     m_Version = ++PerApp<TextureVersions>::Get().last;
 }
 
+Vector2Int Texture::MipChain::Size() const {
+    if (bands.empty()) {
+        return Vector2Int{0};
+    }
+    int height = 0;
+    for (const Image& band : bands) {
+        height += band.Height();
+    }
+    return {bands.front().Width(), height};
+}
+
+void Texture::MipChain::Join() {
+    if (bands.size() < 2) {
+        return;
+    }
+    const Vector2Int size = Size();
+    Image whole(size.x, size.y);
+    int firstRow = 0;
+    for (Image& band : bands) {
+        whole.Paste(band, 0, firstRow);
+        firstRow += band.Height();
+        band = Image();
+    }
+    bands.clear();
+    bands.push_back(std::move(whole));
+}
+
 // A sheet whose sides do not halve is read finer than asked, never coarser.
-Image Texture::DecodePremultiplied(const AssetFile& file, int steps) {
-    return Image::DecodePremultiplied(file.Read(), steps / STEPS_A_LEVEL,
-                                      steps % STEPS_A_LEVEL != 0 ? HALF_LEVEL_SCALE : 1.0);
+Texture::MipChain Texture::DecodePremultiplied(const AssetFile& file, int steps, int fullWidth) {
+    const int bandRows = BandRowsFor(SizeAtStep({fullWidth, 1}, steps).x);
+    return {Image::DecodePremultipliedBands(file.Read(), bandRows, steps / STEPS_A_LEVEL,
+                                            steps % STEPS_A_LEVEL != 0 ? HALF_LEVEL_SCALE : 1.0),
+            {}};
 }
 
 // Halving on the thread that decodes spares the frame that sends it the work of making the mipmap, which the
 // graphics driver does no better: each pixel is the mean of its square either way.
 Texture::MipChain Texture::DecodeMipChain(const AssetFile& file, int steps, int smallestStep, int fullWidth) {
-    MipChain chain{DecodePremultiplied(file, steps), {}};
-    const int stepsSkipped = StepsBetween(chain.picture.Width(), fullWidth);
+    MipChain chain = DecodePremultiplied(file, steps, fullWidth);
+    const int stepsSkipped = StepsBetween(chain.Size().x, fullWidth);
     CompleteMipChain(chain, std::max(smallestStep - stepsSkipped, 0) / STEPS_A_LEVEL);
     return chain;
 }
 
 // Every level is made here, whatever the picture's size: the driver's own mipmap generation draws with shaders that
-// a software rasteriser compiles at their first use, which held a frame for a tenth of a second.
+// a software rasteriser compiles at their first use, which held a frame for a tenth of a second. The first smaller
+// level is made band by band, each of which halves as the whole picture would.
 void Texture::CompleteMipChain(MipChain& chain, int levels) {
+    if (levels <= 0 || chain.IsEmpty()) {
+        return;
+    }
+    if (chain.smaller.empty()) {
+        const Vector2Int size = chain.Size();
+        if (size.x == 1 && size.y == 1) {
+            return;
+        }
+        if (chain.bands.size() == 1) {
+            chain.smaller.push_back(chain.bands.front().NextMipLevel());
+        } else {
+            Image next(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
+            int firstRow = 0;
+            for (const Image& band : chain.bands) {
+                next.Paste(band.NextMipLevel(), 0, firstRow / 2);
+                firstRow += band.Height();
+            }
+            chain.smaller.push_back(std::move(next));
+        }
+    }
     while (static_cast<int>(chain.smaller.size()) < levels) {
-        const Image& finer = chain.smaller.empty() ? chain.picture : chain.smaller.back();
+        const Image& finer = chain.smaller.back();
         // A level of one pixel is the last.
         if (finer.IsEmpty() || (finer.Width() == 1 && finer.Height() == 1)) {
             return;
@@ -715,27 +798,35 @@ void Texture::CompleteMipChain(MipChain& chain, int levels) {
 }
 
 // Filtering premultiplied pixels leaves no dark fringe, and lets painted canvases be shown like any other picture.
-Texture::MipChain Texture::TakePremultiplied() {
+// A decoded picture keeps its room among those waiting to be sent until it has been sent, so that those decoded after
+// it, and it, never hold more than that room between them.
+Texture::MipChain Texture::TakePremultiplied(DecodeBudgetShare& budgetShare) {
     MipChain chain;
-    Image& image = chain.picture;
     if (m_File) {
         Guarded(m_File->path, [&] {
             if (m_Decoding.valid()) {
-                chain = m_Decoding.get();
+                chain = m_Decoding.Take(budgetShare);
             }
             // Decoded coarser than it is now drawn, it is read again.
-            if (image.IsEmpty() || StepsSkippedIn(image) > m_StepsToSkip) {
-                chain = {DecodePremultiplied(*m_File, m_StepsToSkip), {}};
+            if (chain.IsEmpty() || StepsSkippedIn(chain) > m_StepsToSkip) {
+                chain = DecodePremultiplied(*m_File, m_StepsToSkip, m_Size.x);
             }
-            while (StepsSkippedIn(image) + STEPS_A_LEVEL <= m_StepsToSkip && image.Width() % 2 == 0 &&
-                   image.Height() % 2 == 0) {
-                image = chain.smaller.empty() ? image.Halved() : std::move(chain.smaller.front());
-                if (!chain.smaller.empty()) {
+            while (StepsSkippedIn(chain) + STEPS_A_LEVEL <= m_StepsToSkip && chain.Size().x % 2 == 0 &&
+                   chain.Size().y % 2 == 0) {
+                Image halved;
+                if (chain.smaller.empty()) {
+                    chain.Join();
+                    halved = chain.bands.front().Halved();
+                } else {
+                    halved = std::move(chain.smaller.front());
                     chain.smaller.erase(chain.smaller.begin());
                 }
+                chain.bands.clear();
+                chain.bands.push_back(std::move(halved));
             }
         });
     } else if (m_Pixels) {
+        Image& image = chain.bands.emplace_back();
         if (m_KeepsPixels) {
             image = *m_Pixels;
         } else {
@@ -747,8 +838,8 @@ Texture::MipChain Texture::TakePremultiplied() {
     return chain;
 }
 
-int Texture::StepsSkippedIn(const Image& image) const {
-    return StepsBetween(image.Width(), m_Size.x);
+int Texture::StepsSkippedIn(const MipChain& chain) const {
+    return StepsBetween(chain.Size().x, m_Size.x);
 }
 
 int Texture::LevelsSkipped() const {

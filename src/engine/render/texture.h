@@ -8,6 +8,7 @@
 #include "engine/render/shader_source.h"
 
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <limits>
 #include <optional>
@@ -147,29 +148,44 @@ protected:
     std::optional<Image> m_Pixels;
 
 private:
-    /// A picture as it is sent, and the smaller levels of its mipmap.
+    /// A picture as it is sent, in bands of rows from the bottom, and the smaller levels of its mipmap.
     struct MipChain {
-        Image picture;
+        [[nodiscard]] bool IsEmpty() const { return bands.empty() || bands.front().IsEmpty(); }
+        [[nodiscard]] Vector2Int Size() const;
+        /// Into one band.
+        void Join();
+
+        std::vector<Image> bands;
         std::vector<Image> smaller;
     };
 
-    /// A picture on its way to the graphics memory, whose storage there is made and filled a few rows at a time.
-    struct Sending {
-        Sending(MipChain sent, int skipped, ePixelFormat sentAs)
-            : chain(std::move(sent)), stepsSkipped(skipped), format(sentAs) {}
-        [[nodiscard]] bool IsDone() const { return level > static_cast<int>(chain.smaller.size()); }
+    /// Rows of one level, from `firstRow` up.
+    struct SentRows {
+        int level = 0;
+        int firstRow = 0;
+        Image rows;
+    };
 
-        MipChain chain;
+    /// A picture on its way to the graphics memory, whose storage there is made and filled a few rows at a time. Each
+    /// band of rows is let go as soon as it has been sent: the driver holds its own copy then.
+    struct Sending {
+        Sending(MipChain sent, int skipped, ePixelFormat sentAs);
+        [[nodiscard]] bool IsDone() const { return waiting.empty(); }
+
+        std::deque<SentRows> waiting;
+        bool hasSmallerLevels = false;
         int stepsSkipped = 0;
         ePixelFormat format = ePixelFormat::RGBA32;
-        int level = 0;
+        /// Of the band first in `waiting`.
         int row = 0;
+        /// Its room among the pictures decoded and not yet sent, given back band by band.
+        DecodeBudgetShare budgetShare;
         /// Filled beside a picture that is shown already, at less detail, which it replaces once it is whole.
         GlObject replacement;
     };
 
     /// Coarser by `steps` half levels than the file.
-    static Image DecodePremultiplied(const AssetFile& file, int steps);
+    static MipChain DecodePremultiplied(const AssetFile& file, int steps, int fullWidth);
     /// Levels down to `smallestStep`, counted from the picture at `fullWidth`, while both sides halve.
     static MipChain DecodeMipChain(const AssetFile& file, int steps, int smallestStep, int fullWidth);
     /// Makes the smaller levels that it lacks, down to `levels` of them.
@@ -199,8 +215,8 @@ private:
     /// About that many bytes, a row at least. Gives how many were sent.
     size_t SendRows(size_t bytes);
     void FinishSending();
-    MipChain TakePremultiplied();
-    int StepsSkippedIn(const Image& image) const;
+    MipChain TakePremultiplied(DecodeBudgetShare& budgetShare);
+    int StepsSkippedIn(const MipChain& chain) const;
     int StepsToSkip(float drawnPixelsPerUnit) const;
     bool NeedsSmallerLevels(const TextureDetail& detail) const;
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singletons/singleton_component.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "flow/navigation/flow_file.h"
 #include "flow/navigation/view_stack.h"
@@ -136,6 +137,12 @@ private:
     Routine UntilClosedScenesFreed();
     /// Behind a screen that took the place of others without a loading screen, once their scenes are gone.
     Routine UnloadClosedScenesAssets();
+    /// The views closed for the one being read all ask to be let go before it.
+    [[nodiscard]] bool AreClosedViewsLetGoFirst() const;
+    /// Stops every camera, so that the screen keeps its last picture, then frees the closed views and what only they
+    /// held; `ResumeCameras` starts the cameras again.
+    Routine LetGoOfClosedViews();
+    void ResumeCameras();
     void RemoveLoadingScreenAtOnce();
     [[nodiscard]] bool IsLoadingScreenIdle() const;
     [[nodiscard]] float OverlayDepth(const ViewNodePtr& viewNode) const;
@@ -157,6 +164,8 @@ private:
     ViewStack m_ViewToPopStack;
     /// The closing of the scenes of views unloaded and not yet waited for.
     std::vector<SceneTask> m_ClosingScenes;
+    /// Stopped while the views closed for the next are let go.
+    std::vector<Ref<Camera>> m_StoppedCameras;
     /// For each stacked view, whether it wants the overlay behind it.
     std::vector<bool> m_OverlayStack;
 

@@ -58,7 +58,11 @@ Routine FlowManager::DisplayView(Request request) {
         co_await UntilClosedScenesFreed();
         Assets::UnloadBetweenScenes();
     }
-    if (target && (!IsOnTop(target->Key()) || action.Reload())) {
+    const bool isLoaded = target && (!IsOnTop(target->Key()) || action.Reload());
+    if (isLoaded && !action.Loading() && hasClosedViews && AreClosedViewsLetGoFirst()) {
+        co_await LetGoOfClosedViews();
+    }
+    if (isLoaded) {
         arrival = eArrival::LOADED;
         co_await LoadView(request, target);
     }
@@ -116,6 +120,8 @@ Routine FlowManager::LoadView(Request request, ViewNodePtr node) {
     const ActionNode& action = *request.action;
     const SceneTask loading = Scenes::Load(node->Name(), request.loadingMode);
     co_await loading;
+    // Before the view readies itself, which may stop cameras of its own accord.
+    ResumeCameras();
 
     const Ref<View> view = FindView(loading.LoadedScene(), node->Name());
     if (!view) {
@@ -210,6 +216,41 @@ Routine FlowManager::UntilClosedScenesFreed() {
     co_await Until([closing] { return std::ranges::all_of(closing, &SceneTask::IsDone); });
     // A closed scene's objects are freed at the end of the frame that closed it.
     co_await NextFrame();
+}
+
+bool FlowManager::AreClosedViewsLetGoFirst() const {
+    if (m_ViewToPopStack.Count() == 0) {
+        return false;
+    }
+    for (int i = 0; i < m_ViewToPopStack.Count(); ++i) {
+        const View* view = m_ViewToPopStack.At(i);
+        if (view == nullptr || !view->IsLetGoBeforeTheNextView()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Routine FlowManager::LetGoOfClosedViews() {
+    // A frame that no camera draws is not shown, so the closed view's last picture stays on the screen while the next
+    // view is read.
+    for (Camera* camera : Camera::All()) {
+        if (camera->IsEnabled()) {
+            camera->SetEnabled(false);
+            m_StoppedCameras.emplace_back(camera);
+        }
+    }
+    DestroyViewToPop();
+    co_await UntilClosedScenesFreed();
+    Assets::UnloadBetweenScenes();
+}
+
+void FlowManager::ResumeCameras() {
+    for (const Ref<Camera>& camera : std::exchange(m_StoppedCameras, {})) {
+        if (camera) {
+            camera->SetEnabled(true);
+        }
+    }
 }
 
 Routine FlowManager::UnloadClosedScenesAssets() {

@@ -24,6 +24,9 @@ public:
     void StartLoading() { m_IsLoading = true; }
     void StopLoading() { m_IsLoading = false; }
     [[nodiscard]] virtual bool HandlesQueuedActions() const { return true; }
+    /// True for a view that holds far more than those that take its place: closed without a loading screen, it is
+    /// let go before the next view is read, while the screen keeps its last picture.
+    [[nodiscard]] virtual bool IsLetGoBeforeTheNextView() const { return false; }
 
     /// The table is null for the first view.
     virtual void OnViewLoading(const TablePtr& parameters);

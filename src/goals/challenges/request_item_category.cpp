@@ -84,6 +84,7 @@ Names RequestItemCategory::RetrieveTemplateItemList(const XmlElement& categoryEl
 Names RequestItemCategory::RetrieveItemListFromAtlas(const Names& ignoredItems) const {
     const AtlasPtr atlas = Assets::Load<OrvikSpriteAtlasData>(m_IconPath);
     if (!atlas) {
+        Log::Error("The request item category {} names the icon atlas {}, which does not exist", m_Name, m_IconPath);
         return {};
     }
     Names names = OnlyActive(atlas->Sprites());

@@ -171,6 +171,7 @@ void LumagalaPartyRequestPanel::SwitchSidePanel(SidePanel* sidePanel, ClipPlayer
 }
 
 void LumagalaPartyRequestPanel::Show() {
+    BringFriendBack();
     RequestPanel::Show();
     PlaySound(SHOWN_SFX);
 }
@@ -448,13 +449,17 @@ void LumagalaPartyRequestPanel::FadeItem(float alpha, float seconds) {
     }
 }
 
-void LumagalaPartyRequestPanel::PlayWave() {
+void LumagalaPartyRequestPanel::BringFriendBack() {
     // The balloon stand sends the friend off after her reminder: she comes back with the window, which would
-    // otherwise slide in empty to burst her bubble.
-    if (!m_CharacterAnimation->Owner().IsActiveSelf()) {
+    // otherwise slide in empty, to burst her bubble or to remind the child of her wish at the next balloon.
+    if (m_CharacterAnimation && !m_CharacterAnimation->Owner().IsActiveSelf()) {
         m_CharacterAnimation->Owner().SetActive(true);
         SwitchCharacterImage();
     }
+}
+
+void LumagalaPartyRequestPanel::PlayWave() {
+    BringFriendBack();
     m_CharacterAnimation->Play(WAVE_START);
     m_CharacterAnimation->Queue(WAVE_LOOP);
 }

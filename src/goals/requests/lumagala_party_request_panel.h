@@ -71,6 +71,7 @@ private:
                          SidePanel* otherPanel);
     void FadeItem(float alpha, float seconds);
     void PlayWave();
+    void BringFriendBack();
     [[nodiscard]] bool IsOutfitActivity() const;
     [[nodiscard]] float ClipLength(ClipPlayer* player, std::string_view clip) const;
     [[nodiscard]] bool IsBubbleAppearing() const;

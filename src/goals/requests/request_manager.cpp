@@ -233,6 +233,7 @@ void RequestManager::LoadRewards(const XmlElement& categoryElement) {
 void RequestManager::LoadActivity(const XmlElement& element) {
     const std::string* name = element.FindAttribute("name");
     if (name == nullptr) {
+        Log::Error("{}: an Activity without a name is left out", CHALLENGES_PATH);
         return;
     }
     const std::string className = element.AttributeOr("activityClass", "ActivityRequest");

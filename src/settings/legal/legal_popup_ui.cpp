@@ -1,6 +1,7 @@
 #include "settings/legal/legal_popup_ui.h"
 
 #include "core/singletons/core_services.h"
+#include "engine/base/log.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -140,7 +141,11 @@ void AdjustTextBasedOnLocale::OnCreate() {
 
 void AspectRatioHeightScaler::OnCreate() {
     RectTransform* rect = GetComponent<RectTransform>();
-    if (!rect || !IsPortrait() || Screen::Width() <= 0) {
+    if (!rect) {
+        Log::Error("{}: the height scaler has no rect transform to stretch", Owner().Path());
+        return;
+    }
+    if (!IsPortrait() || Screen::Width() <= 0) {
         return;
     }
     const float stretch = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
@@ -157,6 +162,7 @@ void RelativeHeightScaler::OnCreate() {
     RectTransform* rect = GetComponent<RectTransform>();
     const RectTransform& container = *m_ContainerRect;
     if (!rect) {
+        Log::Error("{}: the relative height scaler has no rect transform to size", Owner().Path());
         return;
     }
     // The share is taken as the scene lays it out, unless the scene names it.
@@ -185,9 +191,12 @@ void RelativeHeightScaler::OnSizeChanged() {
 }
 
 void UIScaleToParent::OnCreate() {
-    if (RectTransform* rect = Rect()) {
-        rect->SizeChanged.Add(this, &UIScaleToParent::OnSizeChanged);
+    RectTransform* rect = Rect();
+    if (!rect) {
+        Log::Error("{}: the parent scaler has no rect transform to size", Owner().Path());
+        return;
     }
+    rect->SizeChanged.Add(this, &UIScaleToParent::OnSizeChanged);
 }
 
 void UIScaleToParent::OnDestroy() {

@@ -85,11 +85,7 @@ void RateThisAppView::Describe(Fields& fields) {
 
 void RateThisAppView::OnCreate() {
     View::OnCreate();
-    SceneObject* stars = m_StarsContainer.Get();
-    if (!stars) {
-        return;
-    }
-    stars->SetActive(false);
+    m_StarsContainer->SetActive(false);
     if (SceneObject* message = m_Message.Get()) {
         message->GetTransform().SetPosition(NewPosition);
     }

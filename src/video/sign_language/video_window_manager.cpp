@@ -47,7 +47,12 @@ void VideoWindowManager::CreatePlayer() {
         Log::Warning("{}: the sign-language player \"{}\" is missing", Owner().Path(), TEMPLATE_PATH);
         return;
     }
-    m_VideoPlayer = Instantiate(*original).GetComponent<LumagalaASLVideoPlayer>();
+    SceneObject& copy = Instantiate(*original);
+    m_VideoPlayer = copy.GetComponent<LumagalaASLVideoPlayer>();
+    if (!m_VideoPlayer) {
+        Log::Error("{}: the sign-language player \"{}\" has no LumagalaASLVideoPlayer", Owner().Path(), TEMPLATE_PATH);
+        Destroy(&copy);
+    }
 }
 
 void VideoWindowManager::SubscribeToNarrators() {

@@ -19,6 +19,8 @@ class WorldMapAudioPlayer;
 /// The festival map as a screen: it starts the map's managers, and owns its buttons, filters, pollen and ambience.
 class WorldMapView : public View {
 public:
+    /// Its sheets take several times what an activity's do.
+    [[nodiscard]] bool IsLetGoBeforeTheNextView() const override { return true; }
     static constexpr const char* AMBIENT_SFX_LOOP_TAG = "Ambiance";
     static constexpr const char* WORLD_MAP_KEY = "WORLD_MAP_VIEW";
     static constexpr const char* MAIN_MENU_VIEW_KEY = "MAIN_MENU";

@@ -34,6 +34,33 @@ TEST(DecodeBudgetTest, AQueuedDecodingStartsOnlyOnceThoseBeforeItAreTaken) {
     EXPECT_EQ(budget->HeldBytes(), 0U);
 }
 
+// Taken to be sent a part at a time, a result keeps its room until its parts are sent: those decoded after it start as
+// its parts leave room, and all of it is given back once its share is dropped.
+TEST(DecodeBudgetTest, ATakenResultGivesBackItsRoomAsItsPartsAreLetGo) {
+    const auto budget = std::make_shared<DecodeBudget>(10 * MEGABYTE);
+    BudgetedDecoding<int> first(budget, 8 * MEGABYTE, [] { return 1; });
+    ASSERT_TRUE(WaitUntil([&] { return first.IsDone(); }));
+    BudgetedDecoding<int> second(budget, 6 * MEGABYTE, [] { return 2; });
+    DecodeBudgetShare share;
+    EXPECT_EQ(first.Take(share), 1);
+    ASSERT_TRUE(WaitUntil([&] { return budget->WaitingCount() == 1; }));
+    EXPECT_EQ(budget->HeldBytes(), 8 * MEGABYTE);
+
+    share.GiveBack(3 * MEGABYTE);
+    EXPECT_EQ(budget->HeldBytes(), 5 * MEGABYTE);
+    EXPECT_FALSE(second.IsDone());
+    share.GiveBack(2 * MEGABYTE);
+    ASSERT_TRUE(WaitUntil([&] { return second.IsDone(); }));
+    EXPECT_EQ(budget->HeldBytes(), 9 * MEGABYTE);
+    // More than is left gives back what is left, and dropping it gives back nothing twice.
+    share.GiveBack(40 * MEGABYTE);
+    EXPECT_EQ(budget->HeldBytes(), 6 * MEGABYTE);
+    share = DecodeBudgetShare();
+    EXPECT_EQ(budget->HeldBytes(), 6 * MEGABYTE);
+    EXPECT_EQ(second.get(), 2);
+    EXPECT_EQ(budget->HeldBytes(), 0U);
+}
+
 TEST(DecodeBudgetTest, APictureLargerThanTheBudgetIsDecodedAlone) {
     const auto budget = std::make_shared<DecodeBudget>(MEGABYTE);
     BudgetedDecoding<int> large(budget, 40 * MEGABYTE, [] { return 7; });

@@ -9,6 +9,9 @@
 #include "support/drawing_test.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <tuple>
 
 namespace {
 
@@ -209,6 +212,54 @@ TEST(ImageTest, ReadingReducedGivesWhatHalvingThePremultipliedPictureGives) {
     // Three halvings would leave half a row.
     EXPECT_EQ(Image::DecodePremultiplied(stripes.EncodePng(), 3).Width(), 2);
     EXPECT_THROW(Image::DecodePremultiplied(stripes.EncodePng().substr(0, 70), 1), std::runtime_error);
+}
+
+// Read in bands, a picture is the same as read whole, and each band made smaller alone makes the same next level as
+// the whole picture does, whatever its rows leave over for the top band.
+TEST(ImageTest, APictureReadInBandsIsThePictureReadWholeAndEachBandMakesItsPartOfTheNextLevel) {
+    const auto joined = [](const std::vector<Image>& bands) {
+        int height = 0;
+        for (const Image& band : bands) {
+            height += band.Height();
+        }
+        Image whole(bands.front().Width(), height);
+        int firstRow = 0;
+        for (const Image& band : bands) {
+            whole.Paste(band, 0, firstRow);
+            firstRow += band.Height();
+        }
+        return whole;
+    };
+    const auto halvedByBands = [](const std::vector<Image>& bands, Image::Size size) {
+        Image next(std::max(size.width / 2, 1), std::max(size.height / 2, 1));
+        int firstRow = 0;
+        for (const Image& band : bands) {
+            next.Paste(band.NextMipLevel(), 0, firstRow / 2);
+            firstRow += band.Height();
+        }
+        return next;
+    };
+    for (const auto& [width, height, bandRows, shrink] : std::vector<std::tuple<int, int, int, double>>{
+             {7, 17, 4, 1.0}, {8, 18, 4, 1.0}, {5, 19, 4, 1.0}, {9, 3, 3, 1.0}, {8, 23, 6, 0.75}, {6, 2, 4, 1.0}}) {
+        Image picture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                picture.SetPixel(x, y,
+                                 {static_cast<uint8_t>(x * 37 + y * 3), static_cast<uint8_t>(y * 53), 90,
+                                  static_cast<uint8_t>((x + y) % 3 == 0 ? 255 : 20 * x + y)});
+            }
+        }
+        const std::string file = picture.EncodePng();
+        const Image whole = Image::DecodePremultiplied(file, 0, shrink);
+        const std::vector<Image> bands = Image::DecodePremultipliedBands(file, bandRows, 0, shrink);
+        const std::string named = fmt::format("{} x {} in bands of {}", width, height, bandRows);
+        EXPECT_TRUE(std::ranges::all_of(bands, [](const Image& band) { return band.Height() >= 2; })) << named;
+        EXPECT_EQ(bands.size() > 1, whole.Height() >= bandRows + 2 + bandRows % 2) << named;
+        EXPECT_TRUE(std::ranges::equal(joined(bands).Pixels(), whole.Pixels())) << named;
+        EXPECT_TRUE(std::ranges::equal(halvedByBands(bands, {whole.Width(), whole.Height()}).Pixels(),
+                                       whole.NextMipLevel().Pixels()))
+            << named;
+    }
 }
 
 TEST(ImageTest, ATextOfAPngIsReadWithoutItsPixels) {
@@ -438,6 +489,37 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
     EXPECT_TRUE(WaitFor([&] { return sprite.texture->IsReady(); }));
     EXPECT_THAT(PixelAt(0, 30), Looks("#0000ff"));
     EXPECT_THAT(PixelAt(0, -30), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
+// The driver holds its own copy of each band of rows once it is sent, so a large picture on its way lets go of its
+// rows in main memory band by band rather than all at once at the end.
+TEST_F(TextureTest, ALargePictureOnItsWayLetsGoOfEachBandOfRowsOnceSent) {
+    Provide("Big.png", Image(2048, 1536, {0, 200, 0, 255}).EncodePng());
+    Provide("Big.regions", "Whole Big 0 0 2048 1536 1024 768 20.48\n");
+    const auto heldInMainMemory = [] {
+        const std::vector<TextureHolding> holdings = Texture::Holdings();
+        const auto big = std::ranges::find_if(
+            holdings, [](const TextureHolding& holding) { return holding.file.ends_with("Big.png"); });
+        return big != holdings.end() ? big->mainBytes : 0;
+    };
+    Screen::SetDrawing(true);
+    Sprite sprite;
+    ParseValue("Big:Whole", sprite);
+    ASSERT_TRUE(WaitFor([&] { return sprite.texture->IsBeingSent(); }));
+    std::vector<size_t> held{heldInMainMemory()};
+    while (sprite.texture->IsBeingSent() && held.size() < 20) {
+        RunFrames();
+        held.push_back(heldInMainMemory());
+    }
+    EXPECT_GT(held.size(), 2U);
+    EXPECT_EQ(std::ranges::adjacent_find(held, std::less_equal<>()), held.end())
+        << fmt::format("{}", fmt::join(held, " "));
+    EXPECT_EQ(held.back(), 0U);
+    EXPECT_TRUE(sprite.texture->IsReady());
+    Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
+    EXPECT_THAT(PixelAt(0, 30), Looks("#00c800"));
+    EXPECT_THAT(PixelAt(0, -30), Looks("#00c800"));
     Screen::SetDrawing(false);
 }
 
