@@ -44,6 +44,7 @@ void Canvas::Describe(Fields& fields) {
     fields.Add("m_BrushPixelStep", m_BrushPixelStep);
     fields.Add("m_CustomBrush", m_CustomBrush);
     fields.Add("m_RotateBrush", m_RotateBrush);
+    fields.Add("m_HiddenWhileBlank", m_HiddenWhileBlank);
 }
 
 void Canvas::OnCreate() {
@@ -57,6 +58,21 @@ void Canvas::OnDestroy() {
     if (m_CanvasCamera) {
         Destroy(&m_CanvasCamera->Owner());
     }
+}
+
+void Canvas::OnLateUpdate() {
+    SubjectObserver::OnLateUpdate();
+    ShowUnlessBlank();
+}
+
+void Canvas::ShowUnlessBlank() {
+    if (!m_HiddenWhileBlank || !m_Renderer || !m_CanvasCamera) {
+        return;
+    }
+    const Material* material = m_Renderer->SharedMaterial().get();
+    const bool showsOwnTexture = material != nullptr && material->MainTexture() != nullptr &&
+                                 material->MainTexture() == m_CanvasCamera->GetRenderTexture();
+    m_Renderer->SetEnabled(!(m_IsBlank && showsOwnTexture));
 }
 
 void Canvas::SetCanvasTexture(std::shared_ptr<RenderTexture> texture) {
@@ -121,20 +137,22 @@ void Canvas::EnableBrushRotation(bool enabled) {
 }
 
 void Canvas::Clear() {
-    if (m_CanvasCamera) {
-        m_CanvasCamera->Clear();
-    }
+    Clear(m_CanvasColor);
 }
 
 void Canvas::Clear(const Color& color) {
     if (m_CanvasCamera) {
         m_CanvasCamera->Clear(color);
+        m_IsBlank = color.a <= 0.0f;
+        ShowUnlessBlank();
     }
 }
 
 void Canvas::RenderLine(Vector2 start, Vector2 end) {
     if (m_CanvasCamera) {
         m_CanvasCamera->RenderLine(DrawingHelper::PointsAlong(start, end, static_cast<float>(m_BrushPixelStep)));
+        m_IsBlank = false;
+        ShowUnlessBlank();
     }
 }
 
@@ -215,6 +233,8 @@ void Canvas::UpdateBrushColor() {
 void Canvas::UpdateCanvasRenderTexture() {
     if (m_CanvasCamera) {
         m_CanvasCamera->UpdateCanvasRenderTexture(m_RenderTexture);
+        m_IsBlank = m_CanvasColor.a <= 0.0f;
+        ShowUnlessBlank();
     }
 }
 

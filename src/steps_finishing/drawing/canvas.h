@@ -71,9 +71,13 @@ public:
     Vector2 WorldPositionToTexturePosition(Vector3 worldPosition, const Camera* camera, bool& isInsideTexture,
                                            int width, int height, Vector2 scale) const;
 
+    /// Nothing painted on it since it was last cleared to a clear colour.
+    [[nodiscard]] bool IsBlank() const { return m_IsBlank; }
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
     virtual void UpdateBrushTexture();
     virtual void UpdateBrushColor();
@@ -93,6 +97,10 @@ protected:
 private:
     friend class CanvasCamera;
 
+    /// A canvas hidden while blank shows its renderer only once something is painted on its own texture, or while its
+    /// material shows another picture: its shader shows nothing where the canvas is clear.
+    void ShowUnlessBlank();
+
     /// Gives the direction in which the curve arrives.
     Vector2 RenderCurve(Vector2 start, Vector2 end, Vector2 bezierLastDirection);
 
@@ -105,6 +113,8 @@ private:
     bool m_RotateBrush = false;
     Vector2 m_BezierLastDirection;
     Vector2 m_LastDirection;
+    bool m_HiddenWhileBlank = false;
+    bool m_IsBlank = true;
 };
 
 } // namespace OrvikStudios::Drawing

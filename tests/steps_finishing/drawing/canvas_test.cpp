@@ -57,6 +57,46 @@ TEST_F(CanvasTest, LinesAddUpAndCanBeErased) {
     EXPECT_THAT(Paint(canvas, 20, 20), Looks("#00ff0080"));
 }
 
+TEST_F(CanvasTest, ACanvasHiddenWhileBlankIsDrawnOnlyOnceSomethingIsPaintedOrItShowsAnotherPicture) {
+    CameraManager::Init();
+    auto& canvas = Spawn<Canvas>(
+        R"(<object name="Canvas" scale="100,100,1"><MeshRenderer quad="1,1"/>
+             <Canvas m_Renderer="." m_CanvasColor="#00000000" m_HiddenWhileBlank="true"/>
+           </object>)");
+    canvas.SetCanvasTexture(Canvas::CreateCanvasTexture(100, 100));
+    canvas.SetBrushTexture(std::make_shared<Texture>(Image(10, 10, {255, 255, 255, 255})));
+    Renderer& renderer = *canvas.GetRenderer();
+    RunFrames();
+    EXPECT_TRUE(canvas.IsBlank());
+    EXPECT_FALSE(renderer.IsEnabled());
+
+    // The stroke shows in the very frame it is painted in.
+    canvas.RenderLine({20, 20}, {20, 20});
+    EXPECT_TRUE(renderer.IsEnabled());
+    RunFrames();
+    EXPECT_TRUE(renderer.IsEnabled());
+
+    // Cleared to a colour, it still shows; cleared to nothing, it hides again.
+    canvas.Clear(GREEN.WithAlpha(0.5f));
+    EXPECT_FALSE(canvas.IsBlank());
+    EXPECT_TRUE(renderer.IsEnabled());
+    canvas.Clear();
+    RunFrames();
+    EXPECT_FALSE(renderer.IsEnabled());
+
+    // A picture put on its material in place of its own blank texture is drawn.
+    renderer.OwnMaterial()->SetMainTexture(std::make_shared<Texture>(Image(4, 4, {0, 0, 255, 255})));
+    RunFrames();
+    EXPECT_TRUE(renderer.IsEnabled());
+}
+
+TEST_F(CanvasTest, ACanvasIsDrawnWhileBlankUnlessItsContentSaysSo) {
+    auto& canvas = SpawnCanvas<Canvas>("Canvas");
+    RunFrames();
+    EXPECT_TRUE(canvas.IsBlank());
+    EXPECT_TRUE(canvas.GetRenderer()->IsEnabled());
+}
+
 TEST_F(CanvasTest, TheBrushIsReadiedInTheFramesAfterTheCanvasIsMadeNotAtTheFirstStroke) {
     Screen::SetDrawing(true);
     auto& canvas = SpawnCanvas<Canvas>("Canvas");
