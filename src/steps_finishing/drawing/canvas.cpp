@@ -136,8 +136,14 @@ void Canvas::EnableBrushRotation(bool enabled) {
     }
 }
 
+// Clears to the canvas's own colour without going through Clear(color), which a kind of canvas may extend to forget
+// what was painted so far.
 void Canvas::Clear() {
-    Clear(m_CanvasColor);
+    if (m_CanvasCamera) {
+        m_CanvasCamera->Clear();
+        m_IsBlank = m_CanvasColor.a <= 0.0f;
+        ShowUnlessBlank();
+    }
 }
 
 void Canvas::Clear(const Color& color) {
