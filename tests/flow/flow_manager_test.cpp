@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/type_registry.h"
 #include "flow/navigation/flow_manager.h"
+#include "flow/presentation/cameras/camera_manager.h"
 #include "flow/views/view.h"
 #include "support/engine_test.h"
 
@@ -11,6 +12,15 @@
 class HeavyView : public View {
 public:
     [[nodiscard]] bool IsLetGoBeforeTheNextView() const override { return true; }
+
+protected:
+    // As the map does: it puts the main camera aside while it shows, and brings it back as it closes.
+    void OnDisable() override {
+        if (!CameraManager::IsInstanceNull()) {
+            CameraManager::Instance().MainCamera()->Owner().SetActive(true);
+        }
+        View::OnDisable();
+    }
 };
 
 namespace {
@@ -133,6 +143,25 @@ TEST_F(FlowManagerTest, AViewThatAsksIsLetGoBeforeTheNextIsReadWhileNoCameraDraw
         EXPECT_TRUE(camera->IsEnabled());
         Go("HOME");
     }
+}
+
+// A standard camera that the closing view had put aside and brings back as it goes draws nothing either until the
+// next view is read: it would show what is left of the closed one over the bare background.
+TEST_F(FlowManagerTest, ACameraBroughtBackByTheClosingViewWaitsForTheNextView) {
+    const Ref<Camera> main(CameraManager::Instance().MainCamera());
+    Go("HEAVY");
+    main->Owner().SetActive(false);
+    ASSERT_TRUE(Flow().TriggerAction("PLAIN"));
+    bool didItDrawBeforeTheNextWasRead = false;
+    EXPECT_TRUE(RunUntil([&] {
+        if (Scenes::FindLoaded("Plain") == nullptr) {
+            didItDrawBeforeTheNextWasRead = didItDrawBeforeTheNextWasRead || main->IsActiveAndEnabled();
+        }
+        const View* view = Flow().CurrentView();
+        return !Flow().IsBusy() && view != nullptr && view->Owner().Name() == "Plain";
+    }));
+    EXPECT_FALSE(didItDrawBeforeTheNextWasRead);
+    EXPECT_TRUE(main->IsActiveAndEnabled());
 }
 
 TEST_F(FlowManagerTest, OnlyMarkedActionsWaitWhileBusy) {

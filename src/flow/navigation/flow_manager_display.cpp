@@ -233,9 +233,16 @@ bool FlowManager::AreClosedViewsLetGoFirst() const {
 
 Routine FlowManager::LetGoOfClosedViews() {
     // A frame that no camera draws is not shown, so the closed view's last picture stays on the screen while the next
-    // view is read.
-    for (Camera* camera : Camera::All()) {
-        if (camera->IsEnabled()) {
+    // view is read. The standard cameras stop too while a view keeps them put aside: the map brings the main one back
+    // as it closes, and it would draw the children left over the bare background meanwhile.
+    std::vector<Camera*> cameras = Camera::All();
+    if (!CameraManager::IsInstanceNull()) {
+        for (const std::string& key : CameraManager::Instance().RegisteredKeys()) {
+            cameras.push_back(CameraManager::Instance().Item(key));
+        }
+    }
+    for (Camera* camera : cameras) {
+        if (camera != nullptr && camera->IsEnabled()) {
             camera->SetEnabled(false);
             m_StoppedCameras.emplace_back(camera);
         }
