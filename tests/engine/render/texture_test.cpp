@@ -286,6 +286,30 @@ Image Noise(int side) {
     return noise;
 }
 
+// A sheet large enough to be inflated on a thread of its own ahead of the summing reads as a small one does, and a
+// damaged one fails however far its rows got.
+TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
+    constexpr int SIDE = 700;
+    Image sheet = Noise(SIDE);
+    for (int y = 0; y < SIDE; y += 3) {
+        for (int x = 0; x < SIDE; ++x) {
+            Color32 pixel = sheet.Pixel(x, y);
+            pixel.a = static_cast<uint8_t>(x % 256);
+            sheet.SetPixel(x, y, pixel);
+        }
+    }
+    const std::string file = sheet.EncodePng();
+    Image premultiplied = sheet;
+    premultiplied.Premultiply();
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 0).Pixels(), premultiplied.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 1).Pixels(), premultiplied.Halved().Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 0, 0.75).Pixels(),
+                                   premultiplied.Shrunk(525, 525).Pixels()));
+    for (const size_t kept : {file.size() / 10, file.size() / 2, file.size() - 100}) {
+        EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
+    }
+}
+
 TEST_F(TextureTest, APictureIsMeasuredFromItsHeaderHoweverLongThatHeaderIs) {
     constexpr int SIDE = 256;
     const std::string noisy = WithDensity(Noise(SIDE), "2");
