@@ -232,4 +232,17 @@ TEST_F(HairSalonTest, AHairstyleWithoutStreaksLetsTheChildGoOn) {
     EXPECT_TRUE(NextShown());
 }
 
+TEST_F(HairSalonTest, AChildWithoutHairToColourIsAnErrorNamingTheStepAndTheChildCanGoOn) {
+    StyleTheBun();
+    for (HairCustomizationComponent* hair : Scenes::FindComponents<HairCustomizationComponent>()) {
+        DestroyNow(hair);
+    }
+    PressNext();
+    Settle();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(TakeError("no hair component KirsaHair"));
+    EXPECT_EQ(View<HairColoringStepView>().CharacterComponent(), nullptr);
+    EXPECT_TRUE(NextShown());
+}
+
 } // namespace
