@@ -180,7 +180,11 @@ size_t Texture::GraphicsBytes() const {
         return (withSmallerLevels ? pixels + pixels / 3 : pixels) * sizeof(Color32);
     };
     const bool hasSmallerLevels = m_IsMipmapped && m_StepsSkipped + STEPS_A_LEVEL <= SMALLEST_STEP;
-    if (m_GlTexture && m_HasBeenSent) {
+    // Sent in its own place, as a picture is the first time, it has the whole of its storage from its first rows on.
+    const bool isSentInPlace = m_Sending && !m_Sending->replacement;
+    if (isSentInPlace) {
+        bytes += storage(m_Sending->stepsSkipped, m_Sending->hasSmallerLevels);
+    } else if (m_GlTexture && m_HasBeenSent) {
         bytes += storage(m_StepsSkipped, hasSmallerLevels);
     }
     if (m_Sending && m_Sending->replacement) {

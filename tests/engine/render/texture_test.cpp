@@ -517,29 +517,34 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
 }
 
 // The driver holds its own copy of each band of rows once it is sent, so a large picture on its way lets go of its
-// rows in main memory band by band rather than all at once at the end.
+// rows in main memory band by band rather than all at once at the end. Its storage in the driver, made whole before
+// the first rows go, counts whole all the while.
 TEST_F(TextureTest, ALargePictureOnItsWayLetsGoOfEachBandOfRowsOnceSent) {
     Provide("Big.png", Image(2048, 1536, {0, 200, 0, 255}).EncodePng());
     Provide("Big.regions", "Whole Big 0 0 2048 1536 1024 768 20.48\n");
-    const auto heldInMainMemory = [] {
+    const auto holdingOfBig = [] {
         const std::vector<TextureHolding> holdings = Texture::Holdings();
         const auto big = std::ranges::find_if(
             holdings, [](const TextureHolding& holding) { return holding.file.ends_with("Big.png"); });
-        return big != holdings.end() ? big->mainBytes : 0;
+        return big != holdings.end() ? *big : TextureHolding{};
     };
     Screen::SetDrawing(true);
     Sprite sprite;
     ParseValue("Big:Whole", sprite);
     ASSERT_TRUE(WaitFor([&] { return sprite.texture->IsBeingSent(); }));
-    std::vector<size_t> held{heldInMainMemory()};
+    std::vector<size_t> held{holdingOfBig().mainBytes};
+    std::vector<size_t> inDriver{holdingOfBig().graphicsBytes};
     while (sprite.texture->IsBeingSent() && held.size() < 20) {
         RunFrames();
-        held.push_back(heldInMainMemory());
+        held.push_back(holdingOfBig().mainBytes);
+        inDriver.push_back(holdingOfBig().graphicsBytes);
     }
     EXPECT_GT(held.size(), 2U);
     EXPECT_EQ(std::ranges::adjacent_find(held, std::less_equal<>()), held.end())
         << fmt::format("{}", fmt::join(held, " "));
     EXPECT_EQ(held.back(), 0U);
+    constexpr size_t WHOLE_STORAGE = (2048 * 1536 + 2048 * 1536 / 3) * sizeof(Color32);
+    EXPECT_THAT(inDriver, testing::Each(WHOLE_STORAGE));
     EXPECT_TRUE(sprite.texture->IsReady());
     Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
     EXPECT_THAT(PixelAt(0, 30), Looks("#00c800"));
