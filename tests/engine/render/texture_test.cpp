@@ -2,6 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -694,6 +696,42 @@ TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCame
     EXPECT_EQ(wide.LevelsSkipped(), 0);
     EXPECT_GT(before.LevelsSkipped(), 0);
     EXPECT_EQ(after.LevelsSkipped(), before.LevelsSkipped());
+}
+
+// What is read ahead of the screens that show it, as the cast is while the films play, has its sheets read only once
+// a scene being read names them, at the detail of that scene's camera, or once they are drawn; warming up what draws
+// them meanwhile reads nothing.
+TEST_F(TextureTest, APictureNamedWhileDecodingIsPutOffIsReadOnlyWhenAnotherSceneNamesItOrItIsDrawn) {
+    Provide("Firefly.png", WithDensity(Flag(), "2"));
+    Provide("Footprint.png", WithDensity(Flag(), "2"));
+    MainCamera().SetOrthographicSize(25.0f);
+    Screen::SetDrawing(true);
+    const auto picture = [](const SceneObject& object) -> Texture& {
+        return *object.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    std::optional<Texture::PutOffDecoding> putOff(std::in_place);
+    Texture& firefly = picture(Spawn(R"(<object name="Sparkle" position="500,0,0"><SpriteRenderer sprite="Firefly"/>)"
+                                     R"(</object>)"));
+    Texture& footprint = picture(Spawn(R"(<object name="Step"><SpriteRenderer sprite="Footprint"/></object>)"));
+    Renderer::WarmUpAllMade();
+    RunFrames();
+    EXPECT_TRUE(firefly.IsPutOff());
+    EXPECT_FALSE(firefly.IsUploaded() || firefly.IsBeingSent() || firefly.IsWaitingToBeSent());
+    EXPECT_TRUE(Assets::Library().IsEverythingReady());
+    putOff.reset();
+
+    // Drawn by the main camera, at twice the screen's pixels a unit: the sheet's own detail.
+    EXPECT_THAT(PixelAt(0, 5), Looks("#ff0000"));
+    EXPECT_FALSE(footprint.IsPutOff());
+    EXPECT_EQ(footprint.LevelsSkipped(), 0);
+
+    // Named by a scene whose camera shows half as many pixels a unit, it is read at that camera's detail.
+    Spawn(R"(<object name="Map"><Camera size="50" order="-1"/>)"
+          R"(<object name="Sparkle" position="500,0,0"><SpriteRenderer sprite="Firefly"/></object></object>)");
+    EXPECT_FALSE(firefly.IsPutOff());
+    EXPECT_TRUE(WaitFor([&] { return Assets::Library().IsEverythingReady() && firefly.IsUploaded(); }));
+    Screen::SetDrawing(false);
+    EXPECT_EQ(firefly.LevelsSkipped(), 1);
 }
 
 // A view that something all but opaque covers asks for its pictures coarser; shown bare, it has them read whole, and
