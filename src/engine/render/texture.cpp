@@ -18,12 +18,8 @@
 #include <mutex>
 #include <vector>
 
-using TextureInternal::BytesOf;
-using TextureInternal::HALF_LEVEL_SCALE;
-using TextureInternal::LiveTextures;
-using TextureInternal::SizeAtStep;
-using TextureInternal::SMALLEST_STEP;
-using TextureInternal::STEPS_A_LEVEL;
+// The half-level sizes and the list of live textures, shared with the other half of the texture's code.
+using namespace TextureInternal;
 
 namespace {
 
