@@ -48,6 +48,16 @@ struct ExpectedView {
     std::optional<float> orthographicSize;
 };
 
+/// How many `Texture::PutOffDecoding` live now.
+struct PutOffDecodings {
+    int count = 0;
+};
+
+bool IsDecodingPutOff() {
+    const PutOffDecodings* putOff = PerApp<PutOffDecodings>::Find();
+    return putOff != nullptr && putOff->count > 0;
+}
+
 /// What a picture that has not been drawn yet will most likely be drawn at: as the camera of the scene being read
 /// will show the world, or the main camera shows it now, or a camera of the reference size before there is one.
 float ExpectedPixelsPerUnit(std::string_view file) {
@@ -148,6 +158,14 @@ void Texture::ForgetExpectedView() {
     }
 }
 
+Texture::PutOffDecoding::PutOffDecoding() {
+    ++PerApp<PutOffDecodings>::Get().count;
+}
+
+Texture::PutOffDecoding::~PutOffDecoding() {
+    --PerApp<PutOffDecodings>::Get().count;
+}
+
 std::vector<TextureHolding> Texture::Holdings() {
     LiveTextures& live = PerApp<LiveTextures>::Get();
     const std::scoped_lock lock(live.guard);
@@ -180,7 +198,11 @@ size_t Texture::GraphicsBytes() const {
         return (withSmallerLevels ? pixels + pixels / 3 : pixels) * sizeof(Color32);
     };
     const bool hasSmallerLevels = m_IsMipmapped && m_StepsSkipped + STEPS_A_LEVEL <= SMALLEST_STEP;
-    if (m_GlTexture && m_HasBeenSent) {
+    // Sent in its own place, as a picture is the first time, it has the whole of its storage from its first rows on.
+    const bool isSentInPlace = m_Sending && !m_Sending->replacement;
+    if (isSentInPlace) {
+        bytes += storage(m_Sending->stepsSkipped, m_Sending->hasSmallerLevels);
+    } else if (m_GlTexture && m_HasBeenSent) {
         bytes += storage(m_StepsSkipped, hasSmallerLevels);
     }
     if (m_Sending && m_Sending->replacement) {
@@ -198,6 +220,10 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = pixelsPerUnit;
     texture->m_StepsToSkip = texture->StepsToSkip(ExpectedPixelsPerUnit(file.path));
+    if (IsDecodingPutOff()) {
+        texture->m_IsPutOff = true;
+        return texture;
+    }
     texture->StartDecoding();
     return texture;
 }
@@ -292,6 +318,7 @@ void Texture::SetMipmapped(bool isMipmapped) {
 }
 
 void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
+    m_IsPutOff = false;
     // Trimmed while unseen and drawn again, a large picture is read in the background as at its first load: read
     // here, it would hold the frame for as long as decoding takes.
     if (m_File && !m_GlTexture && !m_Decoding.valid() && !m_Sending && IsLarge()) {
@@ -375,9 +402,18 @@ void Texture::OnDisable() {
 
 void Texture::Want() {
     m_LastUsed = Time::UnscaledNow();
-    if (m_File && !m_GlTexture && !m_Decoding.valid()) {
-        StartDecoding();
+    if (!m_File || m_GlTexture || m_Decoding.valid()) {
+        return;
     }
+    if (m_IsPutOff) {
+        if (IsDecodingPutOff()) {
+            return;
+        }
+        // Named by the scene being read, it is read as that scene's camera will show it.
+        m_IsPutOff = false;
+        m_StepsToSkip = StepsToSkip(ExpectedPixelsPerUnit(m_File->path));
+    }
+    StartDecoding();
 }
 
 void Texture::MakeEmptyStorage() {
