@@ -9,6 +9,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -118,7 +119,21 @@ void FrameStats::RunFrame(Application& app) {
     if (const long peak = PeakMegabytes(); peak > m_PeakMegabytes) {
         m_PeakMegabytes = peak;
         m_PeakView = m_Views.back();
+        // Read only when the peak has risen by a few megabytes: the start-up raises it at nearly every frame.
+        constexpr double PEAK_RISE_READ_MEGABYTES = 2.0;
+        if (static_cast<double>(peak) >= m_AtPeak.peakMegabytes + PEAK_RISE_READ_MEGABYTES) {
+            m_AtPeak = MemoryBreakdown::Now();
+            m_AtPeakFrame = FrameCount() - 1;
+        }
     }
+}
+
+std::string FrameStats::AtPeakText() const {
+    if (m_AtPeak.peakMegabytes <= 0.0) {
+        return "no frame has been run\n";
+    }
+    return fmt::format("frame {} on {}: {}", m_AtPeakFrame, m_PeakView.empty() ? "no view" : m_PeakView,
+                       m_AtPeak.ToText());
 }
 
 void FrameStats::NoteIfLong(LongFrame frame) {
