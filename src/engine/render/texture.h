@@ -66,6 +66,17 @@ public:
     static void ExpectView(float orthographicSize);
     static void ForgetExpectedView();
 
+    /// While one lives, the pictures named are not decoded until a scene being read names them again or they are
+    /// drawn, and then at the detail expected at that moment: for what is read ahead of the screens that show it, such
+    /// as the cast while the films play, which would otherwise hold its sheets through the films at the films' detail.
+    class PutOffDecoding {
+    public:
+        PutOffDecoding();
+        PutOffDecoding(const PutOffDecoding&) = delete;
+        PutOffDecoding& operator=(const PutOffDecoding&) = delete;
+        ~PutOffDecoding();
+    };
+
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
@@ -116,6 +127,8 @@ public:
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
     /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
     [[nodiscard]] bool IsOnItsWay() const;
+    /// Named while decoding was put off, and neither named by a scene being read nor drawn since.
+    [[nodiscard]] bool IsPutOff() const { return m_IsPutOff; }
     /// Decoded in the background, and not yet begun to be sent by the frames.
     [[nodiscard]] bool IsWaitingToBeSent() const { return m_Decoding.valid() && IsDecoded() && !m_Sending; }
     /// On its way to the graphics memory, a part a frame.
@@ -246,6 +259,8 @@ private:
     int m_LastStepsDrawn = 0;
     float m_FinestDetailDrawn = 0.0f;
     bool m_IsStale = false;
+    /// Named while decoding was put off, and neither named again nor drawn since.
+    bool m_IsPutOff = false;
     /// A whole picture of its file has reached the graphics memory.
     bool m_HasBeenSent = false;
     bool m_Repeats = false;
