@@ -4,9 +4,13 @@
 #include "activities_party/flowers/flower_step_component.h"
 #include "core/pause/pause_manager.h"
 #include "engine/physics/colliders_3d.h"
+#include "flow/minigames/game_tables.h"
+#include "flow/minigames/minigame_manager.h"
+#include "flow/navigation/flow_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "persistence/records/data_manager.h"
 #include "support/engine_test.h"
+#include "support/flow_steps.h"
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 #include "worldmap_inhabitants/creations/bouquet_entity_data.h"
 
@@ -122,6 +126,30 @@ TEST_F(FlowerTest, AFlowerWithoutAnAnimatorIsTouchableAgainOnceItsDelayEnds) {
     EXPECT_FALSE(Touchable(*m_Daisy));
     RunSeconds(0.25f);
     EXPECT_TRUE(Touchable(*m_Daisy));
+}
+
+/// The garden as the game opens it, from its flow file.
+class FlowerGardenTest : public EngineTest {
+protected:
+    FlowerGardenTest() {
+        Provide("XML/TestFlow.xml", R"(<flow><action key="CLOSE"/><action key="GO_TO_WORLD_MAP" view="HOME"/>
+            <action key="GO_TO_PICKING_UP_FLOWERS_STEP" view="FLOWERS" reload="true"/>
+            <view key="HOME" name="Home"/><view key="FLOWERS" name="PickingUpFlowersStep"/></flow>)");
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        FlowSteps::Settle(*this);
+        MinigameManager::Instance().SetMiniGameDatas(GameEnums::MinigameData());
+    }
+};
+
+TEST_F(FlowerGardenTest, AGardenStepThatDoesNotCollectTheBasketIsAnErrorNamingTheStep) {
+    Provide("XML/InGameFlow/Flower.xml", R"(<flow><Steps><PickingUpFlowers componentType="Weeds">
+        <StepObjects><Object name="Basket" primaryComponent="true" activeOnStart="true"/></StepObjects>
+        </PickingUpFlowers></Steps>
+        <PersistentObjects><PersistentObject name="Basket" prefabPath="Basket"/></PersistentObjects></flow>)");
+    MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::FLOWER);
+    FlowSteps::Settle(*this);
+    EXPECT_TRUE(TakeError("has no basket component"));
 }
 
 } // namespace

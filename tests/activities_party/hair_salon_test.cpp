@@ -232,4 +232,31 @@ TEST_F(HairSalonTest, AHairstyleWithoutStreaksLetsTheChildGoOn) {
     EXPECT_TRUE(NextShown());
 }
 
+TEST_F(HairSalonTest, AStylingStepWithoutTheChildsHairIsAnErrorNamingTheStep) {
+    FlowManager::Instance().TriggerAction("GO_TO_WORLD_MAP");
+    Settle();
+    Provide("XML/InGameFlow/HairSalon.xml", R"(<flow><Steps><HairCustomization componentType="Wig">
+        <StepObjects><Object name="Character" primaryComponent="true" activeOnStart="true"/></StepObjects>
+        </HairCustomization></Steps>
+        <PersistentObjects><PersistentObject name="Character" prefabPath="Character"/></PersistentObjects></flow>)");
+    MinigameManager::Instance().StartMinigame(WorldMap::eMiniGameId::HAIR_SALON,
+                                              MakeTable({{"CharacterEntityId", "Kirsa"}}));
+    Settle();
+    EXPECT_TRUE(TakeError("has no hair component of the child on screen to style"));
+    EXPECT_EQ(View<HairCustomizationStepView>().CharacterComponent(), nullptr);
+}
+
+TEST_F(HairSalonTest, AChildWithoutHairToColourIsAnErrorNamingTheStepAndTheChildCanGoOn) {
+    StyleTheBun();
+    for (HairCustomizationComponent* hair : Scenes::FindComponents<HairCustomizationComponent>()) {
+        DestroyNow(hair);
+    }
+    PressNext();
+    Settle();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(TakeError("no hair component KirsaHair"));
+    EXPECT_EQ(View<HairColoringStepView>().CharacterComponent(), nullptr);
+    EXPECT_TRUE(NextShown());
+}
+
 } // namespace

@@ -158,33 +158,41 @@ TEST_F(PartyRequestPanelTest, TheWishedItemInBringsTheFriendBackToBurstTheBubble
     EXPECT_TRUE(panel->IsRequestShown());
 }
 
-TEST_F(PartyRequestPanelTest, AtTheBalloonStandTheFriendLeavesAfterHerReminderAndComesBackForTheBurst) {
-    const RequestPtr request = Wish();
-    Ref<LumagalaPartyRequestPanel> panel = &Open(request, WorldMap::eMiniGameId::BALLOON);
-    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
-    SceneObject* friendInWindow = Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/Pim");
-    EXPECT_FALSE(friendInWindow->IsActiveInHierarchy());
+/// At the balloon stand the friend leaves the window once her reminder is over.
+class BalloonStandRequestPanelTest : public PartyRequestPanelTest {
+protected:
+    void SetUp() override {
+        PartyRequestPanelTest::SetUp();
+        m_Request = Wish();
+        m_Panel = &Open(m_Request, WorldMap::eMiniGameId::BALLOON);
+        ASSERT_TRUE(RunUntil([&] { return m_Panel->IsPanelInitialized() && !m_Panel->IsOpen(); }, 8.0f));
+        m_Friend = Find(*m_Panel, "LeftEdge/DefaultPanel/Character/NullAll_child/Pim");
+        ASSERT_FALSE(m_Friend->IsActiveInHierarchy());
+    }
 
-    request->RequestItems().front()->SetIsAccomplished(true);
-    panel->UpdateRequestVisual();
-    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
-    EXPECT_TRUE(friendInWindow->IsActiveInHierarchy());
-    EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
+    /// The friend in the window again, and not the host in her place.
+    void ExpectTheFriendBack() {
+        ASSERT_TRUE(RunUntil([&] { return m_Panel->IsOpen(); }, 2.0f));
+        EXPECT_TRUE(m_Friend->IsActiveInHierarchy());
+        EXPECT_FALSE(Find(*m_Panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
+    }
+
+    RequestPtr m_Request;
+    Ref<LumagalaPartyRequestPanel> m_Panel;
+    Ref<SceneObject> m_Friend;
+};
+
+TEST_F(BalloonStandRequestPanelTest, TheFriendComesBackForTheBurst) {
+    m_Request->RequestItems().front()->SetIsAccomplished(true);
+    m_Panel->UpdateRequestVisual();
+    ExpectTheFriendBack();
 }
 
-TEST_F(PartyRequestPanelTest, AtTheBalloonStandTheNextBalloonsReminderBringsTheFriendBackInTheWindow) {
-    const RequestPtr request = Wish();
-    Ref<LumagalaPartyRequestPanel> panel = &Open(request, WorldMap::eMiniGameId::BALLOON);
-    ASSERT_TRUE(RunUntil([&] { return panel->IsPanelInitialized() && !panel->IsOpen(); }, 8.0f));
-    SceneObject* friendInWindow = Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/Pim");
-    ASSERT_FALSE(friendInWindow->IsActiveInHierarchy());
-
+TEST_F(BalloonStandRequestPanelTest, TheNextBalloonsReminderBringsTheFriendBackInTheWindow) {
     // The stand asks again for each new balloon on the pump, as it does for the first.
-    panel->Initialize(request);
-    panel->Show();
-    ASSERT_TRUE(RunUntil([&] { return panel->IsOpen(); }, 2.0f));
-    EXPECT_TRUE(friendInWindow->IsActiveInHierarchy());
-    EXPECT_FALSE(Find(*panel, "LeftEdge/DefaultPanel/Character/NullAll_child/TDW")->IsActiveSelf());
+    m_Panel->Initialize(m_Request);
+    m_Panel->Show();
+    ExpectTheFriendBack();
 }
 
 TEST_F(PartyRequestPanelTest, TheWindowOpensAboveTheBandThePumpOrTheFlowersAndLeavesTheScreenWhole) {

@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/system_opener.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text_renderer.h"
 #include "input_ui/scene_ui/ui_button.h"
@@ -176,6 +177,8 @@ TEST_F(CrossPromoDrawerTest, AControllerTemplateWithoutItsControllerSaysSoAndThe
     Restart();
     CrossPromoDrawer& drawer = StartDrawer(3);
     EXPECT_TRUE(TakeError("Prefabs/CrossPromoController has no CrossPromoController"));
+    RunFrames();
+    EXPECT_EQ(Scenes::FindObject("CrossPromoController(Clone)", true), nullptr) << "the copy of the template is let go";
     drawer.Enable("LandingPage");
     EXPECT_FALSE(drawer.IsActive());
     EXPECT_EQ(drawer.UI(), nullptr);

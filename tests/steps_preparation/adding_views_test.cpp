@@ -270,6 +270,13 @@ TEST_F(AssemblingViewTest, AStepThatFindsNoPartGoesOnByItself) {
     EXPECT_TRUE(IsHome());
 }
 
+TEST_F(AssemblingViewTest, AStepThatNamesNoDessertOfTheRecipeSaysSoAndGoesOn) {
+    Start("<Component name='Cake' prefabName='Layered' type='DESSERT'/>",
+          "<Assembling><components><component name='Bowl'/></components></Assembling>");
+    EXPECT_TRUE(TakeError("names no dessert of the recipe to assemble"));
+    EXPECT_TRUE(IsHome());
+}
+
 /// A holder with two candle places on the counter, and two candles.
 class AnchorsViewTest : public AddingViewsTest {
 protected:

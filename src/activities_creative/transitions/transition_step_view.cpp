@@ -77,7 +77,7 @@ void TransitionStepView::StartTransitions(int index) {
 
 void TransitionStepView::UpdateTransition() {
     const std::shared_ptr<TransitionData> transition = Current();
-    if (!transition || !m_TransitionTimer) {
+    if (!transition) {
         return;
     }
     const float duration = transition->TransitionTime();

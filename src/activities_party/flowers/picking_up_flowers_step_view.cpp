@@ -10,6 +10,7 @@
 #include "audio/audio_manager.h"
 #include "core/extensions/enum_extensions.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "flow/feedback/step_inactivity_object.h"
@@ -66,6 +67,8 @@ void PickingUpFlowersStepView::OnViewOpened() {
         m_StepComponents.empty() ? nullptr : dynamic_cast<FlowerStepComponent*>(m_StepComponents[0].Get());
     if (m_FlowerStepComponent) {
         m_FlowerStepComponent->OnBasketFull.Add(this, &PickingUpFlowersStepView::OnBasketFull);
+    } else {
+        Log::Error("{}: the step has no basket component, so a full basket would never end it", Owner().Path());
     }
     for (const Ref<DraggableFlower>& flower : m_DraggableFlowers) {
         if (flower) {

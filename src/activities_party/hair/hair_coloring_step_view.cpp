@@ -3,6 +3,7 @@
 #include "activities_party/hair/custom_coloring_tool.h"
 #include "activities_party/hair/hair_coloring_canvas.h"
 #include "activities_party/hair/hair_customization_component.h"
+#include "engine/base/log.h"
 #include "flow/minigames/minigame_manager.h"
 #include "recipe_engine/items/step_item.h"
 #include "recipe_engine/step_flows/step_manager.h"
@@ -50,6 +51,10 @@ void HairColoringStepView::OnViewOpened() {
     OpenTrays();
     m_CharacterComponent = FindHairComponent();
     if (!m_CharacterComponent) {
+        // Nothing here to colour, and nothing else would show the way out.
+        Log::Error("{}: the child on screen has no hair component {} to colour", Owner().Path(),
+                   MinigameManager::Instance().CurrentCharacterEntityId() + HAIR_ACCESSORY);
+        ShowNextButton();
         return;
     }
     m_CharacterComponent->SwapCharacterTheme(m_CharacterComponent->CurrentTheme(), HAIR_ACCESSORY);

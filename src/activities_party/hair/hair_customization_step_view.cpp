@@ -67,7 +67,9 @@ void HairCustomizationStepView::OnViewLoaded(const TablePtr& parameters) {
     StepView::OnViewLoaded(parameters);
     m_CharacterComponent =
         m_StepComponents.empty() ? nullptr : dynamic_cast<HairCustomizationComponent*>(m_StepComponents[0].Get());
-    if (m_CharacterComponent) {
+    if (!m_CharacterComponent) {
+        Log::Error("{}: the step has no hair component of the child on screen to style", Owner().Path());
+    } else {
         Transform& character = m_CharacterComponent->Owner().GetTransform();
         character.SetLocalScale(m_CharacterAnchor->GetTransform().LocalScale());
         character.SetLocalPosition(m_CharacterAnchor->GetTransform().LocalPosition());

@@ -89,8 +89,11 @@ private:
 template <class T>
 class BudgetedDecoding {
 public:
-    /// Headless, a decoding is done a frame later, and a frame later again for each of these.
-    static constexpr size_t BYTES_DECODED_A_FRAME = size_t{32} << 20U;
+    /// Headless, a decoding is done a frame later, and a frame later again for each of these: about what a sheet's
+    /// decoding gives in a sixtieth of a second, its file inflated on one thread and summed on another. Taken sooner,
+    /// a large sheet would hold its frame for nearly all of its decoding, which a window, whose frames go on drawing
+    /// the coarser sheet meanwhile, never does.
+    static constexpr size_t BYTES_DECODED_A_FRAME = size_t{4} << 20U;
 
     BudgetedDecoding() = default;
     /// `make` runs on its own thread, after the wait; a cancelled decoding gives a default `T`.

@@ -9,13 +9,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -112,6 +115,150 @@ bool ReadPngRow(PngRows& rows, png_bytep row) {
 uint32_t PremultipliedChannel(uint32_t channel, uint32_t alpha) {
     return alpha == OPAQUE ? channel : (channel * alpha + OPAQUE / 2) / OPAQUE;
 }
+
+/// Premultiplies rows of RGBA bytes in place.
+void PremultiplyRows(std::span<png_byte> bytes) {
+    for (size_t pixel = 0; pixel + CHANNELS <= bytes.size(); pixel += CHANNELS) {
+        const png_byte alpha = bytes[pixel + 3];
+        for (size_t channel = 0; channel < 3; ++channel) {
+            bytes[pixel + channel] = static_cast<png_byte>(PremultipliedChannel(bytes[pixel + channel], alpha));
+        }
+    }
+}
+
+/// The rows of a PNG file, inflated on a thread of their own a batch ahead of the caller, which meanwhile sums and
+/// shrinks those before them: for a large sheet the two then take about as long as each other, and the frame that
+/// waits for the sheet waits half as long. Where the caller shrinks, the more costly of the two, the rows come
+/// premultiplied too. A small picture is read on the caller's thread alone.
+class PngRowPipe {
+public:
+    PngRowPipe(PngRows& rows, size_t rowBytes, png_uint_32 height, bool premultiplies)
+        : m_Rows(rows), m_Height(height), m_Premultiplies(premultiplies), m_RowBytes(rowBytes) {
+        const bool isLarge = rowBytes * height >= BYTES_READ_AHEAD_FROM;
+        m_Batches.resize(isLarge ? BATCHES : 1);
+        for (Batch& batch : m_Batches) {
+            batch.bytes.resize(rowBytes * (isLarge ? BATCH_ROWS : 1));
+        }
+        if (isLarge) {
+            m_Reader = std::thread([this] { ReadAll(); });
+        }
+    }
+    PngRowPipe(const PngRowPipe&) = delete;
+    PngRowPipe& operator=(const PngRowPipe&) = delete;
+    ~PngRowPipe() {
+        if (!m_Reader.joinable()) {
+            return;
+        }
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsStopped = true;
+        }
+        m_Changed.notify_all();
+        m_Reader.join();
+    }
+
+    /// The next row from the top, valid until the next call; null where the file is damaged, as its rows say.
+    const png_byte* Next() {
+        if (!m_Reader.joinable()) {
+            std::vector<png_byte>& row = m_Batches.front().bytes;
+            if (!ReadPngRow(m_Rows, row.data())) {
+                return nullptr;
+            }
+            if (m_Premultiplies) {
+                PremultiplyRows(row);
+            }
+            return row.data();
+        }
+        if (m_IsHolding && m_Row < m_Batches[m_Index].rows) {
+            return RowOfHeld();
+        }
+        std::unique_lock lock(m_Mutex);
+        if (m_IsHolding) {
+            m_Batches[m_Index].isFull = false;
+            m_Index = (m_Index + 1) % m_Batches.size();
+            m_IsHolding = false;
+            m_Changed.notify_all();
+        }
+        m_Changed.wait(lock, [this] { return m_Batches[m_Index].isFull || m_IsDone; });
+        if (!m_Batches[m_Index].isFull || m_Batches[m_Index].rows == 0) {
+            return nullptr;
+        }
+        m_IsHolding = true;
+        m_Row = 0;
+        return RowOfHeld();
+    }
+
+private:
+    /// Rows a batch; the batches between the two threads.
+    static constexpr png_uint_32 BATCH_ROWS = 32;
+    static constexpr size_t BATCHES = 4;
+    /// A picture of fewer bytes than this is read without a thread of its own, which would cost more than it saves.
+    static constexpr size_t BYTES_READ_AHEAD_FROM = size_t{1} << 20U;
+
+    struct Batch {
+        std::vector<png_byte> bytes;
+        png_uint_32 rows = 0;
+        bool isFull = false;
+    };
+
+    const png_byte* RowOfHeld() {
+        return &m_Batches[m_Index].bytes[static_cast<size_t>(m_Row++) * m_RowBytes];
+    }
+
+    void ReadAll() {
+        size_t index = 0;
+        for (png_uint_32 y = 0; y < m_Height;) {
+            Batch& batch = m_Batches[index];
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Changed.wait(lock, [&] { return !batch.isFull || m_IsStopped; });
+                if (m_IsStopped) {
+                    return;
+                }
+            }
+            const png_uint_32 wanted = std::min(BATCH_ROWS, m_Height - y);
+            png_uint_32 read = 0;
+            while (read < wanted && ReadPngRow(m_Rows, &batch.bytes[static_cast<size_t>(read) * m_RowBytes])) {
+                ++read;
+            }
+            if (m_Premultiplies) {
+                PremultiplyRows(std::span(batch.bytes).first(static_cast<size_t>(read) * m_RowBytes));
+            }
+            {
+                const std::scoped_lock lock(m_Mutex);
+                batch.rows = read;
+                batch.isFull = read > 0;
+                m_IsDone = read < wanted;
+            }
+            m_Changed.notify_all();
+            if (read < wanted) {
+                return;
+            }
+            y += read;
+            index = (index + 1) % m_Batches.size();
+        }
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsDone = true;
+        }
+        m_Changed.notify_all();
+    }
+
+    PngRows& m_Rows;
+    png_uint_32 m_Height = 0;
+    bool m_Premultiplies = false;
+    size_t m_RowBytes = 0;
+    std::vector<Batch> m_Batches;
+    /// The batch that the caller reads from, or waits for, and its next row.
+    size_t m_Index = 0;
+    png_uint_32 m_Row = 0;
+    bool m_IsHolding = false;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_IsDone = false;
+    bool m_IsStopped = false;
+    std::thread m_Reader;
+};
 
 int ShrunkSide(int side, double shrink) {
     return std::max(static_cast<int>(std::lround(side * shrink)), 1);
@@ -283,18 +430,21 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
     } else {
         into.emplace(reduced.width, reduced.height, bandRows);
     }
-    std::vector<png_byte> row(static_cast<size_t>(width) * CHANNELS);
     std::vector<uint32_t> sums(static_cast<size_t>(reduced.width) * CHANNELS);
     const uint32_t area = side * side;
+    const bool isPremultipliedAhead = shrinker && halvings == 0;
+    PngRowPipe pipe(rows, static_cast<size_t>(width) * CHANNELS, height, isPremultipliedAhead);
     for (png_uint_32 y = 0; y < height; ++y) {
-        if (!ReadPngRow(rows, row.data())) {
+        const png_byte* row = pipe.Next();
+        if (row == nullptr) {
             throw std::runtime_error(fmt::format("Damaged PNG picture: {}", rows.message));
         }
         for (png_uint_32 x = 0; x < width; ++x) {
             const png_byte* pixel = &row[static_cast<size_t>(x) * CHANNELS];
             uint32_t* sum = &sums[static_cast<size_t>(x >> halvings) * CHANNELS];
+            const uint32_t alpha = isPremultipliedAhead ? OPAQUE : pixel[3];
             for (int channel = 0; channel < 3; ++channel) {
-                sum[channel] += PremultipliedChannel(pixel[channel], pixel[3]);
+                sum[channel] += PremultipliedChannel(pixel[channel], alpha);
             }
             sum[3] += pixel[3];
         }

@@ -467,7 +467,19 @@ bool Painter::ArePicturesOnTheirWay() const {
            });
 }
 
+bool Painter::ArePicturesPutOff() const {
+    return (m_MainTexture != nullptr && m_MainTexture->IsPutOff()) ||
+           std::ranges::any_of(m_State->textures, [](const std::shared_ptr<Texture>& texture) {
+               return texture != nullptr && texture->IsPutOff();
+           });
+}
+
 void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
+    // Warming up with such a picture would read it now, at the detail of the screen on show. The screen that shows it
+    // warms up what it draws it with.
+    if (ArePicturesPutOff()) {
+        return;
+    }
     if (ArePicturesOnTheirWay()) {
         m_MetPicturesOnTheirWay = true;
         return;

@@ -140,6 +140,8 @@ private:
     /// Notes that the driver has readied the program for the state drawn now. True the first time.
     bool NoteWarmed(const GlProgram& program) const;
     [[nodiscard]] bool ArePicturesOnTheirWay() const;
+    /// Their decoding is put off until a screen that shows them is read.
+    [[nodiscard]] bool ArePicturesPutOff() const;
     void BindTarget();
     void AddIndices(std::span<const int> indices);
     void SetStencil(eStencil stencil, int level);

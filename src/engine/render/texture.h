@@ -66,6 +66,17 @@ public:
     static void ExpectView(float orthographicSize);
     static void ForgetExpectedView();
 
+    /// While one lives, the pictures named are not decoded until a scene being read names them again or they are
+    /// drawn, and then at the detail expected at that moment: for what is read ahead of the screens that show it, such
+    /// as the cast while the films play, which would otherwise hold its sheets through the films at the films' detail.
+    class PutOffDecoding {
+    public:
+        PutOffDecoding();
+        PutOffDecoding(const PutOffDecoding&) = delete;
+        PutOffDecoding& operator=(const PutOffDecoding&) = delete;
+        ~PutOffDecoding();
+    };
+
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
@@ -91,6 +102,12 @@ public:
     /// size is sent into the same storage: for a film's, which the next replaces within a few frames. `Pixels` is
     /// empty then until the next picture is given. On at first.
     void SetKeepsPixels(bool keepsPixels) { m_KeepsPixels = keepsPixels; }
+    /// As `SetPixels`, for a picture that has no transparent pixel, such as a film's: it is sent as it is given,
+    /// without a look at each of its pixels.
+    void SetOpaquePixels(Image pixels);
+    /// While pixels are not kept, the last picture sent, whose memory the next one of its size can be made in: a
+    /// film's pictures so need no fresh memory each, which the system would clear first. Empty when there is none.
+    [[nodiscard]] Image TakeSentPixels();
     /// Takes the picture in the bytes of a PNG or JPEG file. False, with nothing changed, when they hold none.
     bool LoadImage(std::string_view file);
 
@@ -116,6 +133,8 @@ public:
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
     /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
     [[nodiscard]] bool IsOnItsWay() const;
+    /// Named while decoding was put off, and neither named by a scene being read nor drawn since.
+    [[nodiscard]] bool IsPutOff() const { return m_IsPutOff; }
     /// Decoded in the background, and not yet begun to be sent by the frames.
     [[nodiscard]] bool IsWaitingToBeSent() const { return m_Decoding.valid() && IsDecoded() && !m_Sending; }
     /// On its way to the graphics memory, a part a frame.
@@ -184,6 +203,8 @@ private:
         DecodeBudgetShare budgetShare;
         /// Filled beside a picture that is shown already, at less detail, which it replaces once it is whole.
         GlObject replacement;
+        /// A picture given at run time and not kept, whose memory is kept once sent for the next one.
+        bool keepsSentPicture = false;
     };
 
     /// Coarser by `steps` half levels than the file.
@@ -246,12 +267,17 @@ private:
     int m_LastStepsDrawn = 0;
     float m_FinestDetailDrawn = 0.0f;
     bool m_IsStale = false;
+    /// Named while decoding was put off, and neither named again nor drawn since.
+    bool m_IsPutOff = false;
     /// A whole picture of its file has reached the graphics memory.
     bool m_HasBeenSent = false;
     bool m_Repeats = false;
     bool m_IsSmooth = true;
     bool m_IsMipmapped = false;
     bool m_KeepsPixels = true;
+    /// Those given are known to be opaque, and so premultiplied already.
+    bool m_ArePixelsOpaque = false;
+    Image m_SentPixels;
     std::optional<SingleLevelStorage> m_SingleLevelStorage;
     ePixelFormat m_Format = ePixelFormat::RGBA32;
     float m_LastUsed = 0.0f;

@@ -7,12 +7,18 @@ extern "C" {
 }
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <fmt/format.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <future>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -25,9 +31,79 @@ constexpr std::array LIBRARY_FILES = {
     "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
 };
 
+/// Whether the object's code is patched as it is loaded, so that its pages are no longer those of its file.
+bool HasTextRelocations(const dl_phdr_info& info) {
+    for (int i = 0; i < info.dlpi_phnum; ++i) {
+        if (info.dlpi_phdr[i].p_type != PT_DYNAMIC) {
+            continue;
+        }
+        for (const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + info.dlpi_phdr[i].p_vaddr);
+             entry->d_tag != DT_NULL; ++entry) {
+            if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The shared objects loaded now, by where they lie.
+std::set<ElfW(Addr)> LoadedObjects() {
+    std::set<ElfW(Addr)> objects;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t /*size*/, void* found) {
+            static_cast<std::set<ElfW(Addr)>*>(found)->insert(info->dlpi_addr);
+            return 0;
+        },
+        &objects);
+    return objects;
+}
+
+struct CodeSearch {
+    const std::set<ElfW(Addr)>* before = nullptr;
+    std::vector<FilmLibrary::CodeRange> ranges;
+};
+
+/// The whole pages of the segments that are never written, of the objects loaded since `before`: what those pages
+/// hold is the file's, so dropping them loses nothing. The segments that the loader writes to, relocations included,
+/// are writable ones and stay.
+std::vector<FilmLibrary::CodeRange> CodeLoadedSince(const std::set<ElfW(Addr)>& before) {
+    CodeSearch search{&before, {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t /*size*/, void* data) {
+            auto& found = *static_cast<CodeSearch*>(data);
+            if (found.before->contains(info->dlpi_addr) || HasTextRelocations(*info)) {
+                return 0;
+            }
+            const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) {
+                    continue;
+                }
+                const uintptr_t start = (info->dlpi_addr + segment.p_vaddr + page - 1) / page * page;
+                const uintptr_t end = (info->dlpi_addr + segment.p_vaddr + segment.p_filesz) / page * page;
+                if (end > start) {
+                    found.ranges.push_back({start, end - start});
+                }
+            }
+            return 0;
+        },
+        &search);
+    return search.ranges;
+}
+
+/// Back to the system: the next use reads them again from the file cache.
+void LetGoOf(const std::vector<FilmLibrary::CodeRange>& ranges) {
+    for (const FilmLibrary::CodeRange& range : ranges) {
+        madvise(reinterpret_cast<void*>(range.start), range.bytes, MADV_DONTNEED);
+    }
+}
+
 class Loader {
 public:
     Loader() {
+        const std::set<ElfW(Addr)> before = LoadedObjects();
         for (size_t i = 0; i < LIBRARY_FILES.size(); ++i) {
             m_Handles[i] = dlopen(LIBRARY_FILES[i], RTLD_NOW | RTLD_LOCAL);
             if (m_Handles[i] == nullptr) {
@@ -36,7 +112,12 @@ public:
                     fmt::format("films cannot be played: {}", reason != nullptr ? reason : LIBRARY_FILES[i]));
             }
         }
+        // Those that the program brought with it are used beside the films. A later game of the same process, as
+        // the headless player restarts, finds the libraries there and keeps them whole.
+        m_CodeRanges = CodeLoadedSince(before);
     }
+
+    [[nodiscard]] std::vector<FilmLibrary::CodeRange> TakeCodeRanges() { return std::move(m_CodeRanges); }
 
     template <class Function>
     void Find(Function& function, const char* name) const {
@@ -52,11 +133,14 @@ public:
 private:
     // Never closed: the libraries start threads and leave handlers that outlive any one game.
     std::array<void*, LIBRARY_FILES.size()> m_Handles{};
+    std::vector<FilmLibrary::CodeRange> m_CodeRanges;
 };
 
-FilmLibrary Load() {
-    const Loader loader;
-    FilmLibrary library;
+std::shared_ptr<FilmLibrary> Load() {
+    Loader loader;
+    auto table = std::make_shared<FilmLibrary>();
+    FilmLibrary& library = *table;
+    library.codeRanges = loader.TakeCodeRanges();
     loader.Find(library.av_strerror, "av_strerror");
     loader.Find(library.av_malloc, "av_malloc");
     loader.Find(library.av_freep, "av_freep");
@@ -64,6 +148,7 @@ FilmLibrary Load() {
     loader.Find(library.av_frame_alloc, "av_frame_alloc");
     loader.Find(library.av_frame_free, "av_frame_free");
     loader.Find(library.av_frame_unref, "av_frame_unref");
+    loader.Find(library.av_pix_fmt_desc_get, "av_pix_fmt_desc_get");
 
     loader.Find(library.av_packet_alloc, "av_packet_alloc");
     loader.Find(library.av_packet_free, "av_packet_free");
@@ -97,7 +182,9 @@ FilmLibrary Load() {
     loader.Find(library.sws_getContext, "sws_getContext");
     loader.Find(library.sws_scale, "sws_scale");
     loader.Find(library.sws_freeContext, "sws_freeContext");
-    return library;
+    // Not wanted until the first film opens.
+    LetGoOf(library.codeRanges);
+    return table;
 }
 
 /// This game's table, loaded or on its way. A decoder keeps the table it was made with, so that the threads that read
@@ -109,7 +196,7 @@ struct FilmLibraryLoading {
 std::shared_future<std::shared_ptr<const FilmLibrary>>& Loading() {
     std::shared_future<std::shared_ptr<const FilmLibrary>>& table = PerApp<FilmLibraryLoading>::Get().table;
     if (!table.valid()) {
-        table = std::async(std::launch::async, [] { return std::make_shared<const FilmLibrary>(Load()); }).share();
+        table = std::async(std::launch::async, []() -> std::shared_ptr<const FilmLibrary> { return Load(); }).share();
     }
     return table;
 }
@@ -121,5 +208,12 @@ void FilmLibrary::LoadInBackground() {
 }
 
 std::shared_ptr<const FilmLibrary> FilmLibrary::Get() {
-    return Loading().get();
+    std::shared_ptr<const FilmLibrary> table = Loading().get();
+    table->holders.fetch_add(1);
+    // The last holder may go on a thread of its own, as a film's sound track does.
+    return {table.get(), [table](const FilmLibrary* /*held*/) {
+                if (table->holders.fetch_sub(1) == 1) {
+                    LetGoOf(table->codeRanges);
+                }
+            }};
 }

@@ -3,17 +3,22 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 /// The film decoding libraries, loaded when films are first wanted rather than with the program: with all that they
 /// need they are more than a hundred shared libraries, which linked in would hold up the first picture by tens of
 /// milliseconds and a player who never sees a film would load for nothing. Loaded once, the libraries stay for the
 /// process, as linked libraries do; the table of their functions belongs to the game that loaded it, and to the
-/// decoders made while it ran.
+/// decoders made while it ran. While no decoder holds the table, the pages of the code that loading them brought are
+/// given back to the system, which reads them again from the file cache as the next film opens: some 19 MB that the
+/// screens between films would hold for nothing.
 ///
 /// Only the video decoder includes this; the rest of the game knows nothing of the libraries.
 class FilmLibrary {
@@ -23,6 +28,15 @@ public:
     /// Waits for them, on the game's thread. Throws std::runtime_error, every time, when they cannot be loaded.
     static std::shared_ptr<const FilmLibrary> Get();
 
+    /// Pages of code and constants that loading the libraries brought, which no one writes to.
+    struct CodeRange {
+        uintptr_t start = 0;
+        size_t bytes = 0;
+    };
+    std::vector<CodeRange> codeRanges;
+    /// The tables handed out by `Get` and still held.
+    mutable std::atomic<int> holders = 0;
+
     decltype(&::av_strerror) av_strerror = nullptr;
     decltype(&::av_malloc) av_malloc = nullptr;
     decltype(&::av_freep) av_freep = nullptr;
@@ -30,6 +44,7 @@ public:
     decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
     decltype(&::av_frame_free) av_frame_free = nullptr;
     decltype(&::av_frame_unref) av_frame_unref = nullptr;
+    decltype(&::av_pix_fmt_desc_get) av_pix_fmt_desc_get = nullptr;
 
     decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
     decltype(&::av_packet_free) av_packet_free = nullptr;

@@ -1,26 +1,16 @@
 #include "engine/video/video_player.h"
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_output.h"
-#include "engine/audio/audio_source.h"
 #include "engine/audio/mixer_track.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/painter.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
-#include "engine/scene/scene_object.h"
 #include "engine/video/video_clip.h"
 #include "engine/video/video_frame_reader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
@@ -31,49 +21,6 @@ namespace {
 constexpr double DUE_SLACK = 1e-6;
 
 const std::vector<VideoAudioTrack> NO_TRACKS;
-
-/// How far inside a camera's near or far distance its picture plane lies.
-constexpr float PLANE_INSET = 0.01f;
-
-Vector2 FitPicture(eVideoAspectRatio mode, Vector2 source, Vector2 target) {
-    const float sourceRatio = source.x / source.y;
-    const float targetRatio = target.x / target.y;
-    switch (mode) {
-    case eVideoAspectRatio::NoScaling:
-        return source;
-    case eVideoAspectRatio::FitVertically:
-        return {target.y * sourceRatio, target.y};
-    case eVideoAspectRatio::FitHorizontally:
-        return {target.x, target.x / sourceRatio};
-    case eVideoAspectRatio::FitInside:
-        return sourceRatio > targetRatio ? Vector2(target.x, target.x / sourceRatio)
-                                         : Vector2(target.y * sourceRatio, target.y);
-    case eVideoAspectRatio::FitOutside:
-        return sourceRatio > targetRatio ? Vector2(target.y * sourceRatio, target.y)
-                                         : Vector2(target.x, target.x / sourceRatio);
-    case eVideoAspectRatio::Stretch:
-        return target;
-    }
-    return target;
-}
-
-bool IsCameraPlane(eVideoPlayerRenderMode mode) {
-    return mode == eVideoPlayerRenderMode::CameraFarPlane || mode == eVideoPlayerRenderMode::CameraNearPlane;
-}
-
-/// The lowest layer that the camera draws.
-int FirstLayerOf(LayerMask mask) {
-    for (int layer = 0; layer < 32; ++layer) {
-        if ((mask & LayerMask::Only(layer)) != LayerMask{0}) {
-            return layer;
-        }
-    }
-    return 0;
-}
-
-} // namespace
-
-namespace {
 
 /// Every player alive, for what their pictures hold.
 struct LivePlayers {
@@ -140,45 +87,6 @@ void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
     }
 }
 
-void VideoPlayer::SetRenderMode(eVideoPlayerRenderMode mode) {
-    if (mode == m_RenderMode) {
-        return;
-    }
-    m_RenderMode = mode;
-    if (!IsCameraPlane(mode)) {
-        RemoveCameraPlane();
-    }
-    if (m_IsPictureShown) {
-        DrawIntoTarget();
-        ApplyPicture(GetTexture());
-    }
-}
-
-void VideoPlayer::SetTargetCamera(Camera* camera) {
-    if (camera != m_TargetCamera.Get()) {
-        RemoveCameraPlane();
-        m_TargetCamera = camera;
-    }
-}
-
-void VideoPlayer::SetTargetCameraAlpha(float alpha) {
-    m_TargetCameraAlpha = std::clamp(alpha, 0.0f, 1.0f);
-}
-
-void VideoPlayer::SetTargetMaterialRenderer(Renderer* renderer) {
-    m_TargetRenderer = renderer;
-    if (m_IsPictureShown) {
-        ApplyPicture(GetTexture());
-    }
-}
-
-void VideoPlayer::SetTargetMaterialProperty(std::string name) {
-    m_TargetMaterialProperty = std::move(name);
-    if (m_IsPictureShown) {
-        ApplyPicture(GetTexture());
-    }
-}
-
 void VideoPlayer::SetPlaybackSpeed(float speed) {
     m_PlaybackSpeed = std::clamp(speed, 0.0f, 10.0f);
     for (auto& [track, output] : m_Outputs) {
@@ -189,104 +97,6 @@ void VideoPlayer::SetPlaybackSpeed(float speed) {
     if (m_IsPlaying) {
         StartSound();
     }
-}
-
-void VideoPlayer::SetAudioOutputMode(eVideoAudioOutputMode mode) {
-    if (mode != m_AudioOutputMode) {
-        StopSound();
-        m_AudioOutputMode = mode;
-        if (m_IsPlaying) {
-            StartSound();
-        }
-    }
-}
-
-void VideoPlayer::SetControlledAudioTrackCount(int count) {
-    m_ControlledAudioTrackCount = std::max(count, 0);
-}
-
-VideoPlayer::Output& VideoPlayer::OutputOf(int track) {
-    auto [entry, isNew] = m_Outputs.try_emplace(track);
-    if (isNew) {
-        entry->second.isEnabled = track == 0;
-    }
-    return entry->second;
-}
-
-bool VideoPlayer::IsAudioTrackEnabled(int track) const {
-    const auto found = m_Outputs.find(track);
-    return found == m_Outputs.end() ? track == 0 : found->second.isEnabled;
-}
-
-void VideoPlayer::EnableAudioTrack(int track, bool isEnabled) {
-    OutputOf(track).isEnabled = isEnabled;
-}
-
-AudioSource* VideoPlayer::TargetAudioSource(int track) const {
-    const auto found = m_Outputs.find(track);
-    return found == m_Outputs.end() ? nullptr : found->second.source;
-}
-
-void VideoPlayer::SetTargetAudioSource(int track, AudioSource* source) {
-    Output& output = OutputOf(track);
-    if (output.source != nullptr && output.source != source &&
-        m_AudioOutputMode == eVideoAudioOutputMode::AudioSource) {
-        output.source->Stop();
-    }
-    output.source = source;
-}
-
-float VideoPlayer::DirectAudioVolume(int track) const {
-    const auto found = m_Outputs.find(track);
-    return found == m_Outputs.end() ? 1.0f : found->second.volume;
-}
-
-void VideoPlayer::SetDirectAudioVolume(int track, float volume) {
-    Output& output = OutputOf(track);
-    output.volume = std::clamp(volume, 0.0f, 1.0f);
-    if (output.direct) {
-        output.direct->Configure({output.volume, m_PlaybackSpeed, false});
-    }
-}
-
-void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
-    m_TargetTexture = std::move(texture);
-    if (m_IsPictureShown) {
-        DrawIntoTarget();
-    }
-}
-
-void VideoPlayer::SetAspectRatio(eVideoAspectRatio aspectRatio) {
-    m_AspectRatio = aspectRatio;
-    ApplyPictureSize();
-}
-
-void VideoPlayer::SetDrawnArea(Vector2Int pixels) {
-    if (pixels != m_DrawnArea) {
-        m_DrawnArea = pixels;
-        ApplyPictureSize();
-    }
-}
-
-Vector2Int VideoPlayer::PictureSizeFor(Vector2Int film, Vector2Int area, eVideoAspectRatio fit) {
-    if (area.x <= 0 || area.y <= 0 || film.x <= 0 || film.y <= 0 || fit == eVideoAspectRatio::NoScaling) {
-        return film;
-    }
-    // A pixel partly covered still shows the picture; rounding's own error is not one.
-    constexpr float ROUNDING_SLACK = 1e-3f;
-    const Vector2 drawn = FitPicture(fit, Vector2(film), Vector2(area));
-    const Vector2Int covered(std::ceil(drawn.x - ROUNDING_SLACK), std::ceil(drawn.y - ROUNDING_SLACK));
-    return glm::clamp(covered, Vector2Int(1), film);
-}
-
-void VideoPlayer::ApplyPictureSize() {
-    if (m_Decoder) {
-        m_Decoder->SetPictureSize(PictureSizeFor({m_Decoder->Width(), m_Decoder->Height()}, m_DrawnArea, m_AspectRatio));
-    }
-}
-
-std::shared_ptr<Texture> VideoPlayer::GetTexture() const {
-    return m_OwnTexture;
 }
 
 int64_t VideoPlayer::FrameCount() const {
@@ -400,6 +210,10 @@ void VideoPlayer::Close() {
     StopSound();
     m_Pictures = nullptr;
     m_Decoder = nullptr;
+    if (m_OwnTexture) {
+        // Kept only for the film's next picture.
+        static_cast<void>(m_OwnTexture->TakeSentPixels());
+    }
     m_Sounds.clear();
     m_HasPicture = false;
     m_IsPictureShown = false;
@@ -509,7 +323,8 @@ bool VideoPlayer::Advance() {
     const double frameSeconds = 1.0 / m_Decoder->FrameRate();
     if (m_HasPicture && m_PictureTime <= m_Time + DUE_SLACK) {
         if (m_SkipsOnDrop) {
-            Image next;
+            // Made in the memory of the picture sent last, rather than in fresh memory.
+            Image next = m_OwnTexture ? m_OwnTexture->TakeSentPixels() : Image();
             double nextTime = 0.0;
             while (true) {
                 const bool hasNext = m_Pictures->NextFrame(next, nextTime);
@@ -539,165 +354,6 @@ bool VideoPlayer::Advance() {
     const double shownEnd = (static_cast<double>(m_Frame) + 1.0) * frameSeconds;
     const double end = Length() > 0.0 ? std::max(Length(), shownEnd) : shownEnd;
     return m_Time + DUE_SLACK >= end;
-}
-
-void VideoPlayer::ShowPicture() {
-    if (!m_OwnTexture) {
-        m_OwnTexture = std::make_shared<Texture>();
-        m_OwnTexture->SetName(FilmName());
-        // Once sent, a picture is held by the driver alone, and the next is sent into its storage.
-        m_OwnTexture->SetKeepsPixels(false);
-    }
-    // The texture keeps the picture: a copy of a large film's picture each frame would be one more held.
-    m_ShownSize = {m_Picture.Width(), m_Picture.Height()};
-    m_OwnTexture->SetPixels(std::exchange(m_Picture, Image()));
-    m_IsPictureShown = true;
-    DrawIntoTarget();
-    ApplyPicture(m_OwnTexture);
-    m_Frame = std::llround(m_PictureTime * m_Decoder->FrameRate());
-    if (m_SendsFrameReadyEvents) {
-        Post(m_Frame);
-    }
-}
-
-void VideoPlayer::DrawIntoTarget() {
-    if (m_RenderMode != eVideoPlayerRenderMode::RenderTexture || !m_TargetTexture || !m_OwnTexture) {
-        return;
-    }
-    // A render texture keeps its size and takes the picture stretched over it; a plain one takes the picture, which the
-    // player's own texture holds only until it is sent.
-    if (auto* target = dynamic_cast<RenderTexture*>(m_TargetTexture.get())) {
-        Painter::Copy(*m_OwnTexture, *target);
-    } else if (const Image& picture = m_OwnTexture->Pixels(); !picture.IsEmpty()) {
-        m_TargetTexture->SetPixels(picture);
-    }
-}
-
-void VideoPlayer::ApplyPicture(const std::shared_ptr<Texture>& texture) {
-    if (!texture) {
-        return;
-    }
-    if (m_RenderMode == eVideoPlayerRenderMode::MaterialOverride && m_TargetRenderer) {
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(m_TargetRenderer.Get());
-            sprite != nullptr && m_TargetMaterialProperty == Material::MAIN_TEXTURE) {
-            if (sprite->GetSprite().texture != texture) {
-                const Vector2 size = sprite->GetSprite() ? sprite->GetSprite().Area().Size() : Vector2(1.0f);
-                sprite->SetSprite(Sprite::Of(texture));
-                sprite->SetDrawSize(size);
-            }
-        } else if (Material* material = m_TargetRenderer->OwnMaterial()) {
-            material->SetTexture(m_TargetMaterialProperty, texture);
-        }
-    }
-    if (IsCameraPlane(m_RenderMode)) {
-        PlaceCameraPlane();
-    }
-}
-
-void VideoPlayer::PlaceCameraPlane() {
-    Camera* camera = m_TargetCamera.Get();
-    const std::shared_ptr<Texture> texture = GetTexture();
-    if (camera == nullptr || !texture || !m_IsPictureShown) {
-        RemoveCameraPlane();
-        return;
-    }
-    if (!m_CameraPlane) {
-        SceneObject& plane = SceneObject::Create("VideoPlane", &camera->Owner());
-        plane.AddComponent<SpriteRenderer>();
-        m_CameraPlane = &plane;
-    }
-    SceneObject& plane = *m_CameraPlane;
-    plane.SetLayer(FirstLayerOf(camera->CullingMask()));
-    auto* renderer = plane.GetComponent<SpriteRenderer>();
-    if (renderer->GetSprite().texture != texture) {
-        renderer->SetSprite(Sprite::Of(texture));
-    }
-    renderer->SetTint(Color::WHITE.WithAlpha(m_TargetCameraAlpha));
-    const float distance = m_RenderMode == eVideoPlayerRenderMode::CameraNearPlane
-                               ? camera->NearDistance() + PLANE_INSET
-                               : camera->FarDistance() - PLANE_INSET;
-    const Vector2 view(2.0f * camera->OrthographicSize() * camera->Aspect(), 2.0f * camera->OrthographicSize());
-    // The film's own proportions: its pictures may be made smaller on one side than the other.
-    const Vector2 picture = m_Decoder ? Vector2(Width(), Height()) : Vector2(m_ShownSize);
-    Transform& transform = plane.GetTransform();
-    transform.SetLocalPosition({0.0f, 0.0f, distance});
-    transform.SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    const Vector2 fitted = FitPicture(m_AspectRatio, picture, view);
-    renderer->SetDrawSize(fitted);
-    transform.SetLocalScale(Vector3(1.0f));
-}
-
-void VideoPlayer::RemoveCameraPlane() {
-    if (m_CameraPlane) {
-        Destroy(m_CameraPlane.Get());
-    }
-    m_CameraPlane = nullptr;
-}
-
-void VideoPlayer::OnLateUpdate() {
-    // The camera may have been resized or moved since the picture was placed.
-    if (IsCameraPlane(m_RenderMode) && m_IsPictureShown) {
-        PlaceCameraPlane();
-    }
-}
-
-void VideoPlayer::StartSound() {
-    if (m_AudioOutputMode == eVideoAudioOutputMode::None) {
-        return;
-    }
-    for (int track = 0; track < static_cast<int>(m_Sounds.size()); ++track) {
-        const std::shared_ptr<Sound>& sound = m_Sounds[track];
-        Output& output = OutputOf(track);
-        if (!sound || !output.isEnabled || m_Time >= sound->Seconds()) {
-            continue;
-        }
-        if (m_AudioOutputMode == eVideoAudioOutputMode::AudioSource) {
-            if (output.source == nullptr) {
-                continue;
-            }
-            if (!output.source->Clip() || output.source->Clip()->GetSound() != sound) {
-                auto clip = std::make_shared<AudioClip>(sound);
-                clip->SetName(FilmName());
-                output.source->SetClip(clip);
-            }
-            output.source->Stop();
-            output.source->SetPositionSeconds(static_cast<float>(m_Time));
-            output.source->Play();
-        } else {
-            if (!output.direct) {
-                output.direct = std::make_unique<MixerTrack>(AudioOutput::Current().GetMixer());
-            }
-            output.direct->SetSound(sound);
-            output.direct->Configure({output.volume, m_PlaybackSpeed, false});
-            output.direct->Stop();
-            output.direct->SetFrame(m_Time * sound->Format().rate);
-            output.direct->Play();
-        }
-    }
-}
-
-void VideoPlayer::PauseSound(bool isPaused) {
-    for (int track = 0; track < static_cast<int>(m_Sounds.size()); ++track) {
-        Output& output = OutputOf(track);
-        if (m_AudioOutputMode == eVideoAudioOutputMode::AudioSource && output.source != nullptr &&
-            output.source->Clip() && output.source->Clip()->GetSound() == m_Sounds[track]) {
-            isPaused ? output.source->Pause() : output.source->Resume();
-        } else if (m_AudioOutputMode == eVideoAudioOutputMode::Direct && output.direct) {
-            output.direct->SetPaused(isPaused);
-        }
-    }
-}
-
-void VideoPlayer::StopSound() {
-    for (int track = 0; track < static_cast<int>(m_Sounds.size()); ++track) {
-        Output& output = OutputOf(track);
-        if (output.source != nullptr && output.source->Clip() && output.source->Clip()->GetSound() == m_Sounds[track]) {
-            output.source->Stop();
-        }
-        if (output.direct) {
-            output.direct->Stop();
-        }
-    }
 }
 
 void VideoPlayer::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "flow/minigames/game_tables.h"
 #include "flow/minigames/generic_functions.h"
@@ -32,6 +33,8 @@ void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
     const bool isRead = m_Cast != nullptr;
     try {
         if (!isRead) {
+            // The films play meanwhile: the cast's sheets are read once the screens that show it are.
+            const Texture::PutOffDecoding putOff;
             const std::optional<SceneObject*> cast = Assets::ReadTemplateWithin(
                 CharacterManager::TEMPLATE_PATH, {CAST_READING_TIME_A_FRAME, CAST_OBJECT_READING_TIME});
             if (!cast) {

@@ -46,11 +46,14 @@ void CrossPromoDrawer::LoadController() {
         return;
     }
     SceneObject& controllerObject = ::Instantiate(*controllerTemplate);
-    controllerObject.KeepAcrossLoads();
     m_CrossPromoController = controllerObject.GetComponent<CrossPromoController>();
     if (!m_CrossPromoController) {
         Log::Error("{}: the template {} has no CrossPromoController", Owner().Path(), CONTROLLER_TEMPLATE);
+        // Nothing would ever show or free it.
+        Destroy(&controllerObject);
+        return;
     }
+    controllerObject.KeepAcrossLoads();
 }
 
 void CrossPromoDrawer::OnConfigurationUpdated(DynamicConfiguration&) {

@@ -177,9 +177,6 @@ void BlowController::CreateMicrophone() {
 }
 
 void BlowController::OnMicrophoneShown() {
-    if (!m_Microphone) {
-        return;
-    }
     m_Microphone->Record();
     m_HasShownMicrophone = true;
     // A child who never blows still sees the candles go out, once the delay has passed.

@@ -31,6 +31,11 @@ void AssemblingStepView::LoadStep() {
     const std::string id = step->RecipeStepDessert();
     m_Dessert = desserts->contains(id) ? desserts->at(id).As<Dessert>() : nullptr;
     if (!m_Dessert) {
+        if (id.empty()) {
+            Log::Error("{}: the step names no dessert of the recipe to assemble", Owner().Path());
+        } else {
+            Log::Error("{}: the recipe has no dessert \"{}\" to assemble", Owner().Path(), id);
+        }
         return;
     }
     m_AssembleControllers = GetAssembleControllers(*m_Dessert);

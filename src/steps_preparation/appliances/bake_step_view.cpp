@@ -33,7 +33,7 @@ void BakeStepView::LoadDessert() {
         return;
     }
     RecipeItem* dessert = RecipeManager::Instance().GetRecipeItem(step->RetrieveComponentIDByTag(ITEM_TAG));
-    if (!dessert || !m_SelectedAppliance) {
+    if (!dessert) {
         return;
     }
     m_Item = dessert;

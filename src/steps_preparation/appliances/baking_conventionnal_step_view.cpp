@@ -91,7 +91,7 @@ void BakingConventionnalStepView::SetSelectedOven() {
 }
 
 void BakingConventionnalStepView::SetDessert() {
-    if (!m_Dessert || !m_SelectedOven) {
+    if (!m_Dessert) {
         return;
     }
     SceneObject& object = m_Dessert->Owner();

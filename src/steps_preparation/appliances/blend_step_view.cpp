@@ -149,7 +149,7 @@ void BlendStepView::OnNotify(ISubject& sender, const Boxed& args) {
 }
 
 void BlendStepView::MountBlenderOnBase() {
-    if (!m_Blender || !m_CurrentBlenderBase) {
+    if (!m_Blender) {
         return;
     }
     m_Blender->DesactivateShadow();

@@ -54,7 +54,7 @@ void FreezeStepView::PlayApplianceVOs(ApplianceTool& appliance) {
 }
 
 void FreezeStepView::SetDessert() {
-    if (!m_Item || !m_SelectedAppliance) {
+    if (!m_Item) {
         return;
     }
     SceneObject& object = m_Item->Owner();

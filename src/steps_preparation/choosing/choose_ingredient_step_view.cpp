@@ -197,9 +197,6 @@ Routine ChooseIngredientStepView::GoToNextStepWhenFlowIsFree(TablePtr parameters
 }
 
 void ChooseIngredientStepView::PrepareChoosenIngredient() {
-    if (!m_ChoosenIngredient) {
-        return;
-    }
     m_ChoosenIngredient->SetIsActive(false);
     m_ChoosenIngredient->Owner().SetParent(nullptr);
     if (m_ItemPositionner) {

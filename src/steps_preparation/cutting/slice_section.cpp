@@ -176,17 +176,11 @@ void SliceSection::OnNotify(ISubject& sender, const Boxed& args) {
 }
 
 void SliceSection::Reset() {
-    if (!m_MinTip || !m_MaxTip) {
-        return;
-    }
     SetEdge(m_OverlayLayer, LOWER_EDGE, Along(*m_MinTip));
     SetEdge(m_OverlayLayer, UPPER_EDGE, Along(*m_MaxTip));
 }
 
 void SliceSection::UpdateClipping() {
-    if (!m_CuttingTool || !m_MinTip || !m_MaxTip) {
-        return;
-    }
     const Vector3 knife = m_CuttingTool->GetTransform().Position();
     if (m_IsHorizontal) {
         SetEdge(m_OverlayLayer, LOWER_EDGE, knife.x + m_BladeWidth);

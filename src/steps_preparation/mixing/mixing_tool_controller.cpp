@@ -314,7 +314,7 @@ void MixingToolController::Explode() {
 }
 
 void MixingToolController::OnPlayExplosionAnimation() {
-    if (!m_ExplosionAnimation || !m_Bowl) {
+    if (!m_Bowl) {
         return;
     }
     const Color tint = m_Bowl->GetAverageTint();

@@ -2,6 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -286,6 +288,30 @@ Image Noise(int side) {
     return noise;
 }
 
+// A sheet large enough to be inflated on a thread of its own ahead of the summing reads as a small one does, and a
+// damaged one fails however far its rows got.
+TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
+    constexpr int SIDE = 700;
+    Image sheet = Noise(SIDE);
+    for (int y = 0; y < SIDE; y += 3) {
+        for (int x = 0; x < SIDE; ++x) {
+            Color32 pixel = sheet.Pixel(x, y);
+            pixel.a = static_cast<uint8_t>(x % 256);
+            sheet.SetPixel(x, y, pixel);
+        }
+    }
+    const std::string file = sheet.EncodePng();
+    Image premultiplied = sheet;
+    premultiplied.Premultiply();
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 0).Pixels(), premultiplied.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 1).Pixels(), premultiplied.Halved().Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 0, 0.75).Pixels(),
+                                   premultiplied.Shrunk(525, 525).Pixels()));
+    for (const size_t kept : {file.size() / 10, file.size() / 2, file.size() - 100}) {
+        EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
+    }
+}
+
 TEST_F(TextureTest, APictureIsMeasuredFromItsHeaderHoweverLongThatHeaderIs) {
     constexpr int SIDE = 256;
     const std::string noisy = WithDensity(Noise(SIDE), "2");
@@ -493,29 +519,34 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
 }
 
 // The driver holds its own copy of each band of rows once it is sent, so a large picture on its way lets go of its
-// rows in main memory band by band rather than all at once at the end.
+// rows in main memory band by band rather than all at once at the end. Its storage in the driver, made whole before
+// the first rows go, counts whole all the while.
 TEST_F(TextureTest, ALargePictureOnItsWayLetsGoOfEachBandOfRowsOnceSent) {
     Provide("Big.png", Image(2048, 1536, {0, 200, 0, 255}).EncodePng());
     Provide("Big.regions", "Whole Big 0 0 2048 1536 1024 768 20.48\n");
-    const auto heldInMainMemory = [] {
+    const auto holdingOfBig = [] {
         const std::vector<TextureHolding> holdings = Texture::Holdings();
         const auto big = std::ranges::find_if(
             holdings, [](const TextureHolding& holding) { return holding.file.ends_with("Big.png"); });
-        return big != holdings.end() ? big->mainBytes : 0;
+        return big != holdings.end() ? *big : TextureHolding{};
     };
     Screen::SetDrawing(true);
     Sprite sprite;
     ParseValue("Big:Whole", sprite);
     ASSERT_TRUE(WaitFor([&] { return sprite.texture->IsBeingSent(); }));
-    std::vector<size_t> held{heldInMainMemory()};
+    std::vector<size_t> held{holdingOfBig().mainBytes};
+    std::vector<size_t> inDriver{holdingOfBig().graphicsBytes};
     while (sprite.texture->IsBeingSent() && held.size() < 20) {
         RunFrames();
-        held.push_back(heldInMainMemory());
+        held.push_back(holdingOfBig().mainBytes);
+        inDriver.push_back(holdingOfBig().graphicsBytes);
     }
     EXPECT_GT(held.size(), 2U);
     EXPECT_EQ(std::ranges::adjacent_find(held, std::less_equal<>()), held.end())
         << fmt::format("{}", fmt::join(held, " "));
     EXPECT_EQ(held.back(), 0U);
+    constexpr size_t WHOLE_STORAGE = (2048 * 1536 + 2048 * 1536 / 3) * sizeof(Color32);
+    EXPECT_THAT(inDriver, testing::Each(WHOLE_STORAGE));
     EXPECT_TRUE(sprite.texture->IsReady());
     Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
     EXPECT_THAT(PixelAt(0, 30), Looks("#00c800"));
@@ -665,6 +696,42 @@ TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCame
     EXPECT_EQ(wide.LevelsSkipped(), 0);
     EXPECT_GT(before.LevelsSkipped(), 0);
     EXPECT_EQ(after.LevelsSkipped(), before.LevelsSkipped());
+}
+
+// What is read ahead of the screens that show it, as the cast is while the films play, has its sheets read only once
+// a scene being read names them, at the detail of that scene's camera, or once they are drawn; warming up what draws
+// them meanwhile reads nothing.
+TEST_F(TextureTest, APictureNamedWhileDecodingIsPutOffIsReadOnlyWhenAnotherSceneNamesItOrItIsDrawn) {
+    Provide("Firefly.png", WithDensity(Flag(), "2"));
+    Provide("Footprint.png", WithDensity(Flag(), "2"));
+    MainCamera().SetOrthographicSize(25.0f);
+    Screen::SetDrawing(true);
+    const auto picture = [](const SceneObject& object) -> Texture& {
+        return *object.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    std::optional<Texture::PutOffDecoding> putOff(std::in_place);
+    Texture& firefly = picture(Spawn(R"(<object name="Sparkle" position="500,0,0"><SpriteRenderer sprite="Firefly"/>)"
+                                     R"(</object>)"));
+    Texture& footprint = picture(Spawn(R"(<object name="Step"><SpriteRenderer sprite="Footprint"/></object>)"));
+    Renderer::WarmUpAllMade();
+    RunFrames();
+    EXPECT_TRUE(firefly.IsPutOff());
+    EXPECT_FALSE(firefly.IsUploaded() || firefly.IsBeingSent() || firefly.IsWaitingToBeSent());
+    EXPECT_TRUE(Assets::Library().IsEverythingReady());
+    putOff.reset();
+
+    // Drawn by the main camera, at twice the screen's pixels a unit: the sheet's own detail.
+    EXPECT_THAT(PixelAt(0, 5), Looks("#ff0000"));
+    EXPECT_FALSE(footprint.IsPutOff());
+    EXPECT_EQ(footprint.LevelsSkipped(), 0);
+
+    // Named by a scene whose camera shows half as many pixels a unit, it is read at that camera's detail.
+    Spawn(R"(<object name="Map"><Camera size="50" order="-1"/>)"
+          R"(<object name="Sparkle" position="500,0,0"><SpriteRenderer sprite="Firefly"/></object></object>)");
+    EXPECT_FALSE(firefly.IsPutOff());
+    EXPECT_TRUE(WaitFor([&] { return Assets::Library().IsEverythingReady() && firefly.IsUploaded(); }));
+    Screen::SetDrawing(false);
+    EXPECT_EQ(firefly.LevelsSkipped(), 1);
 }
 
 // A view that something all but opaque covers asks for its pictures coarser; shown bare, it has them read whole, and
@@ -832,10 +899,52 @@ TEST_F(TextureTest, APictureLetGoOnceSentShowsUntilTheNextWhichTakesItsStorageOr
     for (const auto& [what, picture, colour] : pictures) {
         texture->SetPixels(picture);
         EXPECT_THAT(shown(), Looks(colour)) << what;
+        const size_t pictureBytes = picture.Pixels().size_bytes();
+        EXPECT_EQ(heldInMainMemory(), heldBefore + pictureBytes) << what << "'s memory is kept for the next";
+        const Image sent = texture->TakeSentPixels();
+        EXPECT_EQ(sent.Width(), picture.Width()) << what;
+        EXPECT_EQ(sent.Height(), picture.Height()) << what;
+        EXPECT_TRUE(texture->TakeSentPixels().IsEmpty()) << "taken once";
         EXPECT_EQ(heldInMainMemory(), heldBefore) << what << " is held by the driver alone";
         EXPECT_TRUE(texture->Pixels().IsEmpty()) << what;
         EXPECT_THAT(shown(), Looks(colour)) << what << ", drawn again after its pixels were asked for";
     }
+}
+
+TEST_F(TextureTest, APictureKeptOrMadeAtRunTimeIsNotLetGoForTheNext) {
+    Texture kept(Image(8, 8, {255, 0, 0, 255}));
+    Texture fromDrawing;
+    fromDrawing.SetKeepsPixels(false);
+    for (Texture* texture : {&kept, &fromDrawing}) {
+        RenderTexture target(8, 8);
+        Painter painter(target);
+        painter.Use(*Material::Default(), texture);
+        painter.DrawRect({0, 0, 8, 8});
+    }
+    EXPECT_TRUE(kept.TakeSentPixels().IsEmpty()) << "its pixels stay its own";
+    EXPECT_TRUE(fromDrawing.TakeSentPixels().IsEmpty()) << "it was given no picture";
+}
+
+TEST_F(TextureTest, AnOpaquePictureIsSentAsGivenAndATranslucentOneIsPremultiplied) {
+    RenderTexture target(8, 8);
+    const auto shown = [&](Texture& texture) {
+        {
+            Painter painter(target);
+            painter.Clear(Color{0, 0, 1, 1});
+            painter.Use(*Material::Default(), &texture);
+            painter.DrawRect({0, 0, 8, 8});
+        }
+        return target.ReadPixels().Pixel(4, 4);
+    };
+    Texture opaque;
+    opaque.SetKeepsPixels(false);
+    opaque.SetOpaquePixels(Image(8, 8, {40, 120, 200, 255}));
+    EXPECT_THAT(shown(opaque), Looks("#2878c8"));
+    // The same texture given a picture that is not known opaque goes back to premultiplying.
+    opaque.SetPixels(Image(8, 8, {255, 0, 0, 128}));
+    const Color32 half = shown(opaque);
+    EXPECT_NEAR(half.r, 128, 2) << "red at half cover over blue";
+    EXPECT_NEAR(half.b, 127, 2);
 }
 
 } // namespace

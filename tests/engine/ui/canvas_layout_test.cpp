@@ -83,6 +83,13 @@ TEST_F(CanvasLayoutTest, AGridFillsRowsOfFixedColumnsAndAFitterKeepsTheRatio) {
     EXPECT_EQ(RectOf(canvas, "Picture").Size(), Vector2(300, 200));
 }
 
+TEST_F(CanvasLayoutTest, AFitterWithoutARectangleSaysSoNamingItsObject) {
+    SpawnCanvas(R"(<object name="Row"><ContentSizeFitter horizontalFit="PreferredSize"/></object>
+        <object name="Picture"><AspectRatioFitter aspectMode="WidthControlsHeight"/></object>)");
+    EXPECT_TRUE(TakeError("Row: the content size fitter has no rect transform"));
+    EXPECT_TRUE(TakeError("Picture: the aspect ratio fitter has no rect transform"));
+}
+
 /// Counts each step of the canvas update.
 class UpdateLog : public Component, public ICanvasElement {
 public:

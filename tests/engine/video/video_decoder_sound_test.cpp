@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -35,6 +37,45 @@ float LargestDifference(std::span<const float> a, std::span<const float> b) {
         largest = std::max(largest, std::abs(a[i] - b[i]));
     }
     return largest;
+}
+
+/// What the mappings of that library's files that are never written hold of memory now.
+int64_t ResidentCodeKilobytesOf(std::string_view library) {
+    std::ifstream maps("/proc/self/smaps");
+    int64_t kilobytes = 0;
+    bool isCode = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        std::string second;
+        words >> first >> second;
+        if (first.find('-') != std::string::npos && second.size() == 4) {
+            isCode = second[1] != 'w' && line.find(library) != std::string::npos;
+        } else if (first == "Rss:" && isCode) {
+            kilobytes += std::stoll(second);
+        }
+    }
+    return kilobytes;
+}
+
+// What the loader relocated, as a library's tables of addresses, is no longer the file's and stays.
+TEST_F(VideoDecoderSoundTest, TheFilmLibrariesCodeIsLetGoWhileNoDecoderIsOpenAndReadAgainForTheNext) {
+    std::vector<float> first;
+    int64_t whileOpen = 0;
+    {
+        const VideoDecoder decoder(Sweep());
+        const std::shared_ptr<Sound> sound = decoder.DecodeAudio(0);
+        ASSERT_TRUE(sound);
+        first = SamplesOf(*sound, 0, sound->Format().frames);
+        whileOpen = ResidentCodeKilobytesOf("libavcodec");
+    }
+    const int64_t closed = ResidentCodeKilobytesOf("libavcodec");
+    EXPECT_LT(closed * 2, whileOpen) << closed << " kB of " << whileOpen << " stay";
+
+    const VideoDecoder again(Sweep());
+    const std::shared_ptr<Sound> sound = again.DecodeAudio(0);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(SamplesOf(*sound, 0, sound->Format().frames), first);
 }
 
 TEST_F(VideoDecoderSoundTest, AStreamedTrackGivesTheSamplesOfTheWholeOneWhereverItIsRead) {

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/fitters.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +19,13 @@ void ContentSizeFitter::SetHorizontalFit(eFitMode mode) {
 void ContentSizeFitter::SetVerticalFit(eFitMode mode) {
     m_VerticalFit = mode;
     OnEnable();
+}
+
+void ContentSizeFitter::OnCreate() {
+    // Without a rectangle there is nothing to size, and the layout around it would keep its old size.
+    if (!GetComponent<RectTransform>()) {
+        Log::Error("{}: the content size fitter has no rect transform to size", Owner().Path());
+    }
 }
 
 void ContentSizeFitter::OnEnable() {
@@ -59,6 +67,12 @@ void AspectRatioFitter::SetAspectMode(eAspectMode mode) {
 void AspectRatioFitter::SetAspectRatio(float ratio) {
     m_AspectRatio = ratio;
     Fit();
+}
+
+void AspectRatioFitter::OnCreate() {
+    if (!GetComponent<RectTransform>()) {
+        Log::Error("{}: the aspect ratio fitter has no rect transform to keep at its ratio", Owner().Path());
+    }
 }
 
 void AspectRatioFitter::OnEnable() {

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] bool IsSelfController() const override { return true; }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
@@ -45,6 +46,7 @@ public:
     [[nodiscard]] bool IsSelfController() const override { return true; }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:

@@ -1,0 +1,458 @@
+#include "engine/render/texture.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/system_heap.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture_internal.h"
+#include "engine/scene/application.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/work_budget.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <span>
+#include <vector>
+
+// The half-level sizes and the list of live textures, shared with the other half of the texture's code.
+using namespace TextureInternal;
+
+namespace {
+
+/// Drawn within that long, a picture still shows.
+constexpr float SECONDS_SHOWN_AFTER_DRAWN = 0.25f;
+/// About what a frame may spend sending pictures to the graphics memory ahead of their first draw: a large sheet is
+/// sent a few rows at a time over several frames, and a row at least each frame. A time rather than a size, since
+/// what a row costs depends on how busy the machine is.
+constexpr std::chrono::microseconds SENDING_TIME_A_FRAME{4000};
+/// Rows go in pieces of about this size, the time left looked at between them.
+constexpr size_t BYTES_SENT_AT_ONCE = size_t{1} << 20U;
+/// A decoded picture is held in bands of rows of about this size, as large as the heap gives pages of their own for,
+/// so that each goes back to the system as soon as it has been sent.
+constexpr size_t BYTES_A_BAND = SystemHeap::OWN_PAGES_FROM_BYTES;
+/// What sending a piece of rows counts as headless.
+constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
+/// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
+/// is drawn as nothing until it has been sent, a few frames later, as waiting for it would stall the frame.
+constexpr int64_t LARGEST_PICTURE_WAITED_FOR = int64_t{512} * 512;
+
+/// What pictures decoded in the background and not yet sent may hold of main memory: room for a large sheet and
+/// several smaller pictures beside it, so that a scene opens nearly as soon as with no bound.
+constexpr size_t DECODED_BYTES_WAITING = size_t{48} << 20U;
+
+struct DecodedPictures {
+    std::shared_ptr<DecodeBudget> budget = std::make_shared<DecodeBudget>(DECODED_BYTES_WAITING);
+};
+
+/// Pictures being decoded in the background, in the order they were asked for.
+struct PicturesToSend {
+    std::vector<std::weak_ptr<Texture>> list;
+};
+
+/// Rows of a band of a picture that wide.
+int BandRowsFor(int width) {
+    const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Color32);
+    return static_cast<int>(std::min<size_t>((BYTES_A_BAND + rowBytes - 1) / rowBytes, Image::MAX_SIDE));
+}
+
+/// How many half levels a picture `width` wide lies below its file's `fullWidth`.
+int StepsBetween(int width, int fullWidth) {
+    if (width <= 0 || width >= fullWidth) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(STEPS_A_LEVEL * std::log2(static_cast<double>(fullWidth) / width)));
+}
+
+struct GlFormat {
+    GLint internalFormat = GL_RGBA8;
+    GLenum format = GL_RGBA;
+    size_t bytesPerPixel = sizeof(Color32);
+    /// What each channel shows: an alpha-only picture, premultiplied, is white as far as it covers.
+    std::array<GLint, 4> swizzle{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+};
+
+GlFormat GlFormatOf(ePixelFormat format) {
+    switch (format) {
+    case ePixelFormat::ALPHA8:
+        return {GL_R8, GL_RED, 1, {GL_RED, GL_RED, GL_RED, GL_RED}};
+    case ePixelFormat::RGB565:
+        return {GL_RGB565, GL_RGB, 3, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}};
+    case ePixelFormat::RGBA32:
+        break;
+    }
+    return {};
+}
+
+/// Rows of premultiplied pixels as the format takes them: its first channels only.
+std::vector<uint8_t> PackedRows(std::span<const Color32> pixels, const GlFormat& format) {
+    std::vector<uint8_t> packed;
+    packed.reserve(pixels.size() * format.bytesPerPixel);
+    for (const Color32& pixel : pixels) {
+        const std::array<uint8_t, 4> channels{pixel.r, pixel.g, pixel.b, pixel.a};
+        packed.insert(packed.end(), channels.begin(), channels.begin() + static_cast<ptrdiff_t>(format.bytesPerPixel));
+    }
+    return packed;
+}
+
+} // namespace
+
+bool Texture::IsAnyShownAwaitingDetail() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    const float now = Time::UnscaledNow();
+    return std::ranges::any_of(live.textures, [now](const Texture* texture) {
+        if (!texture->m_GlTexture || now - texture->m_LastUsed > SECONDS_SHOWN_AFTER_DRAWN) {
+            return false;
+        }
+        const bool isReplaced = texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
+        return isReplaced || texture->m_LastStepsDrawn < texture->m_StepsSkipped;
+    });
+}
+
+void Texture::StartDecoding() {
+    // Headless, a picture that is never drawn is never decoded.
+    if (!Application::Current().Options().isHeadless || Screen::IsDrawing()) {
+        DecodeInBackground();
+    }
+}
+
+void Texture::SendDecoded() {
+    WorkBudget time(SENDING_TIME_A_FRAME, ROWS_SENDING_TIME);
+    bool hasSent = false;
+    std::vector<std::weak_ptr<Texture>>& list = PerApp<PicturesToSend>::Get().list;
+    std::erase_if(list, [&](const std::weak_ptr<Texture>& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.lock();
+        if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
+            return true;
+        }
+        if ((hasSent && !time.HasTimeLeft()) || (!texture->m_Sending && !texture->IsDecoded())) {
+            return false;
+        }
+        hasSent = true;
+        // One that is shown already, at less detail, keeps showing while the finer one is sent beside it: it must
+        // never be drawn half sent, and a large sheet sent whole would hold its frame for a tenth of a second.
+        glActiveTexture(GL_TEXTURE0);
+        if (!texture->m_Sending) {
+            const bool isShown = static_cast<bool>(texture->m_GlTexture);
+            if (!isShown) {
+                texture->m_GlTexture.Create(GlObject::eKind::TEXTURE);
+                glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
+            }
+            texture->BeginSending(isShown);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture->SendingTarget().Name());
+        do {
+            texture->SendRows(BYTES_SENT_AT_ONCE);
+            time.Spend();
+        } while (!texture->m_Sending->IsDone() && time.HasTimeLeft());
+        if (!texture->m_Sending->IsDone()) {
+            return false;
+        }
+        texture->FinishSending();
+        texture->m_IsStale = false;
+        return true;
+    });
+}
+
+bool Texture::IsReady() const {
+    // A picture shown already keeps nothing waiting while a finer one is read and sent beside it.
+    const bool isShownWhileRefined =
+        m_GlTexture && (m_Sending ? static_cast<bool>(m_Sending->replacement) : m_Decoding.valid());
+    return isShownWhileRefined || (!m_Decoding.valid() && !m_Sending);
+}
+
+// Its detail stays as it was asked for when its decoding began: one drawn finer is read again once it is shown.
+bool Texture::IsOnItsWay() const {
+    return IsLarge() && !m_HasBeenSent && (m_Decoding.valid() || m_Sending);
+}
+
+bool Texture::IsLarge() const {
+    return int64_t{m_Size.x} * m_Size.y > LARGEST_PICTURE_WAITED_FOR;
+}
+
+bool Texture::IsDecoded() const {
+    return m_Decoding.IsDone();
+}
+
+bool Texture::IsAnyShownBeingReplaced() {
+    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const std::weak_ptr<Texture>& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.lock();
+        return texture && texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
+    });
+}
+
+void Texture::DecodeInBackground() {
+    m_Decoding = BudgetedDecoding<MipChain>(
+        PerApp<DecodedPictures>::Get().budget, DecodedBytes(),
+        [file = *m_File, steps = m_StepsToSkip, smallestStep = m_IsMipmapped ? SMALLEST_STEP : 0,
+         fullWidth = m_Size.x] { return DecodeMipChain(file, steps, smallestStep, fullWidth); });
+    PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
+}
+
+size_t Texture::DecodedBytes() const {
+    const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
+    const int64_t pixels = int64_t{size.x} * size.y;
+    // The smaller levels of a mipmap add a third.
+    const int64_t withLevels = m_IsMipmapped ? pixels + pixels / 3 : pixels;
+    return static_cast<size_t>(std::max<int64_t>(withLevels, 1)) * sizeof(Color32);
+}
+
+void Texture::Upload() {
+    if (!m_Sending && !m_File && !m_Pixels) {
+        MakeEmptyStorage();
+        return;
+    }
+    if (!m_Sending) {
+        BeginSending(false);
+    }
+    glBindTexture(GL_TEXTURE_2D, SendingTarget().Name());
+    SendRows(SIZE_MAX);
+    FinishSending();
+    glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
+}
+
+void Texture::BeginSending(bool isBesideShown) {
+    DecodeBudgetShare budgetShare;
+    const bool isPictureLetGo = !m_File && m_Pixels && !m_KeepsPixels;
+    MipChain chain = TakePremultiplied(budgetShare);
+    const bool keepsSentPicture = isPictureLetGo && !chain.IsEmpty();
+    if (chain.IsEmpty()) {
+        chain.bands.clear();
+        chain.bands.emplace_back(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
+        chain.smaller.clear();
+    }
+    const int stepsSkipped = StepsSkippedIn(chain);
+    const int wantedLevels = m_IsMipmapped ? std::max(SMALLEST_STEP - stepsSkipped, 0) / STEPS_A_LEVEL : 0;
+    chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(wantedLevels)));
+    CompleteMipChain(chain, wantedLevels);
+    const auto mipLevels = static_cast<int>(chain.smaller.size());
+    const Vector2Int size = chain.Size();
+    m_Sending = std::make_unique<Sending>(std::move(chain), stepsSkipped, m_Format);
+    m_Sending->budgetShare = std::move(budgetShare);
+    m_Sending->keepsSentPicture = keepsSentPicture;
+    const GlFormat format = GlFormatOf(m_Sending->format);
+    const SingleLevelStorage single{m_GlTexture.Name(), size, m_Sending->format};
+    const bool isStorageReused = !isBesideShown && !m_Sending->hasSmallerLevels && m_GlTexture &&
+                                 m_SingleLevelStorage && m_SingleLevelStorage->name == single.name &&
+                                 m_SingleLevelStorage->size == single.size &&
+                                 m_SingleLevelStorage->format == single.format;
+    m_SingleLevelStorage.reset();
+    if (isStorageReused) {
+        // Storage made anew at every picture of a film would be held twice by the driver while the frame before
+        // still draws from the old one.
+        m_SingleLevelStorage = single;
+    } else if (isBesideShown || m_Sending->hasSmallerLevels) {
+        // Storage for every level at once, on a texture of its own: levels given one by one are kept apart by the
+        // driver, and copied together when first drawn, which would hold the picture twice.
+        GlObject& storage = isBesideShown ? m_Sending->replacement : m_GlTexture;
+        storage.Create(GlObject::eKind::TEXTURE);
+        glBindTexture(GL_TEXTURE_2D, storage.Name());
+        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, format.internalFormat, size.x, size.y);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, size.x, size.y, 0, format.format, GL_UNSIGNED_BYTE,
+                     nullptr);
+        m_SingleLevelStorage = single;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
+    constexpr std::array<GLenum, 4> SWIZZLES{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                             GL_TEXTURE_SWIZZLE_A};
+    for (size_t channel = 0; channel < SWIZZLES.size(); ++channel) {
+        glTexParameteri(GL_TEXTURE_2D, SWIZZLES[channel], format.swizzle[channel]);
+    }
+}
+
+const GlObject& Texture::SendingTarget() const {
+    return m_Sending && m_Sending->replacement ? m_Sending->replacement : m_GlTexture;
+}
+
+Texture::Sending::Sending(MipChain sent, int skipped, ePixelFormat sentAs)
+    : hasSmallerLevels(!sent.smaller.empty()), stepsSkipped(skipped), format(sentAs) {
+    int firstRow = 0;
+    for (Image& band : sent.bands) {
+        const int rows = band.Height();
+        waiting.push_back({0, firstRow, std::move(band)});
+        firstRow += rows;
+    }
+    for (size_t level = 0; level < sent.smaller.size(); ++level) {
+        waiting.push_back({static_cast<int>(level) + 1, 0, std::move(sent.smaller[level])});
+    }
+}
+
+size_t Texture::SendRows(size_t bytes) {
+    Sending& sending = *m_Sending;
+    const GlFormat format = GlFormatOf(sending.format);
+    size_t sent = 0;
+    while (!sending.IsDone() && sent < bytes) {
+        const SentRows& band = sending.waiting.front();
+        const Image& image = band.rows;
+        const size_t rowBytes = static_cast<size_t>(std::max(image.Width(), 1)) * format.bytesPerPixel;
+        const int rows = static_cast<int>(
+            std::clamp<size_t>((bytes - sent) / rowBytes, 1, static_cast<size_t>(image.Height() - sending.row)));
+        const auto pixels = image.Pixels().subspan(static_cast<size_t>(sending.row) * image.Width(),
+                                                   static_cast<size_t>(rows) * image.Width());
+        const int row = band.firstRow + sending.row;
+        if (format.bytesPerPixel == sizeof(Color32)) {
+            glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, row, image.Width(), rows, format.format, GL_UNSIGNED_BYTE,
+                            pixels.data());
+        } else {
+            // Rows of one or three bytes a pixel need not start on four.
+            const std::vector<uint8_t> packed = PackedRows(pixels, format);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, row, image.Width(), rows, format.format, GL_UNSIGNED_BYTE,
+                            packed.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        }
+        sent += rowBytes * rows;
+        sending.row += rows;
+        if (sending.row >= image.Height()) {
+            // The driver holds its own copy now.
+            sending.budgetShare.GiveBack(BytesOf(band.rows));
+            if (sending.keepsSentPicture && band.level == 0 && band.firstRow == 0) {
+                m_SentPixels = std::move(sending.waiting.front().rows);
+            }
+            sending.waiting.pop_front();
+            sending.row = 0;
+        }
+    }
+    return sent;
+}
+
+void Texture::FinishSending() {
+    m_StepsSkipped = m_Sending->stepsSkipped;
+    if (m_Sending->replacement) {
+        m_GlTexture = std::move(m_Sending->replacement);
+    }
+    m_Sending.reset();
+    m_HasBeenSent = true;
+    NoteChanged();
+}
+
+Vector2Int Texture::MipChain::Size() const {
+    if (bands.empty()) {
+        return Vector2Int{0};
+    }
+    int height = 0;
+    for (const Image& band : bands) {
+        height += band.Height();
+    }
+    return {bands.front().Width(), height};
+}
+
+void Texture::MipChain::Join() {
+    if (bands.size() < 2) {
+        return;
+    }
+    const Vector2Int size = Size();
+    Image whole(size.x, size.y);
+    int firstRow = 0;
+    for (Image& band : bands) {
+        whole.Paste(band, 0, firstRow);
+        firstRow += band.Height();
+        band = Image();
+    }
+    bands.clear();
+    bands.push_back(std::move(whole));
+}
+
+// A sheet whose sides do not halve is read finer than asked, never coarser.
+Texture::MipChain Texture::DecodePremultiplied(const AssetFile& file, int steps, int fullWidth) {
+    const int bandRows = BandRowsFor(SizeAtStep({fullWidth, 1}, steps).x);
+    return {Image::DecodePremultipliedBands(file.Read(), bandRows, steps / STEPS_A_LEVEL,
+                                            steps % STEPS_A_LEVEL != 0 ? HALF_LEVEL_SCALE : 1.0),
+            {}};
+}
+
+// Halving on the thread that decodes spares the frame that sends it the work of making the mipmap, which the
+// graphics driver does no better: each pixel is the mean of its square either way.
+Texture::MipChain Texture::DecodeMipChain(const AssetFile& file, int steps, int smallestStep, int fullWidth) {
+    MipChain chain = DecodePremultiplied(file, steps, fullWidth);
+    const int stepsSkipped = StepsBetween(chain.Size().x, fullWidth);
+    CompleteMipChain(chain, std::max(smallestStep - stepsSkipped, 0) / STEPS_A_LEVEL);
+    return chain;
+}
+
+// Every level is made here, whatever the picture's size: the driver's own mipmap generation draws with shaders that
+// a software rasteriser compiles at their first use, which held a frame for a tenth of a second. The first smaller
+// level is made band by band, each of which halves as the whole picture would.
+void Texture::CompleteMipChain(MipChain& chain, int levels) {
+    if (levels <= 0 || chain.IsEmpty()) {
+        return;
+    }
+    if (chain.smaller.empty()) {
+        const Vector2Int size = chain.Size();
+        if (size.x == 1 && size.y == 1) {
+            return;
+        }
+        if (chain.bands.size() == 1) {
+            chain.smaller.push_back(chain.bands.front().NextMipLevel());
+        } else {
+            Image next(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
+            int firstRow = 0;
+            for (const Image& band : chain.bands) {
+                next.Paste(band.NextMipLevel(), 0, firstRow / 2);
+                firstRow += band.Height();
+            }
+            chain.smaller.push_back(std::move(next));
+        }
+    }
+    while (static_cast<int>(chain.smaller.size()) < levels) {
+        const Image& finer = chain.smaller.back();
+        // A level of one pixel is the last.
+        if (finer.IsEmpty() || (finer.Width() == 1 && finer.Height() == 1)) {
+            return;
+        }
+        chain.smaller.push_back(finer.NextMipLevel());
+    }
+}
+
+// Filtering premultiplied pixels leaves no dark fringe, and lets painted canvases be shown like any other picture.
+// A decoded picture keeps its room among those waiting to be sent until it has been sent, so that those decoded after
+// it, and it, never hold more than that room between them.
+Texture::MipChain Texture::TakePremultiplied(DecodeBudgetShare& budgetShare) {
+    MipChain chain;
+    if (m_File) {
+        Guarded(m_File->path, [&] {
+            if (m_Decoding.valid()) {
+                chain = m_Decoding.Take(budgetShare);
+            }
+            // Decoded coarser than it is now drawn, it is read again.
+            if (chain.IsEmpty() || StepsSkippedIn(chain) > m_StepsToSkip) {
+                chain = DecodePremultiplied(*m_File, m_StepsToSkip, m_Size.x);
+            }
+            while (StepsSkippedIn(chain) + STEPS_A_LEVEL <= m_StepsToSkip && chain.Size().x % 2 == 0 &&
+                   chain.Size().y % 2 == 0) {
+                Image halved;
+                if (chain.smaller.empty()) {
+                    chain.Join();
+                    halved = chain.bands.front().Halved();
+                } else {
+                    halved = std::move(chain.smaller.front());
+                    chain.smaller.erase(chain.smaller.begin());
+                }
+                chain.bands.clear();
+                chain.bands.push_back(std::move(halved));
+            }
+        });
+    } else if (m_Pixels) {
+        Image& image = chain.bands.emplace_back();
+        if (m_KeepsPixels) {
+            image = *m_Pixels;
+        } else {
+            image = std::move(*m_Pixels);
+            m_Pixels.reset();
+        }
+        // A colour with full alpha is its own premultiplied form.
+        if (!m_ArePixelsOpaque) {
+            image.Premultiply();
+        }
+    }
+    return chain;
+}
+
+int Texture::StepsSkippedIn(const MipChain& chain) const {
+    return StepsBetween(chain.Size().x, m_Size.x);
+}
