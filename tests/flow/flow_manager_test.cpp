@@ -1,11 +1,13 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/type_registry.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "flow/views/view.h"
+#include "support/drawing_test.h"
 #include "support/engine_test.h"
 
 /// A view whose pictures go before the next view is read.
@@ -31,6 +33,8 @@ constexpr const char* FLOW = R"(
   <action key="POPUP" view="POPUP" popup="true"><parameter key="Count" type="int">1,000</parameter></action>
   <action key="QUEUED_POPUP" view="POPUP" popup="true" queue="true"/>
   <action key="STEP" view="STEP" reload="true"/>
+  <action key="STALL" view="STALL" reload="true"/>
+  <action key="NEXT_STALL" view="NEXT_STALL" reload="true"/>
   <action key="LOST" view="LOST" popup="true"/>
   <action key="HOME" view="HOME" loading="true"/>
   <action key="PLAIN" view="PLAIN"/>
@@ -38,6 +42,8 @@ constexpr const char* FLOW = R"(
   <view key="POPUP" name="Popup" base="HOME" defaultAction="CLOSE"/>
   <view key="HOME" name="Home" trackTelemetry="false"><parameter key="Hue" type="string">teal</parameter></view>
   <view key="STEP" name="Step"/>
+  <view key="STALL" name="Stall"/>
+  <view key="NEXT_STALL" name="NextStall"/>
   <view key="LOST" name="Lost"/>
   <view key="PLAIN" name="Plain"/>
   <view key="HEAVY" name="Heavy"/>
@@ -179,6 +185,68 @@ TEST_F(FlowManagerTest, RefusalsAndUnboundViewsLeaveTheFlowUsable) {
     EXPECT_EQ(Flow().CurrentView()->Key(), "HOME");
     Go("STEP");
     EXPECT_EQ(Flow().CurrentView()->Key(), "STEP");
+}
+
+/// The flow on a small screen that is drawn, with two steps whose backdrops are made of more pieces than a frame
+/// readies to be drawn.
+class FlowOnScreenTest : public DrawingTest {
+protected:
+    static constexpr const char* LANTERN = "#ffb52e";
+    static constexpr const char* AWNING = "#22aeb0";
+
+    FlowOnScreenTest() {
+        MainCamera().Owner().KeepAcrossLoads();
+        Provide("XML/TestFlow.xml", FLOW);
+        Provide("Scenes/Home.xml", "<scene><object name='Home'><View/></object></scene>");
+        Provide("Lantern.png", Image(8, 8, {255, 181, 46, 255}).EncodePng());
+        Provide("Awning.png", Image(8, 8, {34, 174, 176, 255}).EncodePng());
+        Provide("Scenes/Stall.xml", Backdrop("Stall", "Lantern"));
+        Provide("Scenes/NextStall.xml", Backdrop("NextStall", "Awning"));
+        Screen::SetDrawing(true);
+        FlowManager::Instance().Launch("XML/TestFlow", "HOME");
+        EXPECT_TRUE(RunUntil([] { return !FlowManager::Instance().IsBusy(); }));
+    }
+
+    ~FlowOnScreenTest() override { Screen::SetDrawing(false); }
+
+    static std::string Backdrop(const std::string& name, const std::string& sprite) {
+        constexpr int PIECES = 60;
+        std::string scene = "<scene><object name='" + name + "'><View/>";
+        for (int i = 0; i < PIECES; ++i) {
+            scene += "<object name='Piece' scale='20,20,1'><SpriteRenderer sprite='" + sprite + "'/></object>";
+        }
+        return scene + "</object></scene>";
+    }
+};
+
+// A step put in the place of the last one, as each step of a recipe is, shows straight after it: the last one stays on
+// the screen until what the next one draws is readied, rather than leave frames of the bare background between them.
+TEST_F(FlowOnScreenTest, AStepInThePlaceOfTheLastShowsStraightAfterIt) {
+    FlowManager& flow = FlowManager::Instance();
+    ASSERT_TRUE(flow.TriggerAction("STALL"));
+    ASSERT_TRUE(RunUntil([&] { return !flow.IsBusy(); }));
+    RunFrames(3);
+    EXPECT_THAT(PixelAt(0, 0), Looks(LANTERN));
+    const Ref<View> first = flow.CurrentView();
+    ASSERT_TRUE(flow.TriggerAction("NEXT_STALL"));
+    int bareFrames = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        const Scene* next = Scenes::FindLoaded("NextStall");
+        if (!first && next != nullptr) {
+            // What the screen's camera leaves out until it is readied.
+            const auto isUnready = [](Renderer* piece) { return piece->WaitsForWarmUp(); };
+            for (const SceneObject* root : next->Roots()) {
+                if (std::ranges::any_of(root->GetComponentsInChildren<Renderer>(), isUnready)) {
+                    ++bareFrames;
+                    break;
+                }
+            }
+        }
+        return !first && !flow.IsBusy();
+    }));
+    EXPECT_EQ(bareFrames, 0);
+    RunFrames(3);
+    EXPECT_THAT(PixelAt(0, 0), Looks(AWNING));
 }
 
 } // namespace

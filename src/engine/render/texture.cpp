@@ -172,7 +172,7 @@ std::vector<TextureHolding> Texture::Holdings() {
         holding.file = texture->m_File ? texture->m_File->path : texture->ResourcePath();
         holding.size = texture->m_Size;
         holding.graphicsBytes = texture->GraphicsBytes();
-        holding.mainBytes = texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0;
+        holding.mainBytes = (texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0) + BytesOf(texture->m_SentPixels);
         if (texture->m_Decoding.valid()) {
             holding.mainBytes += texture->IsDecoded() ? texture->DecodedBytes() : 0;
         }
@@ -245,6 +245,7 @@ const Image& Texture::Pixels() {
 
 Image& Texture::EditPixels() {
     Pixels();
+    m_ArePixelsOpaque = false;
     m_File.reset();
     m_Decoding = {};
     m_Sending.reset();
@@ -254,6 +255,7 @@ Image& Texture::EditPixels() {
 }
 
 void Texture::SetPixels(Image pixels) {
+    m_ArePixelsOpaque = false;
     KeepAsFormat(pixels);
     m_Size = {pixels.Width(), pixels.Height()};
     m_Pixels = std::move(pixels);
@@ -262,6 +264,15 @@ void Texture::SetPixels(Image pixels) {
     m_Sending.reset();
     m_IsStale = true;
     NoteChanged();
+}
+
+void Texture::SetOpaquePixels(Image pixels) {
+    SetPixels(std::move(pixels));
+    m_ArePixelsOpaque = true;
+}
+
+Image Texture::TakeSentPixels() {
+    return std::exchange(m_SentPixels, Image());
 }
 
 bool Texture::LoadImage(std::string_view file) {

@@ -102,6 +102,12 @@ public:
     /// size is sent into the same storage: for a film's, which the next replaces within a few frames. `Pixels` is
     /// empty then until the next picture is given. On at first.
     void SetKeepsPixels(bool keepsPixels) { m_KeepsPixels = keepsPixels; }
+    /// As `SetPixels`, for a picture that has no transparent pixel, such as a film's: it is sent as it is given,
+    /// without a look at each of its pixels.
+    void SetOpaquePixels(Image pixels);
+    /// While pixels are not kept, the last picture sent, whose memory the next one of its size can be made in: a
+    /// film's pictures so need no fresh memory each, which the system would clear first. Empty when there is none.
+    [[nodiscard]] Image TakeSentPixels();
     /// Takes the picture in the bytes of a PNG or JPEG file. False, with nothing changed, when they hold none.
     bool LoadImage(std::string_view file);
 
@@ -197,6 +203,8 @@ private:
         DecodeBudgetShare budgetShare;
         /// Filled beside a picture that is shown already, at less detail, which it replaces once it is whole.
         GlObject replacement;
+        /// A picture given at run time and not kept, whose memory is kept once sent for the next one.
+        bool keepsSentPicture = false;
     };
 
     /// Coarser by `steps` half levels than the file.
@@ -267,6 +275,9 @@ private:
     bool m_IsSmooth = true;
     bool m_IsMipmapped = false;
     bool m_KeepsPixels = true;
+    /// Those given are known to be opaque, and so premultiplied already.
+    bool m_ArePixelsOpaque = false;
+    Image m_SentPixels;
     std::optional<SingleLevelStorage> m_SingleLevelStorage;
     ePixelFormat m_Format = ePixelFormat::RGBA32;
     float m_LastUsed = 0.0f;

@@ -217,7 +217,9 @@ void Texture::Upload() {
 
 void Texture::BeginSending(bool isBesideShown) {
     DecodeBudgetShare budgetShare;
+    const bool isPictureLetGo = !m_File && m_Pixels && !m_KeepsPixels;
     MipChain chain = TakePremultiplied(budgetShare);
+    const bool keepsSentPicture = isPictureLetGo && !chain.IsEmpty();
     if (chain.IsEmpty()) {
         chain.bands.clear();
         chain.bands.emplace_back(std::max(m_Size.x, 1), std::max(m_Size.y, 1));
@@ -231,6 +233,7 @@ void Texture::BeginSending(bool isBesideShown) {
     const Vector2Int size = chain.Size();
     m_Sending = std::make_unique<Sending>(std::move(chain), stepsSkipped, m_Format);
     m_Sending->budgetShare = std::move(budgetShare);
+    m_Sending->keepsSentPicture = keepsSentPicture;
     const GlFormat format = GlFormatOf(m_Sending->format);
     const SingleLevelStorage single{m_GlTexture.Name(), size, m_Sending->format};
     const bool isStorageReused = !isBesideShown && !m_Sending->hasSmallerLevels && m_GlTexture &&
@@ -308,6 +311,9 @@ size_t Texture::SendRows(size_t bytes) {
         if (sending.row >= image.Height()) {
             // The driver holds its own copy now.
             sending.budgetShare.GiveBack(BytesOf(band.rows));
+            if (sending.keepsSentPicture && band.level == 0 && band.firstRow == 0) {
+                m_SentPixels = std::move(sending.waiting.front().rows);
+            }
             sending.waiting.pop_front();
             sending.row = 0;
         }
@@ -439,7 +445,10 @@ Texture::MipChain Texture::TakePremultiplied(DecodeBudgetShare& budgetShare) {
             image = std::move(*m_Pixels);
             m_Pixels.reset();
         }
-        image.Premultiply();
+        // A colour with full alpha is its own premultiplied form.
+        if (!m_ArePixelsOpaque) {
+            image.Premultiply();
+        }
     }
     return chain;
 }

@@ -148,6 +148,7 @@ std::shared_ptr<FilmLibrary> Load() {
     loader.Find(library.av_frame_alloc, "av_frame_alloc");
     loader.Find(library.av_frame_free, "av_frame_free");
     loader.Find(library.av_frame_unref, "av_frame_unref");
+    loader.Find(library.av_pix_fmt_desc_get, "av_pix_fmt_desc_get");
 
     loader.Find(library.av_packet_alloc, "av_packet_alloc");
     loader.Find(library.av_packet_free, "av_packet_free");

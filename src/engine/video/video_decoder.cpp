@@ -417,6 +417,8 @@ void VideoDecoder::Open() {
     if (m_Width <= 0 || m_Height <= 0 || m_Width > Image::MAX_SIDE || m_Height > Image::MAX_SIDE) {
         throw std::runtime_error(fmt::format("{} has a picture of {}x{}", path.string(), m_Width, m_Height));
     }
+    const AVPixFmtDescriptor* pixels = av.av_pix_fmt_desc_get(streams.video->pix_fmt);
+    m_IsOpaque = pixels != nullptr && (pixels->flags & AV_PIX_FMT_FLAG_ALPHA) == 0;
     const AVRational rate = av.av_guess_frame_rate(&format, const_cast<AVStream*>(&video), nullptr);
     m_FrameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
     if (format.duration != AV_NOPTS_VALUE && format.duration > 0) {

@@ -36,6 +36,8 @@ public:
     /// The film's own size.
     [[nodiscard]] int Width() const { return m_Width; }
     [[nodiscard]] int Height() const { return m_Height; }
+    /// True when the film's pictures have no transparency of their own, so that every pixel given is opaque.
+    [[nodiscard]] bool IsOpaque() const { return m_IsOpaque; }
     /// The size of the pictures that `NextFrame` gives: the film's own unless asked for less.
     [[nodiscard]] Vector2Int PictureSize() const;
     /// The pictures decoded from now on are scaled to that size, each side at least 1 and at most the film's own. May
@@ -71,6 +73,7 @@ private:
     std::vector<VideoAudioTrack> m_AudioTracks;
     int m_Width = 0;
     int m_Height = 0;
+    bool m_IsOpaque = false;
     /// Both sides in one word, so that another thread may change it between two pictures.
     std::atomic<uint64_t> m_WantedSize{0};
     Vector2Int m_ScaledSize{0};

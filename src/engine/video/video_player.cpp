@@ -210,6 +210,10 @@ void VideoPlayer::Close() {
     StopSound();
     m_Pictures = nullptr;
     m_Decoder = nullptr;
+    if (m_OwnTexture) {
+        // Kept only for the film's next picture.
+        static_cast<void>(m_OwnTexture->TakeSentPixels());
+    }
     m_Sounds.clear();
     m_HasPicture = false;
     m_IsPictureShown = false;
@@ -319,7 +323,8 @@ bool VideoPlayer::Advance() {
     const double frameSeconds = 1.0 / m_Decoder->FrameRate();
     if (m_HasPicture && m_PictureTime <= m_Time + DUE_SLACK) {
         if (m_SkipsOnDrop) {
-            Image next;
+            // Made in the memory of the picture sent last, rather than in fresh memory.
+            Image next = m_OwnTexture ? m_OwnTexture->TakeSentPixels() : Image();
             double nextTime = 0.0;
             while (true) {
                 const bool hasNext = m_Pictures->NextFrame(next, nextTime);

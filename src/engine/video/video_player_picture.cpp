@@ -144,9 +144,15 @@ void VideoPlayer::ShowPicture() {
         // Once sent, a picture is held by the driver alone, and the next is sent into its storage.
         m_OwnTexture->SetKeepsPixels(false);
     }
-    // The texture keeps the picture: a copy of a large film's picture each frame would be one more held.
+    // The texture keeps the picture: a copy of a large film's picture each frame would be one more held. The one it
+    // sent before is where the reader makes the next.
     m_ShownSize = {m_Picture.Width(), m_Picture.Height()};
-    m_OwnTexture->SetPixels(std::exchange(m_Picture, Image()));
+    Image shown = std::exchange(m_Picture, m_OwnTexture->TakeSentPixels());
+    if (m_Decoder->IsOpaque()) {
+        m_OwnTexture->SetOpaquePixels(std::move(shown));
+    } else {
+        m_OwnTexture->SetPixels(std::move(shown));
+    }
     m_IsPictureShown = true;
     DrawIntoTarget();
     ApplyPicture(m_OwnTexture);
@@ -165,7 +171,11 @@ void VideoPlayer::DrawIntoTarget() {
     if (auto* target = dynamic_cast<RenderTexture*>(m_TargetTexture.get())) {
         Painter::Copy(*m_OwnTexture, *target);
     } else if (const Image& picture = m_OwnTexture->Pixels(); !picture.IsEmpty()) {
-        m_TargetTexture->SetPixels(picture);
+        if (m_Decoder && m_Decoder->IsOpaque()) {
+            m_TargetTexture->SetOpaquePixels(picture);
+        } else {
+            m_TargetTexture->SetPixels(picture);
+        }
     }
 }
 

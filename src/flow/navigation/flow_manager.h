@@ -135,6 +135,8 @@ private:
     /// Until the scenes of the views unloaded so far are closed and their objects freed, so that what only they held
     /// of pictures and sounds can go.
     Routine UntilClosedScenesFreed();
+    /// Until what was made for the view just read is ready to be drawn, or half a second at most.
+    Routine UntilNextViewCanBeDrawn();
     /// Behind a screen that took the place of others without a loading screen, once their scenes are gone.
     Routine UnloadClosedScenesAssets();
     /// The views closed for the one being read all ask to be let go before it.

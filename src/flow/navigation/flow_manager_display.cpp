@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/frame.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -27,6 +28,9 @@ View* FindView(const Scene* scene, const std::string& name) {
     }
     return found;
 }
+
+/// As long as a renderer first drawn waits for those made with it: after that the next view shows as it is.
+constexpr int64_t MOST_FRAMES_KEEPING_THE_CLOSED_VIEW = 30;
 
 /// Whether what had been made when the count was taken, and every picture asked for, is ready to be drawn.
 bool IsReadyToDraw(uint32_t madeCount) {
@@ -65,6 +69,9 @@ Routine FlowManager::DisplayView(Request request) {
     if (isLoaded) {
         arrival = eArrival::LOADED;
         co_await LoadView(request, target);
+        if (!action.Loading() && m_ViewToPopStack.Count() > 0) {
+            co_await UntilNextViewCanBeDrawn();
+        }
     }
 
     DestroyViewToPop();
@@ -209,6 +216,15 @@ void FlowManager::Unload(View* view) {
         view->Owner().SetActive(false);
         m_ClosingScenes.push_back(Scenes::Unload(view->Owner().GetScene()));
     }
+}
+
+Routine FlowManager::UntilNextViewCanBeDrawn() {
+    // What the next view shows is not drawn until it is readied, so the closed view, as each step of a recipe is,
+    // stays until then: gone at once, it would leave a frame or more of the bare background.
+    const int64_t lastFrame = Time::FrameCount() + MOST_FRAMES_KEEPING_THE_CLOSED_VIEW;
+    co_await Until([made = Renderer::MadeCount(), lastFrame] {
+        return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame;
+    });
 }
 
 Routine FlowManager::UntilClosedScenesFreed() {

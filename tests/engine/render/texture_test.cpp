@@ -899,10 +899,52 @@ TEST_F(TextureTest, APictureLetGoOnceSentShowsUntilTheNextWhichTakesItsStorageOr
     for (const auto& [what, picture, colour] : pictures) {
         texture->SetPixels(picture);
         EXPECT_THAT(shown(), Looks(colour)) << what;
+        const size_t pictureBytes = picture.Pixels().size_bytes();
+        EXPECT_EQ(heldInMainMemory(), heldBefore + pictureBytes) << what << "'s memory is kept for the next";
+        const Image sent = texture->TakeSentPixels();
+        EXPECT_EQ(sent.Width(), picture.Width()) << what;
+        EXPECT_EQ(sent.Height(), picture.Height()) << what;
+        EXPECT_TRUE(texture->TakeSentPixels().IsEmpty()) << "taken once";
         EXPECT_EQ(heldInMainMemory(), heldBefore) << what << " is held by the driver alone";
         EXPECT_TRUE(texture->Pixels().IsEmpty()) << what;
         EXPECT_THAT(shown(), Looks(colour)) << what << ", drawn again after its pixels were asked for";
     }
+}
+
+TEST_F(TextureTest, APictureKeptOrMadeAtRunTimeIsNotLetGoForTheNext) {
+    Texture kept(Image(8, 8, {255, 0, 0, 255}));
+    Texture fromDrawing;
+    fromDrawing.SetKeepsPixels(false);
+    for (Texture* texture : {&kept, &fromDrawing}) {
+        RenderTexture target(8, 8);
+        Painter painter(target);
+        painter.Use(*Material::Default(), texture);
+        painter.DrawRect({0, 0, 8, 8});
+    }
+    EXPECT_TRUE(kept.TakeSentPixels().IsEmpty()) << "its pixels stay its own";
+    EXPECT_TRUE(fromDrawing.TakeSentPixels().IsEmpty()) << "it was given no picture";
+}
+
+TEST_F(TextureTest, AnOpaquePictureIsSentAsGivenAndATranslucentOneIsPremultiplied) {
+    RenderTexture target(8, 8);
+    const auto shown = [&](Texture& texture) {
+        {
+            Painter painter(target);
+            painter.Clear(Color{0, 0, 1, 1});
+            painter.Use(*Material::Default(), &texture);
+            painter.DrawRect({0, 0, 8, 8});
+        }
+        return target.ReadPixels().Pixel(4, 4);
+    };
+    Texture opaque;
+    opaque.SetKeepsPixels(false);
+    opaque.SetOpaquePixels(Image(8, 8, {40, 120, 200, 255}));
+    EXPECT_THAT(shown(opaque), Looks("#2878c8"));
+    // The same texture given a picture that is not known opaque goes back to premultiplying.
+    opaque.SetPixels(Image(8, 8, {255, 0, 0, 128}));
+    const Color32 half = shown(opaque);
+    EXPECT_NEAR(half.r, 128, 2) << "red at half cover over blue";
+    EXPECT_NEAR(half.b, 127, 2);
 }
 
 } // namespace

@@ -80,3 +80,23 @@ TEST_F(VideoFrameReaderTest, ReadsTheSamePicturesAtTheSameTimesAsTheDecoderThrou
 }
 
 } // namespace
+
+TEST_F(VideoFrameReaderTest, APictureOfTheSizeMadeKeepsItsMemoryAndOnlyAFilmWithoutAlphaIsOpaque) {
+    VideoDecoder decoder(MovingFilm());
+    EXPECT_TRUE(decoder.IsOpaque());
+    Image picture;
+    double seconds = 0.0;
+    ASSERT_TRUE(decoder.NextFrame(picture, seconds));
+    const uint64_t first = Digest(picture);
+    const Color32* memory = picture.Pixels().data();
+    ASSERT_TRUE(decoder.NextFrame(picture, seconds));
+    EXPECT_EQ(picture.Pixels().data(), memory) << "made in the memory of the one before";
+    EXPECT_NE(Digest(picture), first) << "and wholly the next picture";
+
+    const std::filesystem::path& translucent = TestFilms::Make(
+        "translucent.mov", "-f lavfi -i color=c=red@0.5:s=16x16:r=10:d=0.3,format=rgba", "-c:v png -an");
+    VideoDecoder withAlpha(translucent);
+    EXPECT_FALSE(withAlpha.IsOpaque());
+    ASSERT_TRUE(withAlpha.NextFrame(picture, seconds));
+    EXPECT_NEAR(picture.Pixel(8, 8).a, 128, 2);
+}
