@@ -15,7 +15,9 @@ class Finger : private Drive::IFrameRunner, public Drive::Finger {
 public:
     /// A second finger needs another pointer. Longer frames than the test's play a slow machine.
     explicit Finger(EngineTest& test, PointerId pointer = 0, float frameSeconds = EngineTest::FRAME_SECONDS)
-        : Drive::Finger(static_cast<Drive::IFrameRunner&>(*this), pointer), m_Test(test), m_FrameSeconds(frameSeconds) {}
+        : Drive::Finger(static_cast<Drive::IFrameRunner&>(*this), pointer),
+          m_Test(test),
+          m_FrameSeconds(frameSeconds) {}
     /// A copy would run its frames through the original.
     Finger(const Finger&) = delete;
     Finger& operator=(const Finger&) = delete;
