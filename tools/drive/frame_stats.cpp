@@ -93,14 +93,14 @@ double FrameStats::MostResidentMegabytes() const {
     return m_ResidentMegabytes.empty() ? 0.0 : std::ranges::max(m_ResidentMegabytes);
 }
 
-void FrameStats::RunFrame(Application& app) {
+void FrameStats::RunFrame(Application& app, float frameSeconds) {
     // Adding them again keeps each the last handler of its phase.
     FramePhase(eFramePhase::LAYOUT).Add(this, &FrameStats::OnLaidOut);
     FramePhase(eFramePhase::DRAW).Add(this, &FrameStats::OnDrawn);
 
     const Clock::time_point start = Clock::now();
     const double cpuStart = ProcessCpuMilliseconds();
-    app.RunFrame(FrameSeconds());
+    app.RunFrame(frameSeconds);
     const Milliseconds frame = Clock::now() - start;
     const double cpu = ProcessCpuMilliseconds() - cpuStart;
     m_CpuMilliseconds.push_back(cpu);

@@ -16,7 +16,7 @@ namespace Drive {
 /// that a hitch can be found.
 class FrameStats : public Referable {
 public:
-    void RunFrame(Application& app);
+    void RunFrame(Application& app, float frameSeconds);
     /// Notes the memory in use now under NAME, after the frames so far.
     void Mark(std::string name);
 
