@@ -333,12 +333,16 @@ private:
 class RowShrinker {
 public:
     /// Into a picture of the smaller size; rows that come from the top go into it from the bottom.
-    RowShrinker(Image::Size from, RowBands& into, bool isTopDown)
+    RowShrinker(Image::Size from, RowBands& into, bool isTopDown) : RowShrinker(from, into, isTopDown, 0, into.Width()) {}
+    /// Into the columns from `first` up to `end` of the smaller picture alone, each of them made as the whole
+    /// picture's shrinking makes it.
+    RowShrinker(Image::Size from, RowBands& into, bool isTopDown, int first, int end)
         : m_Into(into),
-          m_Columns(CoverageOf(from.width, into.Width())),
+          m_Columns(ColumnsOf(from.width, into.Width(), first, end)),
           m_Rows(CoverageOf(from.height, into.Height())),
           m_IsTopDown(isTopDown),
-          m_Across(static_cast<size_t>(into.Width())) {}
+          m_First(static_cast<size_t>(first)),
+          m_Across(m_Columns.size()) {}
 
     void Add(std::span<const Color32> row) {
         for (size_t x = 0; x < m_Across.size(); ++x) {
@@ -376,9 +380,16 @@ private:
         return coverage.first + static_cast<int>(coverage.weights.size()) - 1;
     }
 
+    static std::vector<Coverage> ColumnsOf(int larger, int smaller, int first, int end) {
+        std::vector<Coverage> columns = CoverageOf(larger, smaller);
+        columns.erase(columns.begin() + end, columns.end());
+        columns.erase(columns.begin(), columns.begin() + first);
+        return columns;
+    }
+
     void Emit() {
         const int target = m_IsTopDown ? m_Into.Height() - 1 - m_NextRow : m_NextRow;
-        std::span<Color32> out = m_Into.Row(target);
+        std::span<Color32> out = m_Into.Row(target).subspan(m_First, m_Across.size());
         for (size_t x = 0; x < out.size(); ++x) {
             const glm::vec4 rounded = glm::clamp(m_Pending.front()[x] + 0.5f, 0.0f, 255.0f);
             out[x] = {static_cast<uint8_t>(rounded.r), static_cast<uint8_t>(rounded.g), static_cast<uint8_t>(rounded.b),
@@ -392,11 +403,122 @@ private:
     std::vector<Coverage> m_Columns;
     std::vector<Coverage> m_Rows;
     bool m_IsTopDown = false;
+    size_t m_First = 0;
     std::vector<glm::vec4> m_Across;
     std::deque<std::vector<glm::vec4>> m_Pending;
     int m_SourceRow = 0;
     int m_NextRow = 0;
 };
+
+/// Shrinks the rows of a large picture as `RowShrinker` does, the columns to the left on the caller's thread and those
+/// to the right on a thread of its own, a batch of rows at a time: the pixels are the same, and the caller, which also
+/// reads the rows, spends half as long shrinking them. A few batches wait between the two, so that neither stops
+/// whenever the other is briefly kept from running.
+class SplitRowShrinker {
+public:
+    SplitRowShrinker(Image::Size from, RowBands& into)
+        : m_Left(from, into, true, 0, into.Width() / 2),
+          m_Right(from, into, true, into.Width() / 2, into.Width()),
+          m_Width(static_cast<size_t>(from.width)) {
+        for (Batch& batch : m_Batches) {
+            batch.pixels.resize(m_Width * BATCH_ROWS);
+        }
+        m_Worker = std::thread([this] { ShrinkRight(); });
+    }
+    SplitRowShrinker(const SplitRowShrinker&) = delete;
+    SplitRowShrinker& operator=(const SplitRowShrinker&) = delete;
+    ~SplitRowShrinker() {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsStopped = true;
+        }
+        m_Changed.notify_all();
+        m_Worker.join();
+    }
+
+    /// A row to fill and give to `Add`, valid until then.
+    std::span<Color32> NextRow() {
+        Batch& batch = m_Batches[m_Filling];
+        return std::span(batch.pixels).subspan(batch.rows * m_Width, m_Width);
+    }
+    void Add() {
+        if (++m_Batches[m_Filling].rows == BATCH_ROWS) {
+            Hand();
+        }
+    }
+    /// Shrinks the rows still held, and waits until the right half is done with all of them.
+    void Finish() {
+        if (m_Batches[m_Filling].rows > 0) {
+            Hand();
+        }
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait(lock, [this] { return m_Queued == 0; });
+    }
+
+private:
+    static constexpr size_t BATCH_ROWS = 16;
+    static constexpr size_t BATCHES = 4;
+
+    struct Batch {
+        std::vector<Color32> pixels;
+        size_t rows = 0;
+    };
+
+    /// Gives the filled batch's right half to the thread and shrinks its left, then waits for the next batch to be free.
+    void Hand() {
+        Batch& batch = m_Batches[m_Filling];
+        {
+            const std::scoped_lock lock(m_Mutex);
+            ++m_Queued;
+        }
+        m_Changed.notify_all();
+        for (size_t row = 0; row < batch.rows; ++row) {
+            m_Left.Add(std::span<const Color32>(batch.pixels).subspan(row * m_Width, m_Width));
+        }
+        m_Filling = (m_Filling + 1) % BATCHES;
+        std::unique_lock lock(m_Mutex);
+        // The batches queued are the last ones handed: the next is among them only while all are queued.
+        m_Changed.wait(lock, [this] { return m_Queued < BATCHES; });
+        m_Batches[m_Filling].rows = 0;
+    }
+
+    void ShrinkRight() {
+        for (size_t next = 0;; next = (next + 1) % BATCHES) {
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Changed.wait(lock, [this] { return m_Queued > 0 || m_IsStopped; });
+                if (m_Queued == 0) {
+                    return;
+                }
+            }
+            const Batch& batch = m_Batches[next];
+            for (size_t row = 0; row < batch.rows; ++row) {
+                m_Right.Add(std::span<const Color32>(batch.pixels).subspan(row * m_Width, m_Width));
+            }
+            {
+                const std::scoped_lock lock(m_Mutex);
+                --m_Queued;
+            }
+            m_Changed.notify_all();
+        }
+    }
+
+    RowShrinker m_Left;
+    RowShrinker m_Right;
+    size_t m_Width = 0;
+    /// Filled in turn by the caller, and shrunk on the right in the same order by the thread.
+    std::array<Batch, BATCHES> m_Batches;
+    size_t m_Filling = 0;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    /// Batches handed to the thread and not yet shrunk on the right.
+    size_t m_Queued = 0;
+    bool m_IsStopped = false;
+    std::thread m_Worker;
+};
+
+/// A reduced picture of fewer bytes than this is shrunk on the caller's thread alone.
+constexpr size_t BYTES_SHRUNK_ON_TWO_THREADS_FROM = size_t{1} << 20U;
 
 /// Sums the premultiplied pixels of each square of rows as they are read, and shrinks what that gives to `shrink` of
 /// its size, into bands of `bandRows`: null when the file is no plain PNG.
@@ -421,18 +543,25 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
     const Image::Size reduced{static_cast<int>(width / side), static_cast<int>(height / side)};
     std::optional<RowBands> into;
     std::optional<RowShrinker> shrinker;
+    std::optional<SplitRowShrinker> splitShrinker;
     // Shrunk, one row of the reduced picture at a time goes on to be shrunk.
     std::vector<Color32> reducedRow;
     if (shrink < 1.0) {
         into.emplace(ShrunkSide(reduced.width, shrink), ShrunkSide(reduced.height, shrink), bandRows);
-        shrinker.emplace(reduced, *into, true);
-        reducedRow.resize(static_cast<size_t>(reduced.width));
+        if (static_cast<size_t>(reduced.width) * reduced.height * CHANNELS >= BYTES_SHRUNK_ON_TWO_THREADS_FROM &&
+            into->Width() >= 2) {
+            splitShrinker.emplace(reduced, *into);
+        } else {
+            shrinker.emplace(reduced, *into, true);
+            reducedRow.resize(static_cast<size_t>(reduced.width));
+        }
     } else {
         into.emplace(reduced.width, reduced.height, bandRows);
     }
     std::vector<uint32_t> sums(static_cast<size_t>(reduced.width) * CHANNELS);
     const uint32_t area = side * side;
-    const bool isPremultipliedAhead = shrinker && halvings == 0;
+    const bool isShrunk = shrinker || splitShrinker;
+    const bool isPremultipliedAhead = isShrunk && halvings == 0;
     PngRowPipe pipe(rows, static_cast<size_t>(width) * CHANNELS, height, isPremultipliedAhead);
     for (png_uint_32 y = 0; y < height; ++y) {
         const png_byte* row = pipe.Next();
@@ -452,8 +581,9 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
             continue;
         }
         // The file runs from the top, the picture from the bottom.
-        const std::span<Color32> out =
-            shrinker ? std::span<Color32>(reducedRow) : into->Row(reduced.height - 1 - static_cast<int>(y / side));
+        const std::span<Color32> out = splitShrinker ? splitShrinker->NextRow()
+                                       : shrinker    ? std::span<Color32>(reducedRow)
+                                                     : into->Row(reduced.height - 1 - static_cast<int>(y / side));
         for (size_t x = 0; x < out.size(); ++x) {
             const uint32_t* sum = &sums[x * CHANNELS];
             const auto mean = [&](int channel) { return static_cast<uint8_t>((sum[channel] + area / 2) / area); };
@@ -462,7 +592,12 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
         std::ranges::fill(sums, 0U);
         if (shrinker) {
             shrinker->Add(out);
+        } else if (splitShrinker) {
+            splitShrinker->Add();
         }
+    }
+    if (splitShrinker) {
+        splitShrinker->Finish();
     }
     return into->Take();
 }

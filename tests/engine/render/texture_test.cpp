@@ -288,8 +288,8 @@ Image Noise(int side) {
     return noise;
 }
 
-// A sheet large enough to be inflated on a thread of its own ahead of the summing reads as a small one does, and a
-// damaged one fails however far its rows got.
+// A sheet large enough to be inflated on a thread of its own ahead of the summing, and shrunk on two, reads as a small
+// one does, and a damaged one fails however far its rows got.
 TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
     constexpr int SIDE = 700;
     Image sheet = Noise(SIDE);
@@ -307,8 +307,14 @@ TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
     EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 1).Pixels(), premultiplied.Halved().Pixels()));
     EXPECT_TRUE(std::ranges::equal(Image::DecodePremultiplied(file, 0, 0.75).Pixels(),
                                    premultiplied.Shrunk(525, 525).Pixels()));
+    const std::vector<Image> bands = Image::DecodePremultipliedBands(file, 100, 0, 0.75);
+    ASSERT_EQ(bands.size(), 6U);
+    EXPECT_TRUE(std::ranges::equal(bands[2].Pixels(), premultiplied.Shrunk(525, 525)
+                                                          .Pixels()
+                                                          .subspan(size_t{525} * 200, size_t{525} * 100)));
     for (const size_t kept : {file.size() / 10, file.size() / 2, file.size() - 100}) {
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
+        EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 0, 0.75), std::runtime_error) << kept;
     }
 }
 
