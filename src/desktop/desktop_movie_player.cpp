@@ -54,6 +54,8 @@ struct MovieSettings {
     DesktopMoviePlayer::eScale scale = DesktopMoviePlayer::eScale::NONE;
     std::string callbackObjectName;
     Ref<DesktopMoviePlayer> shown;
+    /// The film before the one shown, still up until that one's first picture is there.
+    Ref<DesktopMoviePlayer> cover;
 };
 
 MovieSettings& Settings() {
@@ -149,7 +151,7 @@ void DesktopMoviePlayer::Install() {
 }
 
 void DesktopMoviePlayer::Play(const std::string& videoPath, const std::string& audioPath) {
-    Close();
+    Retire();
     const std::string callback = Settings().callbackObjectName;
     const auto* original = Assets::LoadTemplate<DesktopMoviePlayer>(TEMPLATE_PATH);
     if (original == nullptr || videoPath.empty() || !Files::Exists(Resolve(videoPath))) {
@@ -165,11 +167,38 @@ void DesktopMoviePlayer::Play(const std::string& videoPath, const std::string& a
 }
 
 void DesktopMoviePlayer::Close() {
+    for (Ref<DesktopMoviePlayer>* player : {&Settings().shown, &Settings().cover}) {
+        if (DesktopMoviePlayer* film = player->Get()) {
+            film->m_IsReported = true;
+            DestroyNow(&film->Owner());
+        }
+        *player = nullptr;
+    }
+}
+
+void DesktopMoviePlayer::Retire() {
     if (DesktopMoviePlayer* shown = Settings().shown) {
         shown->m_IsReported = true;
-        DestroyNow(&shown->Owner());
+        Settings().shown = nullptr;
+        shown->BecomeCover();
     }
-    Settings().shown = nullptr;
+}
+
+void DesktopMoviePlayer::BecomeCover() {
+    if (!m_IsShowing) {
+        // Nothing of it is on the screen yet.
+        Destroy(&Owner());
+        return;
+    }
+    if (DesktopMoviePlayer* older = Settings().cover; older != nullptr && older != this) {
+        DestroyNow(&older->Owner());
+    }
+    m_Player->Pause();
+    m_Sound->Stop();
+    m_SkipButton->SetActive(false);
+    m_ActionButton->SetActive(false);
+    m_CoverSince = Time::FrameCount();
+    Settings().cover = this;
 }
 
 void DesktopMoviePlayer::Describe(Fields& fields) {
@@ -207,13 +236,30 @@ void DesktopMoviePlayer::Present(const std::string& videoPath, const std::string
     m_Player->ErrorReceived.Add(this, &DesktopMoviePlayer::OnFilmFailed);
     m_Player->SetUrl(Resolve(videoPath).string());
     FollowScreen();
+    // The film is opened and its first picture made off the frames; until then what the game showed stays up.
+    m_SeparateSound = std::move(sound);
+    m_Camera->SetEnabled(false);
+    m_Player->PrepareInBackground();
     m_Player->Play();
-    // The player's camera covers the game from this frame on, so the film's first picture is shown in it too.
+    ShowOnceReady();
+}
+
+void DesktopMoviePlayer::ShowOnceReady() {
+    if (m_IsShowing || m_IsReported || !m_Player->GetTexture()) {
+        return;
+    }
+    m_IsShowing = true;
+    // The player's camera covers the game from the frame of the film's first picture on.
+    m_Camera->SetEnabled(true);
     FitPicture();
-    if (sound) {
-        m_Sound->SetClip(sound);
+    if (m_SeparateSound) {
+        m_Sound->SetClip(m_SeparateSound);
         m_Sound->SetVolume(Settings().volume);
         m_Sound->Play();
+    }
+    if (DesktopMoviePlayer* cover = Settings().cover) {
+        Settings().cover = nullptr;
+        Destroy(&cover->Owner());
     }
 }
 
@@ -231,11 +277,11 @@ void DesktopMoviePlayer::Report(const char* method) {
     if (std::exchange(m_IsReported, true)) {
         return;
     }
-    Plugins::SendMessage(m_CallbackObjectName, method, "");
     if (Settings().shown.Get() == this) {
         Settings().shown = nullptr;
     }
-    Destroy(&Owner());
+    BecomeCover();
+    Plugins::SendMessage(m_CallbackObjectName, method, "");
 }
 
 bool DesktopMoviePlayer::CanSkip() const {
@@ -244,6 +290,11 @@ bool DesktopMoviePlayer::CanSkip() const {
 
 void DesktopMoviePlayer::OnUpdate() {
     if (m_IsReported) {
+        // A cover goes once no film follows it.
+        if (Settings().cover.Get() == this && !Settings().shown && Time::FrameCount() > m_CoverSince) {
+            Settings().cover = nullptr;
+            Destroy(&Owner());
+        }
         return;
     }
     m_Elapsed += Time::UnscaledDelta();
@@ -280,6 +331,11 @@ void DesktopMoviePlayer::FitPicture() {
     m_Picture->SetDrawSize(Fit(Settings().scale,
                                {static_cast<float>(m_Player->Width()), static_cast<float>(m_Player->Height())}, view,
                                unitsPerPixel));
+}
+
+void DesktopMoviePlayer::OnLateUpdate() {
+    // The film's own player takes its first picture up in its update.
+    ShowOnceReady();
 }
 
 void DesktopMoviePlayer::UpdateButtons() {
@@ -333,5 +389,8 @@ void DesktopMoviePlayer::OnDestroy() {
     m_Sound->Stop();
     if (Settings().shown.Get() == this) {
         Settings().shown = nullptr;
+    }
+    if (Settings().cover.Get() == this) {
+        Settings().cover = nullptr;
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
 
+class AudioClip;
 class AudioSource;
 class Camera;
 class SpriteRenderer;
@@ -26,11 +29,14 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
     static void Play(const std::string& videoPath, const std::string& audioPath);
     static void Close();
+    /// The film shown makes way for another: it stays up, still, until the other's first picture shows.
+    static void Retire();
 
     void Present(const std::string& videoPath, const std::string& audioPath);
     void Report(const char* method);
@@ -42,6 +48,10 @@ private:
     [[nodiscard]] bool CanSkip() const;
     void OnFilmEnded();
     void OnFilmFailed(std::string message);
+    /// Covers the game once the film's first picture is there, and starts the separate sound with it.
+    void ShowOnceReady();
+    /// Stays up, still, so that no bare frame shows between this film and the next.
+    void BecomeCover();
 
     Ref<Camera> m_Camera;
     Ref<VideoPlayer> m_Player;
@@ -50,7 +60,11 @@ private:
     Ref<SceneObject> m_SkipButton;
     Ref<SceneObject> m_ActionButton;
 
+    std::shared_ptr<AudioClip> m_SeparateSound;
     std::string m_CallbackObjectName;
+    /// The frame it stopped in, as the cover of the next film.
+    int64_t m_CoverSince = -1;
+    bool m_IsShowing = false;
     float m_Elapsed = 0.0f;
     bool m_IsSkipButtonShown = false;
     bool m_IsReported = false;

@@ -1,4 +1,6 @@
 #include "engine/assets/assets.h"
+#include "engine/platform/plugins.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -7,6 +9,7 @@
 #include "support/engine_test.h"
 #include "video/movie_player/movie_resource.h"
 #include "video/movie_player/native_movie_player.h"
+#include "video/movie_player/native_movie_player_worker.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +43,18 @@ protected:
 
     static SceneObject* Overlay() { return Scenes::FindObject("MoviePlayer"); }
 
+    /// The film players whose cameras draw over the game.
+    static std::vector<SceneObject*> ShowingFilms() {
+        std::vector<SceneObject*> showing;
+        for (const Camera* camera : Scenes::FindComponents<Camera>()) {
+            if (camera->IsEnabled() && camera->Owner().Parent() != nullptr &&
+                camera->Owner().Parent()->Name() == "MoviePlayer") {
+                showing.push_back(camera->Owner().Parent());
+            }
+        }
+        return showing;
+    }
+
     void PlayGreeting() {
         NativeMoviePlayer::Play(Assets::Load<MovieResource>("Videos/Films/Greeting"));
         ASSERT_TRUE(RunUntil([] { return IsOpen("NATIVE_MOVIE_PLAYER"); }));
@@ -62,12 +77,36 @@ TEST_F(DesktopFilmTest, AFilmPlaysOverTheGameToItsEndAndIsThenSkippable) {
     EXPECT_TRUE(Overlay()->FindChild("SkipButton")->IsActiveSelf());
 }
 
-TEST_F(DesktopFilmTest, TheFilmsFirstPictureShowsInTheFrameItsPlayerCoversTheGame) {
+TEST_F(DesktopFilmTest, AFilmCoversTheGameFromTheFrameOfItsFirstPictureOn) {
     NativeMoviePlayer::Play(Assets::Load<MovieResource>("Videos/Films/Greeting"));
     ASSERT_TRUE(RunUntil([] { return Overlay() != nullptr; }));
     const auto* picture = Overlay()->FindChild("Picture")->GetComponent<SpriteRenderer>();
     ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(ShowingFilms().size(), 0u) << "the film is opened while the game stays up";
+    ASSERT_TRUE(RunUntil([] { return !ShowingFilms().empty(); }));
     EXPECT_TRUE(picture->GetSprite()) << "its camera would show its bare backdrop for a frame";
+}
+
+TEST_F(DesktopFilmTest, AFilmThatFollowsAnotherKeepsItsLastPictureUpUntilItsOwnFirstOneShows) {
+    PlayGreeting();
+    ASSERT_TRUE(RunUntil([] { return !ShowingFilms().empty(); }));
+    SceneObject* first = ShowingFilms().front();
+    // As the game asks for the next film the moment one ends.
+    PluginClass(NativeMoviePlayerWorker_Android::PLUGIN_CLASS)
+        .Call("PlayFromAsset", OrvikStudios::VideoResources::StreamingAssetsVideoResource::GetVideoFilePath("OrvikSplashScreen"), std::string());
+    int framesCovered = 0;
+    while (true) {
+        const std::vector<SceneObject*> showing = ShowingFilms();
+        ASSERT_FALSE(showing.empty()) << "a bare frame between the films";
+        if (std::ranges::find(showing, first) == showing.end()) {
+            break;
+        }
+        ASSERT_LT(++framesCovered, 120);
+        RunFrames();
+    }
+    EXPECT_GT(framesCovered, 0) << "the next film was opened off the frames";
+    RunFrames();
+    EXPECT_EQ(ShowingFilms().size(), 1u);
 }
 
 TEST_F(DesktopFilmTest, ClosingStopsTheFilmWithoutAReport) {

@@ -11,6 +11,7 @@
 #include "engine/video/video_frame_reader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
@@ -123,42 +124,102 @@ const std::vector<VideoAudioTrack>& VideoPlayer::AudioTracks() const {
     return m_Decoder ? m_Decoder->AudioTracks() : NO_TRACKS;
 }
 
+namespace {
+
+/// Headless, a film opened in the background is taken up this many frames after it was asked for: about what opening
+/// a film and making its first picture take on a busy machine, the frame waiting for the rest.
+constexpr int64_t FRAMES_UNTIL_OPENED = 6;
+
+} // namespace
+
+VideoPlayer::Opened VideoPlayer::Open(eVideoPlayerSource source, std::string url, std::shared_ptr<VideoClip> clip,
+                                      Vector2Int drawnArea, eVideoAspectRatio fit, int tracks) {
+    Opened opened;
+    try {
+        if (source == eVideoPlayerSource::Clip) {
+            if (!clip) {
+                throw std::runtime_error("no clip is set");
+            }
+            opened.decoder = clip->OpenDecoder();
+        } else if (url.empty()) {
+            throw std::runtime_error("no file is set");
+        } else {
+            opened.decoder = std::make_unique<VideoDecoder>(url);
+        }
+        VideoDecoder& decoder = *opened.decoder;
+        // At the size it is drawn from its first picture on: one at the film's own size would be held beside it.
+        decoder.SetPictureSize(PictureSizeFor({decoder.Width(), decoder.Height()}, drawnArea, fit));
+        tracks = std::min<int>(tracks, static_cast<int>(decoder.AudioTracks().size()));
+        for (int track = 0; track < tracks; ++track) {
+            opened.sounds.push_back(decoder.StreamAudio(track));
+        }
+        opened.hasPicture = decoder.NextFrame(opened.picture, opened.pictureTime);
+    } catch (const std::exception& error) {
+        opened.decoder = nullptr;
+        opened.sounds.clear();
+        opened.error = error.what();
+    }
+    return opened;
+}
+
+std::function<VideoPlayer::Opened()> VideoPlayer::Opening() const {
+    return [source = m_Source, url = m_Url, clip = m_Clip, area = m_DrawnArea, fit = m_AspectRatio,
+            tracks = m_ControlledAudioTrackCount] { return Open(source, url, clip, area, fit, tracks); };
+}
+
 void VideoPlayer::Prepare() {
     if (m_Decoder) {
         Post(&VideoPlayer::PrepareCompleted);
         return;
     }
-    Close();
-    try {
-        m_Decoder = OpenDecoder();
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The film cannot be played: {}", error.what());
-        Post(std::string(error.what()));
+    if (m_Opening.valid()) {
+        m_PlaysWhenOpened = false;
+        Install(m_Opening.get());
         return;
     }
-    // At the size it is drawn from its first picture on: one at the film's own size would be held beside it.
-    ApplyPictureSize();
-    // The first picture is made while the sound is read.
-    m_Pictures = std::make_unique<VideoFrameReader>(*m_Decoder);
-    const int tracks = std::min<int>(m_ControlledAudioTrackCount, static_cast<int>(m_Decoder->AudioTracks().size()));
-    for (int track = 0; track < tracks; ++track) {
-        m_Sounds.push_back(m_Decoder->StreamAudio(track));
+    Close();
+    Install(Opening()());
+}
+
+void VideoPlayer::PrepareInBackground() {
+    if (m_Decoder || m_Opening.valid()) {
+        return;
     }
-    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
+    Close();
+    m_OpeningDue = DueFrame::In(FRAMES_UNTIL_OPENED);
+    m_Opening = std::async(std::launch::async, Opening());
+}
+
+void VideoPlayer::Install(Opened opened) {
+    if (!opened.decoder) {
+        Log::Warning("The film cannot be played: {}", opened.error);
+        Post(std::move(opened.error));
+        return;
+    }
+    m_Decoder = std::move(opened.decoder);
+    m_Sounds = std::move(opened.sounds);
+    m_Picture = std::move(opened.picture);
+    m_PictureTime = opened.pictureTime;
+    m_HasPicture = opened.hasPicture;
+    // The area may have changed while the film was opened.
+    ApplyPictureSize();
+    // The next picture is made while this one is shown.
+    m_Pictures = std::make_unique<VideoFrameReader>(*m_Decoder);
     Post(&VideoPlayer::PrepareCompleted);
 }
 
-std::unique_ptr<VideoDecoder> VideoPlayer::OpenDecoder() const {
-    if (m_Source == eVideoPlayerSource::Clip) {
-        if (!m_Clip) {
-            throw std::runtime_error("no clip is set");
-        }
-        return m_Clip->OpenDecoder();
+bool VideoPlayer::TakeOpened() {
+    if (!m_Opening.valid() || !m_OpeningDue.HasCome()) {
+        return false;
     }
-    if (m_Url.empty()) {
-        throw std::runtime_error("no file is set");
+    if (!m_OpeningDue.IsFixed() && m_Opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
     }
-    return std::make_unique<VideoDecoder>(m_Url);
+    Install(m_Opening.get());
+    if (std::exchange(m_PlaysWhenOpened, false) && m_Decoder) {
+        Play();
+    }
+    return true;
 }
 
 std::string VideoPlayer::FilmName() const {
@@ -166,6 +227,10 @@ std::string VideoPlayer::FilmName() const {
 }
 
 void VideoPlayer::Play() {
+    if (!m_Decoder && m_Opening.valid()) {
+        m_PlaysWhenOpened = true;
+        return;
+    }
     if (!m_Decoder) {
         Prepare();
         if (!m_Decoder) {
@@ -192,6 +257,7 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Pause() {
+    m_PlaysWhenOpened = false;
     if (!m_IsPlaying) {
         return;
     }
@@ -207,6 +273,9 @@ void VideoPlayer::Stop() {
 void VideoPlayer::Close() {
     ++m_Generation;
     m_Posted.clear();
+    // A film still being opened is let finish, and dropped.
+    m_Opening = {};
+    m_PlaysWhenOpened = false;
     StopSound();
     m_Pictures = nullptr;
     m_Decoder = nullptr;
@@ -283,6 +352,10 @@ void VideoPlayer::DeliverPosted() {
 
 void VideoPlayer::OnUpdate() {
     DeliverPosted();
+    if (TakeOpened()) {
+        // Its first picture is shown in this frame, and the clock moves from the next.
+        return;
+    }
     if (!m_IsPlaying || !m_Decoder) {
         return;
     }

@@ -2,8 +2,11 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/due_frame.h"
 #include "engine/video/video_decoder.h"
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -134,7 +137,11 @@ public:
 
     /// Opens the file and decodes its sound and first picture; `PrepareCompleted` or `ErrorReceived` follows.
     void Prepare();
-    /// Prepares first when needed; continues when paused, and starts again when at the end.
+    /// The same, on a thread of its own: the frames take the film up once it is open and its first picture made, and
+    /// `Prepare` waits for it. Headless, at a frame fixed now, however fast the thread.
+    void PrepareInBackground();
+    /// Prepares first when needed; continues when paused, and starts again when at the end. While the film is being
+    /// prepared in the background, it starts in the frame that takes the film up.
     void Play();
     /// Does nothing unless playing.
     void Pause();
@@ -142,6 +149,8 @@ public:
     void Stop();
 
     [[nodiscard]] bool IsPrepared() const { return m_Decoder != nullptr; }
+    /// While the film is being prepared in the background.
+    [[nodiscard]] bool IsPreparing() const { return m_Opening.valid(); }
     [[nodiscard]] bool IsPlaying() const { return m_IsPlaying; }
     [[nodiscard]] bool IsPaused() const { return m_IsPaused; }
     /// In seconds of the film.
@@ -186,6 +195,16 @@ private:
         std::unique_ptr<MixerTrack> direct;
     };
 
+    /// A film opened and its first picture made, or why it could not be.
+    struct Opened {
+        std::unique_ptr<VideoDecoder> decoder;
+        std::vector<std::shared_ptr<Sound>> sounds;
+        Image picture;
+        double pictureTime = 0.0;
+        bool hasPicture = false;
+        std::string error;
+    };
+
     /// An event without arguments, an error's message, or the number of a picture made ready.
     using Report = std::variant<Event<> VideoPlayer::*, std::string, int64_t>;
 
@@ -207,7 +226,14 @@ private:
     void DrawIntoTarget();
     void PlaceCameraPlane();
     void RemoveCameraPlane();
-    [[nodiscard]] std::unique_ptr<VideoDecoder> OpenDecoder() const;
+    /// Opens the film on whatever thread calls it; it touches nothing of the player's.
+    [[nodiscard]] static Opened Open(eVideoPlayerSource source, std::string url, std::shared_ptr<VideoClip> clip,
+                                     Vector2Int drawnArea, eVideoAspectRatio fit, int tracks);
+    [[nodiscard]] std::function<Opened()> Opening() const;
+    /// Takes up a film opened.
+    void Install(Opened opened);
+    /// Takes up the film being opened in the background once the frames may, and starts it if asked to.
+    bool TakeOpened();
     [[nodiscard]] std::string FilmName() const;
     void StartSound();
     void PauseSound(bool isPaused);
@@ -237,6 +263,9 @@ private:
     std::shared_ptr<Texture> m_TargetTexture;
     std::shared_ptr<Texture> m_OwnTexture;
 
+    std::future<Opened> m_Opening;
+    DueFrame m_OpeningDue;
+    bool m_PlaysWhenOpened = false;
     std::unique_ptr<VideoDecoder> m_Decoder;
     /// Reads the decoder's pictures ahead; it goes before the decoder.
     std::unique_ptr<VideoFrameReader> m_Pictures;

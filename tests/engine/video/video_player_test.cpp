@@ -117,6 +117,50 @@ TEST_F(VideoPlayerTest, PlayingShowsThePicturesOnTheUnscaledClock) {
     EXPECT_LT(middle.b, 60);
 }
 
+TEST_F(VideoPlayerTest, AFilmPreparedInTheBackgroundStartsInTheFrameThatTakesItUp) {
+    m_Player.SetSendFrameReadyEvents(true);
+    m_Player.PrepareInBackground();
+    m_Player.Play();
+    EXPECT_TRUE(m_Player.IsPreparing());
+    EXPECT_FALSE(m_Player.IsPlaying());
+    EXPECT_EQ(m_Player.GetTexture(), nullptr);
+    // Headless, it is taken up at a frame fixed when it was asked for, however fast the thread.
+    RunFrames(5);
+    EXPECT_FALSE(m_Player.IsPrepared());
+    RunFrames();
+    ASSERT_TRUE(m_Player.IsPrepared());
+    EXPECT_TRUE(m_Player.IsPlaying());
+    EXPECT_EQ(m_Player.Frame(), 0) << "its first picture shows in that frame";
+    ASSERT_NE(m_Player.GetTexture(), nullptr);
+    EXPECT_DOUBLE_EQ(m_Player.GetTime(), 0.0);
+    RunFrames();
+    EXPECT_THAT(m_Events.log, testing::ElementsAre("prepared", "started", "frame 0"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(m_Player.Frame(), 5);
+
+    // Asked for at once, it is waited for; stopped, it is dropped with what it would have reported.
+    m_Player.Stop();
+    m_Player.PrepareInBackground();
+    m_Player.Prepare();
+    EXPECT_TRUE(m_Player.IsPrepared());
+    EXPECT_FALSE(m_Player.IsPreparing());
+    m_Player.Stop();
+    m_Events.log.clear();
+    m_Player.PrepareInBackground();
+    m_Player.Play();
+    m_Player.Stop();
+    RunFrames(7);
+    EXPECT_FALSE(m_Player.IsPrepared());
+    EXPECT_TRUE(m_Events.log.empty());
+
+    m_Player.SetUrl(TestFilms::TwoTrack().string() + ".missing");
+    m_Player.PrepareInBackground();
+    m_Player.Play();
+    RunFrames(7);
+    EXPECT_THAT(m_Events.log, testing::ElementsAre("error"));
+    EXPECT_FALSE(m_Player.IsPlaying());
+}
+
 TEST_F(VideoPlayerTest, PausingHoldsTheClockAndPlayContinues) {
     m_Player.Play();
     RunSeconds(0.3f);
