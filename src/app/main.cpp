@@ -36,11 +36,14 @@ std::filesystem::path DefaultDataFolder() {
 
 /// A player at a terminal sees what went wrong, not the game's notes on its own progress. A line that cannot be
 /// written, as when the errors go to a file on a full disk, is lost, and the game goes on.
-void PrintWarningsAndErrors(eLogLevel level, std::string_view message) {
-    if (level != eLogLevel::Info) {
-        std::fputs(fmt::format("{}: {}\n", EnumName(level), message).c_str(), stderr);
+class WarningsAndErrors final : public ILogSink {
+public:
+    void WriteLog(eLogLevel level, std::string_view message) override {
+        if (level != eLogLevel::Info) {
+            std::fputs(fmt::format("{}: {}\n", EnumName(level), message).c_str(), stderr);
+        }
     }
-}
+};
 
 void RunUntilQuit(Application& app) {
     Clock::time_point lastFrame = Clock::now();
@@ -80,9 +83,10 @@ void Play(const AppOptions& options, const std::string& microphoneFile) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    WarningsAndErrors log;
     AppOptions options;
     options.resourceFolders = {AppOptions::DefaultResourceFolder()};
-    options.logSink = &PrintWarningsAndErrors;
+    options.logSink = &log;
     std::string dataFolder = DefaultDataFolder();
     std::string microphoneFile;
 

@@ -40,8 +40,11 @@ protected:
     }
 
     /// The player's output. The game stands in the yard when the script begins.
-    std::string Play(const std::string& text, uint32_t seed = 1) {
-        PlayerOptions options{.size = {512, 384}, .seed = seed, .failureShot = m_Folder.Path() / "failure.png"};
+    std::string Play(const std::string& text, uint32_t seed = 1, float frameSeconds = FRAME_SECONDS) {
+        PlayerOptions options{.size = {512, 384},
+                              .seed = seed,
+                              .frameSeconds = frameSeconds,
+                              .failureShot = m_Folder.Path() / "failure.png"};
         options.resourceFolders.push_back(m_Folder.Path());
         std::ostringstream output;
         Player player(options, output);
@@ -170,18 +173,16 @@ TEST_F(PlayerTest, AFailureNamesItsLineAndSavesTheScreen) {
 // A slow machine's frames are longer than the game lets one be: a script's seconds stay the game's, and a time limit
 // lasts the frames it takes at the usual rate, for the steps that take frames rather than time.
 TEST_F(PlayerTest, WithLongFramesAScriptKeepsToTheGamesClock) {
-    SetFrameSeconds(0.4f);
     const std::pair<std::string, bool> cases[] = {
         {"wait 2\nexpect field Cart x >= 199", true},
         {"until field Cart x >= 199 within 1", true},
         {"until view MAP within 1", false},
     };
     for (const auto& [script, passes] : cases) {
-        Play(script);
+        Play(script, 1, 0.4f);
         EXPECT_EQ(m_HasPassed, passes) << script;
     }
     EXPECT_NEAR(m_Stats["frames"].get<int>(), FramesAtUsualRate(1.0f), 2);
-    SetFrameSeconds(FRAME_SECONDS);
 }
 
 // A sound that a screen asks for and the content lacks ends the play, so that a misspelt name cannot pass unheard.

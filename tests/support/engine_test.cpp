@@ -31,13 +31,15 @@ void EngineTest::Start() {
                        .dataFolder = m_DataFolder,
                        .isHeadless = true,
                        .seed = 1};
-    options.logSink = [this](eLogLevel level, std::string_view text) {
-        const std::scoped_lock lock(m_LogMutex);
-        m_Log.push_back({level, std::string(text)});
-    };
+    options.logSink = this;
     m_App = std::make_unique<Application>(std::move(options), &RegisterGameTypes);
     Assets::Library().Mount(std::make_shared<MemorySource>(m_Provided));
     m_App->Launch("");
+}
+
+void EngineTest::WriteLog(eLogLevel level, std::string_view message) {
+    const std::scoped_lock lock(m_LogMutex);
+    m_Log.push_back({level, std::string(message)});
 }
 
 void EngineTest::Restart() {

@@ -13,7 +13,7 @@
 
 /// A headless Application with every type of the game registered, the built resources under those of
 /// tests/resources/, an empty data folder and no scene. An error that is logged and not taken fails the test.
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, private ILogSink {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
@@ -64,6 +64,7 @@ private:
     };
 
     void Start();
+    void WriteLog(eLogLevel level, std::string_view message) override;
 
     std::filesystem::path m_DataFolder;
     std::map<std::string, std::string> m_Provided;

@@ -32,6 +32,7 @@ struct LoopbackServer::State {
     std::mutex mutex;
     std::condition_variable released;
     Handler answer;
+    IResponder* responder = nullptr;
     std::vector<Request> requests;
     bool isHolding = false;
 
@@ -46,7 +47,7 @@ struct LoopbackServer::State {
         requests.push_back(request);
         released.wait(lock, [this] { return !isHolding; });
 
-        const Reply reply = answer(request);
+        const Reply reply = responder != nullptr ? responder->Respond(request) : answer(request);
         response.status = reply.status;
         response.body = reply.body;
         response.headers.insert(reply.headers.begin(), reply.headers.end());
@@ -123,6 +124,13 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
 void LoopbackServer::SetHandler(Handler handler) {
     const std::scoped_lock lock(m_State->mutex);
     m_State->answer = std::move(handler);
+    m_State->responder = nullptr;
+}
+
+void LoopbackServer::SetResponder(IResponder& responder) {
+    const std::scoped_lock lock(m_State->mutex);
+    m_State->responder = &responder;
+    m_State->answer = nullptr;
 }
 
 void LoopbackServer::Hold() {

@@ -40,6 +40,15 @@ public:
     /// Runs on the server's thread, one request at a time.
     using Handler = std::function<Reply(const Request&)>;
 
+    /// Answers as a handler does, for an object that owns the server and so outlives its thread.
+    class IResponder {
+    public:
+        virtual Reply Respond(const Request& request) = 0;
+
+    protected:
+        ~IResponder() = default;
+    };
+
     /// With a key it speaks HTTPS, under a certificate that nobody vouches for.
     explicit LoopbackServer(Handler handler, const TestKey* key = nullptr);
     explicit LoopbackServer(Reply reply, const TestKey* key = nullptr);
@@ -52,6 +61,8 @@ public:
     std::vector<Request> Requests() const;
 
     void SetHandler(Handler handler);
+    /// In place of the handler, until another is set.
+    void SetResponder(IResponder& responder);
     /// Requests are recorded but not answered until `Release`.
     void Hold();
     void Release();

@@ -73,7 +73,7 @@ NetworkLoopback::NetworkLoopback() {
               {"TrayOrientation", "TOP"}}}}},
           {"AppDetails", apps}}},
         {"AdvertisementHelper", {{"Enabled", true}, {"ListOfAdServices", Json::array({"OrvikNetworkHub"})}}}};
-    m_Server.SetHandler([this](const LoopbackServer::Request& request) { return Answer(request); });
+    m_Server.SetResponder(*this);
 }
 
 std::string NetworkLoopback::BaseUri() const {
@@ -172,7 +172,7 @@ size_t NetworkLoopback::Answered() const {
     return m_Misbehaviour.answered;
 }
 
-LoopbackServer::Reply NetworkLoopback::Answer(const LoopbackServer::Request& request) {
+LoopbackServer::Reply NetworkLoopback::Respond(const LoopbackServer::Request& request) {
     {
         const std::scoped_lock lock(m_MisbehaviourMutex);
         Misbehaviour& bad = m_Misbehaviour;

@@ -17,7 +17,7 @@
 /// "MOO", is not out yet: it has no store key and asks for the interest poll. The hub serves the map's "Launch" with
 /// the film of the first app. Below "accounts" it is the account server of cloud saving. The tests and the headless
 /// player share it.
-class NetworkLoopback {
+class NetworkLoopback final : private LoopbackServer::IResponder {
 public:
     using Json = nlohmann::json;
 
@@ -73,7 +73,7 @@ public:
     static const std::filesystem::path& Film();
 
 private:
-    LoopbackServer::Reply Answer(const LoopbackServer::Request& request);
+    LoopbackServer::Reply Respond(const LoopbackServer::Request& request) override;
     LoopbackServer::Reply DataServerAnswer(const LoopbackServer::Request& request);
     LoopbackServer::Reply WellAnswered(const LoopbackServer::Request& request);
 

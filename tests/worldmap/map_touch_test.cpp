@@ -85,10 +85,7 @@ TEST_F(MapTouchTest, APinchZoomsAsFarOnASlowMachineAsOnAUsualOne) {
         SCOPED_TRACE(frameSeconds);
         MapCamera().Context().SetCameraZoomRatio(1.0f, false);
         RunFrames(1);
-        Drive::SetFrameSeconds(frameSeconds);
-        Drive::Finger fingers([this, frameSeconds] { App().RunFrame(frameSeconds); });
-        fingers.Pinch(midpoint, 100.0f, 250.0f, 0.5f);
-        Drive::SetFrameSeconds(FRAME_SECONDS);
+        Finger(*this, 0, frameSeconds).Pinch(midpoint, 100.0f, 250.0f, 0.5f);
         RunFrames(2);
         sizes.push_back(ViewSize());
         EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
@@ -151,8 +148,7 @@ TEST_F(MapTouchTest, OnASlowMachineAQuickDragPansTheMapAsFarAsTheFingerWent) {
     constexpr float SLOW_FRAME_SECONDS = 0.25f;
     constexpr float FINGER_TRAVEL = 300.0f;
     const float unitsPerPixel = 2.0f * ViewSize() / static_cast<float>(Screen::Height());
-    Drive::SetFrameSeconds(SLOW_FRAME_SECONDS);
-    Drive::Finger finger([this] { App().RunFrame(SLOW_FRAME_SECONDS); });
+    Finger finger(*this, 0, SLOW_FRAME_SECONDS);
     float direction = 1.0f;
     for (const float seconds : {SLOW_FRAME_SECONDS, 2 * SLOW_FRAME_SECONDS}) {
         SCOPED_TRACE(seconds);
@@ -166,5 +162,4 @@ TEST_F(MapTouchTest, OnASlowMachineAQuickDragPansTheMapAsFarAsTheFingerWent) {
         EXPECT_TRUE(Touches().IsIn(eStateId::SELECTION_STATE));
         direction = -direction;
     }
-    Drive::SetFrameSeconds(FRAME_SECONDS);
 }

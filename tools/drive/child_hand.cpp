@@ -20,8 +20,7 @@ constexpr float WOBBLE_DRIFT = 0.35f;
 
 } // namespace
 
-ChildHand::ChildHand(std::uint32_t seed, float wobble, std::function<float()> clock)
-    : m_Chance(seed), m_WobbleReach(wobble), m_Clock(std::move(clock)) {}
+ChildHand::ChildHand(std::uint32_t seed, float wobble) : m_Chance(seed), m_WobbleReach(wobble) {}
 
 float ChildHand::NextMoveGap() {
     return Between(SHORTEST_MOVE_GAP, LONGEST_MOVE_GAP);
@@ -40,14 +39,14 @@ float ChildHand::TapDownSeconds() {
     return Between(SHORTEST_TAP, LONGEST_TAP);
 }
 
-float ChildHand::SecondsUntilNextTap() {
+float ChildHand::SecondsUntilNextTap(float now) {
     // The wait comes before a tap and not after it, so that what the tap set off is still seen at once.
     const float period = Between(FASTEST_TAP_PERIOD, SLOWEST_TAP_PERIOD);
-    return m_LastTap ? std::max(0.0f, *m_LastTap + period - m_Clock()) : 0.0f;
+    return m_LastTap ? std::max(0.0f, *m_LastTap + period - now) : 0.0f;
 }
 
-void ChildHand::NoteTap() {
-    m_LastTap = m_Clock();
+void ChildHand::NoteTap(float now) {
+    m_LastTap = now;
 }
 
 float ChildHand::HoldSeconds(float seconds) {

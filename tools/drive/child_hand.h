@@ -3,7 +3,6 @@
 #include "engine/math/vectors.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <random>
 
@@ -17,8 +16,8 @@ public:
     static constexpr float SHORTEST_MOVE_GAP = 0.015f;
     static constexpr float LONGEST_MOVE_GAP = 0.040f;
 
-    /// The wobble is in pixels; the clock gives the seconds played.
-    ChildHand(std::uint32_t seed, float wobble, std::function<float()> clock);
+    /// The wobble is in pixels.
+    ChildHand(std::uint32_t seed, float wobble);
 
     /// Seconds until the finger's next move.
     float NextMoveGap();
@@ -27,8 +26,9 @@ public:
     /// How long a tap keeps the finger down.
     float TapDownSeconds();
     /// How long the finger waits before it taps again: a tap comes a third of a second to a second after the last.
-    float SecondsUntilNextTap();
-    void NoteTap();
+    /// The times are the seconds played.
+    float SecondsUntilNextTap(float now);
+    void NoteTap(float now);
     /// A hold or a drag meant to last so long.
     float HoldSeconds(float seconds);
     float DragSeconds(float seconds);
@@ -40,7 +40,6 @@ private:
     std::mt19937 m_Chance;
     float m_WobbleReach;
     Vector2 m_Wobble{};
-    std::function<float()> m_Clock;
     std::optional<float> m_LastTap;
 };
 

@@ -15,24 +15,14 @@ namespace {
 constexpr PointerId PINCH_PARTNER = 1000;
 constexpr float FULL_TURN = 360.0f;
 
-float frameSeconds = FRAME_SECONDS;
-
 } // namespace
 
-float FrameSeconds() {
-    return frameSeconds;
-}
-
-void SetFrameSeconds(float seconds) {
-    frameSeconds = seconds;
-}
-
-float GameSecondsPerFrame() {
+float GameSecondsPerFrame(float frameSeconds) {
     return std::min(frameSeconds, Time::LONGEST_FRAME);
 }
 
-int FramesIn(float seconds) {
-    return std::max(1, Math::RoundToInt(seconds / GameSecondsPerFrame()));
+int FramesIn(float seconds, float frameSeconds) {
+    return std::max(1, Math::RoundToInt(seconds / GameSecondsPerFrame(frameSeconds)));
 }
 
 int FramesAtUsualRate(float seconds) {
@@ -72,8 +62,7 @@ Vector2 ScreenPointOfWorld(Vector2 position) {
     throw std::runtime_error("no camera draws on the screen");
 }
 
-Finger::Finger(std::function<void()> runFrame, PointerId pointer)
-    : m_RunFrame(std::move(runFrame)), m_Pointer(pointer) {}
+Finger::Finger(IFrameRunner& frames, PointerId pointer) : m_Frames(frames), m_Pointer(pointer) {}
 
 void Finger::Down(Vector2 point) {
     if (m_IsDown) {
@@ -82,7 +71,7 @@ void Finger::Down(Vector2 point) {
     m_IsDown = true;
     m_Point = point;
     InputFeed::Fingers().Press(m_Pointer, Reported());
-    m_RunFrame();
+    m_Frames.RunFrame();
 }
 
 void Finger::MoveTo(Vector2 point, float seconds) {
@@ -116,7 +105,7 @@ void Finger::Up() {
     }
     m_IsDown = false;
     InputFeed::Fingers().Release(m_Pointer);
-    m_RunFrame();
+    m_Frames.RunFrame();
 }
 
 void Finger::Tap(Vector2 point) {
@@ -143,7 +132,7 @@ void Finger::Pinch(Vector2 center, float fromSpan, float toSpan, float seconds) 
     const auto reachAt = [&](float progress) { return Vector2(Math::Lerp(fromSpan, toSpan, progress) / 2.0f, 0.0f); };
     Down(center - reachAt(0.0f));
     InputFeed::Fingers().Press(PINCH_PARTNER, center + reachAt(0.0f));
-    m_RunFrame();
+    m_Frames.RunFrame();
     Trace(seconds, [&](float progress) {
         InputFeed::Fingers().Move(PINCH_PARTNER, center + reachAt(progress));
         return center - reachAt(progress);
@@ -164,14 +153,14 @@ void Finger::Trace(float seconds, const std::function<Vector2(float)>& pointAt) 
     for (int frame = 1; frame <= frames; ++frame) {
         m_Point = pointAt(static_cast<float>(frame) / static_cast<float>(frames));
         InputFeed::Fingers().Move(m_Pointer, Reported());
-        m_RunFrame();
+        m_Frames.RunFrame();
     }
 }
 
 void Finger::TraceByHand(float seconds, const std::function<Vector2(float)>& pointAt) {
     // A real finger's moves come when it has moved, so a frame sees none, one or several of them, and its last one
     // is where it is headed.
-    const float frameSeconds = GameSecondsPerFrame();
+    const float frameSeconds = GameSecondsPerFrame(m_Frames.FrameSeconds());
     float played = 0.0f;
     float nextMove = std::min(m_Hand->NextMoveGap(), seconds);
     bool arrived = false;
@@ -183,20 +172,24 @@ void Finger::TraceByHand(float seconds, const std::function<Vector2(float)>& poi
             arrived = nextMove >= seconds;
             nextMove = std::min(nextMove + m_Hand->NextMoveGap(), seconds);
         }
-        m_RunFrame();
+        m_Frames.RunFrame();
     }
 }
 
 void Finger::TapByHand(Vector2 point) {
-    if (const float wait = m_Hand->SecondsUntilNextTap(); wait > 0.0f) {
+    if (const float wait = m_Hand->SecondsUntilNextTap(m_Frames.SecondsPlayed()); wait > 0.0f) {
         for (int frame = FramesIn(wait); frame > 0; --frame) {
-            m_RunFrame();
+            m_Frames.RunFrame();
         }
     }
-    m_Hand->NoteTap();
+    m_Hand->NoteTap(m_Frames.SecondsPlayed());
     Down(point);
     Rest(m_Hand->TapDownSeconds());
     Up();
+}
+
+int Finger::FramesIn(float seconds) const {
+    return Drive::FramesIn(seconds, m_Frames.FrameSeconds());
 }
 
 Vector2 Finger::Reported() {

@@ -13,14 +13,11 @@ namespace Drive {
 
 inline constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
-/// The length of each frame the player runs: FRAME_SECONDS unless a slow machine is played.
-float FrameSeconds();
-void SetFrameSeconds(float seconds);
-
-/// What the game's clock counts for each frame: a frame longer than the game lets one be counts as that long.
-float GameSecondsPerFrame();
-/// At least one: the frames in which the game's clock goes on by that much.
-int FramesIn(float seconds);
+/// What the game's clock counts for each frame of that length: a frame longer than the game lets one be counts as
+/// that long.
+float GameSecondsPerFrame(float frameSeconds);
+/// At least one: the frames of that length in which the game's clock goes on by so many seconds.
+int FramesIn(float seconds, float frameSeconds);
 /// The frames that the seconds take at the usual rate of FRAME_SECONDS.
 int FramesAtUsualRate(float seconds);
 
@@ -31,6 +28,19 @@ Vector2 ScreenPointOf(const SceneObject& object, Vector2 offset = {});
 /// As the main camera sees it, or else the first that draws on the screen.
 Vector2 ScreenPointOfWorld(Vector2 position);
 
+/// What runs the frames that a finger's gestures take.
+class IFrameRunner {
+public:
+    virtual void RunFrame() = 0;
+    /// The length of each frame it runs: FRAME_SECONDS unless a slow machine is played.
+    [[nodiscard]] virtual float FrameSeconds() const = 0;
+    /// On the game's clock, which a child's hand times its taps by.
+    [[nodiscard]] virtual float SecondsPlayed() const = 0;
+
+protected:
+    ~IFrameRunner() = default;
+};
+
 /// A finger that goes through the same queue as a real one, running the frames that each gesture takes. Points are
 /// screen pixels.
 class Finger {
@@ -38,8 +48,8 @@ public:
     static constexpr float TAP_SECONDS = 0.05f;
     static constexpr float DRAG_SECONDS = 0.5f;
 
-    /// Fingers that are down together need different pointers.
-    explicit Finger(std::function<void()> runFrame, PointerId pointer = 0);
+    /// Fingers that are down together need different pointers. The frames outlive the finger.
+    explicit Finger(IFrameRunner& frames, PointerId pointer = 0);
 
     [[nodiscard]] bool IsDown() const { return m_IsDown; }
     /// Where it aims, or last aimed.
@@ -72,7 +82,10 @@ private:
     /// Where it is reported: where it aims, give or take the hand's wobble.
     [[nodiscard]] Vector2 Reported();
 
-    std::function<void()> m_RunFrame;
+    /// At least one: the frames in which the game's clock goes on by that much.
+    [[nodiscard]] int FramesIn(float seconds) const;
+
+    IFrameRunner& m_Frames;
     PointerId m_Pointer;
     /// Where it aims.
     Vector2 m_Point;

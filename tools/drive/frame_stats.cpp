@@ -9,6 +9,7 @@
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -92,14 +93,14 @@ double FrameStats::MostResidentMegabytes() const {
     return m_ResidentMegabytes.empty() ? 0.0 : std::ranges::max(m_ResidentMegabytes);
 }
 
-void FrameStats::RunFrame(Application& app) {
+void FrameStats::RunFrame(Application& app, float frameSeconds) {
     // Adding them again keeps each the last handler of its phase.
     FramePhase(eFramePhase::LAYOUT).Add(this, &FrameStats::OnLaidOut);
     FramePhase(eFramePhase::DRAW).Add(this, &FrameStats::OnDrawn);
 
     const Clock::time_point start = Clock::now();
     const double cpuStart = ProcessCpuMilliseconds();
-    app.RunFrame(FrameSeconds());
+    app.RunFrame(frameSeconds);
     const Milliseconds frame = Clock::now() - start;
     const double cpu = ProcessCpuMilliseconds() - cpuStart;
     m_CpuMilliseconds.push_back(cpu);
@@ -118,7 +119,21 @@ void FrameStats::RunFrame(Application& app) {
     if (const long peak = PeakMegabytes(); peak > m_PeakMegabytes) {
         m_PeakMegabytes = peak;
         m_PeakView = m_Views.back();
+        // Read only when the peak has risen by a few megabytes: the start-up raises it at nearly every frame.
+        constexpr double PEAK_RISE_READ_MEGABYTES = 2.0;
+        if (static_cast<double>(peak) >= m_AtPeak.peakMegabytes + PEAK_RISE_READ_MEGABYTES) {
+            m_AtPeak = MemoryBreakdown::Now();
+            m_AtPeakFrame = FrameCount() - 1;
+        }
     }
+}
+
+std::string FrameStats::AtPeakText() const {
+    if (m_AtPeak.peakMegabytes <= 0.0) {
+        return "no frame has been run\n";
+    }
+    return fmt::format("frame {} on {}: {}", m_AtPeakFrame, m_PeakView.empty() ? "no view" : m_PeakView,
+                       m_AtPeak.ToText());
 }
 
 void FrameStats::NoteIfLong(LongFrame frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/memory_breakdown.h"
 #include "engine/base/ref.h"
 
 #include <chrono>
@@ -15,7 +16,7 @@ namespace Drive {
 /// that a hitch can be found.
 class FrameStats : public Referable {
 public:
-    void RunFrame(Application& app);
+    void RunFrame(Application& app, float frameSeconds);
     /// Notes the memory in use now under NAME, after the frames so far.
     void Mark(std::string name);
 
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] double LongestMilliseconds(size_t fromFrame) const;
     /// The most memory in use at a frame's end: unlike the process's peak, it is this play's alone.
     [[nodiscard]] double MostResidentMegabytes() const;
+    /// Where the memory went at the end of the frame in which the process's peak last rose, and on which view: the
+    /// peak itself is reached within a frame, between two marks, and is gone by the next mark.
+    [[nodiscard]] std::string AtPeakText() const;
     [[nodiscard]] std::string ToJson() const;
 
 private:
@@ -49,6 +53,8 @@ private:
     std::vector<double> m_ResidentMegabytes;
     long m_PeakMegabytes = 0;
     std::string m_PeakView;
+    MemoryBreakdown m_AtPeak;
+    size_t m_AtPeakFrame = 0;
 
     struct MarkLine {
         std::string name;

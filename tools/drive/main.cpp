@@ -38,12 +38,11 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--draw", options.drawsEveryFrame, "Draw every frame, not only screenshots");
     commandLine.add_flag("--log", options.echoesLog, "Show the whole log, not only errors");
     commandLine.add_option("--stats", statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
-    float frameSeconds = Drive::FRAME_SECONDS;
-    commandLine.add_option("--frame", frameSeconds, "Each frame's length on the game's clock, as on a slow machine")
+    commandLine
+        .add_option("--frame", options.frameSeconds, "Each frame's length on the game's clock, as on a slow machine")
         ->check(CLI::Range(0.001f, 1.0f))
         ->type_name("SECONDS");
     CLI11_PARSE(commandLine, argc, argv);
-    Drive::SetFrameSeconds(frameSeconds);
 
     const bool isPiped = scriptFile == "-";
     const Drive::Script script = isPiped ? Drive::ParseScript(std::cin, "input", ".") : Drive::ReadScript(scriptFile);

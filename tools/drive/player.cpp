@@ -115,19 +115,12 @@ void Player::Launch(std::string firstScene) {
     m_Fingers.clear();
     m_FirstScene = std::move(firstScene);
 
-    const auto logSink = [this](eLogLevel level, std::string_view text) {
-        m_Log.Add(level, text);
-        // As the game's own: an error stream on a full disk loses the line, and the game goes on.
-        if (m_Options.echoesLog || level == eLogLevel::Error) {
-            std::fputs(fmt::format("{}: {}\n", EnumName(level), text).c_str(), stderr);
-        }
-    };
     m_App = std::make_unique<Application>(AppOptions{.resourceFolders = m_Options.resourceFolders,
                                                      .dataFolder = m_Options.dataFolder,
                                                      .windowSize = m_Options.size,
                                                      .isHeadless = true,
                                                      .seed = m_Options.seed,
-                                                     .logSink = logSink},
+                                                     .logSink = this},
                                           &RegisterGameTypes);
     Screen::SetDrawing(m_Options.drawsEveryFrame);
     // A script replays its seed: what a server says is heard at a frame that the game's clock decides.
@@ -199,7 +192,7 @@ void Player::RunFrame() {
     if (App().IsPaused()) {
         throw Failure("the game is in the background, where no frames run");
     }
-    m_Stats.RunFrame(App());
+    m_Stats.RunFrame(App(), m_Options.frameSeconds);
     // As the game does in its window: loaded in the frame of the first film, they would hold that frame.
     if (!std::exchange(m_HasStartedFilmLibraries, true)) {
         VideoDecoder::LoadLibrariesInBackground();
@@ -209,13 +202,13 @@ void Player::RunFrame() {
 }
 
 void Player::RunSeconds(float seconds) {
-    for (int frames = FramesIn(seconds); frames > 0; --frames) {
+    for (int frames = FramesIn(seconds, m_Options.frameSeconds); frames > 0; --frames) {
         RunFrame();
     }
 }
 
 Finger& Player::GetFinger(int number) {
-    const auto [place, isNew] = m_Fingers.try_emplace(number, [this] { RunFrame(); }, number);
+    const auto [place, isNew] = m_Fingers.try_emplace(number, *this, number);
     if (isNew) {
         place->second.SetHand(m_Hand);
     }
@@ -223,13 +216,21 @@ Finger& Player::GetFinger(int number) {
 }
 
 void Player::TakeChildHand(uint32_t seed) {
-    SetHand(std::make_shared<ChildHand>(seed, ViewUnitsToPixels(CHILD_WOBBLE), [this] { return SecondsPlayed(); }));
+    SetHand(std::make_shared<ChildHand>(seed, ViewUnitsToPixels(CHILD_WOBBLE)));
 }
 
 void Player::SetHand(std::shared_ptr<ChildHand> hand) {
     m_Hand = std::move(hand);
     for (auto& [number, finger] : m_Fingers) {
         finger.SetHand(m_Hand);
+    }
+}
+
+void Player::WriteLog(eLogLevel level, std::string_view text) {
+    m_Log.Add(level, text);
+    // As the game's own: an error stream on a full disk loses the line, and the game goes on.
+    if (m_Options.echoesLog || level == eLogLevel::Error) {
+        std::fputs(fmt::format("{}: {}\n", EnumName(level), text).c_str(), stderr);
     }
 }
 

@@ -20,6 +20,8 @@ struct PlayerOptions {
     std::filesystem::path dataFolder;
     Vector2Int size{1024, 768};
     uint32_t seed = 1;
+    /// Each frame's length, as on a slow machine when it is long. It holds across restarts.
+    float frameSeconds = FRAME_SECONDS;
     bool drawsEveryFrame = false;
     /// Otherwise only errors are echoed.
     bool echoesLog = false;
@@ -30,7 +32,7 @@ struct PlayerOptions {
 };
 
 /// Plays the game headless by a script. The game is launched by the first command that needs it.
-class Player {
+class Player final : public IFrameRunner, private ILogSink {
 public:
     Player(PlayerOptions options, std::ostream& output);
     ~Player();
@@ -60,10 +62,13 @@ public:
     void SetNetwork(std::shared_ptr<NetworkLoopback> network) { m_Network = std::move(network); }
     [[nodiscard]] NetworkLoopback* Network() const { return m_Network.get(); }
     /// Throws when the game has logged an error that was not allowed.
-    void RunFrame();
+    void RunFrame() override;
     void RunSeconds(float seconds);
+    [[nodiscard]] float FrameSeconds() const override { return m_Options.frameSeconds; }
     /// On the game's clock.
-    [[nodiscard]] float SecondsPlayed() const { return static_cast<float>(FramesPlayed()) * GameSecondsPerFrame(); }
+    [[nodiscard]] float SecondsPlayed() const override {
+        return static_cast<float>(FramesPlayed()) * GameSecondsPerFrame(m_Options.frameSeconds);
+    }
     [[nodiscard]] int FramesPlayed() const { return static_cast<int>(m_Stats.FrameCount()); }
     Finger& GetFinger(int number = 1);
     /// Every finger, those to come too, moves as this hand does; none for the exact finger.
@@ -79,6 +84,8 @@ public:
     std::ostream& Output() { return m_Output; }
 
 private:
+    /// From any thread.
+    void WriteLog(eLogLevel level, std::string_view text) override;
     void CheckLog() const;
     [[nodiscard]] std::string FillInRemembered(const std::string& word) const;
     void Report(std::string_view where, std::string_view reason);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
 constexpr double KILOBYTES_PER_MEGABYTE = 1024.0;
-constexpr size_t LARGEST_LISTED = 8;
+constexpr size_t LARGEST_LISTED = 12;
 
 double Megabytes(size_t bytes) {
     return static_cast<double>(bytes) / BYTES_PER_MEGABYTE;
@@ -36,7 +36,7 @@ double StatusMegabytes(std::string_view key) {
 }
 
 void AddPictures(MemoryBreakdown& breakdown) {
-    std::map<std::string, double, std::less<>> byFile;
+    std::map<std::string, MemoryBreakdown::Holder, std::less<>> byFile;
     size_t graphics = 0;
     size_t main = 0;
     for (const TextureHolding& holding : Texture::Holdings()) {
@@ -45,14 +45,19 @@ void AddPictures(MemoryBreakdown& breakdown) {
         if (holding.graphicsBytes + holding.mainBytes > 0) {
             ++breakdown.textureCount;
             // Those made while playing are told apart by their size: the screen's own, a canvas, a film...
-            byFile[holding.file.empty() ? fmt::format("(made while playing, {}x{})", holding.size.x, holding.size.y)
-                                        : holding.file] += Megabytes(holding.graphicsBytes + holding.mainBytes);
+            MemoryBreakdown::Holder& holder =
+                byFile[holding.file.empty() ? fmt::format("(made while playing, {}x{})", holding.size.x, holding.size.y)
+                                            : holding.file];
+            holder.megabytes += Megabytes(holding.graphicsBytes + holding.mainBytes);
+            holder.width = std::max(holder.width, holding.size.x);
+            holder.height = std::max(holder.height, holding.size.y);
         }
     }
     breakdown.textureGraphicsMegabytes = Megabytes(graphics);
     breakdown.textureMainMegabytes = Megabytes(main);
-    for (const auto& [file, megabytes] : byFile) {
-        breakdown.largestPictures.push_back({file, megabytes});
+    for (auto& [file, holder] : byFile) {
+        holder.file = file;
+        breakdown.largestPictures.push_back(std::move(holder));
     }
     std::ranges::sort(breakdown.largestPictures, std::ranges::greater{}, &MemoryBreakdown::Holder::megabytes);
     breakdown.largestPictures.resize(std::min(breakdown.largestPictures.size(), LARGEST_LISTED));
@@ -104,7 +109,12 @@ std::string MemoryBreakdown::ToText() const {
                     soundFileMegabytes, soundDecodedMegabytes, soundCount, filmMegabytes, scenesAndOtherMegabytes,
                     heapInUseMegabytes, heapFreeMegabytes, codeAndDriverMegabytes);
     for (const Holder& picture : largestPictures) {
-        text += fmt::format("    {:6.1f} MB  {}\n", picture.megabytes, picture.file);
+        if (picture.file.starts_with('(')) {
+            text += fmt::format("    {:6.1f} MB  {}\n", picture.megabytes, picture.file);
+        } else {
+            text += fmt::format("    {:6.1f} MB  {} at {}x{}\n", picture.megabytes, picture.file, picture.width,
+                                picture.height);
+        }
     }
     return text;
 }

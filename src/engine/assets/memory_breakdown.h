@@ -11,6 +11,9 @@ struct MemoryBreakdown {
     struct Holder {
         std::string file;
         double megabytes = 0.0;
+        /// As it is held in the driver: a file's picture at the detail that it was sent at.
+        int width = 0;
+        int height = 0;
     };
 
     static MemoryBreakdown Now();

@@ -170,7 +170,10 @@ std::vector<TextureHolding> Texture::Holdings() {
     for (const Texture* texture : live.textures) {
         TextureHolding& holding = holdings.emplace_back();
         holding.file = texture->m_File ? texture->m_File->path : texture->ResourcePath();
-        holding.size = texture->m_Size;
+        // One on its way is counted at the detail that it is being read or sent at.
+        holding.size = texture->m_Sending            ? SizeAtStep(texture->m_Size, texture->m_Sending->stepsSkipped)
+                       : texture->m_Decoding.valid() ? SizeAtStep(texture->m_Size, texture->m_StepsToSkip)
+                                                     : texture->SentSize();
         holding.graphicsBytes = texture->GraphicsBytes();
         holding.mainBytes = (texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0) + BytesOf(texture->m_SentPixels);
         if (texture->m_Decoding.valid()) {

@@ -38,7 +38,7 @@ enum class ePixelFormat {
 struct TextureHolding {
     /// Its file, or empty for one made at run time.
     std::string file;
-    /// As it is held.
+    /// As it is held, or for one on its way, as it is being read or sent: a sheet at the detail that it was sent at.
     Vector2Int size{0};
     /// In the graphics driver's storage, every level and any finer picture being sent beside it.
     size_t graphicsBytes = 0;

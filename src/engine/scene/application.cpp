@@ -89,11 +89,11 @@ void Application::Post(Callback<> work) {
 }
 
 bool Application::WriteToLogSink(eLogLevel level, std::string_view message) {
-    if (!m_Options.logSink) {
+    if (m_Options.logSink == nullptr) {
         return false;
     }
     const std::scoped_lock lock(m_LogMutex);
-    m_Options.logSink(level, message);
+    m_Options.logSink->WriteLog(level, message);
     return true;
 }
 

@@ -14,6 +14,15 @@
 
 class TypeRegistry;
 
+/// Takes the log in place of the standard error stream; called by one thread at a time.
+class ILogSink {
+public:
+    virtual void WriteLog(eLogLevel level, std::string_view message) = 0;
+
+protected:
+    ~ILogSink() = default;
+};
+
 struct AppOptions {
     /// The folder "resources" beside the running program.
     static std::filesystem::path DefaultResourceFolder();
@@ -26,8 +35,8 @@ struct AppOptions {
     /// No window and no sound device; all clocks follow the frames, and no outcome depends on another thread's speed.
     bool isHeadless = false;
     std::optional<uint32_t> seed;
-    /// Takes the log in place of the standard error stream; called by one thread at a time.
-    std::function<void(eLogLevel, std::string_view)> logSink;
+    /// None for the standard error stream. It outlives the Application.
+    ILogSink* logSink = nullptr;
 };
 
 /// One run of the game, from launch to quit. Only one exists at a time, and nothing of a run outlives it.

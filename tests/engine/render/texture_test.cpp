@@ -444,8 +444,9 @@ TEST_F(TextureTest, ASheetDrawnBetweenTwoLevelsIsSentShrunkToThatDetailAndCounte
     const std::vector<TextureHolding> holdings = Texture::Holdings();
     const auto holding = std::ranges::find(holdings, "Page.png", &TextureHolding::file);
     ASSERT_NE(holding, holdings.end());
-    // Its first level and the one below it.
+    // Its first level and the one below it, held at the size it was sent at.
     EXPECT_EQ(holding->graphicsBytes, (28 * 28 + 28 * 28 / 3) * sizeof(Color32));
+    EXPECT_EQ(holding->size, Vector2Int(28, 28));
 
     // Drawn at all the detail that its file has, it is read again whole.
     MainCamera().SetOrthographicSize(25.0f);

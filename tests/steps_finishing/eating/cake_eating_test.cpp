@@ -405,8 +405,11 @@ TEST_F(CakeEatingTest, TheSavedCakeComesBackWithItsTreatsAndItsSprinklesOnTheIci
     ASSERT_NE(sprinkles.GetTexture("_IcingTex"), nullptr);
     EXPECT_EQ(sprinkles.GetTexture("_IcingTex"), cake.IcingCanvasRenderer()->SharedMaterial()->MainTexture());
 
-    // The treats are food: they go into the photo that is bitten away, with the cake.
+    // The treats are food: they go into the photo that is bitten away, with the cake. The step is shown once the
+    // candles' step has gone, and readies its food as it is shown.
     ASSERT_TRUE(RunUntil(IsEating, 3.0f));
+    auto* eating = View<CustomEatStepView>();
+    ASSERT_TRUE(RunUntil([eating] { return eating->StepState() == RecipeStepView::eStepState::PLAYING; }, 3.0f));
     for (const SceneObject* treat : treats) {
         for (const Renderer* renderer : treat->GetComponentsInChildren<Renderer>(true)) {
             EXPECT_EQ(renderer->Owner().Layer(), Layers::Named(CustomEatStepView::EATABLE_LAYER));

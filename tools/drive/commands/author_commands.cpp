@@ -69,6 +69,10 @@ void Memory(Player& player, Arguments& words) {
     player.Output() << MemoryBreakdown::Now().ToText() << std::flush;
 }
 
+void MemoryAtPeak(Player& player, Arguments&) {
+    player.Output() << "at the peak, " << player.Stats().AtPeakText() << std::flush;
+}
+
 /// What each object's renderers fill of the screen as it stands, in screens, the most first: where a frame's pixels go.
 void Fills(Player& player, Arguments& words) {
     constexpr int DEFAULT_SHOWN = 20;
@@ -365,6 +369,7 @@ constexpr Command COMMANDS[] = {
     {"shot", Shot},
     {"mark", Mark},
     {"memory", Memory},
+    {"memory-at-peak", MemoryAtPeak},
     {"fills", Fills},
     {"tree", Tree},
     {"fields", ShowFields},
