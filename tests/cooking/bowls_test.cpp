@@ -4,12 +4,15 @@
 #include "cooking/bowls/contents/bowl_content_controller.h"
 #include "cooking/bowls/contents/special_ingredient.h"
 #include "cooking/bowls/mold.h"
+#include "cooking/gestures/pouring_tilt.h"
+#include "cooking/gestures/tilt_button.h"
 #include "cooking/ingredients/animations/egg_slide_animation.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/type_name.h"
 #include "engine/math/math.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "support/engine_test.h"
 
@@ -315,3 +318,33 @@ TEST_F(BowlTest, LiquidGoingInOrOutSimmersUntilTheBowlIsStirred) {
 }
 
 } // namespace
+
+// The pour button shows the very bowl it pours: the slush pitchers must not borrow the cake's batter bowl.
+TEST_F(BowlTest, EachPouringBowlsButtonShowsThatBowl) {
+    struct Case {
+        std::string prefab;
+        std::string atlas;
+        std::string back;
+        std::string fill;
+    };
+    const Case cases[] = {
+        {"PouringBowl", "SpriteAtlases/Kitchen/Bowls", "PouringBowlBack", "PouringBowlBatter"},
+        {"IcePitcher", "SpriteAtlases/Slush/Prep", "IceJugBack", "CrushedIce"},
+        {"FruitPitcher", "SpriteAtlases/Slush/Prep", "FruitJugBack", "JugMixture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        auto& tilt =
+            Spawn<PouringTilt>(R"(<object template="Prefabs/GameScene/Bowl/)" + c.prefab + R"(" name="Poured"/>)");
+        tilt.ActivateHint();
+        RunFrames();
+        ASSERT_NE(tilt.GetTiltButton(), nullptr);
+        const SceneObject* icon = tilt.GetTiltButton()->Owner().FindDescendant("Icon");
+        ASSERT_NE(icon, nullptr);
+        for (const auto& [part, sprite] : {std::pair{"Back", c.back}, std::pair{"Batter", c.fill}}) {
+            const auto* drawn = icon->FindChild(part)->GetComponent<OrvikSprite>();
+            EXPECT_EQ(drawn->AtlasData()->ResourcePath(), c.atlas);
+            EXPECT_EQ(drawn->CurrentSprite(), sprite);
+        }
+    }
+}

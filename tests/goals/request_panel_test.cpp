@@ -158,6 +158,24 @@ TEST_F(PartyRequestPanelTest, TheWishedItemInBringsTheFriendBackToBurstTheBubble
     EXPECT_TRUE(panel->IsRequestShown());
 }
 
+// A step closed at any moment of its reminder, or after it, takes the wish away with it: the bubble does not stay, or
+// come back later, over the steps that cannot serve the wish.
+TEST_F(PartyRequestPanelTest, AStepClosedDuringItsReminderTakesTheBubbleAway) {
+    for (const float closedAfter : {0.3f, 1.2f, 2.5f, 6.0f}) {
+        SCOPED_TRACE(closedAfter);
+        Ref<LumagalaPartyRequestPanel> panel = &Open(Wish());
+        RunSeconds(closedAfter);
+        panel->Close();
+        RunSeconds(6.0f);
+        const Renderer* icon = panel->ActiveItemDisplay()->ItemAnchor()->Owner().GetComponent<Renderer>();
+        EXPECT_FALSE(icon->IsEnabled());
+        EXPECT_FALSE(panel->IsRequestShown());
+        EXPECT_FALSE(panel->IsOpen());
+        RequestUIController::Instance().UnloadRequestPanel();
+        RunFrames(2);
+    }
+}
+
 /// At the balloon stand the friend leaves the window once her reminder is over.
 class BalloonStandRequestPanelTest : public PartyRequestPanelTest {
 protected:

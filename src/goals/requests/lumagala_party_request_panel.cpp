@@ -100,7 +100,7 @@ void LumagalaPartyRequestPanel::OnDestroy() {
 
 void LumagalaPartyRequestPanel::OnNotify(ISubject& sender, const Boxed& args) {
     RequestPanel::OnNotify(sender, args);
-    if (dynamic_cast<SidePanel*>(&sender) != nullptr && args == SidePanel::eState::OPENED) {
+    if (dynamic_cast<SidePanel*>(&sender) != nullptr && args == SidePanel::eState::OPENED && !m_IsClosedForStep) {
         m_IsOpen = true;
         OnRequestPanelOpened();
     }
@@ -171,17 +171,23 @@ void LumagalaPartyRequestPanel::SwitchSidePanel(SidePanel* sidePanel, ClipPlayer
 }
 
 void LumagalaPartyRequestPanel::Show() {
+    m_IsClosedForStep = false;
     BringFriendBack();
     RequestPanel::Show();
     PlaySound(SHOWN_SFX);
 }
 
 void LumagalaPartyRequestPanel::Close() {
+    // A reminder still under way would bring the bubble back over the steps that follow, which cannot serve the wish.
+    m_IsClosedForStep = true;
+    m_SequenceRoutine.Stop();
+    m_Timer.m_OnDone = nullptr;
     if (m_IsOpen) {
         RequestPanel::Close();
         m_IsOpen = false;
-        m_Timer.m_OnDone = nullptr;
         PlaySound(HIDDEN_SFX);
+    } else {
+        RequestPanel::Close();
     }
     if (m_IsRequestShown) {
         HideWishBubble();
@@ -474,5 +480,13 @@ float LumagalaPartyRequestPanel::ClipLength(ClipPlayer* player, std::string_view
 }
 
 bool LumagalaPartyRequestPanel::IsBubbleAppearing() const {
-    return m_ActiveWishBubbleAnimation && m_ActiveWishBubbleAnimation->IsPlaying(BUBBLE_APPEAR);
+    if (!m_ActiveWishBubbleAnimation || !m_ActiveWishBubbleAnimation->IsPlaying(BUBBLE_APPEAR)) {
+        return false;
+    }
+    // A clip that holds its last pose still plays once it has run out, and the bubble it holds has appeared.
+    const ClipState* appear = m_ActiveWishBubbleAnimation->Find(BUBBLE_APPEAR);
+    if (appear == nullptr) {
+        return false;
+    }
+    return appear->Speed() < 0.0f ? appear->Time() > 0.0f : appear->Time() < appear->Length();
 }

@@ -101,6 +101,8 @@ private:
     bool m_IsAccomplished = false;
     bool m_IsOpen = false;
     bool m_IsPanelInitialized = false;
+    /// Set by the step's closing until the next showing: a window still sliding in then only slides out again.
+    bool m_IsClosedForStep = false;
     RoutineHandle m_SequenceRoutine;
     RoutineHandle m_ShowOrHideRoutine;
 };

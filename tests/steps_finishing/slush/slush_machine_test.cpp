@@ -3,6 +3,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
+#include "flow/presentation/sprites/orvik_sprite_atlas_data.h"
 #include "recipe_engine/recipes/recipe.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "steps_finishing/slush/slush_bowl.h"
@@ -20,6 +22,7 @@
 #include "support/engine_test.h"
 #include "support/notification_log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -433,3 +436,40 @@ TEST_F(SlushStepsTest, ASlushAnchorPosesTheGlassUnderItsOwnParent) {
 }
 
 } // namespace
+
+// Poured into any tank, from its first lean to its full tilt, each pitcher stays below the top of the screen: the
+// camera sees 384 above the middle, the transfer step stands the tank being filled at (62, -30), the machine at
+// 0.66 of its size, and a pitcher takes the size its anchor is given.
+TEST_F(SlushMachineTest, APitcherTippedOverAnyTankStaysBelowTheTopOfTheScreen) {
+    constexpr float SCREEN_TOP = 384.0f;
+    constexpr float ANCHOR_ROTATION = 20.0f;
+    constexpr float FULL_TILT = 75.0f;
+    const Vector3 tankPlace(62.0f, -30.0f, 0.0f);
+    constexpr float MACHINE_SCALE = 0.66f;
+    SceneObject& machine =
+        Spawn(R"(<object template="Prefabs/GameScene/Bowl/SlushMachineBowl" name="Machine" scale="0.66,0.66,1"/>)");
+    for (const std::string pitcherName : {"IcePitcher", "FruitPitcher"}) {
+        SceneObject& pitcher = Spawn(R"(<object template="Prefabs/GameScene/Bowl/)" + pitcherName + R"(" name="P"/>)");
+        SceneObject& tilt = *pitcher.FindChild("Tilt");
+        for (const std::string tank : {"Tank1", "Tank2", "Tank3", "Tank4"}) {
+            const Vector3 tankAt = machine.FindChild(tank)->GetTransform().LocalPosition();
+            machine.GetTransform().SetPosition(tankPlace - tankAt * MACHINE_SCALE);
+            const Transform& anchor = machine.FindChild(tank + "/Juice/TransferAnchor")->GetTransform();
+            pitcher.GetTransform().SetPosition(anchor.Position());
+            pitcher.GetTransform().SetLocalScale(anchor.LocalScale());
+            pitcher.GetTransform().SetLocalEulerAngles({0, 0, ANCHOR_ROTATION});
+            float highest = -SCREEN_TOP;
+            for (float angle = 0.0f; angle <= FULL_TILT; angle += 2.5f) {
+                tilt.GetTransform().SetLocalEulerAngles({0, 0, angle});
+                for (const char* part : {"Back", "Front"}) {
+                    const SceneObject& drawn = *tilt.FindChild(part);
+                    const auto& sprite = *drawn.GetComponent<OrvikSprite>();
+                    for (const Vector3& vertex : sprite.AtlasData()->GetSpriteDataByIndex(sprite.SpriteId()).vertices) {
+                        highest = std::max(highest, drawn.GetTransform().PointToWorld(vertex).y);
+                    }
+                }
+            }
+            EXPECT_LT(highest, SCREEN_TOP) << pitcherName << " over " << tank;
+        }
+    }
+}
