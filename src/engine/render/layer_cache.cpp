@@ -36,15 +36,6 @@ bool IsAxisAligned(const Matrix4& worldToClip) {
            worldToClip[1][1] > 0.0f;
 }
 
-/// A zoom shows the picture shrunk, never enlarged, so that it stays as sharp as the members drawn directly; but for
-/// rounding, the view's scale is at most that of the picture.
-constexpr double MOST_ENLARGEMENT = 1.0 + 1e-4;
-/// Zooming in, the picture is made at most this much finer than the view: shrunk further, a smooth picture reads too
-/// few of its texels for each pixel, and its edges would shimmer.
-constexpr double MOST_SHRINKING = 1.25;
-/// Texels kept round what a zoom shows, which a smooth picture reads beside each pixel's own.
-constexpr int64_t SAMPLING_SLACK = 1;
-
 /// Two scales are alike where a picture made at one, shown at the other, is out by less than this share of a pixel
 /// anywhere in the view.
 constexpr float LEAST_DRIFT = 1.0f / 32.0f;
@@ -74,13 +65,9 @@ int64_t FloorDivided(int64_t value, int64_t by) {
 
 } // namespace
 
-bool LayerCache::IsSameScreen(const View& first, const View& second) {
-    return first.viewportSize == second.viewportSize && first.target == second.target &&
-           first.detailScale == second.detailScale;
-}
-
 bool LayerCache::IsNearly(const View& first, const View& second, float reach) {
-    return IsSameScreen(first, second) &&
+    return first.viewportSize == second.viewportSize && first.target == second.target &&
+           first.detailScale == second.detailScale &&
            glm::all(glm::lessThan(glm::abs(first.pixelsPerUnit - second.pixelsPerUnit) * reach, Vector2(LEAST_DRIFT)));
 }
 
@@ -182,7 +169,6 @@ void LayerCache::Draw(Painter& painter) {
             if (!m_Picture) {
                 Prepare(view);
             }
-            m_Picture->SetSmooth(false);
             Show(painter, glm::i64vec2(0), LargestOpaqueArea(members));
             // Hidden, as behind a loading screen, the view's picture is made now, at no cost to a frame that shows.
             if (painter.Mode() == Painter::eMode::WARM_UP_FADES && !painter.MetPicturesOnTheirWay()) {
@@ -198,25 +184,14 @@ void LayerCache::Draw(Painter& painter) {
     // view is taken as steady where the picture was readied for just it while its members warmed up: drawing them
     // directly first would make the picture a frame later all the same, at the cost of a second heavy frame.
     const bool isSteady = m_LastView ? IsNearly(*m_LastView, view, reach) : m_Picture != nullptr && m_View == view;
-    const bool zoomsIn = m_LastView && view.pixelsPerUnit.x > m_LastView->pixelsPerUnit.x;
     m_FramesAtScale = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit ? m_FramesAtScale + 1 : 0;
     const bool isScaleAtRest = m_FramesAtScale >= FRAMES_FOR_SCALE_AT_REST;
     m_LastView = view;
     // A picture is made anew only for a scale that has held for a frame: one still creeping would soon leave it, and
     // making it costs a frame more than drawing the members directly.
     const bool isHeldScale = m_Picture && IsNearly(m_View, view, reach);
-    if (!forScreen || !IsAxisAligned(toClip) || view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
-        m_Held = {};
-        DrawDirectly(painter, members);
-        return;
-    }
-    // A zoom or a flight that changes the scale at every frame is shown from the picture, resampled, until its scale
-    // rests: drawing all the layers at every frame of it would cost several screens of blended pixels a frame.
-    if ((!isSteady || !isHeldScale) && !isScaleAtRest && !m_Held.IsEmpty() && IsSameScreen(m_View, view)) {
-        DrawScaled(painter, view, zoomsIn, members);
-        return;
-    }
-    if (!isSteady || (!isHeldScale && m_FramesAtScale == 0)) {
+    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || (!isHeldScale && m_FramesAtScale == 0) ||
+        view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
         m_Held = {};
         DrawDirectly(painter, members);
         return;
@@ -224,7 +199,7 @@ void LayerCache::Draw(Painter& painter) {
     if (!isHeldScale) {
         Prepare(view);
     }
-    if (std::vector<Painter::Batch> recorded = Record(painter, members, view.pixelsPerUnit); recorded != m_Recorded) {
+    if (std::vector<Painter::Batch> recorded = Record(painter, members); recorded != m_Recorded) {
         m_Recorded = std::move(recorded);
         m_Held = {};
     }
@@ -240,7 +215,6 @@ void LayerCache::Draw(Painter& painter) {
     m_LastPhase = phase;
     if (m_Held.IsEmpty()) {
         m_View = view;
-        m_Finer = 1.0;
         m_Phase = phase;
     }
     const glm::i64vec2 shift(glm::round(origin - m_Phase));
@@ -258,75 +232,7 @@ void LayerCache::Draw(Painter& painter) {
         Redraw(box, members);
     }
     m_Held = held;
-    m_Picture->SetSmooth(false);
     Show(painter, shift, LargestOpaqueArea(members));
-}
-
-void LayerCache::DrawScaled(Painter& painter, const View& view, bool zoomsIn, const std::vector<Renderer*>& members) {
-    if (std::vector<Painter::Batch> recorded = Record(painter, members, m_View.pixelsPerUnit);
-        recorded != m_Recorded) {
-        m_Recorded = std::move(recorded);
-        m_Held = {};
-    }
-    const Rect area = ViewArea(painter);
-    const glm::dvec2 enlargement = glm::dvec2(view.pixelsPerUnit) / glm::dvec2(m_View.pixelsPerUnit);
-    PixelBox goal = GridBox(area);
-    if (m_Held.IsEmpty() || glm::any(glm::greaterThan(enlargement, glm::dvec2(MOST_ENLARGEMENT))) || !Fits(goal)) {
-        Remake(painter, view, zoomsIn, members);
-        goal = GridBox(area);
-    }
-    const PixelBox held = m_Held.Holds(goal) ? m_Held : Kept(goal);
-    for (const PixelBox& box : Missing(held, held.Meet(m_Held))) {
-        Redraw(box, members);
-    }
-    m_Held = held;
-    m_LastShown = goal;
-    AskForDetail(painter, members);
-    m_Picture->SetSmooth(true);
-    Show(painter, std::nullopt, LargestOpaqueArea(members));
-}
-
-void LayerCache::Remake(const Painter& painter, const View& view, bool zoomsIn, const std::vector<Renderer*>& members) {
-    // Zooming in, the picture is made as fine as it can be while it still holds the whole view: the frames that
-    // follow shrink it less and less, until the view is as fine as the picture. Zooming out, it is made at the view's
-    // own scale, and grows round the view as the view takes in more.
-    const glm::dvec2 room = glm::dvec2(m_Picture->Size()) - 2.0 * static_cast<double>(SAMPLING_SLACK + 1);
-    const glm::dvec2 fits = room / glm::dvec2(view.viewportSize);
-    const double finer = zoomsIn ? std::clamp(std::min(fits.x, fits.y), 1.0, MOST_SHRINKING) : 1.0;
-    m_View = view;
-    m_View.pixelsPerUnit = view.pixelsPerUnit * static_cast<float>(finer);
-    m_Finer = finer;
-    const glm::dvec2 origin = WorldOrigin(painter) * finer;
-    m_Phase = origin - glm::floor(origin);
-    m_LastPhase = glm::dvec2(-1.0);
-    m_Held = {};
-    m_Recorded = Record(painter, members, m_View.pixelsPerUnit);
-}
-
-void LayerCache::AskForDetail(const Painter& painter, const std::vector<Renderer*>& members) const {
-    // The members' pictures are sent at the detail that they are last drawn at, and a picture drawn finer than it was
-    // sent is read again only once no other is. Drawn at each frame of the zoom where no pixel shows, they are sent
-    // finer as the zoom comes closer, as they would be drawn directly.
-    Painter asker(*m_Picture, painter.Viewport(), painter.WorldToClip());
-    asker.SetDetailScale(painter.DetailScale());
-    asker.LimitTo(Rect(0.0f, 0.0f, 0.0f, 0.0f));
-    const Rect area = ViewArea(painter);
-    for (Renderer* member : members) {
-        if (Overlaps(*member, area)) {
-            member->Draw(asker);
-        }
-    }
-}
-
-LayerCache::PixelBox LayerCache::GridBox(const Rect& area) const {
-    const glm::dvec2 perUnit(m_View.pixelsPerUnit);
-    const glm::dvec2 min = glm::floor(glm::dvec2(area.Min()) * perUnit + m_Phase);
-    const glm::dvec2 max = glm::ceil(glm::dvec2(area.Max()) * perUnit + m_Phase);
-    return {glm::i64vec2(min) - SAMPLING_SLACK, glm::i64vec2(max) + SAMPLING_SLACK};
-}
-
-bool LayerCache::Fits(const PixelBox& box) const {
-    return glm::all(glm::lessThanEqual(box.max - box.min, glm::i64vec2(m_Picture->Size())));
 }
 
 void LayerCache::PaintAhead(const Painter& painter, const View& view, const std::vector<Renderer*>& members) {
@@ -338,7 +244,7 @@ void LayerCache::PaintAhead(const Painter& painter, const View& view, const std:
     m_Phase = origin - glm::floor(origin);
     m_LastPhase = m_Phase;
     const PixelBox shown = Shown(painter, view, glm::i64vec2(glm::round(origin - m_Phase)));
-    m_Recorded = Record(painter, members, view.pixelsPerUnit);
+    m_Recorded = Record(painter, members);
     Redraw(shown, members);
     m_Held = shown;
     m_LastShown = shown;
@@ -367,12 +273,11 @@ void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& me
     }
 }
 
-std::vector<Painter::Batch> LayerCache::Record(const Painter& painter, const std::vector<Renderer*>& members,
-                                               Vector2 pixelsPerUnit) {
-    // The picture's scale without the view's position, so that only a change of the members tells.
+std::vector<Painter::Batch> LayerCache::Record(const Painter& painter, const std::vector<Renderer*>& members) {
+    // The same scale without the view's position, so that only a change of the members tells.
     Matrix4 scale(1.0f);
-    scale[0][0] = 2.0f * pixelsPerUnit.x / painter.Viewport().width;
-    scale[1][1] = 2.0f * pixelsPerUnit.y / painter.Viewport().height;
+    scale[0][0] = painter.WorldToClip()[0][0];
+    scale[1][1] = painter.WorldToClip()[1][1];
     Painter recorder(painter.Target(), Rect(0.0f, 0.0f, painter.Viewport().width, painter.Viewport().height), scale,
                      Painter::eMode::RECORD);
     for (Renderer* member : members) {
@@ -389,7 +294,6 @@ void LayerCache::Prepare(const View& view) {
             : 0);
     const glm::ivec2 size = view.viewportSize + glm::ivec2(margin) * 2;
     m_View = view;
-    m_Finer = 1.0;
     m_Margin = margin;
     m_Held = {};
     if (!m_Picture || m_Picture->Size() != Vector2(size)) {
@@ -483,9 +387,7 @@ void LayerCache::RedrawPart(const PixelBox& box, glm::i64vec2 period, const std:
     toClip[3][0] = static_cast<float>(2.0 * (m_Phase.x - static_cast<double>(period.x)) / size.x - 1.0);
     toClip[3][1] = static_cast<float>(2.0 * (m_Phase.y - static_cast<double>(period.y)) / size.y - 1.0);
     Painter painter(*m_Picture, Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)), toClip);
-    // A picture made finer than the view for a zoom asks for its members' pictures at the view's detail: sent finer,
-    // they would stay so after the zoom, at no gain to what it shows.
-    painter.SetDetailScale(m_View.detailScale / static_cast<float>(m_Finer));
+    painter.SetDetailScale(m_View.detailScale);
     const glm::i64vec2 texel = box.min - period;
     painter.LimitTo(Rect(static_cast<float>(texel.x), static_cast<float>(texel.y),
                          static_cast<float>(box.max.x - box.min.x), static_cast<float>(box.max.y - box.min.y)));
@@ -506,7 +408,7 @@ Rect LayerCache::WorldArea(const PixelBox& box) const {
     return Rect::FromCorners(Vector2(min), Vector2(max));
 }
 
-void LayerCache::Show(Painter& painter, std::optional<glm::i64vec2> shift, const std::optional<Rect>& opaque) const {
+void LayerCache::Show(Painter& painter, glm::i64vec2 shift, const std::optional<Rect>& opaque) const {
     // Beyond its members' reach the picture is clear, and is not laid over what was drawn before.
     Rect area = ViewArea(painter);
     if (painter.Mode() == Painter::eMode::PAINT) {
@@ -520,15 +422,11 @@ void LayerCache::Show(Painter& painter, std::optional<glm::i64vec2> shift, const
     const Matrix4& toClip = painter.WorldToClip();
     const Rect& viewport = painter.Viewport();
     const glm::dvec2 size(m_Picture->Size());
-    const glm::dvec2 perUnit(m_View.pixelsPerUnit);
     const auto toPicture = [&](Vector2 world) {
-        if (!shift) {
-            return Vector2((glm::dvec2(world) * perUnit + m_Phase) / size);
-        }
         const glm::dvec2 clip =
             glm::dvec2(toClip[0][0], toClip[1][1]) * glm::dvec2(world) + glm::dvec2(toClip[3][0], toClip[3][1]);
         const glm::dvec2 pixel = glm::dvec2(viewport.Min()) + (clip + 1.0) * 0.5 * glm::dvec2(viewport.Size());
-        return Vector2((pixel - glm::dvec2(*shift)) / size);
+        return Vector2((pixel - glm::dvec2(shift)) / size);
     };
     const auto inPicture = [&](const Rect& part) {
         return Rect::FromCorners(toPicture(part.Min()), toPicture(part.Max()));

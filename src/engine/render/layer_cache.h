@@ -74,8 +74,6 @@ private:
     /// Whether a picture made for one view may be shown in the other, where the farthest of its world positions is
     /// `reach` from the origin along an axis.
     [[nodiscard]] static bool IsNearly(const View& first, const View& second, float reach);
-    /// Whether a picture made for one view may be shown, resampled, in the other.
-    [[nodiscard]] static bool IsSameScreen(const View& first, const View& second);
     [[nodiscard]] static std::optional<Rect> LargestOpaqueArea(const std::vector<Renderer*>& members);
     [[nodiscard]] std::vector<Renderer*> MembersInDrawOrder(bool forScreen) const;
     void DrawDirectly(Painter& painter, const std::vector<Renderer*>& members);
@@ -84,17 +82,7 @@ private:
     /// Where the screen's pixels hold the world's origin, and the pixels of the view in the picture's grid.
     [[nodiscard]] static glm::dvec2 WorldOrigin(const Painter& painter);
     [[nodiscard]] static PixelBox Shown(const Painter& painter, const View& view, glm::i64vec2 shift);
-    [[nodiscard]] std::vector<Painter::Batch> Record(const Painter& painter, const std::vector<Renderer*>& members,
-                                                     Vector2 pixelsPerUnit);
-    /// Shows a view whose scale is not the picture's from the picture, resampled, adding to it what the view lacks.
-    void DrawScaled(Painter& painter, const View& view, bool zoomsIn, const std::vector<Renderer*>& members);
-    /// Begins a picture for a zoom, at a scale that the zoom's next frames can be shown at.
-    void Remake(const Painter& painter, const View& view, bool zoomsIn, const std::vector<Renderer*>& members);
-    /// Draws the members where no pixel shows, so that their pictures are sent at the detail that the view shows.
-    void AskForDetail(const Painter& painter, const std::vector<Renderer*>& members) const;
-    /// Of the picture's grid, what a view of `area` reads, resampling it.
-    [[nodiscard]] PixelBox GridBox(const Rect& area) const;
-    [[nodiscard]] bool Fits(const PixelBox& box) const;
+    [[nodiscard]] std::vector<Painter::Batch> Record(const Painter& painter, const std::vector<Renderer*>& members);
     void Prepare(const View& view);
     void Redraw(const PixelBox& box, const std::vector<Renderer*>& members);
     void RedrawPart(const PixelBox& box, glm::i64vec2 period, const std::vector<Renderer*>& members);
@@ -103,9 +91,8 @@ private:
     [[nodiscard]] PixelBox Grown(const PixelBox& shown) const;
     [[nodiscard]] PixelBox Kept(const PixelBox& shown) const;
     [[nodiscard]] Rect WorldArea(const PixelBox& box) const;
-    /// Lays the picture over the view, without blending where `opaque`, the members' largest opaque area, covers it:
-    /// shifted by whole pixels, or without a shift resampled to the view's scale.
-    void Show(Painter& painter, std::optional<glm::i64vec2> shift, const std::optional<Rect>& opaque) const;
+    /// Lays the picture over the view, without blending where `opaque`, the members' largest opaque area, covers it.
+    void Show(Painter& painter, glm::i64vec2 shift, const std::optional<Rect>& opaque) const;
 
     std::shared_ptr<Material> m_ShowMaterial;
     std::shared_ptr<RenderTexture> m_Picture;
@@ -114,8 +101,6 @@ private:
     std::optional<View> m_LastView;
     /// How many frames in a row have had the scale of the one before.
     int m_FramesAtScale = 0;
-    /// How much finer than the view that it was made for the picture holds its members, for a zoom.
-    double m_Finer = 1.0;
     /// Where the world's origin falls within a pixel of the picture, from its bottom left corner.
     glm::dvec2 m_Phase{0.0};
     glm::dvec2 m_LastPhase{-1.0};

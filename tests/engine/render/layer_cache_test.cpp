@@ -40,9 +40,8 @@ public:
         return *Cache().Owner().FindChild(name)->GetComponent<MeshRenderer>();
     }
 
-    /// The screen as the cache draws it, and how many of its pixels differ from the screen drawn without it by more
-    /// than `tolerance` in a channel.
-    int DifferencesFromDirectDrawing(int tolerance = 1) {
+    /// The screen as the cache draws it, and how many of its pixels differ from the screen drawn without it.
+    int DifferencesFromDirectDrawing() {
         const Image cached = Screen::Capture();
         const double redrawn = Cache().PixelsRedrawn();
         const bool direct = Cache().DrewDirectly();
@@ -52,24 +51,18 @@ public:
         m_Redrawn = redrawn;
         m_Direct = direct;
         int differences = 0;
-        m_Farthest = 0;
         for (int y = 0; y < plain.Height(); ++y) {
             for (int x = 0; x < plain.Width(); ++x) {
                 const Color32 a = cached.Pixel(x, y);
                 const Color32 b = plain.Pixel(x, y);
-                const auto apart = [tolerance](uint8_t first, uint8_t second) {
-                    return std::abs(first - second) > tolerance;
-                };
+                const auto apart = [](uint8_t first, uint8_t second) { return std::abs(first - second) > 1; };
                 differences += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) ? 1 : 0;
-                m_Farthest = std::max({m_Farthest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             }
         }
         return differences;
     }
     /// Of the last comparison's cached frame.
     double Redrawn() const { return m_Redrawn; }
-    /// The most that a channel of a pixel differed by.
-    int Farthest() const { return m_Farthest; }
     bool WasDirect() const { return m_Direct; }
 
     /// Draws frames until the picture holds its whole margin.
@@ -85,7 +78,6 @@ private:
     LayerCache* m_Cache = nullptr;
     double m_Redrawn = 0.0;
     bool m_Direct = false;
-    int m_Farthest = 0;
 };
 
 constexpr double SCREEN = static_cast<double>(DrawingTest::SIDE) * DrawingTest::SIDE;
@@ -225,75 +217,20 @@ TEST_F(LayerCacheTest, WhatChangesTheMembersPictureDrawsItAnew) {
     }
 }
 
-TEST_F(LayerCacheTest, ANewScreenSizeIsDrawnDirectlyUntilItHoldsForAFrame) {
+TEST_F(LayerCacheTest, ANewScaleOrScreenSizeIsDrawnDirectlyUntilItHoldsForAFrame) {
     Settle();
+    MainCamera().SetOrthographicSize(37.0f);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
+
     Screen::SetSize(160, 90);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_TRUE(WasDirect());
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_EQ(Redrawn(), 160.0 * 90.0);
     Screen::SetSize(SIDE, SIDE);
-}
-
-/// A picture resampled to another scale differs from the members drawn at it only where an edge falls within a pixel:
-/// such a pixel shows the edge smoothed, by at most half the step across the edge, rather than on one side of it.
-constexpr int RESAMPLED_EDGE = 128;
-/// The share of the screen's pixels that may differ, beyond rounding, while a zoom is shown from the picture: those
-/// along the edges of the layers, about a pixel wide.
-constexpr double RESAMPLED_SHARE = 0.06;
-constexpr int ROUNDING = 4;
-
-TEST_F(LayerCacheTest, AZoomIsShownFromItsPictureShrunkAndIsDrawnAtItsOwnScaleOnceItRests) {
-    Settle();
-    // In and out again by a few per cent a frame, as an eased zoom goes: the picture is made anew only where the view
-    // would be shown larger than the picture holds it, or would reach past it, about once for a quarter of zoom.
-    float size = MainCamera().OrthographicSize();
-    int wholeRedraws = 0;
-    for (const float step : {0.96f, 1.04f}) {
-        for (int frame = 0; frame < 24; ++frame) {
-            size *= step;
-            MainCamera().SetOrthographicSize(size);
-            EXPECT_LT(DifferencesFromDirectDrawing(ROUNDING), RESAMPLED_SHARE * SCREEN) << size;
-            EXPECT_LE(Farthest(), RESAMPLED_EDGE) << size;
-            EXPECT_FALSE(WasDirect());
-            wholeRedraws += Redrawn() >= SCREEN ? 1 : 0;
-        }
-    }
-    EXPECT_GE(wholeRedraws, 1);
-    EXPECT_LE(wholeRedraws, 6);
-
-    // Still at last, it is drawn once at its own scale, as its members would draw it.
-    int differences = -1;
-    int frames = 0;
-    for (; frames < 20 && Redrawn() < SCREEN; ++frames) {
-        differences = DifferencesFromDirectDrawing();
-    }
-    EXPECT_EQ(Redrawn(), SCREEN);
-    EXPECT_EQ(differences, 0);
-    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_LT(Redrawn(), SCREEN);
-}
-
-TEST_F(LayerCacheTest, AZoomThatMovesTooHasOnlyWhatItUncoversDrawn) {
-    Settle();
-    // Out and along at once, as the view flies back to the menu: what lies within the picture is drawn no more.
-    double redrawn = 0.0;
-    for (int frame = 1; frame <= 10; ++frame) {
-        MainCamera().SetOrthographicSize(50.0f + static_cast<float>(frame));
-        MainCamera().GetTransform().SetLocalPosition({3.0f * static_cast<float>(frame), 0, -500});
-        EXPECT_LT(DifferencesFromDirectDrawing(ROUNDING), RESAMPLED_SHARE * SCREEN);
-        EXPECT_LE(Farthest(), RESAMPLED_EDGE);
-        EXPECT_FALSE(WasDirect());
-        redrawn += Redrawn();
-    }
-    EXPECT_LT(redrawn, SCREEN);
-
-    // A change to what the members draw makes the picture anew, at once.
-    Member("Glow").SetTint(Color(1.0f, 0.0f, 0.0f, 1.0f));
-    MainCamera().SetOrthographicSize(62.0f);
-    EXPECT_LT(DifferencesFromDirectDrawing(ROUNDING), RESAMPLED_SHARE * SCREEN);
-    EXPECT_LE(Farthest(), RESAMPLED_EDGE);
-    EXPECT_GE(Redrawn(), SCREEN);
 }
 
 TEST_F(LayerCacheTest, AZoomThatCreepsToItsEndIsDrawnAnewOnlyOnceItHoldsStill) {
