@@ -69,7 +69,9 @@ Routine FlowManager::DisplayView(Request request) {
     if (isLoaded) {
         arrival = eArrival::LOADED;
         co_await LoadView(request, target);
-        if (!action.Loading() && m_ViewToPopStack.Count() > 0) {
+        // Only a step put in the place of the last: the first screen giving way to the films must not hold back
+        // the film that is asked for as it goes, or the next screen's backdrop shows between them.
+        if (!action.Loading() && action.Reload() && m_ViewToPopStack.Count() > 0) {
             co_await UntilNextViewCanBeDrawn();
         }
     }
