@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 // The half-level sizes and the list of live textures, shared with the other half of the texture's code.
@@ -38,6 +39,11 @@ struct TextureVersions {
 /// sheet drawn by a close camera in one scene so does not make every other sheet read at that detail.
 struct DrawnDetail {
     std::map<std::string, float, std::less<>> pixelsPerUnitByFile;
+};
+/// The picture files that a draw call has read from the smaller levels of their mipmaps: read again, they come with
+/// them. Most pictures are drawn at about the detail they are sent at, and never need them.
+struct DrawnShrunk {
+    std::set<std::string, std::less<>> files;
 };
 /// The half height of the camera that the scene being read opens with, while one is being read.
 struct ExpectedView {
@@ -196,13 +202,12 @@ size_t Texture::GraphicsBytes() const {
         // The smaller levels of a mipmap add at most a third.
         return (withSmallerLevels ? pixels + pixels / 3 : pixels) * sizeof(Color32);
     };
-    const bool hasSmallerLevels = m_IsMipmapped && m_StepsSkipped + STEPS_A_LEVEL <= SMALLEST_STEP;
     // Sent in its own place, as a picture is the first time, it has the whole of its storage from its first rows on.
     const bool isSentInPlace = m_Sending && !m_Sending->replacement;
     if (isSentInPlace) {
         bytes += storage(m_Sending->stepsSkipped, m_Sending->hasSmallerLevels);
     } else if (m_GlTexture && m_HasBeenSent) {
-        bytes += storage(m_StepsSkipped, hasSmallerLevels);
+        bytes += storage(m_StepsSkipped, m_HasSmallerLevels);
     }
     if (m_Sending && m_Sending->replacement) {
         bytes += storage(m_Sending->stepsSkipped, m_Sending->hasSmallerLevels);
@@ -218,6 +223,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     texture->m_IsMipmapped = true;
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = pixelsPerUnit;
+    texture->m_WantsSmallerLevels = PerApp<DrawnShrunk>::Get().files.contains(file.path);
     texture->m_StepsToSkip = texture->StepsToSkip(ExpectedPixelsPerUnit(file.path));
     if (IsDecodingPutOff()) {
         texture->m_IsPutOff = true;
@@ -341,15 +347,20 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     if (!m_GlTexture) {
         m_StepsToSkip = steps;
         m_IsStale = true;
+    }
+    if (!m_WantsSmallerLevels && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip)) {
+        AskForSmallerLevels();
+    }
+    if (!m_GlTexture) {
+        m_GlTexture.Create(GlObject::eKind::TEXTURE);
     } else if (steps < m_StepsSkipped && !m_Decoding.valid() && !m_Sending && !IsAnyShownBeingReplaced()) {
         // Drawn finer than it was sent, it is read again with more of its detail in the background, and shows as it
         // is until then: reading a large sheet would stall the frame. It is never sent again with less. Sheets are
         // refined one after another: each holds its picture three times meanwhile, decoded, shown and sent beside.
         m_StepsToSkip = steps;
         DecodeInBackground();
-    }
-    if (!m_GlTexture) {
-        m_GlTexture.Create(GlObject::eKind::TEXTURE);
+    } else if (KeepsSmallerLevels() && !m_HasSmallerLevels && m_HasBeenSent && !m_Decoding.valid() && !m_Sending) {
+        MakeSmallerLevels();
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
@@ -357,8 +368,41 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     if (std::exchange(m_IsStale, false) || (m_Sending && !m_Sending->replacement)) {
         Upload();
     }
-    ApplySampling(m_Repeats || forceRepeat, NeedsSmallerLevels(detail));
+    ApplySampling(m_Repeats || forceRepeat, m_HasSmallerLevels && NeedsSmallerLevels(detail, m_StepsSkipped));
     m_LastUsed = Time::UnscaledNow();
+}
+
+void Texture::AskForSmallerLevels() {
+    m_WantsSmallerLevels = true;
+    if (m_File) {
+        PerApp<DrawnShrunk>::Get().files.insert(m_File->path);
+    }
+}
+
+void Texture::MakeSmallerLevels() {
+    if (m_StepsSkipped + STEPS_A_LEVEL > SMALLEST_STEP || (m_Size.x <= 1 && m_Size.y <= 1)) {
+        // As coarse as it is sent, smaller levels would mix the sprites of an atlas.
+        return;
+    }
+    if (!m_File) {
+        // Its pixels are still here: they are sent again with their levels, as they would have been at first.
+        if (m_Pixels) {
+            m_IsStale = true;
+        }
+        return;
+    }
+    m_StepsToSkip = m_StepsSkipped;
+    if (IsDecodedInTheFrame()) {
+        m_IsStale = true;
+        return;
+    }
+    // Read again in the background at the detail it is shown at, and sent beside the picture shown, which shows until
+    // then: making the levels in the frame would hold it as long as halving the picture takes. Large sheets take their
+    // turn, as those drawn finer do.
+    if (IsLarge() && IsAnyShownBeingReplaced()) {
+        return;
+    }
+    DecodeInBackground();
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
@@ -374,6 +418,7 @@ void Texture::OnTrim() {
         m_Decoding = {};
         m_Sending.reset();
         m_HasBeenSent = false;
+        m_HasSmallerLevels = false;
         NoteChanged();
     }
 }
@@ -420,6 +465,7 @@ void Texture::MakeEmptyStorage() {
     AllocateEmptyStorage();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     m_StepsSkipped = 0;
+    m_HasSmallerLevels = false;
     ClearStorage();
     m_HasBeenSent = true;
     NoteChanged();
@@ -463,11 +509,11 @@ int Texture::StepsToSkip(float drawnPixelsPerUnit) const {
 
 // Choosing a level costs a software rasteriser a third of a textured pixel, and most pictures are drawn at about the
 // detail that they were sent at: their first level is all that such a draw call could show.
-bool Texture::NeedsSmallerLevels(const TextureDetail& detail) const {
+bool Texture::NeedsSmallerLevels(const TextureDetail& detail, int steps) const {
     if (!m_IsMipmapped) {
         return false;
     }
-    const Vector2 sent = Vector2(SizeAtStep(m_Size, m_StepsSkipped));
+    const Vector2 sent = Vector2(SizeAtStep(m_Size, steps));
     const float texelsPerPixel =
         std::max(glm::length(detail.uvPerPixel[0] * sent), glm::length(detail.uvPerPixel[1] * sent));
     return !(texelsPerPixel <= detail.firstLevelTexelsPerPixel);
@@ -482,3 +528,4 @@ void Texture::ApplySampling(bool repeats, bool usesSmallerLevels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     m_IsSmooth && usesSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
+

@@ -148,6 +148,9 @@ public:
     int LevelsSkipped() const;
     /// Its size in the graphics memory, or as it will be sent.
     [[nodiscard]] Vector2Int SentSize() const;
+    /// Its storage in the graphics memory holds the smaller levels of its mipmap too, as that of a picture that has
+    /// been drawn much smaller than it was sent.
+    [[nodiscard]] bool HasSmallerLevels() const { return m_HasSmallerLevels; }
     void Bind(int unit, bool forceRepeat, const TextureDetail& detail = {});
 
 protected:
@@ -216,6 +219,8 @@ private:
 
     /// In the background where pictures are drawn, so that the scene that wants it waits behind the loading screen.
     void StartDecoding();
+    /// Headless and not drawing frames: a picture is read when it is first drawn, in that frame.
+    [[nodiscard]] static bool IsDecodedInTheFrame();
     void DecodeInBackground();
     /// What its decoded picture holds of main memory, mipmap and all, at the detail it is to be read at.
     [[nodiscard]] size_t DecodedBytes() const;
@@ -241,7 +246,14 @@ private:
     MipChain TakePremultiplied(DecodeBudgetShare& budgetShare);
     int StepsSkippedIn(const MipChain& chain) const;
     int StepsToSkip(float drawnPixelsPerUnit) const;
-    bool NeedsSmallerLevels(const TextureDetail& detail) const;
+    /// As a draw call reads the picture sent `steps` half levels coarser than its file.
+    bool NeedsSmallerLevels(const TextureDetail& detail, int steps) const;
+    /// Made and sent with the smaller levels of its mipmap: only a picture that a shader has read from them has them.
+    [[nodiscard]] bool KeepsSmallerLevels() const { return m_IsMipmapped && m_WantsSmallerLevels; }
+    /// Drawn so small that its shader reads the smaller levels, which it was sent without: it is made again with them,
+    /// and shows as it is until then.
+    void AskForSmallerLevels();
+    void MakeSmallerLevels();
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
     /// The picture as this texture's format holds it.
     void KeepAsFormat(Image& pixels);
@@ -274,6 +286,9 @@ private:
     bool m_Repeats = false;
     bool m_IsSmooth = true;
     bool m_IsMipmapped = false;
+    /// A draw call has read it from the smaller levels of its mipmap, which it is sent with from then on.
+    bool m_WantsSmallerLevels = false;
+    bool m_HasSmallerLevels = false;
     bool m_KeepsPixels = true;
     /// Those given are known to be opaque, and so premultiplied already.
     bool m_ArePixelsOpaque = false;

@@ -115,9 +115,13 @@ bool Texture::IsAnyShownAwaitingDetail() {
 
 void Texture::StartDecoding() {
     // Headless, a picture that is never drawn is never decoded.
-    if (!Application::Current().Options().isHeadless || Screen::IsDrawing()) {
+    if (!IsDecodedInTheFrame()) {
         DecodeInBackground();
     }
+}
+
+bool Texture::IsDecodedInTheFrame() {
+    return Application::Current().Options().isHeadless && !Screen::IsDrawing();
 }
 
 void Texture::SendDecoded() {
@@ -188,7 +192,7 @@ bool Texture::IsAnyShownBeingReplaced() {
 void Texture::DecodeInBackground() {
     m_Decoding = BudgetedDecoding<MipChain>(
         PerApp<DecodedPictures>::Get().budget, DecodedBytes(),
-        [file = *m_File, steps = m_StepsToSkip, smallestStep = m_IsMipmapped ? SMALLEST_STEP : 0,
+        [file = *m_File, steps = m_StepsToSkip, smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0,
          fullWidth = m_Size.x] { return DecodeMipChain(file, steps, smallestStep, fullWidth); });
     PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
 }
@@ -197,7 +201,7 @@ size_t Texture::DecodedBytes() const {
     const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
     const int64_t pixels = int64_t{size.x} * size.y;
     // The smaller levels of a mipmap add a third.
-    const int64_t withLevels = m_IsMipmapped ? pixels + pixels / 3 : pixels;
+    const int64_t withLevels = KeepsSmallerLevels() ? pixels + pixels / 3 : pixels;
     return static_cast<size_t>(std::max<int64_t>(withLevels, 1)) * sizeof(Color32);
 }
 
@@ -226,7 +230,11 @@ void Texture::BeginSending(bool isBesideShown) {
         chain.smaller.clear();
     }
     const int stepsSkipped = StepsSkippedIn(chain);
-    const int wantedLevels = m_IsMipmapped ? std::max(SMALLEST_STEP - stepsSkipped, 0) / STEPS_A_LEVEL : 0;
+    // A large sheet decoded without its levels, and asked for them since, is read again with them once it shows.
+    const bool areLevelsMadeHere = !m_File || !IsLarge() || !chain.smaller.empty() || IsDecodedInTheFrame();
+    const int wantedLevels = KeepsSmallerLevels() && areLevelsMadeHere
+                                 ? std::max(SMALLEST_STEP - stepsSkipped, 0) / STEPS_A_LEVEL
+                                 : 0;
     chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(wantedLevels)));
     CompleteMipChain(chain, wantedLevels);
     const auto mipLevels = static_cast<int>(chain.smaller.size());
@@ -323,6 +331,7 @@ size_t Texture::SendRows(size_t bytes) {
 
 void Texture::FinishSending() {
     m_StepsSkipped = m_Sending->stepsSkipped;
+    m_HasSmallerLevels = m_Sending->hasSmallerLevels;
     if (m_Sending->replacement) {
         m_GlTexture = std::move(m_Sending->replacement);
     }

@@ -450,8 +450,8 @@ TEST_F(TextureTest, ASheetDrawnBetweenTwoLevelsIsSentShrunkToThatDetailAndCounte
     const std::vector<TextureHolding> holdings = Texture::Holdings();
     const auto holding = std::ranges::find(holdings, "Page.png", &TextureHolding::file);
     ASSERT_NE(holding, holdings.end());
-    // Its first level and the one below it, held at the size it was sent at.
-    EXPECT_EQ(holding->graphicsBytes, (28 * 28 + 28 * 28 / 3) * sizeof(Color32));
+    // Its first level alone, held at the size it was sent at: it is drawn at about that detail.
+    EXPECT_EQ(holding->graphicsBytes, 28 * 28 * sizeof(Color32));
     EXPECT_EQ(holding->size, Vector2Int(28, 28));
 
     // Drawn at all the detail that its file has, it is read again whole.
@@ -483,8 +483,17 @@ TEST_F(TextureTest, AMipmapMadeWhereThePictureIsDecodedLooksAsTheDriversOwn) {
     constexpr int OFFSET = 16;
     constexpr int REACH = 11;
     Screen::SetDrawing(true);
-    Spawn(R"(<object name="Background" position="-40,0,0"><SpriteRenderer sprite="Background"/></object>)");
+    const Texture& background =
+        *Spawn<SpriteRenderer>(
+             R"(<object name="Background" position="-40,0,0"><SpriteRenderer sprite="Background"/></object>)")
+             .GetSprite()
+             .texture;
     ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    // Sent before it was drawn, it is read again with its levels once a frame has drawn it this small.
+    ASSERT_TRUE(WaitFor([&] {
+        Screen::Capture();
+        return background.HasSmallerLevels();
+    }));
     Screen::SetDrawing(false);
     Spawn(R"(<object name="Foreground" position="40,0,0"><SpriteRenderer sprite="Foreground"/></object>)");
 
@@ -552,7 +561,7 @@ TEST_F(TextureTest, ALargePictureOnItsWayLetsGoOfEachBandOfRowsOnceSent) {
     EXPECT_EQ(std::ranges::adjacent_find(held, std::less_equal<>()), held.end())
         << fmt::format("{}", fmt::join(held, " "));
     EXPECT_EQ(held.back(), 0U);
-    constexpr size_t WHOLE_STORAGE = (2048 * 1536 + 2048 * 1536 / 3) * sizeof(Color32);
+    constexpr size_t WHOLE_STORAGE = 2048 * 1536 * sizeof(Color32);
     EXPECT_THAT(inDriver, testing::Each(WHOLE_STORAGE));
     EXPECT_TRUE(sprite.texture->IsReady());
     Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
@@ -817,7 +826,9 @@ TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDe
     }));
 }
 
-TEST_F(TextureTest, APictureShrunkFarIsReadFromItsSmallerLevelsAndOneShownNearItsSizeFromItsFirst) {
+// Most pictures are drawn at about the detail they are sent at, and are read from their first level alone: only one
+// drawn much smaller is given the smaller levels of its mipmap, from then on, and shows as it was sent until they come.
+TEST_F(TextureTest, APictureShrunkFarIsGivenItsSmallerLevelsAndReadFromThemAndOneShownNearItsSizeFromItsFirst) {
     // Every third column is red: the first level, read at the middle of those columns, shows red alone, and the
     // smaller levels mix it with blue.
     Image columns(12, 12, {0, 0, 255, 255});
@@ -827,6 +838,33 @@ TEST_F(TextureTest, APictureShrunkFarIsReadFromItsSmallerLevelsAndOneShownNearIt
     Provide("Columns.png", columns.EncodePng());
     Provide("Repeated.xml", R"(<Material _MainTex="Columns" _MainTex_Tiling="3,1"/>)");
     const auto texture = Assets::Load<Texture>("Columns");
+    const auto isRedAt = [](const std::shared_ptr<Material>& material, Rect area, int redX, Texture* shown) {
+        RenderTexture target(12, 12);
+        {
+            Painter painter(target);
+            painter.Clear(Color::CLEAR);
+            painter.Use(*material, material == Material::Default() ? shown : nullptr);
+            painter.DrawRect(area);
+        }
+        return target.ReadPixels().Pixel(redX, 2) == Color32(255, 0, 0, 255);
+    };
+    const auto graphicsBytes = [] {
+        const std::vector<TextureHolding> holdings = Texture::Holdings();
+        const auto columns = std::ranges::find(holdings, "Columns.png", &TextureHolding::file);
+        return columns != holdings.end() ? columns->graphicsBytes : 0;
+    };
+
+    Screen::SetDrawing(true);
+    EXPECT_TRUE(isRedAt(Material::Default(), {0, 0, 12, 12}, 1, texture.get()));
+    EXPECT_FALSE(texture->HasSmallerLevels());
+    EXPECT_EQ(graphicsBytes(), 12 * 12 * sizeof(Color32));
+
+    // At a third of its size it shows its first level until the smaller ones have been made in the background.
+    EXPECT_TRUE(isRedAt(Material::Default(), {0, 0, 4, 4}, 0, texture.get()));
+    ASSERT_TRUE(WaitFor([&] { return texture->HasSmallerLevels(); }));
+    Screen::SetDrawing(false);
+    // The smaller levels are counted as the third more that they take at most.
+    EXPECT_EQ(graphicsBytes(), (12 * 12 + 12 * 12 / 3) * sizeof(Color32));
     const struct {
         const char* what;
         std::shared_ptr<Material> material;
@@ -839,15 +877,13 @@ TEST_F(TextureTest, APictureShrunkFarIsReadFromItsSmallerLevelsAndOneShownNearIt
         {"repeated three times across it", Assets::Load<Material>("Repeated"), {0, 0, 12, 12}, 0, false},
     };
     for (const auto& [what, material, area, redX, isRed] : cases) {
-        RenderTexture target(12, 12);
-        {
-            Painter painter(target);
-            painter.Clear(Color::CLEAR);
-            painter.Use(*material, material == Material::Default() ? texture.get() : nullptr);
-            painter.DrawRect(area);
-        }
-        EXPECT_EQ(target.ReadPixels().Pixel(redX, 2) == Color32(255, 0, 0, 255), isRed) << what;
+        EXPECT_EQ(isRedAt(material, area, redX, texture.get()), isRed) << what;
     }
+
+    // Read again, its file comes with them from its first frame.
+    Assets::Library().DisableAll();
+    const std::shared_ptr<Texture> again = Texture::Decode(*Assets::Library().FindFile("Columns.png"));
+    EXPECT_FALSE(isRedAt(Material::Default(), {0, 0, 4, 4}, 0, again.get()));
 }
 
 TEST_F(TextureTest, ARenderTextureFirstSampledWhileAPainterDrawsIsTransparentAndTheDrawingGoesOn) {
