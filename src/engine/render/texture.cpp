@@ -348,7 +348,8 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         m_StepsToSkip = steps;
         m_IsStale = true;
     }
-    if (!m_WantsSmallerLevels && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip)) {
+    const bool isSeen = detail.detailScale >= 1.0f;
+    if (!m_WantsSmallerLevels && isSeen && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip)) {
         AskForSmallerLevels();
     }
     if (!m_GlTexture) {

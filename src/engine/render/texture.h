@@ -23,6 +23,9 @@ struct TextureDetail {
     glm::mat2 uvPerPixel{std::numeric_limits<float>::infinity()};
     /// Texels a pixel up to which the shader samples the first level alone.
     float firstLevelTexelsPerPixel = 0.0f;
+    /// The camera's `detailScale`: below one, something all but opaque covers what it draws, which so needs the
+    /// smaller levels of no picture that it shrinks.
+    float detailScale = 1.0f;
 };
 
 /// How a texture keeps its pixels in the graphics memory.

@@ -513,6 +513,24 @@ TEST_F(TextureTest, AMipmapMadeWhereThePictureIsDecodedLooksAsTheDriversOwn) {
     EXPECT_NE(screen.Pixel(SIDE / 2 - OFFSET, SIDE / 2), screen.Pixel(SIDE / 2 - OFFSET + 1, SIDE / 2));
 }
 
+// A camera whose view is all but covered, as the map's under the menu's veil, shows nothing of how a picture shrinks:
+// it is given its smaller levels once a camera that is seen draws it so.
+TEST_F(TextureTest, APictureShrunkOnlyUnderACoverIsGivenNoSmallerLevels) {
+    Provide("Weave.png", Weave().EncodePng());
+    MainCamera().SetOrthographicSize(125.0f);
+    MainCamera().SetDetailScale(0.5f);
+    const Texture& weave =
+        *Spawn<SpriteRenderer>(R"(<object name="Weave"><SpriteRenderer sprite="Weave"/></object>)").GetSprite().texture;
+    RunFrames(3);
+    PixelAt(0, 0);
+    EXPECT_TRUE(weave.IsUploaded());
+    EXPECT_FALSE(weave.HasSmallerLevels());
+
+    MainCamera().SetDetailScale(1.0f);
+    PixelAt(0, 0);
+    EXPECT_TRUE(weave.HasSmallerLevels());
+}
+
 TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
     Image big(2048, 1536, {255, 0, 0, 255});
     big.Paste(Image(2048, 768, {0, 0, 255, 255}), 0, 768);

@@ -71,10 +71,11 @@ bool LeavesTexture(Vector4 tiling) {
 /// What a texture read at the vertices' coordinates through `tiling` sees of the draw call.
 TextureDetail DetailOf(float firstLevelReach, Vector4 tiling, const TextureDetail& drawn) {
     if (firstLevelReach <= 0.0f) {
-        return {.pixelsPerUnit = drawn.pixelsPerUnit};
+        return {.pixelsPerUnit = drawn.pixelsPerUnit, .detailScale = drawn.detailScale};
     }
     const Vector2 stretch = glm::abs(Vector2(tiling));
-    return {drawn.pixelsPerUnit, {drawn.uvPerPixel[0] * stretch, drawn.uvPerPixel[1] * stretch}, firstLevelReach};
+    return {drawn.pixelsPerUnit, {drawn.uvPerPixel[0] * stretch, drawn.uvPerPixel[1] * stretch}, firstLevelReach,
+            drawn.detailScale};
 }
 
 glm::mat3 Flattened(const Matrix4& matrix) {
