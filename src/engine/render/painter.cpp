@@ -454,10 +454,9 @@ void Painter::Submit(const GlProgram& program) {
         glScissor(0, 0, 0, 0);
     }
     ApplyStencil();
-    program.Use(*m_State, m_MainTexture, m_WorldToClip,
-                {.pixelsPerUnit = m_DetailPixelsPerUnit,
-                 .uvPerPixel = LargestUvStepsPerPixel(),
-                 .detailScale = m_DetailScale});
+    program.Use(
+        *m_State, m_MainTexture, m_WorldToClip,
+        {.pixelsPerUnit = m_DetailPixelsPerUnit, .uvPerPixel = LargestUvStepsPerPixel(), .detailScale = m_DetailScale});
     SetVertexArrays(m_Vertices.front());
     glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
     LiftStencil();

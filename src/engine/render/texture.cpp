@@ -529,4 +529,3 @@ void Texture::ApplySampling(bool repeats, bool usesSmallerLevels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     m_IsSmooth && usesSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
-

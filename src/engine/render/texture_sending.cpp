@@ -232,9 +232,8 @@ void Texture::BeginSending(bool isBesideShown) {
     const int stepsSkipped = StepsSkippedIn(chain);
     // A large sheet decoded without its levels, and asked for them since, is read again with them once it shows.
     const bool areLevelsMadeHere = !m_File || !IsLarge() || !chain.smaller.empty() || IsDecodedInTheFrame();
-    const int wantedLevels = KeepsSmallerLevels() && areLevelsMadeHere
-                                 ? std::max(SMALLEST_STEP - stepsSkipped, 0) / STEPS_A_LEVEL
-                                 : 0;
+    const int wantedLevels =
+        KeepsSmallerLevels() && areLevelsMadeHere ? std::max(SMALLEST_STEP - stepsSkipped, 0) / STEPS_A_LEVEL : 0;
     chain.smaller.resize(std::min(chain.smaller.size(), static_cast<size_t>(wantedLevels)));
     CompleteMipChain(chain, wantedLevels);
     const auto mipLevels = static_cast<int>(chain.smaller.size());

@@ -74,7 +74,9 @@ TextureDetail DetailOf(float firstLevelReach, Vector4 tiling, const TextureDetai
         return {.pixelsPerUnit = drawn.pixelsPerUnit, .detailScale = drawn.detailScale};
     }
     const Vector2 stretch = glm::abs(Vector2(tiling));
-    return {drawn.pixelsPerUnit, {drawn.uvPerPixel[0] * stretch, drawn.uvPerPixel[1] * stretch}, firstLevelReach,
+    return {drawn.pixelsPerUnit,
+            {drawn.uvPerPixel[0] * stretch, drawn.uvPerPixel[1] * stretch},
+            firstLevelReach,
             drawn.detailScale};
 }
 
