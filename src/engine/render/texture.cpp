@@ -27,6 +27,8 @@ namespace {
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
+/// Drawn too small for its first level for that many frames in a row, a picture is given its smaller levels.
+constexpr int FRAMES_DRAWN_SHRUNK_FOR_LEVELS = 45;
 
 /// Enough of a picture file for its size and its texts, which come before its pixels: what the resources' loading
 /// thread keeps of it.
@@ -349,7 +351,8 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         m_IsStale = true;
     }
     const bool isSeen = detail.detailScale >= 1.0f;
-    if (!m_WantsSmallerLevels && isSeen && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip)) {
+    if (!m_WantsSmallerLevels && isSeen && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip) &&
+        NoteDrawnShrunk()) {
         AskForSmallerLevels();
     }
     if (!m_GlTexture) {
@@ -371,6 +374,19 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     ApplySampling(m_Repeats || forceRepeat, m_HasSmallerLevels && NeedsSmallerLevels(detail, m_StepsSkipped));
     m_LastUsed = Time::UnscaledNow();
+}
+
+// A picture that pops in from nothing, or shrinks away, passes through small sizes for a few frames, in which its first
+// level shows no shimmer that the eye could follow; read again with its levels at once, a sheet shown whole would
+// be held three times meanwhile. One that stays small, as the cast on the map, is given them. Read in the frame,
+// headless, a picture costs no more to have them at once.
+bool Texture::NoteDrawnShrunk() {
+    const int64_t frame = Time::FrameCount();
+    if (frame != m_LastFrameDrawnShrunk) {
+        m_FramesDrawnShrunk = frame == m_LastFrameDrawnShrunk + 1 ? m_FramesDrawnShrunk + 1 : 1;
+        m_LastFrameDrawnShrunk = frame;
+    }
+    return m_FramesDrawnShrunk >= FRAMES_DRAWN_SHRUNK_FOR_LEVELS || IsDecodedInTheFrame();
 }
 
 void Texture::AskForSmallerLevels() {

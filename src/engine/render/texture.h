@@ -256,6 +256,8 @@ private:
     /// Drawn so small that its shader reads the smaller levels, which it was sent without: it is made again with them,
     /// and shows as it is until then.
     void AskForSmallerLevels();
+    /// Counts the frame as one in which it is drawn too small for its first level; true once that has lasted.
+    bool NoteDrawnShrunk();
     void MakeSmallerLevels();
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
     /// The picture as this texture's format holds it.
@@ -292,6 +294,9 @@ private:
     /// A draw call has read it from the smaller levels of its mipmap, which it is sent with from then on.
     bool m_WantsSmallerLevels = false;
     bool m_HasSmallerLevels = false;
+    /// The frames in a row, up to the last one, in which a seen draw call would have read its smaller levels.
+    int m_FramesDrawnShrunk = 0;
+    int64_t m_LastFrameDrawnShrunk = -1;
     bool m_KeepsPixels = true;
     /// Those given are known to be opaque, and so premultiplied already.
     bool m_ArePixelsOpaque = false;

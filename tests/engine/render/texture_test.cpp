@@ -877,9 +877,14 @@ TEST_F(TextureTest, APictureShrunkFarIsGivenItsSmallerLevelsAndReadFromThemAndOn
     EXPECT_FALSE(texture->HasSmallerLevels());
     EXPECT_EQ(graphicsBytes(), 12 * 12 * sizeof(Color32));
 
-    // At a third of its size it shows its first level until the smaller ones have been made in the background.
+    // Shrunk to a third for a moment, as a picture popping in is, it shows its first level and keeps it alone.
     EXPECT_TRUE(isRedAt(Material::Default(), {0, 0, 4, 4}, 0, texture.get()));
-    ASSERT_TRUE(WaitFor([&] { return texture->HasSmallerLevels(); }));
+    RunFrames(60);
+    EXPECT_FALSE(texture->HasSmallerLevels());
+    // Drawn so frame after frame, it is read again with them in the background, and shows its first level until then.
+    EXPECT_TRUE(isRedAt(Material::Default(), {0, 0, 4, 4}, 0, texture.get()));
+    ASSERT_TRUE(WaitFor([&] { return !isRedAt(Material::Default(), {0, 0, 4, 4}, 0, texture.get()); }));
+    EXPECT_TRUE(texture->HasSmallerLevels());
     Screen::SetDrawing(false);
     // The smaller levels are counted as the third more that they take at most.
     EXPECT_EQ(graphicsBytes(), (12 * 12 + 12 * 12 / 3) * sizeof(Color32));
