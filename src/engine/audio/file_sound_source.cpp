@@ -18,7 +18,7 @@ struct FileSoundSource::File {
 
     explicit File(const std::filesystem::path& path)
         : name(path.filename().string()), descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat status {};
+        struct stat status{};
         if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
             if (descriptor >= 0) {
                 ::close(descriptor);
@@ -48,9 +48,7 @@ namespace {
 /// One playback's reads of the file. Nothing is kept: what the system has read ahead lies in its cache, not in ours.
 class BytesOnDisk final : public SoundBytes {
 public:
-    explicit BytesOnDisk(std::shared_ptr<const FileSoundSource::File> file) : m_File(std::move(file)) {
-        Ask(0);
-    }
+    explicit BytesOnDisk(std::shared_ptr<const FileSoundSource::File> file) : m_File(std::move(file)) { Ask(0); }
 
     [[nodiscard]] int64_t Size() const override { return m_File->size; }
 
