@@ -555,6 +555,17 @@ double Painter::FilledPixels() const {
     return pixels;
 }
 
+glm::ivec4 Painter::ReachedPixels() const {
+    glm::ivec4 box = Snapped(m_Viewport.Min(), m_Viewport.Max());
+    if (m_Limit) {
+        const glm::ivec2 first = glm::max(glm::ivec2(box), glm::ivec2(*m_Limit));
+        const glm::ivec2 last = glm::min(glm::ivec2(box) + glm::ivec2(box.z, box.w),
+                                         glm::ivec2(*m_Limit) + glm::ivec2(m_Limit->z, m_Limit->w));
+        box = {first, glm::max(last - first, 0)};
+    }
+    return box;
+}
+
 glm::ivec4 Painter::ScissorBox() const {
     glm::ivec4 box = Snapped(m_Viewport.Min(), m_Viewport.Max());
     if (m_Clip) {
