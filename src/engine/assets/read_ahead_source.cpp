@@ -9,14 +9,20 @@ constexpr std::string_view XML = ".xml";
 } // namespace
 
 ReadAheadSource::ReadAheadSource(std::shared_ptr<const AssetSource> source,
-                                 std::span<const std::string_view> startsKept)
-    : m_Source(std::move(source)), m_Files(m_Source->ListFiles()), m_StartsKept(startsKept.begin(), startsKept.end()) {
+                                 std::span<const std::string_view> startsKept,
+                                 std::span<const std::string_view> keptByTaker)
+    : m_Source(std::move(source)),
+      m_Files(m_Source->ListFiles()),
+      m_StartsKept(startsKept.begin(), startsKept.end()),
+      m_KeptByTaker(keptByTaker.begin(), keptByTaker.end()) {
     // Scenes, templates and settings first, which frames cannot wait for; then what measures the pictures, then the
     // rest.
     const auto turn = [this](const std::string& file) { return file.ends_with(XML) ? 0 : IsStartKept(file) ? 1 : 2; };
     for (const std::string& file : m_Files) {
         m_Entries.try_emplace(file);
-        m_Queue.push_back(file);
+        if (!IsKeptByTaker(file)) {
+            m_Queue.push_back(file);
+        }
     }
     std::ranges::stable_sort(m_Queue, {}, turn);
     m_Reader = std::thread(&ReadAheadSource::ReadInTurn, this);
@@ -114,6 +120,10 @@ bool ReadAheadSource::IsStartKept(const std::string& file) const {
     return std::ranges::any_of(m_StartsKept, [&file](std::string_view extension) { return file.ends_with(extension); });
 }
 
+bool ReadAheadSource::IsKeptByTaker(const std::string& file) const {
+    return std::ranges::any_of(m_KeptByTaker, [&file](std::string_view extension) { return file.ends_with(extension); });
+}
+
 void ReadAheadSource::ReadAhead(const std::vector<std::string>& paths) const {
     {
         const std::scoped_lock lock(m_Mutex);
@@ -151,7 +161,8 @@ void ReadAheadSource::ReadInTurn() const {
         m_Queue.pop_front();
         const Entry& queued = m_Entries.at(path);
         const bool readsWhole = queued.isWanted;
-        if (!readsWhole && queued.bytes) {
+        // One that its taker read itself meanwhile is not read again on the chance of use.
+        if (!readsWhole && (queued.bytes || IsKeptByTaker(path))) {
             continue;
         }
         ++m_ReadsUnderWay;
@@ -171,7 +182,7 @@ void ReadAheadSource::ReadInTurn() const {
         }
         Entry& entry = m_Entries.at(path);
         // One read meanwhile where it was wanted leaves only its start to keep.
-        const bool isHandedOnce = readsWhole && entry.isWanted && bytes->size() >= kept;
+        const bool isHandedOnce = readsWhole && entry.isWanted && (bytes->size() >= kept || IsKeptByTaker(path));
         if (readsWhole || bytes->size() < kept) {
             entry.isWanted = false;
         }

@@ -17,8 +17,10 @@
 ///
 /// From the start, every small file is read whole and kept; of a large picture just its first bytes are kept, which is
 /// all that measuring it takes. A larger file, such as a spoken line or a song, is kept by no one until it is wanted:
-/// kept for ever, the game's sounds alone would hold some thirty megabytes that no screen plays. A large file that will
-/// soon be wanted can be read ahead whole, to be handed over once (`ReadAhead`), as a screen does with its sounds. A
+/// kept for ever, the game's sounds alone would hold some thirty megabytes that no screen plays. Sounds are so whatever
+/// their size: the small effects would hold five megabytes from the start, though a screen plays a few of them, each
+/// held by its sound once loaded. A file that will soon be wanted can be read ahead whole, to be handed over once
+/// (`ReadAhead`), as a screen does with its sounds. A
 /// file asked for before the loading thread reached it is read at once, as the source would, and the loading thread
 /// waits meanwhile: the frame's reads do not queue behind its own.
 class ReadAheadSource final : public AssetSource {
@@ -28,8 +30,10 @@ public:
     /// Of a larger picture, as many of its first bytes: its size and its texts, which come before its pixels.
     static constexpr size_t KEPT_START_BYTES = size_t{4} << 10U;
 
-    /// Of large files with the extensions of `startsKept`, the first bytes are kept.
-    ReadAheadSource(std::shared_ptr<const AssetSource> source, std::span<const std::string_view> startsKept);
+    /// Of large files with the extensions of `startsKept`, the first bytes are kept; files with the extensions of
+    /// `keptByTaker` are read only when wanted, however small.
+    ReadAheadSource(std::shared_ptr<const AssetSource> source, std::span<const std::string_view> startsKept,
+                    std::span<const std::string_view> keptByTaker = {});
     ReadAheadSource(const ReadAheadSource&) = delete;
     ReadAheadSource& operator=(const ReadAheadSource&) = delete;
     /// Waits for the read under way, if any.
@@ -63,10 +67,12 @@ private:
     [[nodiscard]] std::shared_ptr<const std::string> TakeKept(const std::string& path) const;
     [[nodiscard]] std::string ReadNow(const std::string& path, std::optional<size_t> bytes) const;
     [[nodiscard]] bool IsStartKept(const std::string& file) const;
+    [[nodiscard]] bool IsKeptByTaker(const std::string& file) const;
 
     std::shared_ptr<const AssetSource> m_Source;
     std::vector<std::string> m_Files;
     std::vector<std::string_view> m_StartsKept;
+    std::vector<std::string_view> m_KeptByTaker;
 
     mutable std::mutex m_Mutex;
     mutable std::condition_variable m_Queued;

@@ -288,8 +288,11 @@ std::vector<Painter::Batch> LayerCache::Record(const Painter& painter, const std
 }
 
 void LayerCache::Prepare(const View& view) {
+    // A view read coarser lies under a cover, as the map under the menu's veil, and waits there until it is shown in
+    // full detail, which readies its picture anew: meanwhile a margin would be memory for moves it does not make.
+    const bool isCovered = view.detailScale < 1.0f;
     const glm::i64vec2 margin(
-        m_KeepsMargin
+        m_KeepsMargin && !isCovered
             ? std::max<int64_t>(LEAST_MARGIN, std::max(view.viewportSize.x, view.viewportSize.y) / MARGIN_SHARE)
             : 0);
     const glm::ivec2 size = view.viewportSize + glm::ivec2(margin) * 2;

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/read_ahead_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/platform/disk_faults.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -35,8 +36,8 @@ Application::Application(AppOptions options, void (*registerTypes)(TypeRegistry&
     Lifecycle::Current();
     SceneStack::Current();
     for (const std::filesystem::path& folder : m_Options.resourceFolders) {
-        Assets::Library().Mount(
-            std::make_shared<ReadAheadSource>(std::make_shared<FolderSource>(folder), Texture::EXTENSIONS));
+        Assets::Library().Mount(std::make_shared<ReadAheadSource>(std::make_shared<FolderSource>(folder),
+                                                                  Texture::EXTENSIONS, AudioClip::EXTENSIONS));
     }
     registerTypes(TypeRegistry::Current());
     if (!m_Options.dataFolder.empty()) {

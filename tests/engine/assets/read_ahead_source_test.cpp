@@ -123,6 +123,33 @@ TEST(ReadAheadSourceTest, AKeptFileIsSharedWithWhoeverHoldsItNotCopied) {
     EXPECT_THROW((void)source.ReadShared("Missing.flac"), std::out_of_range);
 }
 
+TEST(ReadAheadSourceTest, SoundsAreReadOnlyWhenWantedAndHeldByTheirTakers) {
+    constexpr std::string_view SOUNDS[] = {".flac"};
+    auto files = std::make_shared<CountingSource>(std::map<std::string, std::string>{
+        {"Audio/Tick.flac", "tick"}, {"Audio/Tap.flac", "tap"}, {"Scenes/Stall.xml", "<scene/>"}});
+    const ReadAheadSource source(files, PICTURES, SOUNDS);
+    WaitUntilIdle(source);
+    EXPECT_EQ(files->Reads(), 1) << "only the scene is read from the start";
+
+    // Read when it is loaded, and shared while its sound holds it.
+    std::shared_ptr<const std::string> tick = source.ReadShared("Audio/Tick.flac");
+    EXPECT_EQ(*tick, "tick");
+    EXPECT_EQ(source.ReadShared("Audio/Tick.flac"), tick);
+    EXPECT_EQ(files->Reads(), 2);
+    tick.reset();
+    EXPECT_EQ(*source.ReadShared("Audio/Tick.flac"), "tick");
+    EXPECT_EQ(files->Reads(), 3) << "let go of, a sound is not kept for the next screen";
+
+    // A small sound read ahead for a screen is handed over once, as a large one is.
+    source.ReadAhead({"Audio/Tap.flac"});
+    WaitUntilIdle(source);
+    EXPECT_EQ(files->Reads(), 4);
+    EXPECT_EQ(source.Read("Audio/Tap.flac"), "tap");
+    EXPECT_EQ(files->Reads(), 4);
+    EXPECT_EQ(source.Read("Audio/Tap.flac"), "tap");
+    EXPECT_EQ(files->Reads(), 5);
+}
+
 TEST(ReadAheadSourceTest, AFileThatCannotBeReadIsReportedWhenItIsAskedFor) {
     class Unreadable final : public AssetSource {
     public:

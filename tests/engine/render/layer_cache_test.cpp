@@ -125,6 +125,27 @@ TEST_F(LayerCacheTest, OneKeptWithoutAMarginHoldsTheViewAloneAndDrawsNothingMore
     EXPECT_LT(Redrawn(), SCREEN);
 }
 
+TEST_F(LayerCacheTest, AViewUnderACoverKeepsNoMarginUntilItIsShownInFullDetail) {
+    MainCamera().SetDetailScale(0.5f);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        EXPECT_EQ(Redrawn(), 0.0) << "there is no margin to fill";
+    }
+
+    MainCamera().SetDetailScale(1.0f);
+    double marginRedrawn = 0.0;
+    for (int frame = 0; frame < 64; ++frame) {
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        if (frame > 1) {
+            marginRedrawn += Redrawn();
+        }
+    }
+    EXPECT_GT(marginRedrawn, 0.0) << "shown in full, the view fills a margin again";
+}
+
 TEST_F(LayerCacheTest, AViewItWarmedUpForIsShownFromItsPictureFromItsFirstFrame) {
     // The picture is made at once, rather than a frame after its members were drawn directly.
     ASSERT_TRUE(MainCamera().WarmUp(Cache(), false));

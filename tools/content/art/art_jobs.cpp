@@ -20,7 +20,8 @@ std::vector<Path> SheetsOf(const Path& source) {
     return files;
 }
 
-Outputs BuildArt(const std::string& resource, const Artwork& artwork) {
+Outputs BuildArt(const std::string& resource, Artwork artwork) {
+    std::erase_if(artwork.drawings, &Drawing::isForFilmsOnly);
     std::vector<Picture> pictures = Render(artwork.drawings);
     if (!artwork.isTexture) {
         return WriteAtlas(resource, pictures);

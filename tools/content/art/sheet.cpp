@@ -151,6 +151,7 @@ Drawing Sheet::Sprite(const pugi::xml_node& group) const {
         sprite.mayBeEmpty = !group.first_child();
     }
     sprite.isStretched = group.attribute("data-stretched").as_bool();
+    sprite.isForFilmsOnly = group.attribute("data-films-only").as_bool();
     return sprite;
 }
 

@@ -22,6 +22,8 @@ struct Drawing {
     bool mayBeEmpty = false;
     /// Drawn stretched many times its size, so that even a narrow opaque middle is worth drawing apart.
     bool isStretched = false;
+    /// Drawn into films alone, as the whole title that the game lays out from its pieces: no page holds it.
+    bool isForFilmsOnly = false;
 
     /// An SVG document that shows `view`.
     std::string Document(const Box& view) const;

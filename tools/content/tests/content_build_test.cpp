@@ -203,6 +203,25 @@ TEST_F(ContentBuildTest, AFilmIsDrawnAtItsScaleWithItsSpritesWhereTheScriptPutsT
     EXPECT_LT(red(24, 45), 60);
 }
 
+TEST_F(ContentBuildTest, ADrawingForFilmsOnlyIsOnNoPageButAFilmDrawsIt) {
+    Write("art/SpriteAtlases/Yard.svg", Svg("<g id='Dot'><circle r='8' fill='#00ff00'/></g>\n"
+                                            "<g id='Title' data-films-only='true'><circle r='8' fill='#ff0000'/></g>"));
+    Write("films/Tiny.film", "film Films/Tiny size=32x20 scale=3 fps=2 seconds=1\nsky #0000ff #0000ff\n"
+                             "sprite Yard Title at=8,10 size=0.5\n");
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    const std::string regions = ReadFile(Output("SpriteAtlases/Yard.regions"));
+    EXPECT_THAT(regions, HasSubstr("Dot "));
+    EXPECT_THAT(regions, testing::Not(HasSubstr("Title")));
+    const ScratchFolder folder;
+    RunProgram({"ffmpeg", "-v", "error", "-i", Output("Films/Tiny.mp4").string(), "-frames:v", "1", "-f", "rawvideo",
+                "-pix_fmt", "rgb24", "frame.rgb"},
+               folder);
+    const std::string frame = ReadFile(folder / "frame.rgb");
+    constexpr int WIDTH = 96;
+    EXPECT_GT(static_cast<uint8_t>(frame[((30 * WIDTH) + 24) * 3]), 200);
+}
+
 TEST_F(ContentBuildTest, SpokenLinesGiveClipsAndVoiceoverAssets) {
     Write("audio/a.voice",
           "@defaults m_IsQueueable=true\nHi speaker=Pim m_Priority=HIGH: Say \"cake\"!\nYay: Good! | Great!");
