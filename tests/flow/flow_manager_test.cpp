@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/type_registry.h"
 #include "flow/navigation/flow_manager.h"
@@ -246,6 +247,32 @@ TEST_F(FlowOnScreenTest, AStepInThePlaceOfTheLastShowsStraightAfterIt) {
     }));
     EXPECT_EQ(bareFrames, 0);
     RunFrames(3);
+    EXPECT_THAT(PixelAt(0, 0), Looks(AWNING));
+}
+
+// The frame that first draws the next step draws it alone: the last one, which it covers, is not drawn under it too.
+TEST_F(FlowOnScreenTest, TheLastStepIsNotDrawnUnderTheNextOne) {
+    FlowManager& flow = FlowManager::Instance();
+    ASSERT_TRUE(flow.TriggerAction("STALL"));
+    ASSERT_TRUE(RunUntil([&] { return !flow.IsBusy(); }));
+    RunFrames(3);
+    Screen::SetCountingByObject(true);
+    ASSERT_TRUE(flow.TriggerAction("NEXT_STALL"));
+    int framesWithBoth = 0;
+    int framesWithTheNext = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        bool drewTheLast = false;
+        bool drewTheNext = false;
+        for (const ObjectFill& fill : Screen::Statistics().byObject) {
+            drewTheLast = drewTheLast || fill.path.starts_with("Stall/");
+            drewTheNext = drewTheNext || fill.path.starts_with("NextStall/");
+        }
+        framesWithBoth += drewTheLast && drewTheNext ? 1 : 0;
+        framesWithTheNext += drewTheNext ? 1 : 0;
+        return !flow.IsBusy() && framesWithTheNext > 2;
+    }));
+    Screen::SetCountingByObject(false);
+    EXPECT_EQ(framesWithBoth, 0);
     EXPECT_THAT(PixelAt(0, 0), Looks(AWNING));
 }
 

@@ -8,6 +8,7 @@
 #include "drive/scratch_folder.h"
 #include "engine/scene/application.h"
 
+#include <functional>
 #include <map>
 
 class NetworkLoopback;

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const std::string> ReadShared(const std::string& path) const;
     /// The files will soon be read whole: a source that can read them ahead, away from the frame, does so.
     virtual void ReadAhead(const std::vector<std::string>& /*paths*/) const {}
+    /// Where the file lies on the disk, for a reader that takes it piece by piece; empty when it lies elsewhere.
+    [[nodiscard]] virtual std::filesystem::path PathOnDisk(const std::string& /*path*/) const { return {}; }
 };
 
 class FolderSource final : public AssetSource {
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] std::vector<std::string> ListFiles() const override;
     [[nodiscard]] std::string Read(const std::string& path) const override;
     [[nodiscard]] std::string ReadStart(const std::string& path, size_t bytes) const override;
+    [[nodiscard]] std::filesystem::path PathOnDisk(const std::string& path) const override { return m_Folder / path; }
 
 private:
     [[nodiscard]] std::string ReadUpTo(const std::string& path, std::optional<size_t> bytes) const;

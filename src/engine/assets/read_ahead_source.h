@@ -45,6 +45,9 @@ public:
     /// A kept file's own bytes, not a copy: a sound holds them as long as it is loaded.
     [[nodiscard]] std::shared_ptr<const std::string> ReadShared(const std::string& path) const override;
     void ReadAhead(const std::vector<std::string>& paths) const override;
+    [[nodiscard]] std::filesystem::path PathOnDisk(const std::string& path) const override {
+        return m_Source->PathOnDisk(path);
+    }
 
     /// True once every file queued so far has been read, or could not be.
     [[nodiscard]] bool IsIdle() const;

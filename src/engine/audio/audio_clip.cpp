@@ -2,12 +2,31 @@
 
 #include "engine/assets/asset_source.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/file_sound_source.h"
 #include "engine/audio/sound.h"
 
 #include <map>
+#include <system_error>
 #include <vector>
 
+namespace {
+
+/// Where a song lies on the disk, to be streamed from there; empty for a short sound, which is read whole.
+std::filesystem::path StreamedPath(const AssetSource& source, const std::string& path) {
+    std::filesystem::path onDisk = source.PathOnDisk(path);
+    std::error_code error;
+    if (onDisk.empty() || std::filesystem::file_size(onDisk, error) < FileSoundSource::STREAMED_BYTES || error) {
+        return {};
+    }
+    return onDisk;
+}
+
+} // namespace
+
 AudioClipPtr AudioClip::Decode(const AssetFile& file) {
+    if (const std::filesystem::path onDisk = StreamedPath(*file.source, file.path); !onDisk.empty()) {
+        return std::make_shared<AudioClip>(std::make_shared<Sound>(std::make_shared<FileSoundSource>(onDisk)));
+    }
     return std::make_shared<AudioClip>(std::make_shared<Sound>(file.source->ReadShared(file.path)));
 }
 
@@ -29,7 +48,14 @@ void AudioClip::ReadAhead(std::string_view folder) {
     paths.emplace_back(folder);
     for (const std::string& path : paths) {
         for (const std::string_view extension : EXTENSIONS) {
-            if (const AssetFile* file = Assets::Library().FindFile(path + std::string(extension))) {
+            const AssetFile* file = Assets::Library().FindFile(path + std::string(extension));
+            if (!file) {
+                continue;
+            }
+            // A song is streamed: of its file, only the start is wanted soon.
+            if (const std::filesystem::path onDisk = StreamedPath(*file->source, file->path); !onDisk.empty()) {
+                FileSoundSource::ReadAhead(onDisk);
+            } else {
                 filesBySource[file->source.get()].push_back(file->path);
             }
         }

@@ -18,7 +18,8 @@ public:
     static AudioClipPtr CreateSilent(std::string name, int samples, int channels, int rate);
     /// Reads the files of the sounds in a folder, or of the one sound at that path, on another thread, so that loading
     /// them later does not wait for the disk: a screen that loads its sounds only as the child picks them asks for them
-    /// as it opens, and an activity its music before its first scene.
+    /// as it opens, and an activity its music before its first scene. Of a song, which is streamed, only the start is
+    /// read.
     static void ReadAhead(std::string_view folder);
 
     explicit AudioClip(std::shared_ptr<Sound> sound) : m_Sound(std::move(sound)) {}

@@ -63,6 +63,11 @@ size_t DecodeBudget::HeldBytes() const {
     return m_Held;
 }
 
+size_t DecodeBudget::BytesHeldBy(const Claim& claim) const {
+    const std::scoped_lock lock(m_Mutex);
+    return claim.isHeld ? claim.bytes : 0;
+}
+
 int DecodeBudget::WaitingCount() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Waiting;

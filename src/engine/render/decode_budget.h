@@ -35,6 +35,8 @@ public:
     void GiveBack(Claim& claim, size_t bytes);
 
     [[nodiscard]] size_t HeldBytes() const;
+    /// What the claim holds now: nothing until it is let in.
+    [[nodiscard]] size_t BytesHeldBy(const Claim& claim) const;
     /// Decodings that wait for room now.
     [[nodiscard]] int WaitingCount() const;
 
@@ -119,6 +121,8 @@ public:
     ~BudgetedDecoding() { Drop(); }
 
     [[nodiscard]] bool valid() const { return m_Future.valid(); }
+    /// Its room in the budget while it is being made, or made and not yet taken; zero before it has begun.
+    [[nodiscard]] size_t BytesHeld() const { return m_Future.valid() ? m_Budget->BytesHeldBy(*m_Claim) : 0; }
     [[nodiscard]] bool IsDone() const {
         if (!m_Future.valid() || !m_Due.IsFixed()) {
             return !m_Future.valid() || m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

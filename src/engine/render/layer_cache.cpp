@@ -26,6 +26,11 @@ constexpr double SAME_PHASE = 1e-3;
 /// alike for a frame or two between them: its picture, drawn at a scale nearly the same, is drawn anew at its own only
 /// once the scale has kept still this many frames.
 constexpr int FRAMES_FOR_SCALE_AT_REST = 8;
+/// A view whose picture is made anew all at once is drawn directly, and the picture takes its pixels from the screen
+/// where an opaque member covers them, if that is at least this share of the view: the rest is drawn at the next frame.
+constexpr int64_t KEPT_SHARE_DIVISOR = 2;
+/// In pixels, what the position of an edge may be out by through rounding.
+constexpr double EDGE_ROUNDING = 1.0 / 1024.0;
 
 struct EnabledLayerCaches {
     std::vector<LayerCache*> list;
@@ -154,6 +159,7 @@ std::optional<Rect> LayerCache::LargestOpaqueArea(const std::vector<Renderer*>& 
 
 void LayerCache::Draw(Painter& painter) {
     m_PixelsRedrawn = 0.0;
+    m_PixelsKept = 0.0;
     m_DrewDirectly = false;
     const bool forScreen = &painter.Target() == Screen::Surface().get();
     const Matrix4& toClip = painter.WorldToClip();
@@ -219,6 +225,11 @@ void LayerCache::Draw(Painter& painter) {
     }
     const glm::i64vec2 shift(glm::round(origin - m_Phase));
     const PixelBox shown = Shown(painter, view, shift);
+    // Made anew all at once, the picture would cost its members drawn once into it and once more the picture laid over
+    // the view: they are drawn directly instead, and the picture keeps what they drew where nothing behind shows.
+    if (m_Held.Meet(shown).IsEmpty() && DrawAndKeep(painter, view, members)) {
+        return;
+    }
 
     // The margin is filled while the view rests: a moving one has drawn only what it uncovers.
     PixelBox held = shown;
@@ -271,6 +282,60 @@ void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& me
             member->Draw(painter);
         }
     }
+}
+
+bool LayerCache::DrawAndKeep(Painter& painter, const View& view, const std::vector<Renderer*>& members) {
+    const std::optional<Rect> opaque = LargestOpaqueArea(members);
+    if (!opaque) {
+        return false;
+    }
+    const glm::dvec2 origin = WorldOrigin(painter);
+    const glm::dvec2 phase = origin - glm::floor(origin);
+    const glm::i64vec2 shift(glm::round(origin - phase));
+    const PixelBox shown = Shown(painter, view, shift);
+    const PixelBox covered = CoveredPixels(painter, *opaque);
+    const PixelBox kept = PixelBox{covered.min - shift, covered.max - shift}.Meet(shown);
+    if (kept.Area() * KEPT_SHARE_DIVISOR < shown.Area()) {
+        return false;
+    }
+    DrawDirectly(painter, members);
+    painter.Flush();
+    m_View = view;
+    m_Phase = phase;
+    m_LastPhase = phase;
+    const glm::i64vec2 size(m_Picture->Size());
+    const glm::i64vec2 first(FloorDivided(kept.min.x, size.x), FloorDivided(kept.min.y, size.y));
+    const glm::i64vec2 last(FloorDivided(kept.max.x - 1, size.x), FloorDivided(kept.max.y - 1, size.y));
+    for (int64_t y = first.y; y <= last.y; ++y) {
+        for (int64_t x = first.x; x <= last.x; ++x) {
+            const glm::i64vec2 period = glm::i64vec2(x, y) * size;
+            const PixelBox part = kept.Meet({period, period + size});
+            if (!part.IsEmpty()) {
+                m_Picture->CopyPixels(painter.Target(), glm::ivec2(part.min + shift), glm::ivec2(part.max - part.min),
+                                      glm::ivec2(part.min - period));
+            }
+        }
+    }
+    m_PixelsKept = static_cast<double>(kept.Area());
+    m_Held = kept;
+    m_LastShown = shown;
+    return true;
+}
+
+LayerCache::PixelBox LayerCache::CoveredPixels(const Painter& painter, const Rect& opaque) {
+    const Matrix4& toClip = painter.WorldToClip();
+    const Rect& viewport = painter.Viewport();
+    const auto toPixels = [&](Vector2 world) {
+        const glm::dvec2 clip =
+            glm::dvec2(toClip[0][0], toClip[1][1]) * glm::dvec2(world) + glm::dvec2(toClip[3][0], toClip[3][1]);
+        return glm::dvec2(viewport.Min()) + (clip + 1.0) * 0.5 * glm::dvec2(viewport.Size());
+    };
+    // A pixel short of its edges, which may cut a pixel, as where the picture is laid without blending; an edge on a
+    // pixel's side, within rounding, cuts none.
+    const PixelBox inside{glm::i64vec2(glm::ceil(toPixels(opaque.Min()) - EDGE_ROUNDING)) + glm::i64vec2(1),
+                          glm::i64vec2(glm::floor(toPixels(opaque.Max()) + EDGE_ROUNDING)) - glm::i64vec2(1)};
+    const glm::ivec4 reached = painter.ReachedPixels();
+    return inside.Meet({{reached.x, reached.y}, {reached.x + reached.z, reached.y + reached.w}});
 }
 
 std::vector<Painter::Batch> LayerCache::Record(const Painter& painter, const std::vector<Renderer*>& members) {

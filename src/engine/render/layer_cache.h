@@ -41,6 +41,8 @@ public:
     /// its members directly then.
     [[nodiscard]] double PixelsRedrawn() const { return m_PixelsRedrawn; }
     [[nodiscard]] bool DrewDirectly() const { return m_DrewDirectly; }
+    /// How many pixels it took into its picture from those that its members drew directly at the last frame.
+    [[nodiscard]] double PixelsKept() const { return m_PixelsKept; }
 
 protected:
     void OnEnable() override;
@@ -77,6 +79,11 @@ private:
     [[nodiscard]] static std::optional<Rect> LargestOpaqueArea(const std::vector<Renderer*>& members);
     [[nodiscard]] std::vector<Renderer*> MembersInDrawOrder(bool forScreen) const;
     void DrawDirectly(Painter& painter, const std::vector<Renderer*>& members);
+    /// Draws the members directly and makes the picture of the view from what they drew, where enough of it is
+    /// covered by their largest opaque one; false, having drawn nothing, where too little is.
+    bool DrawAndKeep(Painter& painter, const View& view, const std::vector<Renderer*>& members);
+    /// Of the screen's pixels, those that `opaque` covers whole, within what the painter reaches.
+    [[nodiscard]] static PixelBox CoveredPixels(const Painter& painter, const Rect& opaque);
     /// Makes the picture of the view that it was readied for, as a warm-up out of sight draws it.
     void PaintAhead(const Painter& painter, const View& view, const std::vector<Renderer*>& members);
     /// Where the screen's pixels hold the world's origin, and the pixels of the view in the picture's grid.
@@ -112,5 +119,6 @@ private:
     /// A view that never moves, as a room's behind its child, has no use for a margin: its picture is the view alone.
     bool m_KeepsMargin = true;
     double m_PixelsRedrawn = 0.0;
+    double m_PixelsKept = 0.0;
     bool m_DrewDirectly = false;
 };

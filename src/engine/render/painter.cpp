@@ -112,6 +112,17 @@ void SetVertexArrays(const PaintVertex& first) {
     }
 }
 
+/// Of a box of pixels (x, y, width, height), what lies within the limit, where there is one.
+glm::ivec4 WithinLimit(const glm::ivec4& box, const std::optional<glm::ivec4>& limit) {
+    if (!limit) {
+        return box;
+    }
+    const glm::ivec2 first = glm::max(glm::ivec2(box), glm::ivec2(*limit));
+    const glm::ivec2 last =
+        glm::min(glm::ivec2(box) + glm::ivec2(box.z, box.w), glm::ivec2(*limit) + glm::ivec2(limit->z, limit->w));
+    return {first, glm::max(last - first, 0)};
+}
+
 } // namespace
 
 Painter::Painter(RenderTexture& target)
@@ -557,6 +568,10 @@ double Painter::FilledPixels() const {
     return pixels;
 }
 
+glm::ivec4 Painter::ReachedPixels() const {
+    return WithinLimit(Snapped(m_Viewport.Min(), m_Viewport.Max()), m_Limit);
+}
+
 glm::ivec4 Painter::ScissorBox() const {
     glm::ivec4 box = Snapped(m_Viewport.Min(), m_Viewport.Max());
     if (m_Clip) {
@@ -566,13 +581,7 @@ glm::ivec4 Painter::ScissorBox() const {
         };
         box = Snapped(toPixels(m_Clip->Min()), toPixels(m_Clip->Max()));
     }
-    if (m_Limit) {
-        const glm::ivec2 first = glm::max(glm::ivec2(box), glm::ivec2(*m_Limit));
-        const glm::ivec2 last = glm::min(glm::ivec2(box) + glm::ivec2(box.z, box.w),
-                                         glm::ivec2(*m_Limit) + glm::ivec2(m_Limit->z, m_Limit->w));
-        box = {first, glm::max(last - first, 0)};
-    }
-    return box;
+    return WithinLimit(box, m_Limit);
 }
 
 void Painter::BindTarget() {

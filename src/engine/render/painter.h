@@ -92,6 +92,9 @@ public:
     /// In the target's pixels.
     [[nodiscard]] const Rect& Viewport() const { return m_Viewport; }
     [[nodiscard]] const Matrix4& WorldToClip() const { return m_WorldToClip; }
+    /// The target's pixels that the calls may reach whatever their clip: the viewport, within the limit; x, y, width
+    /// and height.
+    [[nodiscard]] glm::ivec4 ReachedPixels() const;
     /// What was drawn while recording, once flushed.
     [[nodiscard]] const std::vector<Batch>& Batches() const { return m_Batches; }
     /// Warming up, once flushed: whether a draw call was passed over for a picture still on its way. Its program

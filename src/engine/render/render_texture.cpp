@@ -49,6 +49,26 @@ void RenderTexture::Clear(const Color& color) {
     Painter(*this).Clear((color * color.a).WithAlpha(color.a));
 }
 
+void RenderTexture::CopyPixels(RenderTexture& source, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to) {
+    if (size.x <= 0 || size.y <= 0 || !source.m_GlTexture) {
+        return;
+    }
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    source.AttachFramebuffer();
+    BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.m_Framebuffer.Name());
+    // The scissor limits a copy too.
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (isScissored == GL_TRUE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+}
+
 void RenderTexture::Release() {
     m_Stencil.Reset();
     m_Framebuffer.Reset();

@@ -19,6 +19,9 @@ public:
     /// As the texture holds them.
     Image ReadPremultiplied();
     void Clear(const Color& color = Color::CLEAR);
+    /// Takes `size` pixels of another target as they are, from `from` in its pixels to `to` in its own: for a picture
+    /// of what was just drawn there, at the cost of a copy rather than of drawing it again.
+    void CopyPixels(RenderTexture& source, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to);
     /// Gives back its memory; it is transparent when next used.
     void Release();
 

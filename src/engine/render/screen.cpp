@@ -19,6 +19,7 @@ struct ScreenState {
     std::shared_ptr<RenderTexture> surface;
     DrawStatistics statistics;
     Event<> resized;
+    Event<> aboutToDraw;
     Color barColor = Color::BLACK;
     bool isCountingByObject = false;
 };
@@ -137,6 +138,10 @@ Event<>& Screen::Resized() {
     return State().resized;
 }
 
+Event<>& Screen::AboutToDraw() {
+    return State().aboutToDraw;
+}
+
 void Screen::SetBarColor(const Color& color) {
     State().barColor = {color.r, color.g, color.b, 1.0f};
 }
@@ -150,6 +155,7 @@ bool Screen::IsDrawing() {
 }
 
 void Screen::DrawFrame() {
+    State().aboutToDraw.RaiseGuarded();
     DrawCameras(State().isDrawing);
     DebugGui::RunPass();
     if (State().isDrawing) {

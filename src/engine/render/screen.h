@@ -51,6 +51,9 @@ public:
     static void StartStatistics();
     /// The draw phase of a frame: every enabled camera in its order, then the debug interface.
     static void DrawFrame();
+    /// Raised as a frame's cameras are about to draw, once what was made has been readied and pictures sent, so that
+    /// what gives way to a screen that is drawn for the first time now can leave at once rather than be drawn under it.
+    static Event<>& AboutToDraw();
     /// Draws the screen as the scene stands now, and reads it back.
     static Image Capture();
 

@@ -184,9 +184,9 @@ std::vector<TextureHolding> Texture::Holdings() {
                                                      : texture->SentSize();
         holding.graphicsBytes = texture->GraphicsBytes();
         holding.mainBytes = (texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0) + BytesOf(texture->m_SentPixels);
-        if (texture->m_Decoding.valid()) {
-            holding.mainBytes += texture->IsDecoded() ? texture->DecodedBytes() : 0;
-        }
+        // One being decoded fills the room that it was let in with as it goes: counted as nothing until it is done,
+        // it would pass for the heap of the scenes.
+        holding.mainBytes += texture->m_Decoding.BytesHeld();
         if (texture->m_Sending) {
             for (const SentRows& waiting : texture->m_Sending->waiting) {
                 holding.mainBytes += BytesOf(waiting.rows);

@@ -45,7 +45,8 @@ struct TextureHolding {
     Vector2Int size{0};
     /// In the graphics driver's storage, every level and any finer picture being sent beside it.
     size_t graphicsBytes = 0;
-    /// Decoded in main memory: its own copy of the pixels, and what is decoded or on its way to the driver.
+    /// Decoded in main memory: its own copy of the pixels, and what is being decoded, decoded or on its way to the
+    /// driver.
     size_t mainBytes = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/math/vectors.h"
 
 #include <filesystem>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>

@@ -137,6 +137,8 @@ private:
     Routine UntilClosedScenesFreed();
     /// Until what was made for the view just read is ready to be drawn, or half a second at most.
     Routine UntilNextViewCanBeDrawn();
+    /// The views to pop leave as the frame in which the next view is first drawn begins to draw.
+    void HideViewsToPopOnceNextIsReady();
     /// Behind a screen that took the place of others without a loading screen, once their scenes are gone.
     Routine UnloadClosedScenesAssets();
     /// The views closed for the one being read all ask to be let go before it.
@@ -164,6 +166,8 @@ private:
     ActionTable m_FlowActions;
     ViewStack m_ViewStack;
     ViewStack m_ViewToPopStack;
+    /// What had been made when the view replacing them was read, which must be ready before they go.
+    uint32_t m_MadeForNextView = 0;
     /// The closing of the scenes of views unloaded and not yet waited for.
     std::vector<SceneTask> m_ClosingScenes;
     /// Stopped while the views closed for the next are let go.

@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/navigation/flow_manager.h"
@@ -224,9 +225,25 @@ Routine FlowManager::UntilNextViewCanBeDrawn() {
     // What the next view shows is not drawn until it is readied, so the closed view, as each step of a recipe is,
     // stays until then: gone at once, it would leave a frame or more of the bare background.
     const int64_t lastFrame = Time::FrameCount() + MOST_FRAMES_KEEPING_THE_CLOSED_VIEW;
-    co_await Until([made = Renderer::MadeCount(), lastFrame] {
+    m_MadeForNextView = Renderer::MadeCount();
+    Screen::AboutToDraw().Add(this, &FlowManager::HideViewsToPopOnceNextIsReady);
+    co_await Until([made = m_MadeForNextView, lastFrame] {
         return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame;
     });
+    Screen::AboutToDraw().Remove(this, &FlowManager::HideViewsToPopOnceNextIsReady);
+}
+
+void FlowManager::HideViewsToPopOnceNextIsReady() {
+    // The next view is readied in the frame's drawing, which the wait above sees only at the frame after: until then
+    // the closed view would be drawn whole under it, twice the pixels for a frame that shows nothing of it.
+    if (!IsReadyToDraw(m_MadeForNextView)) {
+        return;
+    }
+    for (int index = 0; index < m_ViewToPopStack.Count(); ++index) {
+        if (View* view = m_ViewToPopStack.At(index)) {
+            view->Owner().SetActive(false);
+        }
+    }
 }
 
 Routine FlowManager::UntilClosedScenesFreed() {

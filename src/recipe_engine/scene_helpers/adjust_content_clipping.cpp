@@ -7,13 +7,10 @@
 void AdjustContentClipping::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("m_UpdatableRenderers", m_UpdatableRenderers);
-    fields.Add("m_MixtureTop", m_MixtureTop);
+    fields.Add("m_MixtureTop", m_MixtureTop, Required);
 }
 
 void AdjustContentClipping::OnUpdate() {
-    if (!m_MixtureTop) {
-        return;
-    }
     const float top = m_MixtureTop->GetTransform().Position().y;
     for (const Ref<Renderer>& renderer : m_UpdatableRenderers) {
         Material* material = renderer ? renderer->OwnMaterial() : nullptr;

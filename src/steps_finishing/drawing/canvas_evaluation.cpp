@@ -36,7 +36,7 @@ void CanvasEvaluation::Describe(Fields& fields) {
     fields.Add("m_Interval", m_Interval);
     fields.Add("m_HitPixelStep", m_HitPixelStep);
     fields.Add("m_CompleteRatio", m_CompleteRatio);
-    fields.Add("m_Canvas", m_Canvas);
+    fields.Add("m_Canvas", m_Canvas, Required);
     fields.Add("m_BrushWidthApproximation", m_BrushWidthApproximation);
     fields.Add("m_TextureRenderer", m_TextureRenderer);
     fields.Add("m_TextureName", m_TextureName);
@@ -252,7 +252,7 @@ bool CanvasEvaluation::IsCheckpointHit(CanvasEvaluationCheckpoint& checkpoint, V
 }
 
 float CanvasEvaluation::CalculateBrushWidth() const {
-    if (!m_Canvas || !m_Canvas->CanvasTexture()) {
+    if (!m_Canvas->CanvasTexture()) {
         return 0.0f;
     }
     const Renderer& surface = *m_Canvas->GetRenderer();

@@ -15,7 +15,7 @@
 void RevealingCanvas::Describe(Fields& fields) {
     TouchableCanvas::Describe(fields);
     fields.Add("m_RenderOutline", m_RenderOutline);
-    fields.Add("m_Evaluation", m_Evaluation);
+    fields.Add("m_Evaluation", m_Evaluation, Required);
     fields.Add("m_Hint", m_Hint);
     fields.Add("m_Key", m_Key);
     fields.Add("m_InlineBrushScale", m_InlineBrushScale);
@@ -102,9 +102,6 @@ Vector3 RevealingCanvas::MainCameraWorld(Vector2 screenPosition) const {
 }
 
 void RevealingCanvas::UpdateCanvasEvaluation(Vector2 touchPosition) {
-    if (!m_Evaluation) {
-        return;
-    }
     const Vector3 world = MainCameraWorld(touchPosition);
     m_Evaluation->TestHits({world.x, world.y}, {m_LastTouchPosition.x, m_LastTouchPosition.y},
                            m_CurrentEvaluationCheckpointID);

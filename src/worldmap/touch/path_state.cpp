@@ -253,9 +253,21 @@ void PathState::AddClosingPoint() {
 }
 
 void PathState::ScrollAtScreenEdges() {
-    const Vector3 finger = MapCamera().ScreenToViewport(WithZ(m_CurrentTouchPos, 0.0f));
-    const Vector3 direction(EdgeDirection(finger.x, m_MoveCameraZoneSizePercent),
-                            EdgeDirection(finger.y, m_MoveCameraZoneSizePercent), 0.0f);
+    const Camera& camera = MapCamera();
+    const Vector3 finger = camera.ScreenToViewport(WithZ(m_CurrentTouchPos, 0.0f));
+    Vector3 direction(EdgeDirection(finger.x, m_MoveCameraZoneSizePercent),
+                      EdgeDirection(finger.y, m_MoveCameraZoneSizePercent), 0.0f);
+    // The camera stops at the map's edge. A look-at point pushed on past it would hold the map still, once the
+    // finger turns to the other edge, for as long as it had been pushed there.
+    const Vector3 step = direction * m_MoveCameraSpeed * Time::Delta();
+    const Vector3 at = camera.GetTransform().Position();
+    const Vector3 reached = CameraContext::ClampToWorldMap(at + step, camera.OrthographicSize());
+    if (reached.x == at.x) {
+        direction.x = 0.0f;
+    }
+    if (reached.y == at.y) {
+        direction.y = 0.0f;
+    }
     m_HasScrolledMap = m_HasScrolledMap || direction != Vector3();
     MapCameraContext().m_WorldLookAtPosition += direction * m_MoveCameraSpeed * Time::Delta();
 }

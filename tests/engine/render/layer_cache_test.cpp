@@ -18,6 +18,8 @@ constexpr std::string_view BACKDROP = R"(<object name="Ground" position="0,0,100
     <object name="Far" position="160,10,0"><MeshRenderer quad="60,60" color="#8040ff80"/></object>
   </object>)";
 
+constexpr double SCREEN = static_cast<double>(DrawingTest::SIDE) * DrawingTest::SIDE;
+
 class LayerCacheTest : public DrawingTest {
 public:
     LayerCacheTest() {
@@ -44,11 +46,13 @@ public:
     int DifferencesFromDirectDrawing() {
         const Image cached = Screen::Capture();
         const double redrawn = Cache().PixelsRedrawn();
+        const double kept = Cache().PixelsKept();
         const bool direct = Cache().DrewDirectly();
         Cache().SetEnabled(false);
         const Image plain = Screen::Capture();
         Cache().SetEnabled(true);
         m_Redrawn = redrawn;
+        m_Kept = kept;
         m_Direct = direct;
         int differences = 0;
         for (int y = 0; y < plain.Height(); ++y) {
@@ -63,7 +67,10 @@ public:
     }
     /// Of the last comparison's cached frame.
     double Redrawn() const { return m_Redrawn; }
+    double Kept() const { return m_Kept; }
     bool WasDirect() const { return m_Direct; }
+    /// Whether the picture was made anew for all the view: drawn into, or taken from what its members drew directly.
+    bool WasMadeAnew() const { return Redrawn() == SCREEN || (WasDirect() && Kept() > 0.0); }
 
     /// Draws frames until the picture holds its whole margin.
     void Settle() {
@@ -77,18 +84,26 @@ public:
 private:
     LayerCache* m_Cache = nullptr;
     double m_Redrawn = 0.0;
+    double m_Kept = 0.0;
     bool m_Direct = false;
 };
 
-constexpr double SCREEN = static_cast<double>(DrawingTest::SIDE) * DrawingTest::SIDE;
+/// The rows of the first view that the lawn covers whole, a pixel short of its top edge: its pixels are those of the
+/// members drawn directly, since nothing behind shows through them.
+constexpr double LAWN_ROWS = 69.0 * DrawingTest::SIDE;
 
 TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
-    // The first frame of a view draws the members themselves; the next makes the picture of the view.
+    // The first frame of a view draws the members themselves; the next draws them so again, and keeps what they drew
+    // where the lawn covers it; the one after draws only the rest into the picture.
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(Kept(), 0.0);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(Kept(), LAWN_ROWS);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_FALSE(WasDirect());
-    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_EQ(Redrawn(), SCREEN - LAWN_ROWS);
 
     // A resting view fills the margin round it by narrow strips, a side at a time, and then draws one layer for them
     // all: without blending where the lawn covers it, as the sky behind is drawn.
@@ -112,7 +127,9 @@ TEST_F(LayerCacheTest, OneKeptWithoutAMarginHoldsTheViewAloneAndDrawsNothingMore
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_TRUE(WasDirect());
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_EQ(Kept(), LAWN_ROWS);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN - LAWN_ROWS);
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
         EXPECT_FALSE(WasDirect());
@@ -128,8 +145,12 @@ TEST_F(LayerCacheTest, OneKeptWithoutAMarginHoldsTheViewAloneAndDrawsNothingMore
 TEST_F(LayerCacheTest, AViewUnderACoverKeepsNoMarginUntilItIsShownInFullDetail) {
     MainCamera().SetDetailScale(0.5f);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    // Its picture is the view alone: taken from the screen where the lawn covers it, the rest drawn a frame later.
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_EQ(Kept(), LAWN_ROWS);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN - LAWN_ROWS);
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
         EXPECT_EQ(Redrawn(), 0.0) << "there is no margin to fill";
@@ -146,12 +167,11 @@ TEST_F(LayerCacheTest, AViewUnderACoverKeepsNoMarginUntilItIsShownInFullDetail) 
     EXPECT_GT(marginRedrawn, 0.0) << "shown in full, the view fills a margin again";
 }
 
-TEST_F(LayerCacheTest, AViewItWarmedUpForIsShownFromItsPictureFromItsFirstFrame) {
-    // The picture is made at once, rather than a frame after its members were drawn directly.
+TEST_F(LayerCacheTest, AViewItWarmedUpForHasItsPictureMadeAtItsFirstFrame) {
+    // The picture is made at once, rather than a frame after its members were first drawn directly.
     ASSERT_TRUE(MainCamera().WarmUp(Cache(), false));
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_FALSE(WasDirect());
-    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_TRUE(WasMadeAnew());
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_FALSE(WasDirect());
     EXPECT_LT(Redrawn(), SCREEN);
@@ -171,8 +191,9 @@ TEST_F(LayerCacheTest, AViewThatChangedSinceItsWarmUpIsDrawnDirectlyAtItsFirstFr
     MainCamera().SetOrthographicSize(37.0f);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_TRUE(WasDirect());
+    EXPECT_FALSE(WasMadeAnew());
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_TRUE(WasMadeAnew());
 }
 
 TEST_F(LayerCacheTest, AMovingViewHasOnlyWhatItUncoversDrawn) {
@@ -185,9 +206,18 @@ TEST_F(LayerCacheTest, AMovingViewHasOnlyWhatItUncoversDrawn) {
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_GT(Redrawn(), 0.0);
     EXPECT_LT(Redrawn(), 2 * SCREEN);
-    // A jump far away draws the new view whole.
+    // A jump far away draws the new view whole: directly, as its picture is taken from the screen where the lawn
+    // covers it all, or into the picture where the lawn covers too little of it.
     MainCamera().GetTransform().SetLocalPosition({-300, -40, -500});
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(Kept(), SCREEN);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_LE(Redrawn(), SCREEN / 8);
+    MainCamera().GetTransform().SetLocalPosition({300, 70, -500});
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
     EXPECT_EQ(Redrawn(), SCREEN);
 }
 
@@ -201,7 +231,7 @@ TEST_F(LayerCacheTest, AViewMovingByPartsOfAPixelIsDrawnExactlyOnceItRests) {
     EXPECT_EQ(Redrawn(), 0.0);
     // At rest, at a new part of a pixel.
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_TRUE(WasMadeAnew());
 
     // A camera that keeps to whole pixels shows the picture exactly wherever it moves.
     MainCamera().Owner().AddComponent<PixelSnap>();
@@ -234,7 +264,8 @@ TEST_F(LayerCacheTest, WhatChangesTheMembersPictureDrawsItAnew) {
         Settle();
         make();
         EXPECT_EQ(DifferencesFromDirectDrawing(), 0) << change;
-        EXPECT_EQ(Redrawn(), SCREEN) << change;
+        EXPECT_TRUE(WasMadeAnew()) << change;
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0) << change;
     }
 }
 
@@ -243,14 +274,20 @@ TEST_F(LayerCacheTest, ANewScaleOrScreenSizeIsDrawnDirectlyUntilItHoldsForAFrame
     MainCamera().SetOrthographicSize(37.0f);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_TRUE(WasDirect());
+    EXPECT_FALSE(WasMadeAnew());
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), SCREEN);
+    EXPECT_TRUE(WasMadeAnew());
 
     Screen::SetSize(160, 90);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
     EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(Kept(), 0.0);
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), 160.0 * 90.0);
+    EXPECT_TRUE(WasDirect());
+    const double kept = Kept();
+    EXPECT_GT(kept, 0.0);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn() + kept, 160.0 * 90.0);
     Screen::SetSize(SIDE, SIDE);
 }
 
@@ -269,7 +306,7 @@ TEST_F(LayerCacheTest, AZoomThatCreepsToItsEndIsDrawnAnewOnlyOnceItHoldsStill) {
         }
         DifferencesFromDirectDrawing();
         EXPECT_FALSE(WasDirect());
-        wholeRedraws += Redrawn() == SCREEN ? 1 : 0;
+        wholeRedraws += WasMadeAnew() ? 1 : 0;
     }
     EXPECT_EQ(wholeRedraws, 0);
 
@@ -278,7 +315,7 @@ TEST_F(LayerCacheTest, AZoomThatCreepsToItsEndIsDrawnAnewOnlyOnceItHoldsStill) {
     int differences = -1;
     for (int frame = 0; frame < MOST_FRAMES && wholeRedraws == 0; ++frame) {
         differences = DifferencesFromDirectDrawing();
-        wholeRedraws += Redrawn() == SCREEN ? 1 : 0;
+        wholeRedraws += WasMadeAnew() ? 1 : 0;
     }
     EXPECT_EQ(wholeRedraws, 1);
     EXPECT_EQ(differences, 0);

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "support/drawing_test.h"
+#include "support/wait_until.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -394,6 +395,25 @@ TEST_F(TextureTest, APictureBeingReadInTheBackgroundStaysLoadedUntilItIsReady) {
     Assets::UnloadUnused();
     EXPECT_TRUE(wanted.expired());
     Screen::SetDrawing(false);
+}
+
+// What a picture being decoded fills is its room among the decoded pictures from the moment it begins, not only once
+// the frames take it up: counted as nothing until then, it passed for the heap of the scenes being read beside it.
+TEST_F(TextureTest, APictureIsCountedAmongTheDecodedOnesFromTheStartOfItsDecodingUntilItHasBeenSent) {
+    Provide("Sail.png", Flag().EncodePng());
+    const auto mainBytes = [] {
+        const std::vector<TextureHolding> holdings = Texture::Holdings();
+        const auto holding = std::ranges::find(holdings, "Sail.png", &TextureHolding::file);
+        return holding == holdings.end() ? size_t{0} : holding->mainBytes;
+    };
+    Screen::SetDrawing(true);
+    const std::shared_ptr<Texture> sail = Assets::Load<Texture>("Sail");
+    // No frame runs meanwhile, so the frames have not taken it up.
+    EXPECT_TRUE(WaitUntil([&] { return mainBytes() > 0; }));
+    EXPECT_FALSE(sail->IsReady());
+    EXPECT_TRUE(WaitFor([&] { return sail->IsReady(); }));
+    Screen::SetDrawing(false);
+    EXPECT_EQ(mainBytes(), 0U);
 }
 
 TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner) {

@@ -21,7 +21,7 @@ void SpoonAnimation::Describe(Fields& fields) {
     fields.Add("m_DropSpeed", m_DropSpeed);
     fields.Add("m_FadeDropPourcentage", m_FadeDropPourcentage);
     fields.Add("m_DropOffset", m_DropOffset);
-    fields.Add("m_Asset", m_Asset);
+    fields.Add("m_Asset", m_Asset, Required);
     fields.Add("m_PreStartTime", m_PreStartTime);
     fields.Add("m_FadeType", m_FadeType);
     fields.Add("m_TargetPosition", m_TargetPosition);
@@ -30,9 +30,6 @@ void SpoonAnimation::Describe(Fields& fields) {
 void SpoonAnimation::OnAddAnimationStarted() {
     if (!m_AddAnimationName.empty()) {
         PlayAnimationClip(m_AddAnimationName);
-    }
-    if (!m_Asset) {
-        return;
     }
     m_StartDropPosition = m_Asset->GetTransform().Position();
     if (m_TargetPosition == Vector3{}) {

@@ -51,7 +51,7 @@ void OrvikNetworkHubMoreOrvik::Describe(Fields& fields) {
     fields.Add("m_CanvasGroup", m_CanvasGroup, Required);
     fields.Add("m_CloseButton", m_CloseButton, Required);
     fields.Add("m_CloseButtonImageAlpha", m_CloseButtonImageAlpha, Required);
-    fields.Add("m_Camera", m_Camera);
+    fields.Add("m_Camera", m_Camera, Required);
     fields.Add("m_UIMoreOrvikHeader", m_UIMoreOrvikHeader, Required);
     fields.Add("m_BlurbHeader", m_BlurbHeader, Required);
     fields.Add("m_UILocalizedAdText", m_UILocalizedAdText, Required);
@@ -226,9 +226,6 @@ void OrvikNetworkHubMoreOrvik::Show(const std::shared_ptr<CachedAd>& cachedAd) {
 }
 
 void OrvikNetworkHubMoreOrvik::TurnOffInGameCameras() {
-    if (!m_Camera) {
-        return;
-    }
     const auto cameras = Camera::All();
     if (cameras.empty()) {
         return;
