@@ -115,4 +115,27 @@ TEST_F(IngredientTemplateTest, EachColouringBottleDropsItsOwnColour) {
     }
 }
 
+TEST_F(IngredientTemplateTest, AContainerTipsOverTheBowlAndBackWithoutAJump) {
+    // Sampled as a screen at 30 frames a second shows it: no step of the tip, the pour or the tip back looks like a jump.
+    for (const std::string id : {"LemonJuice", "LimeJuice", "Milk"}) {
+        IngredientObject& container = Place(id, 1, Unit::CUP);
+        const Transform& look = container.Owner().FindChild("Look")->GetTransform();
+        m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
+        float largestStep = 0.0f;
+        float deepest = 0.0f;
+        Quaternion before = look.LocalRotation();
+        for (int shown = 0; shown < 75; ++shown) {
+            RunFrames(2);
+            const Quaternion now = look.LocalRotation();
+            largestStep = std::max(largestStep, glm::degrees(glm::angle(now * glm::inverse(before))));
+            deepest = std::max(deepest, glm::degrees(glm::angle(now)));
+            before = now;
+        }
+        EXPECT_GT(deepest, 90.0f) << id;
+        EXPECT_LT(largestStep, 20.0f) << id;
+        Destroy(&container.Owner());
+        RunFrames(2);
+    }
+}
+
 } // namespace
