@@ -71,8 +71,9 @@ bool IsDecodingPutOff() {
     return putOff != nullptr && putOff->count > 0;
 }
 
-/// What a picture that has not been drawn yet will most likely be drawn at: as the camera of the scene being read
-/// will show the world, or the main camera shows it now, or a camera of the reference size before there is one.
+/// What a picture will most likely be drawn at: as the scene being read last drew it, or, where that scene has not
+/// drawn it yet, as its camera will show the world, or the main camera shows it now, or a camera of the reference size
+/// before there is one.
 float ExpectedPixelsPerUnit(std::string_view file) {
     const auto& drawn = PerApp<DrawnDetail>::Get().For(SceneStack::BeingRead());
     if (const auto found = drawn.find(file); found != drawn.end()) {
