@@ -384,6 +384,42 @@ TEST_F(TextureTest, ALargePictureTrimmedAndDrawnAgainIsReadInTheBackgroundNotInT
     EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
 }
 
+// The headless player starts the game again in one process: the game that quits lets go of its pictures, those on
+// their way too, before the next one reads its own, and the next one reads and shows them anew.
+TEST_F(TextureTest, AGameQuitLetsGoOfItsPicturesAndTheNextGameShowsThemAnew) {
+    Provide("Large.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+    Provide("Small.png", Image(40, 40, {0, 0, 255, 255}).EncodePng());
+    const auto heldFiles = [] {
+        std::vector<std::string> files;
+        for (const TextureHolding& holding : Texture::Holdings()) {
+            if (holding.file == "Large.png" || holding.file == "Small.png") {
+                files.push_back(holding.file);
+            }
+        }
+        return files;
+    };
+    const std::string large = R"(<object name="Large" scale="0.04,0.04,1"><SpriteRenderer sprite="Large"/></object>)";
+    Screen::SetDrawing(true);
+    const std::weak_ptr<Texture> shown =
+        Spawn<SpriteRenderer>(R"(<object name="Small"><SpriteRenderer sprite="Small"/></object>)").GetSprite().texture;
+    ASSERT_TRUE(RunUntil([&] { return shown.lock()->IsReady(); }));
+    const std::weak_ptr<Texture> onItsWay = Spawn<SpriteRenderer>(large).GetSprite().texture;
+    ASSERT_FALSE(onItsWay.lock()->IsReady());
+
+    Restart();
+    EXPECT_TRUE(shown.expired());
+    EXPECT_TRUE(onItsWay.expired());
+    EXPECT_THAT(heldFiles(), testing::IsEmpty());
+
+    Screen::SetSize(SIDE, SIDE);
+    Spawn(R"(<object name="Camera" position="0,0,-500"><Camera size="50"/></object>)");
+    const std::shared_ptr<Texture> again = Spawn<SpriteRenderer>(large).GetSprite().texture;
+    EXPECT_TRUE(WaitFor([&] { return again->IsReady(); }));
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
+    EXPECT_THAT(heldFiles(), testing::ElementsAre("Large.png"));
+    Screen::SetDrawing(false);
+}
+
 TEST_F(TextureTest, APictureBeingReadInTheBackgroundStaysLoadedUntilItIsReady) {
     Provide("Wanted.png", Flag().EncodePng());
     Screen::SetDrawing(true);
