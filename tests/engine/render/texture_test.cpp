@@ -727,6 +727,63 @@ TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatSc
     EXPECT_EQ(again->LevelsSkipped(), 1);
 }
 
+// A sheet that two scenes show, as the balloons stand up close at their stand and as far bunches on the map, is read
+// for each at the detail that that scene drew it at, and for a scene that never drew it at that of its camera.
+TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto open = [](std::string_view name) -> const Texture& {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return *opened->Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto closeAll = [this] {
+        for (Scene* loaded : Scenes::Loaded()) {
+            if (loaded->Name() == "Stand" || loaded->Name() == "Field") {
+                Scenes::Unload(loaded);
+            }
+        }
+        RunFrames(2);
+        Assets::UnloadBetweenScenes();
+    };
+
+    // Drawn whole at the stand.
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    const Texture& closeUp = open("Scenes/Stand");
+    EXPECT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return closeUp.IsReady() && closeUp.LevelsSkipped() == 0;
+    }));
+    closeAll();
+
+    // Read for the field with the camera far, it is not read whole, though the stand drew it so.
+    MainCamera().SetOrthographicSize(50.0f);
+    const Texture& far = open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return far.IsUploaded() && far.IsReady(); }));
+    EXPECT_GT(far.LevelsSkipped(), 0);
+    WaitFor([&] {
+        PixelAt(0, 0);
+        return far.IsReady() && !Texture::IsAnyShownAwaitingDetail();
+    });
+    const int fieldLevels = far.LevelsSkipped();
+    EXPECT_GT(fieldLevels, 0);
+    closeAll();
+
+    // Each comes back at its own, whatever the camera shows as it is read.
+    MainCamera().SetOrthographicSize(100.0f);
+    const Texture& stand = open("Scenes/Stand");
+    ASSERT_TRUE(WaitFor([&] { return stand.IsUploaded() && stand.IsReady(); }));
+    EXPECT_EQ(stand.LevelsSkipped(), 0);
+    closeAll();
+    const Texture& field = open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return field.IsUploaded() && field.IsReady(); }));
+    EXPECT_EQ(field.LevelsSkipped(), fieldLevels);
+    Screen::SetDrawing(false);
+}
+
 // A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows
 // the world, they come at its detail rather than at what is expected of them now, which holds again once it is open.
 TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCamerasDetail) {
