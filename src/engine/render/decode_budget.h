@@ -2,6 +2,7 @@
 
 #include "engine/scene/due_frame.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <future>
@@ -101,9 +102,14 @@ public:
     /// `make` runs on its own thread, after the wait; a cancelled decoding gives a default `T`.
     template <class Make>
     BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, Make make)
+        : BudgetedDecoding(std::move(budget), bytes, bytes, std::move(make)) {}
+    /// As above, for a result that holds `bytes` and is made from `bytesDecoded`, as a picture read at less than the
+    /// detail of its file, which is inflated whole: the frame that it is done at follows from what is decoded.
+    template <class Make>
+    BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, size_t bytesDecoded, Make make)
         : m_Budget(std::move(budget)),
           m_Claim(std::make_shared<DecodeBudget::Claim>()),
-          m_Due(DueFrame::In(1 + static_cast<int64_t>(bytes / BYTES_DECODED_A_FRAME))) {
+          m_Due(DueFrame::In(1 + static_cast<int64_t>(std::max(bytes, bytesDecoded) / BYTES_DECODED_A_FRAME))) {
         m_Claim->bytes = bytes;
         m_Future = std::async(std::launch::async, [budget = m_Budget, claim = m_Claim, make = std::move(make)] {
             return budget->Enter(*claim) ? make() : T{};
