@@ -303,18 +303,10 @@ bool LayerCache::DrawAndKeep(Painter& painter, const View& view, const std::vect
     m_View = view;
     m_Phase = phase;
     m_LastPhase = phase;
-    const glm::i64vec2 size(m_Picture->Size());
-    const glm::i64vec2 first(FloorDivided(kept.min.x, size.x), FloorDivided(kept.min.y, size.y));
-    const glm::i64vec2 last(FloorDivided(kept.max.x - 1, size.x), FloorDivided(kept.max.y - 1, size.y));
-    for (int64_t y = first.y; y <= last.y; ++y) {
-        for (int64_t x = first.x; x <= last.x; ++x) {
-            const glm::i64vec2 period = glm::i64vec2(x, y) * size;
-            const PixelBox part = kept.Meet({period, period + size});
-            if (!part.IsEmpty()) {
-                m_Picture->CopyPixels(painter.Target(), glm::ivec2(part.min + shift), glm::ivec2(part.max - part.min),
-                                      glm::ivec2(part.min - period));
-            }
-        }
+    for (const PeriodPart& piece : SplitByPeriod(kept, glm::i64vec2(m_Picture->Size()))) {
+        const PixelBox& part = piece.part;
+        m_Picture->CopyPixels(painter.Target(), glm::ivec2(part.min + shift), glm::ivec2(part.max - part.min),
+                              glm::ivec2(part.min - piece.period));
     }
     m_PixelsKept = static_cast<double>(kept.Area());
     m_Held = kept;
@@ -430,18 +422,27 @@ std::vector<LayerCache::PixelBox> LayerCache::Missing(const PixelBox& goal, cons
     return missing;
 }
 
-void LayerCache::Redraw(const PixelBox& box, const std::vector<Renderer*>& members) {
-    const glm::i64vec2 size(m_Picture->Size());
+std::vector<LayerCache::PeriodPart> LayerCache::SplitByPeriod(const PixelBox& box, glm::i64vec2 size) {
+    std::vector<PeriodPart> parts;
+    if (box.IsEmpty()) {
+        return parts;
+    }
     const glm::i64vec2 first(FloorDivided(box.min.x, size.x), FloorDivided(box.min.y, size.y));
     const glm::i64vec2 last(FloorDivided(box.max.x - 1, size.x), FloorDivided(box.max.y - 1, size.y));
     for (int64_t y = first.y; y <= last.y; ++y) {
         for (int64_t x = first.x; x <= last.x; ++x) {
             const glm::i64vec2 period = glm::i64vec2(x, y) * size;
-            const PixelBox part = box.Meet({period, period + size});
-            if (!part.IsEmpty()) {
-                RedrawPart(part, period, members);
+            if (const PixelBox part = box.Meet({period, period + size}); !part.IsEmpty()) {
+                parts.push_back({part, period});
             }
         }
+    }
+    return parts;
+}
+
+void LayerCache::Redraw(const PixelBox& box, const std::vector<Renderer*>& members) {
+    for (const PeriodPart& piece : SplitByPeriod(box, glm::i64vec2(m_Picture->Size()))) {
+        RedrawPart(piece.part, piece.period, members);
     }
 }
 

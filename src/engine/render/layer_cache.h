@@ -62,6 +62,12 @@ private:
         glm::i64vec2 max{0};
     };
 
+    /// Of a box in the grid, what falls within one repeat of the picture, and where that repeat begins.
+    struct PeriodPart {
+        PixelBox part;
+        glm::i64vec2 period{0};
+    };
+
     /// What makes the picture's pixels those of the screen.
     struct View {
         bool operator==(const View&) const = default;
@@ -91,6 +97,9 @@ private:
     [[nodiscard]] static PixelBox Shown(const Painter& painter, const View& view, glm::i64vec2 shift);
     [[nodiscard]] std::vector<Painter::Batch> Record(const Painter& painter, const std::vector<Renderer*>& members);
     void Prepare(const View& view);
+    /// The parts of `box` that each fall within one repeat of a picture of `size`, whose texels they are from the
+    /// repeat's start on.
+    [[nodiscard]] static std::vector<PeriodPart> SplitByPeriod(const PixelBox& box, glm::i64vec2 size);
     void Redraw(const PixelBox& box, const std::vector<Renderer*>& members);
     void RedrawPart(const PixelBox& box, glm::i64vec2 period, const std::vector<Renderer*>& members);
     /// Of `goal`, what the picture lacks, in no more than four boxes.

@@ -72,6 +72,8 @@ public:
     /// Whether the picture was made anew for all the view: drawn into, or taken from what its members drew directly.
     bool WasMadeAnew() const { return Redrawn() == SCREEN || (WasDirect() && Kept() > 0.0); }
 
+    void ExpectsThePictureOfTheViewAloneInTwoFrames();
+
     /// Draws frames until the picture holds its whole margin.
     void Settle() {
         constexpr int MOST_FRAMES = 64;
@@ -91,6 +93,22 @@ private:
 /// The rows of the first view that the lawn covers whole, a pixel short of its top edge: its pixels are those of the
 /// members drawn directly, since nothing behind shows through them.
 constexpr double LAWN_ROWS = 69.0 * DrawingTest::SIDE;
+
+/// From a first frame drawn directly, a picture without a margin: taken from the screen where the lawn covers the
+/// view, the rest drawn a frame later, and then nothing more drawn into it while the view rests.
+void LayerCacheTest::ExpectsThePictureOfTheViewAloneInTwoFrames() {
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Kept(), LAWN_ROWS);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_EQ(Redrawn(), SCREEN - LAWN_ROWS);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        EXPECT_FALSE(WasDirect());
+        EXPECT_EQ(Redrawn(), 0.0) << "there is no margin to fill";
+    }
+}
 
 TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
     // The first frame of a view draws the members themselves; the next draws them so again, and keeps what they drew
@@ -124,17 +142,7 @@ TEST_F(LayerCacheTest, DrawsWhatItsMembersWouldAndThenOnlyShowsItsPicture) {
 
 TEST_F(LayerCacheTest, OneKeptWithoutAMarginHoldsTheViewAloneAndDrawsNothingMoreOnceItRests) {
     ReplaceCache(R"(<LayerCache m_KeepsMargin="false"/>)");
-    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_TRUE(WasDirect());
-    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Kept(), LAWN_ROWS);
-    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), SCREEN - LAWN_ROWS);
-    for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-        EXPECT_FALSE(WasDirect());
-        EXPECT_EQ(Redrawn(), 0.0);
-    }
+    ExpectsThePictureOfTheViewAloneInTwoFrames();
     // A view that moves after all has what it uncovers drawn, and shows as its members would.
     MainCamera().GetTransform().SetLocalPosition({30, 0, -500});
     EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
@@ -144,17 +152,7 @@ TEST_F(LayerCacheTest, OneKeptWithoutAMarginHoldsTheViewAloneAndDrawsNothingMore
 
 TEST_F(LayerCacheTest, AViewUnderACoverKeepsNoMarginUntilItIsShownInFullDetail) {
     MainCamera().SetDetailScale(0.5f);
-    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_TRUE(WasDirect());
-    // Its picture is the view alone: taken from the screen where the lawn covers it, the rest drawn a frame later.
-    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Kept(), LAWN_ROWS);
-    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-    EXPECT_EQ(Redrawn(), SCREEN - LAWN_ROWS);
-    for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
-        EXPECT_EQ(Redrawn(), 0.0) << "there is no margin to fill";
-    }
+    ExpectsThePictureOfTheViewAloneInTwoFrames();
 
     MainCamera().SetDetailScale(1.0f);
     double marginRedrawn = 0.0;
