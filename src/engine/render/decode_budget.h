@@ -2,6 +2,7 @@
 
 #include "engine/scene/due_frame.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <future>
@@ -112,9 +113,15 @@ public:
     /// `make` runs on its own thread, after the wait; a cancelled decoding gives a default `T`.
     template <class Make>
     BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, Make make)
+        : BudgetedDecoding(std::move(budget), bytes, bytes, std::move(make)) {}
+    /// As above, for a result that holds `bytes` and is made from `bytesDecoded`, as a picture read at less than the
+    /// detail of its file, which is inflated whole: the frame that it is done at follows from what is decoded.
+    template <class Make>
+    BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, size_t bytesDecoded, Make make)
         : m_Budget(std::move(budget)),
           m_Claim(std::make_shared<DecodeBudget::Claim>()),
-          m_Due(m_Budget->DueFor(bytes)) {
+          m_BytesCounted(std::max(bytes, bytesDecoded)),
+          m_Due(m_Budget->DueFor(m_BytesCounted)) {
         m_Claim->bytes = bytes;
         m_Future = std::async(std::launch::async, [budget = m_Budget, claim = m_Claim, make = std::move(make)] {
             return budget->Enter(*claim) ? make() : T{};
@@ -126,6 +133,7 @@ public:
         m_Budget = std::move(other.m_Budget);
         m_Claim = std::move(other.m_Claim);
         m_Future = std::move(other.m_Future);
+        m_BytesCounted = other.m_BytesCounted;
         m_Due = other.m_Due;
         return *this;
     }
@@ -168,7 +176,7 @@ private:
     /// Taken or dropped before its frame, it is no longer ahead of the decodings asked for after it.
     void LeaveQueue() {
         if (m_Due.IsFixed() && !m_Due.HasCome()) {
-            m_Budget->Withdraw(m_Claim->bytes);
+            m_Budget->Withdraw(m_BytesCounted);
         }
     }
     void Drop() {
@@ -187,5 +195,7 @@ private:
     std::shared_ptr<DecodeBudget> m_Budget;
     std::shared_ptr<DecodeBudget::Claim> m_Claim;
     std::future<T> m_Future;
+    /// What it counts as ahead of the decodings asked for after it, headless.
+    size_t m_BytesCounted = 0;
     DueFrame m_Due;
 };

@@ -228,6 +228,8 @@ private:
     void DecodeInBackground();
     /// What its decoded picture holds of main memory, mipmap and all, at the detail it is to be read at.
     [[nodiscard]] size_t DecodedBytes() const;
+    /// What its file's pixels come to at their full size, all of which a decoding inflates.
+    [[nodiscard]] size_t FileBytes() const;
     /// A picture that shows is read or sent again, at another detail, somewhere in the app.
     [[nodiscard]] static bool IsAnyShownBeingReplaced();
     /// Remembered for the file, so that the picture is read at that detail when it is loaded again.

@@ -191,7 +191,7 @@ bool Texture::IsAnyShownBeingReplaced() {
 
 void Texture::DecodeInBackground() {
     m_Decoding = BudgetedDecoding<MipChain>(
-        PerApp<DecodedPictures>::Get().budget, DecodedBytes(),
+        PerApp<DecodedPictures>::Get().budget, DecodedBytes(), FileBytes(),
         [file = *m_File, steps = m_StepsToSkip, smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0,
          fullWidth = m_Size.x] { return DecodeMipChain(file, steps, smallestStep, fullWidth); });
     PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
@@ -203,6 +203,10 @@ size_t Texture::DecodedBytes() const {
     // The smaller levels of a mipmap add a third.
     const int64_t withLevels = KeepsSmallerLevels() ? pixels + pixels / 3 : pixels;
     return static_cast<size_t>(std::max<int64_t>(withLevels, 1)) * sizeof(Color32);
+}
+
+size_t Texture::FileBytes() const {
+    return static_cast<size_t>(std::max<int64_t>(int64_t{m_Size.x} * m_Size.y, 1)) * sizeof(Color32);
 }
 
 void Texture::Upload() {
