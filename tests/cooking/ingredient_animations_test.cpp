@@ -80,6 +80,39 @@ TEST_F(IngredientAnimationTest, ALiquidTippedBackHalfWayStartsBackFromTheAngleIt
     EXPECT_EQ(m_Phases.finished, 0);
 }
 
+TEST_F(IngredientAnimationTest, APourStoppedMidSwaySwaysBackBeforeItTipsBackWithoutAJump) {
+    // The sway leans 10 degrees past the tilt that the tip back starts from; at 60 frames a second neither moves the
+    // jug more than 2 degrees a frame, so a step above 3 is the jug jumping from one clip to the other.
+    auto& jug = SpawnAnimation<LiquidAnimation>(
+        R"(m_AddAnimationName="Pour")",
+        R"(<ClipPlayer>)"
+        R"(<clip name="IngredientTool_Rotate" length="1"><track field="rotation" keys="0: 0; 1: -100"/></clip>)"
+        R"(<clip name="Pour" wrap="Loop" length="0.6"><track field="rotation" keys="0: -100; 0.3: -110; 0.6: -100"/></clip>)"
+        R"(<clip name="IngredientTool_RotateBack" length="1"><track field="rotation" keys="0: -100; 1: 0"/></clip>)"
+        R"(</ClipPlayer>)");
+    const Transform& look = jug.Owner().GetTransform();
+    const auto tilt = [&look] { return glm::degrees(glm::angle(look.LocalRotation())); };
+    for (const float pouring : {1.3f, 2.45f, 1.6f}) {
+        SCOPED_TRACE(pouring);
+        jug.StartAnimation();
+        RunSeconds(1.05f + pouring);
+        ASSERT_EQ(jug.AddIngredientState(), AddState::ADDING);
+        const int endedBefore = m_Phases.ended;
+        jug.StopAnimation();
+        EXPECT_EQ(m_Phases.ended, endedBefore + 1);
+        float before = tilt();
+        float largestStep = 0.0f;
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            largestStep = std::max(largestStep, std::abs(tilt() - before));
+            before = tilt();
+        }
+        EXPECT_LT(largestStep, 3.0f);
+        EXPECT_EQ(jug.AddIngredientState(), AddState::IDLE);
+        EXPECT_NEAR(tilt(), 0.0f, 0.5f);
+    }
+}
+
 TEST_F(IngredientAnimationTest, DropsLeaveAQuarterSecondApartOnceInTheAnimationsLife) {
     Provide("Prefabs/GameScene/Ingredients/OilDrop.xml", R"(<object name="Drop"/>)");
     auto& bottle = SpawnAnimation<LiquidDropsAnimation>("");

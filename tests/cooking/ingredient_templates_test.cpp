@@ -115,6 +115,34 @@ TEST_F(IngredientTemplateTest, EachColouringBottleDropsItsOwnColour) {
     }
 }
 
+TEST_F(IngredientTemplateTest, EachLiquidPoursAStreamInItsOwnColour) {
+    // The stream is hidden until the pour: it must still take the liquid's colour once it shows.
+    struct Case {
+        std::string id;
+        Color32 tint;
+    };
+    for (const auto& [id, tint] : {Case{"Caramel", {0xe0, 0x91, 0x3c, 0xff}}, Case{"LemonJuice", {0xff, 0xe2, 0x54, 0xff}}}) {
+        SCOPED_TRACE(id);
+        IngredientObject& container = Place(id, 2, Unit::TEASPOON);
+        m_Finger.Drag(AtWorld(-300, -100), AtWorld(250, -60), 0.4f);
+        const SceneObject* flow = nullptr;
+        for (int frame = 0; frame < 120 && flow == nullptr; ++frame) {
+            RunFrames();
+            const SceneObject* stream = container.Owner().FindChild("Stream");
+            flow = stream != nullptr && stream->IsActiveInHierarchy() ? stream->FindChild("Flow") : nullptr;
+        }
+        ASSERT_NE(flow, nullptr);
+        RunFrames(3);
+        const auto* renderer = flow->GetComponent<MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_NE(renderer->SharedMaterial(), nullptr);
+        const Color32 shown = Color32::From(renderer->SharedMaterial()->MainColor());
+        EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(tint.r, tint.g, tint.b));
+        Destroy(&container.Owner());
+        RunFrames(2);
+    }
+}
+
 TEST_F(IngredientTemplateTest, AContainerTipsOverTheBowlAndBackWithoutAJump) {
     // Sampled as a screen at 30 frames a second shows it: no step of the tip, the pour or the tip back looks like a jump.
     for (const std::string id : {"LemonJuice", "LimeJuice", "Milk"}) {

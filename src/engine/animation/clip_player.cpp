@@ -223,7 +223,7 @@ bool ClipPlayer::PoseAt(std::string_view name, float normalizedTime) {
 }
 
 bool ClipPlayer::IsCulled() const {
-    return m_Culling == eClipCulling::BasedOnRenderers && !Camera::AnySees(Owner().GetComponentsInChildren<Renderer>());
+    return m_Culling == eClipCulling::BasedOnRenderers && !Camera::AnySees(Owner());
 }
 
 void ClipPlayer::Advance() {

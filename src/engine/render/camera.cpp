@@ -122,10 +122,15 @@ bool Camera::Sees(const Renderer& renderer) const {
            VisibleArea().Overlaps(Rect::FromCorners(bounds.Min(), bounds.Max()));
 }
 
-bool Camera::AnySees(const std::vector<Renderer*>& renderers) {
-    const std::vector<Camera*> cameras = All();
-    return std::ranges::any_of(renderers, [&cameras](const Renderer* renderer) {
-        return std::ranges::any_of(cameras, [renderer](const Camera* camera) { return camera->Sees(*renderer); });
+bool Camera::AnySees(const SceneObject& root) {
+    const std::vector<Ref<Camera>>& cameras = PerApp<EnabledCameras>::Get().list;
+    if (cameras.empty()) {
+        return false;
+    }
+    return root.AnyComponentInChildren([&cameras](Component* component) {
+        const auto* renderer = dynamic_cast<const Renderer*>(component);
+        return renderer != nullptr &&
+               std::ranges::any_of(cameras, [renderer](const Camera* camera) { return camera->Sees(*renderer); });
     });
 }
 

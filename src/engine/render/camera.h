@@ -76,8 +76,9 @@ public:
     Rect VisibleArea() const;
     /// Whether it would draw the renderer, as it stands now.
     [[nodiscard]] bool Sees(const Renderer& renderer) const;
-    /// Whether an enabled camera would draw one of them.
-    [[nodiscard]] static bool AnySees(const std::vector<Renderer*>& renderers);
+    /// Whether an enabled camera would draw a renderer of that object or of its active children. Asked every frame
+    /// by what stops animating out of sight, so it gathers nothing and stops at the first renderer seen.
+    [[nodiscard]] static bool AnySees(const SceneObject& root);
 
     Vector3 ViewportToWorld(Vector3 position) const;
     Vector3 WorldToViewport(Vector3 position) const;

@@ -34,6 +34,9 @@ struct RenderersToWarmUp {
     uint32_t warmedCount = 0;
     /// How many frames the first of the list has waited for its pictures.
     int64_t framesWaitedForPictures = 0;
+    /// Counted as warmed up, though not readied yet: each lies out of sight under a cover, as the map's far parts
+    /// under the menu's veil, and is readied once the cover lifts or it comes into sight, whichever comes first.
+    std::vector<Ref<Renderer>> putOff;
 };
 
 /// Numbers the calls that gather renderers, so that each can tell those that a layer cache draws.
@@ -46,6 +49,26 @@ struct Candidate {
     uint32_t creationNumber;
     Renderer* renderer;
 };
+
+/// Whether only cameras under an all but opaque cover would draw it, and none of them sees it now: readying its
+/// programs can wait until the cover lifts, which keeps the driver's compiling out of the screen above the cover.
+bool IsOutOfSightUnderCover(const Renderer& renderer, const std::vector<Camera*>& cameras) {
+    bool isDrawn = false;
+    for (const Camera* camera : cameras) {
+        if (!camera->CullingMask().Has(renderer.Owner().Layer())) {
+            continue;
+        }
+        if (camera->DetailScale() >= 1.0f) {
+            return false;
+        }
+        const Bounds bounds = renderer.WorldBounds();
+        if (camera->VisibleArea().Overlaps(Rect::FromCorners(bounds.Min(), bounds.Max()))) {
+            return false;
+        }
+        isDrawn = true;
+    }
+    return isDrawn;
+}
 
 bool DrawsBefore(const Candidate& a, const Candidate& b) {
     return a.z != b.z ? a.z > b.z : a.creationNumber < b.creationNumber;
@@ -126,9 +149,34 @@ void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForP
         return camera->IsActiveAndEnabled() && camera->HidesScreen();
     });
     const auto firstSeen = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
+    // Those put off earlier that a lifted cover or a moved camera has brought into sight come first.
+    if (!waiting.putOff.empty() && Screen::IsDrawing()) {
+        const std::vector<Camera*> all = Camera::All();
+        std::erase_if(waiting.putOff, [&](const Ref<Renderer>& renderer) {
+            if (renderer == nullptr || !renderer->m_Material) {
+                return true;
+            }
+            if (waitsForPictures && (!time.HasTimeLeft() || IsOutOfSightUnderCover(*renderer, all))) {
+                return false;
+            }
+            for (Camera* camera : all) {
+                if (camera->CullingMask().Has(renderer->Owner().Layer())) {
+                    Guarded(renderer->Owner().Path(), [&] { (void)camera->WarmUp(*renderer, false); });
+                }
+            }
+            time.Spend();
+            return true;
+        });
+    }
     while (done < waiting.list.size() && (done == 0 || time.HasTimeLeft())) {
         Renderer* renderer = waiting.list[done];
         bool isWarm = true;
+        if (waitsForPictures && renderer != nullptr && renderer->m_Material &&
+            IsOutOfSightUnderCover(*renderer, cameras)) {
+            waiting.putOff.emplace_back(renderer);
+            ++done;
+            continue;
+        }
         if (renderer != nullptr && renderer->m_Material) {
             for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
                 if ((*camera)->CullingMask().Has(renderer->Owner().Layer())) {

@@ -8,6 +8,7 @@
 #include "engine/render/texture_internal.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene_stack.h"
 
 #include <GLES3/gl3.h>
 
@@ -37,10 +38,18 @@ constexpr size_t HEADER_BYTES = ReadAheadSource::KEPT_START_BYTES;
 struct TextureVersions {
     uint64_t last = 0;
 };
-/// The finest that each picture file of a known density has been drawn at: read again, it expects that detail. A
-/// sheet drawn by a close camera in one scene so does not make every other sheet read at that detail.
+/// The finest that each picture file of a known density has been drawn at, by the scene that named it last: read
+/// again for that scene, it expects that detail. A sheet drawn by a close camera in one scene so does not make every
+/// other sheet read at that detail, nor that sheet read so for another scene, as the map reads the balloons' sheet
+/// for the bunches standing on it at the detail of their own far camera rather than that of the balloon stand.
 struct DrawnDetail {
-    std::map<std::string, float, std::less<>> pixelsPerUnitByFile;
+    using ByFile = std::map<std::string, float, std::less<>>;
+    std::map<std::string, ByFile, std::less<>> pixelsPerUnitByScene;
+
+    ByFile& For(std::string_view scene) {
+        const auto found = pixelsPerUnitByScene.find(scene);
+        return found != pixelsPerUnitByScene.end() ? found->second : pixelsPerUnitByScene[std::string(scene)];
+    }
 };
 /// The picture files that a draw call has read from the smaller levels of their mipmaps: read again, they come with
 /// them. Most pictures are drawn at about the detail they are sent at, and never need them.
@@ -62,10 +71,11 @@ bool IsDecodingPutOff() {
     return putOff != nullptr && putOff->count > 0;
 }
 
-/// What a picture that has not been drawn yet will most likely be drawn at: as the camera of the scene being read
-/// will show the world, or the main camera shows it now, or a camera of the reference size before there is one.
+/// What a picture will most likely be drawn at: as the scene being read last drew it, or, where that scene has not
+/// drawn it yet, as its camera will show the world, or the main camera shows it now, or a camera of the reference size
+/// before there is one.
 float ExpectedPixelsPerUnit(std::string_view file) {
-    const auto& drawn = PerApp<DrawnDetail>::Get().pixelsPerUnitByFile;
+    const auto& drawn = PerApp<DrawnDetail>::Get().For(SceneStack::BeingRead());
     if (const auto found = drawn.find(file); found != drawn.end()) {
         return found->second;
     }
@@ -225,6 +235,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     texture->m_IsMipmapped = true;
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = pixelsPerUnit;
+    texture->m_NamedBy = SceneStack::BeingRead();
     texture->m_WantsSmallerLevels = PerApp<DrawnShrunk>::Get().files.contains(file.path);
     texture->m_StepsToSkip = texture->StepsToSkip(ExpectedPixelsPerUnit(file.path));
     if (IsDecodingPutOff()) {
@@ -423,7 +434,7 @@ void Texture::MakeSmallerLevels() {
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
-    float& finest = PerApp<DrawnDetail>::Get().pixelsPerUnitByFile[m_File->path];
+    float& finest = PerApp<DrawnDetail>::Get().For(m_NamedBy)[m_File->path];
     finest = std::max(finest, drawnPixelsPerUnit);
 }
 
@@ -448,7 +459,7 @@ void Texture::OnSceneLeft() {
     if (!finest || *finest <= m_StepsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
         return;
     }
-    PerApp<DrawnDetail>::Get().pixelsPerUnitByFile.insert_or_assign(m_File->path, m_FinestDetailDrawn);
+    PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
     m_StepsToSkip = *finest;
     DecodeInBackground();
 }
@@ -457,12 +468,16 @@ void Texture::OnDisable() {
     // Unloaded with the scenes that drew it, it is read again at the detail they last drew it at, as one that stays
     // loaded is once they close, and not at the finest that any scene ever drew it at.
     if (m_FinestStepsDrawn && m_File && m_PixelsPerUnit > 0.0f) {
-        PerApp<DrawnDetail>::Get().pixelsPerUnitByFile.insert_or_assign(m_File->path, m_FinestDetailDrawn);
+        PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
     }
 }
 
 void Texture::Want() {
     m_LastUsed = Time::UnscaledNow();
+    // What it is drawn at from now on is that scene's detail for it.
+    if (const std::string_view scene = SceneStack::BeingRead(); !scene.empty() && scene != m_NamedBy) {
+        m_NamedBy = scene;
+    }
     if (!m_File || m_GlTexture || m_Decoding.valid()) {
         return;
     }

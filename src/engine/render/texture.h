@@ -275,6 +275,8 @@ private:
 
     /// Set while the picture is that of a file, and so can be dropped and had again.
     std::optional<AssetFile> m_File;
+    /// The scene being read when it was last named, empty for none: the one whose detail it is drawn at is noted for.
+    std::string m_NamedBy;
     BudgetedDecoding<MipChain> m_Decoding;
     std::unique_ptr<Sending> m_Sending;
     float m_PixelsPerUnit = 0.0f;

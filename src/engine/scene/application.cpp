@@ -53,6 +53,9 @@ Application::~Application() {
     Assets::Library().DisableAll();
     Lifecycle::Current().FreeDestroyed();
     m_Slots.Clear();
+    // A game started again in the same process reads its own scenes into what this one freed; given back here, the
+    // pages freed between blocks that stay do not add to what the next game holds as it starts.
+    SystemHeap::GiveBackFreed();
 }
 
 Application& Application::Current() {

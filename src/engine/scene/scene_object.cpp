@@ -199,6 +199,10 @@ Component* SceneObject::FindComponent(ComponentTest test, eSearch search, bool i
     return found;
 }
 
+bool SceneObject::AnyComponentInChildren(const std::function<bool(Component*)>& test, bool includeInactive) const {
+    return VisitComponents(eSearch::DOWN, includeInactive, test);
+}
+
 std::vector<Component*> SceneObject::CollectComponents(eSearch search, bool includeInactive) const {
     std::vector<Component*> components;
     VisitComponents(search, includeInactive, [&](Component* component) {

@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/transform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,11 @@ public:
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         return OfType<T>(CollectComponents(eSearch::DOWN, includeInactive));
     }
+
+    /// Whether a component of this object or of its children passes the test, searched in the same order as
+    /// `GetComponentsInChildren` but without gathering them: it stops at the first that passes.
+    [[nodiscard]] bool AnyComponentInChildren(const std::function<bool(Component*)>& test,
+                                              bool includeInactive = false) const;
 
     template <class T = Component>
     [[nodiscard]] std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {

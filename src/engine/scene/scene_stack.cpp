@@ -5,6 +5,9 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/tree_builder.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 /// What a frame spends reading a scene that is being loaded.
@@ -12,12 +15,35 @@ constexpr std::chrono::microseconds READING_TIME_A_FRAME{5000};
 /// What reading an object counts as headless.
 constexpr std::chrono::microseconds OBJECT_READING_TIME{50};
 
+/// What `SceneStack::BeingRead` tells, for as long as it lives.
+class ReadingScene {
+public:
+    explicit ReadingScene(std::string_view name) : m_Before(std::exchange(Name(), std::string(name))) {}
+    ReadingScene(const ReadingScene&) = delete;
+    ReadingScene& operator=(const ReadingScene&) = delete;
+    ~ReadingScene() { Name() = std::move(m_Before); }
+
+    static std::string& Name() {
+        struct Reading {
+            std::string name;
+        };
+        return PerApp<Reading>::Get().name;
+    }
+
+private:
+    std::string m_Before;
+};
+
 } // namespace
 
 SceneStack::SceneStack() : m_Kept("Kept") {}
 
 SceneStack& SceneStack::Current() {
     return PerApp<SceneStack>::Get();
+}
+
+std::string_view SceneStack::BeingRead() {
+    return ReadingScene::Name();
 }
 
 std::optional<std::string> SceneStack::Locate(std::string_view name) {
@@ -92,6 +118,7 @@ std::optional<SceneStack::Trees> SceneStack::Read(std::string_view name) {
     if (!reader) {
         return std::nullopt;
     }
+    const ReadingScene reading(name);
     reader->ReadWithin(WorkBudget::Unlimited());
     return reader->TakeTrees();
 }
@@ -101,6 +128,7 @@ bool SceneStack::ReadOn(Request& request) {
     if (request.isRead) {
         return true;
     }
+    const ReadingScene reading(request.name);
     if (!request.reader) {
         request.reader = StartReading(request.name);
     }

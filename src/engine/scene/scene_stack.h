@@ -16,6 +16,8 @@ public:
 
     /// The resource path that a scene's name stands for.
     static std::optional<std::string> Locate(std::string_view name);
+    /// The name of the scene whose objects are being read at this moment, or empty between its steps.
+    static std::string_view BeingRead();
 
     SceneTask QueueLoad(std::string_view name, eSceneLoadMode mode);
     SceneTask QueueUnload(Scene* scene);

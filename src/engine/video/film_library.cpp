@@ -61,18 +61,21 @@ std::set<ElfW(Addr)> LoadedObjects() {
 
 struct CodeSearch {
     const std::set<ElfW(Addr)>* before = nullptr;
+    const std::set<ElfW(Addr)>* opened = nullptr;
     std::vector<FilmLibrary::CodeRange> ranges;
 };
 
 /// The whole pages of the segments that are never written, of the objects loaded since `before`: what those pages
 /// hold is the file's, so dropping them loses nothing. The segments that the loader writes to, relocations included,
-/// are writable ones and stay.
-std::vector<FilmLibrary::CodeRange> CodeLoadedSince(const std::set<ElfW(Addr)>& before) {
-    CodeSearch search{&before, {}};
+/// are writable ones and stay. The objects in `opened` count however they came.
+std::vector<FilmLibrary::CodeRange> CodeLoadedSince(const std::set<ElfW(Addr)>& before,
+                                                    const std::set<ElfW(Addr)>& opened) {
+    CodeSearch search{&before, &opened, {}};
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t /*size*/, void* data) {
             auto& found = *static_cast<CodeSearch*>(data);
-            if (found.before->contains(info->dlpi_addr) || HasTextRelocations(*info)) {
+            const bool isFilms = !found.before->contains(info->dlpi_addr) || found.opened->contains(info->dlpi_addr);
+            if (!isFilms || HasTextRelocations(*info)) {
                 return 0;
             }
             const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -113,8 +116,17 @@ public:
             }
         }
         // Those that the program brought with it are used beside the films. A later game of the same process, as
-        // the headless player restarts, finds the libraries there and keeps them whole.
-        m_CodeRanges = CodeLoadedSince(before);
+        // the headless player restarts, finds the libraries there already, with all that they need: the code that
+        // films run is the five libraries' own, which that game lets go of as the first one did, rather than hold
+        // some 19 MB of it over every screen after its first film.
+        std::set<ElfW(Addr)> opened;
+        for (void* handle : m_Handles) {
+            link_map* library = nullptr;
+            if (dlinfo(handle, RTLD_DI_LINKMAP, static_cast<void*>(&library)) == 0 && library != nullptr) {
+                opened.insert(library->l_addr);
+            }
+        }
+        m_CodeRanges = CodeLoadedSince(before, opened);
     }
 
     [[nodiscard]] std::vector<FilmLibrary::CodeRange> TakeCodeRanges() { return std::move(m_CodeRanges); }

@@ -138,6 +138,13 @@ void Beam::ExpandUpperBeam() {
 }
 
 void Beam::ContractUpperBeam() {
+    // Drawn in and put away, it stays as it is until it is shown again, which sets its band before it is drawn.
+    const Transform& back = HolderOf(*m_UpperBackBeam);
+    const Transform& front = HolderOf(*m_UpperFrontBeam);
+    if (back.LocalScale().x == 0.0f && front.LocalScale().x == 0.0f && !back.Owner().IsActiveSelf() &&
+        !front.Owner().IsActiveSelf()) {
+        return;
+    }
     for (const Ref<OrvikSprite>& sprite : {m_UpperBackBeam, m_UpperFrontBeam}) {
         Transform& holder = HolderOf(*sprite);
         if (holder.LocalScale().x > 0.0f) {

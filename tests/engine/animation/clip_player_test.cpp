@@ -196,4 +196,22 @@ TEST_F(ClipPlayerTest, CulledByItsRenderersItKeepsTimeAndEventsButMovesNothingOu
     EXPECT_NEAR(m_Arm->LocalPosition().x, 15.0f, 0.01f);
 }
 
+TEST_F(ClipPlayerTest, CulledByItsRenderersOnlyOneSeenInAnActiveChildKeepsItMoving) {
+    Spawn<Camera>(R"(<object name="Camera" position="0,0,-500"><Camera size="100"/></object>)");
+    ClipPlayer& player = Build(SLIDE, R"(culling="BasedOnRenderers")");
+    // The sleeve is far out of sight; the glove would be seen, but is put away.
+    Spawn(R"(<object name="Sleeve" position="5000,0,0"><MeshRenderer quad="10,10"/></object>)")
+        .SetParent(&player.Owner(), false);
+    SceneObject& glove = Spawn(R"(<object name="Glove"><MeshRenderer quad="10,10"/></object>)");
+    glove.SetParent(&player.Owner(), false);
+    glove.SetActive(false);
+    player.Play("Slide");
+    RunSeconds(0.5f);
+    EXPECT_EQ(m_Arm->LocalPosition().x, 10.0f);
+
+    glove.SetActive(true);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(m_Arm->LocalPosition().x, 45.0f, 0.01f);
+}
+
 } // namespace ClipTests

@@ -20,6 +20,19 @@ public:
     }
 };
 
+/// Counts the warm-ups that ready it, apart from the frames that draw it.
+class CountedWarmUps : public Renderer {
+public:
+    int warmUps = 0;
+
+    Bounds LocalBounds() const override { return {{0, 0, 0}, {20, 20, 0}}; }
+    void Draw(Painter& painter) override {
+        if (painter.Mode() != Painter::eMode::PAINT) {
+            ++warmUps;
+        }
+    }
+};
+
 class GreyEffect : public ImageEffect {
 public:
     void ProcessImage(RenderTexture& source, RenderTexture& destination) override {
@@ -186,6 +199,38 @@ TEST_F(CameraTest, ARendererMadeWhileDrawingIsSeenOnceThoseMadeWithItAreWarmedUp
     EXPECT_TRUE(late.WaitsForWarmUp());
     RunFrames();
     EXPECT_FALSE(late.WaitsForWarmUp());
+    Screen::SetDrawing(false);
+}
+
+TEST_F(CameraTest, ARendererOutOfSightUnderACoverIsReadiedOnlyOnceItComesIntoSightOrTheCoverLifts) {
+    Screen::SetDrawing(true);
+    // Drawn only under an all but opaque cover, as the map under the menu's veil.
+    MainCamera().SetDetailScale(0.25f);
+    const auto made = [this](const Vector3& position) -> CountedWarmUps& {
+        SceneObject& object = Spawn(R"(<object name="Counted"/>)");
+        object.GetTransform().SetPosition(position);
+        auto& renderer = object.AddComponent<CountedWarmUps>();
+        renderer.SetSharedMaterial(Material::Default());
+        return renderer;
+    };
+    CountedWarmUps& seen = made({0, 0, 0});
+    CountedWarmUps& comesIntoSight = made({600, 0, 0});
+    CountedWarmUps& uncovered = made({-600, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(seen.warmUps, 1);
+    EXPECT_EQ(comesIntoSight.warmUps, 0);
+    EXPECT_EQ(uncovered.warmUps, 0);
+    // Nothing waits for those put off.
+    EXPECT_FALSE(comesIntoSight.WaitsForWarmUp());
+
+    comesIntoSight.GetTransform().SetPosition({30, 0, 0});
+    RunFrames();
+    EXPECT_EQ(comesIntoSight.warmUps, 1);
+    EXPECT_EQ(uncovered.warmUps, 0);
+    MainCamera().SetDetailScale(1.0f);
+    RunFrames();
+    EXPECT_EQ(uncovered.warmUps, 1);
+    EXPECT_EQ(seen.warmUps, 1);
     Screen::SetDrawing(false);
 }
 

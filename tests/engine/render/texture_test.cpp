@@ -384,6 +384,42 @@ TEST_F(TextureTest, ALargePictureTrimmedAndDrawnAgainIsReadInTheBackgroundNotInT
     EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
 }
 
+// The headless player starts the game again in one process: the game that quits lets go of its pictures, those on
+// their way too, before the next one reads its own, and the next one reads and shows them anew.
+TEST_F(TextureTest, AGameQuitLetsGoOfItsPicturesAndTheNextGameShowsThemAnew) {
+    Provide("Large.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+    Provide("Small.png", Image(40, 40, {0, 0, 255, 255}).EncodePng());
+    const auto heldFiles = [] {
+        std::vector<std::string> files;
+        for (const TextureHolding& holding : Texture::Holdings()) {
+            if (holding.file == "Large.png" || holding.file == "Small.png") {
+                files.push_back(holding.file);
+            }
+        }
+        return files;
+    };
+    const std::string large = R"(<object name="Large" scale="0.04,0.04,1"><SpriteRenderer sprite="Large"/></object>)";
+    Screen::SetDrawing(true);
+    const std::weak_ptr<Texture> shown =
+        Spawn<SpriteRenderer>(R"(<object name="Small"><SpriteRenderer sprite="Small"/></object>)").GetSprite().texture;
+    ASSERT_TRUE(RunUntil([&] { return shown.lock()->IsReady(); }));
+    const std::weak_ptr<Texture> onItsWay = Spawn<SpriteRenderer>(large).GetSprite().texture;
+    ASSERT_FALSE(onItsWay.lock()->IsReady());
+
+    Restart();
+    EXPECT_TRUE(shown.expired());
+    EXPECT_TRUE(onItsWay.expired());
+    EXPECT_THAT(heldFiles(), testing::IsEmpty());
+
+    Screen::SetSize(SIDE, SIDE);
+    Spawn(R"(<object name="Camera" position="0,0,-500"><Camera size="50"/></object>)");
+    const std::shared_ptr<Texture> again = Spawn<SpriteRenderer>(large).GetSprite().texture;
+    EXPECT_TRUE(WaitFor([&] { return again->IsReady(); }));
+    EXPECT_THAT(PixelAt(0, 0), Looks("#ff0000"));
+    EXPECT_THAT(heldFiles(), testing::ElementsAre("Large.png"));
+    Screen::SetDrawing(false);
+}
+
 TEST_F(TextureTest, APictureBeingReadInTheBackgroundStaysLoadedUntilItIsReady) {
     Provide("Wanted.png", Flag().EncodePng());
     Screen::SetDrawing(true);
@@ -725,6 +761,63 @@ TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatSc
     ASSERT_TRUE(WaitFor([&] { return again->IsUploaded() && again->IsReady(); }));
     Screen::SetDrawing(false);
     EXPECT_EQ(again->LevelsSkipped(), 1);
+}
+
+// A sheet that two scenes show, as the balloons stand up close at their stand and as far bunches on the map, is read
+// for each at the detail that that scene drew it at, and for a scene that never drew it at that of its camera.
+TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto open = [](std::string_view name) -> const Texture& {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return *opened->Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto closeAll = [this] {
+        for (Scene* loaded : Scenes::Loaded()) {
+            if (loaded->Name() == "Stand" || loaded->Name() == "Field") {
+                Scenes::Unload(loaded);
+            }
+        }
+        RunFrames(2);
+        Assets::UnloadBetweenScenes();
+    };
+
+    // Drawn whole at the stand.
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    const Texture& closeUp = open("Scenes/Stand");
+    EXPECT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return closeUp.IsReady() && closeUp.LevelsSkipped() == 0;
+    }));
+    closeAll();
+
+    // Read for the field with the camera far, it is not read whole, though the stand drew it so.
+    MainCamera().SetOrthographicSize(50.0f);
+    const Texture& far = open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return far.IsUploaded() && far.IsReady(); }));
+    EXPECT_GT(far.LevelsSkipped(), 0);
+    WaitFor([&] {
+        PixelAt(0, 0);
+        return far.IsReady() && !Texture::IsAnyShownAwaitingDetail();
+    });
+    const int fieldLevels = far.LevelsSkipped();
+    EXPECT_GT(fieldLevels, 0);
+    closeAll();
+
+    // Each comes back at its own, whatever the camera shows as it is read.
+    MainCamera().SetOrthographicSize(100.0f);
+    const Texture& stand = open("Scenes/Stand");
+    ASSERT_TRUE(WaitFor([&] { return stand.IsUploaded() && stand.IsReady(); }));
+    EXPECT_EQ(stand.LevelsSkipped(), 0);
+    closeAll();
+    const Texture& field = open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return field.IsUploaded() && field.IsReady(); }));
+    EXPECT_EQ(field.LevelsSkipped(), fieldLevels);
+    Screen::SetDrawing(false);
 }
 
 // A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows

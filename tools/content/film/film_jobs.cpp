@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise it whenever the same script is to give other outputs.
-constexpr int FILM_RECIPE_VERSION = 1;
+constexpr int FILM_RECIPE_VERSION = 2;
 constexpr double SOUND_FADE_SECONDS = 0.6;
 
 /// Where a sprite's atlas lies among the art: a sheet, or a folder of sheets.
@@ -152,6 +152,11 @@ std::string EncodeFilm(const FilmScript& script, const Path& artFolder) {
                 "-c:v",       "libx264",
                 "-preset",    "veryfast",
                 "-crf",       "26",
+                // A decoder keeps every frame that a later one may refer to, or that waits to be shown after a
+                // later one: at 1920x1080 each costs 3 MB. Films of drawn pictures moving slowly lose little by
+                // referring only to the frame before.
+                "-bf",        "0",
+                "-refs",      "1",
                 "-pix_fmt",   "yuv420p",
                 "-movflags",  "+faststart",
                 "-an",        "film.mp4"},

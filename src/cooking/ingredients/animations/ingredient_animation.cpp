@@ -9,8 +9,16 @@
 #include "flow/presentation/sprites/orvik_sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 using enum IngredientAnimation::eAddIngredientState;
+
+namespace {
+
+/// Within this share of a cycle of its start or end, a looping add clip already shows the pose it began with.
+constexpr float LOOP_AT_REST = 0.01f;
+
+} // namespace
 
 void IngredientAnimation::Describe(Fields& fields) {
     SubjectObserver::Describe(fields);
@@ -117,9 +125,13 @@ void IngredientAnimation::PlayAnimationClip(const std::string& name) {
         OnAnimationClipEnd(name);
         return;
     }
+    StopWaitingForAddLoop();
     ClipState* clip = m_IngredientAnimator->Find(name);
     if (clip == nullptr) {
         OnAnimationClipEnd(name);
+        return;
+    }
+    if (FinishAddLoopBefore(name)) {
         return;
     }
     m_CheckForAnimationClipEnd = clip->Wrap() != eClipWrap::Loop;
@@ -151,8 +163,47 @@ void IngredientAnimation::DetectClipEnd() {
         return;
     }
     const ClipState* clip = m_IngredientAnimator->Find(m_CurrentAnimationName);
-    if (clip == nullptr || !clip->IsPlaying()) {
-        OnAnimationClipEnd(m_CurrentAnimationName);
+    if (clip != nullptr && clip->IsPlaying()) {
+        return;
+    }
+    if (!m_ClipAfterAddLoop.empty()) {
+        // The add loop has come round to its rest pose; its end was told when the owner stopped it.
+        const std::string next = m_ClipAfterAddLoop;
+        PlayAnimationClip(next);
+        return;
+    }
+    OnAnimationClipEnd(m_CurrentAnimationName);
+}
+
+bool IngredientAnimation::FinishAddLoopBefore(const std::string& name) {
+    if (name != m_BackToIdleAnimationName || m_CurrentAnimationName != m_AddAnimationName) {
+        return false;
+    }
+    ClipState* loop = m_IngredientAnimator->Find(m_AddAnimationName);
+    if (loop == nullptr || !loop->IsPlaying() || loop->Wrap() != eClipWrap::Loop || loop->Speed() <= 0.0f ||
+        loop->Length() <= 0.0f) {
+        return false;
+    }
+    // A loop's time runs on over its cycles; played once from its place in this cycle, it stops at the cycle's end.
+    const float cycles = loop->NormalizedTime();
+    const float intoCycle = cycles - std::floor(cycles);
+    if (intoCycle < LOOP_AT_REST || intoCycle > 1.0f - LOOP_AT_REST) {
+        return false;
+    }
+    loop->SetNormalizedTime(intoCycle);
+    loop->SetWrap(eClipWrap::Once);
+    m_ClipAfterAddLoop = name;
+    m_CheckForAnimationClipEnd = true;
+    return true;
+}
+
+void IngredientAnimation::StopWaitingForAddLoop() {
+    if (m_ClipAfterAddLoop.empty()) {
+        return;
+    }
+    m_ClipAfterAddLoop.clear();
+    if (ClipState* loop = m_IngredientAnimator ? m_IngredientAnimator->Find(m_AddAnimationName) : nullptr) {
+        loop->SetWrap(eClipWrap::Loop);
     }
 }
 

@@ -69,7 +69,13 @@ protected:
     Ref<Bowl> m_Bowl;
 
 private:
+    /// A looping add clip that stops mid-sway would hand the tip back a tilt it does not start from: the loop plays
+    /// on to the end of its cycle, where its pose is the one the tip back begins with, and the tip back follows.
+    [[nodiscard]] bool FinishAddLoopBefore(const std::string& name);
+    void StopWaitingForAddLoop();
+
     bool m_IsAddingCompleted = false;
+    std::string m_ClipAfterAddLoop;
 };
 
 /// Tips, shakes and tips back, with clips only.

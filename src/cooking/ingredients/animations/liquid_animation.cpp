@@ -55,6 +55,8 @@ void LiquidAnimation::OnAddAnimationStarted() {
     IngredientAnimation::OnAddAnimationStarted();
     if (m_LiquidCycleAnimation) {
         m_LiquidCycleAnimation->Play();
+        // Hidden until now, the stream's sprites make their renderers as it shows, with the sheet's own white.
+        SetLiquidColor(m_LiquidCycleAnimation->Owner(), m_LiquidColor);
     }
 }
 
