@@ -1,5 +1,7 @@
 #include "engine/render/decode_budget.h"
 
+#include "engine/scene/frame.h"
+
 #include <algorithm>
 
 bool DecodeBudget::Enter(Claim& claim) {
@@ -71,4 +73,22 @@ size_t DecodeBudget::BytesHeldBy(const Claim& claim) const {
 int DecodeBudget::WaitingCount() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Waiting;
+}
+
+DueFrame DecodeBudget::DueFor(size_t bytes) {
+    // In the game the frames take a decoding as soon as it is done, and nothing is counted.
+    if (!DueFrame::In(0).IsFixed()) {
+        return {};
+    }
+    // What was ahead has been decoding since it was counted, at the rate that the frames assume.
+    const int64_t now = Time::FrameCount();
+    const auto framesSince = static_cast<size_t>(std::max<int64_t>(now - m_AheadCountedAt, 0));
+    const size_t decodedSince = framesSince * BYTES_DECODED_A_FRAME;
+    m_BytesAhead = (m_BytesAhead > decodedSince ? m_BytesAhead - decodedSince : 0) + bytes;
+    m_AheadCountedAt = now;
+    return DueFrame::In(1 + static_cast<int64_t>(m_BytesAhead / BYTES_DECODED_A_FRAME));
+}
+
+void DecodeBudget::Withdraw(size_t bytes) {
+    m_BytesAhead -= std::min(bytes, m_BytesAhead);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/due_frame.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <future>
@@ -23,6 +24,12 @@ public:
         bool isCancelled = false;
     };
 
+    /// Headless, a decoding is done a frame later, and a frame later again for each of these: about what a sheet's
+    /// decoding gives in a sixtieth of a second, its file inflated on one thread and summed on another. Taken sooner,
+    /// a large sheet would hold its frame for nearly all of its decoding, which a window, whose frames go on drawing
+    /// the coarser sheet meanwhile, never does.
+    static constexpr size_t BYTES_DECODED_A_FRAME = size_t{4} << 20U;
+
     explicit DecodeBudget(size_t bytes) : m_Limit(bytes) {}
 
     /// On the decoding thread: waits for room, or until the claim is hurried or cancelled. False when cancelled.
@@ -33,6 +40,13 @@ public:
     void Leave(Claim& claim);
     /// Gives back that much of what the claim holds, or all that is left of it: that part of its picture is let go.
     void GiveBack(Claim& claim, size_t bytes);
+
+    /// Headless, when a decoding of that many bytes asked for now is taken: the decodings asked for before it and not
+    /// yet due are ahead of it, as they are for room, so that several asked for together fall due one after another
+    /// rather than at once, each frame waiting for all of them. In the game, as soon as it is done.
+    DueFrame DueFor(size_t bytes);
+    /// A decoding dropped before its frame came is no longer ahead of those asked for after it.
+    void Withdraw(size_t bytes);
 
     [[nodiscard]] size_t HeldBytes() const;
     /// What the claim holds now: nothing until it is let in.
@@ -46,6 +60,10 @@ private:
     size_t m_Limit = 0;
     size_t m_Held = 0;
     int m_Waiting = 0;
+    /// Headless, the bytes still ahead of a decoding asked for at the frame that they were counted at; kept by the
+    /// frames alone.
+    size_t m_BytesAhead = 0;
+    int64_t m_AheadCountedAt = 0;
 };
 
 /// The room that a taken result still holds in its budget, given back as its parts are let go, and all of what is left
@@ -91,19 +109,19 @@ private:
 template <class T>
 class BudgetedDecoding {
 public:
-    /// Headless, a decoding is done a frame later, and a frame later again for each of these: about what a sheet's
-    /// decoding gives in a sixtieth of a second, its file inflated on one thread and summed on another. Taken sooner,
-    /// a large sheet would hold its frame for nearly all of its decoding, which a window, whose frames go on drawing
-    /// the coarser sheet meanwhile, never does.
-    static constexpr size_t BYTES_DECODED_A_FRAME = size_t{4} << 20U;
-
     BudgetedDecoding() = default;
     /// `make` runs on its own thread, after the wait; a cancelled decoding gives a default `T`.
     template <class Make>
     BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, Make make)
+        : BudgetedDecoding(std::move(budget), bytes, bytes, std::move(make)) {}
+    /// As above, for a result that holds `bytes` and is made from `bytesDecoded`, as a picture read at less than the
+    /// detail of its file, which is inflated whole: the frame that it is done at follows from what is decoded.
+    template <class Make>
+    BudgetedDecoding(std::shared_ptr<DecodeBudget> budget, size_t bytes, size_t bytesDecoded, Make make)
         : m_Budget(std::move(budget)),
           m_Claim(std::make_shared<DecodeBudget::Claim>()),
-          m_Due(DueFrame::In(1 + static_cast<int64_t>(bytes / BYTES_DECODED_A_FRAME))) {
+          m_BytesCounted(std::max(bytes, bytesDecoded)),
+          m_Due(m_Budget->DueFor(m_BytesCounted)) {
         m_Claim->bytes = bytes;
         m_Future = std::async(std::launch::async, [budget = m_Budget, claim = m_Claim, make = std::move(make)] {
             return budget->Enter(*claim) ? make() : T{};
@@ -115,6 +133,7 @@ public:
         m_Budget = std::move(other.m_Budget);
         m_Claim = std::move(other.m_Claim);
         m_Future = std::move(other.m_Future);
+        m_BytesCounted = other.m_BytesCounted;
         m_Due = other.m_Due;
         return *this;
     }
@@ -136,6 +155,7 @@ public:
     }
     /// Waits for the result, hurrying it past the budget, and gives back its room.
     T get() {
+        LeaveQueue();
         m_Budget->Hurry(*m_Claim);
         m_Future.wait();
         m_Budget->Leave(*m_Claim);
@@ -145,6 +165,7 @@ public:
     }
     /// As `get`, but the result keeps its room in the budget until the share that it fills gives it back.
     T Take(DecodeBudgetShare& share) {
+        LeaveQueue();
         m_Budget->Hurry(*m_Claim);
         m_Future.wait();
         share = DecodeBudgetShare(std::move(m_Budget), std::move(m_Claim));
@@ -152,10 +173,17 @@ public:
     }
 
 private:
+    /// Taken or dropped before its frame, it is no longer ahead of the decodings asked for after it.
+    void LeaveQueue() {
+        if (m_Due.IsFixed() && !m_Due.HasCome()) {
+            m_Budget->Withdraw(m_BytesCounted);
+        }
+    }
     void Drop() {
         if (!m_Future.valid()) {
             return;
         }
+        LeaveQueue();
         m_Budget->Cancel(*m_Claim);
         m_Future.wait();
         m_Future = {};
@@ -167,5 +195,7 @@ private:
     std::shared_ptr<DecodeBudget> m_Budget;
     std::shared_ptr<DecodeBudget::Claim> m_Claim;
     std::future<T> m_Future;
+    /// What it counts as ahead of the decodings asked for after it, headless.
+    size_t m_BytesCounted = 0;
     DueFrame m_Due;
 };

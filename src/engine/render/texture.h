@@ -64,6 +64,8 @@ public:
     /// Sends pictures decoded in the background to the graphics memory, a few a frame, whether drawn yet or not: a
     /// scene waits for its pictures, so that its first frame has none to send.
     static void SendDecoded();
+    /// All that has been sent to the graphics memory so far, in bytes, for telling what a frame sent.
+    [[nodiscard]] static uint64_t BytesSent();
 
     /// Pictures named from now on, and drawn nowhere yet, expect to be shown by a camera of that half height, such as
     /// that of a scene being read, rather than by the main camera of now. The first call holds until it is forgotten.
@@ -228,6 +230,8 @@ private:
     void DecodeInBackground();
     /// What its decoded picture holds of main memory, mipmap and all, at the detail it is to be read at.
     [[nodiscard]] size_t DecodedBytes() const;
+    /// What its file's pixels come to at their full size, all of which a decoding inflates.
+    [[nodiscard]] size_t FileBytes() const;
     /// A picture that shows is read or sent again, at another detail, somewhere in the app.
     [[nodiscard]] static bool IsAnyShownBeingReplaced();
     /// Remembered for the file, so that the picture is read at that detail when it is loaded again.

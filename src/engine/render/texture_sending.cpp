@@ -53,6 +53,10 @@ struct PicturesToSend {
     std::vector<std::weak_ptr<Texture>> list;
 };
 
+struct SentBytes {
+    uint64_t total = 0;
+};
+
 /// Rows of a band of a picture that wide.
 int BandRowsFor(int width) {
     const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Color32);
@@ -162,6 +166,10 @@ void Texture::SendDecoded() {
     });
 }
 
+uint64_t Texture::BytesSent() {
+    return PerApp<SentBytes>::Get().total;
+}
+
 bool Texture::IsReady() const {
     // A picture shown already keeps nothing waiting while a finer one is read and sent beside it.
     const bool isShownWhileRefined =
@@ -191,7 +199,7 @@ bool Texture::IsAnyShownBeingReplaced() {
 
 void Texture::DecodeInBackground() {
     m_Decoding = BudgetedDecoding<MipChain>(
-        PerApp<DecodedPictures>::Get().budget, DecodedBytes(),
+        PerApp<DecodedPictures>::Get().budget, DecodedBytes(), FileBytes(),
         [file = *m_File, steps = m_StepsToSkip, smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0,
          fullWidth = m_Size.x] { return DecodeMipChain(file, steps, smallestStep, fullWidth); });
     PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
@@ -203,6 +211,10 @@ size_t Texture::DecodedBytes() const {
     // The smaller levels of a mipmap add a third.
     const int64_t withLevels = KeepsSmallerLevels() ? pixels + pixels / 3 : pixels;
     return static_cast<size_t>(std::max<int64_t>(withLevels, 1)) * sizeof(Color32);
+}
+
+size_t Texture::FileBytes() const {
+    return static_cast<size_t>(std::max<int64_t>(int64_t{m_Size.x} * m_Size.y, 1)) * sizeof(Color32);
 }
 
 void Texture::Upload() {
@@ -314,6 +326,7 @@ size_t Texture::SendRows(size_t bytes) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         }
         sent += rowBytes * rows;
+        PerApp<SentBytes>::Get().total += rowBytes * rows;
         sending.row += rows;
         if (sending.row >= image.Height()) {
             // The driver holds its own copy now.

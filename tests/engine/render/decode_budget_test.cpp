@@ -1,10 +1,13 @@
 #include "engine/render/decode_budget.h"
 
+#include "support/engine_test.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,53 @@ TEST(DecodeBudgetTest, AFailedDecodingGivesBackItsRoom) {
     BudgetedDecoding<int> failing(budget, MEGABYTE, []() -> int { throw std::runtime_error("damaged"); });
     EXPECT_THROW(failing.get(), std::runtime_error);
     EXPECT_EQ(budget->HeldBytes(), 0U);
+}
+
+class DecodeBudgetHeadlessTest : public EngineTest {
+protected:
+    /// The frames run until each decoding is taken, counted from now.
+    static std::vector<int> FramesUntilTaken(std::vector<BudgetedDecoding<int>>& decodings, EngineTest& test) {
+        std::vector<int> frames(decodings.size(), -1);
+        for (int frame = 0; frame < MOST_FRAMES && std::ranges::count(frames, -1) > 0; ++frame) {
+            for (size_t index = 0; index < decodings.size(); ++index) {
+                if (frames[index] < 0 && decodings[index].IsDone()) {
+                    frames[index] = frame;
+                }
+            }
+            test.RunFrames();
+        }
+        return frames;
+    }
+
+    static constexpr int MOST_FRAMES = 64;
+    static constexpr size_t A_FRAME = DecodeBudget::BYTES_DECODED_A_FRAME;
+    std::shared_ptr<DecodeBudget> m_Budget = std::make_shared<DecodeBudget>(64 * MEGABYTE);
+};
+
+// A screen asks for all its pictures at once: due together, the one frame would wait for every decoding in turn.
+TEST_F(DecodeBudgetHeadlessTest, DecodingsAskedTogetherFallDueOneAfterAnother) {
+    std::vector<BudgetedDecoding<int>> decodings;
+    for (const size_t bytes : {A_FRAME, 2 * A_FRAME, A_FRAME / 2, A_FRAME / 2}) {
+        decodings.emplace_back(m_Budget, bytes, [] { return 1; });
+    }
+    EXPECT_EQ(FramesUntilTaken(decodings, *this), (std::vector<int>{2, 4, 4, 5}));
+
+    // What was ahead has had its frames since; one asked for afterwards waits for nothing before it.
+    RunFrames(8);
+    std::vector<BudgetedDecoding<int>> later;
+    later.emplace_back(m_Budget, A_FRAME, [] { return 2; });
+    EXPECT_EQ(FramesUntilTaken(later, *this), (std::vector<int>{2}));
+}
+
+TEST_F(DecodeBudgetHeadlessTest, ADecodingDroppedBeforeItsFrameIsNoLongerAhead) {
+    std::vector<BudgetedDecoding<int>> decodings;
+    decodings.emplace_back(m_Budget, A_FRAME, [] { return 1; });
+    {
+        const BudgetedDecoding<int> dropped(m_Budget, 8 * A_FRAME, [] { return 2; });
+    }
+    decodings.emplace_back(m_Budget, A_FRAME, [] { return 3; });
+    EXPECT_EQ(FramesUntilTaken(decodings, *this), (std::vector<int>{2, 3}));
+    EXPECT_EQ(decodings[1].get(), 3);
 }
 
 } // namespace

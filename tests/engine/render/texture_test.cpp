@@ -673,6 +673,28 @@ TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilI
     EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
 }
 
+// Headless, a picture read in the background is taken at the frame that a real decoding would reach, and a decoding
+// inflates the whole of its file however little of it is kept: a sheet read at a fraction of its detail is taken once
+// its whole 16 MB could have been read, at four a frame, not as soon as the part it keeps.
+TEST_F(TextureTest, ASheetSentAtLessDetailIsTakenNoSoonerThanItsWholeFileIsRead) {
+    Provide("Big.png", WithDensity(Image(2048, 2048, {255, 0, 0, 255}), "2"));
+    Provide("Big.regions", "Whole Big 0 0 2048 2048 1024 1024 2\n");
+    Screen::SetDrawing(true);
+    Texture& texture = *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
+                            .GetSprite()
+                            .texture;
+    constexpr int MOST_FRAMES = 30;
+    int frames = 0;
+    while (!texture.IsReady() && frames < MOST_FRAMES) {
+        RunFrames();
+        ++frames;
+    }
+    EXPECT_TRUE(texture.IsReady());
+    EXPECT_GE(texture.LevelsSkipped(), 1);
+    EXPECT_GE(frames, 5);
+    Screen::SetDrawing(false);
+}
+
 // Each sheet being refined holds its picture three times meanwhile: decoded, shown, and sent beside. Two drawn finer at
 // once are refined one after the other, and both end with all their detail.
 TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
