@@ -2,12 +2,15 @@
 
 #include "drive/finger.h"
 #include "engine/base/enum_names.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
+#include "worldmap/camera/camera_manager.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -27,6 +30,8 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr size_t LONGEST_FRAMES_KEPT = 12;
+/// Of each place's frames, the slowest hundredth is listed one by one.
+constexpr size_t SLOWEST_FRAMES_IN = 100;
 
 nlohmann::ordered_json Summary(std::vector<double> samples) {
     std::ranges::sort(samples);
@@ -114,6 +119,20 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
     m_ScreensFilled.push_back(Screen::Statistics().filledPixels / screen);
     m_ScreensBlended.push_back(Screen::Statistics().blendedPixels / screen);
+    FrameWork work;
+    const uint64_t bytesSent = Texture::BytesSent();
+    constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
+    work.sentMegabytes = static_cast<double>(bytesSent - m_BytesSentBefore) / BYTES_PER_MEGABYTE;
+    m_BytesSentBefore = bytesSent;
+    for (const LayerCache* layer : LayerCache::All()) {
+        work.drewLayersDirectly = work.drewLayersDirectly || layer->DrewDirectly();
+        work.screensRedrawnInLayers += layer->PixelsRedrawn() / screen;
+    }
+    work.coldDrawCalls = Screen::Statistics().coldDrawCalls;
+    if (!WorldMap::Camera::CameraManager::IsInstanceNull()) {
+        work.mapViewHeight = WorldMap::Camera::CameraManager::Instance()->Camera().OrthographicSize();
+    }
+    m_Work.push_back(work);
     m_Places.push_back(CurrentPlace());
     m_Views.push_back(TopViewKey());
     m_ResidentMegabytes.push_back(static_cast<double>(ResidentMegabytes()));
@@ -198,6 +217,35 @@ std::string FrameStats::ToJson() const {
         }
     };
     summariseBy(m_Places, "places", true);
+    // Each place's slowest frames, longest first, with what they did beside drawing.
+    std::map<std::string, std::vector<size_t>> framesByPlace;
+    for (size_t frame = 0; frame < m_Places.size(); ++frame) {
+        framesByPlace[m_Places[frame]].push_back(frame);
+    }
+    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
+    for (auto& [place, frames] : framesByPlace) {
+        const size_t count = std::max<size_t>(1, frames.size() / SLOWEST_FRAMES_IN);
+        std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
+                                  [&](size_t frame) { return m_FrameMilliseconds[frame]; });
+        nlohmann::ordered_json& slowest = json["places"][place]["slowest"];
+        slowest = nlohmann::ordered_json::array();
+        for (size_t index = 0; index < count; ++index) {
+            const size_t frame = frames[index];
+            const FrameWork& work = m_Work[frame];
+            slowest.push_back({{"frame", frame},
+                               {"ms", rounded(m_FrameMilliseconds[frame])},
+                               {"logic_ms", rounded(m_LogicMilliseconds[frame])},
+                               {"cpu_ms", rounded(m_CpuMilliseconds[frame])},
+                               {"screens_filled", rounded(m_ScreensFilled[frame])},
+                               {"screens_blended", rounded(m_ScreensBlended[frame])},
+                               {"sent_mb", rounded(work.sentMegabytes)},
+                               {"layers_drawn_directly", work.drewLayersDirectly},
+                               {"screens_redrawn_in_layers", rounded(work.screensRedrawnInLayers)},
+                               {"cold_draw_calls", work.coldDrawCalls},
+                               {"map_view_height", rounded(work.mapViewHeight)},
+                               {"view", m_Views[frame]}});
+        }
+    }
     summariseBy(m_Views, "views", false);
     json["longest"] = nlohmann::ordered_json::array();
     for (const LongFrame& frame : m_Longest) {

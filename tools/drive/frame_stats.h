@@ -47,6 +47,18 @@ private:
     std::vector<double> m_ScreensFilled;
     /// Of them, those blended.
     std::vector<double> m_ScreensBlended;
+    /// What else each frame did that can make it long: what it sent to the graphics memory, in megabytes, whether
+    /// a kept layer drew its members directly (as while the view zooms), how many screens of pixels the kept layers
+    /// drew anew into their pictures, draw calls whose program was readied there and then, and the map's zoom.
+    struct FrameWork {
+        double sentMegabytes = 0.0;
+        bool drewLayersDirectly = false;
+        double screensRedrawnInLayers = 0.0;
+        int coldDrawCalls = 0;
+        float mapViewHeight = 0.0f;
+    };
+    std::vector<FrameWork> m_Work;
+    uint64_t m_BytesSentBefore = 0;
     std::vector<std::string> m_Places;
     std::vector<std::string> m_Views;
     /// The memory in use at each frame's end, and the view on top when the process's peak last rose.

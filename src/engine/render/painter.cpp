@@ -354,7 +354,9 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
     }
     const bool isOpaque =
         tint.a >= 1.0f && std::ranges::all_of(mesh.Colors(), [](const Color& color) { return color.a >= 1.0f; });
-    if (!m_OpaqueState || !isOpaque || IsDrawingOutline() ||
+    // A picture on its way is drawn as its clear stand-in, which only blending leaves unseen: written as it is, it
+    // would show as a black box over what lies behind it until the picture comes.
+    if (!m_OpaqueState || !isOpaque || IsDrawingOutline() || ArePicturesOnTheirWay() ||
         !ReadsOnlyNearTexels(LargestUvStepsPerPixel(corners, mesh.OpaqueIndices()))) {
         DrawTriangles(corners, mesh.OpaqueIndices());
         return;

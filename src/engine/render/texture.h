@@ -67,6 +67,8 @@ public:
     /// Sends pictures decoded in the background to the graphics memory, a few a frame, whether drawn yet or not: a
     /// scene waits for its pictures, so that its first frame has none to send.
     static void SendDecoded();
+    /// All that has been sent to the graphics memory so far, in bytes, for telling what a frame sent.
+    [[nodiscard]] static uint64_t BytesSent();
 
     /// Pictures named from now on, and drawn nowhere yet, expect to be shown by a camera of that half height, such as
     /// that of a scene being read, rather than by the main camera of now. The first call holds until it is forgotten.

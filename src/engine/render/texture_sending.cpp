@@ -53,6 +53,10 @@ struct PicturesToSend {
     std::vector<std::weak_ptr<Texture>> list;
 };
 
+struct SentBytes {
+    uint64_t total = 0;
+};
+
 /// Rows of a band of a picture that wide.
 int BandRowsFor(int width) {
     const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Color32);
@@ -160,6 +164,10 @@ void Texture::SendDecoded() {
         texture->m_IsStale = false;
         return true;
     });
+}
+
+uint64_t Texture::BytesSent() {
+    return PerApp<SentBytes>::Get().total;
 }
 
 bool Texture::IsReady() const {
@@ -318,6 +326,7 @@ size_t Texture::SendRows(size_t bytes) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         }
         sent += rowBytes * rows;
+        PerApp<SentBytes>::Get().total += rowBytes * rows;
         sending.row += rows;
         if (sending.row >= image.Height()) {
             // The driver holds its own copy now.

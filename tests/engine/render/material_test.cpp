@@ -119,6 +119,48 @@ TEST_F(MaterialTest, AnOpaqueMiddleDrawnWithoutBlendingLooksAsItWouldBlended) {
     }
 }
 
+// A large sheet read again after being let go is drawn as nothing until it comes: its opaque middle, which would
+// otherwise be written without blending, must not stamp its blank stand-in over what lies behind it as a black box.
+TEST_F(MaterialTest, AnOpaqueMiddleWhosePictureIsOnItsWayShowsWhatLiesBehindIt) {
+    Provide("Window.png", Image(1024, 320, {255, 0, 0, 255}).EncodePng());
+    Screen::SetDrawing(true);
+    const std::shared_ptr<Texture> picture = Assets::Load<Texture>("Window");
+    ASSERT_TRUE(picture);
+    // Its first 64 texels across, onto 64 pixels: at its detail, where opaque texels are written unblended.
+    Mesh mesh;
+    constexpr float U = 64.0f / 1024.0f;
+    constexpr float V = 64.0f / 320.0f;
+    mesh.SetVertices({{0, 0, 0}, {32, 0, 0}, {64, 0, 0}, {0, 64, 0}, {32, 64, 0}, {64, 64, 0}});
+    mesh.SetUvs({{0, 0}, {U / 2, 0}, {U, 0}, {0, V}, {U / 2, V}, {U, V}});
+    mesh.SetIndices({1, 2, 5, 1, 5, 4});
+    mesh.SetOpaqueIndices({0, 1, 4, 0, 4, 3});
+    const Material plain;
+    const auto drawn = [&] {
+        RenderTexture target(64, 64);
+        target.Clear({0, 0, 1, 1});
+        {
+            Painter painter(target, {0, 0, 64, 64}, glm::ortho(0.0f, 64.0f, 0.0f, 64.0f));
+            painter.Use(plain, picture.get());
+            painter.DrawMesh(mesh, Matrix4(1.0f));
+        }
+        return target.ReadPixels();
+    };
+    picture->Want();
+    ASSERT_TRUE(picture->IsOnItsWay());
+    const Image onItsWay = drawn();
+    ASSERT_TRUE(picture->IsOnItsWay());
+    for (const auto& [x, y] : {std::pair{8, 32}, {24, 8}, {48, 32}}) {
+        EXPECT_THAT(onItsWay.Pixel(x, y), Looks("#0000ff")) << x << "," << y;
+    }
+
+    ASSERT_TRUE(WaitFor([&] { return picture->IsReady(); }));
+    const Image come = drawn();
+    for (const auto& [x, y] : {std::pair{8, 32}, {24, 8}, {48, 32}}) {
+        EXPECT_THAT(come.Pixel(x, y), Looks("#ff0000")) << x << "," << y;
+    }
+    Screen::SetDrawing(false);
+}
+
 TEST_F(MaterialTest, EveryShaderCompiles) {
     const std::vector<std::string> paths = Assets::Library().List("Shaders");
     ASSERT_FALSE(paths.empty());
