@@ -97,6 +97,7 @@ float DensityIn(std::string_view file) {
 struct PictureHeader {
     Image::Size size;
     float pixelsPerUnit = 0.0f;
+    bool wantsSmallerLevels = false;
 };
 
 /// Learnt from the start of the file: a scene that names many large sheets reads none of their pixels in its frame.
@@ -113,7 +114,7 @@ PictureHeader ReadHeader(const AssetFile& file) {
         bytes = file.Read();
         size = Image::Measure(bytes);
     }
-    return {size, DensityIn(bytes)};
+    return {size, DensityIn(bytes), Image::TextOf(bytes, Texture::SMALLER_LEVELS_KEYWORD) == "1"};
 }
 
 Image GreyRamp() {
@@ -228,7 +229,7 @@ size_t Texture::GraphicsBytes() const {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
-    const auto [size, pixelsPerUnit] = ReadHeader(file);
+    const auto [size, pixelsPerUnit, wantsSmallerLevels] = ReadHeader(file);
     auto texture = std::make_shared<Texture>();
     texture->m_Size = {size.width, size.height};
     texture->m_File = file;
@@ -236,7 +237,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = pixelsPerUnit;
     texture->m_NamedBy = SceneStack::BeingRead();
-    texture->m_WantsSmallerLevels = PerApp<DrawnShrunk>::Get().files.contains(file.path);
+    texture->m_WantsSmallerLevels = wantsSmallerLevels || PerApp<DrawnShrunk>::Get().files.contains(file.path);
     texture->m_StepsToSkip = texture->StepsToSkip(ExpectedPixelsPerUnit(file.path));
     if (IsDecodingPutOff()) {
         texture->m_IsPutOff = true;

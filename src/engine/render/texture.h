@@ -58,6 +58,9 @@ public:
     static constexpr std::string_view EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
     /// The keyword of a PNG text that gives the picture's pixels for one world unit.
     static constexpr std::string_view PIXELS_PER_UNIT_KEYWORD = "PixelsPerUnit";
+    /// The keyword of a PNG text that marks a picture drawn shrunk for long, which is read with its smaller levels at
+    /// once rather than a second time for them.
+    static constexpr std::string_view SMALLER_LEVELS_KEYWORD = "SmallerLevels";
     /// Reads only the header; the pixels are decoded in the background, or on first use when headless.
     static std::shared_ptr<Texture> Decode(const AssetFile& file);
     static Texture& Blank(eBlankTexture blank);

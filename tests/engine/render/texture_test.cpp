@@ -1149,3 +1149,33 @@ TEST_F(TextureTest, AnOpaquePictureIsSentAsGivenAndATranslucentOneIsPremultiplie
 }
 
 } // namespace
+
+// A sheet whose file says it is drawn shrunk for long, as the stall's counter on the menu is, comes with its smaller
+// levels from its first read: read a second time for them, it would be held three times meanwhile.
+TEST_F(TextureTest, APictureMarkedAsDrawnShrunkIsReadWithItsSmallerLevelsAtOnceAndSentOnce) {
+    const Image red(1024, 1024, {255, 0, 0, 255});
+    Provide("Marked.png", WithText(red.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1"));
+    Provide("Plain.png", red.EncodePng());
+    Screen::SetDrawing(true);
+    const auto spawn = [this](const std::string& name, int x) {
+        return Spawn<SpriteRenderer>(fmt::format(R"(<object name="{0}" position="{1},0,0" scale="0.04,0.04,1">)"
+                                                 R"(<SpriteRenderer sprite="{0}"/></object>)",
+                                                 name, x))
+            .GetSprite()
+            .texture;
+    };
+    const auto marked = spawn("Marked", -25);
+    const auto plain = spawn("Plain", 25);
+    ASSERT_TRUE(WaitFor([&] { return marked->IsReady() && plain->IsReady() && !marked->IsOnItsWay(); }));
+    EXPECT_TRUE(marked->HasSmallerLevels());
+    EXPECT_FALSE(plain->HasSmallerLevels());
+
+    // Drawn shrunk frame after frame, the plain one is read and sent again for its levels; the marked one never is.
+    const uint64_t markedSent = marked->Version();
+    const uint64_t plainSent = plain->Version();
+    RunFrames(60);
+    ASSERT_TRUE(WaitFor([&] { return plain->HasSmallerLevels(); }));
+    Screen::SetDrawing(false);
+    EXPECT_EQ(marked->Version(), markedSent);
+    EXPECT_NE(plain->Version(), plainSent);
+}

@@ -125,9 +125,17 @@ Outputs WriteAtlas(const std::string& atlas, const std::vector<Picture>& picture
                     {atlas + ".regions", RegionList(atlas, pictures, packed)}};
     for (size_t page = 0; page < packed.pages.size(); ++page) {
         const std::string texture = PagePath(atlas, page);
-        // The game sends a page to the graphics memory at the detail that the screen shows it at.
-        outputs[texture + ".png"] =
-            packed.pages[page].EncodePng("PixelsPerUnit", fmt::format("{:g}", pictures.front().pixelsPerUnit));
+        // The game sends a page to the graphics memory at the detail that the screen shows it at, and one holding
+        // sprites drawn shrunk with its smaller levels from the first.
+        std::vector<std::pair<std::string, std::string>> texts{
+            {"PixelsPerUnit", fmt::format("{:g}", pictures.front().pixelsPerUnit)}};
+        for (size_t index = 0; index < pictures.size(); ++index) {
+            if (packed.placements[index].page == page && pictures[index].isDrawnShrunk) {
+                texts.emplace_back("SmallerLevels", "1");
+                break;
+            }
+        }
+        outputs[texture + ".png"] = packed.pages[page].EncodePng(texts);
         outputs[MaterialPath(atlas, page) + ".xml"] = MaterialAsset(texture);
     }
     return outputs;

@@ -78,18 +78,26 @@ void Image::BleedColour(int reach) {
 }
 
 std::string Image::EncodePng(std::string_view keyword, std::string_view text) const {
+    return EncodePng({{std::string(keyword), std::string(text)}});
+}
+
+std::string Image::EncodePng(const std::vector<std::pair<std::string, std::string>>& texts) const {
     constexpr size_t HEADER_END = 8 + 4 + 4 + 13 + 4;
-    std::string chunk = "tEXt";
-    chunk.append(keyword).push_back('\0');
-    chunk.append(text);
     const auto bigEndian = [](uint32_t value) {
         return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
                            static_cast<char>(value >> 8U), static_cast<char>(value)};
     };
-    const auto checksum =
-        static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size())));
+    std::string chunks;
+    for (const auto& [keyword, text] : texts) {
+        std::string chunk = "tEXt";
+        chunk.append(keyword).push_back('\0');
+        chunk.append(text);
+        const auto checksum = static_cast<uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size())));
+        chunks += bigEndian(chunk.size() - 4) + chunk + bigEndian(checksum);
+    }
     std::string png = EncodePng();
-    png.insert(HEADER_END, bigEndian(chunk.size() - 4) + chunk + bigEndian(checksum));
+    png.insert(HEADER_END, chunks);
     return png;
 }
 

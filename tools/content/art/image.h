@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Pixel {
@@ -46,6 +47,8 @@ public:
     std::string EncodePng() const;
     /// As EncodePng, with a text chunk ahead of the pixels, which a reader may take without decoding them.
     std::string EncodePng(std::string_view keyword, std::string_view text) const;
+    /// As EncodePng, with several text chunks ahead of the pixels, in that order.
+    std::string EncodePng(const std::vector<std::pair<std::string, std::string>>& texts) const;
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }

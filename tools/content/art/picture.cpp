@@ -25,6 +25,7 @@ Picture RenderWithin(const Drawing& drawing, const PixelBox& box) {
     const Box view{box.x / scale, box.y / scale, box.width / scale, box.height / scale};
     Picture picture{drawing.name, drawing.place, RenderSvg(drawing.Document(view), box.width, box.height), box, scale};
     picture.isStretched = drawing.isStretched;
+    picture.isDrawnShrunk = drawing.isDrawnShrunk;
     return picture;
 }
 

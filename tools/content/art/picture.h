@@ -11,6 +11,7 @@ struct Picture {
     PixelBox box;
     double pixelsPerUnit = 1;
     bool isStretched = false;
+    bool isDrawnShrunk = false;
 };
 
 /// Renders a drawing within its fixed box, or else trimmed to what is visible.

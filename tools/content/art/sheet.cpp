@@ -152,6 +152,7 @@ Drawing Sheet::Sprite(const pugi::xml_node& group) const {
     }
     sprite.isStretched = group.attribute("data-stretched").as_bool();
     sprite.isForFilmsOnly = group.attribute("data-films-only").as_bool();
+    sprite.isDrawnShrunk = m_Root.attribute("data-drawn-shrunk").as_bool();
     return sprite;
 }
 

@@ -24,6 +24,8 @@ struct Drawing {
     bool isStretched = false;
     /// Drawn into films alone, as the whole title that the game lays out from its pieces: no page holds it.
     bool isForFilmsOnly = false;
+    /// Its sheet is drawn shrunk for long in the game, which then wants the page's smaller levels from its first read.
+    bool isDrawnShrunk = false;
 
     /// An SVG document that shows `view`.
     std::string Document(const Box& view) const;

@@ -77,6 +77,22 @@ TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSh
               page.find("IDAT"));
 }
 
+TEST_F(ContentBuildTest, ASheetDrawnShrunkSaysSoOnItsPagesAheadOfTheirPixels) {
+    Write("art/Shrunk.svg", "<svg xmlns='http://www.w3.org/2000/svg' data-drawn-shrunk='true'>"
+                            "<g id='Dot'><circle r='8'/></g></svg>");
+    Write("art/Plain.svg", Dot("red"));
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    const std::string marked = ReadFile(Output("Shrunk_Page0.png"));
+    const std::string density("tEXtPixelsPerUnit\0002", 19);
+    const std::string levels("tEXtSmallerLevels\0001", 19);
+    EXPECT_LT(marked.find(density), marked.find(levels));
+    EXPECT_LT(marked.find(levels), marked.find("IDAT"));
+    const std::string plain = ReadFile(Output("Plain_Page0.png"));
+    EXPECT_LT(plain.find(density), plain.find("IDAT"));
+    EXPECT_EQ(plain.find("SmallerLevels"), std::string::npos);
+}
+
 TEST_F(ContentBuildTest, AStretchedStripDrawsItsOpaqueMiddleApart) {
     const std::string strip = "<rect x='-20' width='40' height='270' fill='#c98548'/>";
     Write("art/Atlases/Stall.atlas/a.svg",
