@@ -49,6 +49,7 @@ void AddPictures(MemoryBreakdown& breakdown) {
                 byFile[holding.file.empty() ? fmt::format("(made while playing, {}x{})", holding.size.x, holding.size.y)
                                             : holding.file];
             holder.megabytes += Megabytes(holding.graphicsBytes + holding.mainBytes);
+            holder.decodedMegabytes += Megabytes(holding.mainBytes);
             holder.width = std::max(holder.width, holding.size.x);
             holder.height = std::max(holder.height, holding.size.y);
         }
@@ -109,11 +110,15 @@ std::string MemoryBreakdown::ToText() const {
                     soundFileMegabytes, soundDecodedMegabytes, soundCount, filmMegabytes, scenesAndOtherMegabytes,
                     heapInUseMegabytes, heapFreeMegabytes, codeAndDriverMegabytes);
     for (const Holder& picture : largestPictures) {
+        // A sheet on its way holds its decoded rows beside its storage in the driver: told apart, neither passes for
+        // a second copy in the driver.
+        const std::string decoded =
+            picture.decodedMegabytes >= 0.05 ? fmt::format(" ({:.1f} MB of it decoded)", picture.decodedMegabytes) : "";
         if (picture.file.starts_with('(')) {
-            text += fmt::format("    {:6.1f} MB  {}\n", picture.megabytes, picture.file);
+            text += fmt::format("    {:6.1f} MB  {}{}\n", picture.megabytes, picture.file, decoded);
         } else {
-            text += fmt::format("    {:6.1f} MB  {} at {}x{}\n", picture.megabytes, picture.file, picture.width,
-                                picture.height);
+            text += fmt::format("    {:6.1f} MB  {} at {}x{}{}\n", picture.megabytes, picture.file, picture.width,
+                                picture.height, decoded);
         }
     }
     return text;

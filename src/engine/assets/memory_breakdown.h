@@ -7,10 +7,11 @@
 /// they hold; the heap from the allocator; what lies outside the heap (the code of the libraries, the graphics
 /// driver's own mappings and its threads) is the rest of what is resident.
 struct MemoryBreakdown {
-    /// One picture file, with what it holds in all.
+    /// One picture file, with what it holds in all: in the driver, and decoded on its way there.
     struct Holder {
         std::string file;
         double megabytes = 0.0;
+        double decodedMegabytes = 0.0;
         /// As it is held in the driver: a file's picture at the detail that it was sent at.
         int width = 0;
         int height = 0;
