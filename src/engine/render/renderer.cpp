@@ -217,6 +217,9 @@ void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForP
         CountAsWarmedUp(waiting, waiting.list.size());
         return;
     }
+    if (waiting.list.empty() && waiting.putOff.empty()) {
+        return;
+    }
     WorkBudget time(budget, WARM_UP_STEP_TIME);
     const std::vector<Camera*> cameras = Camera::All();
     // Those put off earlier that a lifted cover or a moved camera has brought into sight come first.
