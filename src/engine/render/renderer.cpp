@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_map>
 
 namespace {
 
@@ -37,6 +38,14 @@ struct RenderersToWarmUp {
     /// Counted as warmed up, though not readied yet: each lies out of sight under a cover, as the map's far parts
     /// under the menu's veil, and is readied once the cover lifts or it comes into sight, whichever comes first.
     std::vector<Ref<Renderer>> putOff;
+};
+
+/// For each scene, one more than the creation number of the newest of its renderers that has been on the screen. A
+/// renderer made before it belongs to what that scene has shown already, as a balloon of the stand's bunch that
+/// shows only once the child ties it on: it has nothing left to appear together with. The numbers only grow, so a
+/// scene made anew where a closed one was starts with none of its renderers counted as shown.
+struct ShownInScenes {
+    std::unordered_map<const Scene*, uint32_t> pastNewestShown;
 };
 
 /// Numbers the calls that gather renderers, so that each can tell those that a layer cache draws.
@@ -202,11 +211,17 @@ bool Renderer::WaitsForWarmUp() {
         return false;
     }
     const int64_t frame = Time::FrameCount();
+    uint32_t& pastNewestShown = PerApp<ShownInScenes>::Get().pastNewestShown[Owner().GetScene()];
     if (!m_FirstWaitFrame) {
         m_FirstWaitFrame = frame;
-        m_WarmUpMark = MadeCount();
+        // One that its scene has shown others made after it waits only for its own programs: waiting for all made
+        // since, as a hint's hand whose picture is still on its way, it would leave a hole where it comes in.
+        m_WarmUpMark = m_CreationNumber < pastNewestShown ? m_CreationNumber + 1 : MadeCount();
     }
     m_IsWarm = WarmedUpCount() >= m_WarmUpMark || frame - *m_FirstWaitFrame > MOST_FRAMES_WAITING_FOR_WARM_UP;
+    if (m_IsWarm) {
+        pastNewestShown = std::max(pastNewestShown, m_CreationNumber + 1);
+    }
     return !m_IsWarm;
 }
 

@@ -27,7 +27,8 @@ public:
     static void WarmUpAllMade();
     /// A renderer first drawn waits, for half a second at most, until those made up to then are warmed up, so that
     /// what a scene shows appears together, and the screen before stays meanwhile, rather than holding a frame while
-    /// the programs it draws with are compiled. Cameras that draw on the screen ask it, once a frame or more.
+    /// the programs it draws with are compiled. One made before another that its scene has shown already waits only
+    /// for itself. Cameras that draw on the screen ask it, once a frame or more.
     [[nodiscard]] bool WaitsForWarmUp();
     /// Renderers are warmed up in the order they were made; these count them all.
     [[nodiscard]] static uint32_t MadeCount();

@@ -261,6 +261,29 @@ TEST_F(CameraTest, ARendererIsWarmedUpWithItsPictureOnceItIsThereAndNotWithTheBl
     Screen::SetDrawing(false);
 }
 
+TEST_F(CameraTest, ARendererShownLateInItsSceneWaitsOnlyForItselfAndNotForAPictureOnItsWayMadeAfterIt) {
+    Provide("Sheet.png", Image(2048, 1536, {0, 0, 255, 255}).EncodePng());
+    Screen::SetDrawing(true);
+    // Made with its scene and hidden, as a balloon that a bunch shows only once it is tied on.
+    MeshRenderer& tied = Square("-30,0,0", "#ff0000");
+    tied.Owner().SetActive(false);
+    Square("30,0,0", "#00ff00");
+    RunFrames();
+    EXPECT_THAT(PixelAt(30, 0), Looks("#00ff00"));
+
+    // Made later, as a hint's hand whose sheet is still being read.
+    auto& hint = Spawn<SpriteRenderer>(
+        R"(<object name="Hint" position="0,35,0" scale="0.01,0.01,1"><SpriteRenderer sprite="Sheet"/></object>)");
+    const std::shared_ptr<Texture> picture = hint.GetSprite().texture;
+    RunFrames();
+    tied.Owner().SetActive(true);
+    RunFrames();
+    ASSERT_FALSE(picture->IsReady()) << "the picture came before the renderer shown late could meet it on its way";
+    EXPECT_TRUE(hint.WaitsForWarmUp());
+    EXPECT_FALSE(tied.WaitsForWarmUp());
+    Screen::SetDrawing(false);
+}
+
 TEST_F(CameraTest, AnImageEffectReplacesThePictureWhileEnabled) {
     Square("0,30,0", "#00ff00");
     auto& effect = MainCamera().Owner().AddComponent<GreyEffect>();
