@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class AudioClip;
+class Material;
 
 /// The cycle of all inactivity hints: wait, show for a while, hide, and again until stopped. The wait runs on during
 /// the global pause; the showing does not.
@@ -14,6 +15,12 @@ public:
     [[nodiscard]] float AnimationDuration() const { return m_AnimationDuration; }
 
     void Describe(Fields& fields) override;
+
+    /// The page of a sprite of it that is hidden as its scene is read, as the hand that shows after the first wait:
+    /// kept from then on until the hint is destroyed, so that its first showing neither reads nor sends the page
+    /// again. Null when the sprite lies under no hint or shows as it is read, its renderer holding the page then.
+    [[nodiscard]] static InactivityHint* KeeperOfHidden(const SceneObject& sprite);
+    void KeepPage(std::shared_ptr<Material> page);
 
 protected:
     void OnUpdate() override;
@@ -36,6 +43,7 @@ protected:
 private:
     float m_NextInactivityPrompt = 0.0f;
     bool m_Animating = false;
+    std::vector<std::shared_ptr<Material>> m_KeptPages;
 };
 
 /// The hint of map objects, tools and ingredients.
