@@ -149,12 +149,12 @@ void Texture::SendDecoded() {
             return false;
         }
         // After a frame that drew heavily, the next is likely to as well: it sends only what the screens drew as
-        // nothing, or what has waited long enough; the rest goes on the light frames after.
+        // nothing, or what has waited long enough, which then goes on until it is whole; the rest goes on the light
+        // frames after.
         if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld)) {
             ++waiting.framesHeld;
             return false;
         }
-        waiting.framesHeld = 0;
         hasSent = true;
         // One that is shown already, at less detail, keeps showing while the finer one is sent beside it: it must
         // never be drawn half sent, and a large sheet sent whole would hold its frame for a tenth of a second.
