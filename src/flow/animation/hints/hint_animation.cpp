@@ -14,17 +14,6 @@ void InactivityHint::Describe(Fields& fields) {
     fields.Add("m_FirstInactivityDelay", m_FirstInactivityDelay);
 }
 
-InactivityHint* InactivityHint::KeeperOfHidden(const SceneObject& sprite) {
-    bool isHidden = false;
-    for (const SceneObject* object = &sprite; object != nullptr; object = object->Parent()) {
-        isHidden = isHidden || !object->IsActiveSelf();
-        if (auto* hint = object->GetComponent<InactivityHint>()) {
-            return isHidden ? hint : nullptr;
-        }
-    }
-    return nullptr;
-}
-
 void InactivityHint::KeepPage(std::shared_ptr<Material> page) {
     if (page && std::ranges::find(m_KeptPages, page) == m_KeptPages.end()) {
         m_KeptPages.push_back(std::move(page));

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "flow/presentation/sprites/hidden_page_keeper.h"
 
 class AudioClip;
 class Material;
 
 /// The cycle of all inactivity hints: wait, show for a while, hide, and again until stopped. The wait runs on during
 /// the global pause; the showing does not.
-class InactivityHint : public Component {
+class InactivityHint : public Component, public HiddenPageKeeper {
 public:
     static constexpr float DEFAULT_ANIM_DURATION = 2.0f;
 
@@ -16,11 +17,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The page of a sprite of it that is hidden as its scene is read, as the hand that shows after the first wait:
-    /// kept from then on until the hint is destroyed, so that its first showing neither reads nor sends the page
-    /// again. Null when the sprite lies under no hint or shows as it is read, its renderer holding the page then.
-    [[nodiscard]] static InactivityHint* KeeperOfHidden(const SceneObject& sprite);
-    void KeepPage(std::shared_ptr<Material> page);
+    /// Kept from its scene's reading until the hint is destroyed, as that of the hand that shows after the first wait.
+    void KeepPage(std::shared_ptr<Material> page) override;
 
 protected:
     void OnUpdate() override;

@@ -11,7 +11,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
-#include "flow/animation/hints/hint_animation.h"
+#include "flow/presentation/sprites/hidden_page_keeper.h"
 
 #include <filesystem>
 
@@ -78,8 +78,8 @@ void OrvikSprite::WantPage() const {
         picture->Want();
     }
     // Nothing else would hold it until the hint first shows, long after the closed scenes' pictures are let go.
-    if (InactivityHint* hint = page ? InactivityHint::KeeperOfHidden(Owner()) : nullptr) {
-        hint->KeepPage(page);
+    if (HiddenPageKeeper* keeper = page ? HiddenPageKeeper::OfHidden(Owner()) : nullptr) {
+        keeper->KeepPage(page);
     }
 }
 
