@@ -74,6 +74,81 @@ bool DrawsBefore(const Candidate& a, const Candidate& b) {
     return a.z != b.z ? a.z > b.z : a.creationNumber < b.creationNumber;
 }
 
+bool HasMaterial(const Renderer* renderer) {
+    return renderer != nullptr && renderer->SharedMaterial();
+}
+
+/// The first camera that a screen's opaque cover does not hide; the cameras before it draw unseen beneath the cover.
+std::vector<Camera*>::const_iterator FirstSeen(const std::vector<Camera*>& cameras) {
+    const auto cover = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+        return camera->IsActiveAndEnabled() && camera->HidesScreen();
+    });
+    return cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
+}
+
+/// Readies its programs through each camera that would draw it. False while a picture it draws is on its way.
+bool WarmUpThrough(Renderer& renderer, const std::vector<Camera*>& cameras,
+                   std::vector<Camera*>::const_iterator firstSeen) {
+    bool isWarm = true;
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if ((*camera)->CullingMask().Has(renderer.Owner().Layer())) {
+            // Under a screen's opaque cover, as behind a loading screen, a frame may take longer unseen.
+            const bool isHidden = camera < firstSeen && !(*camera)->Target();
+            Guarded(renderer.Owner().Path(), [&] { isWarm = (*camera)->WarmUp(renderer, isHidden) && isWarm; });
+        }
+    }
+    return isWarm;
+}
+
+/// Readies those put off that have come into sight or lost their cover, as long as the frame has time; all of them
+/// when pictures are not waited for. Those destroyed or left without a material are dropped.
+void WarmUpBroughtIntoSight(std::vector<Ref<Renderer>>& putOff, const std::vector<Camera*>& cameras,
+                            WorkBudget& time, bool waitsForPictures) {
+    std::erase_if(putOff, [&](const Ref<Renderer>& renderer) {
+        if (renderer == nullptr || !renderer->SharedMaterial()) {
+            return true;
+        }
+        if (waitsForPictures && (!time.HasTimeLeft() || IsOutOfSightUnderCover(*renderer, cameras))) {
+            return false;
+        }
+        (void)WarmUpThrough(*renderer, cameras, cameras.begin());
+        time.Spend();
+        return true;
+    });
+}
+
+/// Readies the renderers in the order they were made, one at least and more while the frame has time, and says how
+/// many of the list are done with: readied, put off, or gone.
+size_t WarmUpInOrderMade(RenderersToWarmUp& waiting, const std::vector<Camera*>& cameras, WorkBudget& time,
+                         bool waitsForPictures) {
+    const auto firstSeen = FirstSeen(cameras);
+    size_t done = 0;
+    while (done < waiting.list.size() && (done == 0 || time.HasTimeLeft())) {
+        Renderer* renderer = waiting.list[done];
+        if (waitsForPictures && HasMaterial(renderer) && IsOutOfSightUnderCover(*renderer, cameras)) {
+            waiting.putOff.emplace_back(renderer);
+            ++done;
+            continue;
+        }
+        const bool isWarm = !HasMaterial(renderer) || WarmUpThrough(*renderer, cameras, firstSeen);
+        // Readied with the blank that stands in for a picture on its way, a program would be compiled again at the
+        // picture's first draw: the renderer, and those made after it, wait for it a while.
+        if (!isWarm && waitsForPictures && waiting.framesWaitedForPictures++ < MOST_FRAMES_WAITING_FOR_WARM_UP) {
+            break;
+        }
+        waiting.framesWaitedForPictures = 0;
+        ++done;
+        time.Spend();
+    }
+    return done;
+}
+
+/// The first of the list leave it, counted as warmed up.
+void CountAsWarmedUp(RenderersToWarmUp& waiting, size_t count) {
+    waiting.list.erase(waiting.list.begin(), waiting.list.begin() + static_cast<std::ptrdiff_t>(count));
+    waiting.warmedCount += static_cast<uint32_t>(count);
+}
+
 } // namespace
 
 std::vector<Renderer*> Renderer::InDrawOrder(LayerMask layers, const Rect& area, float nearZ, float farZ) {
@@ -137,66 +212,19 @@ bool Renderer::WaitsForWarmUp() {
 
 void Renderer::WarmUpMadeWithin(std::chrono::microseconds budget, bool waitsForPictures) {
     RenderersToWarmUp& waiting = PerApp<RenderersToWarmUp>::Get();
-    WorkBudget time(budget, WARM_UP_STEP_TIME);
-    size_t done = 0;
     // Undrawn, nothing is compiled at all.
     if (!Screen::IsDrawing()) {
-        done = waiting.list.size();
+        CountAsWarmedUp(waiting, waiting.list.size());
+        return;
     }
-    const std::vector<Camera*> cameras = done < waiting.list.size() ? Camera::All() : std::vector<Camera*>();
-    // Under a screen's opaque cover, as behind a loading screen, a frame may take longer unseen.
-    const auto cover = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
-        return camera->IsActiveAndEnabled() && camera->HidesScreen();
-    });
-    const auto firstSeen = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
+    if (waiting.list.empty() && waiting.putOff.empty()) {
+        return;
+    }
+    WorkBudget time(budget, WARM_UP_STEP_TIME);
+    const std::vector<Camera*> cameras = Camera::All();
     // Those put off earlier that a lifted cover or a moved camera has brought into sight come first.
-    if (!waiting.putOff.empty() && Screen::IsDrawing()) {
-        const std::vector<Camera*> all = Camera::All();
-        std::erase_if(waiting.putOff, [&](const Ref<Renderer>& renderer) {
-            if (renderer == nullptr || !renderer->m_Material) {
-                return true;
-            }
-            if (waitsForPictures && (!time.HasTimeLeft() || IsOutOfSightUnderCover(*renderer, all))) {
-                return false;
-            }
-            for (Camera* camera : all) {
-                if (camera->CullingMask().Has(renderer->Owner().Layer())) {
-                    Guarded(renderer->Owner().Path(), [&] { (void)camera->WarmUp(*renderer, false); });
-                }
-            }
-            time.Spend();
-            return true;
-        });
-    }
-    while (done < waiting.list.size() && (done == 0 || time.HasTimeLeft())) {
-        Renderer* renderer = waiting.list[done];
-        bool isWarm = true;
-        if (waitsForPictures && renderer != nullptr && renderer->m_Material &&
-            IsOutOfSightUnderCover(*renderer, cameras)) {
-            waiting.putOff.emplace_back(renderer);
-            ++done;
-            continue;
-        }
-        if (renderer != nullptr && renderer->m_Material) {
-            for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
-                if ((*camera)->CullingMask().Has(renderer->Owner().Layer())) {
-                    const bool isHidden = camera < firstSeen && !(*camera)->Target();
-                    Guarded(renderer->Owner().Path(),
-                            [&] { isWarm = (*camera)->WarmUp(*renderer, isHidden) && isWarm; });
-                }
-            }
-        }
-        // Readied with the blank that stands in for a picture on its way, a program would be compiled again at the
-        // picture's first draw: the renderer, and those made after it, wait for it a while.
-        if (!isWarm && waitsForPictures && waiting.framesWaitedForPictures++ < MOST_FRAMES_WAITING_FOR_WARM_UP) {
-            break;
-        }
-        waiting.framesWaitedForPictures = 0;
-        ++done;
-        time.Spend();
-    }
-    waiting.list.erase(waiting.list.begin(), waiting.list.begin() + static_cast<std::ptrdiff_t>(done));
-    waiting.warmedCount += static_cast<uint32_t>(done);
+    WarmUpBroughtIntoSight(waiting.putOff, cameras, time, waitsForPictures);
+    CountAsWarmedUp(waiting, WarmUpInOrderMade(waiting, cameras, time, waitsForPictures));
 }
 
 uint32_t Renderer::MadeCount() {
