@@ -275,9 +275,10 @@ bool Texture::IsAnyShownBeingReplaced() {
     });
 }
 
-// A large picture is decoded a band at a time, each band sent before the next is decoded into its memory: its room
-// among the decoded pictures is a band and its smaller levels. It is counted as ahead of those after it as one
-// decoded whole is, so that headless frames take it at the same frame.
+// A large picture is decoded a band at a time, each band sent before the next is decoded into its memory. It keeps the
+// room of its whole picture among the decoded ones all the same: each decoding under way holds its file and a band
+// waiting to be sent, so that a scene's sheets all begun at once would hold more than the few decoded whole that the
+// room lets in. Headless, the frames so take it at the frame at which they would take it decoded whole.
 void Texture::DecodeInBackground() {
     const int smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0;
     const std::shared_ptr<DecodeBudget>& budget = PerApp<DecodedPictures>::Get().budget;
@@ -292,9 +293,8 @@ void Texture::DecodeInBackground() {
         auto bands = std::make_shared<BandStream>();
         const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
         const size_t levelBytes = DecodedBytes() - static_cast<size_t>(size.x) * size.y * sizeof(Color32);
-        const size_t held = std::min(DecodedBytes(), PerApp<SentBandSize>::Get().bytes + levelBytes);
         m_Decoding = BudgetedDecoding<MipChain>(
-            budget, held, std::max(DecodedBytes(), FileBytes()),
+            budget, DecodedBytes(), FileBytes(),
             [file = *m_File, steps = m_StepsToSkip, smallestStep, fullWidth = m_Size.x, bands,
              bandBytes = PerApp<SentBandSize>::Get().bytes] {
                 return DecodeMipChainInBands(file, steps, smallestStep, fullWidth, bandBytes, *bands);
