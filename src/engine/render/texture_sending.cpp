@@ -492,7 +492,17 @@ bool Texture::TakeNextBand(bool waits) {
         return false;
     }
     MipChain chain;
-    Guarded(m_File->path, [&] { chain = m_Decoding.Take(sending.budgetShare); });
+    if (!Guarded(m_File->path, [&] { chain = m_Decoding.Take(sending.budgetShare); })) {
+        // Failed part of the way, it shows nothing rather than the rows that it reached.
+        const std::optional<Image::Size> size = sending.bands->Size(false);
+        chain.bands.emplace_back(size->width, size->height);
+        const int levels = LevelsBelow(*size, std::max(m_BandsSmallestStep - sending.stepsSkipped, 0) / STEPS_A_LEVEL);
+        for (int level = 0; level < levels; ++level) {
+            const Image& finer = chain.smaller.empty() ? chain.bands.front() : chain.smaller.back();
+            chain.smaller.emplace_back(std::max(finer.Width() / 2, 1), std::max(finer.Height() / 2, 1));
+        }
+        sending.waiting.push_back({0, 0, std::move(chain.bands.front())});
+    }
     for (size_t level = 0; level < chain.smaller.size(); ++level) {
         sending.waiting.push_back({static_cast<int>(level) + 1, 0, std::move(chain.smaller[level])});
     }

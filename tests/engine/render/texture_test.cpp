@@ -29,6 +29,20 @@ Image Flag() {
     return flag;
 }
 
+Image Noise(int side) {
+    Image noise(side, side);
+    uint32_t state = 12345U;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525U + 1013904223U;
+            noise.SetPixel(x, y,
+                           {static_cast<uint8_t>(state >> 24U), static_cast<uint8_t>(state >> 16U),
+                            static_cast<uint8_t>(state >> 8U), 255});
+        }
+    }
+    return noise;
+}
+
 TEST(ImageTest, PngKeepsEveryPixelAndDamagedFilesThrow) {
     const std::string png = Flag().EncodePng();
     EXPECT_TRUE(std::ranges::equal(Image::Decode(png).Pixels(), Flag().Pixels()));
@@ -79,6 +93,23 @@ TEST_F(TextureTest, APictureDamagedPastItsHeaderIsAnErrorAndShowsNothing) {
     Spawn(R"(<object name="Torn"><SpriteRenderer sprite="Torn"/></object>)");
     EXPECT_THAT(PixelAt(0, 10), Looks("#000000"));
     EXPECT_TRUE(TakeError("Torn.png"));
+
+    // A large one sent band by band shows none of the rows that it reached either.
+    std::string large = Noise(600).EncodePng();
+    std::fill_n(large.begin() + static_cast<ptrdiff_t>(large.size() * 7 / 10), 256, '\xff');
+    Provide("TornLarge.png", large);
+    Provide("TornLarge.regions", "Whole TornLarge 0 0 600 600 300 300 6\n");
+    Texture::SetBandBytes(size_t{600} * 16 * sizeof(Color32));
+    Screen::SetDrawing(true);
+    const Texture& torn =
+        *Spawn<SpriteRenderer>(R"(<object name="TornLarge"><SpriteRenderer sprite="TornLarge:Whole"/></object>)")
+             .GetSprite()
+             .texture;
+    ASSERT_TRUE(WaitFor([&] { return torn.IsReady(); }));
+    EXPECT_THAT(PixelAt(0, 40), Looks("#000000"));
+    EXPECT_THAT(PixelAt(0, -40), Looks("#000000"));
+    Screen::SetDrawing(false);
+    EXPECT_TRUE(TakeError("TornLarge.png"));
 }
 
 TEST_F(TextureTest, AnAlphaOnlyTextureShowsWhiteAsFarAsItCoversAndA16BitOneShowsItsNearestColours) {
@@ -277,19 +308,6 @@ TEST(ImageTest, ATextOfAPngIsReadWithoutItsPixels) {
 }
 
 /// Pixels that hardly compress, so that the file is far longer than its header.
-Image Noise(int side) {
-    Image noise(side, side);
-    uint32_t state = 12345U;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            state = state * 1664525U + 1013904223U;
-            noise.SetPixel(x, y,
-                           {static_cast<uint8_t>(state >> 24U), static_cast<uint8_t>(state >> 16U),
-                            static_cast<uint8_t>(state >> 8U), 255});
-        }
-    }
-    return noise;
-}
 
 // A sheet large enough to be inflated on a thread of its own ahead of the summing, and shrunk on two, reads as a small
 // one does, and a damaged one fails however far its rows got.
