@@ -178,6 +178,7 @@ public:
         m_Budget->Leave(*m_Claim);
         m_Budget.reset();
         m_Claim.reset();
+        m_Stop = nullptr;
         return m_Future.get();
     }
     /// As `get`, but the result keeps its room in the budget until the share that it fills gives it back.
@@ -186,6 +187,8 @@ public:
         m_Budget->Hurry(*m_Claim);
         m_Future.wait();
         share = DecodeBudgetShare(std::move(m_Budget), std::move(m_Claim));
+        // What the stop holds, such as the parts' memory, goes with the result.
+        m_Stop = nullptr;
         return m_Future.get();
     }
 
@@ -204,6 +207,7 @@ private:
         m_Budget->Cancel(*m_Claim);
         if (m_Stop) {
             m_Stop();
+            m_Stop = nullptr;
         }
         m_Future.wait();
         m_Future = {};
