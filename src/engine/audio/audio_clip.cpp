@@ -6,7 +6,6 @@
 #include "engine/audio/sound.h"
 
 #include <map>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -14,8 +13,7 @@ namespace {
 /// Where a song lies on the disk, to be streamed from there; empty for a short sound, which is read whole.
 std::filesystem::path StreamedPath(const AssetSource& source, const std::string& path) {
     std::filesystem::path onDisk = source.PathOnDisk(path);
-    std::error_code error;
-    if (onDisk.empty() || std::filesystem::file_size(onDisk, error) < FileSoundSource::STREAMED_BYTES || error) {
+    if (onDisk.empty() || !FileSoundSource::IsStreamed(onDisk)) {
         return {};
     }
     return onDisk;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -99,6 +100,12 @@ private:
 
 FileSoundSource::FileSoundSource(const std::filesystem::path& path) : m_File(std::make_shared<const File>(path)) {
     m_Format = SoundDecoder(std::make_unique<BytesOnDisk>(m_File)).Format();
+}
+
+bool FileSoundSource::IsStreamed(const std::filesystem::path& path) {
+    std::error_code error;
+    const uintmax_t bytes = std::filesystem::file_size(path, error);
+    return !error && bytes >= STREAMED_BYTES;
 }
 
 void FileSoundSource::ReadAhead(const std::filesystem::path& path) {

@@ -19,6 +19,9 @@ public:
     /// Opens the file and reads its header. Throws when it cannot be opened or is not a sound.
     explicit FileSoundSource(const std::filesystem::path& path);
 
+    /// Whether the sound in that file is streamed from it, by the file's size: not where the size cannot be told.
+    [[nodiscard]] static bool IsStreamed(const std::filesystem::path& path);
+
     /// Has the system read the start of the file, which loading and playing it want first.
     static void ReadAhead(const std::filesystem::path& path);
 

@@ -102,8 +102,8 @@ bool WarmUpThrough(Renderer& renderer, const std::vector<Camera*>& cameras,
 
 /// Readies those put off that have come into sight or lost their cover, as long as the frame has time; all of them
 /// when pictures are not waited for. Those destroyed or left without a material are dropped.
-void WarmUpBroughtIntoSight(std::vector<Ref<Renderer>>& putOff, const std::vector<Camera*>& cameras,
-                            WorkBudget& time, bool waitsForPictures) {
+void WarmUpBroughtIntoSight(std::vector<Ref<Renderer>>& putOff, const std::vector<Camera*>& cameras, WorkBudget& time,
+                            bool waitsForPictures) {
     std::erase_if(putOff, [&](const Ref<Renderer>& renderer) {
         if (renderer == nullptr || !renderer->SharedMaterial()) {
             return true;

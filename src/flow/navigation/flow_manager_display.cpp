@@ -38,6 +38,13 @@ bool IsReadyToDraw(uint32_t madeCount) {
     return Renderer::WarmedUpCount() >= madeCount && Assets::Library().IsEverythingReady();
 }
 
+/// Only a step put in the place of the last, behind no loading screen, stays until the next can be drawn: the first
+/// screen giving way to the films must not hold back the film that is asked for as it goes, or the next screen's
+/// backdrop shows between them.
+bool KeepsTheClosedViewUntilDrawn(const ActionNode& action) {
+    return !action.Loading() && action.Reload();
+}
+
 } // namespace
 
 Routine FlowManager::DisplayView(Request request) {
@@ -70,9 +77,7 @@ Routine FlowManager::DisplayView(Request request) {
     if (isLoaded) {
         arrival = eArrival::LOADED;
         co_await LoadView(request, target);
-        // Only a step put in the place of the last: the first screen giving way to the films must not hold back
-        // the film that is asked for as it goes, or the next screen's backdrop shows between them.
-        if (!action.Loading() && action.Reload() && m_ViewToPopStack.Count() > 0) {
+        if (KeepsTheClosedViewUntilDrawn(action) && m_ViewToPopStack.Count() > 0) {
             co_await UntilNextViewCanBeDrawn();
         }
     }
