@@ -81,6 +81,16 @@ double ProcessCpuMilliseconds() {
            static_cast<double>(now.tv_nsec) * MILLISECONDS_PER_NANOSECOND;
 }
 
+/// Of the game's own thread alone.
+double ThreadCpuMilliseconds() {
+    constexpr double MILLISECONDS_PER_SECOND = 1e3;
+    constexpr double MILLISECONDS_PER_NANOSECOND = 1e-6;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * MILLISECONDS_PER_SECOND +
+           static_cast<double>(now.tv_nsec) * MILLISECONDS_PER_NANOSECOND;
+}
+
 long PeakMegabytes() {
     constexpr long KILOBYTES_PER_MEGABYTE = 1024;
     rusage usage{};
@@ -99,6 +109,16 @@ double FrameStats::MostResidentMegabytes() const {
     return m_ResidentMegabytes.empty() ? 0.0 : std::ranges::max(m_ResidentMegabytes);
 }
 
+void FrameStats::OnLaidOut() {
+    m_DrawStart = Clock::now();
+    m_DrawThreadCpuStart = ThreadCpuMilliseconds();
+}
+
+void FrameStats::OnDrawn() {
+    m_DrawEnd = Clock::now();
+    m_DrawThreadCpuEnd = ThreadCpuMilliseconds();
+}
+
 void FrameStats::RunFrame(Application& app, float frameSeconds) {
     // Adding them again keeps each the last handler of its phase.
     FramePhase(eFramePhase::LAYOUT).Add(this, &FrameStats::OnLaidOut);
@@ -106,10 +126,15 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
 
     const Clock::time_point start = Clock::now();
     const double cpuStart = ProcessCpuMilliseconds();
+    const double threadCpuStart = ThreadCpuMilliseconds();
+    m_DrawThreadCpuStart = 0.0;
+    m_DrawThreadCpuEnd = 0.0;
     app.RunFrame(frameSeconds);
     const Milliseconds frame = Clock::now() - start;
     const double cpu = ProcessCpuMilliseconds() - cpuStart;
     m_CpuMilliseconds.push_back(cpu);
+    m_LogicCpuMilliseconds.push_back(ThreadCpuMilliseconds() - threadCpuStart -
+                                     (m_DrawThreadCpuEnd - m_DrawThreadCpuStart));
 
     const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
     NoteIfLong({FrameCount(), frame.count(), logic, cpu, {}});
@@ -169,6 +194,18 @@ void FrameStats::NoteIfLong(LongFrame frame) {
     }
 }
 
+std::vector<size_t> FrameStats::LongestLogicFrames() const {
+    std::vector<size_t> frames(m_LogicCpuMilliseconds.size());
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        frames[frame] = frame;
+    }
+    const size_t count = std::min(LONGEST_FRAMES_KEPT * 2, frames.size());
+    std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
+                              [&](size_t frame) { return m_LogicCpuMilliseconds[frame]; });
+    frames.resize(count);
+    return frames;
+}
+
 void FrameStats::Mark(std::string name) {
     m_Marks.push_back({std::move(name), FrameCount(), ResidentMegabytes()});
 }
@@ -176,6 +213,7 @@ void FrameStats::Mark(std::string name) {
 std::string FrameStats::ToJson() const {
     nlohmann::ordered_json json = {{"frames", FrameCount()},
                                    {"logic_ms", Summary(m_LogicMilliseconds)},
+                                   {"logic_cpu_ms", Summary(m_LogicCpuMilliseconds)},
                                    {"frame_ms", Summary(m_FrameMilliseconds)},
                                    {"cpu_ms", Summary(m_CpuMilliseconds)},
                                    {"draw_calls", Summary(m_DrawCalls)},
@@ -187,6 +225,7 @@ std::string FrameStats::ToJson() const {
     const auto summariseBy = [&](const std::vector<std::string>& keys, const char* name, bool withLogic) {
         struct Samples {
             std::vector<double> logic;
+            std::vector<double> logicCpu;
             std::vector<double> whole;
             std::vector<double> cpu;
             std::vector<double> screensFilled;
@@ -197,6 +236,7 @@ std::string FrameStats::ToJson() const {
         for (size_t frame = 0; frame < keys.size(); ++frame) {
             Samples& samples = byKey[keys[frame]];
             samples.logic.push_back(m_LogicMilliseconds[frame]);
+            samples.logicCpu.push_back(m_LogicCpuMilliseconds[frame]);
             samples.whole.push_back(m_FrameMilliseconds[frame]);
             samples.cpu.push_back(m_CpuMilliseconds[frame]);
             samples.screensFilled.push_back(m_ScreensFilled[frame]);
@@ -208,6 +248,7 @@ std::string FrameStats::ToJson() const {
             figures["frames"] = samples.whole.size();
             if (withLogic) {
                 figures["logic_ms"] = Summary(samples.logic);
+                figures["logic_cpu_ms"] = Summary(samples.logicCpu);
             }
             figures["frame_ms"] = Summary(samples.whole);
             figures["cpu_ms"] = Summary(samples.cpu);
@@ -235,6 +276,7 @@ std::string FrameStats::ToJson() const {
             slowest.push_back({{"frame", frame},
                                {"ms", rounded(m_FrameMilliseconds[frame])},
                                {"logic_ms", rounded(m_LogicMilliseconds[frame])},
+                               {"logic_cpu_ms", rounded(m_LogicCpuMilliseconds[frame])},
                                {"cpu_ms", rounded(m_CpuMilliseconds[frame])},
                                {"screens_filled", rounded(m_ScreensFilled[frame])},
                                {"screens_blended", rounded(m_ScreensBlended[frame])},
@@ -254,6 +296,14 @@ std::string FrameStats::ToJson() const {
                                    {"logic_ms", std::round(frame.logicMilliseconds * 10.0) / 10.0},
                                    {"cpu_ms", std::round(frame.cpuMilliseconds * 10.0) / 10.0},
                                    {"view", frame.view}});
+    }
+    json["longest_logic"] = nlohmann::ordered_json::array();
+    for (const size_t frame : LongestLogicFrames()) {
+        json["longest_logic"].push_back({{"frame", frame},
+                                         {"logic_cpu_ms", rounded(m_LogicCpuMilliseconds[frame])},
+                                         {"logic_ms", rounded(m_LogicMilliseconds[frame])},
+                                         {"place", m_Places[frame]},
+                                         {"view", m_Views[frame]}});
     }
     json["marks"] = nlohmann::ordered_json::array();
     for (const MarkLine& mark : m_Marks) {

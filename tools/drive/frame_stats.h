@@ -33,12 +33,16 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void OnLaidOut() { m_DrawStart = Clock::now(); }
-    void OnDrawn() { m_DrawEnd = Clock::now(); }
+    void OnLaidOut();
+    void OnDrawn();
 
     Clock::time_point m_DrawStart;
     Clock::time_point m_DrawEnd;
+    double m_DrawThreadCpuStart = 0.0;
+    double m_DrawThreadCpuEnd = 0.0;
     std::vector<double> m_LogicMilliseconds;
+    /// What the logic took of the game's own thread: on a busy machine the wall clock also counts the waits for a core.
+    std::vector<double> m_LogicCpuMilliseconds;
     std::vector<double> m_FrameMilliseconds;
     /// What the frame took of the processors, in all threads.
     std::vector<double> m_CpuMilliseconds;
@@ -85,6 +89,8 @@ private:
     void NoteIfLong(LongFrame frame);
     /// The longest so far, longest first.
     std::vector<LongFrame> m_Longest;
+    /// The frames whose logic took the game's thread longest, longest first.
+    [[nodiscard]] std::vector<size_t> LongestLogicFrames() const;
 };
 
 } // namespace Drive

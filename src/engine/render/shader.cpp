@@ -14,7 +14,9 @@ texture _MainTex
 color _Color
 opaque
 ---
-vec4 Shade() { return Tinted(MainTexel(), _Color); }
+vec4 Shade() {
+    return Tinted(MainTexel(), _Color);
+}
 )";
 
 class ShaderCatalog {
@@ -43,6 +45,29 @@ private:
 
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> m_ByName;
 };
+
+/// Programs by what they are compiled from. Two shaders of different names may compile to the same program, and a
+/// software driver keeps each program, and each of its variants for the states it is drawn in, at a megabyte or more.
+/// A program lasts as long as one of its shaders does.
+struct SharedPrograms {
+    std::map<std::string, std::weak_ptr<GlProgram>, std::less<>> byText;
+};
+
+/// What a program is made of: its fragment stage, but for where its code lies in its file, which only its error
+/// messages tell, and what its textures show while they are given none.
+std::string ProgramKey(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
+    std::string key = source.FragmentGlsl(keywordMask, outlinePass, shortcuts);
+    const std::string lineMark = fmt::format("#line {}\n", source.firstCodeLine);
+    if (const size_t at = key.find(lineMark); at != std::string::npos) {
+        key.erase(at, lineMark.size());
+    }
+    for (const ShaderProperty& property : source.properties) {
+        if (property.kind == ShaderProperty::eKind::Texture) {
+            key += fmt::format("\n{} {}", property.name, static_cast<int>(property.blank));
+        }
+    }
+    return key;
+}
 
 } // namespace
 
@@ -76,9 +101,16 @@ Shader::Shader(ShaderSource source) : m_Source(std::move(source)) {
 Shader::~Shader() = default;
 
 const GlProgram& Shader::Program(uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
-    std::unique_ptr<GlProgram>& program = m_Programs[{keywordMask, outlinePass, shortcuts}];
+    std::shared_ptr<GlProgram>& program = m_Programs[{keywordMask, outlinePass, shortcuts}];
+    if (program) {
+        return *program;
+    }
+    std::weak_ptr<GlProgram>& shared =
+        PerApp<SharedPrograms>::Get().byText[ProgramKey(m_Source, keywordMask, outlinePass, shortcuts)];
+    program = shared.lock();
     if (!program) {
-        program = std::make_unique<GlProgram>(m_Source, keywordMask, outlinePass, shortcuts);
+        program = std::make_shared<GlProgram>(m_Source, keywordMask, outlinePass, shortcuts);
+        shared = program;
     }
     return *program;
 }

@@ -37,7 +37,8 @@ private:
     /// Where a material's state holds the main texture, when the shader reads it only by `MainTexel()`, and `_Color`.
     std::optional<size_t> m_MainTextureUnit;
     std::optional<size_t> m_ColorValue;
-    std::map<std::tuple<uint32_t, bool, ShaderShortcuts>, std::unique_ptr<GlProgram>> m_Programs;
+    /// Shared with every other shader whose code and declarations compile to the same program.
+    std::map<std::tuple<uint32_t, bool, ShaderShortcuts>, std::shared_ptr<GlProgram>> m_Programs;
 };
 
 /// Content names a shader as it declares itself.

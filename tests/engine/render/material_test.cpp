@@ -173,6 +173,23 @@ TEST_F(MaterialTest, EveryShaderCompiles) {
     }
 }
 
+TEST_F(MaterialTest, ShadersThatCompileToTheSameCodeShareOneProgram) {
+    // The built-in tint and the content's own are written apart, at different lines, and draw alike.
+    const auto builtIn = Shader::Default();
+    const auto content = Shader::Find("Orvik Studios/Unlit Transparent");
+    const auto clipped = Shader::Find("Orvik Studios/Clip Height Alpha");
+    ASSERT_TRUE(builtIn && content && clipped);
+    ASSERT_NE(builtIn->Source().firstCodeLine, content->Source().firstCodeLine);
+    for (const ShaderShortcuts shortcuts : {ShaderShortcuts{}, {true, false}, {false, true}, {true, true}}) {
+        const GlProgram& program = builtIn->Program(0, false, shortcuts);
+        EXPECT_TRUE(program.IsUsable());
+        EXPECT_EQ(&content->Program(0, false, shortcuts), &program);
+        EXPECT_NE(&clipped->Program(0, false, shortcuts), &program);
+        EXPECT_NE(&builtIn->Program(0, true, shortcuts), &program);
+    }
+    EXPECT_NE(&builtIn->Program(0, false, {true, true}), &builtIn->Program(0, false, {}));
+}
+
 TEST_F(MaterialTest, ShadersColourAndClip) {
     Provide("Grey.png", Image(1, 1, {128, 128, 128, 255}).EncodePng());
     Image stripes(2, 1, {255, 0, 0, 255});
