@@ -301,12 +301,7 @@ Texture::Sending::Sending(MipChain sent, int skipped, ePixelFormat sentAs)
     }
 }
 
-// Writing into a picture that the driver may still be drawing from makes it end its batch of work there, but only if
-// its threads have not finished that drawing yet; and the batch's bounds decide, in a software rasteriser, how some
-// pixels are rounded. What has been drawn so far is handed over first, so that the frame's pictures are the same
-// however far those threads have come.
 size_t Texture::SendRows(size_t bytes) {
-    glFlush();
     Sending& sending = *m_Sending;
     const GlFormat format = GlFormatOf(sending.format);
     size_t sent = 0;
