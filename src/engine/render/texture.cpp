@@ -352,6 +352,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
+        NoteWantedOnItsWay();
         m_LastUsed = Time::UnscaledNow();
         return;
     }

@@ -65,7 +65,8 @@ public:
     static std::shared_ptr<Texture> Decode(const AssetFile& file);
     static Texture& Blank(eBlankTexture blank);
     /// Sends pictures decoded in the background to the graphics memory, a few a frame, whether drawn yet or not: a
-    /// scene waits for its pictures, so that its first frame has none to send.
+    /// scene waits for its pictures, so that its first frame has none to send. A heavy frame is mostly one of a run,
+    /// as the view zooms: after one, those that the screen has not drawn as nothing wait a few frames.
     static void SendDecoded();
     /// All that has been sent to the graphics memory so far, in bytes, for telling what a frame sent.
     [[nodiscard]] static uint64_t BytesSent();
@@ -142,6 +143,9 @@ public:
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
     /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
     [[nodiscard]] bool IsOnItsWay() const;
+    /// Something on screen is to be drawn with it, which waits as long as it is on its way: it goes to the graphics
+    /// memory at the next frame, however heavy the frames.
+    void NoteWantedOnItsWay();
     /// Named while decoding was put off, and neither named by a scene being read nor drawn since.
     [[nodiscard]] bool IsPutOff() const { return m_IsPutOff; }
     /// Decoded in the background, and not yet begun to be sent by the frames.
@@ -314,5 +318,7 @@ private:
     std::optional<SingleLevelStorage> m_SingleLevelStorage;
     ePixelFormat m_Format = ePixelFormat::RGBA32;
     float m_LastUsed = 0.0f;
+    /// The last frame that drew it as nothing, or readied a draw of it, while it was on its way.
+    int64_t m_FrameWantedOnItsWay = -1;
     uint64_t m_Version = 0;
 };

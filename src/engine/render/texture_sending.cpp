@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/system_heap.h"
+#include "engine/render/frame_weight.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_internal.h"
 #include "engine/scene/application.h"
@@ -48,9 +49,14 @@ struct DecodedPictures {
     std::shared_ptr<DecodeBudget> budget = std::make_shared<DecodeBudget>(DECODED_BYTES_WAITING);
 };
 
-/// Pictures being decoded in the background, in the order they were asked for.
+/// Pictures being decoded in the background, in the order they were asked for, each with the frames for which it has
+/// been held back while ready to be sent.
 struct PicturesToSend {
-    std::vector<std::weak_ptr<Texture>> list;
+    struct Waiting {
+        std::weak_ptr<Texture> texture;
+        int framesHeld = 0;
+    };
+    std::vector<Waiting> list;
 };
 
 struct SentBytes {
@@ -130,14 +136,23 @@ bool Texture::IsDecodedInTheFrame() {
 
 void Texture::SendDecoded() {
     WorkBudget time(SENDING_TIME_A_FRAME, ROWS_SENDING_TIME);
+    const FrameWeight weight = FrameWeight::OfLastDraw();
+    const int64_t frame = Time::FrameCount();
     bool hasSent = false;
-    std::vector<std::weak_ptr<Texture>>& list = PerApp<PicturesToSend>::Get().list;
-    std::erase_if(list, [&](const std::weak_ptr<Texture>& waiting) {
-        const std::shared_ptr<Texture> texture = waiting.lock();
+    std::vector<PicturesToSend::Waiting>& list = PerApp<PicturesToSend>::Get().list;
+    std::erase_if(list, [&](PicturesToSend::Waiting& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.texture.lock();
         if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
             return true;
         }
         if ((hasSent && !time.HasTimeLeft()) || (!texture->m_Sending && !texture->IsDecoded())) {
+            return false;
+        }
+        // After a frame that drew heavily, the next is likely to as well: it sends only what the screens drew as
+        // nothing, or what has waited long enough, which then goes on until it is whole; the rest goes on the light
+        // frames after.
+        if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld)) {
+            ++waiting.framesHeld;
             return false;
         }
         hasSent = true;
@@ -182,6 +197,10 @@ bool Texture::IsOnItsWay() const {
     return IsLarge() && !m_HasBeenSent && (m_Decoding.valid() || m_Sending);
 }
 
+void Texture::NoteWantedOnItsWay() {
+    m_FrameWantedOnItsWay = Time::FrameCount();
+}
+
 bool Texture::IsLarge() const {
     return int64_t{m_Size.x} * m_Size.y > LARGEST_PICTURE_WAITED_FOR;
 }
@@ -191,8 +210,8 @@ bool Texture::IsDecoded() const {
 }
 
 bool Texture::IsAnyShownBeingReplaced() {
-    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const std::weak_ptr<Texture>& waiting) {
-        const std::shared_ptr<Texture> texture = waiting.lock();
+    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const PicturesToSend::Waiting& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.texture.lock();
         return texture && texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
     });
 }
@@ -202,7 +221,7 @@ void Texture::DecodeInBackground() {
         PerApp<DecodedPictures>::Get().budget, DecodedBytes(), FileBytes(),
         [file = *m_File, steps = m_StepsToSkip, smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0,
          fullWidth = m_Size.x] { return DecodeMipChain(file, steps, smallestStep, fullWidth); });
-    PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
+    PerApp<PicturesToSend>::Get().list.push_back({std::static_pointer_cast<Texture>(shared_from_this())});
 }
 
 size_t Texture::DecodedBytes() const {
