@@ -2,12 +2,15 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
 #include "flow/animation/hints/gesture_hints.h"
 #include "flow/animation/hints/pulse_alpha_hint.h"
 #include "flow/animation/hints/pulse_hint.h"
+#include "flow/animation/hints/pulsing_hint_animation.h"
 #include "flow/animation/sprite_sheet/orvik_animated_sprite.h"
 #include "flow/loading/animated_loading_screen.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -55,6 +58,29 @@ TEST_F(PresentationTest, ASpriteReadWithAScenePageIsReadBeforeTheSceneOpens) {
     ASSERT_NE(Assets::Library().LoadTemplate("Prefabs/Spark"), nullptr);
     EXPECT_FALSE(Assets::Library().IsEverythingReady());
     EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    Screen::SetDrawing(false);
+}
+
+TEST_F(PresentationTest, AHintsHandHiddenAsItsSceneIsReadKeepsItsPageUntilItShows) {
+    // Where frames are drawn, a page named by content being read is read in the background at once.
+    Screen::SetDrawing(true);
+    auto& hint = Spawn<PulsingHintAnimation>(R"(<object name="Hint" active="false">
+      <PulsingHintAnimation m_Animation="Hand" m_FirstInactivityDelay="0.5"/>
+      <object name="Hand" active="false">
+        <ClipPlayer><clip name="Tap" length="1"><track field="scale" keys="0: 1; 1: 0.9"/></clip></ClipPlayer>
+        <OrvikSprite m_AtlasData="SpriteAtlases/Hints" m_CurrentSprite="HandPress"/></object></object>)");
+    auto& hand = *hint.Owner().GetComponentInChildren<OrvikSprite>(true);
+    const std::string& path = hand.GetResolution()->SpriteDataList().Item("HandPress").material;
+    const std::weak_ptr<Material> page = Assets::Load<Material>(path);
+    ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
+    // What the closed scenes drew is let go a few frames after the next one opens, long before the hint shows.
+    Assets::UnloadUnused();
+    ASSERT_FALSE(page.expired());
+
+    hint.Owner().SetActive(true);
+    hint.StartAnimation();
+    ASSERT_TRUE(RunUntil([&] { return hand.Owner().IsActiveInHierarchy(); }));
+    EXPECT_EQ(hand.GetMeshRenderer().SharedMaterial(), page.lock());
     Screen::SetDrawing(false);
 }
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -49,6 +50,13 @@ int main(int argc, char** argv) try {
     options.size = {size[0], size[1]};
     options.failureShot = (isPiped ? "input" : std::filesystem::path(scriptFile).stem().string()) + "-failure.png";
 
+    // A software rasteriser shares a frame's tiles among threads of its own, and how far they have come decides where it
+    // splits the frame's work, which rounds some pixels one way or the other. Drawing only the screenshots, the player
+    // lets it draw on the game's thread instead, so that a seed gives the same pictures on every play; drawing every
+    // frame, the frames' costs stay as in the game.
+    if (!options.drawsEveryFrame) {
+        setenv("LP_NUM_THREADS", "0", 0);
+    }
     Drive::Player player(options, std::cout);
     const bool hasPassed = player.Play(script);
     if (!statsFile.empty()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -135,6 +136,7 @@ public:
         m_Future = std::move(other.m_Future);
         m_BytesCounted = other.m_BytesCounted;
         m_Due = other.m_Due;
+        m_Stop = std::move(other.m_Stop);
         return *this;
     }
     ~BudgetedDecoding() { Drop(); }
@@ -142,6 +144,21 @@ public:
     [[nodiscard]] bool valid() const { return m_Future.valid(); }
     /// Its room in the budget while it is being made, or made and not yet taken; zero before it has begun.
     [[nodiscard]] size_t BytesHeld() const { return m_Future.valid() ? m_Budget->BytesHeldBy(*m_Claim) : 0; }
+    /// Headless, its frame has come, and it is hurried past the budget; in the game, at once. For a result that is given
+    /// a part at a time while it is made, whose parts are then taken as they come.
+    [[nodiscard]] bool IsDue() const {
+        if (!m_Future.valid() || !m_Due.IsFixed()) {
+            return true;
+        }
+        if (!m_Due.HasCome()) {
+            return false;
+        }
+        m_Budget->Hurry(*m_Claim);
+        return true;
+    }
+    /// Called on the owner's thread when it is dropped before it is taken, ahead of the wait for its thread: for a
+    /// making that may itself wait on the owner, as for room to give its parts in.
+    void SetStop(std::function<void()> stop) { m_Stop = std::move(stop); }
     [[nodiscard]] bool IsDone() const {
         if (!m_Future.valid() || !m_Due.IsFixed()) {
             return !m_Future.valid() || m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -161,6 +178,7 @@ public:
         m_Budget->Leave(*m_Claim);
         m_Budget.reset();
         m_Claim.reset();
+        m_Stop = nullptr;
         return m_Future.get();
     }
     /// As `get`, but the result keeps its room in the budget until the share that it fills gives it back.
@@ -169,6 +187,8 @@ public:
         m_Budget->Hurry(*m_Claim);
         m_Future.wait();
         share = DecodeBudgetShare(std::move(m_Budget), std::move(m_Claim));
+        // What the stop holds, such as the parts' memory, goes with the result.
+        m_Stop = nullptr;
         return m_Future.get();
     }
 
@@ -185,6 +205,10 @@ private:
         }
         LeaveQueue();
         m_Budget->Cancel(*m_Claim);
+        if (m_Stop) {
+            m_Stop();
+            m_Stop = nullptr;
+        }
         m_Future.wait();
         m_Future = {};
         m_Budget->Leave(*m_Claim);
@@ -198,4 +222,5 @@ private:
     /// What it counts as ahead of the decodings asked for after it, headless.
     size_t m_BytesCounted = 0;
     DueFrame m_Due;
+    std::function<void()> m_Stop;
 };

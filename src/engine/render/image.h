@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class ImageBandSink;
+
 /// Pixels in main memory: 8-bit RGBA in straight alpha, row by row from the bottom left.
 class Image {
 public:
@@ -37,6 +39,11 @@ public:
     /// PNG comes as one band.
     static std::vector<Image> DecodePremultipliedBands(std::string_view file, int bandRows, int halvings = 0,
                                                        double shrink = 1.0);
+    /// As above, each band given to `sink` as soon as all its rows are in, in memory that the sink gives for it: the
+    /// bands come from the top, and a sink that waits for the last one to be used before it gives memory for the next
+    /// holds one band of the picture at a time. A file that is no plain PNG is read whole first.
+    static void DecodePremultipliedBands(std::string_view file, int bandRows, ImageBandSink& sink, int halvings = 0,
+                                         double shrink = 1.0);
     /// The text that a PNG file keeps under `keyword` ahead of its pixels; empty when it keeps none.
     static std::string TextOf(std::string_view file, std::string_view keyword);
     std::string EncodePng() const;
@@ -75,7 +82,26 @@ public:
 private:
     size_t IndexOf(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }
 
+    /// As `DecodePremultiplied`, from the whole picture decoded at once.
+    static Image DecodeWholePremultiplied(std::string_view file, int halvings, double shrink);
+
     int m_Width = 0;
     int m_Height = 0;
     std::vector<Color32> m_Pixels;
+};
+
+/// Takes the bands of a picture being read, on the thread that reads it, and on the one beside it that shrinks half of
+/// each row.
+class ImageBandSink {
+public:
+    virtual ~ImageBandSink() = default;
+
+    /// The picture's size as it is read, before any of its bands.
+    virtual void Begin(Image::Size size) = 0;
+    /// Memory for a band, which may wait for room.
+    virtual Image Claim(int width, int rows) = 0;
+    /// A band whose rows are all in, its first row counted from the bottom.
+    virtual void Filled(int firstRow, Image band) = 0;
+    /// No longer wanted: the reading ends as soon as it looks.
+    [[nodiscard]] virtual bool IsStopped() const = 0;
 };

@@ -40,22 +40,37 @@ struct Coverage {
 std::vector<Coverage> CoverageOf(int larger, int smaller);
 
 /// The rows of a picture being read, held in bands from the bottom, as `Image::DecodePremultipliedBands` gives them.
+/// Given a sink, each band is claimed from it when its first row is written, and handed to it once all its pixels are
+/// written, from whichever of the two threads that shrink a row wrote them last.
 class RowBands {
 public:
-    RowBands(int width, int height, int bandRows);
+    RowBands(int width, int height, int bandRows, ImageBandSink* sink = nullptr);
 
     [[nodiscard]] int Width() const { return m_Width; }
     [[nodiscard]] int Height() const { return m_Height; }
     std::span<Color32> Row(int y);
+    /// That many pixels of row `y` have been written.
+    void Wrote(int y, size_t pixels);
     std::vector<Image> Take() { return std::move(m_Bands); }
 
 private:
     static int EvenRows(int rows) { return std::max(rows + rows % 2, 2); }
+    [[nodiscard]] size_t BandOf(int y) const {
+        return static_cast<size_t>(std::min(y / m_BandRows, static_cast<int>(m_BandHeights.size()) - 1));
+    }
+    void Claim(size_t band);
 
     int m_Width = 0;
     int m_Height = 0;
     int m_BandRows = 2;
+    std::vector<int> m_BandHeights;
     std::vector<Image> m_Bands;
+    ImageBandSink* m_Sink = nullptr;
+    std::mutex m_Mutex;
+    std::condition_variable m_Claimed;
+    /// With a sink: each band's pixels written, and whether it has been claimed, or is being.
+    std::vector<size_t> m_Written;
+    std::vector<uint8_t> m_IsClaimed;
 };
 
 /// Shrinks a picture that comes a row at a time, each pixel of the result the mean of the area of the source that it

@@ -247,9 +247,10 @@ private:
 constexpr size_t BYTES_SHRUNK_ON_TWO_THREADS_FROM = size_t{1} << 20U;
 
 /// Sums the premultiplied pixels of each square of rows as they are read, and shrinks what that gives to `shrink` of
-/// its size, into bands of `bandRows`: null when the file is no plain PNG.
-std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int halvings, double shrink,
-                                                      int bandRows) {
+/// its size, into bands of `bandRows`: null when the file is no plain PNG. With a sink, the bands go to it, and none
+/// are given back.
+std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int halvings, double shrink, int bandRows,
+                                                      ImageBandSink* sink) {
     PngRows rows;
     rows.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &rows, &OnPngError, &OnPngWarning);
     rows.info = rows.png != nullptr ? png_create_info_struct(rows.png) : nullptr;
@@ -273,7 +274,7 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
     // Shrunk, one row of the reduced picture at a time goes on to be shrunk.
     std::vector<Color32> reducedRow;
     if (shrink < 1.0) {
-        into.emplace(ShrunkSide(reduced.width, shrink), ShrunkSide(reduced.height, shrink), bandRows);
+        into.emplace(ShrunkSide(reduced.width, shrink), ShrunkSide(reduced.height, shrink), bandRows, sink);
         if (static_cast<size_t>(reduced.width) * reduced.height * CHANNELS >= BYTES_SHRUNK_ON_TWO_THREADS_FROM &&
             into->Width() >= 2) {
             splitShrinker.emplace(reduced, *into);
@@ -282,7 +283,10 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
             reducedRow.resize(static_cast<size_t>(reduced.width));
         }
     } else {
-        into.emplace(reduced.width, reduced.height, bandRows);
+        into.emplace(reduced.width, reduced.height, bandRows, sink);
+    }
+    if (sink != nullptr) {
+        sink->Begin({into->Width(), into->Height()});
     }
     std::vector<uint32_t> sums(static_cast<size_t>(reduced.width) * CHANNELS);
     const uint32_t area = side * side;
@@ -290,6 +294,9 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
     const bool isPremultipliedAhead = isShrunk && halvings == 0;
     PngRowPipe pipe(rows, static_cast<size_t>(width) * CHANNELS, height, isPremultipliedAhead);
     for (png_uint_32 y = 0; y < height; ++y) {
+        if (sink != nullptr && sink->IsStopped()) {
+            return std::vector<Image>();
+        }
         const png_byte* row = pipe.Next();
         if (row == nullptr) {
             throw std::runtime_error(fmt::format("Damaged PNG picture: {}", rows.message));
@@ -316,6 +323,9 @@ std::optional<std::vector<Image>> ReadPlainPngReduced(std::string_view file, int
             out[x] = {mean(0), mean(1), mean(2), mean(3)};
         }
         std::ranges::fill(sums, 0U);
+        if (!isShrunk) {
+            into->Wrote(reduced.height - 1 - static_cast<int>(y / side), out.size());
+        }
         if (shrinker) {
             shrinker->Add(out);
         } else if (splitShrinker) {
@@ -363,6 +373,12 @@ Image DecodeJpeg(std::string_view file) {
     return image;
 }
 
+void CheckShrink(double shrink) {
+    if (shrink <= 0.5 || shrink > 1.0) {
+        throw std::logic_error(fmt::format("A picture is not shrunk to {} of its size as it is read", shrink));
+    }
+}
+
 uint32_t BigEndian32(std::string_view bytes) {
     uint32_t value = 0;
     for (const char byte : bytes.substr(0, 4)) {
@@ -382,14 +398,34 @@ Image Image::DecodePremultiplied(std::string_view file, int halvings, double shr
 }
 
 std::vector<Image> Image::DecodePremultipliedBands(std::string_view file, int bandRows, int halvings, double shrink) {
-    if (shrink <= 0.5 || shrink > 1.0) {
-        throw std::logic_error(fmt::format("A picture is not shrunk to {} of its size as it is read", shrink));
-    }
+    CheckShrink(shrink);
     if (IsPng(file)) {
-        if (std::optional<std::vector<Image>> reduced = ReadPlainPngReduced(file, halvings, shrink, bandRows)) {
+        if (std::optional<std::vector<Image>> reduced = ReadPlainPngReduced(file, halvings, shrink, bandRows, nullptr)) {
             return std::move(*reduced);
         }
     }
+    std::vector<Image> whole;
+    whole.push_back(DecodeWholePremultiplied(file, halvings, shrink));
+    return whole;
+}
+
+void Image::DecodePremultipliedBands(std::string_view file, int bandRows, ImageBandSink& sink, int halvings,
+                                     double shrink) {
+    CheckShrink(shrink);
+    if (IsPng(file) && ReadPlainPngReduced(file, halvings, shrink, bandRows, &sink)) {
+        return;
+    }
+    const Image whole = DecodeWholePremultiplied(file, halvings, shrink);
+    sink.Begin({whole.Width(), whole.Height()});
+    RowBands bands(whole.Width(), whole.Height(), bandRows, &sink);
+    for (int y = whole.Height() - 1; y >= 0 && !sink.IsStopped(); --y) {
+        const std::span<Color32> row = bands.Row(y);
+        std::ranges::copy(whole.Pixels().subspan(static_cast<size_t>(y) * whole.Width(), row.size()), row.begin());
+        bands.Wrote(y, row.size());
+    }
+}
+
+Image Image::DecodeWholePremultiplied(std::string_view file, int halvings, double shrink) {
     Image image = Decode(file);
     image.Premultiply();
     for (; halvings > 0 && image.Width() % 2 == 0 && image.Height() % 2 == 0; --halvings) {
@@ -398,9 +434,7 @@ std::vector<Image> Image::DecodePremultipliedBands(std::string_view file, int ba
     if (shrink < 1.0) {
         image = image.Shrunk(ShrunkSide(image.Width(), shrink), ShrunkSide(image.Height(), shrink));
     }
-    std::vector<Image> whole;
-    whole.push_back(std::move(image));
-    return whole;
+    return image;
 }
 
 Image::Size Image::Measure(std::string_view file) {

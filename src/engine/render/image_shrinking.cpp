@@ -42,25 +42,70 @@ void CheckShrinking(Image::Size from, Image::Size to) {
     }
 }
 
-RowBands::RowBands(int width, int height, int bandRows)
-    : m_Width(width), m_Height(height), m_BandRows(EvenRows(bandRows)) {
+RowBands::RowBands(int width, int height, int bandRows, ImageBandSink* sink)
+    : m_Width(width), m_Height(height), m_BandRows(EvenRows(bandRows)), m_Sink(sink) {
     const int full = height / m_BandRows;
     const int rest = height % m_BandRows;
     for (int band = 0; band < full; ++band) {
         // A last row alone would be halved on its own, not into the row below it as the whole picture halves it.
         const bool takesLastRow = band == full - 1 && rest == 1;
-        m_Bands.emplace_back(width, m_BandRows + (takesLastRow ? 1 : 0));
+        m_BandHeights.push_back(m_BandRows + (takesLastRow ? 1 : 0));
     }
     if (full == 0 || rest > 1) {
-        m_Bands.emplace_back(width, rest);
+        m_BandHeights.push_back(rest);
+    }
+    m_Bands.resize(m_BandHeights.size());
+    if (m_Sink != nullptr) {
+        m_Written.resize(m_BandHeights.size());
+        m_IsClaimed.resize(m_BandHeights.size());
+        return;
+    }
+    for (size_t band = 0; band < m_BandHeights.size(); ++band) {
+        m_Bands[band] = Image(width, m_BandHeights[band]);
     }
 }
 
 std::span<Color32> RowBands::Row(int y) {
-    const int band = std::min(y / m_BandRows, static_cast<int>(m_Bands.size()) - 1);
-    const int row = y - band * m_BandRows;
-    return m_Bands[static_cast<size_t>(band)].Pixels().subspan(static_cast<size_t>(row) * m_Width,
-                                                               static_cast<size_t>(m_Width));
+    const size_t band = BandOf(y);
+    if (m_Sink != nullptr) {
+        Claim(band);
+    }
+    const int row = y - static_cast<int>(band) * m_BandRows;
+    return m_Bands[band].Pixels().subspan(static_cast<size_t>(row) * m_Width, static_cast<size_t>(m_Width));
+}
+
+// The sink may wait for room, which the other thread may be about to give by filling a band: it is not waited for
+// under the lock.
+void RowBands::Claim(size_t band) {
+    std::unique_lock lock(m_Mutex);
+    if (m_IsClaimed[band] == 0) {
+        m_IsClaimed[band] = 1;
+        lock.unlock();
+        Image memory = m_Sink->Claim(m_Width, m_BandHeights[band]);
+        lock.lock();
+        m_Bands[band] = std::move(memory);
+        m_IsClaimed[band] = 2;
+        m_Claimed.notify_all();
+        return;
+    }
+    m_Claimed.wait(lock, [&] { return m_IsClaimed[band] == 2; });
+}
+
+void RowBands::Wrote(int y, size_t pixels) {
+    if (m_Sink == nullptr) {
+        return;
+    }
+    const size_t band = BandOf(y);
+    Image filled;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Written[band] += pixels;
+        if (m_Written[band] < static_cast<size_t>(m_Width) * m_BandHeights[band]) {
+            return;
+        }
+        filled = std::move(m_Bands[band]);
+    }
+    m_Sink->Filled(static_cast<int>(band) * m_BandRows, std::move(filled));
 }
 
 RowShrinker::RowShrinker(Image::Size from, RowBands& into, bool isTopDown, int first, int end)
@@ -117,6 +162,7 @@ void RowShrinker::Emit() {
         out[x] = {static_cast<uint8_t>(rounded.r), static_cast<uint8_t>(rounded.g), static_cast<uint8_t>(rounded.b),
                   static_cast<uint8_t>(rounded.a)};
     }
+    m_Into.Wrote(target, out.size());
     m_Pending.pop_front();
     ++m_NextRow;
 }

@@ -276,6 +276,7 @@ LayerCache::PixelBox LayerCache::Shown(const Painter& painter, const View& view,
 
 void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& members) {
     m_DrewDirectly = true;
+    Screen::Statistics().layersDrawnDirectly = true;
     const Rect area = ViewArea(painter);
     for (Renderer* member : members) {
         if (Overlaps(*member, area)) {
@@ -468,6 +469,7 @@ void LayerCache::RedrawPart(const PixelBox& box, glm::i64vec2 period, const std:
         }
     }
     m_PixelsRedrawn += static_cast<double>(box.Area());
+    Screen::Statistics().pixelsRedrawnInLayers += static_cast<double>(box.Area());
 }
 
 Rect LayerCache::WorldArea(const PixelBox& box) const {

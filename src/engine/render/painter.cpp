@@ -482,6 +482,17 @@ bool Painter::ArePicturesOnTheirWay() const {
            });
 }
 
+void Painter::NoteWantedOnTheirWay() const {
+    if (m_MainTexture != nullptr && m_MainTexture->IsOnItsWay()) {
+        m_MainTexture->NoteWantedOnItsWay();
+    }
+    for (const std::shared_ptr<Texture>& texture : m_State->textures) {
+        if (texture != nullptr && texture->IsOnItsWay()) {
+            texture->NoteWantedOnItsWay();
+        }
+    }
+}
+
 bool Painter::ArePicturesPutOff() const {
     return (m_MainTexture != nullptr && m_MainTexture->IsPutOff()) ||
            std::ranges::any_of(m_State->textures, [](const std::shared_ptr<Texture>& texture) {
@@ -497,6 +508,7 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
     }
     if (ArePicturesOnTheirWay()) {
         m_MetPicturesOnTheirWay = true;
+        NoteWantedOnTheirWay();
         return;
     }
     std::vector<ShaderShortcuts> tints = {shortcuts};

@@ -143,6 +143,8 @@ private:
     /// Notes that the driver has readied the program for the state drawn now. True the first time.
     bool NoteWarmed(const GlProgram& program) const;
     [[nodiscard]] bool ArePicturesOnTheirWay() const;
+    /// Those of its pictures on their way are wanted by this frame.
+    void NoteWantedOnTheirWay() const;
     /// Their decoding is put off until a screen that shows them is read.
     [[nodiscard]] bool ArePicturesPutOff() const;
     void BindTarget();

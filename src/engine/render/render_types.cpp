@@ -17,8 +17,9 @@
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, LayerCache, LineRenderer, MeshRenderer, ParticleEmitter, PixelSnap, SpriteRenderer,
               TextRenderer>();
-    FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Screen::StartStatistics));
+    // Pictures are sent before the counts of the frame before start anew, which they weigh that frame by.
     FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Texture::SendDecoded));
+    FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Screen::StartStatistics));
     FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Renderer::WarmUpMade));
     FramePhase(eFramePhase::DRAW).Add(Callback<>::Unowned(&Screen::DrawFrame));
 }

@@ -28,6 +28,9 @@ struct DrawStatistics {
     /// Draw calls in a state that nothing had drawn or warmed up before, whose program the driver readies there and
     /// then: a software rasteriser compiles it, which can hold a frame for tens of milliseconds.
     int coldDrawCalls = 0;
+    /// Pixels that kept layers drew anew into their pictures, and whether any drew its members directly instead.
+    double pixelsRedrawnInLayers = 0.0;
+    bool layersDrawnDirectly = false;
     /// Each renderer's share, in the order drawn, while the screen counts them apart.
     std::vector<ObjectFill> byObject;
 };

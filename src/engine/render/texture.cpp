@@ -2,6 +2,7 @@
 
 #include "engine/assets/read_ahead_source.h"
 #include "engine/base/log.h"
+#include "engine/render/band_stream.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
@@ -197,10 +198,14 @@ std::vector<TextureHolding> Texture::Holdings() {
         holding.mainBytes = (texture->m_Pixels ? BytesOf(*texture->m_Pixels) : 0) + BytesOf(texture->m_SentPixels);
         // One being decoded fills the room that it was let in with as it goes: counted as nothing until it is done,
         // it would pass for the heap of the scenes.
-        holding.mainBytes += texture->m_Decoding.BytesHeld();
+        // One decoded band by band holds its band of rows, and its smaller levels as they are made.
+        const bool isInBands = texture->m_Bands && texture->m_Decoding.valid();
+        const size_t room = texture->m_Decoding.BytesHeld();
+        holding.mainBytes += isInBands && room > 0 ? texture->m_Bands->BytesHeld() + texture->m_BandsLevelBytes : room;
         if (texture->m_Sending) {
+            // The band of rows being sent is counted among those of its decoding.
             for (const SentRows& waiting : texture->m_Sending->waiting) {
-                holding.mainBytes += BytesOf(waiting.rows);
+                holding.mainBytes += isInBands && waiting.level == 0 ? 0 : BytesOf(waiting.rows);
             }
         }
     }
@@ -271,6 +276,7 @@ Image& Texture::EditPixels() {
     m_ArePixelsOpaque = false;
     m_File.reset();
     m_Decoding = {};
+    m_Bands.reset();
     m_Sending.reset();
     m_IsStale = true;
     NoteChanged();
@@ -284,6 +290,7 @@ void Texture::SetPixels(Image pixels) {
     m_Pixels = std::move(pixels);
     m_File.reset();
     m_Decoding = {};
+    m_Bands.reset();
     m_Sending.reset();
     m_IsStale = true;
     NoteChanged();
@@ -352,6 +359,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
+        NoteWantedOnItsWay();
         m_LastUsed = Time::UnscaledNow();
         return;
     }
@@ -445,6 +453,7 @@ void Texture::OnTrim() {
         m_SingleLevelStorage.reset();
         m_Pixels.reset();
         m_Decoding = {};
+        m_Bands.reset();
         m_Sending.reset();
         m_HasBeenSent = false;
         m_HasSmallerLevels = false;

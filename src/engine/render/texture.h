@@ -53,6 +53,8 @@ struct TextureHolding {
 /// A picture that shaders can show. It reaches the graphics memory only when it is first drawn. One whose file says
 /// how many pixels it has for a world unit is sent there at the detail that it is drawn at, and no finer: sheets made
 /// for large screens take a quarter of the memory on small ones.
+class BandStream;
+
 class Texture : public Asset {
 public:
     static constexpr std::string_view EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
@@ -65,10 +67,14 @@ public:
     static std::shared_ptr<Texture> Decode(const AssetFile& file);
     static Texture& Blank(eBlankTexture blank);
     /// Sends pictures decoded in the background to the graphics memory, a few a frame, whether drawn yet or not: a
-    /// scene waits for its pictures, so that its first frame has none to send.
+    /// scene waits for its pictures, so that its first frame has none to send. A heavy frame is mostly one of a run,
+    /// as the view zooms: after one, those that the screen has not drawn as nothing wait a few frames.
     static void SendDecoded();
     /// All that has been sent to the graphics memory so far, in bytes, for telling what a frame sent.
     [[nodiscard]] static uint64_t BytesSent();
+    /// A large picture is decoded and sent in bands of rows of about that many bytes, one band in main memory at a
+    /// time; a few megabytes at first. For pictures small enough to be tried in a moment.
+    static void SetBandBytes(size_t bytes);
 
     /// Pictures named from now on, and drawn nowhere yet, expect to be shown by a camera of that half height, such as
     /// that of a scene being read, rather than by the main camera of now. The first call holds until it is forgotten.
@@ -142,6 +148,9 @@ public:
     bool IsUploaded() const { return static_cast<bool>(m_GlTexture); }
     /// A large picture on its way to the graphics memory for the first time, which frames draw as nothing meanwhile.
     [[nodiscard]] bool IsOnItsWay() const;
+    /// Something on screen is to be drawn with it, which waits as long as it is on its way: it goes to the graphics
+    /// memory at the next frame, however heavy the frames.
+    void NoteWantedOnItsWay();
     /// Named while decoding was put off, and neither named by a scene being read nor drawn since.
     [[nodiscard]] bool IsPutOff() const { return m_IsPutOff; }
     /// Decoded in the background, and not yet begun to be sent by the frames.
@@ -203,9 +212,12 @@ private:
     /// band of rows is let go as soon as it has been sent: the driver holds its own copy then.
     struct Sending {
         Sending(MipChain sent, int skipped, ePixelFormat sentAs);
-        [[nodiscard]] bool IsDone() const { return waiting.empty(); }
+        [[nodiscard]] bool IsDone() const { return waiting.empty() && !bands; }
 
         std::deque<SentRows> waiting;
+        /// Rows still being decoded, taken as they come and given back once sent; its smaller levels follow once all
+        /// are in.
+        std::shared_ptr<BandStream> bands;
         bool hasSmallerLevels = false;
         int stepsSkipped = 0;
         ePixelFormat format = ePixelFormat::RGBA32;
@@ -223,6 +235,10 @@ private:
     static MipChain DecodePremultiplied(const AssetFile& file, int steps, int fullWidth);
     /// Levels down to `smallestStep`, counted from the picture at `fullWidth`, while both sides halve.
     static MipChain DecodeMipChain(const AssetFile& file, int steps, int smallestStep, int fullWidth);
+    /// As `DecodeMipChain`, its first level given to `bands` a band of about `bandBytes` at a time, and its smaller
+    /// levels kept.
+    static MipChain DecodeMipChainInBands(const AssetFile& file, int steps, int smallestStep, int fullWidth,
+                                          size_t bandBytes, BandStream& bands);
     /// Makes the smaller levels that it lacks, down to `levels` of them.
     static void CompleteMipChain(MipChain& chain, int levels);
 
@@ -249,10 +265,17 @@ private:
     void MakeEmptyStorage();
     /// Beside the picture shown, or in its place.
     void BeginSending(bool isBesideShown);
+    /// As `BeginSending`, for one whose rows come band by band as they are decoded.
+    void BeginSendingBands(bool isBesideShown);
+    /// Storage in the driver for the picture about to be sent, of that size with that many smaller levels.
+    void MakeSendingStorage(bool isBesideShown, Vector2Int size, int mipLevels);
+    /// Takes the next band decoded, or the smaller levels once every band is in. False when none has come yet.
+    bool TakeNextBand(bool waits);
     /// Where the picture being sent goes.
     [[nodiscard]] const GlObject& SendingTarget() const;
-    /// About that many bytes, a row at least. Gives how many were sent.
-    size_t SendRows(size_t bytes);
+    /// About that many bytes, a row at least. Gives how many were sent: none when the next band of rows has not been
+    /// decoded yet, unless `waits`.
+    size_t SendRows(size_t bytes, bool waits);
     void FinishSending();
     MipChain TakePremultiplied(DecodeBudgetShare& budgetShare);
     int StepsSkippedIn(const MipChain& chain) const;
@@ -283,6 +306,10 @@ private:
     /// The scene being read when it was last named, empty for none: the one whose detail it is drawn at is noted for.
     std::string m_NamedBy;
     BudgetedDecoding<MipChain> m_Decoding;
+    /// The rows of the decoding under way, when it gives them band by band, and its smallest level then.
+    std::shared_ptr<BandStream> m_Bands;
+    int m_BandsSmallestStep = 0;
+    size_t m_BandsLevelBytes = 0;
     std::unique_ptr<Sending> m_Sending;
     float m_PixelsPerUnit = 0.0f;
     /// Its detail as sent, in half levels below its file's, and what the next upload leaves out.
@@ -314,5 +341,7 @@ private:
     std::optional<SingleLevelStorage> m_SingleLevelStorage;
     ePixelFormat m_Format = ePixelFormat::RGBA32;
     float m_LastUsed = 0.0f;
+    /// The last frame that drew it as nothing, or readied a draw of it, while it was on its way.
+    int64_t m_FrameWantedOnItsWay = -1;
     uint64_t m_Version = 0;
 };

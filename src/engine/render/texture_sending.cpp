@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/system_heap.h"
+#include "engine/render/band_stream.h"
+#include "engine/render/frame_weight.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_internal.h"
 #include "engine/scene/application.h"
@@ -31,9 +33,12 @@ constexpr float SECONDS_SHOWN_AFTER_DRAWN = 0.25f;
 constexpr std::chrono::microseconds SENDING_TIME_A_FRAME{4000};
 /// Rows go in pieces of about this size, the time left looked at between them.
 constexpr size_t BYTES_SENT_AT_ONCE = size_t{1} << 20U;
-/// A decoded picture is held in bands of rows of about this size, as large as the heap gives pages of their own for,
-/// so that each goes back to the system as soon as it has been sent.
+/// A picture decoded whole is held in bands of rows of about this size, as large as the heap gives pages of their own
+/// for, so that each goes back to the system as soon as it has been sent.
 constexpr size_t BYTES_A_BAND = SystemHeap::OWN_PAGES_FROM_BYTES;
+/// A large picture is decoded into one band of rows of about this size at a time, sent, and the next decoded into its
+/// memory: about what a frame sends, so that the decoding waits little for the frames.
+constexpr size_t BYTES_A_SENT_BAND = size_t{4} << 20U;
 /// What sending a piece of rows counts as headless.
 constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
 /// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
@@ -48,20 +53,19 @@ struct DecodedPictures {
     std::shared_ptr<DecodeBudget> budget = std::make_shared<DecodeBudget>(DECODED_BYTES_WAITING);
 };
 
-/// Pictures being decoded in the background, in the order they were asked for.
+/// Pictures being decoded in the background, in the order they were asked for, each with the frames for which it has
+/// been held back while ready to be sent.
 struct PicturesToSend {
-    std::vector<std::weak_ptr<Texture>> list;
+    struct Waiting {
+        std::weak_ptr<Texture> texture;
+        int framesHeld = 0;
+    };
+    std::vector<Waiting> list;
 };
 
 struct SentBytes {
     uint64_t total = 0;
 };
-
-/// Rows of a band of a picture that wide.
-int BandRowsFor(int width) {
-    const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Color32);
-    return static_cast<int>(std::min<size_t>((BYTES_A_BAND + rowBytes - 1) / rowBytes, Image::MAX_SIDE));
-}
 
 /// How many half levels a picture `width` wide lies below its file's `fullWidth`.
 int StepsBetween(int width, int fullWidth) {
@@ -70,6 +74,72 @@ int StepsBetween(int width, int fullWidth) {
     }
     return static_cast<int>(std::lround(STEPS_A_LEVEL * std::log2(static_cast<double>(fullWidth) / width)));
 }
+
+struct SentBandSize {
+    size_t bytes = BYTES_A_SENT_BAND;
+};
+
+/// Rows of a band of that many bytes of a picture that wide.
+int BandRowsFor(int width, size_t bandBytes = BYTES_A_BAND) {
+    const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Color32);
+    return static_cast<int>(std::min<size_t>((bandBytes + rowBytes - 1) / rowBytes, Image::MAX_SIDE));
+}
+
+/// The smaller levels, up to `wanted`, of a picture of that size: its sides halve, to a pixel at least, until both are
+/// one.
+int LevelsBelow(Image::Size size, int wanted) {
+    int levels = 0;
+    for (; levels < wanted && (size.width > 1 || size.height > 1); ++levels) {
+        size = {std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
+    }
+    return levels;
+}
+
+/// Hands the bands of a picture on to the frames, and makes its first smaller level from each band on the way, as the
+/// whole picture halved would give it: the level is a quarter of the picture, and kept until every band is in.
+class LevelMakingSink : public ImageBandSink {
+public:
+    LevelMakingSink(BandStream& bands, int smallestStep, int fullWidth)
+        : m_Bands(bands), m_SmallestStep(smallestStep), m_FullWidth(fullWidth) {}
+
+    void Begin(Image::Size size) override {
+        const int steps = StepsBetween(size.width, m_FullWidth);
+        m_Levels = LevelsBelow(size, std::max(m_SmallestStep - steps, 0) / STEPS_A_LEVEL);
+        if (m_Levels > 0) {
+            m_Next = Image(std::max(size.width / 2, 1), std::max(size.height / 2, 1));
+        }
+        m_Bands.Begin(size);
+    }
+    Image Claim(int width, int rows) override { return m_Bands.Claim(width, rows); }
+    // The two threads that fill bands fill different ones, whose halves lie apart in the next level.
+    void Filled(int firstRow, Image band) override {
+        if (m_Levels > 0) {
+            m_Next.Paste(band.NextMipLevel(), 0, firstRow / 2);
+        }
+        m_Bands.Filled(firstRow, std::move(band));
+    }
+    [[nodiscard]] bool IsStopped() const override { return m_Bands.IsStopped(); }
+
+    /// The smaller levels, once every band is in.
+    std::vector<Image> TakeSmallerLevels() {
+        std::vector<Image> smaller;
+        if (m_Levels == 0) {
+            return smaller;
+        }
+        smaller.push_back(std::move(m_Next));
+        while (static_cast<int>(smaller.size()) < m_Levels) {
+            smaller.push_back(smaller.back().NextMipLevel());
+        }
+        return smaller;
+    }
+
+private:
+    BandStream& m_Bands;
+    int m_SmallestStep = 0;
+    int m_FullWidth = 0;
+    int m_Levels = 0;
+    Image m_Next;
+};
 
 struct GlFormat {
     GLint internalFormat = GL_RGBA8;
@@ -130,14 +200,23 @@ bool Texture::IsDecodedInTheFrame() {
 
 void Texture::SendDecoded() {
     WorkBudget time(SENDING_TIME_A_FRAME, ROWS_SENDING_TIME);
+    const FrameWeight weight = FrameWeight::OfLastDraw();
+    const int64_t frame = Time::FrameCount();
     bool hasSent = false;
-    std::vector<std::weak_ptr<Texture>>& list = PerApp<PicturesToSend>::Get().list;
-    std::erase_if(list, [&](const std::weak_ptr<Texture>& waiting) {
-        const std::shared_ptr<Texture> texture = waiting.lock();
+    std::vector<PicturesToSend::Waiting>& list = PerApp<PicturesToSend>::Get().list;
+    std::erase_if(list, [&](PicturesToSend::Waiting& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.texture.lock();
         if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
             return true;
         }
         if ((hasSent && !time.HasTimeLeft()) || (!texture->m_Sending && !texture->IsDecoded())) {
+            return false;
+        }
+        // After a frame that drew heavily, the next is likely to as well: it sends only what the screens drew as
+        // nothing, or what has waited long enough, which then goes on until it is whole; the rest goes on the light
+        // frames after.
+        if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld)) {
+            ++waiting.framesHeld;
             return false;
         }
         hasSent = true;
@@ -153,8 +232,13 @@ void Texture::SendDecoded() {
             texture->BeginSending(isShown);
         }
         glBindTexture(GL_TEXTURE_2D, texture->SendingTarget().Name());
+        // Headless, the frames wait for each band of rows still being decoded, as for a picture decoded whole; in the
+        // game, those to come are sent by the frames after it.
+        const bool waitsForBands = DueFrame::In(0).IsFixed();
         do {
-            texture->SendRows(BYTES_SENT_AT_ONCE);
+            if (texture->SendRows(BYTES_SENT_AT_ONCE, waitsForBands) == 0 && !texture->m_Sending->IsDone()) {
+                break;
+            }
             time.Spend();
         } while (!texture->m_Sending->IsDone() && time.HasTimeLeft());
         if (!texture->m_Sending->IsDone()) {
@@ -170,6 +254,10 @@ uint64_t Texture::BytesSent() {
     return PerApp<SentBytes>::Get().total;
 }
 
+void Texture::SetBandBytes(size_t bytes) {
+    PerApp<SentBandSize>::Get().bytes = std::max<size_t>(bytes, 1);
+}
+
 bool Texture::IsReady() const {
     // A picture shown already keeps nothing waiting while a finer one is read and sent beside it.
     const bool isShownWhileRefined =
@@ -182,27 +270,60 @@ bool Texture::IsOnItsWay() const {
     return IsLarge() && !m_HasBeenSent && (m_Decoding.valid() || m_Sending);
 }
 
+void Texture::NoteWantedOnItsWay() {
+    m_FrameWantedOnItsWay = Time::FrameCount();
+}
+
 bool Texture::IsLarge() const {
     return int64_t{m_Size.x} * m_Size.y > LARGEST_PICTURE_WAITED_FOR;
 }
 
+// One whose rows come band by band begins to be sent with its first band; headless, at the frame at which one decoded
+// whole would be taken.
 bool Texture::IsDecoded() const {
+    if (m_Bands && m_Decoding.valid()) {
+        return m_Decoding.IsDue() && (DueFrame::In(0).IsFixed() || m_Bands->HasNext());
+    }
     return m_Decoding.IsDone();
 }
 
 bool Texture::IsAnyShownBeingReplaced() {
-    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const std::weak_ptr<Texture>& waiting) {
-        const std::shared_ptr<Texture> texture = waiting.lock();
+    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const PicturesToSend::Waiting& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.texture.lock();
         return texture && texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
     });
 }
 
+// A large picture is decoded a band at a time, each band sent before the next is decoded into its memory. It keeps the
+// room of its whole picture among the decoded ones all the same: each decoding under way holds its file and a band
+// waiting to be sent, so that a scene's sheets all begun at once would hold more than the few decoded whole that the
+// room lets in. Headless, the frames so take it at the frame at which they would take it decoded whole.
 void Texture::DecodeInBackground() {
-    m_Decoding = BudgetedDecoding<MipChain>(
-        PerApp<DecodedPictures>::Get().budget, DecodedBytes(), FileBytes(),
-        [file = *m_File, steps = m_StepsToSkip, smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0,
-         fullWidth = m_Size.x] { return DecodeMipChain(file, steps, smallestStep, fullWidth); });
-    PerApp<PicturesToSend>::Get().list.push_back(std::static_pointer_cast<Texture>(shared_from_this()));
+    const int smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0;
+    const std::shared_ptr<DecodeBudget>& budget = PerApp<DecodedPictures>::Get().budget;
+    m_Bands.reset();
+    if (!IsLarge()) {
+        m_Decoding = BudgetedDecoding<MipChain>(
+            budget, DecodedBytes(), FileBytes(),
+            [file = *m_File, steps = m_StepsToSkip, smallestStep, fullWidth = m_Size.x] {
+                return DecodeMipChain(file, steps, smallestStep, fullWidth);
+            });
+    } else {
+        auto bands = std::make_shared<BandStream>();
+        const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
+        const size_t levelBytes = DecodedBytes() - static_cast<size_t>(size.x) * size.y * sizeof(Color32);
+        m_Decoding = BudgetedDecoding<MipChain>(
+            budget, DecodedBytes(), FileBytes(),
+            [file = *m_File, steps = m_StepsToSkip, smallestStep, fullWidth = m_Size.x, bands,
+             bandBytes = PerApp<SentBandSize>::Get().bytes] {
+                return DecodeMipChainInBands(file, steps, smallestStep, fullWidth, bandBytes, *bands);
+            });
+        m_Decoding.SetStop([bands] { bands->Stop(); });
+        m_Bands = std::move(bands);
+        m_BandsSmallestStep = smallestStep;
+        m_BandsLevelBytes = levelBytes;
+    }
+    PerApp<PicturesToSend>::Get().list.push_back({std::static_pointer_cast<Texture>(shared_from_this())});
 }
 
 size_t Texture::DecodedBytes() const {
@@ -226,12 +347,16 @@ void Texture::Upload() {
         BeginSending(false);
     }
     glBindTexture(GL_TEXTURE_2D, SendingTarget().Name());
-    SendRows(SIZE_MAX);
+    SendRows(SIZE_MAX, true);
     FinishSending();
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.Name());
 }
 
 void Texture::BeginSending(bool isBesideShown) {
+    if (m_Bands && m_Decoding.valid()) {
+        BeginSendingBands(isBesideShown);
+        return;
+    }
     DecodeBudgetShare budgetShare;
     const bool isPictureLetGo = !m_File && m_Pixels && !m_KeepsPixels;
     MipChain chain = TakePremultiplied(budgetShare);
@@ -253,6 +378,29 @@ void Texture::BeginSending(bool isBesideShown) {
     m_Sending = std::make_unique<Sending>(std::move(chain), stepsSkipped, m_Format);
     m_Sending->budgetShare = std::move(budgetShare);
     m_Sending->keepsSentPicture = keepsSentPicture;
+    MakeSendingStorage(isBesideShown, size, mipLevels);
+}
+
+// Its size and levels are known from its header once its decoding has begun. One whose decoding failed before that is
+// taken as one decoded whole, whose failure is told and which shows nothing.
+void Texture::BeginSendingBands(bool isBesideShown) {
+    const std::optional<Image::Size> size = m_Bands->Size(true);
+    if (!size) {
+        m_Bands.reset();
+        BeginSending(isBesideShown);
+        return;
+    }
+    const Vector2Int sentSize{size->width, size->height};
+    const int stepsSkipped = StepsBetween(sentSize.x, m_Size.x);
+    const int mipLevels =
+        LevelsBelow(*size, std::max(m_BandsSmallestStep - stepsSkipped, 0) / STEPS_A_LEVEL);
+    m_Sending = std::make_unique<Sending>(MipChain{}, stepsSkipped, m_Format);
+    m_Sending->bands = m_Bands;
+    m_Sending->hasSmallerLevels = mipLevels > 0;
+    MakeSendingStorage(isBesideShown, sentSize, mipLevels);
+}
+
+void Texture::MakeSendingStorage(bool isBesideShown, Vector2Int size, int mipLevels) {
     const GlFormat format = GlFormatOf(m_Sending->format);
     const SingleLevelStorage single{m_GlTexture.Name(), size, m_Sending->format};
     const bool isStorageReused = !isBesideShown && !m_Sending->hasSmallerLevels && m_GlTexture &&
@@ -301,11 +449,17 @@ Texture::Sending::Sending(MipChain sent, int skipped, ePixelFormat sentAs)
     }
 }
 
-size_t Texture::SendRows(size_t bytes) {
+size_t Texture::SendRows(size_t bytes, bool waits) {
     Sending& sending = *m_Sending;
     const GlFormat format = GlFormatOf(sending.format);
     size_t sent = 0;
     while (!sending.IsDone() && sent < bytes) {
+        if (sending.waiting.empty() && !TakeNextBand(waits)) {
+            break;
+        }
+        if (sending.waiting.empty()) {
+            continue;
+        }
         const SentRows& band = sending.waiting.front();
         const Image& image = band.rows;
         const size_t rowBytes = static_cast<size_t>(std::max(image.Width(), 1)) * format.bytesPerPixel;
@@ -330,7 +484,11 @@ size_t Texture::SendRows(size_t bytes) {
         sending.row += rows;
         if (sending.row >= image.Height()) {
             // The driver holds its own copy now.
-            sending.budgetShare.GiveBack(BytesOf(band.rows));
+            if (sending.bands && band.level == 0) {
+                sending.bands->GiveBack(std::move(sending.waiting.front().rows));
+            } else {
+                sending.budgetShare.GiveBack(BytesOf(band.rows));
+            }
             if (sending.keepsSentPicture && band.level == 0 && band.firstRow == 0) {
                 m_SentPixels = std::move(sending.waiting.front().rows);
             }
@@ -339,6 +497,37 @@ size_t Texture::SendRows(size_t bytes) {
         }
     }
     return sent;
+}
+
+// Once every band is in, the decoding's result holds the smaller levels, which are sent after them, and its room among
+// the decoded pictures, given back as they are.
+bool Texture::TakeNextBand(bool waits) {
+    Sending& sending = *m_Sending;
+    if (std::optional<BandStream::Band> band = sending.bands->Next(waits)) {
+        sending.waiting.push_back({0, band->firstRow, std::move(band->rows)});
+        return true;
+    }
+    if (!sending.bands->IsEnded()) {
+        return false;
+    }
+    MipChain chain;
+    if (!Guarded(m_File->path, [&] { chain = m_Decoding.Take(sending.budgetShare); })) {
+        // Failed part of the way, it shows nothing rather than the rows that it reached.
+        const std::optional<Image::Size> size = sending.bands->Size(false);
+        chain.bands.emplace_back(size->width, size->height);
+        const int levels = LevelsBelow(*size, std::max(m_BandsSmallestStep - sending.stepsSkipped, 0) / STEPS_A_LEVEL);
+        for (int level = 0; level < levels; ++level) {
+            const Image& finer = chain.smaller.empty() ? chain.bands.front() : chain.smaller.back();
+            chain.smaller.emplace_back(std::max(finer.Width() / 2, 1), std::max(finer.Height() / 2, 1));
+        }
+        sending.waiting.push_back({0, 0, std::move(chain.bands.front())});
+    }
+    for (size_t level = 0; level < chain.smaller.size(); ++level) {
+        sending.waiting.push_back({static_cast<int>(level) + 1, 0, std::move(chain.smaller[level])});
+    }
+    sending.bands.reset();
+    m_Bands.reset();
+    return true;
 }
 
 void Texture::FinishSending() {
@@ -385,6 +574,20 @@ Texture::MipChain Texture::DecodePremultiplied(const AssetFile& file, int steps,
     return {Image::DecodePremultipliedBands(file.Read(), bandRows, steps / STEPS_A_LEVEL,
                                             steps % STEPS_A_LEVEL != 0 ? HALF_LEVEL_SCALE : 1.0),
             {}};
+}
+
+Texture::MipChain Texture::DecodeMipChainInBands(const AssetFile& file, int steps, int smallestStep, int fullWidth,
+                                                 size_t bandBytes, BandStream& bands) {
+    // The frames wait for the bands until it ends, whether it fails or not.
+    struct Ending {
+        BandStream& bands;
+        ~Ending() { bands.End(); }
+    } ending{bands};
+    LevelMakingSink sink(bands, smallestStep, fullWidth);
+    const int bandRows = BandRowsFor(SizeAtStep({fullWidth, 1}, steps).x, bandBytes);
+    Image::DecodePremultipliedBands(file.Read(), bandRows, sink, steps / STEPS_A_LEVEL,
+                                    steps % STEPS_A_LEVEL != 0 ? HALF_LEVEL_SCALE : 1.0);
+    return {{}, sink.TakeSmallerLevels()};
 }
 
 // Halving on the thread that decodes spares the frame that sends it the work of making the mipmap, which the

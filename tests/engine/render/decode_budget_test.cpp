@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -91,6 +93,31 @@ TEST(DecodeBudgetTest, OneWantedNowOrDroppedWaitsForNoRoom) {
     EXPECT_EQ(budget->HeldBytes(), MEGABYTE);
     holding = {};
     EXPECT_EQ(budget->HeldBytes(), 0U);
+}
+
+// A decoding that gives its parts as it goes is stopped, when dropped, before it is waited for, which would otherwise
+// wait for room that only its owner gives; taken, it lets go of what its stop holds.
+TEST(DecodeBudgetTest, ADroppedDecodingIsStoppedFirstAndATakenOneLetsGoOfItsStop) {
+    const auto budget = std::make_shared<DecodeBudget>(8 * MEGABYTE);
+    const auto stopped = std::make_shared<std::atomic<bool>>(false);
+    {
+        BudgetedDecoding<int> dropped(budget, MEGABYTE, [stopped] {
+            while (!*stopped) {
+                std::this_thread::yield();
+            }
+            return 1;
+        });
+        dropped.SetStop([stopped] { *stopped = true; });
+    }
+    EXPECT_TRUE(*stopped);
+
+    const auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> heldByStop = held;
+    BudgetedDecoding<int> taken(budget, MEGABYTE, [] { return 2; });
+    taken.SetStop([held] { (void)held; });
+    DecodeBudgetShare share;
+    EXPECT_EQ(taken.Take(share), 2);
+    EXPECT_EQ(heldByStop.use_count(), 1);
 }
 
 TEST(DecodeBudgetTest, AFailedDecodingGivesBackItsRoom) {

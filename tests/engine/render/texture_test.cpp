@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/render/band_stream.h"
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
@@ -14,6 +15,7 @@
 #include <fmt/ranges.h>
 
 #include <optional>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -25,6 +27,20 @@ Image Flag() {
     Image flag(40, 40, {255, 0, 0, 255});
     flag.Paste(Image(40, 20, {0, 0, 255, 128}), 0, 0);
     return flag;
+}
+
+Image Noise(int side) {
+    Image noise(side, side);
+    uint32_t state = 12345U;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525U + 1013904223U;
+            noise.SetPixel(x, y,
+                           {static_cast<uint8_t>(state >> 24U), static_cast<uint8_t>(state >> 16U),
+                            static_cast<uint8_t>(state >> 8U), 255});
+        }
+    }
+    return noise;
 }
 
 TEST(ImageTest, PngKeepsEveryPixelAndDamagedFilesThrow) {
@@ -77,6 +93,23 @@ TEST_F(TextureTest, APictureDamagedPastItsHeaderIsAnErrorAndShowsNothing) {
     Spawn(R"(<object name="Torn"><SpriteRenderer sprite="Torn"/></object>)");
     EXPECT_THAT(PixelAt(0, 10), Looks("#000000"));
     EXPECT_TRUE(TakeError("Torn.png"));
+
+    // A large one sent band by band shows none of the rows that it reached either.
+    std::string large = Noise(600).EncodePng();
+    std::fill_n(large.begin() + static_cast<ptrdiff_t>(large.size() * 7 / 10), 256, '\xff');
+    Provide("TornLarge.png", large);
+    Provide("TornLarge.regions", "Whole TornLarge 0 0 600 600 300 300 6\n");
+    Texture::SetBandBytes(size_t{600} * 16 * sizeof(Color32));
+    Screen::SetDrawing(true);
+    const Texture& torn =
+        *Spawn<SpriteRenderer>(R"(<object name="TornLarge"><SpriteRenderer sprite="TornLarge:Whole"/></object>)")
+             .GetSprite()
+             .texture;
+    ASSERT_TRUE(WaitFor([&] { return torn.IsReady(); }));
+    EXPECT_THAT(PixelAt(0, 40), Looks("#000000"));
+    EXPECT_THAT(PixelAt(0, -40), Looks("#000000"));
+    Screen::SetDrawing(false);
+    EXPECT_TRUE(TakeError("TornLarge.png"));
 }
 
 TEST_F(TextureTest, AnAlphaOnlyTextureShowsWhiteAsFarAsItCoversAndA16BitOneShowsItsNearestColours) {
@@ -275,19 +308,6 @@ TEST(ImageTest, ATextOfAPngIsReadWithoutItsPixels) {
 }
 
 /// Pixels that hardly compress, so that the file is far longer than its header.
-Image Noise(int side) {
-    Image noise(side, side);
-    uint32_t state = 12345U;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            state = state * 1664525U + 1013904223U;
-            noise.SetPixel(x, y,
-                           {static_cast<uint8_t>(state >> 24U), static_cast<uint8_t>(state >> 16U),
-                            static_cast<uint8_t>(state >> 8U), 255});
-        }
-    }
-    return noise;
-}
 
 // A sheet large enough to be inflated on a thread of its own ahead of the summing, and shrunk on two, reads as a small
 // one does, and a damaged one fails however far its rows got.
@@ -317,6 +337,52 @@ TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 0, 0.75), std::runtime_error) << kept;
     }
+}
+
+// Read a band at a time into memory given back once each band is used, a sheet, whether inflated and shrunk on
+// threads of their own or not, is the sheet read whole, and never more than one band of it is held; stopped, the
+// reading ends without waiting for its bands to be taken.
+TEST(ImageTest, ASheetReadABandAtATimeHoldsOneBandAndIsTheSheetReadWhole) {
+    constexpr int SIDE = 700;
+    constexpr int BAND_ROWS = 8;
+    Image sheet = Noise(SIDE);
+    for (int y = 0; y < SIDE; y += 3) {
+        sheet.SetPixel(y, y, {200, 10, 10, static_cast<uint8_t>(y % 256)});
+    }
+    const std::string file = sheet.EncodePng();
+    for (const auto& [halvings, shrink] : std::vector<std::pair<int, double>>{{0, 1.0}, {0, 0.75}, {1, 1.0}}) {
+        const Image whole = Image::DecodePremultiplied(file, halvings, shrink);
+        BandStream bands;
+        std::thread reading([&] {
+            Image::DecodePremultipliedBands(file, BAND_ROWS, bands, halvings, shrink);
+            bands.End();
+        });
+        Image joined(whole.Width(), whole.Height());
+        int rowsTaken = 0;
+        while (std::optional<BandStream::Band> band = bands.Next(true)) {
+            joined.Paste(band->rows, 0, band->firstRow);
+            rowsTaken += band->rows.Height();
+            bands.GiveBack(std::move(band->rows));
+        }
+        reading.join();
+        const std::string named = fmt::format("halved {} times, shrunk to {}", halvings, shrink);
+        EXPECT_EQ(bands.Size(false)->height, whole.Height()) << named;
+        EXPECT_EQ(rowsTaken, whole.Height()) << named;
+        EXPECT_TRUE(std::ranges::equal(joined.Pixels(), whole.Pixels())) << named;
+        // The band that takes the picture's last odd row has one more.
+        EXPECT_LE(bands.MostBytesHeld(), size_t{BAND_ROWS + 1} * whole.Width() * sizeof(Color32)) << named;
+        EXPECT_EQ(bands.BytesHeld(), 0U) << named;
+    }
+
+    BandStream stopped;
+    std::thread reading([&] {
+        Image::DecodePremultipliedBands(file, BAND_ROWS, stopped, 0, 0.75);
+        stopped.End();
+    });
+    EXPECT_TRUE(stopped.Next(true).has_value());
+    stopped.Stop();
+    reading.join();
+    EXPECT_LE(stopped.MostBytesHeld(), size_t{3} * (BAND_ROWS + 1) * 525 * sizeof(Color32));
 }
 
 TEST_F(TextureTest, APictureIsMeasuredFromItsHeaderHoweverLongThatHeaderIs) {
@@ -608,37 +674,100 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
     Screen::SetDrawing(false);
 }
 
-// The driver holds its own copy of each band of rows once it is sent, so a large picture on its way lets go of its
-// rows in main memory band by band rather than all at once at the end. Its storage in the driver, made whole before
-// the first rows go, counts whole all the while.
-TEST_F(TextureTest, ALargePictureOnItsWayLetsGoOfEachBandOfRowsOnceSent) {
+// A large sheet is decoded a band of rows at a time, each band sent before the next is decoded into its memory: it
+// holds one band in main memory while its storage in the driver counts whole, and shows as one decoded and sent
+// whole does, its smaller levels too. Both are drawn side by side, a window of each.
+TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsOneBandAndShowsAsOneSentWhole) {
+    // More than a frame sends.
+    constexpr int WIDTH = 1200;
+    constexpr int HEIGHT = 1080;
+    constexpr int BAND_ROWS = 6;
+    Image sheet(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            sheet.SetPixel(x, y,
+                           {static_cast<uint8_t>(x * 37 % 256), static_cast<uint8_t>(y * 53 % 256),
+                            static_cast<uint8_t>((x ^ y) * 11 % 256), static_cast<uint8_t>(255 - (x + y) % 7 * 20)});
+        }
+    }
+    const size_t bandBytes = size_t{WIDTH} * BAND_ROWS * sizeof(Color32);
+    const size_t levelBytes = size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32);
+    for (const auto& [marked, orthographicSize] : std::vector<std::pair<bool, float>>{{false, 50.0f}, {true, 125.0f}}) {
+        const std::string png = marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1")
+                                       : sheet.EncodePng();
+        const std::string suffix = marked ? "Marked" : "Plain";
+        for (const std::string name : {"Whole", "Banded"}) {
+            Provide(name + suffix + ".png", png);
+            Provide(name + suffix + ".regions",
+                    fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
+        }
+        const auto mainBytes = [&] {
+            const std::vector<TextureHolding> holdings = Texture::Holdings();
+            const auto holding = std::ranges::find(holdings, "Banded" + suffix + ".png", &TextureHolding::file);
+            return holding == holdings.end() ? TextureHolding{} : *holding;
+        };
+        MainCamera().SetOrthographicSize(orthographicSize);
+        Screen::SetDrawing(true);
+        Texture::SetBandBytes(size_t{WIDTH} * HEIGHT * sizeof(Color32));
+        Spawn(fmt::format(R"(<object name="Whole" position="-25,0,0"><SpriteRenderer sprite="Whole{}:Window"/>)"
+                          R"(</object>)",
+                          suffix));
+        Texture::SetBandBytes(bandBytes);
+        const Texture& banded =
+            *Spawn<SpriteRenderer>(fmt::format(R"(<object name="Banded" position="25,0,0">)"
+                                               R"(<SpriteRenderer sprite="Banded{}:Window"/></object>)",
+                                               suffix))
+                 .GetSprite()
+                 .texture;
+        size_t mostHeld = 0;
+        int framesSending = 0;
+        ASSERT_TRUE(WaitFor([&] {
+            if (banded.IsBeingSent()) {
+                ++framesSending;
+                mostHeld = std::max(mostHeld, mainBytes().mainBytes);
+            }
+            Screen::Capture();
+            return Assets::Library().IsEverythingReady() && mainBytes().mainBytes == 0 && banded.IsUploaded();
+        })) << suffix;
+        EXPECT_GT(framesSending, 0) << suffix;
+        EXPECT_LE(mostHeld, bandBytes + (marked ? levelBytes : 0)) << suffix;
+        EXPECT_EQ(mainBytes().graphicsBytes, size_t{WIDTH} * HEIGHT * sizeof(Color32) + (marked ? levelBytes : 0))
+            << suffix;
+        Screen::SetDrawing(false);
+
+        const Image screen = Screen::Capture();
+        const int half = static_cast<int>(std::lround(50.0f * SIDE / (2.0f * orthographicSize)));
+        int differing = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = SIDE / 2 - half; x < SIDE / 2; ++x) {
+                differing += screen.Pixel(x, y) == screen.Pixel(x + half, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << suffix;
+        EXPECT_NE(screen.Pixel(SIDE / 2 - half / 2, SIDE / 2), screen.Pixel(SIDE / 2 - half / 2 + 1, SIDE / 2))
+            << suffix;
+    }
+}
+
+// Drawn while its bands are on their way, a large sheet shows as nothing, never in part, until every band is in.
+TEST_F(TextureTest, ALargeSheetSentABandAtATimeIsNotDrawnUntilItIsWhole) {
     Provide("Big.png", Image(2048, 1536, {0, 200, 0, 255}).EncodePng());
     Provide("Big.regions", "Whole Big 0 0 2048 1536 1024 768 20.48\n");
-    const auto holdingOfBig = [] {
-        const std::vector<TextureHolding> holdings = Texture::Holdings();
-        const auto big = std::ranges::find_if(
-            holdings, [](const TextureHolding& holding) { return holding.file.ends_with("Big.png"); });
-        return big != holdings.end() ? *big : TextureHolding{};
-    };
+    Texture::SetBandBytes(size_t{2048} * 64 * sizeof(Color32));
     Screen::SetDrawing(true);
-    Sprite sprite;
-    ParseValue("Big:Whole", sprite);
-    ASSERT_TRUE(WaitFor([&] { return sprite.texture->IsBeingSent(); }));
-    std::vector<size_t> held{holdingOfBig().mainBytes};
-    std::vector<size_t> inDriver{holdingOfBig().graphicsBytes};
-    while (sprite.texture->IsBeingSent() && held.size() < 20) {
+    const Texture& texture =
+        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)").GetSprite().texture;
+    int framesPartlySent = 0;
+    for (int frame = 0; frame < 100 && !texture.IsReady(); ++frame) {
         RunFrames();
-        held.push_back(holdingOfBig().mainBytes);
-        inDriver.push_back(holdingOfBig().graphicsBytes);
+        if (texture.IsBeingSent()) {
+            ++framesPartlySent;
+            EXPECT_THAT(PixelAt(0, 30), Looks("#000000"));
+            EXPECT_THAT(PixelAt(0, -30), Looks("#000000"));
+        }
     }
-    EXPECT_GT(held.size(), 2U);
-    EXPECT_EQ(std::ranges::adjacent_find(held, std::less_equal<>()), held.end())
-        << fmt::format("{}", fmt::join(held, " "));
-    EXPECT_EQ(held.back(), 0U);
-    constexpr size_t WHOLE_STORAGE = 2048 * 1536 * sizeof(Color32);
-    EXPECT_THAT(inDriver, testing::Each(WHOLE_STORAGE));
-    EXPECT_TRUE(sprite.texture->IsReady());
-    Spawn(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)");
+    EXPECT_GT(framesPartlySent, 1);
+    EXPECT_TRUE(texture.IsReady());
     EXPECT_THAT(PixelAt(0, 30), Looks("#00c800"));
     EXPECT_THAT(PixelAt(0, -30), Looks("#00c800"));
     Screen::SetDrawing(false);

@@ -2,6 +2,7 @@
 
 #include "core/pause/pause_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 
@@ -13,6 +14,12 @@ void InactivityHint::Describe(Fields& fields) {
     fields.Add("m_FirstInactivityDelay", m_FirstInactivityDelay);
 }
 
+void InactivityHint::KeepPage(std::shared_ptr<Material> page) {
+    if (page && std::ranges::find(m_KeptPages, page) == m_KeptPages.end()) {
+        m_KeptPages.push_back(std::move(page));
+    }
+}
+
 void InactivityHint::OnUpdate() {
     if (!PauseManager::IsPaused()) {
         AdvanceCycle();
@@ -22,6 +29,7 @@ void InactivityHint::OnUpdate() {
 void InactivityHint::OnDestroy() {
     m_StartAnimation = false;
     m_HintSFX = nullptr;
+    m_KeptPages.clear();
 }
 
 void InactivityHint::AdvanceCycle() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "flow/presentation/sprites/hidden_page_keeper.h"
 
 class AudioClip;
+class Material;
 
 /// The cycle of all inactivity hints: wait, show for a while, hide, and again until stopped. The wait runs on during
 /// the global pause; the showing does not.
-class InactivityHint : public Component {
+class InactivityHint : public Component, public HiddenPageKeeper {
 public:
     static constexpr float DEFAULT_ANIM_DURATION = 2.0f;
 
@@ -14,6 +16,9 @@ public:
     [[nodiscard]] float AnimationDuration() const { return m_AnimationDuration; }
 
     void Describe(Fields& fields) override;
+
+    /// Kept from its scene's reading until the hint is destroyed, as that of the hand that shows after the first wait.
+    void KeepPage(std::shared_ptr<Material> page) override;
 
 protected:
     void OnUpdate() override;
@@ -36,6 +41,7 @@ protected:
 private:
     float m_NextInactivityPrompt = 0.0f;
     bool m_Animating = false;
+    std::vector<std::shared_ptr<Material>> m_KeptPages;
 };
 
 /// The hint of map objects, tools and ingredients.

@@ -11,6 +11,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "flow/presentation/sprites/hidden_page_keeper.h"
 
 #include <filesystem>
 
@@ -75,6 +76,10 @@ void OrvikSprite::WantPage() const {
         Assets::Load<Material>(resolution->SpriteDataList().Item(m_CurrentSprite).material);
     if (const std::shared_ptr<Texture> picture = page ? page->MainTexture() : nullptr) {
         picture->Want();
+    }
+    // Nothing else would hold it until the hint first shows, long after the closed scenes' pictures are let go.
+    if (HiddenPageKeeper* keeper = page ? HiddenPageKeeper::OfHidden(Owner()) : nullptr) {
+        keeper->KeepPage(page);
     }
 }
 

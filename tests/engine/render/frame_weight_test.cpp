@@ -1,0 +1,91 @@
+#include "engine/render/frame_weight.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "support/drawing_test.h"
+#include "support/wait_until.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(FrameWeightTest, AHeavyFrameSendsOnlyWhatTheScreenLacksOrWhatHasWaitedItsBound) {
+    constexpr int BOUND = FrameWeight::MOST_FRAMES_HELD;
+    const FrameWeight light{.screensFilled = 2.0};
+    const FrameWeight filled{.screensFilled = FrameWeight::HEAVY_SCREENS_FILLED};
+    const FrameWeight zooming{.screensFilled = 1.0, .drewLayersDirectly = true};
+    const FrameWeight remade{.screensFilled = 1.0, .screensRemadeInLayers = 1.0};
+    // Scrolling uncovers strips of a kept layer's picture every frame: that is no remake.
+    const FrameWeight scrolled{.screensFilled = 1.0, .screensRemadeInLayers = 0.1};
+    struct Case {
+        const char* name;
+        FrameWeight weight;
+        bool isNeededNow;
+        int framesHeld;
+        bool sends;
+    };
+    for (const Case& test : {
+             Case{"light", light, false, 0, true},
+             Case{"scrolled", scrolled, false, 0, true},
+             Case{"filled", filled, false, 0, false},
+             Case{"zooming", zooming, false, BOUND - 1, false},
+             Case{"remade", remade, false, 0, false},
+             Case{"zooming, drawn as nothing", zooming, true, 0, true},
+             Case{"remade, at its bound", remade, false, BOUND, true},
+             Case{"filled, past its bound", filled, false, BOUND + 3, true},
+         }) {
+        EXPECT_EQ(test.weight.MaySend(test.isNeededNow, test.framesHeld), test.sends) << test.name;
+    }
+}
+
+using FrameWeightDrawingTest = DrawingTest;
+
+// The screen is covered four times over by translucent squares, or once, while a large picture is read in the background:
+// after the heavy frames it waits its bound, after light ones not at all, nor when the screen draws it as nothing.
+TEST_F(FrameWeightDrawingTest, ALargePictureWaitsOutHeavyFramesUnlessTheScreenDrawsItAsNothing) {
+    Provide("Cover.png", Image(SIDE, SIDE, {0, 0, 255, 64}).EncodePng());
+    Screen::SetDrawing(true);
+    struct Case {
+        const char* name;
+        int covers;
+        bool isLargeDrawn;
+        int framesHeld;
+    };
+    int picture = 0;
+    for (const Case& test : {Case{"light", 1, false, 0}, Case{"heavy", 4, false, FrameWeight::MOST_FRAMES_HELD},
+                             Case{"heavy, drawn", 4, true, 0}}) {
+        SCOPED_TRACE(test.name);
+        const std::string large = fmt::format("Large{}", ++picture);
+        Provide(large + ".png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+        std::vector<Ref<SceneObject>> covers;
+        for (int cover = 0; cover < test.covers; ++cover) {
+            covers.emplace_back(
+                &Spawn(fmt::format(R"(<object name="Cover{}"><SpriteRenderer sprite="Cover"/></object>)", cover)));
+        }
+        RunFrames();
+        ASSERT_EQ(FrameWeight::OfLastDraw().IsHeavy(), test.covers > 1);
+        SceneObject& shown = Spawn(fmt::format(R"(<object name="{0}" scale="0.04,0.04,1" active="{1}">)"
+                                               R"(<SpriteRenderer sprite="{0}"/></object>)",
+                                               large, test.isLargeDrawn));
+        const std::shared_ptr<Texture> texture = shown.GetComponentInChildren<SpriteRenderer>(true)->GetSprite().texture;
+        int framesHeld = 0;
+        for (int frame = 0; frame < 100 && !texture->IsReady(); ++frame) {
+            RunFrames();
+            framesHeld += texture->IsWaitingToBeSent() ? 1 : 0;
+        }
+        EXPECT_TRUE(texture->IsReady());
+        EXPECT_EQ(framesHeld, test.framesHeld);
+        EXPECT_EQ(FrameWeight::OfLastDraw().IsHeavy(), test.covers > 1);
+        DestroyNow(&shown);
+        for (const Ref<SceneObject>& cover : covers) {
+            DestroyNow(cover.Get());
+        }
+        RunFrames();
+    }
+    Screen::SetDrawing(false);
+}
+
+} // namespace
