@@ -59,6 +59,8 @@ struct PicturesToSend {
     struct Waiting {
         std::weak_ptr<Texture> texture;
         int framesHeld = 0;
+        /// Frames that began with it part sent.
+        int framesSending = 0;
     };
     std::vector<Waiting> list;
 };
@@ -199,23 +201,33 @@ bool Texture::IsDecodedInTheFrame() {
 }
 
 void Texture::SendDecoded() {
-    WorkBudget time(SENDING_TIME_A_FRAME, ROWS_SENDING_TIME);
     const FrameWeight weight = FrameWeight::OfLastDraw();
+    std::vector<PicturesToSend::Waiting>& list = PerApp<PicturesToSend>::Get().list;
+    // One that has been sent over many frames goes on at the full share.
+    const bool isAnySlowed = std::ranges::any_of(list, [](const PicturesToSend::Waiting& waiting) {
+        return waiting.framesSending >= FrameWeight::MOST_FRAMES_SHARED_DOWN;
+    });
+    const double share = isAnySlowed ? 1.0 : weight.SendingShare();
+    WorkBudget time(std::chrono::duration_cast<std::chrono::microseconds>(SENDING_TIME_A_FRAME * share),
+                    ROWS_SENDING_TIME);
     const int64_t frame = Time::FrameCount();
     bool hasSent = false;
-    std::vector<PicturesToSend::Waiting>& list = PerApp<PicturesToSend>::Get().list;
     std::erase_if(list, [&](PicturesToSend::Waiting& waiting) {
         const std::shared_ptr<Texture> texture = waiting.texture.lock();
         if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
             return true;
+        }
+        if (texture->m_Sending) {
+            ++waiting.framesSending;
         }
         if ((hasSent && !time.HasTimeLeft()) || (!texture->m_Sending && !texture->IsDecoded())) {
             return false;
         }
         // After a frame that drew heavily, the next is likely to as well: it sends only what the screens drew as
         // nothing, or what has waited long enough, which then goes on until it is whole; the rest goes on the light
-        // frames after.
-        if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld)) {
+        // frames after. A finer copy of one shown may wait much longer, as the copy shown stands in for it.
+        const bool isBesideShown = texture->m_HasBeenSent && static_cast<bool>(texture->m_GlTexture);
+        if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld, isBesideShown)) {
             ++waiting.framesHeld;
             return false;
         }
