@@ -18,6 +18,11 @@ bool FrameWeight::IsHeavy() const {
     return drewLayersDirectly || screensRemadeInLayers >= REMADE_SCREENS || screensFilled >= HEAVY_SCREENS_FILLED;
 }
 
-bool FrameWeight::MaySend(bool isNeededNow, int framesHeld) const {
-    return isNeededNow || framesHeld >= MOST_FRAMES_HELD || !IsHeavy();
+bool FrameWeight::MaySend(bool isNeededNow, int framesHeld, bool isBesideShown) const {
+    const int bound = isBesideShown ? MOST_FRAMES_HELD_BESIDE_SHOWN : MOST_FRAMES_HELD;
+    return isNeededNow || framesHeld >= bound || !IsHeavy();
+}
+
+double FrameWeight::SendingShare() const {
+    return IsHeavy() || screensFilled >= SHARED_DOWN_SCREENS_FILLED ? HEAVY_SHARE : 1.0;
 }

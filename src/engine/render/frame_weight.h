@@ -10,6 +10,16 @@ struct FrameWeight {
     static constexpr double REMADE_SCREENS = 0.5;
     /// However heavy the frames, a picture ready to be sent waits no longer than this many of them.
     static constexpr int MOST_FRAMES_HELD = 4;
+    /// A finer copy of a picture that shows already, or its smaller levels, sent beside it, waits this long at most:
+    /// the copy shown stands in meanwhile, so that it may wait out a zoom for the light frames after.
+    static constexpr int MOST_FRAMES_HELD_BESIDE_SHOWN = 30;
+    /// After a frame that covers the screen this often, or draws heavily, a frame sends a smaller share of what it
+    /// would send after a light one.
+    static constexpr double SHARED_DOWN_SCREENS_FILLED = 2.0;
+    static constexpr double HEAVY_SHARE = 0.25;
+    /// A picture sending this many frames already goes on at the full share, whatever the frames draw, so that none
+    /// takes more than a few frames longer to arrive.
+    static constexpr int MOST_FRAMES_SHARED_DOWN = 8;
 
     /// Of the frame whose cameras drew last.
     [[nodiscard]] static FrameWeight OfLastDraw();
@@ -17,7 +27,10 @@ struct FrameWeight {
     [[nodiscard]] bool IsHeavy() const;
     /// Whether a picture ready to be sent goes now: on a light frame, where the screen draws it as nothing until it
     /// has been sent, or once it has waited its bound.
-    [[nodiscard]] bool MaySend(bool isNeededNow, int framesHeld) const;
+    [[nodiscard]] bool MaySend(bool isNeededNow, int framesHeld, bool isBesideShown = false) const;
+    /// Of what a frame may send after a light one, what this frame sends: a frame that draws much is likely followed
+    /// by another, which the sending would make longer still.
+    [[nodiscard]] double SendingShare() const;
 
     double screensFilled = 0.0;
     double screensRemadeInLayers = 0.0;

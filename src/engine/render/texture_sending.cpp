@@ -59,8 +59,16 @@ struct PicturesToSend {
     struct Waiting {
         std::weak_ptr<Texture> texture;
         int framesHeld = 0;
+        /// Frames that began with it part sent.
+        int framesSending = 0;
     };
     std::vector<Waiting> list;
+};
+
+/// The last frame at which something waited for the pictures shown to have their detail, as a veil does before it
+/// lifts: their finer copies then go as soon as those of a picture not yet shown.
+struct DetailAwaited {
+    int64_t frame = -2;
 };
 
 struct SentBytes {
@@ -175,6 +183,7 @@ std::vector<uint8_t> PackedRows(std::span<const Color32> pixels, const GlFormat&
 } // namespace
 
 bool Texture::IsAnyShownAwaitingDetail() {
+    PerApp<DetailAwaited>::Get().frame = Time::FrameCount();
     LiveTextures& live = PerApp<LiveTextures>::Get();
     const std::scoped_lock lock(live.guard);
     const float now = Time::UnscaledNow();
@@ -199,23 +208,37 @@ bool Texture::IsDecodedInTheFrame() {
 }
 
 void Texture::SendDecoded() {
-    WorkBudget time(SENDING_TIME_A_FRAME, ROWS_SENDING_TIME);
     const FrameWeight weight = FrameWeight::OfLastDraw();
-    const int64_t frame = Time::FrameCount();
-    bool hasSent = false;
     std::vector<PicturesToSend::Waiting>& list = PerApp<PicturesToSend>::Get().list;
+    const int64_t frame = Time::FrameCount();
+    // What the screen draws as nothing, or is getting ready to draw, goes at the full share, as does the detail
+    // awaited and one that has been sent over many frames already.
+    const bool isDetailAwaited = PerApp<DetailAwaited>::Get().frame >= frame - 1;
+    const bool isAnyPressing = isDetailAwaited || std::ranges::any_of(list, [frame](const PicturesToSend::Waiting& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.texture.lock();
+        return waiting.framesSending >= FrameWeight::MOST_FRAMES_SHARED_DOWN ||
+               (texture && texture->m_FrameWantedOnItsWay >= frame - 1);
+    });
+    const double share = isAnyPressing ? 1.0 : weight.SendingShare();
+    WorkBudget time(std::chrono::duration_cast<std::chrono::microseconds>(SENDING_TIME_A_FRAME * share),
+                    ROWS_SENDING_TIME);
+    bool hasSent = false;
     std::erase_if(list, [&](PicturesToSend::Waiting& waiting) {
         const std::shared_ptr<Texture> texture = waiting.texture.lock();
         if (!texture || (!texture->m_Decoding.valid() && !texture->m_Sending)) {
             return true;
+        }
+        if (texture->m_Sending) {
+            ++waiting.framesSending;
         }
         if ((hasSent && !time.HasTimeLeft()) || (!texture->m_Sending && !texture->IsDecoded())) {
             return false;
         }
         // After a frame that drew heavily, the next is likely to as well: it sends only what the screens drew as
         // nothing, or what has waited long enough, which then goes on until it is whole; the rest goes on the light
-        // frames after.
-        if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld)) {
+        // frames after. A finer copy of one shown may wait much longer, as the copy shown stands in for it.
+        const bool isBesideShown = texture->m_HasBeenSent && static_cast<bool>(texture->m_GlTexture) && !isDetailAwaited;
+        if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld, isBesideShown)) {
             ++waiting.framesHeld;
             return false;
         }

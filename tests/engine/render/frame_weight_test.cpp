@@ -41,6 +41,38 @@ TEST(FrameWeightTest, AHeavyFrameSendsOnlyWhatTheScreenLacksOrWhatHasWaitedItsBo
     }
 }
 
+TEST(FrameWeightTest, AFinerCopyOfOneShownWaitsOutAZoomAndHeavyFramesSendLess) {
+    constexpr int BOUND = FrameWeight::MOST_FRAMES_HELD_BESIDE_SHOWN;
+    static_assert(BOUND > FrameWeight::MOST_FRAMES_HELD * 4);
+    const FrameWeight light{.screensFilled = 1.9};
+    const FrameWeight zooming{.screensFilled = 1.0, .drewLayersDirectly = true};
+    struct Case {
+        const char* name;
+        FrameWeight weight;
+        bool isNeededNow;
+        int framesHeld;
+        bool isBesideShown;
+        bool sends;
+    };
+    for (const Case& test : {
+             Case{"beside shown, zooming past the short bound", zooming, false, FrameWeight::MOST_FRAMES_HELD, true,
+                  false},
+             Case{"beside shown, zooming just short of its bound", zooming, false, BOUND - 1, true, false},
+             Case{"beside shown, at its bound", zooming, false, BOUND, true, true},
+             Case{"beside shown, the zoom ended", light, false, 10, true, true},
+             Case{"shown nowhere, at the short bound", zooming, false, FrameWeight::MOST_FRAMES_HELD, false, true},
+             Case{"beside shown, drawn as nothing", zooming, true, 0, true, true},
+         }) {
+        EXPECT_EQ(test.weight.MaySend(test.isNeededNow, test.framesHeld, test.isBesideShown), test.sends)
+            << test.name;
+    }
+    EXPECT_EQ(light.SendingShare(), 1.0);
+    EXPECT_EQ(FrameWeight{.screensFilled = FrameWeight::SHARED_DOWN_SCREENS_FILLED}.SendingShare(),
+              FrameWeight::HEAVY_SHARE);
+    EXPECT_EQ(zooming.SendingShare(), FrameWeight::HEAVY_SHARE);
+    EXPECT_LT(FrameWeight::HEAVY_SHARE, 1.0);
+}
+
 using FrameWeightDrawingTest = DrawingTest;
 
 // The screen is covered four times over by translucent squares, or once, while a large picture is read in the background:
