@@ -70,25 +70,24 @@ long ResidentMegabytes() {
     return resident * sysconf(_SC_PAGESIZE) / BYTES_PER_MEGABYTE;
 }
 
-/// Of all the process's threads, the drawing ones too: on a busy machine it tells the work a frame took better than
-/// the wall clock.
-double ProcessCpuMilliseconds() {
+double CpuMilliseconds(clockid_t clock) {
     constexpr double MILLISECONDS_PER_SECOND = 1e3;
     constexpr double MILLISECONDS_PER_NANOSECOND = 1e-6;
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * MILLISECONDS_PER_SECOND +
            static_cast<double>(now.tv_nsec) * MILLISECONDS_PER_NANOSECOND;
 }
 
+/// Of all the process's threads, the drawing ones too: on a busy machine it tells the work a frame took better than
+/// the wall clock.
+double ProcessCpuMilliseconds() {
+    return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 /// Of the game's own thread alone.
 double ThreadCpuMilliseconds() {
-    constexpr double MILLISECONDS_PER_SECOND = 1e3;
-    constexpr double MILLISECONDS_PER_NANOSECOND = 1e-6;
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * MILLISECONDS_PER_SECOND +
-           static_cast<double>(now.tv_nsec) * MILLISECONDS_PER_NANOSECOND;
+    return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 long PeakMegabytes() {
