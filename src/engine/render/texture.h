@@ -141,6 +141,9 @@ public:
     /// A scene being read names it. Given back while long unused, it is read again in the background now, so that the
     /// scene waits for it behind the loading screen rather than reading it in its first frame.
     void Want();
+    /// Shown from a picture drawn with it earlier, as a kept layer shows its members: it counts as drawn now, and is
+    /// not trimmed while that picture shows. One trimmed while the picture was out of sight is read again.
+    void NoteShownInPicture();
 
     /// False until a picture decoded in the background has been sent to the graphics memory. One that is shown already
     /// is ready while a finer one is on its way.
