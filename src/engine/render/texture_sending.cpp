@@ -36,9 +36,13 @@ constexpr size_t BYTES_SENT_AT_ONCE = size_t{1} << 20U;
 /// A picture decoded whole is held in bands of rows of about this size, as large as the heap gives pages of their own
 /// for, so that each goes back to the system as soon as it has been sent.
 constexpr size_t BYTES_A_BAND = SystemHeap::OWN_PAGES_FROM_BYTES;
-/// A large picture is decoded into one band of rows of about this size at a time, sent, and the next decoded into its
-/// memory: about what a frame sends, so that the decoding waits little for the frames.
-constexpr size_t BYTES_A_SENT_BAND = size_t{4} << 20U;
+/// A large picture is decoded into bands of rows that hold about this much between them, each sent and the next
+/// decoded into its memory: about what a frame sends.
+constexpr size_t BYTES_OF_SENT_BANDS = size_t{4} << 20U;
+/// The bands that the room is cut into. The decoding fills the next while a frame sends one, and fills them again while
+/// the frames draw, so that a frame finds what it sends decoded already: with one band, the decoding waited for the
+/// frame to send it and the frame then for the next band's decoding, each in turn.
+constexpr int SENT_BANDS_HELD = 4;
 /// What sending a piece of rows counts as headless.
 constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
 /// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
@@ -75,6 +79,28 @@ struct SentBytes {
     uint64_t total = 0;
 };
 
+struct SendingTimes {
+    std::chrono::nanoseconds sending{0};
+    std::chrono::nanoseconds waited{0};
+};
+
+/// Adds the time from its making to its end to what it counts.
+class TimeCounted {
+public:
+    explicit TimeCounted(std::chrono::nanoseconds& counted) : m_Counted(counted) {}
+    TimeCounted(const TimeCounted&) = delete;
+    TimeCounted& operator=(const TimeCounted&) = delete;
+    ~TimeCounted() { m_Counted += std::chrono::steady_clock::now() - m_Start; }
+
+private:
+    std::chrono::nanoseconds& m_Counted;
+    std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
+};
+
+std::chrono::nanoseconds& TimeWaited() {
+    return PerApp<SendingTimes>::Get().waited;
+}
+
 /// How many half levels a picture `width` wide lies below its file's `fullWidth`.
 int StepsBetween(int width, int fullWidth) {
     if (width <= 0 || width >= fullWidth) {
@@ -84,7 +110,7 @@ int StepsBetween(int width, int fullWidth) {
 }
 
 struct SentBandSize {
-    size_t bytes = BYTES_A_SENT_BAND;
+    size_t bytes = BYTES_OF_SENT_BANDS;
 };
 
 /// Rows of a band of that many bytes of a picture that wide.
@@ -208,6 +234,7 @@ bool Texture::IsDecodedInTheFrame() {
 }
 
 void Texture::SendDecoded() {
+    const TimeCounted counted(PerApp<SendingTimes>::Get().sending);
     const FrameWeight weight = FrameWeight::OfLastDraw();
     std::vector<PicturesToSend::Waiting>& list = PerApp<PicturesToSend>::Get().list;
     const int64_t frame = Time::FrameCount();
@@ -231,8 +258,15 @@ void Texture::SendDecoded() {
         if (texture->m_Sending) {
             ++waiting.framesSending;
         }
-        if ((hasSent && !time.HasTimeLeft()) || (!texture->m_Sending && !texture->IsDecoded())) {
+        if (hasSent && !time.HasTimeLeft()) {
             return false;
+        }
+        if (!texture->m_Sending) {
+            // Headless, one decoded whole is waited for here once its frame has come.
+            const TimeCounted counted(TimeWaited());
+            if (!texture->IsDecoded()) {
+                return false;
+            }
         }
         // After a frame that drew heavily, the next is likely to as well: it sends only what the screens drew as
         // nothing, or what has waited long enough, which then goes on until it is whole; the rest goes on the light
@@ -277,6 +311,14 @@ uint64_t Texture::BytesSent() {
     return PerApp<SentBytes>::Get().total;
 }
 
+std::chrono::nanoseconds Texture::TimeSending() {
+    return PerApp<SendingTimes>::Get().sending;
+}
+
+std::chrono::nanoseconds Texture::TimeWaitedForDecoding() {
+    return PerApp<SendingTimes>::Get().waited;
+}
+
 void Texture::SetBandBytes(size_t bytes) {
     PerApp<SentBandSize>::Get().bytes = std::max<size_t>(bytes, 1);
 }
@@ -317,9 +359,9 @@ bool Texture::IsAnyShownBeingReplaced() {
     });
 }
 
-// A large picture is decoded a band at a time, each band sent before the next is decoded into its memory. It keeps the
-// room of its whole picture among the decoded ones all the same: each decoding under way holds its file and a band
-// waiting to be sent, so that a scene's sheets all begun at once would hold more than the few decoded whole that the
+// A large picture is decoded a few bands ahead of the frames that send them, each band's memory used again once it has
+// been sent. It keeps the room of its whole picture among the decoded ones all the same: each decoding under way holds
+// its file and bands waiting to be sent, so that a scene's sheets all begun at once would hold more than the few decoded whole that the
 // room lets in. Headless, the frames so take it at the frame at which they would take it decoded whole.
 void Texture::DecodeInBackground() {
     const int smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0;
@@ -332,13 +374,13 @@ void Texture::DecodeInBackground() {
                 return DecodeMipChain(file, steps, smallestStep, fullWidth);
             });
     } else {
-        auto bands = std::make_shared<BandStream>();
+        auto bands = std::make_shared<BandStream>(SENT_BANDS_HELD);
         const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
         const size_t levelBytes = DecodedBytes() - static_cast<size_t>(size.x) * size.y * sizeof(Color32);
         m_Decoding = BudgetedDecoding<MipChain>(
             budget, DecodedBytes(), FileBytes(),
             [file = *m_File, steps = m_StepsToSkip, smallestStep, fullWidth = m_Size.x, bands,
-             bandBytes = PerApp<SentBandSize>::Get().bytes] {
+             bandBytes = std::max<size_t>(PerApp<SentBandSize>::Get().bytes / SENT_BANDS_HELD, 1)] {
                 return DecodeMipChainInBands(file, steps, smallestStep, fullWidth, bandBytes, *bands);
             });
         m_Decoding.SetStop([bands] { bands->Stop(); });
@@ -407,7 +449,11 @@ void Texture::BeginSending(bool isBesideShown) {
 // Its size and levels are known from its header once its decoding has begun. One whose decoding failed before that is
 // taken as one decoded whole, whose failure is told and which shows nothing.
 void Texture::BeginSendingBands(bool isBesideShown) {
-    const std::optional<Image::Size> size = m_Bands->Size(true);
+    std::optional<Image::Size> size;
+    {
+        const TimeCounted counted(TimeWaited());
+        size = m_Bands->Size(true);
+    }
     if (!size) {
         m_Bands.reset();
         BeginSending(isBesideShown);
@@ -526,7 +572,12 @@ size_t Texture::SendRows(size_t bytes, bool waits) {
 // the decoded pictures, given back as they are.
 bool Texture::TakeNextBand(bool waits) {
     Sending& sending = *m_Sending;
-    if (std::optional<BandStream::Band> band = sending.bands->Next(waits)) {
+    std::optional<BandStream::Band> band;
+    {
+        const TimeCounted counted(TimeWaited());
+        band = sending.bands->Next(waits);
+    }
+    if (band) {
         sending.waiting.push_back({0, band->firstRow, std::move(band->rows)});
         return true;
     }
@@ -534,7 +585,10 @@ bool Texture::TakeNextBand(bool waits) {
         return false;
     }
     MipChain chain;
-    if (!Guarded(m_File->path, [&] { chain = m_Decoding.Take(sending.budgetShare); })) {
+    if (!Guarded(m_File->path, [&] {
+            const TimeCounted counted(TimeWaited());
+            chain = m_Decoding.Take(sending.budgetShare);
+        })) {
         // Failed part of the way, it shows nothing rather than the rows that it reached.
         const std::optional<Image::Size> size = sending.bands->Size(false);
         chain.bands.emplace_back(size->width, size->height);
