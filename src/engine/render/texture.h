@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/render/shader_source.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <future>
@@ -72,8 +73,12 @@ public:
     static void SendDecoded();
     /// All that has been sent to the graphics memory so far, in bytes, for telling what a frame sent.
     [[nodiscard]] static uint64_t BytesSent();
-    /// A large picture is decoded and sent in bands of rows of about that many bytes, one band in main memory at a
-    /// time; a few megabytes at first. For pictures small enough to be tried in a moment.
+    /// All the time that the frames have spent sending pictures so far, and of it, the time that they waited for the
+    /// threads that decode them: for telling what a frame spent on each.
+    [[nodiscard]] static std::chrono::nanoseconds TimeSending();
+    [[nodiscard]] static std::chrono::nanoseconds TimeWaitedForDecoding();
+    /// A large picture is decoded and sent in bands of rows that hold about that many bytes of main memory between
+    /// them; a few megabytes at first. For pictures small enough to be tried in a moment.
     static void SetBandBytes(size_t bytes);
 
     /// Pictures named from now on, and drawn nowhere yet, expect to be shown by a camera of that half height, such as
