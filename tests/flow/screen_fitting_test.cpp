@@ -57,6 +57,23 @@ TEST_F(ScreenFittingTest, AnEdgeObjectFollowsAResizeAndStaysInsideTheSafeArea) {
     EXPECT_EQ(moves, 2);
 }
 
+TEST_F(ScreenFittingTest, AnEdgeObjectMadeBeforeTheInterfaceCameraWaitsAndTakesItsPlaceOnceItIsThere) {
+    Screen::SetSize(1366, 768);
+    CameraManager& cameras = CameraManager::Instance();
+    Camera& camera = *cameras.GUICamera();
+    cameras.UnregisterCamera("GUICamera");
+    auto& corner = Spawn<RepositionToResizeCam>(
+        R"(<object position="400,300,0"><RepositionToResizeCam m_UseAbsolutePosition="true"/></object>)");
+    RunFrames(2);
+    cameras.ChangeOrthographicSize(camera.OrthographicSize());
+    EXPECT_FLOAT_EQ(corner.GetTransform().LocalPosition().x, 400.0f) << "left where it was made";
+    EXPECT_TRUE(TakeError("Camera is not registered"));
+
+    cameras.RegisterCamera("GUICamera", camera);
+    RunFrames();
+    EXPECT_NEAR(corner.GetTransform().LocalPosition().x, 400.0f + (1366.0f - 1024.0f) * 0.5f, 0.5f);
+}
+
 TEST_F(ScreenFittingTest, ThePresetOfTheWidestNarrowerScreenApplies) {
     // Without a camera manager nothing applies; in the game it is there from start-up.
     CameraManager::Instance();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 /// The film libraries' functions, as the game that made the decoder loaded them.
@@ -386,6 +387,27 @@ struct VideoDecoder::Streams {
     FramePtr frame;
     PacketPtr packet;
     SwsContext* scaler = nullptr;
+
+    /// The scaler works on whole blocks of pixels: it writes past the end of a row whose width is not a multiple of
+    /// them, and leaves the last pixels of such a row out unless its rows are aligned. It writes into rows of its own,
+    /// aligned and padded, and the picture is copied from them.
+    static constexpr size_t ROW_ALIGNMENT = 64;
+    static int ScaledStride(int width) {
+        return static_cast<int>((static_cast<size_t>(width) * sizeof(Color32) + ROW_ALIGNMENT - 1) / ROW_ALIGNMENT *
+                                ROW_ALIGNMENT);
+    }
+    /// Room for a picture of `size` with a spare row after it, at an aligned address.
+    uint8_t* ScaledRows(Vector2Int size) {
+        const size_t bytes = static_cast<size_t>(ScaledStride(size.x)) * (static_cast<size_t>(size.y) + 1);
+        if (scaledRows.size() < bytes + ROW_ALIGNMENT) {
+            scaledRows.assign(bytes + ROW_ALIGNMENT, 0);
+        }
+        void* start = scaledRows.data();
+        size_t space = scaledRows.size();
+        return static_cast<uint8_t*>(std::align(ROW_ALIGNMENT, bytes, start, space));
+    }
+
+    std::vector<uint8_t> scaledRows;
 };
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& path)
@@ -516,13 +538,18 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds) {
             if (picture.Width() != size.x || picture.Height() != size.y) {
                 picture = Image(size.x, size.y);
             }
-            // The file's rows run from the top, an Image's from the bottom: the scaler writes them from the last row
-            // up, straight into the picture.
-            std::span<Color32> pixels = picture.Pixels();
-            uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(&pixels[static_cast<size_t>(size.y - 1) * size.x])};
-            const int strides[1] = {-size.x * 4};
+            uint8_t* scaled = streams.ScaledRows(size);
+            uint8_t* planes[1] = {scaled};
+            const int strides[1] = {Streams::ScaledStride(size.x)};
             av.sws_scale(streams.scaler, frame.data, frame.linesize, 0, m_Height, planes, strides);
             av.av_frame_unref(&frame);
+            // The file's rows run from the top, an Image's from the bottom.
+            std::span<Color32> pixels = picture.Pixels();
+            const size_t rowBytes = static_cast<size_t>(size.x) * sizeof(Color32);
+            for (int row = 0; row < size.y; ++row) {
+                std::memcpy(&pixels[static_cast<size_t>(size.y - 1 - row) * size.x],
+                            scaled + static_cast<size_t>(row) * strides[0], rowBytes);
+            }
             return true;
         }
         if (received == AVERROR_EOF || (received != AVERROR(EAGAIN))) {

@@ -10,7 +10,9 @@ void ResettableRepositionToResizeCam::Describe(Fields& fields) {
 }
 
 void ResettableRepositionToResizeCam::Refresh(bool forceReposition) {
-    RepositionFor(SafeViewSize() * m_Scaler, forceReposition);
+    if (const std::optional<Vector2> size = SafeViewSize()) {
+        RepositionFor(*size * m_Scaler, forceReposition);
+    }
 }
 
 Vector3 ResettableRepositionToResizeCam::StartPosition() const {

@@ -100,3 +100,32 @@ TEST_F(VideoFrameReaderTest, APictureOfTheSizeMadeKeepsItsMemoryAndOnlyAFilmWith
     ASSERT_TRUE(withAlpha.NextFrame(picture, seconds));
     EXPECT_NEAR(picture.Pixel(8, 8).a, 128, 2);
 }
+
+TEST_F(VideoFrameReaderTest, EveryColumnOfAPictureWhoseWidthIsNotARoundNumberIsTheFilms) {
+    // Red on the left, blue on the right, at widths that the scaler's blocks of pixels do not fit evenly: at the
+    // film's own size and shrunk.
+    for (const auto& [name, red, blue, size] :
+         {std::tuple{"narrow.mp4", 12, 10, Vector2Int(22, 8)}, std::tuple{"narrow.mp4", 12, 10, Vector2Int(13, 6)},
+          std::tuple{"wide.mp4", 684, 682, Vector2Int(1366, 8)},
+          std::tuple{"wide.mp4", 684, 682, Vector2Int(683, 4)}}) {
+        const std::filesystem::path& film = TestFilms::Make(
+            name,
+            fmt::format("-f lavfi -i color=c=red:s={}x8:r=10:d=0.3 -f lavfi -i color=c=blue:s={}x8:r=10:d=0.3", red,
+                        blue),
+            "-filter_complex [0][1]hstack -pix_fmt yuv420p -c:v mpeg4 -q:v 1 -an");
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        VideoDecoder decoder(film);
+        decoder.SetPictureSize(size);
+        Image picture;
+        double seconds = 0.0;
+        ASSERT_TRUE(decoder.NextFrame(picture, seconds));
+        ASSERT_EQ(picture.Width(), size.x);
+        for (int y = 0; y < size.y; ++y) {
+            const Color32 left = picture.Pixel(0, y);
+            const Color32 right = picture.Pixel(size.x - 1, y);
+            EXPECT_TRUE(left.r > 200 && left.b < 50) << "row " << y << " begins in red";
+            EXPECT_TRUE(right.b > 200 && right.r < 50) << "row " << y << " ends in blue";
+            EXPECT_EQ(right.a, 255);
+        }
+    }
+}

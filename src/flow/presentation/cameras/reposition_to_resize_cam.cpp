@@ -16,30 +16,42 @@ void RepositionToResizeCam::Describe(Fields& fields) {
 
 void RepositionToResizeCam::OnCreate() {
     Setup();
-    Reposition();
+    if (m_Camera) {
+        Reposition();
+    }
     CameraManager::OnOrthograpicCameraSizeChanged().Add(this, [this] { Refresh(); });
 }
 
 void RepositionToResizeCam::Setup() {
-    if (!m_Camera) {
-        m_Camera = CameraManager::Instance().GUICamera();
-    }
-    const Vector2 size = CameraViewSize();
-    m_ScreenWidth = size.x;
-    m_ScreenHeight = size.y;
     if (!m_Initialized) {
         m_StartPosition = GetTransform().LocalPosition();
         m_Initialized = true;
     }
+    // Without a camera yet the object stays where it was made, and no size counts as placed for: the first refresh
+    // that finds one places it.
+    if (FindCamera()) {
+        const Vector2 size = CameraViewSize();
+        m_ScreenWidth = size.x;
+        m_ScreenHeight = size.y;
+    }
+}
+
+bool RepositionToResizeCam::FindCamera() {
+    if (!m_Camera) {
+        m_Camera = CameraManager::Instance().GUICamera();
+    }
+    return static_cast<bool>(m_Camera);
 }
 
 void RepositionToResizeCam::Refresh(bool forceReposition) {
-    RepositionFor(SafeViewSize(), forceReposition);
+    if (const std::optional<Vector2> size = SafeViewSize()) {
+        RepositionFor(*size, forceReposition);
+    }
 }
 
-Vector2 RepositionToResizeCam::SafeViewSize() {
-    if (!m_Camera) {
-        Setup();
+std::optional<Vector2> RepositionToResizeCam::SafeViewSize() {
+    if (!FindCamera()) {
+        return std::nullopt;
     }
     Vector2 size = CameraViewSize();
     if (m_RespectSafeArea) {

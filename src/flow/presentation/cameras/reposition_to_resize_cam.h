@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 class Camera;
 
 /// Keeps its object in place relative to what a camera sees, so that edge buttons follow the edges of any screen.
@@ -33,8 +35,10 @@ protected:
     [[nodiscard]] virtual bool ShouldReposition() const { return true; }
     /// Width and height in world units of what the camera shows.
     [[nodiscard]] Vector2 CameraViewSize() const;
-    /// The camera's view, less the safe area's insets where it respects them.
-    [[nodiscard]] Vector2 SafeViewSize();
+    /// The camera's view, less the safe area's insets where it respects them; none while there is no camera.
+    [[nodiscard]] std::optional<Vector2> SafeViewSize();
+    /// Takes the interface camera when none is set, or the one set is gone; false while there is none.
+    bool FindCamera();
     /// Moves the object when the size differs from the one it was placed for, or when forced.
     void RepositionFor(Vector2 size, bool forceReposition);
 
