@@ -2,7 +2,7 @@
 
 #include "drive/finger.h"
 #include "engine/base/enum_names.h"
-#include "engine/render/layer_cache.h"
+#include "engine/render/frame_weight.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/application.h"
@@ -148,10 +148,10 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
     work.sentMegabytes = static_cast<double>(bytesSent - m_BytesSentBefore) / BYTES_PER_MEGABYTE;
     m_BytesSentBefore = bytesSent;
-    for (const LayerCache* layer : LayerCache::All()) {
-        work.drewLayersDirectly = work.drewLayersDirectly || layer->DrewDirectly();
-        work.screensRedrawnInLayers += layer->PixelsRedrawn() / screen;
-    }
+    // Counted as the frame drew: a kept layer that was not drawn this frame still holds what it did at its last.
+    const FrameWeight weight = FrameWeight::OfLastDraw();
+    work.drewLayersDirectly = weight.drewLayersDirectly;
+    work.screensRedrawnInLayers = weight.screensRemadeInLayers;
     work.coldDrawCalls = Screen::Statistics().coldDrawCalls;
     if (!WorldMap::Camera::CameraManager::IsInstanceNull()) {
         work.mapViewHeight = WorldMap::Camera::CameraManager::Instance()->Camera().OrthographicSize();

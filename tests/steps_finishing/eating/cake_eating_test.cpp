@@ -361,6 +361,25 @@ TEST_F(CakeEatingTest, TheCanvasDrawsOnlyOverTheCakeAndStillCoversTheView) {
     EXPECT_NEAR(texel.y / size.y, uvs.Center().y, 0.01f);
 }
 
+// The cake stands at the table well below its sheet's size for the whole step. Its sheet comes with its smaller levels
+// from the first read: asked for them later, it would be read and sent again while the cake is eaten, a megabyte a
+// frame on frames that already draw the whole table.
+TEST_F(CakeEatingTest, TheCakesSheetComesWithItsSmallerLevelsAndIsNotSentAgainAtTheTable) {
+    Screen::SetSize(1920, 1080);
+    Screen::SetDrawing(true);
+    ASSERT_NE(StartEatingUntilPlaying(), nullptr);
+    const SceneObject* plate = Scenes::FindObject("EatRecipeStep/Plate");
+    ASSERT_NE(plate, nullptr);
+    const std::shared_ptr<Texture> sheet = plate->GetComponent<Renderer>()->SharedMaterial()->MainTexture();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(RunUntil([&sheet] { return sheet->IsReady() && !sheet->IsOnItsWay(); }, 3.0f));
+    EXPECT_TRUE(sheet->HasSmallerLevels());
+    const uint64_t sent = sheet->Version();
+    RunSeconds(2.0f);
+    Screen::SetDrawing(false);
+    EXPECT_EQ(sheet->Version(), sent);
+}
+
 TEST_F(CakeEatingTest, LeavingTheTableFreesEveryTextureThatEatingMade) {
     auto* eating = StartEatingUntilPlaying();
     ASSERT_NE(eating, nullptr);
