@@ -148,6 +148,12 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
     work.sentMegabytes = static_cast<double>(bytesSent - m_BytesSentBefore) / BYTES_PER_MEGABYTE;
     m_BytesSentBefore = bytesSent;
+    const std::chrono::nanoseconds sending = Texture::TimeSending();
+    const std::chrono::nanoseconds waited = Texture::TimeWaitedForDecoding();
+    work.sendingMilliseconds = Milliseconds(sending - m_SendingBefore).count();
+    work.decodingWaitedMilliseconds = Milliseconds(waited - m_DecodingWaitedBefore).count();
+    m_SendingBefore = sending;
+    m_DecodingWaitedBefore = waited;
     // Counted as the frame drew: a kept layer that was not drawn this frame still holds what it did at its last.
     const FrameWeight weight = FrameWeight::OfLastDraw();
     work.drewLayersDirectly = weight.drewLayersDirectly;
@@ -231,6 +237,8 @@ std::string FrameStats::ToJson() const {
             std::vector<double> screensFilled;
             std::vector<double> screensBlended;
             std::vector<double> resident;
+            std::vector<double> sending;
+            std::vector<double> decodingWaited;
         };
         std::map<std::string, Samples> byKey;
         for (size_t frame = 0; frame < keys.size(); ++frame) {
@@ -242,6 +250,8 @@ std::string FrameStats::ToJson() const {
             samples.screensFilled.push_back(m_ScreensFilled[frame]);
             samples.screensBlended.push_back(m_ScreensBlended[frame]);
             samples.resident.push_back(m_ResidentMegabytes[frame]);
+            samples.sending.push_back(m_Work[frame].sendingMilliseconds);
+            samples.decodingWaited.push_back(m_Work[frame].decodingWaitedMilliseconds);
         }
         for (const auto& [key, samples] : byKey) {
             nlohmann::ordered_json& figures = json[name][key];
@@ -255,6 +265,8 @@ std::string FrameStats::ToJson() const {
             figures["screens_filled"] = Summary(samples.screensFilled);
             figures["screens_blended"] = Summary(samples.screensBlended);
             figures["rss_mb"] = Summary(samples.resident);
+            figures["sending_ms"] = Summary(samples.sending);
+            figures["decoding_waited_ms"] = Summary(samples.decodingWaited);
         }
     };
     summariseBy(m_Places, "places", true);
@@ -281,6 +293,8 @@ std::string FrameStats::ToJson() const {
                                {"screens_filled", rounded(m_ScreensFilled[frame])},
                                {"screens_blended", rounded(m_ScreensBlended[frame])},
                                {"sent_mb", rounded(work.sentMegabytes)},
+                               {"sending_ms", rounded(work.sendingMilliseconds)},
+                               {"decoding_waited_ms", rounded(work.decodingWaitedMilliseconds)},
                                {"layers_drawn_directly", work.drewLayersDirectly},
                                {"screens_redrawn_in_layers", rounded(work.screensRedrawnInLayers)},
                                {"cold_draw_calls", work.coldDrawCalls},

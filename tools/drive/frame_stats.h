@@ -56,6 +56,9 @@ private:
     /// drew anew into their pictures, draw calls whose program was readied there and then, and the map's zoom.
     struct FrameWork {
         double sentMegabytes = 0.0;
+        /// Of the frame's time, what went to sending pictures, and of that, to waiting for their decoding.
+        double sendingMilliseconds = 0.0;
+        double decodingWaitedMilliseconds = 0.0;
         bool drewLayersDirectly = false;
         double screensRedrawnInLayers = 0.0;
         int coldDrawCalls = 0;
@@ -63,6 +66,8 @@ private:
     };
     std::vector<FrameWork> m_Work;
     uint64_t m_BytesSentBefore = 0;
+    std::chrono::nanoseconds m_SendingBefore{0};
+    std::chrono::nanoseconds m_DecodingWaitedBefore{0};
     std::vector<std::string> m_Places;
     std::vector<std::string> m_Views;
     /// The memory in use at each frame's end, and the view on top when the process's peak last rose.

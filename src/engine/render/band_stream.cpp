@@ -17,10 +17,17 @@ Image BandStream::Claim(int width, int rows) {
     ++m_BandsOut;
     m_BytesHeld += BytesOf(width, rows);
     m_MostBytesHeld = std::max(m_MostBytesHeld, m_BytesHeld);
-    if (m_Spare.Width() == width && m_Spare.Height() == rows) {
-        return std::exchange(m_Spare, Image());
+    const auto spare = std::ranges::find_if(
+        m_Spares, [&](const Image& image) { return image.Width() == width && image.Height() == rows; });
+    if (spare != m_Spares.end()) {
+        Image memory = std::move(*spare);
+        m_Spares.erase(spare);
+        return memory;
     }
-    m_Spare = Image();
+    // Room for a band of another size: what no band of this picture fits is let go first.
+    if (!m_Spares.empty()) {
+        m_Spares.erase(m_Spares.begin());
+    }
     lock.unlock();
     return {width, rows};
 }
@@ -72,7 +79,10 @@ void BandStream::GiveBack(Image rows) {
         const std::scoped_lock lock(m_Mutex);
         m_BandsOut = std::max(m_BandsOut - 1, 0);
         m_BytesHeld -= std::min(m_BytesHeld, BytesOf(rows.Width(), rows.Height()));
-        m_Spare = std::move(rows);
+        m_Spares.push_back(std::move(rows));
+        while (!m_Spares.empty() && m_BandsOut + static_cast<int>(m_Spares.size()) > m_BandsHeld) {
+            m_Spares.erase(m_Spares.begin());
+        }
     }
     m_Changed.notify_all();
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 /// The rows of a large picture on their way from the thread that decodes them to the frames that send them, a band at
 /// a time. The frames give each band back once it has been sent, and the next is decoded into its memory: the
@@ -57,8 +58,9 @@ private:
     size_t m_MostBytesHeld = 0;
     std::optional<Image::Size> m_Size;
     std::deque<Band> m_Filled;
-    /// The last band given back, whose memory the next of its size is decoded into.
-    Image m_Spare;
+    /// Bands given back, whose memory the next of their size are decoded into: with those out, never more than the
+    /// bands held.
+    std::vector<Image> m_Spares;
     bool m_IsEnded = false;
     bool m_IsStopped = false;
 };

@@ -2,9 +2,11 @@
 
 #include "engine/base/per_app.h"
 #include "engine/render/material.h"
+#include "engine/render/material_state.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 
@@ -205,7 +207,13 @@ void LayerCache::Draw(Painter& painter) {
     if (!isHeldScale) {
         Prepare(view);
     }
-    if (std::vector<Painter::Batch> recorded = Record(painter, members); recorded != m_Recorded) {
+    std::vector<Painter::Batch> recorded = Record(painter, members);
+    NoteShown(recorded);
+    // A member's sheet that is read again, as one let go and drawn once more, would leave its blank stand-in in the
+    // picture: the picture as it was shows until every sheet is in, unless the view needs what it does not hold.
+    const bool waitsForPictures = recorded != m_Recorded && !m_Held.IsEmpty() &&
+                                  DiffersInPicturesAlone(recorded, m_Recorded) && AreAnyOnTheirWay(recorded);
+    if (recorded != m_Recorded && !waitsForPictures) {
         m_Recorded = std::move(recorded);
         m_Held = {};
     }
@@ -223,8 +231,20 @@ void LayerCache::Draw(Painter& painter) {
         m_View = view;
         m_Phase = phase;
     }
-    const glm::i64vec2 shift(glm::round(origin - m_Phase));
-    const PixelBox shown = Shown(painter, view, shift);
+    glm::i64vec2 shift(glm::round(origin - m_Phase));
+    PixelBox shown = Shown(painter, view, shift);
+    if (waitsForPictures) {
+        if (m_Held.Holds(shown)) {
+            Show(painter, shift, LargestOpaqueArea(members));
+            return;
+        }
+        m_Recorded = std::move(recorded);
+        m_Held = {};
+        m_View = view;
+        m_Phase = phase;
+        shift = glm::i64vec2(glm::round(origin - m_Phase));
+        shown = Shown(painter, view, shift);
+    }
     // Made anew all at once, the picture would cost its members drawn once into it and once more the picture laid over
     // the view: they are drawn directly instead, and the picture keeps what they drew where nothing behind shows.
     if (m_Held.Meet(shown).IsEmpty() && DrawAndKeep(painter, view, members)) {
@@ -244,6 +264,36 @@ void LayerCache::Draw(Painter& painter) {
     }
     m_Held = held;
     Show(painter, shift, LargestOpaqueArea(members));
+}
+
+void LayerCache::NoteShown(const std::vector<Painter::Batch>& recorded) {
+    for (const Painter::Batch& batch : recorded) {
+        if (batch.mainTexture != nullptr) {
+            batch.mainTexture->NoteShownInPicture();
+        }
+        for (const std::shared_ptr<Texture>& texture : batch.state->textures) {
+            if (texture) {
+                texture->NoteShownInPicture();
+            }
+        }
+    }
+}
+
+bool LayerCache::AreAnyOnTheirWay(const std::vector<Painter::Batch>& recorded) {
+    return std::ranges::any_of(recorded, [](const Painter::Batch& batch) {
+        return (batch.mainTexture != nullptr && batch.mainTexture->IsOnItsWay()) ||
+               std::ranges::any_of(batch.state->textures, [](const std::shared_ptr<Texture>& texture) {
+                   return texture && texture->IsOnItsWay();
+               });
+    });
+}
+
+bool LayerCache::DiffersInPicturesAlone(const std::vector<Painter::Batch>& first,
+                                        const std::vector<Painter::Batch>& second) {
+    return std::ranges::equal(first, second, [](Painter::Batch one, const Painter::Batch& other) {
+        one.textureVersions = other.textureVersions;
+        return one == other;
+    });
 }
 
 void LayerCache::PaintAhead(const Painter& painter, const View& view, const std::vector<Renderer*>& members) {

@@ -96,6 +96,12 @@ private:
     [[nodiscard]] static glm::dvec2 WorldOrigin(const Painter& painter);
     [[nodiscard]] static PixelBox Shown(const Painter& painter, const View& view, glm::i64vec2 shift);
     [[nodiscard]] std::vector<Painter::Batch> Record(const Painter& painter, const std::vector<Renderer*>& members);
+    /// The pictures that the members draw with show through the picture, and so stay loaded as long as it does.
+    static void NoteShown(const std::vector<Painter::Batch>& recorded);
+    [[nodiscard]] static bool AreAnyOnTheirWay(const std::vector<Painter::Batch>& recorded);
+    /// Whether the two would draw alike but for the versions of their textures.
+    [[nodiscard]] static bool DiffersInPicturesAlone(const std::vector<Painter::Batch>& first,
+                                                     const std::vector<Painter::Batch>& second);
     void Prepare(const View& view);
     /// The parts of `box` that each fall within one repeat of a picture of `size`, whose texels they are from the
     /// repeat's start on.

@@ -53,7 +53,7 @@ public:
         bool operator==(const Batch&) const = default;
 
         std::shared_ptr<const MaterialState> state;
-        const Texture* mainTexture = nullptr;
+        Texture* mainTexture = nullptr;
         std::vector<uint64_t> textureVersions;
         glm::ivec4 scissor{0};
         int stencil = 0;

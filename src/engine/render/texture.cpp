@@ -482,6 +482,17 @@ void Texture::OnDisable() {
     }
 }
 
+void Texture::NoteShownInPicture() {
+    m_LastUsed = Time::UnscaledNow();
+    // Let go while that picture was out of sight, a large one is read again in the background at the detail it was
+    // drawn at, and the picture shows as it was meanwhile; a small one is read when it is drawn. One whose reading is
+    // put off has never been drawn, and waits to be.
+    if (m_File && !m_IsPutOff && !m_GlTexture && !m_Decoding.valid() && !m_Sending && IsLarge()) {
+        m_StepsToSkip = m_LastStepsDrawn;
+        StartDecoding();
+    }
+}
+
 void Texture::Want() {
     m_LastUsed = Time::UnscaledNow();
     // What it is drawn at from now on is that scene's detail for it.

@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/render/shader_source.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <future>
@@ -72,8 +73,12 @@ public:
     static void SendDecoded();
     /// All that has been sent to the graphics memory so far, in bytes, for telling what a frame sent.
     [[nodiscard]] static uint64_t BytesSent();
-    /// A large picture is decoded and sent in bands of rows of about that many bytes, one band in main memory at a
-    /// time; a few megabytes at first. For pictures small enough to be tried in a moment.
+    /// All the time that the frames have spent sending pictures so far, and of it, the time that they waited for the
+    /// threads that decode them: for telling what a frame spent on each.
+    [[nodiscard]] static std::chrono::nanoseconds TimeSending();
+    [[nodiscard]] static std::chrono::nanoseconds TimeWaitedForDecoding();
+    /// A large picture is decoded and sent in bands of rows that hold about that many bytes of main memory between
+    /// them; a few megabytes at first. For pictures small enough to be tried in a moment.
     static void SetBandBytes(size_t bytes);
 
     /// Pictures named from now on, and drawn nowhere yet, expect to be shown by a camera of that half height, such as
@@ -141,6 +146,9 @@ public:
     /// A scene being read names it. Given back while long unused, it is read again in the background now, so that the
     /// scene waits for it behind the loading screen rather than reading it in its first frame.
     void Want();
+    /// Shown from a picture drawn with it earlier, as a kept layer shows its members: it counts as drawn now, and is
+    /// not trimmed while that picture shows. One trimmed while the picture was out of sight is read again.
+    void NoteShownInPicture();
 
     /// False until a picture decoded in the background has been sent to the graphics memory. One that is shown already
     /// is ready while a finer one is on its way.

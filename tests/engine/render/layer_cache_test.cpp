@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/render/layer_cache.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pixel_snap.h"
@@ -31,6 +32,18 @@ public:
     }
 
     LayerCache& Cache() const { return *m_Cache; }
+    /// A member drawn with a sheet too large to be waited for, read in the background as the frames are drawn.
+    std::shared_ptr<Texture> AddPathSheet() {
+        Provide("Path.png", Image(1024, 1024, {200, 120, 40, 255}).EncodePng());
+        auto& path = Spawn<SpriteRenderer>(
+            R"(<object name="Path" position="-25,-25,2" scale="0.02,0.02,1"><SpriteRenderer sprite="Path"/></object>)");
+        path.Owner().SetParent(&Cache().Owner(), false);
+        Screen::SetDrawing(true);
+        Screen::Capture();
+        EXPECT_TRUE(WaitFor([&] { return path.GetSprite().texture->IsReady(); }));
+        Settle();
+        return path.GetSprite().texture;
+    }
     /// Puts a backdrop whose cache is written `cacheElement` in place of the first one.
     void ReplaceCache(const std::string& cacheElement) {
         Cache().Owner().SetActive(false);
@@ -332,6 +345,59 @@ TEST_F(LayerCacheTest, ItsMembersAreDrawnOnlyThroughItAndAPhotoDrawsThemAsTheyAr
     Screen::Capture();
     EXPECT_TRUE(Cache().DrewDirectly());
     MainCamera().SetTarget(nullptr);
+}
+
+// At rest, the members are drawn only into the picture, which then shows for as long as the view stays: their sheets
+// are shown all that while, and are not let go as long unused, which would have the picture made anew without them.
+TEST_F(LayerCacheTest, ASheetShownOnlyThroughItsPictureStaysLoadedAndThePictureIsNotMadeAnew) {
+    const std::shared_ptr<Texture> sheet = AddPathSheet();
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_THAT(PixelAt(-25, -25), Looks("#c87828"));
+    RunSeconds(25.0f);
+    Assets::UnloadUnused();
+    EXPECT_TRUE(sheet->IsUploaded());
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_FALSE(WasDirect());
+    EXPECT_EQ(Redrawn(), 0.0);
+    EXPECT_THAT(PixelAt(-25, -25), Looks("#c87828"));
+    Screen::SetDrawing(false);
+}
+
+// Let go while out of sight and shown again, a sheet is read anew; the picture as it was shows it meanwhile rather
+// than its blank stand-in, and is made anew once it is in. A view that moves beyond the picture cannot wait for it.
+TEST_F(LayerCacheTest, APictureShowsAsItWasUntilASheetReadAgainIsIn) {
+    const std::shared_ptr<Texture> sheet = AddPathSheet();
+    const auto letGo = [&] {
+        Cache().Owner().SetActive(false);
+        RunSeconds(25.0f);
+        Assets::UnloadUnused();
+        ASSERT_FALSE(sheet->IsUploaded());
+        Cache().Owner().SetActive(true);
+    };
+    letGo();
+    EXPECT_THAT(PixelAt(-25, -25), Looks("#c87828"));
+    EXPECT_TRUE(sheet->IsOnItsWay());
+    EXPECT_FALSE(Cache().DrewDirectly());
+    EXPECT_EQ(Cache().PixelsRedrawn(), 0.0);
+    int framesDrawnIntoWhileOnItsWay = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        if (!sheet->IsOnItsWay()) {
+            return true;
+        }
+        framesDrawnIntoWhileOnItsWay += Cache().DrewDirectly() || Cache().PixelsRedrawn() > 0.0 ? 1 : 0;
+        return false;
+    }));
+    EXPECT_EQ(framesDrawnIntoWhileOnItsWay, 0);
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_THAT(PixelAt(-25, -25), Looks("#c87828"));
+
+    Settle();
+    letGo();
+    MainCamera().GetTransform().SetLocalPosition({150, 0, -500});
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasMadeAnew());
+    EXPECT_TRUE(sheet->IsOnItsWay());
+    Screen::SetDrawing(false);
 }
 
 } // namespace

@@ -385,6 +385,46 @@ TEST(ImageTest, ASheetReadABandAtATimeHoldsOneBandAndIsTheSheetReadWhole) {
     EXPECT_LE(stopped.MostBytesHeld(), size_t{3} * (BAND_ROWS + 1) * 525 * sizeof(Color32));
 }
 
+// With room for several bands, the reading fills the next ones while those taken are still being used, up to its
+// room and no further, and both threads that fill a band go on as each is given back.
+TEST(ImageTest, ASheetReadIntoRoomForSeveralBandsFillsThemAheadUpToItsRoom) {
+    constexpr int SIDE = 300;
+    constexpr int BAND_ROWS = 8;
+    constexpr int HELD = 3;
+    const std::string file = Noise(SIDE).EncodePng();
+    const size_t bandBytes = size_t{BAND_ROWS} * SIDE * sizeof(Color32);
+    BandStream bands(HELD);
+    std::thread reading([&] {
+        Image::DecodePremultipliedBands(file, BAND_ROWS, bands, 0, 1.0);
+        bands.End();
+    });
+    // Taken and kept, the bands fill the room; the reading then waits for one to be given back.
+    std::vector<BandStream::Band> taken;
+    int rowsTaken = 0;
+    for (int band = 0; band < HELD; ++band) {
+        std::optional<BandStream::Band> next = bands.Next(true);
+        ASSERT_TRUE(next.has_value());
+        rowsTaken += next->rows.Height();
+        taken.push_back(std::move(*next));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(bands.HasNext());
+    EXPECT_EQ(bands.BytesHeld(), size_t{static_cast<size_t>(rowsTaken)} * SIDE * sizeof(Color32));
+
+    for (BandStream::Band& band : taken) {
+        bands.GiveBack(std::move(band.rows));
+    }
+    while (std::optional<BandStream::Band> band = bands.Next(true)) {
+        rowsTaken += band->rows.Height();
+        EXPECT_LE(bands.BytesHeld(), HELD * bandBytes);
+        bands.GiveBack(std::move(band->rows));
+    }
+    reading.join();
+    EXPECT_EQ(rowsTaken, SIDE);
+    EXPECT_LE(bands.MostBytesHeld(), HELD * bandBytes);
+    EXPECT_EQ(bands.BytesHeld(), 0U);
+}
+
 TEST_F(TextureTest, APictureIsMeasuredFromItsHeaderHoweverLongThatHeaderIs) {
     constexpr int SIDE = 256;
     const std::string noisy = WithDensity(Noise(SIDE), "2");
@@ -674,14 +714,14 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
     Screen::SetDrawing(false);
 }
 
-// A large sheet is decoded a band of rows at a time, each band sent before the next is decoded into its memory: it
-// holds one band in main memory while its storage in the driver counts whole, and shows as one decoded and sent
-// whole does, its smaller levels too. Both are drawn side by side, a window of each.
-TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsOneBandAndShowsAsOneSentWhole) {
+// A large sheet is decoded a few bands of rows ahead of the frames, each band's memory used again once it has been
+// sent: it holds no more than the room of its bands in main memory while its storage in the driver counts whole, and
+// shows as one decoded and sent whole does, its smaller levels too. Both are drawn side by side, a window of each.
+TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSentWhole) {
     // More than a frame sends.
     constexpr int WIDTH = 1200;
     constexpr int HEIGHT = 1080;
-    constexpr int BAND_ROWS = 6;
+    constexpr int BAND_ROWS = 8;
     Image sheet(WIDTH, HEIGHT);
     for (int y = 0; y < HEIGHT; ++y) {
         for (int x = 0; x < WIDTH; ++x) {
