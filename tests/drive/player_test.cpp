@@ -185,6 +185,16 @@ TEST_F(PlayerTest, WithLongFramesAScriptKeepsToTheGamesClock) {
     EXPECT_NEAR(m_Stats["frames"].get<int>(), FramesAtUsualRate(1.0f), 2);
 }
 
+// The figures of a play carry where the memory went at the frame that reached its peak, for a bench that keeps only
+// the figures.
+TEST_F(PlayerTest, TheFiguresTellWhereThePeaksMemoryWent) {
+    Play("wait 0.5");
+    ASSERT_TRUE(m_HasPassed);
+    EXPECT_THAT(m_Stats["at_peak"].get<std::string>(),
+                testing::ContainsRegex("^frame [0-9]+ on [^\n]+: resident [0-9]+ MB, peak [0-9]+ MB\n"
+                                       "  textures [0-9.]+ MB in the driver"));
+}
+
 // A sound that a screen asks for and the content lacks ends the play, so that a misspelt name cannot pass unheard.
 TEST_F(PlayerTest, ASoundThatIsMissingEndsThePlay) {
     Write("Speaker.xml", R"(<object><AudioSource m_Clip="Audio/SFX/NoSuchSound"/></object>)");

@@ -175,6 +175,11 @@ void PrintWholeGame(const std::filesystem::path& scripts, Vector2Int size, doubl
     PrintLongest(whole["longest"]);
     PrintAim("peak memory over the whole game, MB", whole["peak_rss_mb"], mostMegabytes);
     Say("    reached under {}\n", whole["peak_view"].get<std::string>());
+    // Where the memory went at the frame that reached it: which sheets, at what detail, and what else was held.
+    std::istringstream atPeak(whole["at_peak"].get<std::string>());
+    for (std::string line; std::getline(atPeak, line);) {
+        Say("      {}\n", line);
+    }
 }
 
 void PrintRealPlay(const std::filesystem::path& scripts, Vector2Int size) {

@@ -225,7 +225,8 @@ std::string FrameStats::ToJson() const {
                                    {"screens_filled", Summary(m_ScreensFilled)},
                                    {"screens_blended", Summary(m_ScreensBlended)},
                                    {"peak_rss_mb", PeakMegabytes()},
-                                   {"peak_view", m_PeakView}};
+                                   {"peak_view", m_PeakView},
+                                   {"at_peak", AtPeakText()}};
     // Frames told apart by where they were played, or by the screen on top: the same figures for each.
     const auto summariseBy = [&](const std::vector<std::string>& keys, const char* name, bool withLogic) {
         struct Samples {
