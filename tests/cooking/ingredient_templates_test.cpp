@@ -166,4 +166,77 @@ TEST_F(IngredientTemplateTest, AContainerTipsOverTheBowlAndBackWithoutAJump) {
     }
 }
 
+/// The slush's jug of water and its ice tray, where the step puts them: the tray at (0, -140) at 0.85 of its size, the
+/// jug on the counter to its left. The jug is judged by its foot.
+class WaterJugTest : public TouchTest {
+protected:
+    static constexpr Vector2 JUG_PLACE{-370, -100};
+    static constexpr Vector2 GRIP{19, 115};
+
+    /// A new tray and a full jug beside it, in place of those of the last case.
+    void SetOut() {
+        if (m_Jug) {
+            Destroy(&m_Jug->Owner());
+            Destroy(&m_Tray->Owner());
+            RunFrames(2);
+        }
+        m_Step = std::make_unique<AddIngredientsRecipeStep>();
+        m_Tray = Spawn<Bowl>(
+            R"(<object template="Prefabs/GameScene/Bowl/IceTray" name="Tray" position="0,-140,10" scale="0.85,0.85,1"/>)");
+        RunFrames();
+        RecipeManager::Instance().AddIngredientToRecipe("Water", 1, Unit::CUP);
+        SceneObject& copy = Instantiate(*Assets::LoadTemplate("Prefabs/GameScene/IngredientObject/Water"));
+        copy.GetTransform().SetPosition({JUG_PLACE.x, JUG_PLACE.y, -2});
+        m_Jug = copy.GetComponent<IngredientObject>();
+        m_Jug->InitIngredient({"Water", 1, Unit::CUP});
+        m_Jug->SetIngredientParameters(m_Tray.Get(), m_Step.get(), false);
+        RunFrames();
+        m_Jug->SetIsActive(true);
+        RunFrames();
+    }
+
+    /// The finger takes the jug by its grip, lifts or lowers it to the height of the point and carries it across until
+    /// its foot is there, and rests.
+    void CarryFootTo(Vector2 foot, float holdSeconds) {
+        m_Finger.Down(AtWorld(JUG_PLACE.x + GRIP.x, JUG_PLACE.y + GRIP.y));
+        m_Finger.MoveTo(AtWorld(JUG_PLACE.x + GRIP.x, foot.y + GRIP.y), 0.8f);
+        m_Finger.MoveTo(AtWorld(foot.x + GRIP.x, foot.y + GRIP.y), 1.5f);
+        m_Finger.Rest(holdSeconds);
+        if (m_Finger.IsDown()) {
+            m_Finger.Up();
+        }
+    }
+
+    [[nodiscard]] float Poured() const {
+        const RecipeIngredientTable& added = m_Step->AddedIngredientsForInstruction();
+        return added.contains("Water") ? added.at("Water").Quantity() : 0.0f;
+    }
+
+    Ref<Bowl> m_Tray;
+    Ref<IngredientObject> m_Jug;
+    std::unique_ptr<AddIngredientsRecipeStep> m_Step;
+};
+
+TEST_F(WaterJugTest, TheJugPoursWhenHeldOrLetGoAnywhereOverTheTray) {
+    // The tray's picture is 300 across and its rim 87 above its middle. A jug held or let go with its foot over the
+    // picture or a little above the rim pours; one let go beside the tray or high above it goes back to the counter.
+    struct Case {
+        Vector2 foot;
+        float holdSeconds;
+        bool pours;
+    };
+    for (const Case& drop : {Case{{0, -40}, 3.0f, true}, Case{{0, 40}, 0.0f, true}, Case{{-130, -60}, 0.0f, true},
+                             Case{{140, 20}, 0.0f, true}, Case{{0, -150}, 0.0f, true}, Case{{-300, -60}, 0.0f, false},
+                             Case{{0, 200}, 0.0f, false}}) {
+        SetOut();
+        const NotificationLog& heard = Listen(*m_Jug);
+        CarryFootTo(drop.foot, drop.holdSeconds);
+        const std::string where = std::to_string(drop.foot.x) + "," + std::to_string(drop.foot.y);
+        EXPECT_EQ(heard.Count(DRAG_SUCCESSFUL), drop.pours ? 1 : 0) << where;
+        RunSeconds(3.0f);
+        EXPECT_EQ(Poured(), drop.pours ? 1.0f : 0.0f) << where;
+        EXPECT_EQ(m_Jug->CurrentState(), drop.pours ? State::NONE : State::IDLE) << where;
+    }
+}
+
 } // namespace

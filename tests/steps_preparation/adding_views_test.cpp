@@ -358,6 +358,58 @@ TEST_F(AnchorsViewTest, ADropFillsThePlaceItLandsOnAndOneTapCanFillThemAll) {
     EXPECT_TRUE(IsNextShown());
 }
 
+/// Each shipped cake on the counter with its three candle places, and the cake recipe's candles.
+class CakeCandlesViewTest : public AddingViewsTest, public testing::WithParamInterface<std::string> {
+protected:
+    static constexpr Vector3 CAKE_AT{-40, -110, 0};
+
+    CakeCandlesViewTest() { Provide("Prefabs/GameScene/RecipeItem/Counter.xml", "<object name='Counter'><RecipeItem/></object>"); }
+
+    void Start() {
+        Spawn("<object template='Prefabs/GameScene/Dessert/Cakes/" + GetParam() + "' name='Cake' position='" +
+              std::to_string(CAKE_AT.x) + "," + std::to_string(CAKE_AT.y) + ",0'/>");
+        AddingViewsTest::Start("<Component name='Counter' prefabName='Counter' type='RECIPE_ITEM'/>",
+                               "<AddToAnchors anchorType='Candle' itemPrefabPath='AnchorItems/Candles'>"
+                               "<components><component name='Counter' tag='AnchorObject'/></components></AddToAnchors>");
+        EXPECT_TRUE(TakeError("m_TrayController is null."));
+    }
+
+    /// The place that a candle let go at that point of the cake stands in, counted from the left, or -1.
+    int PlaceOfDrop(Vector2 onCake) {
+        auto* view = View<AddToAnchorsStepView>();
+        std::vector<std::string> before;
+        for (const Ref<RecipeItemAnchor>& anchor : view->Anchors()) {
+            before.push_back(anchor->IsAvailable() ? std::string() : anchor->ItemId());
+        }
+        auto& candle = SpawnWith<ItemContainer>("CandleTeal");
+        candle.m_ItemId = "CandleTeal";
+        candle.GetTransform().SetPosition({CAKE_AT.x + onCake.x, CAKE_AT.y + onCake.y, 0});
+        view->OnItemTouchDrop(candle);
+        int place = -1;
+        for (size_t index = 0; index < view->Anchors().size(); ++index) {
+            const RecipeItemAnchor& anchor = *view->Anchors().at(index);
+            if (!anchor.IsAvailable() && before.at(index).empty()) {
+                place = static_cast<int>(index);
+            }
+        }
+        return place;
+    }
+};
+
+TEST_P(CakeCandlesViewTest, ACandleLetGoAnywhereOnTheCakeStandsInThePlaceAboveIt) {
+    Start();
+    ASSERT_EQ(View<AddToAnchorsStepView>()->Anchors().size(), 3u);
+    // Off the cake, beside it or below its plate, nothing is placed; on its front, its top or over it, the place
+    // above the point takes the candle.
+    EXPECT_EQ(PlaceOfDrop({320, 0}), -1);
+    EXPECT_EQ(PlaceOfDrop({0, -250}), -1);
+    EXPECT_EQ(PlaceOfDrop({-10, -130}), 1);
+    EXPECT_EQ(PlaceOfDrop({-150, -90}), 0);
+    EXPECT_EQ(PlaceOfDrop({160, 40}), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCake, CakeCandlesViewTest, testing::Values("CakeRound", "CakeHeart", "CakeStar"));
+
 class TransferViewTest : public AddingViewsTest {
 protected:
     TransferViewTest() {

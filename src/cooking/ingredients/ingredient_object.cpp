@@ -8,7 +8,6 @@
 #include "core/interpolation/interpolation_animation.h"
 #include "core/pause/pause_manager.h"
 #include "engine/animation/tween.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
@@ -278,11 +277,9 @@ bool IngredientObject::IsInDraggingZone() const {
     if (!m_Bowl || !m_TouchableObject) {
         return false;
     }
-    // Judged where the child holds it: the middle of its touch area, which is its own place unless the touch area is
-    // moved onto a picture that stands on its foot.
-    const auto* touchArea = m_TouchableObject->Owner().GetComponent<Collider>();
-    const Vector3 at =
-        touchArea != nullptr ? touchArea->WorldBounds().center : m_TouchableObject->GetTransform().Position();
+    // Judged at the container's own place, the middle of its foot for one that stands on it: the bowl's zone says
+    // how far around the bowl a container may be let go.
+    const Vector3 at = m_TouchableObject->GetTransform().Position();
     if (!m_Bowl->m_DraggingZone) {
         return glm::distance(Vector2{at.x, at.y}, Vector2{m_TargetPosition.x, m_TargetPosition.y}) <= TARGET_RADIUS;
     }
