@@ -33,6 +33,7 @@ constexpr const char* FLOW = R"(
   <action key="CLOSE"/>
   <action key="POPUP" view="POPUP" popup="true"><parameter key="Count" type="int">1,000</parameter></action>
   <action key="QUEUED_POPUP" view="POPUP" popup="true" queue="true"/>
+  <action key="QUEUED_PLAIN" view="PLAIN" queue="true"/>
   <action key="STEP" view="STEP" reload="true"/>
   <action key="STALL" view="STALL" reload="true"/>
   <action key="NEXT_STALL" view="NEXT_STALL" reload="true"/>
@@ -169,6 +170,34 @@ TEST_F(FlowManagerTest, ACameraBroughtBackByTheClosingViewWaitsForTheNextView) {
     }));
     EXPECT_FALSE(didItDrawBeforeTheNextWasRead);
     EXPECT_TRUE(main->IsActiveAndEnabled());
+}
+
+// A popup that sends the child on as it closes keeps its last picture until the next screen is read, so that the
+// screen under it never shows between the two; a next screen that never comes leaves the screen unfrozen.
+TEST_F(FlowManagerTest, AKeptPictureStaysUntilTheNextViewIsReadAndNeverFreezesTheScreen) {
+    Camera& eye = Spawn<Camera>("<object name='Eye'><Camera/></object>");
+    eye.Owner().KeepAcrossLoads();
+    const Ref<Camera> camera(&eye);
+    Go("POPUP");
+    ASSERT_TRUE(Flow().TriggerAction("CLOSE"));
+    Flow().KeepPictureUntilNextView();
+    Flow().TriggerAction("QUEUED_PLAIN");
+    bool didTheHomeScreenShow = false;
+    EXPECT_TRUE(RunUntil([&] {
+        const View* view = Flow().CurrentView();
+        didTheHomeScreenShow = didTheHomeScreenShow || (camera->IsEnabled() && view && view->Key() == "HOME");
+        return !Flow().IsBusy() && view != nullptr && view->Key() == "PLAIN";
+    }));
+    EXPECT_FALSE(didTheHomeScreenShow);
+    EXPECT_TRUE(camera->IsEnabled());
+
+    for (const char* refused : {"UNKNOWN", "LOST"}) {
+        SCOPED_TRACE(refused);
+        Flow().KeepPictureUntilNextView();
+        Flow().TriggerAction(refused);
+        Settle();
+        EXPECT_TRUE(camera->IsEnabled());
+    }
 }
 
 TEST_F(FlowManagerTest, OnlyMarkedActionsWaitWhileBusy) {

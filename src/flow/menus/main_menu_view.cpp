@@ -144,6 +144,9 @@ void MainMenuView::OnSettingButtonClicked() {
 }
 
 void MainMenuView::GoToSettings() {
+    // Called as the gate closes: its thanks stay on the screen until the grown-ups' corner is read, rather than the
+    // menu showing whole between the two.
+    FlowManager::Instance().KeepPictureUntilNextView();
     if (m_WorldmapView) {
         m_WorldmapView->CloseWorldMapView();
     }

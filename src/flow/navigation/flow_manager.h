@@ -54,6 +54,9 @@ public:
     void HoldLoadingScreen();
     /// Lets a held loading screen go at once, for a view whose next one was refused.
     void ReleaseLoadingScreen();
+    /// Keeps the picture on the screen as it is until the next view has been read, for a screen that sends the child
+    /// on as it closes: the screens under it would otherwise show between the two.
+    void KeepPictureUntilNextView();
     void SetOverlayTemplate(SceneObject* overlayTemplate) { m_OverlayTemplate = overlayTemplate; }
 
     void PopView(bool destroyNow = true);
@@ -146,7 +149,9 @@ private:
     /// Stops every camera, so that the screen keeps its last picture, then frees the closed views and what only they
     /// held; `ResumeCameras` starts the cameras again.
     Routine LetGoOfClosedViews();
+    void StopCameras();
     void ResumeCameras();
+    Routine ResumeCamerasOnceIdle();
     void RemoveLoadingScreenAtOnce();
     [[nodiscard]] bool IsLoadingScreenIdle() const;
     [[nodiscard]] float OverlayDepth(const ViewNodePtr& viewNode) const;

@@ -98,6 +98,8 @@ Routine FlowManager::DisplayView(Request request) {
     if (CurrentView() != nullptr && (!target || IsOnTop(target->Key()))) {
         co_await Present(request, arrival);
     } else {
+        // A view that was not read, or could not be found, leaves no frozen picture behind.
+        ResumeCameras();
         if (action.Loading()) {
             co_await HideLoadingScreen();
         }
@@ -272,9 +274,29 @@ bool FlowManager::AreClosedViewsLetGoFirst() const {
 }
 
 Routine FlowManager::LetGoOfClosedViews() {
-    // A frame that no camera draws is not shown, so the closed view's last picture stays on the screen while the next
-    // view is read. The standard cameras stop too while a view keeps them put aside: the map brings the main one back
-    // as it closes, and it would draw the children left over the bare background meanwhile.
+    StopCameras();
+    DestroyViewToPop();
+    co_await UntilClosedScenesFreed();
+    Assets::UnloadBetweenScenes();
+}
+
+void FlowManager::KeepPictureUntilNextView() {
+    StopCameras();
+    StartRoutine(ResumeCamerasOnceIdle());
+}
+
+Routine FlowManager::ResumeCamerasOnceIdle() {
+    // Reading the next view starts the cameras again; this is for a next view that was refused or never came, which
+    // would leave the screen frozen.
+    co_await NextFrame();
+    co_await Until([this] { return !IsBusy() && m_QueuedActions.empty(); });
+    ResumeCameras();
+}
+
+void FlowManager::StopCameras() {
+    // A frame that no camera draws is not shown, so the last picture stays on the screen while the next view is read.
+    // The standard cameras stop too while a view keeps them put aside: the map brings the main one back as it closes,
+    // and it would draw the children left over the bare background meanwhile.
     std::vector<Camera*> cameras = Camera::All();
     if (!CameraManager::IsInstanceNull()) {
         for (const std::string& key : CameraManager::Instance().RegisteredKeys()) {
@@ -287,9 +309,6 @@ Routine FlowManager::LetGoOfClosedViews() {
             m_StoppedCameras.emplace_back(camera);
         }
     }
-    DestroyViewToPop();
-    co_await UntilClosedScenesFreed();
-    Assets::UnloadBetweenScenes();
 }
 
 void FlowManager::ResumeCameras() {
