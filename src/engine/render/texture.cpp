@@ -29,8 +29,11 @@ namespace {
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
-/// Drawn too small for its first level for that many frames in a row, a picture is given its smaller levels.
-constexpr int FRAMES_DRAWN_SHRUNK_FOR_LEVELS = 45;
+/// Drawn too small for its first level for that many frames in a row, a picture is given its smaller levels: longer
+/// than a view stands back and comes in again, as the map's does for a wish or on the way back from a booth, in which
+/// the sheet shown would be read and sent again beside itself, for levels that are hardly seen before they are no
+/// longer drawn.
+constexpr int FRAMES_DRAWN_SHRUNK_FOR_LEVELS = 90;
 
 /// Enough of a picture file for its size and its texts, which come before its pixels: what the resources' loading
 /// thread keeps of it.

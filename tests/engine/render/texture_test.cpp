@@ -1213,6 +1213,47 @@ TEST_F(TextureTest, APictureShrunkFarIsGivenItsSmallerLevelsAndReadFromThemAndOn
     EXPECT_FALSE(isRedAt(Material::Default(), {0, 0, 4, 4}, 0, again.get()));
 }
 
+// A view that stands back and comes in again, as the map does for a wish, shrinks what it shows for about a second:
+// read and sent again for its levels then, a sheet would be held beside itself for levels hardly seen.
+TEST_F(TextureTest, APictureShrunkOnlyWhileAViewStandsBackIsNotReadAgainForItsLevels) {
+    Image columns(12, 12, {0, 0, 255, 255});
+    for (int x = 1; x < columns.Width(); x += 3) {
+        columns.Paste(Image(1, 12, {255, 0, 0, 255}), x, 0);
+    }
+    Provide("Columns.png", columns.EncodePng());
+    const auto texture = Assets::Load<Texture>("Columns");
+    const auto drawShrunk = [&] {
+        RenderTexture target(12, 12);
+        {
+            Painter painter(target);
+            painter.Clear(Color::CLEAR);
+            painter.Use(*Material::Default(), texture.get());
+            painter.DrawRect({0, 0, 4, 4});
+        }
+        return target.ReadPixels().Pixel(0, 2);
+    };
+    Screen::SetDrawing(true);
+    const Color32 firstLevel = drawShrunk();
+    ASSERT_TRUE(texture->IsUploaded());
+    const uint64_t sent = texture->Version();
+
+    // A second and a quarter of frames in a row.
+    for (int frame = 0; frame < 75; ++frame) {
+        EXPECT_EQ(drawShrunk(), firstLevel) << frame;
+        RunFrames();
+    }
+    EXPECT_FALSE(texture->HasSmallerLevels());
+    EXPECT_EQ(texture->Version(), sent);
+
+    // Held there, it is given them.
+    ASSERT_TRUE(WaitFor([&] {
+        drawShrunk();
+        return texture->HasSmallerLevels();
+    }));
+    Screen::SetDrawing(false);
+    EXPECT_NE(drawShrunk(), firstLevel);
+}
+
 TEST_F(TextureTest, ARenderTextureFirstSampledWhileAPainterDrawsIsTransparentAndTheDrawingGoesOn) {
     RenderTexture target(8, 8);
     target.Clear({0, 0, 1, 1});
