@@ -29,6 +29,18 @@ Image Flag() {
     return flag;
 }
 
+/// The pixel at (`x`, `y`) of a clear square target `side` pixels wide with the picture drawn over `area`.
+Color32 DrawnPixel(Texture* texture, int side, Rect area, int x, int y) {
+    RenderTexture target(side, side);
+    {
+        Painter painter(target);
+        painter.Clear(Color::CLEAR);
+        painter.Use(*Material::Default(), texture);
+        painter.DrawRect(area);
+    }
+    return target.ReadPixels().Pixel(x, y);
+}
+
 Image Noise(int side) {
     Image noise(side, side);
     uint32_t state = 12345U;
@@ -1222,16 +1234,7 @@ TEST_F(TextureTest, APictureShrunkOnlyWhileAViewStandsBackIsNotReadAgainForItsLe
     }
     Provide("Columns.png", columns.EncodePng());
     const auto texture = Assets::Load<Texture>("Columns");
-    const auto drawShrunk = [&] {
-        RenderTexture target(12, 12);
-        {
-            Painter painter(target);
-            painter.Clear(Color::CLEAR);
-            painter.Use(*Material::Default(), texture.get());
-            painter.DrawRect({0, 0, 4, 4});
-        }
-        return target.ReadPixels().Pixel(0, 2);
-    };
+    const auto drawShrunk = [&] { return DrawnPixel(texture.get(), 12, {0, 0, 4, 4}, 0, 2); };
     Screen::SetDrawing(true);
     const Color32 firstLevel = drawShrunk();
     ASSERT_TRUE(texture->IsUploaded());
@@ -1279,16 +1282,7 @@ TEST_F(TextureTest, ARenderTextureFirstSampledWhileAPainterDrawsIsTransparentAnd
 TEST_F(TextureTest, APictureLetGoOnceSentShowsUntilTheNextWhichTakesItsStorageOrNewStorageAtAnotherSize) {
     auto texture = std::make_shared<Texture>();
     texture->SetKeepsPixels(false);
-    const auto shown = [&] {
-        RenderTexture target(8, 8);
-        {
-            Painter painter(target);
-            painter.Clear(Color::CLEAR);
-            painter.Use(*Material::Default(), texture.get());
-            painter.DrawRect({0, 0, 8, 8});
-        }
-        return target.ReadPixels().Pixel(4, 4);
-    };
+    const auto shown = [&] { return DrawnPixel(texture.get(), 8, {0, 0, 8, 8}, 4, 4); };
     const auto heldInMainMemory = [&] {
         size_t bytes = 0;
         for (const TextureHolding& holding : Texture::Holdings()) {
