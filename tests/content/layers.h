@@ -124,8 +124,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the game's initializer makes the sign-language window ahead of the first narrator line"},
     {"flow/minigames/luma_gala_game_initializer.cpp", "worldmap_inhabitants",
      "the game's initializer creates the character manager from its prefab"},
-    {"flow/minigames/minigame_behaviour.cpp", "activities_party",
-     "the music stage's last step waits until more than two instruments play"},
     {"flow/minigames/minigame_behaviour.cpp", "goals",
      "the mini-game behaviours show the request panel and tick the request off step by step"},
     {"flow/minigames/minigame_behaviour.cpp", "recipe_engine",
