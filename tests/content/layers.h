@@ -323,8 +323,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the map's band entity gives its band the saved tracks"},
     {"worldmap_inhabitants/band/music_payoff.cpp", "activities_party",
      "the music payoff starts the map's band playing"},
-    {"worldmap_inhabitants/characters/character_entity.cpp", "activities_party",
-     "a character is dressed from its saved outfit by the character customizer"},
     {"worldmap_inhabitants/characters/states/character_idle_states.cpp", "activities_party",
      "a dancer dances only while the map's band plays"},
     {"worldmap_inhabitants/creations/balloon_bouquet.cpp", "activities_party",
