@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -552,6 +553,12 @@ std::vector<Polygon> CutAlong(Polygon polygon, int axis, const std::vector<doubl
     return parts;
 }
 
+/// A convex part of a cut piece, to be drawn with blending or without.
+struct Part {
+    Polygon corners;
+    bool isOpaque = false;
+};
+
 /// A rectangle as it cuts one piece: its sides moved in from the piece's corners.
 struct Cut {
     Span columns;
@@ -560,9 +567,10 @@ struct Cut {
 
 /// Cuts one piece of an outline into the parts inside the rectangles and those outside. The piece is first cut across
 /// at the rectangles' tops and bottoms, and then each slice only at the sides of the rectangles that cross it, so that
-/// a corner added on a side that the piece shares with another lies on a level line between two bands or slices,
-/// where a rasteriser meets it exactly; the piece's other sides border nothing drawn.
-void AddCutPiece(SpriteOutline& outline, const Polygon& piece, const std::vector<PixelBox>& rectangles) {
+/// a corner added on a side that the piece shares with another lies on a level line between two bands or slices; the
+/// piece's other sides border nothing drawn.
+void AddCutPiece(std::vector<Part>& parts, const Polygon& piece, const std::vector<PixelBox>& rectangles,
+                 const std::map<double, std::vector<double>>& cornersAtLevel) {
     const Span across = SpanOf(piece, 0);
     const Span down = SpanOf(piece, 1);
     std::vector<Cut> cuts;
@@ -585,11 +593,6 @@ void AddCutPiece(SpriteOutline& outline, const Polygon& piece, const std::vector
     }
     std::ranges::sort(levels);
     levels.erase(std::ranges::unique(levels).begin(), levels.end());
-    const auto add = [&outline](const Polygon& part, bool isOpaque) {
-        const auto first = static_cast<int>(outline.corners.size());
-        outline.corners.insert(outline.corners.end(), part.begin(), part.end());
-        std::ranges::copy(Fanned(part, first), std::back_inserter(isOpaque ? outline.opaqueIndices : outline.indices));
-    };
     for (const Polygon& slice : CutAlong(piece, 1, levels)) {
         const Span rows = SpanOf(slice, 1);
         // A rectangle that crosses the slice covers all its rows; those that do lie side by side.
@@ -599,8 +602,18 @@ void AddCutPiece(SpriteOutline& outline, const Polygon& piece, const std::vector
             if (cut.rows.from > rows.from + NO_LENGTH || cut.rows.to < rows.to - NO_LENGTH) {
                 continue;
             }
-            const Span columns{AwayFromCorners(cut.columns.from, 1.0, slice, 0),
-                               AwayFromCorners(cut.columns.to, -1.0, slice, 0)};
+            // Clear of the slice's corners, and of those of the pieces beyond its level sides, which will be added
+            // to its sides.
+            Polygon near = slice;
+            for (const double level : {rows.from, rows.to}) {
+                if (const auto found = cornersAtLevel.find(level); found != cornersAtLevel.end()) {
+                    for (const double x : found->second) {
+                        near.push_back({x, level});
+                    }
+                }
+            }
+            const Span columns{AwayFromCorners(cut.columns.from, 1.0, near, 0),
+                               AwayFromCorners(cut.columns.to, -1.0, near, 0)};
             if (columns.to - columns.from < SHORTEST_SIDE) {
                 continue;
             }
@@ -612,10 +625,102 @@ void AddCutPiece(SpriteOutline& outline, const Polygon& piece, const std::vector
         for (const Polygon& part : CutAlong(slice, 0, sides)) {
             const Span columns = SpanOf(part, 0);
             const double middle = (columns.from + columns.to) * 0.5;
-            add(part,
-                std::ranges::any_of(inside, [middle](Span span) { return middle > span.from && middle < span.to; }));
+            parts.push_back({part, std::ranges::any_of(inside, [middle](Span span) {
+                                 return middle > span.from && middle < span.to;
+                             })});
         }
     }
+}
+
+/// Where a part's level side runs past a corner of another part, that corner is added to the side too. Two parts then
+/// meet corner to corner everywhere: a corner in the middle of another's side is met exactly by a rasteriser only while
+/// the sprite is drawn unturned, and shows as a crack of single pixels when it is turned.
+void WithCornersOfNeighbours(std::vector<Part>& parts) {
+    std::map<double, std::vector<double>> cornersAtLevel;
+    for (const Part& part : parts) {
+        for (const OutlinePoint corner : part.corners) {
+            cornersAtLevel[corner.y].push_back(corner.x);
+        }
+    }
+    for (auto& [level, across] : cornersAtLevel) {
+        std::ranges::sort(across);
+        across.erase(std::ranges::unique(across).begin(), across.end());
+    }
+    for (Part& part : parts) {
+        Polygon joined;
+        const size_t count = part.corners.size();
+        for (size_t i = 0; i < count; ++i) {
+            const OutlinePoint from = part.corners[i];
+            const OutlinePoint to = part.corners[(i + 1) % count];
+            joined.push_back(from);
+            if (from.y != to.y) {
+                continue;
+            }
+            const std::vector<double>& across = cornersAtLevel[from.y];
+            const auto low = std::ranges::upper_bound(across, std::min(from.x, to.x));
+            const auto high = std::ranges::lower_bound(across, std::max(from.x, to.x));
+            if (from.x < to.x) {
+                for (auto x = low; x < high; ++x) {
+                    joined.push_back({*x, from.y});
+                }
+            } else {
+                for (auto x = high; x > low;) {
+                    joined.push_back({*--x, from.y});
+                }
+            }
+        }
+        part.corners = std::move(joined);
+    }
+}
+
+/// How far across a triangle is at its narrowest, in pixels: none for one without area.
+double Thickness(OutlinePoint a, OutlinePoint b, OutlinePoint c) {
+    const double longest = std::max(
+        {std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - b.x, c.y - b.y), std::hypot(a.x - c.x, a.y - c.y)});
+    return longest > NO_LENGTH ? std::abs(Cross(a, b, c)) / longest : 0.0;
+}
+
+/// Triangles of a convex polygon whose thinnest is as thick as can be, so that corners in line with their neighbours,
+/// as where another part's corners were added to its sides, are never all of a triangle's.
+std::vector<int> Triangulated(const Polygon& polygon) {
+    const size_t count = polygon.size();
+    if (count < 3) {
+        return {};
+    }
+    // For each run of corners from `i` to `j`, the thinnest triangle of the best way to fill it, and the corner
+    // that the triangle on its side from `i` to `j` has.
+    std::vector<double> thinnest(count * count, std::numeric_limits<double>::infinity());
+    std::vector<size_t> apex(count * count, 0);
+    const auto at = [count](size_t i, size_t j) { return i * count + j; };
+    for (size_t length = 2; length < count; ++length) {
+        for (size_t i = 0; i + length < count; ++i) {
+            const size_t j = i + length;
+            double best = -1.0;
+            for (size_t k = i + 1; k < j; ++k) {
+                const double worst =
+                    std::min({thinnest[at(i, k)], thinnest[at(k, j)], Thickness(polygon[i], polygon[k], polygon[j])});
+                if (worst > best) {
+                    best = worst;
+                    apex[at(i, j)] = k;
+                }
+            }
+            thinnest[at(i, j)] = best;
+        }
+    }
+    std::vector<int> indices;
+    std::vector<std::pair<size_t, size_t>> runs = {{0, count - 1}};
+    while (!runs.empty()) {
+        const auto [i, j] = runs.back();
+        runs.pop_back();
+        if (j - i < 2) {
+            continue;
+        }
+        const size_t k = apex[at(i, j)];
+        indices.insert(indices.end(), {static_cast<int>(i), static_cast<int>(k), static_cast<int>(j)});
+        runs.emplace_back(i, k);
+        runs.emplace_back(k, j);
+    }
+    return indices;
 }
 
 } // namespace
@@ -647,12 +752,28 @@ void SeparateOpaqueRectangles(SpriteOutline& outline, const std::vector<PixelBox
                             outline.corners.begin() + static_cast<std::ptrdiff_t>(last));
         first = last;
     }
+    std::map<double, std::vector<double>> cornersAtLevel;
+    for (const Polygon& piece : pieces) {
+        for (const OutlinePoint corner : piece) {
+            cornersAtLevel[corner.y].push_back(corner.x);
+        }
+    }
+    std::vector<Part> parts;
+    for (const Polygon& piece : pieces) {
+        if (piece.size() >= 3) {
+            AddCutPiece(parts, piece, rectangles, cornersAtLevel);
+        }
+    }
+    WithCornersOfNeighbours(parts);
     outline.corners.clear();
     outline.indices.clear();
     outline.opaqueIndices.clear();
-    for (const Polygon& piece : pieces) {
-        if (piece.size() >= 3) {
-            AddCutPiece(outline, piece, rectangles);
+    for (const Part& part : parts) {
+        const auto first = static_cast<int>(outline.corners.size());
+        outline.corners.insert(outline.corners.end(), part.corners.begin(), part.corners.end());
+        std::vector<int>& list = part.isOpaque ? outline.opaqueIndices : outline.indices;
+        for (const int index : Triangulated(part.corners)) {
+            list.push_back(first + index);
         }
     }
 }

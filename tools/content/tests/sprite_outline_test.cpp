@@ -278,6 +278,35 @@ TEST_P(OpaqueRectanglesTest, CoverOnlyOpaquePixelsAndMostOfThemAndTheOutlineStil
             EXPECT_GT(TwiceArea(a, b, c) / longest, MOST_SLENDER) << "a sliver at " << a.x << "," << a.y;
         }
     }
+    // Triangles meet corner to corner: a corner in the middle of another triangle's side leaves a crack of pixels where
+    // the sprite is drawn turned.
+    std::vector<OutlinePoint> corners;
+    std::vector<std::pair<OutlinePoint, OutlinePoint>> sides;
+    for (const std::vector<int>* list : {&separated.indices, &separated.opaqueIndices}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            corners.push_back(separated.corners[(*list)[i]]);
+            sides.emplace_back(separated.corners[(*list)[i]], separated.corners[(*list)[i % 3 == 2 ? i - 2 : i + 1]]);
+        }
+    }
+    std::ranges::sort(corners, [](OutlinePoint a, OutlinePoint b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    for (const auto& [from, to] : sides) {
+        // Those on a level or upright side, where a cut or a band leaves them.
+        if (from.y != to.y && from.x != to.x) {
+            continue;
+        }
+        const auto inside = [&](OutlinePoint p) {
+            const bool between =
+                from.y == to.y
+                    ? p.y == from.y && p.x > std::min(from.x, to.x) + EDGE && p.x < std::max(from.x, to.x) - EDGE
+                    : p.x == from.x && p.y > std::min(from.y, to.y) + EDGE && p.y < std::max(from.y, to.y) - EDGE;
+            return between;
+        };
+        const auto first = std::ranges::lower_bound(corners, std::min(from.y, to.y), {}, &OutlinePoint::y);
+        for (auto corner = first; corner != corners.end() && corner->y <= std::max(from.y, to.y); ++corner) {
+            ASSERT_FALSE(inside(*corner)) << "a corner at " << corner->x << "," << corner->y << " inside a side from "
+                                          << from.x << "," << from.y << " to " << to.x << "," << to.y;
+        }
+    }
     // What was drawn once is drawn once still, on one side of a cut or the other, at any point of any pixel.
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
