@@ -228,8 +228,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the save manager logs the first launch and a reinstall"},
     {"persistence/save/save_manager_user_preferences.cpp", "settings",
      "the save manager's older sound and mobile-data switches forward to the saved user preferences"},
-    {"recipe_engine/recipes/recipe.cpp", "steps_finishing",
-     "a recipe reads its icing colours from the items of the icing tray"},
     {"recipe_engine/recipes/recipe_step_view_appliances.cpp", "cooking",
      "a step view selects and drives the appliance tools of its step"},
     {"settings/age_gates/age_gate.cpp", "ads",
