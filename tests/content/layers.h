@@ -257,7 +257,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "a finished slush takes the map's next slush slot from its round-robin record"},
     {"telemetry/default_user_properties.cpp", "settings",
      "the default user properties report the grown-up's saved preferences"},
-    {"telemetry/orvik_telemetry.cpp", "ads", "telemetry shows the interstitial ad tied to an event"},
     {"trays/recipe_tray/baking_tray_controller.cpp", "goals",
      "the recipe tray asks for the first open special order on its first frame"},
     {"trays/recipe_tray/baking_tray_controller.cpp", "recipe_engine",
