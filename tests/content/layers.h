@@ -78,8 +78,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the mixer starts muted or not as the saved music, sound and voice-over preferences say"},
     {"audio/microphone/generic_microphone.cpp", "input_ui",
      "the microphone's play, record and stop buttons are the UI kit's buttons"},
-    {"audio/narrators/baking_vo_controller.cpp", "recipe_engine",
-     "the baking narrator is created under the recipe manager's scene object, so it lives and goes with it"},
     {"audio/narrators/baking_vo_controller.cpp", "settings",
      "the recipe narrator speaks only while the saved voice-over preference is on"},
     {"audio/narrators/vo_animation.cpp", "input_ui",
