@@ -233,7 +233,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the picture challenges record their kind and answers in the parental-gate telemetry"},
     {"settings/age_gates/mixed_audience_age_gate.cpp", "ads",
      "the mixed-audience gate compares the declared age with the ads' adulthood age"},
-    {"settings/screen/info_menu_button.cpp", "ads", "the info button does nothing while an ad is being shown"},
     {"settings/screen/info_menu_button.cpp", "network",
      "the info button sets the gate's telemetry properties before it shows the gate"},
     {"steps_finishing/cake/cake.cpp", "worldmap_inhabitants",
