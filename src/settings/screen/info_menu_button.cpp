@@ -4,8 +4,8 @@
 #include "engine/scene/fields.h"
 #include "flow/menus/i_advertisement_activity.h"
 #include "flow/navigation/flow_manager.h"
-#include "network/telemetry/age_gate_telemetry.h"
 #include "settings/age_gates/age_gate_builder.h"
+#include "settings/age_gates/age_gate_view.h"
 #include "settings/preferences/settings_configuration.h"
 
 namespace OrvikStudios::Settings {
@@ -42,8 +42,8 @@ void InfoMenuButton::ShowAgeGate() {
     gate.SetChallengeType(m_AgeGateChallengeType);
     gate.SetShowLeavingAgeGate(m_ShowLeavingAgeGate);
     gate.Closed().Add(this, &InfoMenuButton::OnAgeGateClosed);
-    AgeGateTelemetry::AddProperty("entry_point", GATE_TYPE_NAME);
-    AgeGateTelemetry::AddProperty("app_name", GATE_TYPE_NAME);
+    AgeGates::AgeGateView::GatePropertyNoted().Raise("entry_point", GATE_TYPE_NAME);
+    AgeGates::AgeGateView::GatePropertyNoted().Raise("app_name", GATE_TYPE_NAME);
     gate.ShowAgeGate();
 }
 
