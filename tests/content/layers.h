@@ -179,7 +179,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the attribution listener reads whether the token was sent and saves that it set the default properties"},
     {"native/utilities/search_ad_attribution_details_listener.cpp", "telemetry",
      "the attribution details become user properties once the telemetry wrapper's configuration answers"},
-    {"native/utilities/utils.cpp", "input_ui", "touches are not dispatched while the native spinner shows"},
     {"native/web_view/native_web_view_manager.cpp", "flow",
      "confirming the web view's no-internet dialog triggers the flow action CLOSE"},
     {"native/web_view/native_web_view_manager.cpp", "input_ui",
