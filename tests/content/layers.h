@@ -295,8 +295,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the music payoff starts the map's band playing"},
     {"worldmap_inhabitants/characters/states/character_idle_states.cpp", "activities_party",
      "a dancer dances only while the map's band plays"},
-    {"worldmap_inhabitants/creations/balloon_bouquet.cpp", "activities_party",
-     "a balloon on the map shows the sprite that the balloon kit names for its id"},
 };
 
 } // namespace Layers
