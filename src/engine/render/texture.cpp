@@ -27,6 +27,9 @@ using namespace TextureInternal;
 namespace {
 
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
+/// Unseen that long as its screen closes, a large sheet was not shown as the screen ended: the loading screen hides
+/// the last moments only.
+constexpr float SECONDS_UNSEEN_BEFORE_SCREEN_LEFT = 2.0f;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
 /// Drawn too small for its first level for that many frames in a row, a picture is given its smaller levels: longer
@@ -452,15 +455,34 @@ void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
 
 void Texture::OnTrim() {
     if (m_File && Time::UnscaledNow() - m_LastUsed >= SECONDS_UNUSED_BEFORE_TRIM) {
-        m_GlTexture.Reset();
-        m_SingleLevelStorage.reset();
-        m_Pixels.reset();
-        m_Decoding = {};
-        m_Bands.reset();
-        m_Sending.reset();
-        m_HasBeenSent = false;
-        m_HasSmallerLevels = false;
-        NoteChanged();
+        LetGo();
+    }
+}
+
+void Texture::LetGo() {
+    m_GlTexture.Reset();
+    m_SingleLevelStorage.reset();
+    m_Pixels.reset();
+    m_Decoding = {};
+    m_Bands.reset();
+    m_Sending.reset();
+    m_HasBeenSent = false;
+    m_HasSmallerLevels = false;
+    NoteChanged();
+}
+
+// A sheet that a kept template still holds, as the appliances' buttons hold the kitchen's, would otherwise stay in the
+// graphics memory until long unused, and the map's sheets be read in beside it. A small picture stays: drawn again, it
+// would be read in that frame.
+void Texture::LetGoOfSheetsLeftUnseen() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    const float now = Time::UnscaledNow();
+    for (Texture* texture : live.textures) {
+        if (texture->m_File && texture->m_GlTexture && texture->IsLarge() && !texture->m_Decoding.valid() &&
+            !texture->m_Sending && now - texture->m_LastUsed >= SECONDS_UNSEEN_BEFORE_SCREEN_LEFT) {
+            texture->LetGo();
+        }
     }
 }
 

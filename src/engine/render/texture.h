@@ -97,6 +97,10 @@ public:
         ~PutOffDecoding();
     };
 
+    /// Every scene of the screen shown has closed behind a loading screen: a large sheet that it had not shown for a
+    /// while is needed by none of the next scenes, which name again what they show as they are read, and is let go
+    /// now rather than once long unused.
+    static void LetGoOfSheetsLeftUnseen();
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
@@ -299,6 +303,9 @@ private:
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
+    /// Its storage, and any picture decoded or on its way: it is read again when next named or drawn.
+    void LetGo();
+
     /// The picture as this texture's format holds it.
     void KeepAsFormat(Image& pixels);
 

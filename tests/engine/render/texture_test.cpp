@@ -966,6 +966,61 @@ TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatSc
     EXPECT_EQ(again->LevelsSkipped(), 1);
 }
 
+// A kitchen's sheet that something outside its scenes still holds, as a kept template does, goes from the graphics
+// memory as the kitchen's screen closes, not long after; within a screen it stays, and what still shows stays.
+TEST_F(TextureTest, ALargeSheetUnseenAsItsScreenClosesIsLetGoThen) {
+    Provide("Appliances.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+    Provide("Ground.png", Image(1024, 1024, {0, 0, 255, 255}).EncodePng());
+    const auto sceneShowing = [](std::string_view sprite, int x) {
+        return fmt::format(R"(<scene><object name="Picture" position="{},0,0" scale="0.04,0.04,1">)"
+                           R"(<SpriteRenderer sprite="{}"/></object></scene>)",
+                           x, sprite);
+    };
+    Provide("Scenes/Kitchen.xml", sceneShowing("Appliances", -25));
+    Provide("Scenes/Map.xml", sceneShowing("Ground", 25));
+    const auto open = [](std::string_view name) {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return opened->Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    Screen::SetDrawing(true);
+    const std::shared_ptr<Texture> ground = open("Scenes/Map");
+    const std::shared_ptr<Texture> appliances = open("Scenes/Kitchen");
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return appliances->IsUploaded() && appliances->IsReady() && ground->IsUploaded() && ground->IsReady();
+    }));
+
+    for (Scene* loaded : Scenes::Loaded()) {
+        if (loaded->Name() == "Kitchen") {
+            Scenes::Unload(loaded);
+        }
+    }
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    Texture::LetGoOfSheetsLeftUnseen();
+    // Drawn a moment ago, it may still show.
+    EXPECT_TRUE(appliances->IsUploaded());
+    RunSeconds(3.0f);
+    PixelAt(25, 0);
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(appliances->IsUploaded());
+    Texture::LetGoOfSheetsLeftUnseen();
+    EXPECT_FALSE(appliances->IsUploaded());
+    EXPECT_TRUE(ground->IsUploaded());
+
+    // Shown again, it is read again in the background.
+    const std::shared_ptr<Texture> again = open("Scenes/Kitchen");
+    EXPECT_EQ(again, appliances);
+    EXPECT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return appliances->IsUploaded() && appliances->IsReady();
+    }));
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(25, 0), Looks("#0000ff"));
+    Screen::SetDrawing(false);
+}
+
 // A sheet that two scenes show, as the balloons stand up close at their stand and as far bunches on the map, is read
 // for each at the detail that that scene drew it at, and for a scene that never drew it at that of its camera.
 TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
