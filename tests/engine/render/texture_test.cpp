@@ -8,6 +8,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "support/drawing_test.h"
 #include "support/wait_until.h"
 
@@ -1213,6 +1214,62 @@ TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDe
         PixelAt(0, 0);
         return shown.LevelsSkipped() == 0;
     }));
+}
+
+// A close view within a screen that stays open, as the map's payoff framing a ride, leaves the sheet it drew at full
+// detail only until the view has come back: it is then read again at the detail the screen draws it at, and a later
+// read of that scene expects that detail rather than the close view's.
+TEST_F(TextureTest, ASheetDrawnCloseWithinAScreenIsReadAgainAtTheScreensDetailOnceTheCloseViewHasGone) {
+    Provide("Rides.png", WithDensity(Flag(), "2"));
+    SceneObject& rides = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
+    Texture& sheet = *rides.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    // On the game's clock, which the settling counts by.
+    const auto draw = [this](float seconds) {
+        for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+            PixelAt(0, 0);
+            RunFrames();
+        }
+    };
+
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return sheet.IsReady() && sheet.LevelsSkipped() == 1;
+    }));
+    // The close view refines it.
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return sheet.LevelsSkipped() == 0;
+    }));
+
+    // Going, the view is still close for a moment: what it draws then does not count.
+    sheet.SettleDetailAfter(0.5f);
+    draw(0.4f);
+    MainCamera().SetOrthographicSize(50.0f);
+    draw(0.3f);
+    EXPECT_EQ(sheet.LevelsSkipped(), 0);
+    // At rest, it is read again coarser, and shows all the while.
+    draw(1.0f);
+    EXPECT_TRUE(WaitFor([&] {
+        EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+        return sheet.LevelsSkipped() == 1;
+    }));
+    EXPECT_THAT(PixelAt(-5, 5), Looks("#000080"));
+
+    // It stays so, and the next read of its scene expects the screen's detail.
+    draw(2.0f);
+    EXPECT_EQ(sheet.LevelsSkipped(), 1);
+    Destroy(&rides);
+    RunFrames(2);
+    Assets::UnloadUnused();
+    SceneObject& again = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
+    const Texture& reread = *again.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return reread.IsReady();
+    }));
+    EXPECT_EQ(reread.LevelsSkipped(), 1);
 }
 
 // Most pictures are drawn at about the detail they are sent at, and are read from their first level alone: only one
