@@ -153,32 +153,6 @@ TEST_F(TextureTest, AnAtlasSpriteLiesRoundItsPivot) {
     EXPECT_THAT(PixelAt(15, 3), Looks("#ff0000"));
 }
 
-/// The PNG file of `image`, saying that it has `density` pixels for a world unit, as the content build writes sheets.
-/// The PNG file with a text chunk of its own just after its header.
-std::string WithText(std::string png, std::string_view keyword, std::string_view text) {
-    constexpr size_t HEADER_END = 33;
-    std::string chunk = fmt::format("tEXt{}", keyword);
-    chunk.push_back('\0');
-    chunk.append(text);
-    uint32_t crc = 0xFFFFFFFFU;
-    for (const char byte : chunk) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
-        }
-    }
-    const auto bigEndian = [](uint32_t value) {
-        return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
-                           static_cast<char>(value >> 8U), static_cast<char>(value)};
-    };
-    png.insert(HEADER_END, bigEndian(chunk.size() - 4) + chunk + bigEndian(~crc));
-    return png;
-}
-
-std::string WithDensity(const Image& image, std::string_view density) {
-    return WithText(image.EncodePng(), Texture::PIXELS_PER_UNIT_KEYWORD, density);
-}
-
 TEST(ImageTest, HalvingAveragesEachSquareOfFour) {
     Image image(4, 2, {0, 0, 0, 0});
     image.SetPixel(0, 0, {200, 100, 0, 255});
