@@ -528,8 +528,10 @@ void Texture::FollowSettling() {
         }
         return;
     }
-    // One being read or sent anyway is settled once it is in.
-    if (now >= *m_SettlesFrom + SECONDS_COUNTED_SETTLED && !m_Decoding.valid() && !m_Sending) {
+    // One being read or sent anyway is settled once it is in. Large sheets settle one after another, as they are
+    // refined: each holds its picture three times meanwhile, and the sheets that a close view drew settle at once.
+    if (now >= *m_SettlesFrom + SECONDS_COUNTED_SETTLED && !m_Decoding.valid() && !m_Sending &&
+        !(IsLarge() && IsAnyShownBeingReplaced())) {
         m_SettlesFrom.reset();
         m_IsCountingSettled = false;
         ReadAgainAtDetailDrawn();

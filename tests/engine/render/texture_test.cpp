@@ -852,7 +852,8 @@ TEST_F(TextureTest, ASheetSentAtLessDetailIsTakenNoSoonerThanItsWholeFileIsRead)
 }
 
 // Each sheet being refined holds its picture three times meanwhile: decoded, shown, and sent beside. Two drawn finer at
-// once are refined one after the other, and both end with all their detail.
+// once are refined one after the other, and both end with all their detail; settling together once the close view
+// has gone, they are read coarser one after the other too.
 TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     const Image big(2048, 2048, {255, 0, 0, 255});
     for (const std::string name : {"Left", "Right"}) {
@@ -881,9 +882,19 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
         wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
         return left.LevelsSkipped() == 0 && right.LevelsSkipped() == 0;
     }));
-    Screen::SetDrawing(false);
     EXPECT_FALSE(wereBothRefining);
     EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
+
+    left.SettleDetailAfter(0.2f);
+    right.SettleDetailAfter(0.2f);
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
+        return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1;
+    }));
+    Screen::SetDrawing(false);
+    EXPECT_FALSE(wereBothRefining);
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
 }
 
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
