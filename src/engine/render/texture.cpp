@@ -27,6 +27,9 @@ using namespace TextureInternal;
 namespace {
 
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
+/// Unseen that long as its screen closes, a large sheet was not shown as the screen ended: the loading screen hides
+/// the last moments only.
+constexpr float SECONDS_UNSEEN_BEFORE_SCREEN_LEFT = 2.0f;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
 /// Drawn too small for its first level for that many frames in a row, a picture is given its smaller levels: longer
@@ -34,6 +37,9 @@ constexpr float DETAIL_TOLERANCE = 1.02f;
 /// the sheet shown would be read and sent again beside itself, for levels that are hardly seen before they are no
 /// longer drawn.
 constexpr int FRAMES_DRAWN_SHRUNK_FOR_LEVELS = 90;
+/// How long a sheet's detail is counted after a close view before it is read again at it: the view at rest draws it
+/// from afar by then, and a pan across the screen shows every part of it that it draws.
+constexpr float SECONDS_COUNTED_SETTLED = 1.0f;
 
 /// Enough of a picture file for its size and its texts, which come before its pixels: what the resources' loading
 /// thread keeps of it.
@@ -354,6 +360,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         m_StepsToSkip = StepsToSkip(detail.pixelsPerUnit);
         StartDecoding();
     }
+    FollowSettling();
     const int steps = StepsToSkip(detail.pixelsPerUnit);
     m_LastStepsDrawn = steps;
     if (!m_FinestStepsDrawn || steps < *m_FinestStepsDrawn) {
@@ -452,29 +459,83 @@ void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
 
 void Texture::OnTrim() {
     if (m_File && Time::UnscaledNow() - m_LastUsed >= SECONDS_UNUSED_BEFORE_TRIM) {
-        m_GlTexture.Reset();
-        m_SingleLevelStorage.reset();
-        m_Pixels.reset();
-        m_Decoding = {};
-        m_Bands.reset();
-        m_Sending.reset();
-        m_HasBeenSent = false;
-        m_HasSmallerLevels = false;
-        NoteChanged();
+        LetGo();
+    }
+}
+
+void Texture::LetGo() {
+    m_GlTexture.Reset();
+    m_SingleLevelStorage.reset();
+    m_Pixels.reset();
+    m_Decoding = {};
+    m_Bands.reset();
+    m_Sending.reset();
+    m_HasBeenSent = false;
+    m_HasSmallerLevels = false;
+    NoteChanged();
+}
+
+// A sheet that a kept template still holds, as the appliances' buttons hold the kitchen's, would otherwise stay in the
+// graphics memory until long unused, and the map's sheets be read in beside it. A small picture stays: drawn again, it
+// would be read in that frame.
+void Texture::LetGoOfSheetsLeftUnseen() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    const float now = Time::UnscaledNow();
+    for (Texture* texture : live.textures) {
+        if (texture->m_File && texture->m_GlTexture && texture->IsLarge() && !texture->m_Decoding.valid() &&
+            !texture->m_Sending && now - texture->m_LastUsed >= SECONDS_UNSEEN_BEFORE_SCREEN_LEFT) {
+            texture->LetGo();
+        }
     }
 }
 
 void Texture::OnSceneLeft() {
-    const std::optional<int> finest = std::exchange(m_FinestStepsDrawn, std::nullopt);
     // A sheet sent with all its detail for a close-up keeps it as long as it stays loaded, which for one that the
-    // next scenes show too, as the map shows the cakes of the kitchen, would be for good. Sent beside the one shown,
-    // the coarser picture replaces it unseen; a scene that draws it finer again has it read finer again.
+    // next scenes show too, as the map shows the cakes of the kitchen, would be for good. A close view awaited to go
+    // within the scenes closed has gone with them.
+    m_SettlesFrom.reset();
+    m_IsCountingSettled = false;
+    ReadAgainAtDetailDrawn();
+}
+
+void Texture::ReadAgainAtDetailDrawn() {
+    const std::optional<int> finest = std::exchange(m_FinestStepsDrawn, std::nullopt);
+    // Sent beside the one shown, the coarser picture replaces it unseen; a scene that draws it finer again has it read
+    // finer again.
     if (!finest || *finest <= m_StepsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
         return;
     }
     PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
     m_StepsToSkip = *finest;
     DecodeInBackground();
+}
+
+void Texture::SettleDetailAfter(float seconds) {
+    m_SettlesFrom = Time::UnscaledNow() + seconds;
+    m_IsCountingSettled = false;
+}
+
+void Texture::FollowSettling() {
+    if (!m_SettlesFrom) {
+        return;
+    }
+    const float now = Time::UnscaledNow();
+    if (!m_IsCountingSettled) {
+        if (now >= *m_SettlesFrom) {
+            m_FinestStepsDrawn.reset();
+            m_IsCountingSettled = true;
+        }
+        return;
+    }
+    // One being read or sent anyway is settled once it is in. Large sheets settle one after another, as they are
+    // refined: each holds its picture three times meanwhile, and the sheets that a close view drew settle at once.
+    if (now >= *m_SettlesFrom + SECONDS_COUNTED_SETTLED && !m_Decoding.valid() && !m_Sending &&
+        !(IsLarge() && IsAnyShownBeingReplaced())) {
+        m_SettlesFrom.reset();
+        m_IsCountingSettled = false;
+        ReadAgainAtDetailDrawn();
+    }
 }
 
 void Texture::OnDisable() {

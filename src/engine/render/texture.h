@@ -97,6 +97,10 @@ public:
         ~PutOffDecoding();
     };
 
+    /// Every scene of the screen shown has closed behind a loading screen: a large sheet that it had not shown for a
+    /// while is needed by none of the next scenes, which name again what they show as they are read, and is let go
+    /// now rather than once long unused.
+    static void LetGoOfSheetsLeftUnseen();
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
@@ -149,6 +153,11 @@ public:
     /// Shown from a picture drawn with it earlier, as a kept layer shows its members: it counts as drawn now, and is
     /// not trimmed while that picture shows. One trimmed while the picture was out of sight is read again.
     void NoteShownInPicture();
+    /// A close view that drew it finer than the screen staying open does, as the map's payoff frames a ride, is going
+    /// away: from `seconds` on, what it is drawn at is counted afresh, and a moment later it is read again at the
+    /// finest detail drawn since, which is noted as its scene's, rather than kept at the close view's until the scene
+    /// closes.
+    void SettleDetailAfter(float seconds);
 
     /// False until a picture decoded in the background has been sent to the graphics memory. One that is shown already
     /// is ready while a finer one is on its way.
@@ -299,6 +308,13 @@ private:
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
+    /// Drawn since the count of its detail began only at less detail than it was sent at, it is read again at that.
+    void ReadAgainAtDetailDrawn();
+    /// Begins counting its detail afresh, or reads it again at the detail counted, once a settling's time has come.
+    void FollowSettling();
+    /// Its storage, and any picture decoded or on its way: it is read again when next named or drawn.
+    void LetGo();
+
     /// The picture as this texture's format holds it.
     void KeepAsFormat(Image& pixels);
 
@@ -328,6 +344,9 @@ private:
     /// Those that its last draw could have left out.
     int m_LastStepsDrawn = 0;
     float m_FinestDetailDrawn = 0.0f;
+    /// When the count of its detail begins afresh after a close view, while one is awaited.
+    std::optional<float> m_SettlesFrom;
+    bool m_IsCountingSettled = false;
     bool m_IsStale = false;
     /// Named while decoding was put off, and neither named again nor drawn since.
     bool m_IsPutOff = false;

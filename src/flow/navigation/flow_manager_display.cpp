@@ -4,6 +4,7 @@
 #include "engine/render/held_picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/navigation/flow_manager.h"
@@ -70,6 +71,7 @@ Routine FlowManager::DisplayView(Request request) {
         // The popped scenes go first, so that the two screens never hold their pictures at once.
         co_await UntilClosedScenesFreed();
         Assets::UnloadBetweenScenes();
+        Texture::LetGoOfSheetsLeftUnseen();
     }
     const bool isLoaded = target && (!IsOnTop(target->Key()) || action.Reload());
     if (isLoaded && !action.Loading() && hasClosedViews && AreClosedViewsLetGoFirst()) {

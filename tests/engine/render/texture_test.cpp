@@ -8,6 +8,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "support/drawing_test.h"
 #include "support/wait_until.h"
 
@@ -150,32 +151,6 @@ TEST_F(TextureTest, AnAtlasSpriteLiesRoundItsPivot) {
     auto& sprite = Spawn<SpriteRenderer>(R"(<object name="Top"><SpriteRenderer sprite="Atlas:Top"/></object>)");
     EXPECT_EQ(sprite.WorldBounds(), (Bounds{{10, 5, 0}, {20, 10, 0}}));
     EXPECT_THAT(PixelAt(15, 3), Looks("#ff0000"));
-}
-
-/// The PNG file of `image`, saying that it has `density` pixels for a world unit, as the content build writes sheets.
-/// The PNG file with a text chunk of its own just after its header.
-std::string WithText(std::string png, std::string_view keyword, std::string_view text) {
-    constexpr size_t HEADER_END = 33;
-    std::string chunk = fmt::format("tEXt{}", keyword);
-    chunk.push_back('\0');
-    chunk.append(text);
-    uint32_t crc = 0xFFFFFFFFU;
-    for (const char byte : chunk) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
-        }
-    }
-    const auto bigEndian = [](uint32_t value) {
-        return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
-                           static_cast<char>(value >> 8U), static_cast<char>(value)};
-    };
-    png.insert(HEADER_END, bigEndian(chunk.size() - 4) + chunk + bigEndian(~crc));
-    return png;
-}
-
-std::string WithDensity(const Image& image, std::string_view density) {
-    return WithText(image.EncodePng(), Texture::PIXELS_PER_UNIT_KEYWORD, density);
 }
 
 TEST(ImageTest, HalvingAveragesEachSquareOfFour) {
@@ -877,7 +852,8 @@ TEST_F(TextureTest, ASheetSentAtLessDetailIsTakenNoSoonerThanItsWholeFileIsRead)
 }
 
 // Each sheet being refined holds its picture three times meanwhile: decoded, shown, and sent beside. Two drawn finer at
-// once are refined one after the other, and both end with all their detail.
+// once are refined one after the other, and both end with all their detail; settling together once the close view
+// has gone, they are read coarser one after the other too.
 TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     const Image big(2048, 2048, {255, 0, 0, 255});
     for (const std::string name : {"Left", "Right"}) {
@@ -906,9 +882,19 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
         wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
         return left.LevelsSkipped() == 0 && right.LevelsSkipped() == 0;
     }));
-    Screen::SetDrawing(false);
     EXPECT_FALSE(wereBothRefining);
     EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
+
+    left.SettleDetailAfter(0.2f);
+    right.SettleDetailAfter(0.2f);
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
+        return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1;
+    }));
+    Screen::SetDrawing(false);
+    EXPECT_FALSE(wereBothRefining);
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
 }
 
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
@@ -964,6 +950,61 @@ TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatSc
     ASSERT_TRUE(WaitFor([&] { return again->IsUploaded() && again->IsReady(); }));
     Screen::SetDrawing(false);
     EXPECT_EQ(again->LevelsSkipped(), 1);
+}
+
+// A kitchen's sheet that something outside its scenes still holds, as a kept template does, goes from the graphics
+// memory as the kitchen's screen closes, not long after; within a screen it stays, and what still shows stays.
+TEST_F(TextureTest, ALargeSheetUnseenAsItsScreenClosesIsLetGoThen) {
+    Provide("Appliances.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+    Provide("Ground.png", Image(1024, 1024, {0, 0, 255, 255}).EncodePng());
+    const auto sceneShowing = [](std::string_view sprite, int x) {
+        return fmt::format(R"(<scene><object name="Picture" position="{},0,0" scale="0.04,0.04,1">)"
+                           R"(<SpriteRenderer sprite="{}"/></object></scene>)",
+                           x, sprite);
+    };
+    Provide("Scenes/Kitchen.xml", sceneShowing("Appliances", -25));
+    Provide("Scenes/Map.xml", sceneShowing("Ground", 25));
+    const auto open = [](std::string_view name) {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return opened->Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    Screen::SetDrawing(true);
+    const std::shared_ptr<Texture> ground = open("Scenes/Map");
+    const std::shared_ptr<Texture> appliances = open("Scenes/Kitchen");
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return appliances->IsUploaded() && appliances->IsReady() && ground->IsUploaded() && ground->IsReady();
+    }));
+
+    for (Scene* loaded : Scenes::Loaded()) {
+        if (loaded->Name() == "Kitchen") {
+            Scenes::Unload(loaded);
+        }
+    }
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    Texture::LetGoOfSheetsLeftUnseen();
+    // Drawn a moment ago, it may still show.
+    EXPECT_TRUE(appliances->IsUploaded());
+    RunSeconds(3.0f);
+    PixelAt(25, 0);
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(appliances->IsUploaded());
+    Texture::LetGoOfSheetsLeftUnseen();
+    EXPECT_FALSE(appliances->IsUploaded());
+    EXPECT_TRUE(ground->IsUploaded());
+
+    // Shown again, it is read again in the background.
+    const std::shared_ptr<Texture> again = open("Scenes/Kitchen");
+    EXPECT_EQ(again, appliances);
+    EXPECT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return appliances->IsUploaded() && appliances->IsReady();
+    }));
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(25, 0), Looks("#0000ff"));
+    Screen::SetDrawing(false);
 }
 
 // A sheet that two scenes show, as the balloons stand up close at their stand and as far bunches on the map, is read
@@ -1158,6 +1199,62 @@ TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDe
         PixelAt(0, 0);
         return shown.LevelsSkipped() == 0;
     }));
+}
+
+// A close view within a screen that stays open, as the map's payoff framing a ride, leaves the sheet it drew at full
+// detail only until the view has come back: it is then read again at the detail the screen draws it at, and a later
+// read of that scene expects that detail rather than the close view's.
+TEST_F(TextureTest, ASheetDrawnCloseWithinAScreenIsReadAgainAtTheScreensDetailOnceTheCloseViewHasGone) {
+    Provide("Rides.png", WithDensity(Flag(), "2"));
+    SceneObject& rides = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
+    Texture& sheet = *rides.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    // On the game's clock, which the settling counts by.
+    const auto draw = [this](float seconds) {
+        for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+            PixelAt(0, 0);
+            RunFrames();
+        }
+    };
+
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return sheet.IsReady() && sheet.LevelsSkipped() == 1;
+    }));
+    // The close view refines it.
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return sheet.LevelsSkipped() == 0;
+    }));
+
+    // Going, the view is still close for a moment: what it draws then does not count.
+    sheet.SettleDetailAfter(0.5f);
+    draw(0.4f);
+    MainCamera().SetOrthographicSize(50.0f);
+    draw(0.3f);
+    EXPECT_EQ(sheet.LevelsSkipped(), 0);
+    // At rest, it is read again coarser, and shows all the while.
+    draw(1.0f);
+    EXPECT_TRUE(WaitFor([&] {
+        EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+        return sheet.LevelsSkipped() == 1;
+    }));
+    EXPECT_THAT(PixelAt(-5, 5), Looks("#000080"));
+
+    // It stays so, and the next read of its scene expects the screen's detail.
+    draw(2.0f);
+    EXPECT_EQ(sheet.LevelsSkipped(), 1);
+    Destroy(&rides);
+    RunFrames(2);
+    Assets::UnloadUnused();
+    SceneObject& again = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
+    const Texture& reread = *again.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return reread.IsReady();
+    }));
+    EXPECT_EQ(reread.LevelsSkipped(), 1);
 }
 
 // Most pictures are drawn at about the detail they are sent at, and are read from their first level alone: only one
