@@ -5,6 +5,7 @@
 #include "engine/base/type_name.h"
 #include "engine/platform/system_heap.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/frame_times.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/type_registry.h"
 
@@ -169,10 +170,14 @@ void AssetLibrary::UnloadUnused() {
 }
 
 void AssetLibrary::UnloadBetweenScenes() {
-    UnloadUnused();
-    for (const auto& [key, asset] : m_Assets) {
-        Guarded(key, [&] { asset->OnSceneLeft(); });
+    {
+        const FrameTimes::Counted counted(eFrameSpent::ASSETS_UNLOADED);
+        UnloadUnused();
+        for (const auto& [key, asset] : m_Assets) {
+            Guarded(key, [&] { asset->OnSceneLeft(); });
+        }
     }
+    const FrameTimes::Counted counted(eFrameSpent::MEMORY_GIVEN_BACK);
     SystemHeap::GiveBackFreed();
 }
 
