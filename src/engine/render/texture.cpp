@@ -9,6 +9,7 @@
 #include "engine/render/texture_internal.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_stack.h"
 
 #include <GLES3/gl3.h>
@@ -89,6 +90,11 @@ float ExpectedPixelsPerUnit(std::string_view file) {
                              : camera != nullptr ? camera->OrthographicSize() / camera->DetailScale()
                                                  : Camera::REFERENCE_SIZE;
     return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
+}
+
+/// Whether the scene named so, as a scene being read is, is loaded.
+bool IsSceneOpen(std::string_view name) {
+    return Scenes::FindLoaded(name.substr(name.rfind('/') + 1)) != nullptr;
 }
 
 float DensityIn(std::string_view file) {
@@ -469,12 +475,25 @@ void Texture::OnSceneLeft() {
     // A sheet sent with all its detail for a close-up keeps it as long as it stays loaded, which for one that the
     // next scenes show too, as the map shows the cakes of the kitchen, would be for good. Sent beside the one shown,
     // the coarser picture replaces it unseen; a scene that draws it finer again has it read finer again.
-    if (!finest || *finest <= m_StepsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
+    if (finest && *finest > m_StepsSkipped && m_File && m_GlTexture && !m_Decoding.valid() && !m_Sending) {
+        PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
+        m_StepsToSkip = *finest;
+        DecodeInBackground();
+    }
+    FollowOpenScene();
+}
+
+void Texture::FollowOpenScene() {
+    // What it was drawn at until now was the closed scene's; what it is drawn at from now on is that of the scene left
+    // open that named it last, as the map's for the balloons' sheet once their stand closes over it.
+    if (m_NamedBy.empty() || IsSceneOpen(m_NamedBy)) {
         return;
     }
-    PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
-    m_StepsToSkip = *finest;
-    DecodeInBackground();
+    std::erase_if(m_NamedBefore, [](const std::string& scene) { return !IsSceneOpen(scene); });
+    if (!m_NamedBefore.empty()) {
+        m_NamedBy = std::move(m_NamedBefore.back());
+        m_NamedBefore.pop_back();
+    }
 }
 
 void Texture::OnDisable() {
@@ -500,6 +519,10 @@ void Texture::Want() {
     m_LastUsed = Time::UnscaledNow();
     // What it is drawn at from now on is that scene's detail for it.
     if (const std::string_view scene = SceneStack::BeingRead(); !scene.empty() && scene != m_NamedBy) {
+        std::erase(m_NamedBefore, scene);
+        if (!m_NamedBy.empty()) {
+            m_NamedBefore.push_back(std::move(m_NamedBy));
+        }
         m_NamedBy = scene;
     }
     if (!m_File || m_GlTexture || m_Decoding.valid()) {

@@ -13,6 +13,8 @@
 #include <future>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 /// How finely a draw call shows its textures: they are sent at the detail that it needs, and sampled from their
 /// smaller levels only when it shrinks them so far that a shader would reach those.
@@ -102,6 +104,8 @@ public:
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
     /// shows will change within a few frames.
     [[nodiscard]] static bool IsAnyShownAwaitingDetail();
+    /// A picture is being read in the background or sent to the graphics memory, somewhere in the app.
+    [[nodiscard]] static bool IsAnyBeingReadOrSent();
 
     Texture();
     Texture(const Texture&) = delete;
@@ -183,6 +187,8 @@ protected:
     void OnTrim() override;
     /// Drawn by the closed scenes only at less detail than it was sent at, it is read again at theirs.
     void OnSceneLeft() override;
+    /// Once the scene that named it last has closed, takes the latest that named it before and is still open for it.
+    void FollowOpenScene();
     void OnDisable() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
@@ -313,6 +319,9 @@ private:
     std::optional<AssetFile> m_File;
     /// The scene being read when it was last named, empty for none: the one whose detail it is drawn at is noted for.
     std::string m_NamedBy;
+    /// The scenes that named it before, the latest last: once the one that named it last closes, the latest of them
+    /// still open is the one that draws it.
+    std::vector<std::string> m_NamedBefore;
     BudgetedDecoding<MipChain> m_Decoding;
     /// The rows of the decoding under way, when it gives them band by band, and its smallest level then.
     std::shared_ptr<BandStream> m_Bands;

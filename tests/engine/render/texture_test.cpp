@@ -1023,6 +1023,62 @@ TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
     Screen::SetDrawing(false);
 }
 
+// A close-up opened over a scene that shows the same sheet from afar, as the balloon stand over the map, and closed
+// again: what the scene left open draws the sheet at from then on is noted for that scene, and the close-up's own
+// detail stays its own, so that each reads it at its detail the next time.
+TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatSceneAndNotForTheCloseUp) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto open = [](std::string_view name) -> Scene& {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return *opened;
+    };
+    const auto sheet = [](const Scene& scene) -> const Texture& {
+        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto close = [this](Scene& scene) {
+        Scenes::Unload(&scene);
+        RunFrames(2);
+        Assets::UnloadBetweenScenes();
+    };
+    const auto settle = [this](const Texture& texture) {
+        WaitFor([&] {
+            PixelAt(0, 0);
+            return texture.IsReady() && !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene& field = open("Scenes/Field");
+    settle(sheet(field));
+    EXPECT_EQ(sheet(field).LevelsSkipped(), 1);
+
+    // The close-up over it draws the sheet whole; once it has closed, the field draws it from afar again, and closes.
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene& stand = open("Scenes/Stand");
+    settle(sheet(stand));
+    EXPECT_EQ(sheet(stand).LevelsSkipped(), 0);
+    close(stand);
+    MainCamera().SetOrthographicSize(50.0f);
+    settle(sheet(field));
+    close(field);
+
+    // Whatever the camera shows as each is read, each comes back at its own detail.
+    MainCamera().SetOrthographicSize(100.0f);
+    Scene& standAgain = open("Scenes/Stand");
+    ASSERT_TRUE(WaitFor([&] { return sheet(standAgain).IsUploaded() && sheet(standAgain).IsReady(); }));
+    EXPECT_EQ(sheet(standAgain).LevelsSkipped(), 0);
+    close(standAgain);
+    Scene& fieldAgain = open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return sheet(fieldAgain).IsUploaded() && sheet(fieldAgain).IsReady(); }));
+    EXPECT_EQ(sheet(fieldAgain).LevelsSkipped(), 1);
+    close(fieldAgain);
+    Screen::SetDrawing(false);
+}
+
 // A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows
 // the world, they come at its detail rather than at what is expected of them now, which holds again once it is open.
 TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCamerasDetail) {
