@@ -496,6 +496,27 @@ void Texture::FollowOpenScene() {
     }
 }
 
+void Texture::SettleAfterScenesLeft() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    for (const Texture* texture : live.textures) {
+        const_cast<Texture*>(texture)->SettleAtDetailDrawn();
+    }
+}
+
+void Texture::SettleAtDetailDrawn() {
+    // Only a detail that another scene asked for is given back: one that the scene shown asked for itself, it is
+    // likely to draw so again, as its camera comes close, and would read the sheet finer again then.
+    if (!m_FinestStepsDrawn || *m_FinestStepsDrawn <= m_StepsSkipped || m_DetailAskedBy == m_NamedBy || !m_File ||
+        !m_GlTexture || m_Decoding.valid() || m_Sending || IsAnyShownBeingReplaced()) {
+        return;
+    }
+    // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, with a few bands
+    // decoded, and so sheets take their turns, as those drawn finer do.
+    m_StepsToSkip = *m_FinestStepsDrawn;
+    DecodeInBackground();
+}
+
 void Texture::OnDisable() {
     // Unloaded with the scenes that drew it, it is read again at the detail they last drew it at, as one that stays
     // loaded is once they close, and not at the finest that any scene ever drew it at.

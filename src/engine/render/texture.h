@@ -106,6 +106,10 @@ public:
     [[nodiscard]] static bool IsAnyShownAwaitingDetail();
     /// A picture is being read in the background or sent to the graphics memory, somewhere in the app.
     [[nodiscard]] static bool IsAnyBeingReadOrSent();
+    /// The scenes left open when others closed have drawn for a while since: a sheet held at the detail that a closed
+    /// one asked for, and drawn coarser now, is read again at the detail drawn now, the first such alone while another
+    /// is on its way.
+    static void SettleAfterScenesLeft();
 
     Texture();
     Texture(const Texture&) = delete;
@@ -189,6 +193,9 @@ protected:
     void OnSceneLeft() override;
     /// Once the scene that named it last has closed, takes the latest that named it before and is still open for it.
     void FollowOpenScene();
+    /// Held at the detail that a scene since closed asked for, as the cast's sheet once the balloon stand closes over
+    /// the map, and drawn coarser by the scene that draws it now, it is read again at that scene's detail.
+    void SettleAtDetailDrawn();
     void OnDisable() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
@@ -322,6 +329,8 @@ private:
     /// The scenes that named it before, the latest last: once the one that named it last closes, the latest of them
     /// still open is the one that draws it.
     std::vector<std::string> m_NamedBefore;
+    /// The scene that named it last when the detail that it holds, or is being read at, was asked for.
+    std::string m_DetailAskedBy;
     BudgetedDecoding<MipChain> m_Decoding;
     /// The rows of the decoding under way, when it gives them band by band, and its smallest level then.
     std::shared_ptr<BandStream> m_Bands;

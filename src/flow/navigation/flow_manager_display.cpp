@@ -1,8 +1,10 @@
 #include "core/pause/pause_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/platform/system_heap.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/navigation/flow_manager.h"
@@ -32,6 +34,10 @@ View* FindView(const Scene* scene, const std::string& name) {
 
 /// As long as a renderer first drawn waits for those made with it: after that the next view shows as it is.
 constexpr int64_t MOST_FRAMES_KEEPING_THE_CLOSED_VIEW = 30;
+/// Drawn for as long after a screen closed over it, a screen shows what it draws of the pictures that stayed.
+constexpr int FRAMES_BEFORE_SETTLING = 20;
+/// Frames in a row in which no picture is on its way before a sheet that stayed is read again.
+constexpr int QUIET_FRAMES_BEFORE_SETTLING = 30;
 
 /// Whether what had been made when the count was taken, and every picture asked for, is ready to be drawn.
 bool IsReadyToDraw(uint32_t madeCount) {
@@ -104,6 +110,11 @@ Routine FlowManager::DisplayView(Request request) {
             co_await HideLoadingScreen();
         }
         SetHandlingTouches(true);
+    }
+    // What stayed loaded may have been sent at the detail that a closed scene drew it at; what the screen now shown
+    // draws of it is known once it has been drawn for a few frames.
+    if (hasClosedViews) {
+        StartRoutine(SettleOnceDrawn());
     }
     CheckForQueuedActions();
 }
@@ -322,6 +333,33 @@ void FlowManager::ResumeCameras() {
 Routine FlowManager::UnloadClosedScenesAssets() {
     co_await UntilClosedScenesFreed();
     Assets::UnloadBetweenScenes();
+}
+
+Routine FlowManager::SettleOnceDrawn() {
+    // Read again while the screen's other pictures are still being read or sent, a sheet would hold its picture three
+    // times on top of theirs: the sheets that stayed take their turns once nothing else is on its way, one at a time.
+    // A screen reads some of its pictures only as it comes to show them, as the map its rewards: a sheet waits for
+    // frames in a row with none on its way, so that its reading does not fall on theirs.
+    const std::vector<Scene*> open = Scenes::Loaded();
+    int quietFrames = 0;
+    for (int frame = 0;; ++frame) {
+        co_await NextFrame();
+        if (m_IsLoading || Scenes::Loaded() != open) {
+            co_return;
+        }
+        quietFrames = Texture::IsAnyBeingReadOrSent() ? 0 : quietFrames + 1;
+        if (frame < FRAMES_BEFORE_SETTLING || quietFrames < QUIET_FRAMES_BEFORE_SETTLING) {
+            continue;
+        }
+        // What the screen's reading left freed in the heap, and the picture that the last one read again replaced,
+        // go back to the system before the next is read beside the one it replaces.
+        SystemHeap::GiveBackFreed();
+        Texture::SettleAfterScenesLeft();
+        if (!Texture::IsAnyBeingReadOrSent()) {
+            co_return;
+        }
+        quietFrames = 0;
+    }
 }
 
 void FlowManager::SetLoadingScreenTemplate(LoadingScreen* screenTemplate) {

@@ -1079,6 +1079,72 @@ TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatScen
     Screen::SetDrawing(false);
 }
 
+// Back on a scene after a close-up over it closed, as on the map after the balloon stand, a sheet held at the detail
+// that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while. One held
+// finer than the scene draws it now, at a detail that the scene itself asked for as it came close, stays as it is.
+TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    Provide("Own.png", WithDensity(Flag(), "2"));
+    Provide("Scenes/Field.xml", R"(<scene>
+        <object name="Bunch" position="0,10,0"><SpriteRenderer sprite="Bunch"/></object>
+        <object name="Own" position="0,-10,0"><SpriteRenderer sprite="Own"/></object>
+    </scene>)");
+    Provide("Scenes/Stand.xml", R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)");
+    const auto sheet = [](const Scene& scene, std::string_view name) -> const Texture& {
+        return *scene.Find(name)->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    // The bunch shows at every frame drawn while it is read again.
+    const auto settle = [this] {
+        return WaitFor([] {
+            EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
+    ASSERT_NE(field, nullptr);
+    const Texture& bunch = sheet(*field, "Bunch");
+    const Texture& own = sheet(*field, "Own");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(bunch.LevelsSkipped(), 1);
+
+    // The field draws its own sheet close up for a while, and the stand over it the bunch.
+    SceneObject& bunchObject = *field->Find("Bunch");
+    bunchObject.SetActive(false);
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return own.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
+    }));
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+    bunchObject.SetActive(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return bunch.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
+    }));
+    Scenes::Unload(stand);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+
+    // Settled once the field has been drawn: each sheet read again waits for the one before.
+    for (int turn = 0; turn < 3; ++turn) {
+        Texture::SettleAfterScenesLeft();
+        EXPECT_TRUE(bunch.IsReady());
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(bunch.LevelsSkipped(), 1);
+    EXPECT_EQ(own.LevelsSkipped(), 0);
+    EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
 // A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows
 // the world, they come at its detail rather than at what is expected of them now, which holds again once it is open.
 TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCamerasDetail) {
