@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -95,6 +96,31 @@ float ExpectedPixelsPerUnit(std::string_view file) {
 /// Whether the scene named so, as a scene being read is, is loaded.
 bool IsSceneOpen(std::string_view name) {
     return Scenes::FindLoaded(name.substr(name.rfind('/') + 1)) != nullptr;
+}
+
+/// Of a large picture read again, the most that its bands decoded ahead of the frames that send them hold at once.
+constexpr size_t BANDS_AHEAD_BYTES = size_t{4} << 20U;
+
+/// The kilobytes of one line of the system's count for this process, such as "VmHWM:"; none where it keeps none.
+std::optional<size_t> StatusBytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == key) {
+            size_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether the process, holding that much more than it does now, stays within the most it has held so far: a picture
+/// held twice for a moment on its way to a coarser one must not make the peak that it is read again to lower.
+bool FitsUnderPeak(size_t bytes) {
+    const std::optional<size_t> resident = StatusBytes("VmRSS:");
+    const std::optional<size_t> peak = StatusBytes("VmHWM:");
+    return !resident || !peak || *resident + bytes <= *peak;
 }
 
 float DensityIn(std::string_view file) {
@@ -512,8 +538,13 @@ void Texture::SettleAtDetailDrawn() {
         return;
     }
     // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, with a few bands
-    // decoded, and so sheets take their turns, as those drawn finer do.
-    m_StepsToSkip = *m_FinestStepsDrawn;
+    // decoded, and so sheets take their turns, as those drawn finer do, and wait for a time with room for that.
+    const int stepsHeld = std::exchange(m_StepsToSkip, *m_FinestStepsDrawn);
+    const size_t coarserBytes = DecodedBytes();
+    if (!FitsUnderPeak(coarserBytes + std::min(coarserBytes, BANDS_AHEAD_BYTES))) {
+        m_StepsToSkip = stepsHeld;
+        return;
+    }
     DecodeInBackground();
 }
 

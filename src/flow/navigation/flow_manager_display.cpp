@@ -340,12 +340,17 @@ Routine FlowManager::SettleOnceDrawn() {
     // times on top of theirs: the sheets that stayed take their turns once nothing else is on its way, one at a time.
     // A screen reads some of its pictures only as it comes to show them, as the map its rewards: a sheet waits for
     // frames in a row with none on its way, so that its reading does not fall on theirs.
-    const std::vector<Scene*> open = Scenes::Loaded();
+    // A scene that the screen opens or closes on its own, as the map its panels, starts the count again.
+    std::vector<Scene*> open = Scenes::Loaded();
     int quietFrames = 0;
     for (int frame = 0;; ++frame) {
         co_await NextFrame();
-        if (m_IsLoading || Scenes::Loaded() != open) {
+        if (m_IsLoading) {
             co_return;
+        }
+        if (std::vector<Scene*> now = Scenes::Loaded(); now != open) {
+            open = std::move(now);
+            frame = 0;
         }
         quietFrames = Texture::IsAnyBeingReadOrSent() ? 0 : quietFrames + 1;
         if (frame < FRAMES_BEFORE_SETTLING || quietFrames < QUIET_FRAMES_BEFORE_SETTLING) {
