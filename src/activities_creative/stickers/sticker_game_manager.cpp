@@ -51,6 +51,11 @@ void StickerGameManager::OnCreate() {
 
 void StickerGameManager::OnStart() {
     Component::OnStart();
+    if (StickerOnStageManager* stage = StickerOnStageManager::Instance()) {
+        stage->OnStickerDragBegan.Add(this, &StickerGameManager::BeginStickerDrag);
+        stage->OnStickerDragged.Add(this, &StickerGameManager::StickerDrag);
+        stage->OnStickerDragEnded.Add(this, &StickerGameManager::EndStickerDrag);
+    }
     if (m_BackgroundRenderer && m_BackgroundMaterial) {
         m_BackgroundRenderer->SetSharedMaterial(m_BackgroundMaterial);
     }

@@ -1,6 +1,5 @@
 #include "activities_creative/stickers/sticker_on_stage_manager.h"
 
-#include "activities_creative/stickers/sticker_game_manager.h"
 #include "core/extensions/transform_extensions.h"
 #include "core/text/invariant.h"
 #include "engine/base/log.h"
@@ -336,9 +335,7 @@ void StickerOnStageManager::OnStickerTouchBegin(SceneObject& sticker, const std:
         GetOrCreateSheet(sheetName).AddSticker(*component);
         ReorderStickerDepth(sheetName);
     }
-    if (StickerGameManager* game = StickerGameManager::Instance()) {
-        game->BeginStickerDrag();
-    }
+    OnStickerDragBegan.Raise();
 }
 
 void StickerOnStageManager::OnStickerTouchBegin(SceneObject& sticker, Vector3 position, const std::string& sheetName) {
@@ -346,15 +343,11 @@ void StickerOnStageManager::OnStickerTouchBegin(SceneObject& sticker, Vector3 po
 }
 
 void StickerOnStageManager::OnStickerTouchMove(SceneObject& sticker, Vector3 position) {
-    if (StickerGameManager* game = StickerGameManager::Instance()) {
-        game->StickerDrag(sticker, position);
-    }
+    OnStickerDragged.Raise(sticker, position);
 }
 
 void StickerOnStageManager::OnStickerTouchEnded(SceneObject& sticker, Vector3 position) {
-    if (StickerGameManager* game = StickerGameManager::Instance()) {
-        game->EndStickerDrag(sticker, position);
-    }
+    OnStickerDragEnded.Raise(sticker, position);
 }
 
 void StickerOnStageManager::ReorderStickerDepth(const std::string& sheetName) {

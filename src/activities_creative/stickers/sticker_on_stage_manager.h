@@ -33,6 +33,10 @@ public:
     Event<const std::string&> OnStickerRemoved;
     Event<SceneObject&, const std::string&> OnStickerRemovedObject;
     Event<Sticker&> OnStickerRemovedComponent;
+    /// A sticker on the stage was touched, dragged and let go: the scene's panels and bin follow the finger.
+    Event<> OnStickerDragBegan;
+    Event<SceneObject&, Vector3> OnStickerDragged;
+    Event<SceneObject&, Vector3> OnStickerDragEnded;
 
     void Describe(Fields& fields) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;

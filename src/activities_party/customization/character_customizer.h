@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities_party/customization/customizer.h"
+#include "worldmap_inhabitants/characters/i_character_dresser.h"
 
 class PuppetAnimation;
 class Shader;
@@ -8,7 +9,7 @@ class Texture;
 
 /// Dresses one of the children from its saved outfit. Hair and costumes can have a variant for each child, marked in
 /// the object's name with the child's initial: "Hair_Bun_K", or "Hair_Bun_K_child".
-class CharacterCustomizer : public CharacterCustomization::Customizer {
+class CharacterCustomizer : public CharacterCustomization::Customizer, public ICharacterDresser {
 public:
     static constexpr const char* HAIR_COLOR_RAMP_PATH = "Textures/Characters/HairColorRamp/";
     static constexpr const char* SKIN_TONE_PATH = "Textures/Characters/SkinColorRamp/";
@@ -22,6 +23,11 @@ public:
 
     /// The child's own theme, and its saved outfit over that. Call Initialize first.
     virtual void SetupCharacter(const std::string& entityId);
+    void Undress() override { Initialize(); }
+    [[nodiscard]] std::vector<std::string> OwnThemeAccessories(const std::string& entityId) override {
+        return GetAllAccessoriesForTheme(entityId);
+    }
+    void DressFromSavedOutfit(const std::string& entityId) override { SetupCharacter(entityId); }
     // Both give null when they switched the object off.
     virtual SceneObject* SetHairSubTheme(SceneObject& object);
     virtual SceneObject* SetDressSubTheme(SceneObject& object);

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/routine.h"
+#include "flow/minigames/i_one_step_activity_view.h"
 
 class AudioSource;
 class BandController;
@@ -17,7 +18,7 @@ class MusicTrayController;
 /// child picks one of four tracks from the tray; the track joins the band in time at once. Next on the last
 /// instrument ends the step, and the band's tune is saved for the map. Until the spotlighted instrument has a track,
 /// a hand taps the tray, for a child who does not yet know what the stage wants.
-class MusicStageStepView : public SelectionStepView {
+class MusicStageStepView : public SelectionStepView, public IOneStepActivityView {
 public:
     static constexpr const char* EVENT_INSTRUMENT_SELECTED = "INSTRUMENT_SELECTED";
     static constexpr const char* EVENT_TRACK_SELECTED = "TRACK_SELECTED";
@@ -41,6 +42,7 @@ public:
     [[nodiscard]] MusicStageStep* GetStep() const;
     [[nodiscard]] const std::string& CurrentInstrument() const { return m_CurrentInstrument; }
     [[nodiscard]] bool IsOnLastInstrument() const;
+    [[nodiscard]] bool IsOnLastPart() const override { return IsOnLastInstrument(); }
 
     void Describe(Fields& fields) override;
 

@@ -1,12 +1,12 @@
 #include "audio/audio_manager.h"
 
+#include "audio/mixer/audio_rules.h"
 #include "core/pause/pause_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/math/math.h"
 #include "engine/scene/frame.h"
-#include "recipe_engine/recipes/recipe_manager.h"
 
 #include <stdexcept>
 
@@ -457,7 +457,7 @@ void AudioManager::PlayPayoff(std::string_view name, bool muteMusic) {
 }
 
 void AudioManager::OnUpdate() {
-    if (PauseManager::IsPaused() || !m_IsPLayingPayoffMusic || !RecipeManager::IsUsingDefaultAudioRules()) {
+    if (PauseManager::IsPaused() || !m_IsPLayingPayoffMusic || !AudioRules::USING_DEFAULT_RULES) {
         return;
     }
     m_PayoffMusicTimer -= Time::Delta();

@@ -1,14 +1,15 @@
 #include "flow/minigames/minigame_behaviour.h"
 
-#include "activities_party/music_stage/music_stage_step_view.h"
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "flow/loading/custom_loading_screen.h"
 #include "flow/minigames/game_tables.h"
+#include "flow/minigames/i_one_step_activity_view.h"
 #include "flow/minigames/minigame_manager.h"
 #include "flow/navigation/flow_manager.h"
+#include "flow/views/view.h"
 #include "goals/requests/request_manager.h"
 #include "goals/requests/request_panel.h"
 #include "goals/requests/request_ui_controller.h"
@@ -195,8 +196,8 @@ bool StepActivitiesMinigameBehaviour::IsLastStep() const {
     // The music stage is one step long: it ends when enough of the band plays, not when the steps run out.
     const StepManager& steps = StepManager::Instance();
     if (const Step* first = steps.GetStep(0); first != nullptr && first->StepName() == MUSIC_STAGE_STEP) {
-        if (const auto* stage = dynamic_cast<const MusicStageStepView*>(FlowManager::Instance().CurrentView())) {
-            return stage->IsOnLastInstrument();
+        if (const auto* stage = dynamic_cast<const IOneStepActivityView*>(FlowManager::Instance().CurrentView())) {
+            return stage->IsOnLastPart();
         }
         Log::Error("Could not find the MusicStageView component");
     }

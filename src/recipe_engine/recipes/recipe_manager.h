@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/mixer/audio_rules.h"
 #include "recipe_engine/items/recipe_item.h"
 #include "recipe_engine/recipes/ingredient_catalogue.h"
 #include "recipe_engine/recipes/recipe.h"
@@ -32,7 +33,7 @@ public:
     static std::string InGameMusic();
     static void SetInGameMusic(std::string_view musicName);
     /// Whether the step views bring the in-game music back by themselves.
-    static constexpr bool IsUsingDefaultAudioRules() { return true; }
+    static constexpr bool IsUsingDefaultAudioRules() { return AudioRules::USING_DEFAULT_RULES; }
 
     [[nodiscard]] const IngredientCatalogue& Ingredients() const { return m_Ingredients; }
     [[nodiscard]] float GetIngredientUnitToMillimeter(const std::string& id) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/mixer/audio_rules.h"
 #include "recipe_engine/items/step_item.h"
 #include "recipe_engine/step_flows/game_flow.h"
 
@@ -26,7 +27,7 @@ public:
     static std::string InGameMusic();
     static void SetInGameMusic(std::string_view musicName);
     /// Whether the step views bring the in-game music back by themselves.
-    static constexpr bool IsUsingDefaultAudioRules() { return true; }
+    static constexpr bool IsUsingDefaultAudioRules() { return AudioRules::USING_DEFAULT_RULES; }
 
     // A flow's life. It stays loaded after its end, until the next replaces it.
     void LoadGameFlow(const std::string& flowName, const TablePtr& gameFlowParameters = nullptr);

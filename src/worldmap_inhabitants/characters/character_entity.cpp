@@ -1,6 +1,5 @@
 #include "worldmap_inhabitants/characters/character_entity.h"
 
-#include "activities_party/customization/character_customizer.h"
 #include "audio/narrators/vo_constants.h"
 #include "core/extensions/enum_extensions.h"
 #include "engine/base/enum_names.h"
@@ -24,6 +23,7 @@
 #include "worldmap/tutorial/ftux_controller.h"
 #include "worldmap_inhabitants/booths/mini_game_entity.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
+#include "worldmap_inhabitants/characters/i_character_dresser.h"
 #include "worldmap_inhabitants/progression/meter_entities_manager.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
 #include "worldmap_inhabitants/progression/vfx_animator.h"
@@ -337,10 +337,10 @@ void CharacterEntity::LoadFromCharacterData(const std::shared_ptr<CharacterEntit
 }
 
 void CharacterEntity::DressFromRecord(const CharacterEntityData& record) {
-    m_CharacterCustomizer->Initialize();
+    m_CharacterCustomizer->Undress();
     m_ComponentCategories.clear();
     if (record.ComponentCategories().empty()) {
-        for (const std::string& category : m_CharacterCustomizer->GetAllAccessoriesForTheme(EntityID())) {
+        for (const std::string& category : m_CharacterCustomizer->OwnThemeAccessories(EntityID())) {
             m_ComponentCategories[category] = EntityID();
         }
     } else {
@@ -348,7 +348,7 @@ void CharacterEntity::DressFromRecord(const CharacterEntityData& record) {
             m_ComponentCategories[category] = theme;
         }
     }
-    m_CharacterCustomizer->SetupCharacter(EntityID());
+    m_CharacterCustomizer->DressFromSavedOutfit(EntityID());
 }
 
 std::shared_ptr<CharacterEntityData> CharacterEntity::FindRecord() const {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class CharacterCustomizer;
+class ICharacterDresser;
 class VFXAnimator;
 class WishBubble;
 
@@ -80,7 +80,7 @@ private:
     [[nodiscard]] bool HasJustEarnedItsReward() const;
     void PlaceInBooth();
 
-    Ref<CharacterCustomizer> m_CharacterCustomizer;
+    Ref<ICharacterDresser> m_CharacterCustomizer;
     /// Taken on first use.
     Ref<VFXAnimator> m_VFXAnimator;
     Color m_FootStepColor = Color::WHITE;
