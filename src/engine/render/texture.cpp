@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -87,7 +86,7 @@ float ExpectedPixelsPerUnit(std::string_view file) {
     }
     const Camera* camera = Camera::Main();
     const std::optional<float> expected = PerApp<ExpectedView>::Get().orthographicSize;
-    const float halfHeight = expected ? *expected
+    const float halfHeight = expected            ? *expected
                              : camera != nullptr ? camera->OrthographicSize() / camera->DetailScale()
                                                  : Camera::REFERENCE_SIZE;
     return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
@@ -98,30 +97,10 @@ bool IsSceneOpen(std::string_view name) {
     return Scenes::FindLoaded(name.substr(name.rfind('/') + 1)) != nullptr;
 }
 
-/// Of a large picture read again, the most that its bands decoded ahead of the frames that send them hold at once.
-constexpr size_t BANDS_AHEAD_BYTES = size_t{4} << 20U;
-
-/// The kilobytes of one line of the system's count for this process, such as "VmHWM:"; none where it keeps none.
-std::optional<size_t> StatusBytes(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == key) {
-            size_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    }
-    return std::nullopt;
-}
-
-/// Whether the process, holding that much more than it does now, stays within the most it has held so far: a picture
-/// held twice for a moment on its way to a coarser one must not make the peak that it is read again to lower.
-bool FitsUnderPeak(size_t bytes) {
-    const std::optional<size_t> resident = StatusBytes("VmRSS:");
-    const std::optional<size_t> peak = StatusBytes("VmHWM:");
-    return !resident || !peak || *resident + bytes <= *peak;
-}
+/// The most that the pictures have held in the graphics memory at once so far.
+struct MostGraphicsBytes {
+    size_t bytes = 0;
+};
 
 float DensityIn(std::string_view file) {
     const std::string text = Image::TextOf(file, Texture::PIXELS_PER_UNIT_KEYWORD);
@@ -525,23 +504,41 @@ void Texture::FollowOpenScene() {
 void Texture::SettleAfterScenesLeft() {
     LiveTextures& live = PerApp<LiveTextures>::Get();
     const std::scoped_lock lock(live.guard);
+    const size_t held = GraphicsBytesHeld(live);
     for (const Texture* texture : live.textures) {
-        const_cast<Texture*>(texture)->SettleAtDetailDrawn();
+        const_cast<Texture*>(texture)->SettleAtDetailDrawn(held);
     }
 }
 
-void Texture::SettleAtDetailDrawn() {
+void Texture::NoteGraphicsBytesHeld() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    size_t& most = PerApp<MostGraphicsBytes>::Get().bytes;
+    most = std::max(most, GraphicsBytesHeld(live));
+}
+
+size_t Texture::GraphicsBytesHeld(const TextureInternal::LiveTextures& live) {
+    size_t bytes = 0;
+    for (const Texture* texture : live.textures) {
+        bytes += texture->GraphicsBytes();
+    }
+    return bytes;
+}
+
+void Texture::SettleAtDetailDrawn(size_t graphicsBytesHeld) {
     // Only a detail that another scene asked for is given back: one that the scene shown asked for itself, it is
     // likely to draw so again, as its camera comes close, and would read the sheet finer again then.
     if (!m_FinestStepsDrawn || *m_FinestStepsDrawn <= m_StepsSkipped || m_DetailAskedBy == m_NamedBy || !m_File ||
         !m_GlTexture || m_Decoding.valid() || m_Sending || IsAnyShownBeingReplaced()) {
         return;
     }
-    // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, with a few bands
-    // decoded, and so sheets take their turns, as those drawn finer do, and wait for a time with room for that.
+    // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, and so sheets
+    // take their turns, as those drawn finer do, and wait for a time with room for that. The pictures, with the coarser
+    // one beside, must hold no more than they have held at once, or it would make the peak that it is read again to
+    // lower; the few bands decoded on its way are fewer than those of any finer reading that raised that most. Their
+    // own count, rather than the process's, makes the same choice at every play.
     const int stepsHeld = std::exchange(m_StepsToSkip, *m_FinestStepsDrawn);
-    const size_t coarserBytes = DecodedBytes();
-    if (!FitsUnderPeak(coarserBytes + std::min(coarserBytes, BANDS_AHEAD_BYTES))) {
+    if (graphicsBytesHeld + DecodedBytes() > PerApp<MostGraphicsBytes>::Get().bytes) {
         m_StepsToSkip = stepsHeld;
         return;
     }
@@ -600,6 +597,7 @@ void Texture::MakeEmptyStorage() {
     ClearStorage();
     m_HasBeenSent = true;
     NoteChanged();
+    NoteGraphicsBytesHeld();
 }
 
 void Texture::AllocateEmptyStorage() {

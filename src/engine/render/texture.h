@@ -57,6 +57,9 @@ struct TextureHolding {
 /// how many pixels it has for a world unit is sent there at the detail that it is drawn at, and no finer: sheets made
 /// for large screens take a quarter of the memory on small ones.
 class BandStream;
+namespace TextureInternal {
+struct LiveTextures;
+} // namespace TextureInternal
 
 class Texture : public Asset {
 public:
@@ -195,7 +198,12 @@ protected:
     void FollowOpenScene();
     /// Held at the detail that a scene since closed asked for, as the cast's sheet once the balloon stand closes over
     /// the map, and drawn coarser by the scene that draws it now, it is read again at that scene's detail.
-    void SettleAtDetailDrawn();
+    /// `graphicsBytesHeld` is what the pictures hold in the graphics memory now.
+    void SettleAtDetailDrawn(size_t graphicsBytesHeld);
+    /// Notes what the pictures hold in the graphics memory now, where it is the most that they have held at once.
+    static void NoteGraphicsBytesHeld();
+    /// What the pictures hold in the graphics memory now; the caller holds the guard of the live textures.
+    [[nodiscard]] static size_t GraphicsBytesHeld(const TextureInternal::LiveTextures& live);
     void OnDisable() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();

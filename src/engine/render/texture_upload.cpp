@@ -157,6 +157,9 @@ void Texture::MakeSendingStorage(bool isBesideShown, Vector2Int size, int mipLev
     for (size_t channel = 0; channel < SWIZZLES.size(); ++channel) {
         glTexParameteri(GL_TEXTURE_2D, SWIZZLES[channel], format.swizzle[channel]);
     }
+    if (!isStorageReused) {
+        NoteGraphicsBytesHeld();
+    }
 }
 
 const GlObject& Texture::SendingTarget() const {

@@ -246,9 +246,8 @@ Routine FlowManager::UntilNextViewCanBeDrawn() {
     const int64_t lastFrame = Time::FrameCount() + MOST_FRAMES_KEEPING_THE_CLOSED_VIEW;
     m_MadeForNextView = Renderer::MadeCount();
     Screen::AboutToDraw().Add(this, &FlowManager::HideViewsToPopOnceNextIsReady);
-    co_await Until([made = m_MadeForNextView, lastFrame] {
-        return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame;
-    });
+    co_await Until(
+        [made = m_MadeForNextView, lastFrame] { return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame; });
     Screen::AboutToDraw().Remove(this, &FlowManager::HideViewsToPopOnceNextIsReady);
 }
 
@@ -416,8 +415,8 @@ void FlowManager::HoldLoadingScreen() {
     if (m_LoadingScreen && m_IsLoadingScreenUp) {
         m_LoadingScreenHolder = view->Key();
     } else if (const ActionNode* action = m_CurrentRequest.action.get(); action != nullptr && action->HasTarget() &&
-                                                                          action->View() == view->Key() &&
-                                                                          !action->Popup() && !action->Loading()) {
+                                                                         action->View() == view->Key() &&
+                                                                         !action->Popup() && !action->Loading()) {
         // No loading screen covers this view, which took the place of the screen in sight, as the map does coming
         // back from the grown-ups' corner. That screen has gone, but its last picture is still on the window: it
         // stays there while this view and the next one are readied behind it, rather than this one showing bare or

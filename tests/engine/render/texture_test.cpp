@@ -342,9 +342,8 @@ TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
                                    premultiplied.Shrunk(525, 525).Pixels()));
     const std::vector<Image> bands = Image::DecodePremultipliedBands(file, 100, 0, 0.75);
     ASSERT_EQ(bands.size(), 6U);
-    EXPECT_TRUE(std::ranges::equal(bands[2].Pixels(), premultiplied.Shrunk(525, 525)
-                                                          .Pixels()
-                                                          .subspan(size_t{525} * 200, size_t{525} * 100)));
+    EXPECT_TRUE(std::ranges::equal(
+        bands[2].Pixels(), premultiplied.Shrunk(525, 525).Pixels().subspan(size_t{525} * 200, size_t{525} * 100)));
     for (const size_t kept : {file.size() / 10, file.size() / 2, file.size() - 100}) {
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 0, 0.75), std::runtime_error) << kept;
@@ -745,13 +744,12 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSen
     const size_t bandBytes = size_t{WIDTH} * BAND_ROWS * sizeof(Color32);
     const size_t levelBytes = size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32);
     for (const auto& [marked, orthographicSize] : std::vector<std::pair<bool, float>>{{false, 50.0f}, {true, 125.0f}}) {
-        const std::string png = marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1")
-                                       : sheet.EncodePng();
+        const std::string png =
+            marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1") : sheet.EncodePng();
         const std::string suffix = marked ? "Marked" : "Plain";
         for (const std::string name : {"Whole", "Banded"}) {
             Provide(name + suffix + ".png", png);
-            Provide(name + suffix + ".regions",
-                    fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
+            Provide(name + suffix + ".regions", fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
         }
         const auto mainBytes = [&] {
             const std::vector<TextureHolding> holdings = Texture::Holdings();
@@ -808,7 +806,9 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeIsNotDrawnUntilItIsWhole) {
     Texture::SetBandBytes(size_t{2048} * 64 * sizeof(Color32));
     Screen::SetDrawing(true);
     const Texture& texture =
-        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)").GetSprite().texture;
+        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
+             .GetSprite()
+             .texture;
     int framesPartlySent = 0;
     for (int frame = 0; frame < 100 && !texture.IsReady(); ++frame) {
         RunFrames();
@@ -898,9 +898,7 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     ASSERT_TRUE(WaitFor([&] { return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1; }));
 
     MainCamera().SetOrthographicSize(25.0f);
-    const auto isRefining = [](const Texture& texture) {
-        return texture.IsWaitingToBeSent() || texture.IsBeingSent();
-    };
+    const auto isRefining = [](const Texture& texture) { return texture.IsWaitingToBeSent() || texture.IsBeingSent(); };
     bool wereBothRefining = false;
     ASSERT_TRUE(WaitFor([&] {
         wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
@@ -1142,6 +1140,46 @@ TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfT
     EXPECT_EQ(bunch.LevelsSkipped(), 1);
     EXPECT_EQ(own.LevelsSkipped(), 0);
     EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
+// Read again beside the one shown, a coarser sheet would hold the pictures at more than they have ever held at once,
+// and make the peak that it is read again to lower: a sheet that the close-up read whole at once, with nothing beside
+// it, stays as it is back on the scene under it. One that a finer reading replaced, and so held beside a coarser one,
+// is read coarser again (above).
+TEST_F(TextureTest, ASheetIsReadAgainCoarserOnlyWhereThePicturesHaveHeldAsMuchAtOnceBefore) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto bunchOf = [](const Scene& scene) -> const Texture& {
+        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto quiet = [this] {
+        return WaitFor([] {
+            PixelAt(0, 0);
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
+    ASSERT_NE(stand, nullptr);
+    const Texture& bunch = bunchOf(*stand);
+    ASSERT_TRUE(quiet());
+    ASSERT_EQ(bunch.LevelsSkipped(), 0);
+    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(&bunchOf(*field), &bunch);
+    Scenes::Unload(stand);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(quiet());
+
+    Texture::SettleAfterScenesLeft();
+    EXPECT_FALSE(Texture::IsAnyBeingReadOrSent());
+    EXPECT_EQ(bunch.LevelsSkipped(), 0);
     Screen::SetDrawing(false);
 }
 
