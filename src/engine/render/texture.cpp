@@ -527,9 +527,12 @@ size_t Texture::GraphicsBytesHeld(const TextureInternal::LiveTextures& live) {
 
 void Texture::SettleAtDetailDrawn(size_t graphicsBytesHeld) {
     // Only a detail that another scene asked for is given back: one that the scene shown asked for itself, it is
-    // likely to draw so again, as its camera comes close, and would read the sheet finer again then.
-    if (!m_FinestStepsDrawn || *m_FinestStepsDrawn <= m_StepsSkipped || m_DetailAskedBy == m_NamedBy || !m_File ||
-        !m_GlTexture || m_Decoding.valid() || m_Sending || IsAnyShownBeingReplaced()) {
+    // likely to draw so again, as its camera comes close, and would read the sheet finer again then. One that only a
+    // closed scene named, as the main menu the cast's sheet, which the map's characters draw without naming it, is
+    // drawn now by what stayed after it.
+    const bool isAskedByOpenScene = m_DetailAskedBy == m_NamedBy && IsSceneOpen(m_NamedBy);
+    if (!m_FinestStepsDrawn || *m_FinestStepsDrawn <= m_StepsSkipped || isAskedByOpenScene || !m_File || !m_GlTexture ||
+        m_Decoding.valid() || m_Sending || IsAnyShownBeingReplaced()) {
         return;
     }
     // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, and so sheets

@@ -1143,6 +1143,45 @@ TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfT
     Screen::SetDrawing(false);
 }
 
+// A sheet that only a scene since closed named, as the main menu the cast's, and that stays for what is drawn without
+// naming it, as the map's characters, is read again at the detail that they draw it at once the scene has closed.
+TEST_F(TextureTest, ASheetNamedOnlyByAClosedSceneIsReadAgainAtTheDetailOfWhatStillDrawsIt) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    Provide("Own.png", WithDensity(Flag(), "2"));
+    Provide("Scenes/Menu.xml", R"(<scene>
+        <object name="Bunch"><SpriteRenderer sprite="Bunch"/></object>
+        <object name="Own"><SpriteRenderer sprite="Own"/></object>
+    </scene>)");
+    const auto quiet = [this] {
+        return WaitFor([] {
+            PixelAt(0, 0);
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* menu = Scenes::LoadNow("Scenes/Menu", eSceneLoadMode::Additive);
+    ASSERT_NE(menu, nullptr);
+    const Texture& bunch = *menu->Find("Bunch")->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    ASSERT_TRUE(quiet());
+    ASSERT_EQ(bunch.LevelsSkipped(), 0);
+    const SpriteRenderer& kept =
+        Spawn<SpriteRenderer>(R"(<object name="Kept"><SpriteRenderer sprite="Bunch"/></object>)");
+    ASSERT_EQ(kept.GetSprite().texture.get(), &bunch);
+    Scenes::Unload(menu);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(quiet());
+
+    Texture::SettleAfterScenesLeft();
+    EXPECT_TRUE(bunch.IsReady());
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(bunch.LevelsSkipped(), 1);
+    EXPECT_THAT(PixelAt(-5, 5), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
 // Read again beside the one shown, a coarser sheet would hold the pictures at more than they have ever held at once,
 // and make the peak that it is read again to lower: a sheet that the close-up read whole at once, with nothing beside
 // it, stays as it is back on the scene under it. One that a finer reading replaced, and so held beside a coarser one,
