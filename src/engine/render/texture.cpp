@@ -9,6 +9,7 @@
 #include "engine/render/texture_internal.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_stack.h"
 
 #include <GLES3/gl3.h>
@@ -91,11 +92,21 @@ float ExpectedPixelsPerUnit(std::string_view file) {
     }
     const Camera* camera = Camera::Main();
     const std::optional<float> expected = PerApp<ExpectedView>::Get().orthographicSize;
-    const float halfHeight = expected ? *expected
+    const float halfHeight = expected            ? *expected
                              : camera != nullptr ? camera->OrthographicSize() / camera->DetailScale()
                                                  : Camera::REFERENCE_SIZE;
     return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
 }
+
+/// Whether the scene named so, as a scene being read is, is loaded.
+bool IsSceneOpen(std::string_view name) {
+    return Scenes::FindLoaded(name.substr(name.rfind('/') + 1)) != nullptr;
+}
+
+/// The most that the pictures have held in the graphics memory at once so far.
+struct MostGraphicsBytes {
+    size_t bytes = 0;
+};
 
 float DensityIn(std::string_view file) {
     const std::string text = Image::TextOf(file, Texture::PIXELS_PER_UNIT_KEYWORD);
@@ -497,6 +508,7 @@ void Texture::OnSceneLeft() {
     m_SettlesFrom.reset();
     m_IsCountingSettled = false;
     ReadAgainAtDetailDrawn();
+    FollowOpenScene();
 }
 
 void Texture::ReadAgainAtDetailDrawn() {
@@ -508,6 +520,66 @@ void Texture::ReadAgainAtDetailDrawn() {
     }
     PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
     m_StepsToSkip = *finest;
+    DecodeInBackground();
+}
+
+void Texture::FollowOpenScene() {
+    // What it was drawn at until now was the closed scene's; what it is drawn at from now on is that of the scene left
+    // open that named it last, as the map's for the balloons' sheet once their stand closes over it.
+    if (m_NamedBy.empty() || IsSceneOpen(m_NamedBy)) {
+        return;
+    }
+    std::erase_if(m_NamedBefore, [](const std::string& scene) { return !IsSceneOpen(scene); });
+    if (!m_NamedBefore.empty()) {
+        m_NamedBy = std::move(m_NamedBefore.back());
+        m_NamedBefore.pop_back();
+    }
+}
+
+void Texture::SettleAfterScenesLeft() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    const size_t held = GraphicsBytesHeld(live);
+    for (const Texture* texture : live.textures) {
+        const_cast<Texture*>(texture)->SettleAtDetailDrawn(held);
+    }
+}
+
+void Texture::NoteGraphicsBytesHeld() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    size_t& most = PerApp<MostGraphicsBytes>::Get().bytes;
+    most = std::max(most, GraphicsBytesHeld(live));
+}
+
+size_t Texture::GraphicsBytesHeld(const TextureInternal::LiveTextures& live) {
+    size_t bytes = 0;
+    for (const Texture* texture : live.textures) {
+        bytes += texture->GraphicsBytes();
+    }
+    return bytes;
+}
+
+void Texture::SettleAtDetailDrawn(size_t graphicsBytesHeld) {
+    // Only a detail that another scene asked for is given back: one that the scene shown asked for itself, it is
+    // likely to draw so again, as its camera comes close, and would read the sheet finer again then. One that only a
+    // closed scene named, as the main menu the cast's sheet, which the map's characters draw without naming it, is
+    // drawn now by what stayed after it.
+    const bool isAskedByOpenScene = m_DetailAskedBy == m_NamedBy && IsSceneOpen(m_NamedBy);
+    if (!m_FinestStepsDrawn || *m_FinestStepsDrawn <= m_StepsSkipped || isAskedByOpenScene || !m_File || !m_GlTexture ||
+        m_Decoding.valid() || m_Sending || IsAnyShownBeingReplaced()) {
+        return;
+    }
+    // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, and so sheets
+    // take their turns, as those drawn finer do, and wait for a time with room for that. The pictures, with the coarser
+    // one beside, must hold no more than they have held at once, or it would make the peak that it is read again to
+    // lower; the few bands decoded on its way are fewer than those of any finer reading that raised that most. Their
+    // own count, rather than the process's, makes the same choice at every play.
+    const int stepsHeld = std::exchange(m_StepsToSkip, *m_FinestStepsDrawn);
+    if (graphicsBytesHeld + DecodedBytes() > PerApp<MostGraphicsBytes>::Get().bytes) {
+        m_StepsToSkip = stepsHeld;
+        return;
+    }
     DecodeInBackground();
 }
 
@@ -561,6 +633,10 @@ void Texture::Want() {
     m_LastUsed = Time::UnscaledNow();
     // What it is drawn at from now on is that scene's detail for it.
     if (const std::string_view scene = SceneStack::BeingRead(); !scene.empty() && scene != m_NamedBy) {
+        std::erase(m_NamedBefore, scene);
+        if (!m_NamedBy.empty()) {
+            m_NamedBefore.push_back(std::move(m_NamedBy));
+        }
         m_NamedBy = scene;
     }
     if (!m_File || m_GlTexture || m_Decoding.valid()) {
@@ -586,6 +662,7 @@ void Texture::MakeEmptyStorage() {
     ClearStorage();
     m_HasBeenSent = true;
     NoteChanged();
+    NoteGraphicsBytesHeld();
 }
 
 void Texture::AllocateEmptyStorage() {

@@ -13,6 +13,8 @@
 #include <future>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 /// How finely a draw call shows its textures: they are sent at the detail that it needs, and sampled from their
 /// smaller levels only when it shrinks them so far that a shader would reach those.
@@ -55,6 +57,9 @@ struct TextureHolding {
 /// how many pixels it has for a world unit is sent there at the detail that it is drawn at, and no finer: sheets made
 /// for large screens take a quarter of the memory on small ones.
 class BandStream;
+namespace TextureInternal {
+struct LiveTextures;
+} // namespace TextureInternal
 
 class Texture : public Asset {
 public:
@@ -106,6 +111,12 @@ public:
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
     /// shows will change within a few frames.
     [[nodiscard]] static bool IsAnyShownAwaitingDetail();
+    /// A picture is being read in the background or sent to the graphics memory, somewhere in the app.
+    [[nodiscard]] static bool IsAnyBeingReadOrSent();
+    /// The scenes left open when others closed have drawn for a while since: a sheet held at the detail that a closed
+    /// one asked for, and drawn coarser now, is read again at the detail drawn now, the first such alone while another
+    /// is on its way.
+    static void SettleAfterScenesLeft();
 
     Texture();
     Texture(const Texture&) = delete;
@@ -192,6 +203,16 @@ protected:
     void OnTrim() override;
     /// Drawn by the closed scenes only at less detail than it was sent at, it is read again at theirs.
     void OnSceneLeft() override;
+    /// Once the scene that named it last has closed, takes the latest that named it before and is still open for it.
+    void FollowOpenScene();
+    /// Held at the detail that a scene since closed asked for, as the cast's sheet once the balloon stand closes over
+    /// the map, and drawn coarser by the scene that draws it now, it is read again at that scene's detail.
+    /// `graphicsBytesHeld` is what the pictures hold in the graphics memory now.
+    void SettleAtDetailDrawn(size_t graphicsBytesHeld);
+    /// Notes what the pictures hold in the graphics memory now, where it is the most that they have held at once.
+    static void NoteGraphicsBytesHeld();
+    /// What the pictures hold in the graphics memory now; the caller holds the guard of the live textures.
+    [[nodiscard]] static size_t GraphicsBytesHeld(const TextureInternal::LiveTextures& live);
     void OnDisable() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
@@ -329,6 +350,11 @@ private:
     std::optional<AssetFile> m_File;
     /// The scene being read when it was last named, empty for none: the one whose detail it is drawn at is noted for.
     std::string m_NamedBy;
+    /// The scenes that named it before, the latest last: once the one that named it last closes, the latest of them
+    /// still open is the one that draws it.
+    std::vector<std::string> m_NamedBefore;
+    /// The scene that named it last when the detail that it holds, or is being read at, was asked for.
+    std::string m_DetailAskedBy;
     BudgetedDecoding<MipChain> m_Decoding;
     /// The rows of the decoding under way, when it gives them band by band, and its smallest level then.
     std::shared_ptr<BandStream> m_Bands;

@@ -317,9 +317,8 @@ TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
                                    premultiplied.Shrunk(525, 525).Pixels()));
     const std::vector<Image> bands = Image::DecodePremultipliedBands(file, 100, 0, 0.75);
     ASSERT_EQ(bands.size(), 6U);
-    EXPECT_TRUE(std::ranges::equal(bands[2].Pixels(), premultiplied.Shrunk(525, 525)
-                                                          .Pixels()
-                                                          .subspan(size_t{525} * 200, size_t{525} * 100)));
+    EXPECT_TRUE(std::ranges::equal(
+        bands[2].Pixels(), premultiplied.Shrunk(525, 525).Pixels().subspan(size_t{525} * 200, size_t{525} * 100)));
     for (const size_t kept : {file.size() / 10, file.size() / 2, file.size() - 100}) {
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 0, 0.75), std::runtime_error) << kept;
@@ -720,13 +719,12 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSen
     const size_t bandBytes = size_t{WIDTH} * BAND_ROWS * sizeof(Color32);
     const size_t levelBytes = size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32);
     for (const auto& [marked, orthographicSize] : std::vector<std::pair<bool, float>>{{false, 50.0f}, {true, 125.0f}}) {
-        const std::string png = marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1")
-                                       : sheet.EncodePng();
+        const std::string png =
+            marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1") : sheet.EncodePng();
         const std::string suffix = marked ? "Marked" : "Plain";
         for (const std::string name : {"Whole", "Banded"}) {
             Provide(name + suffix + ".png", png);
-            Provide(name + suffix + ".regions",
-                    fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
+            Provide(name + suffix + ".regions", fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
         }
         const auto mainBytes = [&] {
             const std::vector<TextureHolding> holdings = Texture::Holdings();
@@ -783,7 +781,9 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeIsNotDrawnUntilItIsWhole) {
     Texture::SetBandBytes(size_t{2048} * 64 * sizeof(Color32));
     Screen::SetDrawing(true);
     const Texture& texture =
-        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)").GetSprite().texture;
+        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
+             .GetSprite()
+             .texture;
     int framesPartlySent = 0;
     for (int frame = 0; frame < 100 && !texture.IsReady(); ++frame) {
         RunFrames();
@@ -874,9 +874,7 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     ASSERT_TRUE(WaitFor([&] { return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1; }));
 
     MainCamera().SetOrthographicSize(25.0f);
-    const auto isRefining = [](const Texture& texture) {
-        return texture.IsWaitingToBeSent() || texture.IsBeingSent();
-    };
+    const auto isRefining = [](const Texture& texture) { return texture.IsWaitingToBeSent() || texture.IsBeingSent(); };
     bool wereBothRefining = false;
     ASSERT_TRUE(WaitFor([&] {
         wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
@@ -1061,6 +1059,207 @@ TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
     const Texture& field = open("Scenes/Field");
     ASSERT_TRUE(WaitFor([&] { return field.IsUploaded() && field.IsReady(); }));
     EXPECT_EQ(field.LevelsSkipped(), fieldLevels);
+    Screen::SetDrawing(false);
+}
+
+// A close-up opened over a scene that shows the same sheet from afar, as the balloon stand over the map, and closed
+// again: what the scene left open draws the sheet at from then on is noted for that scene, and the close-up's own
+// detail stays its own, so that each reads it at its detail the next time.
+TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatSceneAndNotForTheCloseUp) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto open = [](std::string_view name) -> Scene& {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return *opened;
+    };
+    const auto sheet = [](const Scene& scene) -> const Texture& {
+        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto close = [this](Scene& scene) {
+        Scenes::Unload(&scene);
+        RunFrames(2);
+        Assets::UnloadBetweenScenes();
+    };
+    const auto settle = [this](const Texture& texture) {
+        WaitFor([&] {
+            PixelAt(0, 0);
+            return texture.IsReady() && !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene& field = open("Scenes/Field");
+    settle(sheet(field));
+    EXPECT_EQ(sheet(field).LevelsSkipped(), 1);
+
+    // The close-up over it draws the sheet whole; once it has closed, the field draws it from afar again, and closes.
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene& stand = open("Scenes/Stand");
+    settle(sheet(stand));
+    EXPECT_EQ(sheet(stand).LevelsSkipped(), 0);
+    close(stand);
+    MainCamera().SetOrthographicSize(50.0f);
+    settle(sheet(field));
+    close(field);
+
+    // Whatever the camera shows as each is read, each comes back at its own detail.
+    MainCamera().SetOrthographicSize(100.0f);
+    Scene& standAgain = open("Scenes/Stand");
+    ASSERT_TRUE(WaitFor([&] { return sheet(standAgain).IsUploaded() && sheet(standAgain).IsReady(); }));
+    EXPECT_EQ(sheet(standAgain).LevelsSkipped(), 0);
+    close(standAgain);
+    Scene& fieldAgain = open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return sheet(fieldAgain).IsUploaded() && sheet(fieldAgain).IsReady(); }));
+    EXPECT_EQ(sheet(fieldAgain).LevelsSkipped(), 1);
+    close(fieldAgain);
+    Screen::SetDrawing(false);
+}
+
+// Back on a scene after a close-up over it closed, as on the map after the balloon stand, a sheet held at the detail
+// that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while. One held
+// finer than the scene draws it now, at a detail that the scene itself asked for as it came close, stays as it is.
+TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    Provide("Own.png", WithDensity(Flag(), "2"));
+    Provide("Scenes/Field.xml", R"(<scene>
+        <object name="Bunch" position="0,10,0"><SpriteRenderer sprite="Bunch"/></object>
+        <object name="Own" position="0,-10,0"><SpriteRenderer sprite="Own"/></object>
+    </scene>)");
+    Provide("Scenes/Stand.xml", R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)");
+    const auto sheet = [](const Scene& scene, std::string_view name) -> const Texture& {
+        return *scene.Find(name)->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    // The bunch shows at every frame drawn while it is read again.
+    const auto settle = [this] {
+        return WaitFor([] {
+            EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
+    ASSERT_NE(field, nullptr);
+    const Texture& bunch = sheet(*field, "Bunch");
+    const Texture& own = sheet(*field, "Own");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(bunch.LevelsSkipped(), 1);
+
+    // The field draws its own sheet close up for a while, and the stand over it the bunch.
+    SceneObject& bunchObject = *field->Find("Bunch");
+    bunchObject.SetActive(false);
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return own.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
+    }));
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+    bunchObject.SetActive(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return bunch.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
+    }));
+    Scenes::Unload(stand);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+
+    // Settled once the field has been drawn: each sheet read again waits for the one before.
+    for (int turn = 0; turn < 3; ++turn) {
+        Texture::SettleAfterScenesLeft();
+        EXPECT_TRUE(bunch.IsReady());
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(bunch.LevelsSkipped(), 1);
+    EXPECT_EQ(own.LevelsSkipped(), 0);
+    EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
+// A sheet that only a scene since closed named, as the main menu the cast's, and that stays for what is drawn without
+// naming it, as the map's characters, is read again at the detail that they draw it at once the scene has closed.
+TEST_F(TextureTest, ASheetNamedOnlyByAClosedSceneIsReadAgainAtTheDetailOfWhatStillDrawsIt) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    Provide("Own.png", WithDensity(Flag(), "2"));
+    Provide("Scenes/Menu.xml", R"(<scene>
+        <object name="Bunch"><SpriteRenderer sprite="Bunch"/></object>
+        <object name="Own"><SpriteRenderer sprite="Own"/></object>
+    </scene>)");
+    const auto quiet = [this] {
+        return WaitFor([] {
+            PixelAt(0, 0);
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* menu = Scenes::LoadNow("Scenes/Menu", eSceneLoadMode::Additive);
+    ASSERT_NE(menu, nullptr);
+    const Texture& bunch = *menu->Find("Bunch")->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    ASSERT_TRUE(quiet());
+    ASSERT_EQ(bunch.LevelsSkipped(), 0);
+    const SpriteRenderer& kept =
+        Spawn<SpriteRenderer>(R"(<object name="Kept"><SpriteRenderer sprite="Bunch"/></object>)");
+    ASSERT_EQ(kept.GetSprite().texture.get(), &bunch);
+    Scenes::Unload(menu);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(quiet());
+
+    Texture::SettleAfterScenesLeft();
+    EXPECT_TRUE(bunch.IsReady());
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(bunch.LevelsSkipped(), 1);
+    EXPECT_THAT(PixelAt(-5, 5), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
+// Read again beside the one shown, a coarser sheet would hold the pictures at more than they have ever held at once,
+// and make the peak that it is read again to lower: a sheet that the close-up read whole at once, with nothing beside
+// it, stays as it is back on the scene under it. One that a finer reading replaced, and so held beside a coarser one,
+// is read coarser again (above).
+TEST_F(TextureTest, ASheetIsReadAgainCoarserOnlyWhereThePicturesHaveHeldAsMuchAtOnceBefore) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto bunchOf = [](const Scene& scene) -> const Texture& {
+        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto quiet = [this] {
+        return WaitFor([] {
+            PixelAt(0, 0);
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
+    ASSERT_NE(stand, nullptr);
+    const Texture& bunch = bunchOf(*stand);
+    ASSERT_TRUE(quiet());
+    ASSERT_EQ(bunch.LevelsSkipped(), 0);
+    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(&bunchOf(*field), &bunch);
+    Scenes::Unload(stand);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(quiet());
+
+    Texture::SettleAfterScenesLeft();
+    EXPECT_FALSE(Texture::IsAnyBeingReadOrSent());
+    EXPECT_EQ(bunch.LevelsSkipped(), 0);
     Screen::SetDrawing(false);
 }
 
