@@ -1,6 +1,7 @@
 #include "engine/scene/frame_times.h"
 
 #include "engine/base/per_app.h"
+#include "engine/scene/application.h"
 
 namespace FrameTimes {
 namespace {
@@ -9,13 +10,30 @@ struct Spent {
     Totals totals{};
 };
 
-constexpr std::array<std::string_view, KINDS> NAMES = {
-    "input",        "scene_loads",     "starts",           "fixed_updates",
-    "updates",      "routines",        "tweens",           "clips",
-    "late_updates", "particles",       "layout",           "draw",
-    "audio",        "end_of_frame",    "destruction",      "freeing",
-    "heap",         "scene_reading",   "scene_opening",    "scene_closing",
-    "scene_starts", "assets_unloaded", "memory_given_back"};
+constexpr std::array<std::string_view, KINDS> NAMES = {"input",
+                                                       "scene_loads",
+                                                       "starts",
+                                                       "fixed_updates",
+                                                       "updates",
+                                                       "routines",
+                                                       "tweens",
+                                                       "clips",
+                                                       "late_updates",
+                                                       "particles",
+                                                       "layout",
+                                                       "draw",
+                                                       "audio",
+                                                       "end_of_frame",
+                                                       "destruction",
+                                                       "freeing",
+                                                       "heap",
+                                                       "scene_reading",
+                                                       "scene_opening",
+                                                       "scene_closing",
+                                                       "scene_starts",
+                                                       "assets_unloaded",
+                                                       "memory_given_back",
+                                                       "picture_decoding"};
 // Each kind has its name.
 static_assert(!NAMES.back().empty());
 
@@ -27,8 +45,9 @@ Totals SoFar() {
 }
 
 void Add(eFrameSpent kind, std::chrono::nanoseconds spent) {
-    // Work done as the Application goes, after its values are gone, is counted nowhere.
-    if (AppSlots::IsRunning()) {
+    // Nor is work done as the Application goes, after its values are gone.
+    const Application* app = Application::Find();
+    if (app != nullptr && app->IsMainThread() && AppSlots::IsRunning()) {
         PerApp<Spent>::Get().totals[static_cast<size_t>(kind)] += spent;
     }
 }

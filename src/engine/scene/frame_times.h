@@ -43,11 +43,14 @@ enum class eFrameSpent {
     ASSETS_UNLOADED,
     /// Giving the freed memory back to the system as one screen gives way to another.
     MEMORY_GIVEN_BACK,
+    /// Pictures decoded on the game's thread itself: pixels read by the game, or a picture sent finer than it was
+    /// decoded in the background.
+    PICTURE_DECODING,
 };
 
 namespace FrameTimes {
 
-inline constexpr size_t KINDS = static_cast<size_t>(eFrameSpent::MEMORY_GIVEN_BACK) + 1;
+inline constexpr size_t KINDS = static_cast<size_t>(eFrameSpent::PICTURE_DECODING) + 1;
 /// The steps of a frame are the kinds before this one.
 inline constexpr eFrameSpent FIRST_WITHIN = eFrameSpent::SCENE_READING;
 
@@ -56,7 +59,7 @@ using Totals = std::array<std::chrono::nanoseconds, KINDS>;
 /// What the running Application has spent on each, since it began: what one frame spent is the difference across it.
 /// All zero where none runs.
 [[nodiscard]] Totals SoFar();
-/// From the main thread.
+/// Counted on the main thread alone: work that other threads do waits for no frame.
 void Add(eFrameSpent kind, std::chrono::nanoseconds spent);
 /// As it is written in figures: "scene_loads".
 [[nodiscard]] std::string_view Name(eFrameSpent kind);
