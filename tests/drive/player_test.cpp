@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/http.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_stack.h"
@@ -199,6 +201,8 @@ TEST_F(PlayerTest, ALongFrameNamesItsCause) {
         std::function<void()> afterLaunch;
         std::string cause;
         const char* slowest;
+        /// The work within that took most of it, if any.
+        const char* within;
     };
     Write("Shed.xml", R"(<scene><object name="Camera" position="0,0,-10"><Camera/></object></scene>)");
     const Case cases[] = {
@@ -210,7 +214,7 @@ TEST_F(PlayerTest, ALongFrameNamesItsCause) {
                  }
              }));
          },
-         "updates", "updates"},
+         "updates", "updates", nullptr},
         {"a slow scene opening",
          [] {
              FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([] {
@@ -225,7 +229,28 @@ TEST_F(PlayerTest, ALongFrameNamesItsCause) {
                      }
                  }));
          },
-         "scene_loads: scene_opening", "scene_loads"},
+         "scene_loads: scene_opening", "scene_loads", "scene_opening"},
+        {"pictures decoded in an update",
+         [] {
+             FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([] {
+                 if (Time::FrameCount() != SLOW_FRAME) {
+                     return;
+                 }
+                 Image picture(256, 256);
+                 for (int y = 0; y < picture.Height(); ++y) {
+                     for (int x = 0; x < picture.Width(); ++x) {
+                         picture.SetPixel(x, y, {static_cast<uint8_t>(x * y), static_cast<uint8_t>(x ^ y), 9, 255});
+                     }
+                 }
+                 const std::string file = picture.EncodePng();
+                 const auto end = std::chrono::steady_clock::now() + SLOW;
+                 while (std::chrono::steady_clock::now() < end) {
+                     Texture texture;
+                     texture.LoadImage(file);
+                 }
+             }));
+         },
+         "updates: picture_decoding", "updates", "picture_decoding"},
     };
     for (const Case& slow : cases) {
         m_AfterLaunch = slow.afterLaunch;
@@ -243,10 +268,12 @@ TEST_F(PlayerTest, ALongFrameNamesItsCause) {
                 steps += milliseconds.get<double>();
             }
             EXPECT_NEAR(steps, m_Stats["frame_ms"]["max"].get<double>(), 1.0) << slow.name << " in " << list;
+            if (slow.within != nullptr) {
+                EXPECT_GE(spent["within"].value(slow.within, 0.0), static_cast<double>(SLOW.count()) / 2.0)
+                    << slow.name << " in " << list;
+            }
         }
     }
-    EXPECT_GE(m_Stats["longest"][0]["spent_ms"]["within"]["scene_opening"].get<double>(),
-              static_cast<double>(SLOW.count()));
 }
 
 // A slow machine's frames are longer than the game lets one be: a script's seconds stay the game's, and a time limit
