@@ -45,7 +45,8 @@ Totals SoFar() {
 }
 
 void Add(eFrameSpent kind, std::chrono::nanoseconds spent) {
-    // Nor is work done as the Application goes, after its values are gone.
+    // Work done on other threads is counted nowhere, nor is work done as the Application goes, after its values are
+    // gone.
     const Application* app = Application::Find();
     if (app != nullptr && app->IsMainThread() && AppSlots::IsRunning()) {
         PerApp<Spent>::Get().totals[static_cast<size_t>(kind)] += spent;
