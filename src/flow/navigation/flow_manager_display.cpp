@@ -4,6 +4,7 @@
 #include "engine/render/held_picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/navigation/flow_manager.h"
@@ -36,7 +37,11 @@ constexpr int64_t MOST_FRAMES_KEEPING_THE_CLOSED_VIEW = 30;
 
 /// Whether what had been made when the count was taken, and every picture asked for, is ready to be drawn.
 bool IsReadyToDraw(uint32_t madeCount) {
-    return Renderer::WarmedUpCount() >= madeCount && Assets::Library().IsEverythingReady();
+    if (!Assets::Library().IsEverythingReady()) {
+        Texture::NoteAllAwaited();
+        return false;
+    }
+    return Renderer::WarmedUpCount() >= madeCount;
 }
 
 /// Only a step put in the place of the last, behind no loading screen, stays until the next can be drawn: the first
@@ -235,9 +240,8 @@ Routine FlowManager::UntilNextViewCanBeDrawn() {
     const int64_t lastFrame = Time::FrameCount() + MOST_FRAMES_KEEPING_THE_CLOSED_VIEW;
     m_MadeForNextView = Renderer::MadeCount();
     Screen::AboutToDraw().Add(this, &FlowManager::HideViewsToPopOnceNextIsReady);
-    co_await Until([made = m_MadeForNextView, lastFrame] {
-        return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame;
-    });
+    co_await Until(
+        [made = m_MadeForNextView, lastFrame] { return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame; });
     Screen::AboutToDraw().Remove(this, &FlowManager::HideViewsToPopOnceNextIsReady);
 }
 
@@ -373,8 +377,8 @@ void FlowManager::HoldLoadingScreen() {
     if (m_LoadingScreen && m_IsLoadingScreenUp) {
         m_LoadingScreenHolder = view->Key();
     } else if (const ActionNode* action = m_CurrentRequest.action.get(); action != nullptr && action->HasTarget() &&
-                                                                          action->View() == view->Key() &&
-                                                                          !action->Popup() && !action->Loading()) {
+                                                                         action->View() == view->Key() &&
+                                                                         !action->Popup() && !action->Loading()) {
         // No loading screen covers this view, which took the place of the screen in sight, as the map does coming
         // back from the grown-ups' corner. That screen has gone, but its last picture is still on the window: it
         // stays there while this view and the next one are readied behind it, rather than this one showing bare or
