@@ -95,7 +95,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the clock asks for internet time only while the internet is reachable"},
     {"core/display/scale_by_device_screen_size.cpp", "native",
      "the scale follows the screen diagonal that the hardware manager reports"},
-    {"core/display/scale_to_resolution.cpp", "flow", "with no camera set, the scale uses the interface camera"},
     {"flow/menus/cross_promo_view.cpp", "network",
      "the cross-promotion view shows the network's drawer of other apps and logs its gate"},
     {"flow/menus/main_menu_view.cpp", "recipe_engine", "the menu closes any open character customization as it loads"},
