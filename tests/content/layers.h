@@ -143,8 +143,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
     {"input_ui/canvas/network_reachability_dialog.cpp", "flow",
      "confirming the no-internet notice triggers the flow action CLOSE"},
     {"input_ui/canvas/oui_button_effects.cpp", "flow", "a button effect triggers its flow action when released"},
-    {"input_ui/canvas/screen/screen_utility.cpp", "flow",
-     "the screen's size in interface units comes from the interface camera"},
     {"input_ui/scene_ui/action_ui_button.cpp", "flow", "an action button triggers its flow action when fired"},
     {"input_ui/scene_ui/panels/scrollable_view.cpp", "flow",
      "a scrollable view clips its box to the screen with the interface camera"},
