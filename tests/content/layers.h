@@ -144,8 +144,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "confirming the no-internet notice triggers the flow action CLOSE"},
     {"input_ui/canvas/oui_button_effects.cpp", "flow", "a button effect triggers its flow action when released"},
     {"input_ui/scene_ui/action_ui_button.cpp", "flow", "an action button triggers its flow action when fired"},
-    {"input_ui/scene_ui/panels/scrollable_view.cpp", "flow",
-     "a scrollable view clips its box to the screen with the interface camera"},
     {"input_ui/scene_ui/text/localized_sprite.cpp", "flow",
      "a localized sprite sets the sprite of the OrvikSprite it sits on"},
     {"input_ui/scene_ui/ui_button.cpp", "flow", "a button's face is an OrvikSprite"},
