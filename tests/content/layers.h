@@ -147,7 +147,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
     {"input_ui/scene_ui/text/localized_sprite.cpp", "flow",
      "a localized sprite sets the sprite of the OrvikSprite it sits on"},
     {"input_ui/scene_ui/ui_button.cpp", "flow", "a button's face is an OrvikSprite"},
-    {"input_ui/scene_ui/ui_slider.cpp", "flow", "a slider turns touches into world points with the interface camera"},
     {"input_ui/scene_ui/ui_toggle_button.cpp", "flow",
      "a toggle button plays its look's animation on its animated sprite"},
     {"input_ui/touch/touchable_object.cpp", "flow",
