@@ -149,8 +149,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
     {"input_ui/scene_ui/ui_button.cpp", "flow", "a button's face is an OrvikSprite"},
     {"input_ui/scene_ui/ui_toggle_button.cpp", "flow",
      "a toggle button plays its look's animation on its animated sprite"},
-    {"input_ui/touch/touchable_object.cpp", "flow",
-     "a touchable object turns touches into world points with the main camera"},
     {"input_ui/touch/transformable_controller.cpp", "flow",
      "a transformable object's fingers follow the touches in the main camera's world"},
     {"native/device/hardware_manager.cpp", "persistence",
