@@ -149,8 +149,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
     {"input_ui/scene_ui/ui_button.cpp", "flow", "a button's face is an OrvikSprite"},
     {"input_ui/scene_ui/ui_toggle_button.cpp", "flow",
      "a toggle button plays its look's animation on its animated sprite"},
-    {"input_ui/touch/transformable_controller.cpp", "flow",
-     "a transformable object's fingers follow the touches in the main camera's world"},
     {"native/device/hardware_manager.cpp", "persistence",
      "the device's unique id is the persistent user identity's private id"},
     {"native/device/internal_device_text.cpp", "input_ui", "the device's text is shown in an OUIText"},
