@@ -23,7 +23,6 @@
 #include "worldmap_inhabitants/creations/bouquet_entity_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entity.h"
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entity.h"
 #include "worldmap_inhabitants/creations/flower_basket_flower_anchor.h"
 #include "worldmap_inhabitants/creations/flower_text_entities.h"
@@ -59,7 +58,6 @@
 
 void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<CharacterEntityData>("CharacterEntityData");
-    RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
     RecordTypes::Add<DrinkableSlushEntitiesData>("DrinkableSlushEntitiesData");
     RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
     RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("WorldMap.Entities.ProgressionMeterEntityData");

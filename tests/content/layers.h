@@ -205,8 +205,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the birth-year challenges update the ads' underage status"},
     {"settings/age_gates/mixed_audience_age_gate.cpp", "ads",
      "the mixed-audience gate compares the declared age with the ads' adulthood age"},
-    {"steps_finishing/cake/cake.cpp", "worldmap_inhabitants",
-     "a finished cake takes the map's next cake slot from its round-robin record"},
     {"steps_finishing/decorating/decorating_step_view.cpp", "activities_creative",
      "the sticker decorating step places its stickers through the sticker game's managers"},
     {"steps_finishing/payoff/payoff_step_views.cpp", "activities_party",

@@ -10,6 +10,7 @@
 #include "worldmap/entities/components/solid_object.h"
 #include "worldmap/entities/components/stop_zone.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 #include "worldmap/entities/entity_data.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/entities/movement/custom_move_to_point.h"
@@ -24,6 +25,8 @@
 
 void RegisterEntityTypes(TypeRegistry& types) {
     RecordTypes::Add<EntityData>("EntityData");
+    // The round-robin record of the map's cake places, which the cake step reads as it saves.
+    RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
 
     types.Add<Entity, EntityManager, UIEntity>();
     types.Add<AutoDepth2DDynamic, AutoDepth2DStatic, AutoDestroyOnCleanUp, MovementZone, Passenger, ProgressionLock,
