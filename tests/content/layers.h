@@ -209,8 +209,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the sticker decorating step places its stickers through the sticker game's managers"},
     {"steps_finishing/payoff/payoff_step_views.cpp", "activities_party",
      "the custom payoff step plays the activities' shared payoff sequence around the finished item"},
-    {"steps_finishing/slush/custom_slush_bowl.cpp", "worldmap_inhabitants",
-     "a finished slush takes the map's next slush slot from its round-robin record"},
     {"telemetry/default_user_properties.cpp", "audio",
      "the default user properties report the grown-up's saved preferences"},
     {"trays/recipe_tray/baking_tray_controller.cpp", "goals",

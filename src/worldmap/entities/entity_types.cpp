@@ -10,6 +10,7 @@
 #include "worldmap/entities/components/solid_object.h"
 #include "worldmap/entities/components/stop_zone.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/drinkable_slush_entities_data.h"
 #include "worldmap/entities/eatable_cake_entities_data.h"
 #include "worldmap/entities/entity_data.h"
 #include "worldmap/entities/entity_manager.h"
@@ -25,8 +26,9 @@
 
 void RegisterEntityTypes(TypeRegistry& types) {
     RecordTypes::Add<EntityData>("EntityData");
-    // The round-robin record of the map's cake places, which the cake step reads as it saves.
+    // The round-robin records of the map's cake and slush places, which the cake and slush steps read as they save.
     RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
+    RecordTypes::Add<DrinkableSlushEntitiesData>("DrinkableSlushEntitiesData");
 
     types.Add<Entity, EntityManager, UIEntity>();
     types.Add<AutoDepth2DDynamic, AutoDepth2DStatic, AutoDestroyOnCleanUp, MovementZone, Passenger, ProgressionLock,
