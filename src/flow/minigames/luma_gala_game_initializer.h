@@ -31,6 +31,6 @@ private:
     static constexpr std::chrono::microseconds CAST_OBJECT_READING_TIME{50};
 
     Timer m_CleaningTimer{CLEANING_SECONDS};
-    /// Read, and waiting to be made; held, so that scenes changing meanwhile do not let go of it.
+    /// Read, and waiting to be made: held, so that a scene changing meanwhile does not let go of it.
     Ref<SceneObject> m_Cast;
 };
