@@ -145,6 +145,10 @@ TEST_F(PlayerTest, ConditionsFollowTheGameAcrossARestart) {
     EXPECT_NEAR(m_Stats["frames"].get<int>(), 120, 3);
     EXPECT_GT(m_Stats["logic_ms"]["max"].get<double>(), 0.0);
     EXPECT_LE(m_Stats["logic_ms"]["max"], m_Stats["frame_ms"]["max"]);
+    // The longest frame's own record: the game thread's time is of that frame, within its length.
+    const nlohmann::json& longest = m_Stats["longest"].at(0);
+    EXPECT_NEAR(longest["ms"].get<double>(), m_Stats["frame_ms"]["max"].get<double>(), 0.05);
+    EXPECT_LE(longest["logic_cpu_ms"].get<double>(), longest["ms"].get<double>() + 0.1);
 }
 
 TEST_F(PlayerTest, AFailureNamesItsLineAndSavesTheScreen) {
@@ -227,6 +231,20 @@ TEST_F(PlayerTest, FillsTellWhichObjectsThePixelsGoTo) {
                                                "  1.000   0.000  Lawn\\(Clone\\)\n$"));
 }
 
+
+// A kept layer's members are told apart, each under its own object, and the layer keeps only what it drew itself.
+TEST_F(PlayerTest, FillsTellAKeptLayersMembersApart) {
+    Write("Backdrop.xml", R"(<object><LayerCache/>
+        <object name="Lawn" position="0,0,5"><MeshRenderer quad="4000,4000" color="#47b94f"/></object>
+        <object name="Kite"><MeshRenderer quad="60,60" color="#ff7a7080"/></object>
+    </object>)");
+    const std::string output = Play("spawn Backdrop 0,0,0\nwait 0.2\nfills 3");
+    ASSERT_TRUE(m_HasPassed) << output;
+    EXPECT_THAT(output, testing::ContainsRegex("filled 1.0[0-9] blended 0.0[0-9] screens\n"
+                                               "  1.000   0.000  Backdrop\\(Clone\\)/Lawn\n"
+                                               "  0.00[1-9]   0.00[1-9]  Backdrop\\(Clone\\)/Kite\n"
+                                               "  0.000   0.000  Backdrop\\(Clone\\)\n$"));
+}
 // A server answers by the wall clock, the game by its frames: a quick answer and a late one are both heard at the frame
 // that the game's clock fixed when the request went out, however busy the machine.
 TEST_F(PlayerTest, AnAnswerIsHeardAtTheSameFrameHoweverLateTheServer) {

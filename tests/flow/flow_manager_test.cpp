@@ -1,9 +1,11 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
+#include "engine/render/held_picture.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/type_registry.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/presentation/cameras/camera_manager.h"
@@ -26,6 +28,30 @@ protected:
     }
 };
 
+/// A view that sends the child on to a popup over it as soon as it opens, as the map does to its menu.
+class SendingOnView : public View {
+public:
+    std::string m_Next = "POPUP";
+
+    void Describe(Fields& fields) override {
+        View::Describe(fields);
+        fields.Add("m_Next", m_Next);
+    }
+
+    void OnViewLoaded(const TablePtr& parameters) override {
+        View::OnViewLoaded(parameters);
+        FlowManager::Instance().HoldLoadingScreen();
+    }
+
+protected:
+    void OnViewOpened() override {
+        View::OnViewOpened();
+        if (!FlowManager::Instance().TriggerAction(m_Next) && !FlowManager::Instance().IsBusy()) {
+            FlowManager::Instance().ReleaseLoadingScreen();
+        }
+    }
+};
+
 namespace {
 
 constexpr const char* FLOW = R"(
@@ -41,6 +67,8 @@ constexpr const char* FLOW = R"(
   <action key="HOME" view="HOME" loading="true"/>
   <action key="PLAIN" view="PLAIN"/>
   <action key="HEAVY" view="HEAVY"/>
+  <action key="SEND_ON" view="SENDING"/>
+  <action key="SEND_NOWHERE" view="STRANDED"/>
   <view key="POPUP" name="Popup" base="HOME" defaultAction="CLOSE"/>
   <view key="HOME" name="Home" trackTelemetry="false"><parameter key="Hue" type="string">teal</parameter></view>
   <view key="STEP" name="Step"/>
@@ -49,6 +77,8 @@ constexpr const char* FLOW = R"(
   <view key="LOST" name="Lost"/>
   <view key="PLAIN" name="Plain"/>
   <view key="HEAVY" name="Heavy"/>
+  <view key="SENDING" name="Sending"/>
+  <view key="STRANDED" name="Stranded"/>
 </flow>)";
 
 class FlowManagerTest : public EngineTest {
@@ -64,6 +94,10 @@ protected:
         TypeRegistry::Current().Add<HeavyView>();
         Provide("Scenes/Heavy.xml", "<scene><object name='Heavy'><HeavyView/>"
                                     "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
+        TypeRegistry::Current().Add<SendingOnView>();
+        Provide("Scenes/Sending.xml", "<scene><object name='Sending'><SendingOnView/>"
+                                      "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
+        Provide("Scenes/Stranded.xml", "<scene><object name='Stranded'><SendingOnView m_Next='UNKNOWN'/></object></scene>");
         Provide("Scenes/Lost.xml", "<scene><object name='Other'><View/></object></scene>");
         Flow().Launch("XML/TestFlow", "HOME");
         Settle();
@@ -198,6 +232,28 @@ TEST_F(FlowManagerTest, AKeptPictureStaysUntilTheNextViewIsReadAndNeverFreezesTh
         Settle();
         EXPECT_TRUE(camera->IsEnabled());
     }
+}
+
+// A screen that takes the place of the one in sight with no loading screen, and sends the child straight on to a popup
+// over it, is readied behind the last picture of the screen that was left: that picture stays until the popup is up
+// and can be drawn, and no frame shows the new screen bare or half drawn. Sent on nowhere, the screen is let go.
+TEST_F(FlowManagerTest, AScreenThatSendsTheChildOnIsReadiedBehindThePictureThatWasInSight) {
+    ASSERT_TRUE(Flow().TriggerAction("SEND_ON"));
+    bool wasSendingShownAlone = false;
+    EXPECT_TRUE(RunUntil([&] {
+        const View* view = Flow().CurrentView();
+        wasSendingShownAlone =
+            wasSendingShownAlone || (!HeldPicture::IsHeld() && view != nullptr && view->Key() == "SENDING");
+        return !Flow().IsBusy() && view != nullptr && view->Key() == "POPUP";
+    }));
+    EXPECT_FALSE(wasSendingShownAlone);
+    EXPECT_FALSE(HeldPicture::IsHeld());
+    Go("CLOSE");
+
+    Go("SEND_NOWHERE");
+    ASSERT_NE(Flow().CurrentView(), nullptr);
+    EXPECT_EQ(Flow().CurrentView()->Key(), "STRANDED");
+    EXPECT_FALSE(HeldPicture::IsHeld());
 }
 
 TEST_F(FlowManagerTest, OnlyMarkedActionsWaitWhileBusy) {

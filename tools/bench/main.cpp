@@ -102,7 +102,10 @@ nlohmann::json PlayMeasured(const std::filesystem::path& script, Vector2Int size
     if (!player.Play(Drive::ReadScript(script))) {
         throw std::runtime_error(fmt::format("{} failed: {}", script.string(), output.str()));
     }
-    nlohmann::json figures = nlohmann::json::parse(player.Stats().ToJson());
+    const std::string stats = player.Stats().ToJson();
+    // Kept beside the play's screenshots, so that a frame the table points at can be looked at after the run.
+    std::ofstream(script.stem().string() + ".stats.json") << stats;
+    nlohmann::json figures = nlohmann::json::parse(stats);
     Say("  played {}: {} frames in {:.0f} s\n", script.filename().string(), figures["frames"].get<size_t>(),
         SecondsSince(start));
     return figures;
@@ -113,8 +116,11 @@ void PrintLongest(const nlohmann::json& longest) {
     constexpr size_t SHOWN = 3;
     for (size_t index = 0; index < std::min(SHOWN, longest.size()); ++index) {
         const nlohmann::json& frame = longest[index];
-        Say("    frame {} under {}: {} ms, {} ms of it logic\n", frame["frame"].get<size_t>(),
-            frame["view"].get<std::string>(), frame["ms"].get<double>(), frame["logic_ms"].get<double>());
+        Say("    frame {} under {}: {} ms, {} ms of it logic ({} ms of the game thread's time, {} ms waiting for a "
+            "picture's decoding)\n",
+            frame["frame"].get<size_t>(), frame["view"].get<std::string>(), frame["ms"].get<double>(),
+            frame["logic_ms"].get<double>(), frame["logic_cpu_ms"].get<double>(),
+            frame["decoding_waited_ms"].get<double>());
     }
 }
 

@@ -309,6 +309,8 @@ std::string FrameStats::ToJson() const {
                                    {"ms", std::round(frame.milliseconds * 10.0) / 10.0},
                                    {"logic_ms", std::round(frame.logicMilliseconds * 10.0) / 10.0},
                                    {"cpu_ms", std::round(frame.cpuMilliseconds * 10.0) / 10.0},
+                                   {"logic_cpu_ms", rounded(m_LogicCpuMilliseconds[frame.frame])},
+                                   {"decoding_waited_ms", rounded(m_Work[frame.frame].decodingWaitedMilliseconds)},
                                    {"view", frame.view}});
     }
     json["longest_logic"] = nlohmann::ordered_json::array();

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/counted_draw.h"
 
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
@@ -220,14 +221,7 @@ void Camera::DrawScene(RenderTexture& target, const std::optional<Rect>& shownPi
 }
 
 void Camera::DrawCounted(Painter& painter, Renderer& renderer) {
-    DrawStatistics& statistics = Screen::Statistics();
-    painter.Flush();
-    const double filled = statistics.filledPixels;
-    const double blended = statistics.blendedPixels;
-    renderer.Draw(painter);
-    painter.Flush();
-    statistics.byObject.push_back(
-        {renderer.Owner().Path(), statistics.filledPixels - filled, statistics.blendedPixels - blended});
+    ::DrawCounted(painter, renderer);
 }
 
 std::vector<Renderer*> Camera::SeenRenderers() const {

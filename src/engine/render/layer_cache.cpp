@@ -1,6 +1,7 @@
 #include "engine/render/layer_cache.h"
 
 #include "engine/base/per_app.h"
+#include "engine/render/counted_draw.h"
 #include "engine/render/material.h"
 #include "engine/render/material_state.h"
 #include "engine/render/mesh.h"
@@ -329,7 +330,12 @@ void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& me
     Screen::Statistics().layersDrawnDirectly = true;
     const Rect area = ViewArea(painter);
     for (Renderer* member : members) {
-        if (Overlaps(*member, area)) {
+        if (!Overlaps(*member, area)) {
+            continue;
+        }
+        if (Screen::IsCountingByObject()) {
+            DrawCounted(painter, *member);
+        } else {
             member->Draw(painter);
         }
     }

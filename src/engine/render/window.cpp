@@ -2,6 +2,7 @@
 
 #include "engine/base/per_app.h"
 #include "engine/render/gl/gl_context.h"
+#include "engine/render/held_picture.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 
@@ -85,6 +86,9 @@ void Window::Present() {
     // Between two screens, a frame with nothing drawn in it would flash a flat colour: the window goes on showing the
     // last picture until the next one has something in it. The window itself appears with its first picture.
     WindowState& state = PerApp<WindowState>::Get();
+    if (state.isShown && HeldPicture::IsHeld()) {
+        return;
+    }
     if (IsOnlyCleared() && (state.isShown || ++state.framesWithoutPicture < MOST_FRAMES_WITHOUT_PICTURE)) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "core/pause/pause_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/held_picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
@@ -366,10 +367,21 @@ Routine FlowManager::HideLoadingScreen() {
 
 void FlowManager::HoldLoadingScreen() {
     const View* view = CurrentView();
-    if (!m_LoadingScreen || !m_IsLoadingScreenUp || view == nullptr) {
+    if (view == nullptr) {
         return;
     }
-    m_LoadingScreenHolder = view->Key();
+    if (m_LoadingScreen && m_IsLoadingScreenUp) {
+        m_LoadingScreenHolder = view->Key();
+    } else if (const ActionNode* action = m_CurrentRequest.action.get(); action != nullptr && action->HasTarget() &&
+                                                                          action->View() == view->Key() &&
+                                                                          !action->Popup() && !action->Loading()) {
+        // No loading screen covers this view, which took the place of the screen in sight, as the map does coming
+        // back from the grown-ups' corner. That screen has gone, but its last picture is still on the window: it
+        // stays there while this view and the next one are readied behind it, rather than this one showing bare or
+        // half drawn, and the next one arriving bit by bit over it.
+        HeldPicture::Hold();
+        m_LoadingScreenHolder = view->Key();
+    }
 }
 
 void FlowManager::ReleaseLoadingScreen() {
@@ -382,7 +394,9 @@ Routine FlowManager::HideHeldLoadingScreen(OnViewDisplayed onViewDisplayed) {
     m_LoadingScreenHolder.clear();
     m_IsHidingHeldLoadingScreen = true;
     co_await Until([made = Renderer::MadeCount()] { return IsReadyToDraw(made); });
-    if (m_LoadingScreen && PauseManager::IsPaused()) {
+    if (!m_IsLoadingScreenUp) {
+        HeldPicture::Release();
+    } else if (m_LoadingScreen && PauseManager::IsPaused()) {
         // Its hiding sequence keeps the game's time, which the screen it was held over stopped as it was covered.
         RemoveLoadingScreenAtOnce();
     } else {
