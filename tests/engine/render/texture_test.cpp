@@ -342,9 +342,8 @@ TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
                                    premultiplied.Shrunk(525, 525).Pixels()));
     const std::vector<Image> bands = Image::DecodePremultipliedBands(file, 100, 0, 0.75);
     ASSERT_EQ(bands.size(), 6U);
-    EXPECT_TRUE(std::ranges::equal(bands[2].Pixels(), premultiplied.Shrunk(525, 525)
-                                                          .Pixels()
-                                                          .subspan(size_t{525} * 200, size_t{525} * 100)));
+    EXPECT_TRUE(std::ranges::equal(
+        bands[2].Pixels(), premultiplied.Shrunk(525, 525).Pixels().subspan(size_t{525} * 200, size_t{525} * 100)));
     for (const size_t kept : {file.size() / 10, file.size() / 2, file.size() - 100}) {
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 0, 0.75), std::runtime_error) << kept;
@@ -480,6 +479,27 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
     EXPECT_TRUE(small->IsReady());
     Screen::SetDrawing(false);
+}
+
+TEST_F(TextureTest, APictureThatOnlyALetGoTemplateHeldGoesWithItAndComesBackWithIt) {
+    Provide("Flag.png", Flag().EncodePng());
+    Provide("Banner.xml", R"(<object name="Banner"><SpriteRenderer sprite="Flag"/></object>)");
+    const std::weak_ptr<Texture> first = Assets::LoadTemplate<SpriteRenderer>("Banner")->GetSprite().texture;
+    ASSERT_FALSE(first.expired());
+    // A copy made from it holds the picture, not the template: only the picture stays.
+    SceneObject& shown = Instantiate(*Assets::LoadTemplate("Banner"));
+    Assets::UnloadBetweenScenes();
+    EXPECT_FALSE(first.expired());
+    EXPECT_THAT(PixelAt(0, -10), Looks("#000080"));
+    Destroy(&shown);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(first.expired());
+
+    // Read afresh, the template draws as the first did.
+    Instantiate(*Assets::LoadTemplate("Banner"));
+    EXPECT_THAT(PixelAt(0, -10), Looks("#000080"));
+    EXPECT_THAT(PixelAt(0, 10), Looks("#ff0000"));
 }
 
 TEST_F(TextureTest, ALargePictureTrimmedAndDrawnAgainIsReadInTheBackgroundNotInTheFrame) {
@@ -745,13 +765,12 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSen
     const size_t bandBytes = size_t{WIDTH} * BAND_ROWS * sizeof(Color32);
     const size_t levelBytes = size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32);
     for (const auto& [marked, orthographicSize] : std::vector<std::pair<bool, float>>{{false, 50.0f}, {true, 125.0f}}) {
-        const std::string png = marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1")
-                                       : sheet.EncodePng();
+        const std::string png =
+            marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1") : sheet.EncodePng();
         const std::string suffix = marked ? "Marked" : "Plain";
         for (const std::string name : {"Whole", "Banded"}) {
             Provide(name + suffix + ".png", png);
-            Provide(name + suffix + ".regions",
-                    fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
+            Provide(name + suffix + ".regions", fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
         }
         const auto mainBytes = [&] {
             const std::vector<TextureHolding> holdings = Texture::Holdings();
@@ -808,7 +827,9 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeIsNotDrawnUntilItIsWhole) {
     Texture::SetBandBytes(size_t{2048} * 64 * sizeof(Color32));
     Screen::SetDrawing(true);
     const Texture& texture =
-        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)").GetSprite().texture;
+        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
+             .GetSprite()
+             .texture;
     int framesPartlySent = 0;
     for (int frame = 0; frame < 100 && !texture.IsReady(); ++frame) {
         RunFrames();
@@ -898,9 +919,7 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     ASSERT_TRUE(WaitFor([&] { return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1; }));
 
     MainCamera().SetOrthographicSize(25.0f);
-    const auto isRefining = [](const Texture& texture) {
-        return texture.IsWaitingToBeSent() || texture.IsBeingSent();
-    };
+    const auto isRefining = [](const Texture& texture) { return texture.IsWaitingToBeSent() || texture.IsBeingSent(); };
     bool wereBothRefining = false;
     ASSERT_TRUE(WaitFor([&] {
         wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
