@@ -99,4 +99,23 @@ TEST_F(GlobalPause, HoldsTweensAndPlayingClips) {
     EXPECT_GT(progress().y, atPause.y);
 }
 
+TEST_F(GlobalPause, LetsAClipThatIsNotPausablePlayOn) {
+    Provide("Slide.xml", R"(<Clip><track field="position" keys="0: 0,0,0; 1: 60,0,0"/></Clip>)");
+    auto& held = Spawn<ClipPlayer>(R"(<object name="Held"><ClipPlayer clips="Slide"/></object>)");
+    auto& free = Spawn<ClipPlayer>(R"(<object name="Free"><ClipPlayer clips="Slide"/></object>)");
+    free.SetPausable(false);
+    held.Play();
+    free.Play();
+    RunFrames(10);
+    pause.Pause();
+    const float heldAtPause = held.GetTransform().Position().x;
+    const float freeAtPause = free.GetTransform().Position().x;
+    RunFrames(10);
+    EXPECT_EQ(held.GetTransform().Position().x, heldAtPause);
+    EXPECT_GT(free.GetTransform().Position().x, freeAtPause);
+    pause.Resume();
+    EXPECT_TRUE(free.IsEnabled());
+    EXPECT_TRUE(held.IsEnabled());
+}
+
 } // namespace

@@ -12,7 +12,7 @@ public:
     void Freeze() {
         for (ClipPlayer* player : Scenes::FindComponents<ClipPlayer>()) {
             // One that its owner has disabled must not come back with the others.
-            if (player->IsEnabled() && player->IsPlaying()) {
+            if (player->IsPausable() && player->IsEnabled() && player->IsPlaying()) {
                 player->SetEnabled(false);
                 m_Animations.emplace_back(player);
             }

@@ -35,6 +35,9 @@ public:
     /// object or children, but pose nothing until one does; a clip that runs out meanwhile still leaves its last pose.
     [[nodiscard]] eClipCulling Culling() const { return m_Culling; }
     void SetCulling(eClipCulling culling) { m_Culling = culling; }
+    /// Whether the game's pause holds its clips.
+    [[nodiscard]] bool IsPausable() const { return m_IsPausable; }
+    void SetPausable(bool isPausable) { m_IsPausable = isPausable; }
 
     /// Stops the other clips of its layer. It starts at the time it was given, and goes on if it already plays.
     /// No name means the default clip. An unknown name is an error, and gives false.
@@ -74,6 +77,7 @@ private:
     std::string m_DefaultClip;
     bool m_Autoplay = false;
     eClipCulling m_Culling = eClipCulling::AlwaysAnimate;
+    bool m_IsPausable = true;
 
     bool m_HasStates = false;
     /// Shared, so that a clip outlasts the step in which one of its own events replaces it.

@@ -50,8 +50,11 @@ out vec4 o_Color;
 constexpr std::string_view MAIN_TEXEL = R"(
 vec4 MainTexel() { return texture(_MainTex, v_MainUv, -0.75); }
 )";
+// White, read off the vertex colour (never negative) rather than written as a constant: the software rasteriser's
+// fast path draws a colour that comes from uniforms alone, as a grey style's highlight on a picture-less image does,
+// as black on some machines.
 constexpr std::string_view WHITE_MAIN_TEXEL = R"(
-vec4 MainTexel() { return vec4(1.0); }
+vec4 MainTexel() { return step(0.0, v_Color); }
 )";
 constexpr std::string_view FRAGMENT_LIBRARY = R"(vec2 Tiled(vec4 tiling) { return v_Uv * tiling.xy + tiling.zw; }
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }

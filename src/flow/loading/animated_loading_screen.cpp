@@ -17,6 +17,11 @@ void AnimatedLoadingScreen::OnCreate() {
     if (!m_Animation) {
         Log::Warning("A ClipPlayer must be added to the hierarchy of the loading screen {}", Owner().Name());
     }
+    // It stands between two screens, not in the game: the map pauses the game as the main menu opens over it, while
+    // the curtain still hides both, and a frozen curtain would look as though the game had hung.
+    for (ClipPlayer* player : Owner().GetComponentsInChildren<ClipPlayer>(true)) {
+        player->SetPausable(false);
+    }
     m_AnimationTimer.SetIsHandlingPauseManager(true);
     m_AnimationTimer.m_OnDone = {this, &AnimatedLoadingScreen::OnAnimationTimerDone};
 }
