@@ -231,12 +231,22 @@ bool Texture::IsAnyShownBeingReplaced() {
     });
 }
 
+bool Texture::IsAnyBeingReadOrSent() {
+    return std::ranges::any_of(PerApp<PicturesToSend>::Get().list, [](const PicturesToSend::Waiting& waiting) {
+        const std::shared_ptr<Texture> texture = waiting.texture.lock();
+        return texture && (texture->m_Decoding.valid() || texture->m_Sending);
+    });
+}
+
 // A large picture is decoded a few bands ahead of the frames that send them, each band's memory used again once it has
 // been sent. It keeps the room of its whole picture among the decoded ones all the same: each decoding under way holds
 // its file and bands waiting to be sent, so that a scene's sheets all begun at once would hold more than the few
 // decoded whole that the room lets in. Headless, the frames so take it at the frame at which they would take it decoded
 // whole.
 void Texture::DecodeInBackground() {
+    if (m_StepsToSkip != m_StepsSkipped || !m_HasBeenSent) {
+        m_DetailAskedBy = m_NamedBy;
+    }
     const int smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0;
     const std::shared_ptr<DecodeBudget>& budget = PerApp<DecodedPictures>::Get().budget;
     m_Bands.reset();
