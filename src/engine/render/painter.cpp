@@ -362,7 +362,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
         return;
     }
     const std::shared_ptr<const MaterialState> blended = m_State;
-    if (m_Mode == eMode::WARM_UP_FADES) {
+    if (WarmsUpFades()) {
         // A fade blends the opaque triangles too, and may be their only blended draw.
         DrawTriangles(corners, mesh.OpaqueIndices());
     }
@@ -512,7 +512,7 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
         return;
     }
     std::vector<ShaderShortcuts> tints = {shortcuts};
-    if (shortcuts.isColorWhite && m_Mode == eMode::WARM_UP_FADES) {
+    if (shortcuts.isColorWhite && WarmsUpFades()) {
         tints.push_back({.isMainTextureWhite = shortcuts.isMainTextureWhite, .isColorWhite = false});
     }
     for (const ShaderShortcuts tint : tints) {
@@ -521,6 +521,10 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
             Submit(program);
         }
     }
+}
+
+bool Painter::WarmsUpFades() const {
+    return m_Mode == eMode::WARM_UP_FADES && m_DetailScale >= 1.0f;
 }
 
 bool Painter::NoteWarmed(const GlProgram& program) const {
