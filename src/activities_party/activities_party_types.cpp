@@ -41,7 +41,6 @@
 #include "activities_party/hair/hair_tool.h"
 #include "activities_party/music_stage/band_controller.h"
 #include "activities_party/music_stage/instrument.h"
-#include "activities_party/music_stage/music_band_entity_data.h"
 #include "activities_party/music_stage/music_stage_step.h"
 #include "activities_party/music_stage/music_stage_step_listener.h"
 #include "activities_party/music_stage/music_stage_step_view.h"
@@ -52,6 +51,7 @@
 #include "activities_party/wardrobe/wardrobe_wish_item_display.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/type_registry.h"
+#include "worldmap_inhabitants/band/music_band_entity_data.h"
 
 void RegisterActivitiesPartyTypes(TypeRegistry& types) {
     using namespace CharacterCustomization;

@@ -364,6 +364,8 @@ void AdvertisementHelper::InitConfiguration() {
         return;
     }
     state.m_Configuration = DynamicConfiguration::Create<HelperConfiguration>();
+    // From now on every telemetry event may bring an ad, at the locations that the configuration enables.
+    OrvikTelemetry::EventLogged().Add(Callback<const std::string&, const std::string&>(&ShowTelemetryInterstitial));
     const Callback<DynamicConfiguration&> handler(&OnResponseReceivedFromServer);
     state.m_Configuration->ServerResponseReceived.Remove(handler);
     state.m_Configuration->ServerResponseReceived.Add(handler);

@@ -14,6 +14,20 @@
 #include "input_ui/touch/touch_manager.h"
 #include "input_ui/touch/touchable_object.h"
 #include "input_ui/touch/transformable_controller.h"
+#include "native/utilities/utils.h"
+
+namespace {
+
+/// Touches are not dispatched while the native spinner shows.
+void HoldTouchesUnderSpinner(bool shown) {
+    TouchManager::Instance().SetIsHandlingTouches(!shown);
+}
+
+void ListenToSpinner() {
+    Utils::SpinnerShown().Add(Callback<bool>(&HoldTouchesUnderSpinner));
+}
+
+} // namespace
 
 void RegisterInputUITypes(TypeRegistry& types) {
     using namespace Orvik::UIComponents::Effects;
@@ -24,4 +38,5 @@ void RegisterInputUITypes(TypeRegistry& types) {
     types.Add<UIToggleButton, CustomUIToggleButton, ToggleButtonGroup, UIDirectionalButton, UISlider>();
     types.Add<ColoredTextUIButton, ColoredTextActionUIButton>();
     types.Add<UIButton, ActionUIButton, UIButtonScaleEffect, UIButtonScaleAndOffsetEffect>();
+    types.AddLaunchHook(&ListenToSpinner);
 }

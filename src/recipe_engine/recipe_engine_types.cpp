@@ -1,5 +1,6 @@
 #include "recipe_engine/recipe_engine_types.h"
 
+#include "audio/narrators/baking_vo_controller.h"
 #include "engine/scene/type_registry.h"
 #include "recipe_engine/hints/inactivity_object.h"
 #include "recipe_engine/items/colorable_selection.h"
@@ -7,6 +8,7 @@
 #include "recipe_engine/items/step_item.h"
 #include "recipe_engine/items/step_item_positionner.h"
 #include "recipe_engine/pause/pause_popup_view.h"
+#include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_listener.h"
 #include "recipe_engine/recipes/recipe_step_view.h"
 #include "recipe_engine/recipes/scene_setup.h"
@@ -24,4 +26,7 @@ void RegisterRecipeEngineTypes(TypeRegistry& types) {
     types.Add<StepItem, StepComponent, StepTarget, ColorableSelection, GameRewardItem>();
     types.Add<RecipeStepView, StepView, PausePopupView, MultipleChoicePopup, MultipleChoiceUIButton>();
     types.Add<AnimationEventListener, SparkleManager, AdjustContentClipping, IngredientPositioner>();
+    // The recipe narrator lives and goes with the recipe manager, which outlasts every step scene.
+    types.AddLaunchHook(
+        [] { BakingVOController::SetHome([]() -> SceneObject& { return RecipeManager::Instance().Owner(); }); });
 }

@@ -15,7 +15,6 @@
 #include "steps_finishing/decorating/decorating_step_view.h"
 #include "steps_finishing/decorating/icing_canvas.h"
 #include "steps_finishing/decorating/icing_recipe_step.h"
-#include "steps_finishing/decorating/icing_scroll_data_item.h"
 #include "steps_finishing/decorating/icing_step_view.h"
 #include "steps_finishing/decorating/icing_tool.h"
 #include "steps_finishing/decorating/sprinkles_canvas.h"
@@ -69,6 +68,7 @@
 #include "steps_finishing/slush/slush_output_controller.h"
 #include "steps_finishing/slush/slush_pouring_step_view.h"
 #include "steps_finishing/slush/slush_top_controller.h"
+#include "trays/colors/icing_scroll_data_item.h"
 
 void RegisterStepsFinishingTypes(TypeRegistry& types) {
     using namespace OrvikStudios::Drawing;

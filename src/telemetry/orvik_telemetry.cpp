@@ -1,6 +1,5 @@
 #include "telemetry/orvik_telemetry.h"
 
-#include "ads/advertisement_helper.h"
 #include "core/json/orvik_json.h"
 #include "core/logging/deorvik.h"
 #include "core/singletons/core_services.h"
@@ -32,6 +31,7 @@ struct Hub {
     std::vector<sQueuedEvent> m_QueuedEvents;
     TablePtr m_TelemetryEventNames = MakeTable();
     std::set<std::string> m_TelemetryEventCurrentSession;
+    Event<const std::string&, const std::string&> m_EventLogged;
     bool m_Initialized = false;
 };
 
@@ -133,7 +133,7 @@ void LogEvent(std::string_view eventName, const TelemetryParameters& parameters)
     if (!State().m_UninitializedServices.empty()) {
         State().m_QueuedEvents.push_back(event);
     }
-    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(event.m_EventName, "LogEvent");
+    State().m_EventLogged.Raise(event.m_EventName, "LogEvent");
 }
 
 void LogEvent(const TelemetryEvent& telemetryEvent) {
@@ -148,13 +148,17 @@ void LogDebug(std::string_view typeName, TelemetryParameters parameters) {
 void StartTimedEvent(std::string_view eventName, const TelemetryParameters& parameters) {
     CollectEventName(eventName);
     TelemetryServiceManager::StartTimedEvent(std::string(eventName), parameters);
-    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(std::string(eventName), "StartTimedEvent");
+    State().m_EventLogged.Raise(std::string(eventName), "StartTimedEvent");
 }
 
 void EndTimedEvent(std::string_view eventName, const TelemetryParameters& parameters) {
     CollectEventName(eventName);
     TelemetryServiceManager::EndTimedEvent(std::string(eventName), parameters);
-    Orvik::Advertisements::AdvertisementHelper::ShowTelemetryInterstitial(std::string(eventName), "EndTimedEvent");
+    State().m_EventLogged.Raise(std::string(eventName), "EndTimedEvent");
+}
+
+Event<const std::string&, const std::string&>& EventLogged() {
+    return State().m_EventLogged;
 }
 
 void StartContext(std::shared_ptr<TelemetryContext> telemetryContext) {

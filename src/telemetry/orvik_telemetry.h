@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "telemetry/telemetry_context.h"
 #include "telemetry/user_properties.h"
 
@@ -26,6 +27,9 @@ void LogEvent(const TelemetryEvent& telemetryEvent);
 void LogDebug(std::string_view typeName, TelemetryParameters parameters = {});
 void StartTimedEvent(std::string_view eventName, const TelemetryParameters& parameters = {});
 void EndTimedEvent(std::string_view eventName, const TelemetryParameters& parameters = {});
+/// Raised after every logged event, started timed event and ended timed event, with the event's name and which of
+/// the three it was: "LogEvent", "StartTimedEvent" or "EndTimedEvent".
+Event<const std::string&, const std::string&>& EventLogged();
 
 void StartContext(std::shared_ptr<TelemetryContext> telemetryContext);
 /// Logs the events of the newest context, if there is one, and closes it.

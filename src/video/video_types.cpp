@@ -38,4 +38,5 @@ void RegisterVideoTypes(TypeRegistry& types) {
               NativeMoviePlayerSkipButton>();
     types.Add<Views::VideoPlayerView, Views::VideoView>();
     types.Add<LumagalaASLVideoPlayer, VideoWindowManager, SignLanguageSection>();
+    types.AddLaunchHook(&VideoWindowManager::PublishWindow);
 }

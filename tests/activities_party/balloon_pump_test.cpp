@@ -1,4 +1,3 @@
-#include "activities_party/balloons/balloon_assets.h"
 #include "activities_party/balloons/balloon_inflation_meter.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step.h"
 #include "activities_party/balloons/balloon_selection_and_inflate_step_listener.h"
@@ -8,6 +7,7 @@
 #include "flow/views/view.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "support/engine_test.h"
+#include "worldmap_inhabitants/creations/balloon_assets.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,5 @@
 #include "activities_party/music_stage/band_controller.h"
 #include "activities_party/music_stage/instrument.h"
-#include "activities_party/music_stage/music_band_entity_data.h"
 #include "activities_party/music_stage/world_map_band_controller.h"
 #include "audio/audio_test.h"
 #include "core/pause/pause_manager.h"
@@ -8,6 +7,7 @@
 #include "core/values/loose_table.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap_inhabitants/band/music_band_entity_data.h"
 
 namespace {
 

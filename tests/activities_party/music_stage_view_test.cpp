@@ -1,5 +1,4 @@
 #include "activities_party/music_stage/band_controller.h"
-#include "activities_party/music_stage/music_band_entity_data.h"
 #include "activities_party/music_stage/music_stage_step.h"
 #include "activities_party/music_stage/music_stage_step_view.h"
 #include "audio/audio_manager_initializer.h"
@@ -14,6 +13,7 @@
 #include "support/flow_steps.h"
 #include "trays/scroller/item_container.h"
 #include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/band/music_band_entity_data.h"
 
 namespace {
 

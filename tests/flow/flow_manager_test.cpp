@@ -69,6 +69,7 @@ constexpr const char* FLOW = R"(
   <action key="HEAVY" view="HEAVY"/>
   <action key="SEND_ON" view="SENDING"/>
   <action key="SEND_NOWHERE" view="STRANDED"/>
+  <action key="KITCHEN" view="KITCHEN"/>
   <view key="POPUP" name="Popup" base="HOME" defaultAction="CLOSE"/>
   <view key="HOME" name="Home" trackTelemetry="false"><parameter key="Hue" type="string">teal</parameter></view>
   <view key="STEP" name="Step"/>
@@ -79,6 +80,7 @@ constexpr const char* FLOW = R"(
   <view key="HEAVY" name="Heavy"/>
   <view key="SENDING" name="Sending"/>
   <view key="STRANDED" name="Stranded"/>
+  <view key="KITCHEN" name="Kitchen"/>
 </flow>)";
 
 class FlowManagerTest : public EngineTest {
@@ -359,6 +361,40 @@ TEST_F(FlowOnScreenTest, TheLastStepIsNotDrawnUnderTheNextOne) {
     Screen::SetCountingByObject(false);
     EXPECT_EQ(framesWithBoth, 0);
     EXPECT_THAT(PixelAt(0, 0), Looks(AWNING));
+}
+
+// A large sheet that something kept across screens still holds, as a kept template holds the kitchen's appliances,
+// leaves the graphics memory as a screen that no longer shows it closes behind the loading screen, rather than once
+// long unused; a screen that follows without one keeps it, and a screen that shows it again has it read again.
+TEST_F(FlowOnScreenTest, AHeldSheetNoLongerShownIsLetGoBehindTheLoadingScreen) {
+    constexpr const char* APPLIANCES = "#e0443c";
+    Provide("Appliances.png", Image(1024, 1024, {224, 68, 60, 255}).EncodePng());
+    Provide("Scenes/Kitchen.xml", Backdrop("Kitchen", "Appliances"));
+    Provide("Scenes/Plain.xml", "<scene><object name='Plain'><View/></object></scene>");
+    FlowManager& flow = FlowManager::Instance();
+    const auto go = [&](const char* action) {
+        SCOPED_TRACE(action);
+        EXPECT_TRUE(flow.TriggerAction(action));
+        EXPECT_TRUE(RunUntil([&] { return !flow.IsBusy(); }));
+        RunFrames(3);
+    };
+    const auto showsAppliances = [&](const Texture& sheet) {
+        return RunUntil(
+            [&] { return sheet.IsUploaded() && sheet.IsReady() && testing::Value(PixelAt(0, 0), Looks(APPLIANCES)); });
+    };
+
+    go("KITCHEN");
+    const std::shared_ptr<Texture> appliances = Assets::Load<Texture>("Appliances");
+    ASSERT_TRUE(showsAppliances(*appliances));
+    go("PLAIN");
+    RunSeconds(3.0f);
+    EXPECT_TRUE(appliances->IsUploaded());
+    go("HOME");
+    EXPECT_FALSE(appliances->IsUploaded());
+
+    go("KITCHEN");
+    EXPECT_EQ(Assets::Load<Texture>("Appliances"), appliances);
+    EXPECT_TRUE(showsAppliances(*appliances));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "input_ui/touch/draggable_component.h"
 #include "input_ui/touch/slider_component.h"
 #include "input_ui/touch/touch_blocker.h"
+#include "native/utilities/utils.h"
 #include "touch_test.h"
 
 namespace {
@@ -59,6 +60,16 @@ TEST_F(TouchManagerTest, SwitchingOffCancelsAHeldFingerButNotOneThatIsEnding) {
     button.ButtonFiredResponse.Add(&log, [] { TouchManager::Instance().SetIsHandlingTouches(false); });
     EXPECT_EQ(TapHeardBy(log), TAP);
     EXPECT_EQ(TapHeardBy(log), States{});
+}
+
+TEST_F(TouchManagerTest, TouchesWaitWhileTheNativeSpinnerShows) {
+    auto& button = SpawnTouchable<UIButton>("<UIButton/>");
+    NotificationLog& log = Listen(button);
+    Utils::ShowSpinner(true, false, "");
+    EXPECT_FALSE(TouchManager::Instance().IsHandlingTouches());
+    EXPECT_EQ(TapHeardBy(log), States{});
+    Utils::ShowSpinner(false, false, "");
+    EXPECT_EQ(TapHeardBy(log), TAP);
 }
 
 TEST_F(TouchManagerTest, APressThatSwitchesDispatchOffLeavesNoFingerHeld) {

@@ -242,6 +242,11 @@ TEST_F(AgeGateViewTest, TwoWrongAnswersFailAndTheCloseButtonCancels) {
     }
     EXPECT_EQ(closing, (std::vector<std::string>{"result=FAILED", "type=MULTIPLICATION", "location=MAIN_MENU",
                                                  "failedAttempts=2"}));
+    // Each attempt reaches the gate's telemetry with what the challenge noted of it.
+    EXPECT_EQ(std::ranges::count(log.events, "AttemptGate"), 2);
+    EXPECT_EQ(log.Parameter("AttemptGate", "attempts"), "2");
+    EXPECT_EQ(log.Parameter("AttemptGate", "attempt_result"), "Failed");
+    EXPECT_NE(log.Parameter("AttemptGate", "duration"), "Unknown");
 
     m_Listener->heard.clear();
     ShowGate();

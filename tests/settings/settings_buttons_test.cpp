@@ -1,7 +1,9 @@
 #include "app/game_types.h"
+#include "core/singletons/core_services.h"
 #include "engine/base/strings.h"
 #include "engine/platform/device_facts.h"
 #include "engine/platform/system_opener.h"
+#include "flow/menus/i_advertisement_activity.h"
 #include "flow/navigation/flow_manager.h"
 #include "flow/views/view.h"
 #include "input_ui/canvas/oui_button.h"
@@ -124,12 +126,23 @@ TEST_F(SettingsButtonsTest, AnUnderlineIsAFifteenthWiderThanItsLettersButNeverWi
     EXPECT_FLOAT_EQ(resizer.UnderlineWidth(), 400.0f);
 }
 
-TEST_F(SettingsButtonsTest, TheEntryButtonWaitsForTheDrawerAndOpensTheSettingsOnlyPastTheGate) {
+TEST_F(SettingsButtonsTest, TheEntryButtonWaitsForAnAdAndTheDrawerAndOpensTheSettingsOnlyPastTheGate) {
     auto& entry = Spawn<InfoMenuButton>(R"(
         <object name="Entry" layer="GUI" position="0,0,-90">
           <BoxCollider size="120,120,1"/>
           <InfoMenuButton m_ActionKey="GO_TO_SETTINGS" m_TouchPriority="Critical"/>
         </object>)");
+    struct PendingAd : IAdvertisementActivity {
+        [[nodiscard]] bool IsAttemptingToShowAd() const override { return isOnItsWay; }
+        bool isOnItsWay = true;
+    };
+    const auto ad = std::make_shared<PendingAd>();
+    CoreServices::Set<IAdvertisementActivity>(ad);
+    entry.OnButtonFire();
+    RunFrames(10);
+    EXPECT_TRUE(IsOpen("MAIN_MENU"));
+
+    ad->isOnItsWay = false;
     entry.OnMoreAppsTapped();
     entry.OnButtonFire();
     RunFrames(10);

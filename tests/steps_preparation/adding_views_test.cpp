@@ -443,7 +443,8 @@ protected:
     }
 
     static BowlTransferController& Controller(const char* id) {
-        return *dynamic_cast<Bowl*>(RecipeManager::Instance().GetRecipeItem(id))->GetBowlTransferController();
+        return *dynamic_cast<BowlTransferController*>(
+            dynamic_cast<Bowl*>(RecipeManager::Instance().GetRecipeItem(id))->GetBowlTransferController());
     }
     static DynamicMixture& Mixture(const char* id) { return *Controller(id).MixtureController(); }
 

@@ -11,6 +11,11 @@ inline void PrintTo(const Color32& color, std::ostream* out) {
     *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);
 }
 
+/// The PNG file with a text chunk of its own just after its header.
+std::string WithText(std::string png, std::string_view keyword, std::string_view text);
+/// The PNG file of `image`, saying that it has `density` pixels for a world unit, as the content build writes sheets.
+std::string WithDensity(const Image& image, std::string_view density);
+
 /// Matches a pixel within rounding of a colour, written as in content.
 testing::Matcher<Color32> Looks(std::string_view color);
 

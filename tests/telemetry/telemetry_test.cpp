@@ -60,6 +60,22 @@ TEST_F(TelemetryTest, AContextLogsItsEventsWhenItCloses) {
     EXPECT_TRUE(TakeError("There is no context on the stack"));
 }
 
+TEST_F(TelemetryTest, EveryEventIsAnnouncedAfterItsDeliveryWithItsRepairedNameAndKind) {
+    RecordingTelemetryService& service = Service();
+    std::vector<std::string> heard;
+    OrvikTelemetry::EventLogged().Add(Callback<const std::string&, const std::string&>::Unowned(
+        [&](const std::string& name, const std::string& kind) {
+            heard.push_back(kind + " " + name + " after " + std::to_string(service.events.size()));
+        }));
+    OrvikTelemetry::LogEvent("Wish..Served");
+    OrvikTelemetry::StartTimedEvent("Bake");
+    OrvikTelemetry::EndTimedEvent("Bake");
+    ASSERT_EQ(heard.size(), 3);
+    EXPECT_EQ(heard[0], "LogEvent Wish.UNKNOWN.Served after 1");
+    EXPECT_THAT(heard[1], testing::StartsWith("StartTimedEvent Bake"));
+    EXPECT_THAT(heard[2], testing::StartsWith("EndTimedEvent Bake"));
+}
+
 TEST_F(TelemetryTest, TheConfiguredListChoosesTheActiveServices) {
     for (const auto& [list, expected] : {std::pair{R"(["Recording"])", 1}, {"[]", 0}}) {
         Provide("Configs/Telemetry.json", fmt::format(R"({{"ListOfServices": {}}})", list));

@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/narrators/baking_vo_controller.h"
+#include "audio/narrators/sign_language_window.h"
 #include "audio/narrators/vo_controller.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite_renderer.h"
@@ -121,7 +122,8 @@ TEST_F(VideoWindowManagerTest, APlayerTemplateWithoutItsPlayerSaysSoAndLinesPlay
     Provide("Prefabs/VideoPlayer/ASLVideoPlayer.xml", R"(<object name="ASLVideoPlayer"/>)");
     InstallClip(MAP_LINE);
     VideoWindowManager& window = Window();
-    EXPECT_TRUE(TakeError("the sign-language player \"Prefabs/VideoPlayer/ASLVideoPlayer\" has no LumagalaASLVideoPlayer"));
+    EXPECT_TRUE(
+        TakeError("the sign-language player \"Prefabs/VideoPlayer/ASLVideoPlayer\" has no LumagalaASLVideoPlayer"));
     EXPECT_EQ(window.VideoPlayer(), nullptr);
     EXPECT_FALSE(window.LoadAndPlayVideo(MAP_LINE, {}, {}));
 }
@@ -216,8 +218,10 @@ TEST_F(VideoWindowManagerTest, TheMusicStageIsWishedForOnlyWhileTheWindowIsOff) 
         const auto activities = GameEnums::RetrieveWishableActivities();
         return std::ranges::find(activities, eMiniGameId::MUSIC_STAGE) != activities.end();
     };
+    EXPECT_EQ(SignLanguageWindow::Find(), nullptr);
     EXPECT_TRUE(hasMusic());
     Window().SetUseVideoWindow(true);
+    EXPECT_EQ(SignLanguageWindow::Find(), static_cast<ISignLanguageWindow*>(&Window()));
     EXPECT_FALSE(hasMusic());
     EXPECT_EQ(GameEnums::RetrieveWishableActivities().size(), 6u);
     Window().SetUseVideoWindow(false);

@@ -1,4 +1,3 @@
-#include "activities_party/music_stage/music_band_entity_data.h"
 #include "activities_party/music_stage/world_map_band_controller.h"
 #include "audio/audio_test.h"
 #include "engine/animation/clip_player.h"
@@ -7,6 +6,7 @@
 #include "worldmap/entities/components/touchable.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
+#include "worldmap_inhabitants/band/music_band_entity_data.h"
 #include "worldmap_inhabitants/band/music_payoff.h"
 #include "worldmap_inhabitants/band/tappable_prop.h"
 

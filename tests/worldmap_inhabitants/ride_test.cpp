@@ -1,5 +1,10 @@
 #include "cast_test.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_emitter.h"
+#include "engine/render/texture.h"
+#include "engine/scene/frame.h"
+#include "support/drawing_test.h"
 #include "support/recording_telemetry.h"
 #include "telemetry/services/telemetry_service_manager.h"
 #include "worldmap/camera/camera_manager.h"
@@ -9,6 +14,7 @@
 #include "worldmap/entities/components/progression_lock.h"
 #include "worldmap/entities/components/touchable.h"
 #include "worldmap/entities/entity_manager.h"
+#include "worldmap/gameflow/states/payoff_state.h"
 #include "worldmap_inhabitants/progression/custom_progression_meter.h"
 #include "worldmap_inhabitants/rewards/ferris_wheel_reward_entity.h"
 #include "worldmap_inhabitants/rewards/fireworks_machine_entity.h"
@@ -86,6 +92,63 @@ protected:
 
     std::vector<std::string> m_Spoken;
 };
+
+// The payoff frames the ride it has won close up: once the map's view has come back from it, the rides' sheet is read
+// again at the detail that the map at rest draws it at, rather than held at the close view's until the map closes.
+TEST_F(RideTest, TheRidesSheetThatThePayoffFramedCloseIsReadAgainAtTheMapsDetailOnceItEnds) {
+    Screen::SetSize(100, 100);
+    // Red above half-transparent blue, two pixels to a world unit.
+    Image sheet(40, 40, {255, 0, 0, 255});
+    sheet.Paste(Image(40, 20, {0, 0, 255, 128}), 0, 0);
+    Provide("Rides.png", WithDensity(sheet, "2"));
+    auto& ride = OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide");
+    // Drawn as the rides' pieces are, with a material of the sheet.
+    auto& art = Spawn<MeshRenderer>(R"(<object name="Art"><MeshRenderer quad="20,20"/></object>)");
+    auto material = std::make_shared<Material>(*Material::Default());
+    material->SetMainTexture(Assets::Load<Texture>("Rides"));
+    art.SetSharedMaterial(material);
+    art.Owner().SetParent(&ride.Owner(), false);
+    Spawn(R"(<object name="CakeSteps"><Entity m_EntityID="CakeSteps"/>
+               <Payoff m_MiniGameId="CAKE"/><Reward m_MiniGameId="CAKE"/></object>)");
+    EntityManager::Instance()->Initialize();
+    auto& eye = Spawn<Camera>(R"(<object name="Eye" position="0,300,-500"><Camera size="50"/></object>)");
+    const Texture& rides = *material->MainTexture();
+    Screen::SetDrawing(true);
+    const auto draw = [this](float seconds) {
+        for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+            (void)Screen::Capture();
+            RunFrames();
+        }
+    };
+    const auto readAt = [&](int levelsSkipped) {
+        return RunUntil([&] {
+            (void)Screen::Capture();
+            return rides.IsReady() && rides.LevelsSkipped() == levelsSkipped;
+        });
+    };
+    ASSERT_TRUE(readAt(1));
+    eye.SetOrthographicSize(25.0f);
+    ASSERT_TRUE(readAt(0));
+
+    auto& flow = GameFlowManager::Instance()->Context();
+    auto& payoff = dynamic_cast<CustomPayoffState&>(*flow.GetState(WorldMap::GameFlow::eStateId::PAYOFF_STATE));
+    payoff.SetMiniGameId(WorldMap::eMiniGameId::CAKE);
+    flow.GetState(WorldMap::GameFlow::eStateId::INTRO_STATE)
+        ->SetNextStateID(WorldMap::GameFlow::eStateId::PAYOFF_STATE);
+    flow.SetCurrentState(WorldMap::GameFlow::eStateId::INTRO_STATE);
+    RunFrames(4);
+    EXPECT_TRUE(TakeError("the map has no"));
+    ASSERT_TRUE(flow.IsIn(WorldMap::GameFlow::eStateId::RUNNING_STATE));
+    // The camera on its way back still draws it close for a moment.
+    draw(0.5f);
+    eye.SetOrthographicSize(50.0f);
+    draw(1.0f);
+    EXPECT_EQ(rides.LevelsSkipped(), 0);
+    EXPECT_TRUE(readAt(1));
+    draw(2.0f);
+    EXPECT_EQ(rides.LevelsSkipped(), 1);
+    Screen::SetDrawing(false);
+}
 
 TEST_F(RideTest, ChildrenWhoStopAtTheEntranceTakeTheFreeSeatsInOrderAndRide) {
     auto& ride = OpenRide("WorldMap.Entities.KiddieRideRewardEntity", "KiddieRide");

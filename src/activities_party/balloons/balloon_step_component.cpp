@@ -1,11 +1,11 @@
 #include "activities_party/balloons/balloon_step_component.h"
 
 #include "activities_party/balloons/balloon_animator.h"
-#include "activities_party/balloons/balloon_assets.h"
 #include "activities_party/dragging/draggable_item.h"
 #include "audio/audio_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
+#include "worldmap_inhabitants/creations/balloon_assets.h"
 
 void BalloonStepComponent::Describe(Fields& fields) {
     SelectionStepComponent::Describe(fields);

@@ -1,7 +1,6 @@
 #include "activities_party/music_stage/band_controller.h"
 
 #include "activities_party/music_stage/instrument.h"
-#include "activities_party/music_stage/music_band_entity_data.h"
 #include "audio/audio_manager.h"
 #include "core/pause/pause_manager.h"
 #include "core/state/game_events.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "persistence/records/data_manager.h"
 #include "worldmap/screen/world_map_view.h"
+#include "worldmap_inhabitants/band/music_band_entity_data.h"
 
 #include <algorithm>
 

@@ -2,12 +2,11 @@
 
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_animation.h"
+#include "audio/user_preferences.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/platform/random.h"
 #include "engine/scene/frame.h"
-#include "recipe_engine/recipes/recipe_manager.h"
-#include "settings/user_preferences.h"
 
 using OrvikStudios::Settings::Configurations::UserPreferences;
 
@@ -26,14 +25,27 @@ BakingVOController::sVOInfo::sVOInfo(std::string voPath, std::string animationNa
       m_DoNotPlayTime(doNotPlayTime),
       m_DelayToNextVO(delayToNextVO) {}
 
+namespace {
+
+struct Home {
+    BakingVOController::HomeFinder finder = nullptr;
+};
+
+} // namespace
+
 BakingVOController& BakingVOController::Instance() {
     Ref<BakingVOController>& instance = PerApp<Ref<BakingVOController>>::Get();
     if (!instance) {
-        // It lives and goes with the recipe manager, which outlasts every step scene.
-        SceneObject& object = SceneObject::Create("BakingVOController", &RecipeManager::Instance().Owner());
+        const Home* home = PerApp<Home>::Find();
+        SceneObject* parent = home != nullptr && home->finder != nullptr ? &home->finder() : nullptr;
+        SceneObject& object = SceneObject::Create("BakingVOController", parent);
         instance = object.AddComponent<BakingVOController>();
     }
     return *instance;
+}
+
+void BakingVOController::SetHome(HomeFinder home) {
+    PerApp<Home>::Get().finder = home;
 }
 
 bool BakingVOController::IsInstanceNull() {

@@ -44,8 +44,13 @@ public:
     /// With the key of each line that sounds.
     Event<const std::string&> m_OnPlayVO;
 
+    using HomeFinder = SceneObject& (*)();
+
+    /// Made on first use under the home object, so that it lives and goes with it.
     static BakingVOController& Instance();
     static bool IsInstanceNull();
+    /// The recipe engine names its recipe manager's object at launch; without a home the narrator is made at the top.
+    static void SetHome(HomeFinder home);
 
     /// The callback is kept only when the line does not start at once.
     void PlayVO(const sVOInfo& vo, const OnQueuedVOEnded& onQueuedVOsEnded = {}, bool overrideForce = false,

@@ -2,13 +2,13 @@
 
 #include "cooking/bowls/contents/bowl_content_controller.h"
 #include "cooking/bowls/contents/special_ingredient.h"
+#include "cooking/bowls/i_bowl_transfer.h"
 #include "engine/math/math.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/units/baking_utils.h"
-#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 #include <algorithm>
 
@@ -244,14 +244,14 @@ void Bowl::Reset() {
 }
 
 void Bowl::OnStepChange() {
-    if (BowlTransferController* transfer = GetBowlTransferController()) {
+    if (IBowlTransfer* transfer = GetBowlTransferController()) {
         transfer->GetReadyToExit();
     }
     SetIsTransfering(false);
 }
 
 bool Bowl::IsReadyToExit() const {
-    const BowlTransferController* transfer = GetBowlTransferController();
+    const IBowlTransfer* transfer = GetBowlTransferController();
     return !IsTransfering() && (transfer == nullptr || transfer->IsReadyToExit());
 }
 

@@ -1,8 +1,8 @@
 #include "cooking/bowls/generic_bowl.h"
 
 #include "cooking/bowls/contents/bowl_content_controller.h"
+#include "cooking/bowls/i_bowl_transfer.h"
 #include "engine/scene/fields.h"
-#include "steps_preparation/transfer/bowl_transfer_controller.h"
 
 void GenericBowl::Describe(Fields& fields) {
     RecipeItem::Describe(fields);
@@ -12,7 +12,7 @@ void GenericBowl::Describe(Fields& fields) {
 void GenericBowl::OnCreate() {
     RecipeItem::OnCreate();
     m_BowlContentController = GetComponent<BowlContentController>();
-    m_BowlTransferController = GetComponent<BowlTransferController>();
+    m_BowlTransferController = GetComponent<IBowlTransfer>();
 }
 
 BowlContentController* GenericBowl::GetBowlContentController() const {
@@ -22,9 +22,9 @@ BowlContentController* GenericBowl::GetBowlContentController() const {
     return m_BowlContentController.Get();
 }
 
-BowlTransferController* GenericBowl::GetBowlTransferController() const {
+IBowlTransfer* GenericBowl::GetBowlTransferController() const {
     if (!m_BowlTransferController) {
-        m_BowlTransferController = GetComponent<BowlTransferController>();
+        m_BowlTransferController = GetComponent<IBowlTransfer>();
     }
     return m_BowlTransferController.Get();
 }

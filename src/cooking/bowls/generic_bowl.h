@@ -3,7 +3,7 @@
 #include "recipe_engine/items/recipe_item.h"
 
 class BowlContentController;
-class BowlTransferController;
+class IBowlTransfer;
 
 /// The recipe item that ingredients go into. The recipe keeps every bowl across step scenes by its item id.
 class GenericBowl : public RecipeItem {
@@ -18,7 +18,7 @@ public:
     /// Looked up when first needed, so that a neighbour's creation hook may already ask for it.
     [[nodiscard]] BowlContentController* GetBowlContentController() const;
     /// May be null: not every bowl pours into another.
-    [[nodiscard]] BowlTransferController* GetBowlTransferController() const;
+    [[nodiscard]] IBowlTransfer* GetBowlTransferController() const;
     [[nodiscard]] int SubContainerCount() const;
     [[nodiscard]] int SubContainerIndex() const;
     void SetSubContainerIndex(int index);
@@ -30,5 +30,5 @@ protected:
 private:
     bool m_IsTransfering = false;
     mutable Ref<BowlContentController> m_BowlContentController;
-    mutable Ref<BowlTransferController> m_BowlTransferController;
+    mutable Ref<IBowlTransfer> m_BowlTransferController;
 };

@@ -91,7 +91,7 @@ bool MeshRenderer::HasOpaqueColours() const {
 }
 
 void MeshRenderer::SortQuadTriangles() const {
-    // A quad of opaque colours is drawn without blending and hides what lies behind it, as a sprite's opaque middle
+    // A quad of opaque colours is drawn without blending and hides what lies behind it, as a sprite's opaque inside
     // does: the plain shader without a picture shows the vertex colours as they are, and the painter blends them again
     // while the material's colour or the tint lets something through.
     const Material& material = *SharedMaterial();

@@ -30,7 +30,7 @@ constexpr GLuint ALL_STENCIL_BITS = 0xFF;
 constexpr float MIN_PIXEL_AREA = 1e-6f;
 /// Sizes that come out of rounding a half level's pixels still count as that half level.
 constexpr float MIN_SPAN_SLACK = 0.02f;
-/// A sprite's opaque middle lies eight texels of its whole picture inside its clear ones. Bilinear filtering reads
+/// A sprite's opaque inside lies eight texels of its whole picture inside its clear ones. Bilinear filtering reads
 /// within a texel and a half round a pixel, of the coarsest level it reads, the last of them at a weight too small to
 /// show: the middle reads opaque texels alone while those texels span no more than a quarter of the picture's width
 /// and half a level more, as in a picture sent at that detail and drawn at it, or one sent whole and drawn at a

@@ -9,6 +9,7 @@
 #include "engine/render/texture_internal.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_stack.h"
 
 #include <GLES3/gl3.h>
@@ -27,6 +28,9 @@ using namespace TextureInternal;
 namespace {
 
 constexpr float SECONDS_UNUSED_BEFORE_TRIM = 20.0f;
+/// Unseen that long as its screen closes, a large sheet was not shown as the screen ended: the loading screen hides
+/// the last moments only.
+constexpr float SECONDS_UNSEEN_BEFORE_SCREEN_LEFT = 2.0f;
 /// A level is fine enough for a target that shows a little more of it than it has, as rounding gives.
 constexpr float DETAIL_TOLERANCE = 1.02f;
 /// Drawn too small for its first level for that many frames in a row, a picture is given its smaller levels: longer
@@ -34,6 +38,9 @@ constexpr float DETAIL_TOLERANCE = 1.02f;
 /// the sheet shown would be read and sent again beside itself, for levels that are hardly seen before they are no
 /// longer drawn.
 constexpr int FRAMES_DRAWN_SHRUNK_FOR_LEVELS = 90;
+/// How long a sheet's detail is counted after a close view before it is read again at it: the view at rest draws it
+/// from afar by then, and a pan across the screen shows every part of it that it draws.
+constexpr float SECONDS_COUNTED_SETTLED = 1.0f;
 
 /// Enough of a picture file for its size and its texts, which come before its pixels: what the resources' loading
 /// thread keeps of it.
@@ -85,11 +92,21 @@ float ExpectedPixelsPerUnit(std::string_view file) {
     }
     const Camera* camera = Camera::Main();
     const std::optional<float> expected = PerApp<ExpectedView>::Get().orthographicSize;
-    const float halfHeight = expected ? *expected
+    const float halfHeight = expected            ? *expected
                              : camera != nullptr ? camera->OrthographicSize() / camera->DetailScale()
                                                  : Camera::REFERENCE_SIZE;
     return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
 }
+
+/// Whether the scene named so, as a scene being read is, is loaded.
+bool IsSceneOpen(std::string_view name) {
+    return Scenes::FindLoaded(name.substr(name.rfind('/') + 1)) != nullptr;
+}
+
+/// The most that the pictures have held in the graphics memory at once so far.
+struct MostGraphicsBytes {
+    size_t bytes = 0;
+};
 
 float DensityIn(std::string_view file) {
     const std::string text = Image::TextOf(file, Texture::PIXELS_PER_UNIT_KEYWORD);
@@ -354,6 +371,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         m_StepsToSkip = StepsToSkip(detail.pixelsPerUnit);
         StartDecoding();
     }
+    FollowSettling();
     const int steps = StepsToSkip(detail.pixelsPerUnit);
     m_LastStepsDrawn = steps;
     if (!m_FinestStepsDrawn || steps < *m_FinestStepsDrawn) {
@@ -452,29 +470,144 @@ void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
 
 void Texture::OnTrim() {
     if (m_File && Time::UnscaledNow() - m_LastUsed >= SECONDS_UNUSED_BEFORE_TRIM) {
-        m_GlTexture.Reset();
-        m_SingleLevelStorage.reset();
-        m_Pixels.reset();
-        m_Decoding = {};
-        m_Bands.reset();
-        m_Sending.reset();
-        m_HasBeenSent = false;
-        m_HasSmallerLevels = false;
-        NoteChanged();
+        LetGo();
+    }
+}
+
+void Texture::LetGo() {
+    m_GlTexture.Reset();
+    m_SingleLevelStorage.reset();
+    m_Pixels.reset();
+    m_Decoding = {};
+    m_Bands.reset();
+    m_Sending.reset();
+    m_HasBeenSent = false;
+    m_HasSmallerLevels = false;
+    NoteChanged();
+}
+
+// A sheet that a kept template still holds, as the appliances' buttons hold the kitchen's, would otherwise stay in the
+// graphics memory until long unused, and the map's sheets be read in beside it. A small picture stays: drawn again, it
+// would be read in that frame.
+void Texture::LetGoOfSheetsLeftUnseen() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    const float now = Time::UnscaledNow();
+    for (Texture* texture : live.textures) {
+        if (texture->m_File && texture->m_GlTexture && texture->IsLarge() && !texture->m_Decoding.valid() &&
+            !texture->m_Sending && now - texture->m_LastUsed >= SECONDS_UNSEEN_BEFORE_SCREEN_LEFT) {
+            texture->LetGo();
+        }
     }
 }
 
 void Texture::OnSceneLeft() {
-    const std::optional<int> finest = std::exchange(m_FinestStepsDrawn, std::nullopt);
     // A sheet sent with all its detail for a close-up keeps it as long as it stays loaded, which for one that the
-    // next scenes show too, as the map shows the cakes of the kitchen, would be for good. Sent beside the one shown,
-    // the coarser picture replaces it unseen; a scene that draws it finer again has it read finer again.
+    // next scenes show too, as the map shows the cakes of the kitchen, would be for good. A close view awaited to go
+    // within the scenes closed has gone with them.
+    m_SettlesFrom.reset();
+    m_IsCountingSettled = false;
+    ReadAgainAtDetailDrawn();
+    FollowOpenScene();
+}
+
+void Texture::ReadAgainAtDetailDrawn() {
+    const std::optional<int> finest = std::exchange(m_FinestStepsDrawn, std::nullopt);
+    // Sent beside the one shown, the coarser picture replaces it unseen; a scene that draws it finer again has it read
+    // finer again.
     if (!finest || *finest <= m_StepsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
         return;
     }
     PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
     m_StepsToSkip = *finest;
     DecodeInBackground();
+}
+
+void Texture::FollowOpenScene() {
+    // What it was drawn at until now was the closed scene's; what it is drawn at from now on is that of the scene left
+    // open that named it last, as the map's for the balloons' sheet once their stand closes over it.
+    if (m_NamedBy.empty() || IsSceneOpen(m_NamedBy)) {
+        return;
+    }
+    std::erase_if(m_NamedBefore, [](const std::string& scene) { return !IsSceneOpen(scene); });
+    if (!m_NamedBefore.empty()) {
+        m_NamedBy = std::move(m_NamedBefore.back());
+        m_NamedBefore.pop_back();
+    }
+}
+
+void Texture::SettleAfterScenesLeft() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    const size_t held = GraphicsBytesHeld(live);
+    for (const Texture* texture : live.textures) {
+        const_cast<Texture*>(texture)->SettleAtDetailDrawn(held);
+    }
+}
+
+void Texture::NoteGraphicsBytesHeld() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    size_t& most = PerApp<MostGraphicsBytes>::Get().bytes;
+    most = std::max(most, GraphicsBytesHeld(live));
+}
+
+size_t Texture::GraphicsBytesHeld(const TextureInternal::LiveTextures& live) {
+    size_t bytes = 0;
+    for (const Texture* texture : live.textures) {
+        bytes += texture->GraphicsBytes();
+    }
+    return bytes;
+}
+
+void Texture::SettleAtDetailDrawn(size_t graphicsBytesHeld) {
+    // Only a detail that another scene asked for is given back: one that the scene shown asked for itself, it is
+    // likely to draw so again, as its camera comes close, and would read the sheet finer again then. One that only a
+    // closed scene named, as the main menu the cast's sheet, which the map's characters draw without naming it, is
+    // drawn now by what stayed after it.
+    const bool isAskedByOpenScene = m_DetailAskedBy == m_NamedBy && IsSceneOpen(m_NamedBy);
+    if (!m_FinestStepsDrawn || *m_FinestStepsDrawn <= m_StepsSkipped || isAskedByOpenScene || !m_File || !m_GlTexture ||
+        m_Decoding.valid() || m_Sending || IsAnyShownBeingReplaced()) {
+        return;
+    }
+    // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, and so sheets
+    // take their turns, as those drawn finer do, and wait for a time with room for that. The pictures, with the coarser
+    // one beside, must hold no more than they have held at once, or it would make the peak that it is read again to
+    // lower; the few bands decoded on its way are fewer than those of any finer reading that raised that most. Their
+    // own count, rather than the process's, makes the same choice at every play.
+    const int stepsHeld = std::exchange(m_StepsToSkip, *m_FinestStepsDrawn);
+    if (graphicsBytesHeld + DecodedBytes() > PerApp<MostGraphicsBytes>::Get().bytes) {
+        m_StepsToSkip = stepsHeld;
+        return;
+    }
+    DecodeInBackground();
+}
+
+void Texture::SettleDetailAfter(float seconds) {
+    m_SettlesFrom = Time::UnscaledNow() + seconds;
+    m_IsCountingSettled = false;
+}
+
+void Texture::FollowSettling() {
+    if (!m_SettlesFrom) {
+        return;
+    }
+    const float now = Time::UnscaledNow();
+    if (!m_IsCountingSettled) {
+        if (now >= *m_SettlesFrom) {
+            m_FinestStepsDrawn.reset();
+            m_IsCountingSettled = true;
+        }
+        return;
+    }
+    // One being read or sent anyway is settled once it is in. Large sheets settle one after another, as they are
+    // refined: each holds its picture three times meanwhile, and the sheets that a close view drew settle at once.
+    if (now >= *m_SettlesFrom + SECONDS_COUNTED_SETTLED && !m_Decoding.valid() && !m_Sending &&
+        !(IsLarge() && IsAnyShownBeingReplaced())) {
+        m_SettlesFrom.reset();
+        m_IsCountingSettled = false;
+        ReadAgainAtDetailDrawn();
+    }
 }
 
 void Texture::OnDisable() {
@@ -500,6 +633,10 @@ void Texture::Want() {
     m_LastUsed = Time::UnscaledNow();
     // What it is drawn at from now on is that scene's detail for it.
     if (const std::string_view scene = SceneStack::BeingRead(); !scene.empty() && scene != m_NamedBy) {
+        std::erase(m_NamedBefore, scene);
+        if (!m_NamedBy.empty()) {
+            m_NamedBefore.push_back(std::move(m_NamedBy));
+        }
         m_NamedBy = scene;
     }
     if (!m_File || m_GlTexture || m_Decoding.valid()) {
@@ -525,6 +662,7 @@ void Texture::MakeEmptyStorage() {
     ClearStorage();
     m_HasBeenSent = true;
     NoteChanged();
+    NoteGraphicsBytesHeld();
 }
 
 void Texture::AllocateEmptyStorage() {

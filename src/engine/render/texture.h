@@ -13,6 +13,8 @@
 #include <future>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 /// How finely a draw call shows its textures: they are sent at the detail that it needs, and sampled from their
 /// smaller levels only when it shrinks them so far that a shader would reach those.
@@ -55,6 +57,9 @@ struct TextureHolding {
 /// how many pixels it has for a world unit is sent there at the detail that it is drawn at, and no finer: sheets made
 /// for large screens take a quarter of the memory on small ones.
 class BandStream;
+namespace TextureInternal {
+struct LiveTextures;
+} // namespace TextureInternal
 
 class Texture : public Asset {
 public:
@@ -97,11 +102,24 @@ public:
         ~PutOffDecoding();
     };
 
+    /// Every scene of the screen shown has closed behind a loading screen: a large sheet that it had not shown for a
+    /// while is needed by none of the next scenes, which name again what they show as they are read, and is let go
+    /// now rather than once long unused.
+    static void LetGoOfSheetsLeftUnseen();
     /// What every texture of the app holds now, in no particular order.
     static std::vector<TextureHolding> Holdings();
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
     /// shows will change within a few frames.
     [[nodiscard]] static bool IsAnyShownAwaitingDetail();
+    /// Something waits for every picture asked for, as a scene does before it opens, while the screen before stays:
+    /// those not yet sent go at this frame and the next, at the full share, however heavily the frames draw.
+    static void NoteAllAwaited();
+    /// A picture is being read in the background or sent to the graphics memory, somewhere in the app.
+    [[nodiscard]] static bool IsAnyBeingReadOrSent();
+    /// The scenes left open when others closed have drawn for a while since: a sheet held at the detail that a closed
+    /// one asked for, and drawn coarser now, is read again at the detail drawn now, the first such alone while another
+    /// is on its way.
+    static void SettleAfterScenesLeft();
 
     Texture();
     Texture(const Texture&) = delete;
@@ -149,6 +167,11 @@ public:
     /// Shown from a picture drawn with it earlier, as a kept layer shows its members: it counts as drawn now, and is
     /// not trimmed while that picture shows. One trimmed while the picture was out of sight is read again.
     void NoteShownInPicture();
+    /// A close view that drew it finer than the screen staying open does, as the map's payoff frames a ride, is going
+    /// away: from `seconds` on, what it is drawn at is counted afresh, and a moment later it is read again at the
+    /// finest detail drawn since, which is noted as its scene's, rather than kept at the close view's until the scene
+    /// closes.
+    void SettleDetailAfter(float seconds);
 
     /// False until a picture decoded in the background has been sent to the graphics memory. One that is shown already
     /// is ready while a finer one is on its way.
@@ -183,6 +206,16 @@ protected:
     void OnTrim() override;
     /// Drawn by the closed scenes only at less detail than it was sent at, it is read again at theirs.
     void OnSceneLeft() override;
+    /// Once the scene that named it last has closed, takes the latest that named it before and is still open for it.
+    void FollowOpenScene();
+    /// Held at the detail that a scene since closed asked for, as the cast's sheet once the balloon stand closes over
+    /// the map, and drawn coarser by the scene that draws it now, it is read again at that scene's detail.
+    /// `graphicsBytesHeld` is what the pictures hold in the graphics memory now.
+    void SettleAtDetailDrawn(size_t graphicsBytesHeld);
+    /// Notes what the pictures hold in the graphics memory now, where it is the most that they have held at once.
+    static void NoteGraphicsBytesHeld();
+    /// What the pictures hold in the graphics memory now; the caller holds the guard of the live textures.
+    [[nodiscard]] static size_t GraphicsBytesHeld(const TextureInternal::LiveTextures& live);
     void OnDisable() override;
     /// Gives it a version of its own: what it shows has changed.
     void NoteChanged();
@@ -299,6 +332,13 @@ private:
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
+    /// Drawn since the count of its detail began only at less detail than it was sent at, it is read again at that.
+    void ReadAgainAtDetailDrawn();
+    /// Begins counting its detail afresh, or reads it again at the detail counted, once a settling's time has come.
+    void FollowSettling();
+    /// Its storage, and any picture decoded or on its way: it is read again when next named or drawn.
+    void LetGo();
+
     /// The picture as this texture's format holds it.
     void KeepAsFormat(Image& pixels);
 
@@ -313,6 +353,11 @@ private:
     std::optional<AssetFile> m_File;
     /// The scene being read when it was last named, empty for none: the one whose detail it is drawn at is noted for.
     std::string m_NamedBy;
+    /// The scenes that named it before, the latest last: once the one that named it last closes, the latest of them
+    /// still open is the one that draws it.
+    std::vector<std::string> m_NamedBefore;
+    /// The scene that named it last when the detail that it holds, or is being read at, was asked for.
+    std::string m_DetailAskedBy;
     BudgetedDecoding<MipChain> m_Decoding;
     /// The rows of the decoding under way, when it gives them band by band, and its smallest level then.
     std::shared_ptr<BandStream> m_Bands;
@@ -328,6 +373,9 @@ private:
     /// Those that its last draw could have left out.
     int m_LastStepsDrawn = 0;
     float m_FinestDetailDrawn = 0.0f;
+    /// When the count of its detail begins afresh after a close view, while one is awaited.
+    std::optional<float> m_SettlesFrom;
+    bool m_IsCountingSettled = false;
     bool m_IsStale = false;
     /// Named while decoding was put off, and neither named again nor drawn since.
     bool m_IsPutOff = false;

@@ -36,10 +36,10 @@ inline Vector2Int SizeAtStep(Vector2Int full, int steps) {
     return size;
 }
 
-/// Every texture alive, for what they hold of memory.
+/// Every texture alive, for what they hold of memory and for letting go of what no screen shows.
 struct LiveTextures {
     std::mutex guard;
-    std::unordered_set<const Texture*> textures;
+    std::unordered_set<Texture*> textures;
 };
 
 /// What the frames have spent sending pictures, and of that, waiting for their decoding.

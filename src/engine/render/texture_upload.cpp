@@ -79,6 +79,9 @@ void Texture::BeginSending(bool isBesideShown) {
         return;
     }
     DecodeBudgetShare budgetShare;
+    if (m_File && !m_Decoding.valid() && (m_StepsToSkip != m_StepsSkipped || !m_HasBeenSent)) {
+        m_DetailAskedBy = m_NamedBy;
+    }
     const bool isPictureLetGo = !m_File && m_Pixels && !m_KeepsPixels;
     MipChain chain = TakePremultiplied(budgetShare);
     const bool keepsSentPicture = isPictureLetGo && !chain.IsEmpty();
@@ -153,6 +156,9 @@ void Texture::MakeSendingStorage(bool isBesideShown, Vector2Int size, int mipLev
                                              GL_TEXTURE_SWIZZLE_A};
     for (size_t channel = 0; channel < SWIZZLES.size(); ++channel) {
         glTexParameteri(GL_TEXTURE_2D, SWIZZLES[channel], format.swizzle[channel]);
+    }
+    if (!isStorageReused) {
+        NoteGraphicsBytesHeld();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "settings/age_gates/age_gate_builder.h"
 
 #include "audio/audio_manager.h"
+#include "audio/narrators/sign_language_window.h"
 #include "audio/narrators/vo_constants.h"
 #include "core/pause/pause_manager.h"
 #include "core/singletons/core_services.h"
@@ -20,7 +21,6 @@
 #include "flow/presentation/effects/renderer_color.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
-#include "video/sign_language/video_window_manager.h"
 #include "worldmap/screen/world_map_view.h"
 
 void MainMenuView::Describe(Fields& fields) {
@@ -163,7 +163,7 @@ void MainMenuView::CloseView() {
 }
 
 void MainMenuView::StopSignLanguageVideo() {
-    if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+    if (ISignLanguageWindow* window = SignLanguageWindow::Find(); window && window->IsVideoPlaying()) {
         window->Stop();
     }
 }

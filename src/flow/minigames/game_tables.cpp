@@ -1,6 +1,6 @@
 #include "flow/minigames/game_tables.h"
 
-#include "video/sign_language/video_window_manager.h"
+#include "audio/narrators/sign_language_window.h"
 
 using enum WorldMap::eMiniGameId;
 
@@ -16,7 +16,7 @@ MinigameManager::ModuleTable GameEnums::MinigameData() {
 std::vector<WorldMap::eMiniGameId> GameEnums::RetrieveWishableActivities() {
     std::vector<WorldMap::eMiniGameId> activities{BALLOON, CAKE, DRESS_UP, HAIR_SALON, FLOWER, RAINBOW_SLUSH};
     // The band's music leaves no room for the signing window's pace.
-    const VideoWindowManager* window = VideoWindowManager::Find();
+    const ISignLanguageWindow* window = SignLanguageWindow::Find();
     if (window == nullptr || !window->UseVideoWindow()) {
         activities.push_back(MUSIC_STAGE);
     }

@@ -12,10 +12,10 @@
 #include "native/device/hardware_manager.h"
 
 #include "audio/narrators/baking_vo_controller.h"
+#include "audio/narrators/sign_language_window.h"
 #include "audio/narrators/vo_controller.h"
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
-#include "video/sign_language/video_window_manager.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include <algorithm>
 
@@ -134,7 +134,7 @@ void GenericFunctions::ResetGameData() {
 
 void GenericFunctions::SetVODelayForASL(bool initialization) {
     constexpr float ASL_VO_DELAY = 5.0f;
-    const VideoWindowManager* window = VideoWindowManager::Find();
+    const ISignLanguageWindow* window = SignLanguageWindow::Find();
     if (window == nullptr) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "flow/minigames/minigame_behaviour.h"
 
 #include "audio/audio_manager.h"
+#include "audio/narrators/sign_language_window.h"
 #include "audio/narrators/vo_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -17,7 +18,6 @@
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/step_flows/step_manager.h"
 #include "telemetry/telemetry.h"
-#include "video/sign_language/video_window_manager.h"
 
 using eEndFlowEvents = MinigameManager::eEndFlowEvents;
 
@@ -130,7 +130,7 @@ void MinigameBehaviour::OnMinigameItemsChanged() {
 void MinigameBehaviour::StopVoiceovers() {
     VOController::Instance().StopVO(true);
     VOController::Instance().ClearVOQueue(true);
-    if (VideoWindowManager* window = VideoWindowManager::Find(); window && window->IsVideoPlaying()) {
+    if (ISignLanguageWindow* window = SignLanguageWindow::Find(); window && window->IsVideoPlaying()) {
         window->Stop();
     }
 }

@@ -144,6 +144,9 @@ private:
     void HideViewsToPopOnceNextIsReady();
     /// Behind a screen that took the place of others without a loading screen, once their scenes are gone.
     Routine UnloadClosedScenesAssets();
+    /// Once the screen shown after others closed has been drawn for a few frames with no other change, and no picture
+    /// is on its way, the pictures that stayed keep only the detail that it draws them at.
+    Routine SettleOnceDrawn();
     /// The views closed for the one being read all ask to be let go before it.
     [[nodiscard]] bool AreClosedViewsLetGoFirst() const;
     /// Stops every camera, so that the screen keeps its last picture, then frees the closed views and what only they

@@ -1,9 +1,11 @@
 #include "core/pause/pause_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/platform/system_heap.h"
 #include "engine/render/held_picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "flow/loading/loading_screen.h"
 #include "flow/navigation/flow_manager.h"
@@ -33,10 +35,18 @@ View* FindView(const Scene* scene, const std::string& name) {
 
 /// As long as a renderer first drawn waits for those made with it: after that the next view shows as it is.
 constexpr int64_t MOST_FRAMES_KEEPING_THE_CLOSED_VIEW = 30;
+/// Drawn for as long after a screen closed over it, a screen shows what it draws of the pictures that stayed.
+constexpr int FRAMES_BEFORE_SETTLING = 20;
+/// Frames in a row in which no picture is on its way before a sheet that stayed is read again.
+constexpr int QUIET_FRAMES_BEFORE_SETTLING = 30;
 
 /// Whether what had been made when the count was taken, and every picture asked for, is ready to be drawn.
 bool IsReadyToDraw(uint32_t madeCount) {
-    return Renderer::WarmedUpCount() >= madeCount && Assets::Library().IsEverythingReady();
+    if (!Assets::Library().IsEverythingReady()) {
+        Texture::NoteAllAwaited();
+        return false;
+    }
+    return Renderer::WarmedUpCount() >= madeCount;
 }
 
 /// Only a step put in the place of the last, behind no loading screen, stays until the next can be drawn: the first
@@ -70,6 +80,7 @@ Routine FlowManager::DisplayView(Request request) {
         // The popped scenes go first, so that the two screens never hold their pictures at once.
         co_await UntilClosedScenesFreed();
         Assets::UnloadBetweenScenes();
+        Texture::LetGoOfSheetsLeftUnseen();
     }
     const bool isLoaded = target && (!IsOnTop(target->Key()) || action.Reload());
     if (isLoaded && !action.Loading() && hasClosedViews && AreClosedViewsLetGoFirst()) {
@@ -105,6 +116,11 @@ Routine FlowManager::DisplayView(Request request) {
             co_await HideLoadingScreen();
         }
         SetHandlingTouches(true);
+    }
+    // What stayed loaded may have been sent at the detail that a closed scene drew it at; what the screen now shown
+    // draws of it is known once it has been drawn for a few frames.
+    if (hasClosedViews) {
+        StartRoutine(SettleOnceDrawn());
     }
     CheckForQueuedActions();
 }
@@ -235,9 +251,8 @@ Routine FlowManager::UntilNextViewCanBeDrawn() {
     const int64_t lastFrame = Time::FrameCount() + MOST_FRAMES_KEEPING_THE_CLOSED_VIEW;
     m_MadeForNextView = Renderer::MadeCount();
     Screen::AboutToDraw().Add(this, &FlowManager::HideViewsToPopOnceNextIsReady);
-    co_await Until([made = m_MadeForNextView, lastFrame] {
-        return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame;
-    });
+    co_await Until(
+        [made = m_MadeForNextView, lastFrame] { return IsReadyToDraw(made) || Time::FrameCount() >= lastFrame; });
     Screen::AboutToDraw().Remove(this, &FlowManager::HideViewsToPopOnceNextIsReady);
 }
 
@@ -325,6 +340,38 @@ Routine FlowManager::UnloadClosedScenesAssets() {
     Assets::UnloadBetweenScenes();
 }
 
+Routine FlowManager::SettleOnceDrawn() {
+    // Read again while the screen's other pictures are still being read or sent, a sheet would hold its picture three
+    // times on top of theirs: the sheets that stayed take their turns once nothing else is on its way, one at a time.
+    // A screen reads some of its pictures only as it comes to show them, as the map its rewards: a sheet waits for
+    // frames in a row with none on its way, so that its reading does not fall on theirs.
+    // A scene that the screen opens or closes on its own, as the map its panels, starts the count again.
+    std::vector<Scene*> open = Scenes::Loaded();
+    int quietFrames = 0;
+    for (int frame = 0;; ++frame) {
+        co_await NextFrame();
+        if (m_IsLoading) {
+            co_return;
+        }
+        if (std::vector<Scene*> now = Scenes::Loaded(); now != open) {
+            open = std::move(now);
+            frame = 0;
+        }
+        quietFrames = Texture::IsAnyBeingReadOrSent() ? 0 : quietFrames + 1;
+        if (frame < FRAMES_BEFORE_SETTLING || quietFrames < QUIET_FRAMES_BEFORE_SETTLING) {
+            continue;
+        }
+        // What the screen's reading left freed in the heap, and the picture that the last one read again replaced,
+        // go back to the system before the next is read beside the one it replaces.
+        SystemHeap::GiveBackFreed();
+        Texture::SettleAfterScenesLeft();
+        if (!Texture::IsAnyBeingReadOrSent()) {
+            co_return;
+        }
+        quietFrames = 0;
+    }
+}
+
 void FlowManager::SetLoadingScreenTemplate(LoadingScreen* screenTemplate) {
     m_LoadingTemplate = screenTemplate;
 }
@@ -373,8 +420,8 @@ void FlowManager::HoldLoadingScreen() {
     if (m_LoadingScreen && m_IsLoadingScreenUp) {
         m_LoadingScreenHolder = view->Key();
     } else if (const ActionNode* action = m_CurrentRequest.action.get(); action != nullptr && action->HasTarget() &&
-                                                                          action->View() == view->Key() &&
-                                                                          !action->Popup() && !action->Loading()) {
+                                                                         action->View() == view->Key() &&
+                                                                         !action->Popup() && !action->Loading()) {
         // No loading screen covers this view, which took the place of the screen in sight, as the map does coming
         // back from the grown-ups' corner. That screen has gone, but its last picture is still on the window: it
         // stays there while this view and the next one are readied behind it, rather than this one showing bare or

@@ -1,9 +1,9 @@
 #include "input_ui/scene_ui/auto_position_next_button.h"
 
-#include "video/sign_language/video_window_manager.h"
+#include "audio/narrators/sign_language_window.h"
 
 void AutoPositionNextButton::OnCreate() {
-    const VideoWindowManager* window = VideoWindowManager::Find();
+    const ISignLanguageWindow* window = SignLanguageWindow::Find();
     const bool isWindowUsed = window != nullptr && window->UseVideoWindow();
     Vector3 position = GetTransform().LocalPosition();
     position.y = isWindowUsed ? POSITION_Y_CENTER : POSITION_Y_TOP;

@@ -3,11 +3,11 @@
 #include "core/extensions/path_helper.h"
 #include "core/logging/deorvik.h"
 #include "engine/base/log.h"
+#include "engine/base/per_app.h"
 #include "engine/base/strings.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/plugins.h"
 #include "engine/platform/system_opener.h"
-#include "input_ui/touch/touch_manager.h"
 #include "native/device/device.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "native/utilities/native_popup_proxy.h"
@@ -232,8 +232,12 @@ void ShowNativePopup(const std::string& title, const std::string& message, const
 }
 
 void ShowSpinner(bool show, bool useOverlay, const std::string& callbackObjectName) {
-    TouchManager::Instance().SetIsHandlingTouches(!show);
+    SpinnerShown().Raise(show);
     PLUGIN.Call("ShowSpinner", show, useOverlay, callbackObjectName);
+}
+
+Event<bool>& SpinnerShown() {
+    return PerApp<Event<bool>>::Get();
 }
 
 void RequestReview() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/event.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -80,6 +82,8 @@ void ShowNativePopup(const std::string& title, const std::string& message, const
                      const SceneObject* nativePopupDelegate = nullptr, bool setCancelable = false);
 /// Touches are ignored while it shows.
 void ShowSpinner(bool show, bool useOverlay, const std::string& callbackObjectName);
+/// Raised with `show` as `ShowSpinner` begins, before the plug-in is asked: the touch dispatcher listens.
+Event<bool>& SpinnerShown();
 
 // The rest belongs to other platforms: here the first two only say so in the log, and the others do nothing.
 void RequestReview();

@@ -105,6 +105,8 @@ void AgeGateTelemetry::OnApplicationLaunch() {
     using OrvikStudios::AgeGates::AgeGateView;
     AgeGateView::GateOpened().Add(Callback<>::Unowned(&AgeGateTelemetry::OpenGate));
     AgeGateView::GateClosed().Add(Callback<OrvikStudios::AgeGates::eResult>::Unowned(&OnGateClosed));
+    AgeGateView::GatePropertyNoted().Add(Callback<std::string_view, std::string_view>(&AddProperty));
+    AgeGateView::GateAttempted().Add(Callback<>(&AttemptAgeGate));
 }
 
 void AgeGateTelemetry::OpenGate() {

@@ -28,7 +28,7 @@ public:
     /// Logs "AttemptGate" with the attempt's properties, "Unknown" for those never set.
     static void AttemptAgeGate();
 
-    /// Every parental gate of the app reports its opening and closing here.
+    /// Every parental gate of the app reports here its opening and closing, the properties it notes and its attempts.
     static void OnApplicationLaunch();
 
     // A gate in front of a grown-up area opens and closes; the gate times itself.

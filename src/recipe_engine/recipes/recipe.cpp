@@ -8,7 +8,7 @@
 #include "persistence/configuration/configuration_manager.h"
 #include "recipe_engine/recipes/recipe_manager.h"
 #include "recipe_engine/recipes/recipe_step_builder.h"
-#include "steps_finishing/decorating/icing_scroll_data_item.h"
+#include "trays/colors/icing_scroll_data_item.h"
 
 using BakingEnums::eComponentTypes;
 

@@ -32,6 +32,8 @@ bool BoolParameter(const TablePtr& parameters, std::string_view key, bool fallba
 struct GateEvents {
     Event<> opened;
     Event<eResult> closed;
+    Event<std::string_view, std::string_view> propertyNoted;
+    Event<> attempted;
 };
 
 std::string TextParameter(const TablePtr& parameters, std::string_view key) {
@@ -48,6 +50,14 @@ Event<>& AgeGateView::GateOpened() {
 
 Event<eResult>& AgeGateView::GateClosed() {
     return PerApp<GateEvents>::Get().closed;
+}
+
+Event<std::string_view, std::string_view>& AgeGateView::GatePropertyNoted() {
+    return PerApp<GateEvents>::Get().propertyNoted;
+}
+
+Event<>& AgeGateView::GateAttempted() {
+    return PerApp<GateEvents>::Get().attempted;
 }
 
 void AgeGateView::TriggerFlowAction(const std::string& action, const TablePtr& parameters) {

@@ -38,6 +38,9 @@ public:
     /// Every gate of the app, as it opens and as it closes with its result, for those who report on the gates.
     static Event<>& GateOpened();
     static Event<eResult>& GateClosed();
+    /// For the same: a property that the gate notes for its telemetry, and each attempt at its challenge.
+    static Event<std::string_view, std::string_view>& GatePropertyNoted();
+    static Event<>& GateAttempted();
 
     /// Nothing without a flow manager or for an empty action.
     static void TriggerFlowAction(const std::string& action, const TablePtr& parameters);

@@ -1,10 +1,11 @@
 #include "settings/screen/info_menu_button.h"
 
-#include "ads/advertisement_helper.h"
+#include "core/singletons/core_services.h"
 #include "engine/scene/fields.h"
+#include "flow/menus/i_advertisement_activity.h"
 #include "flow/navigation/flow_manager.h"
-#include "network/telemetry/age_gate_telemetry.h"
 #include "settings/age_gates/age_gate_builder.h"
+#include "settings/age_gates/age_gate_view.h"
 #include "settings/preferences/settings_configuration.h"
 
 namespace OrvikStudios::Settings {
@@ -24,7 +25,8 @@ void InfoMenuButton::Describe(Fields& fields) {
 void InfoMenuButton::OnButtonFire() {
     UIButton::OnButtonFire();
     // An ad on screen or the open drawer has the child's attention; the grown-ups' door stays shut meanwhile.
-    if (Orvik::Advertisements::AdvertisementHelper::IsAttemptingToShowAd() || !m_IsMoreAppsNotOpened) {
+    if (const auto* ads = CoreServices::Get<IAdvertisementActivity>();
+        (ads && ads->IsAttemptingToShowAd()) || !m_IsMoreAppsNotOpened) {
         return;
     }
     const std::shared_ptr<Configurations::SettingsConfiguration> configuration = SettingsInitializer::Configuration();
@@ -40,8 +42,8 @@ void InfoMenuButton::ShowAgeGate() {
     gate.SetChallengeType(m_AgeGateChallengeType);
     gate.SetShowLeavingAgeGate(m_ShowLeavingAgeGate);
     gate.Closed().Add(this, &InfoMenuButton::OnAgeGateClosed);
-    AgeGateTelemetry::AddProperty("entry_point", GATE_TYPE_NAME);
-    AgeGateTelemetry::AddProperty("app_name", GATE_TYPE_NAME);
+    AgeGates::AgeGateView::GatePropertyNoted().Raise("entry_point", GATE_TYPE_NAME);
+    AgeGates::AgeGateView::GatePropertyNoted().Raise("app_name", GATE_TYPE_NAME);
     gate.ShowAgeGate();
 }
 

@@ -1,8 +1,8 @@
 #include "steps_finishing/decorating/icing_step_view.h"
 
-#include "steps_finishing/decorating/icing_scroll_data_item.h"
 #include "steps_finishing/decorating/icing_tool.h"
 #include "steps_finishing/revealing/revealing_canvas.h"
+#include "trays/colors/icing_scroll_data_item.h"
 #include "trays/recipe_tray/baking_tray_controller.h"
 #include "trays/scroller/scroll_data.h"
 

@@ -43,7 +43,7 @@ void SlushBowlTransferStepView::LoadStep() {
     }
     // The pour goes into the tank being filled, and the tank is what stands on the anchor.
     if (Bowl* tank = m_SlushMachineBowl->SlushBowl()) {
-        m_BowlTo = tank->GetBowlTransferController();
+        m_BowlTo = dynamic_cast<BowlTransferController*>(tank->GetBowlTransferController());
     }
     const BowlTransferSceneSetup* setup = CustomSceneSetup();
     if (setup != nullptr && setup->BowlToAnchor() != nullptr) {

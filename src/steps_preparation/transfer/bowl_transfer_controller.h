@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cooking/bowls/i_bowl_transfer.h"
 #include "core/observer/subject_observer.h"
 #include "core/timing/stoppable_routine.h"
 #include "core/values/ordered_map.h"
@@ -19,7 +20,7 @@ class InactivityObject;
 /// destination's pouring place and turns, and as the child tilts it, the ingredients move over in proportion to the
 /// falling level. Both bowls of a transfer carry one; only the pouring one has a destination and reacts to touch.
 /// Its observers hear its eBowlObjectEvent, and a bare notification after every transfer and every move back.
-class BowlTransferController : public SubjectObserver {
+class BowlTransferController : public SubjectObserver, public IBowlTransfer {
 public:
     enum class eBowlTransferState {
         NONE,
@@ -51,9 +52,9 @@ public:
     void Describe(Fields& fields) override;
     void OnNotify(ISubject& sender, const Boxed& args) override;
 
-    [[nodiscard]] virtual bool IsReadyToExit() const;
+    [[nodiscard]] bool IsReadyToExit() const override;
     /// From the bowl, when the recipe changes step.
-    virtual void GetReadyToExit();
+    void GetReadyToExit() override;
     /// The receiving bowl has no destination.
     virtual void InitBowlTransfer(Transform* bowlSceneAnchor, Bowl* destinationBowl);
     virtual void EnableBowlTransfer(bool enable);

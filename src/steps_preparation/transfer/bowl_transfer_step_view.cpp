@@ -46,7 +46,8 @@ void BowlTransferStepView::RetrieveBowl(const std::string& bowlType) {
         return;
     }
     const Bowl* bowl = dynamic_cast<Bowl*>(RecipeManager::Instance().GetRecipeItem(bowlType));
-    BowlTransferController* controller = bowl != nullptr ? bowl->GetBowlTransferController() : nullptr;
+    BowlTransferController* controller =
+        bowl != nullptr ? dynamic_cast<BowlTransferController*>(bowl->GetBowlTransferController()) : nullptr;
     if (bowlType == step->BowlFrom()) {
         m_BowlFrom = controller;
         if (controller != nullptr) {

@@ -20,6 +20,10 @@ using OrvikStudios::Videos::VideoResources::VideoResource;
 
 VideoWindowManager::VideoWindowManager() = default;
 
+void VideoWindowManager::PublishWindow() {
+    SignLanguageWindow::SetFinder([]() -> ISignLanguageWindow* { return Find(); });
+}
+
 void VideoWindowManager::Describe(Fields& fields) {
     SingletonComponent::Describe(fields);
     fields.Add("m_UseVideoWindow", m_UseVideoWindow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/narrators/sign_language_window.h"
 #include "core/singletons/singleton_component.h"
 #include "engine/base/event.h"
 
@@ -15,7 +16,7 @@ class VideoResource;
 
 /// The framed window that plays a sign-language clip beside each narrator line while that setting is on. The clip
 /// of a line is the film "Videos/" plus the line's key. The window and its player last the whole run.
-class VideoWindowManager : public SingletonComponent<VideoWindowManager> {
+class VideoWindowManager : public SingletonComponent<VideoWindowManager>, public ISignLanguageWindow {
 public:
     using ResourcePtr = std::shared_ptr<OrvikStudios::Videos::VideoResources::VideoResource>;
 
@@ -25,13 +26,16 @@ public:
 
     VideoWindowManager();
 
+    /// Tells the folders below this one how to find the window.
+    static void PublishWindow();
+
     void Describe(Fields& fields) override;
 
-    [[nodiscard]] bool UseVideoWindow() const { return m_UseVideoWindow; }
+    [[nodiscard]] bool UseVideoWindow() const override { return m_UseVideoWindow; }
     /// For this run only; `EnableVideoWindow` saves it.
     void SetUseVideoWindow(bool isUsed) { m_UseVideoWindow = isUsed; }
     void EnableVideoWindow(bool isUsed);
-    [[nodiscard]] bool IsVideoPlaying() const;
+    [[nodiscard]] bool IsVideoPlaying() const override;
 
     /// True when the clip was found and is being started; otherwise nothing plays and the callbacks are not kept.
     /// Kept callbacks stay for later clips too, until their owner removes them.
@@ -39,8 +43,7 @@ public:
                           const Callback<>& onCompleted = {});
     /// The narrators' line-start handler.
     void PlayVideo(const std::string& voiceoverKey);
-    /// Hides the window at once and raises nothing.
-    void Stop();
+    void Stop() override;
     [[nodiscard]] static bool HasASLVideo(const std::string& resourceName);
     /// Whether any clip is installed at all; the setting is on by default only then.
     [[nodiscard]] static bool HasAnyASLVideo();

@@ -1,6 +1,5 @@
 #include "worldmap_inhabitants/band/music_band_entity.h"
 
-#include "activities_party/music_stage/music_band_entity_data.h"
 #include "activities_party/music_stage/world_map_band_controller.h"
 #include "audio/audio_manager.h"
 #include "engine/scene/fields.h"
@@ -8,6 +7,7 @@
 #include "persistence/records/data_manager.h"
 #include "worldmap/entities/components/touchable.h"
 #include "worldmap/entities/entity_manager.h"
+#include "worldmap_inhabitants/band/music_band_entity_data.h"
 
 MusicBandEntity* MusicBandEntity::Find() {
     const Ref<EntityManager> entities = EntityManager::Instance();

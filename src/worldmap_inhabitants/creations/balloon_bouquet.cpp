@@ -1,8 +1,8 @@
 #include "worldmap_inhabitants/creations/balloon_bouquet.h"
 
-#include "activities_party/balloons/balloon_assets.h"
 #include "engine/scene/fields.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
+#include "worldmap_inhabitants/creations/balloon_assets.h"
 #include "worldmap_inhabitants/creations/bouquet_entity_data.h"
 
 void MiniMapBalloon::Describe(Fields& fields) {

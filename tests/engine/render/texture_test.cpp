@@ -8,6 +8,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "support/drawing_test.h"
 #include "support/wait_until.h"
 
@@ -150,32 +151,6 @@ TEST_F(TextureTest, AnAtlasSpriteLiesRoundItsPivot) {
     auto& sprite = Spawn<SpriteRenderer>(R"(<object name="Top"><SpriteRenderer sprite="Atlas:Top"/></object>)");
     EXPECT_EQ(sprite.WorldBounds(), (Bounds{{10, 5, 0}, {20, 10, 0}}));
     EXPECT_THAT(PixelAt(15, 3), Looks("#ff0000"));
-}
-
-/// The PNG file of `image`, saying that it has `density` pixels for a world unit, as the content build writes sheets.
-/// The PNG file with a text chunk of its own just after its header.
-std::string WithText(std::string png, std::string_view keyword, std::string_view text) {
-    constexpr size_t HEADER_END = 33;
-    std::string chunk = fmt::format("tEXt{}", keyword);
-    chunk.push_back('\0');
-    chunk.append(text);
-    uint32_t crc = 0xFFFFFFFFU;
-    for (const char byte : chunk) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
-        }
-    }
-    const auto bigEndian = [](uint32_t value) {
-        return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
-                           static_cast<char>(value >> 8U), static_cast<char>(value)};
-    };
-    png.insert(HEADER_END, bigEndian(chunk.size() - 4) + chunk + bigEndian(~crc));
-    return png;
-}
-
-std::string WithDensity(const Image& image, std::string_view density) {
-    return WithText(image.EncodePng(), Texture::PIXELS_PER_UNIT_KEYWORD, density);
 }
 
 TEST(ImageTest, HalvingAveragesEachSquareOfFour) {
@@ -342,9 +317,8 @@ TEST(ImageTest, ALargeSheetReadReducedIsWhatReducingItWholeGives) {
                                    premultiplied.Shrunk(525, 525).Pixels()));
     const std::vector<Image> bands = Image::DecodePremultipliedBands(file, 100, 0, 0.75);
     ASSERT_EQ(bands.size(), 6U);
-    EXPECT_TRUE(std::ranges::equal(bands[2].Pixels(), premultiplied.Shrunk(525, 525)
-                                                          .Pixels()
-                                                          .subspan(size_t{525} * 200, size_t{525} * 100)));
+    EXPECT_TRUE(std::ranges::equal(
+        bands[2].Pixels(), premultiplied.Shrunk(525, 525).Pixels().subspan(size_t{525} * 200, size_t{525} * 100)));
     for (const size_t kept : {file.size() / 10, file.size() / 2, file.size() - 100}) {
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 1), std::runtime_error) << kept;
         EXPECT_THROW((void)Image::DecodePremultiplied(file.substr(0, kept), 0, 0.75), std::runtime_error) << kept;
@@ -480,6 +454,27 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
     EXPECT_TRUE(small->IsReady());
     Screen::SetDrawing(false);
+}
+
+TEST_F(TextureTest, APictureThatOnlyALetGoTemplateHeldGoesWithItAndComesBackWithIt) {
+    Provide("Flag.png", Flag().EncodePng());
+    Provide("Banner.xml", R"(<object name="Banner"><SpriteRenderer sprite="Flag"/></object>)");
+    const std::weak_ptr<Texture> first = Assets::LoadTemplate<SpriteRenderer>("Banner")->GetSprite().texture;
+    ASSERT_FALSE(first.expired());
+    // A copy made from it holds the picture, not the template: only the picture stays.
+    SceneObject& shown = Instantiate(*Assets::LoadTemplate("Banner"));
+    Assets::UnloadBetweenScenes();
+    EXPECT_FALSE(first.expired());
+    EXPECT_THAT(PixelAt(0, -10), Looks("#000080"));
+    Destroy(&shown);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(first.expired());
+
+    // Read afresh, the template draws as the first did.
+    Instantiate(*Assets::LoadTemplate("Banner"));
+    EXPECT_THAT(PixelAt(0, -10), Looks("#000080"));
+    EXPECT_THAT(PixelAt(0, 10), Looks("#ff0000"));
 }
 
 TEST_F(TextureTest, ALargePictureTrimmedAndDrawnAgainIsReadInTheBackgroundNotInTheFrame) {
@@ -745,13 +740,12 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSen
     const size_t bandBytes = size_t{WIDTH} * BAND_ROWS * sizeof(Color32);
     const size_t levelBytes = size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32);
     for (const auto& [marked, orthographicSize] : std::vector<std::pair<bool, float>>{{false, 50.0f}, {true, 125.0f}}) {
-        const std::string png = marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1")
-                                       : sheet.EncodePng();
+        const std::string png =
+            marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1") : sheet.EncodePng();
         const std::string suffix = marked ? "Marked" : "Plain";
         for (const std::string name : {"Whole", "Banded"}) {
             Provide(name + suffix + ".png", png);
-            Provide(name + suffix + ".regions",
-                    fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
+            Provide(name + suffix + ".regions", fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
         }
         const auto mainBytes = [&] {
             const std::vector<TextureHolding> holdings = Texture::Holdings();
@@ -808,7 +802,9 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeIsNotDrawnUntilItIsWhole) {
     Texture::SetBandBytes(size_t{2048} * 64 * sizeof(Color32));
     Screen::SetDrawing(true);
     const Texture& texture =
-        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)").GetSprite().texture;
+        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
+             .GetSprite()
+             .texture;
     int framesPartlySent = 0;
     for (int frame = 0; frame < 100 && !texture.IsReady(); ++frame) {
         RunFrames();
@@ -877,7 +873,8 @@ TEST_F(TextureTest, ASheetSentAtLessDetailIsTakenNoSoonerThanItsWholeFileIsRead)
 }
 
 // Each sheet being refined holds its picture three times meanwhile: decoded, shown, and sent beside. Two drawn finer at
-// once are refined one after the other, and both end with all their detail.
+// once are refined one after the other, and both end with all their detail; settling together once the close view
+// has gone, they are read coarser one after the other too.
 TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     const Image big(2048, 2048, {255, 0, 0, 255});
     for (const std::string name : {"Left", "Right"}) {
@@ -898,17 +895,25 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     ASSERT_TRUE(WaitFor([&] { return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1; }));
 
     MainCamera().SetOrthographicSize(25.0f);
-    const auto isRefining = [](const Texture& texture) {
-        return texture.IsWaitingToBeSent() || texture.IsBeingSent();
-    };
+    const auto isRefining = [](const Texture& texture) { return texture.IsWaitingToBeSent() || texture.IsBeingSent(); };
     bool wereBothRefining = false;
     ASSERT_TRUE(WaitFor([&] {
         wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
         return left.LevelsSkipped() == 0 && right.LevelsSkipped() == 0;
     }));
-    Screen::SetDrawing(false);
     EXPECT_FALSE(wereBothRefining);
     EXPECT_THAT(PixelAt(-40, 0), Looks("#ff0000"));
+
+    left.SettleDetailAfter(0.2f);
+    right.SettleDetailAfter(0.2f);
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        wereBothRefining = wereBothRefining || (isRefining(left) && isRefining(right));
+        return left.LevelsSkipped() == 1 && right.LevelsSkipped() == 1;
+    }));
+    Screen::SetDrawing(false);
+    EXPECT_FALSE(wereBothRefining);
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
 }
 
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
@@ -966,6 +971,61 @@ TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatSc
     EXPECT_EQ(again->LevelsSkipped(), 1);
 }
 
+// A kitchen's sheet that something outside its scenes still holds, as a kept template does, goes from the graphics
+// memory as the kitchen's screen closes, not long after; within a screen it stays, and what still shows stays.
+TEST_F(TextureTest, ALargeSheetUnseenAsItsScreenClosesIsLetGoThen) {
+    Provide("Appliances.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+    Provide("Ground.png", Image(1024, 1024, {0, 0, 255, 255}).EncodePng());
+    const auto sceneShowing = [](std::string_view sprite, int x) {
+        return fmt::format(R"(<scene><object name="Picture" position="{},0,0" scale="0.04,0.04,1">)"
+                           R"(<SpriteRenderer sprite="{}"/></object></scene>)",
+                           x, sprite);
+    };
+    Provide("Scenes/Kitchen.xml", sceneShowing("Appliances", -25));
+    Provide("Scenes/Map.xml", sceneShowing("Ground", 25));
+    const auto open = [](std::string_view name) {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return opened->Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    Screen::SetDrawing(true);
+    const std::shared_ptr<Texture> ground = open("Scenes/Map");
+    const std::shared_ptr<Texture> appliances = open("Scenes/Kitchen");
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return appliances->IsUploaded() && appliances->IsReady() && ground->IsUploaded() && ground->IsReady();
+    }));
+
+    for (Scene* loaded : Scenes::Loaded()) {
+        if (loaded->Name() == "Kitchen") {
+            Scenes::Unload(loaded);
+        }
+    }
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    Texture::LetGoOfSheetsLeftUnseen();
+    // Drawn a moment ago, it may still show.
+    EXPECT_TRUE(appliances->IsUploaded());
+    RunSeconds(3.0f);
+    PixelAt(25, 0);
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(appliances->IsUploaded());
+    Texture::LetGoOfSheetsLeftUnseen();
+    EXPECT_FALSE(appliances->IsUploaded());
+    EXPECT_TRUE(ground->IsUploaded());
+
+    // Shown again, it is read again in the background.
+    const std::shared_ptr<Texture> again = open("Scenes/Kitchen");
+    EXPECT_EQ(again, appliances);
+    EXPECT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return appliances->IsUploaded() && appliances->IsReady();
+    }));
+    EXPECT_THAT(PixelAt(-25, 0), Looks("#ff0000"));
+    EXPECT_THAT(PixelAt(25, 0), Looks("#0000ff"));
+    Screen::SetDrawing(false);
+}
+
 // A sheet that two scenes show, as the balloons stand up close at their stand and as far bunches on the map, is read
 // for each at the detail that that scene drew it at, and for a scene that never drew it at that of its camera.
 TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
@@ -1020,6 +1080,207 @@ TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
     const Texture& field = open("Scenes/Field");
     ASSERT_TRUE(WaitFor([&] { return field.IsUploaded() && field.IsReady(); }));
     EXPECT_EQ(field.LevelsSkipped(), fieldLevels);
+    Screen::SetDrawing(false);
+}
+
+// A close-up opened over a scene that shows the same sheet from afar, as the balloon stand over the map, and closed
+// again: what the scene left open draws the sheet at from then on is noted for that scene, and the close-up's own
+// detail stays its own, so that each reads it at its detail the next time.
+TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatSceneAndNotForTheCloseUp) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto open = [](std::string_view name) -> Scene& {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return *opened;
+    };
+    const auto sheet = [](const Scene& scene) -> const Texture& {
+        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto close = [this](Scene& scene) {
+        Scenes::Unload(&scene);
+        RunFrames(2);
+        Assets::UnloadBetweenScenes();
+    };
+    const auto settle = [this](const Texture& texture) {
+        WaitFor([&] {
+            PixelAt(0, 0);
+            return texture.IsReady() && !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene& field = open("Scenes/Field");
+    settle(sheet(field));
+    EXPECT_EQ(sheet(field).LevelsSkipped(), 1);
+
+    // The close-up over it draws the sheet whole; once it has closed, the field draws it from afar again, and closes.
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene& stand = open("Scenes/Stand");
+    settle(sheet(stand));
+    EXPECT_EQ(sheet(stand).LevelsSkipped(), 0);
+    close(stand);
+    MainCamera().SetOrthographicSize(50.0f);
+    settle(sheet(field));
+    close(field);
+
+    // Whatever the camera shows as each is read, each comes back at its own detail.
+    MainCamera().SetOrthographicSize(100.0f);
+    Scene& standAgain = open("Scenes/Stand");
+    ASSERT_TRUE(WaitFor([&] { return sheet(standAgain).IsUploaded() && sheet(standAgain).IsReady(); }));
+    EXPECT_EQ(sheet(standAgain).LevelsSkipped(), 0);
+    close(standAgain);
+    Scene& fieldAgain = open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return sheet(fieldAgain).IsUploaded() && sheet(fieldAgain).IsReady(); }));
+    EXPECT_EQ(sheet(fieldAgain).LevelsSkipped(), 1);
+    close(fieldAgain);
+    Screen::SetDrawing(false);
+}
+
+// Back on a scene after a close-up over it closed, as on the map after the balloon stand, a sheet held at the detail
+// that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while. One held
+// finer than the scene draws it now, at a detail that the scene itself asked for as it came close, stays as it is.
+TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    Provide("Own.png", WithDensity(Flag(), "2"));
+    Provide("Scenes/Field.xml", R"(<scene>
+        <object name="Bunch" position="0,10,0"><SpriteRenderer sprite="Bunch"/></object>
+        <object name="Own" position="0,-10,0"><SpriteRenderer sprite="Own"/></object>
+    </scene>)");
+    Provide("Scenes/Stand.xml", R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)");
+    const auto sheet = [](const Scene& scene, std::string_view name) -> const Texture& {
+        return *scene.Find(name)->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    // The bunch shows at every frame drawn while it is read again.
+    const auto settle = [this] {
+        return WaitFor([] {
+            EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
+    ASSERT_NE(field, nullptr);
+    const Texture& bunch = sheet(*field, "Bunch");
+    const Texture& own = sheet(*field, "Own");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(bunch.LevelsSkipped(), 1);
+
+    // The field draws its own sheet close up for a while, and the stand over it the bunch.
+    SceneObject& bunchObject = *field->Find("Bunch");
+    bunchObject.SetActive(false);
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return own.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
+    }));
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+    bunchObject.SetActive(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return bunch.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
+    }));
+    Scenes::Unload(stand);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    PixelAt(0, 0);
+
+    // Settled once the field has been drawn: each sheet read again waits for the one before.
+    for (int turn = 0; turn < 3; ++turn) {
+        Texture::SettleAfterScenesLeft();
+        EXPECT_TRUE(bunch.IsReady());
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(bunch.LevelsSkipped(), 1);
+    EXPECT_EQ(own.LevelsSkipped(), 0);
+    EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
+// A sheet that only a scene since closed named, as the main menu the cast's, and that stays for what is drawn without
+// naming it, as the map's characters, is read again at the detail that they draw it at once the scene has closed.
+TEST_F(TextureTest, ASheetNamedOnlyByAClosedSceneIsReadAgainAtTheDetailOfWhatStillDrawsIt) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    Provide("Own.png", WithDensity(Flag(), "2"));
+    Provide("Scenes/Menu.xml", R"(<scene>
+        <object name="Bunch"><SpriteRenderer sprite="Bunch"/></object>
+        <object name="Own"><SpriteRenderer sprite="Own"/></object>
+    </scene>)");
+    const auto quiet = [this] {
+        return WaitFor([] {
+            PixelAt(0, 0);
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* menu = Scenes::LoadNow("Scenes/Menu", eSceneLoadMode::Additive);
+    ASSERT_NE(menu, nullptr);
+    const Texture& bunch = *menu->Find("Bunch")->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    ASSERT_TRUE(quiet());
+    ASSERT_EQ(bunch.LevelsSkipped(), 0);
+    const SpriteRenderer& kept =
+        Spawn<SpriteRenderer>(R"(<object name="Kept"><SpriteRenderer sprite="Bunch"/></object>)");
+    ASSERT_EQ(kept.GetSprite().texture.get(), &bunch);
+    Scenes::Unload(menu);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(quiet());
+
+    Texture::SettleAfterScenesLeft();
+    EXPECT_TRUE(bunch.IsReady());
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(bunch.LevelsSkipped(), 1);
+    EXPECT_THAT(PixelAt(-5, 5), Looks("#ff0000"));
+    Screen::SetDrawing(false);
+}
+
+// Read again beside the one shown, a coarser sheet would hold the pictures at more than they have ever held at once,
+// and make the peak that it is read again to lower: a sheet that the close-up read whole at once, with nothing beside
+// it, stays as it is back on the scene under it. One that a finer reading replaced, and so held beside a coarser one,
+// is read coarser again (above).
+TEST_F(TextureTest, ASheetIsReadAgainCoarserOnlyWhereThePicturesHaveHeldAsMuchAtOnceBefore) {
+    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+    Provide("Scenes/Stand.xml", scene);
+    Provide("Scenes/Field.xml", scene);
+    const auto bunchOf = [](const Scene& scene) -> const Texture& {
+        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+    };
+    const auto quiet = [this] {
+        return WaitFor([] {
+            PixelAt(0, 0);
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    };
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
+    ASSERT_NE(stand, nullptr);
+    const Texture& bunch = bunchOf(*stand);
+    ASSERT_TRUE(quiet());
+    ASSERT_EQ(bunch.LevelsSkipped(), 0);
+    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(&bunchOf(*field), &bunch);
+    Scenes::Unload(stand);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(quiet());
+
+    Texture::SettleAfterScenesLeft();
+    EXPECT_FALSE(Texture::IsAnyBeingReadOrSent());
+    EXPECT_EQ(bunch.LevelsSkipped(), 0);
     Screen::SetDrawing(false);
 }
 
@@ -1158,6 +1419,62 @@ TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDe
         PixelAt(0, 0);
         return shown.LevelsSkipped() == 0;
     }));
+}
+
+// A close view within a screen that stays open, as the map's payoff framing a ride, leaves the sheet it drew at full
+// detail only until the view has come back: it is then read again at the detail the screen draws it at, and a later
+// read of that scene expects that detail rather than the close view's.
+TEST_F(TextureTest, ASheetDrawnCloseWithinAScreenIsReadAgainAtTheScreensDetailOnceTheCloseViewHasGone) {
+    Provide("Rides.png", WithDensity(Flag(), "2"));
+    SceneObject& rides = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
+    Texture& sheet = *rides.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    // On the game's clock, which the settling counts by.
+    const auto draw = [this](float seconds) {
+        for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+            PixelAt(0, 0);
+            RunFrames();
+        }
+    };
+
+    MainCamera().SetOrthographicSize(50.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return sheet.IsReady() && sheet.LevelsSkipped() == 1;
+    }));
+    // The close view refines it.
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return sheet.LevelsSkipped() == 0;
+    }));
+
+    // Going, the view is still close for a moment: what it draws then does not count.
+    sheet.SettleDetailAfter(0.5f);
+    draw(0.4f);
+    MainCamera().SetOrthographicSize(50.0f);
+    draw(0.3f);
+    EXPECT_EQ(sheet.LevelsSkipped(), 0);
+    // At rest, it is read again coarser, and shows all the while.
+    draw(1.0f);
+    EXPECT_TRUE(WaitFor([&] {
+        EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+        return sheet.LevelsSkipped() == 1;
+    }));
+    EXPECT_THAT(PixelAt(-5, 5), Looks("#000080"));
+
+    // It stays so, and the next read of its scene expects the screen's detail.
+    draw(2.0f);
+    EXPECT_EQ(sheet.LevelsSkipped(), 1);
+    Destroy(&rides);
+    RunFrames(2);
+    Assets::UnloadUnused();
+    SceneObject& again = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
+    const Texture& reread = *again.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        return reread.IsReady();
+    }));
+    EXPECT_EQ(reread.LevelsSkipped(), 1);
 }
 
 // Most pictures are drawn at about the detail they are sent at, and are read from their first level alone: only one

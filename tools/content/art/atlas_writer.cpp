@@ -40,18 +40,17 @@ void AppendQuad(pugi::xml_node record, const Picture& picture, const PixelBox& p
 
 /// Triangles hugging what the sprite shows, with the rectangle that it takes in the world, which the game keeps as
 /// the sprite's bounds.
-/// An opaque middle gets triangles of its own, which the game draws without blending.
+/// Its opaque inside gets triangles of its own, which the game draws without blending.
 void AppendOutline(pugi::xml_node record, const Picture& picture, const PixelBox& placed, const Image& page) {
     SpriteOutline outline = OutlineOf(picture.image);
-    const std::optional<PixelBox> middle =
-        picture.isStretched ? OpaqueMiddleOf(picture.image, OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE, 0)
-                            : OpaqueMiddleOf(picture.image);
-    if (outline.isWholePicture && !middle) {
+    const std::vector<PixelBox> opaque =
+        OpaqueRectanglesOf(picture.image, OUTLINE_REACH, picture.isStretched ? 0 : LEAST_OPAQUE_AREA);
+    if (outline.isWholePicture && opaque.empty()) {
         AppendQuad(record, picture, placed, page);
         return;
     }
-    if (middle) {
-        SeparateOpaqueMiddle(outline, *middle);
+    if (!opaque.empty()) {
+        SeparateOpaqueRectangles(outline, opaque);
     }
     const double ppu = picture.pixelsPerUnit;
     record.append_attribute("bounds") =

@@ -20,7 +20,7 @@ struct Drawing {
     double pixelsPerUnit = 1;
     /// A group with a box and no children is clear on purpose.
     bool mayBeEmpty = false;
-    /// Drawn stretched many times its size, so that even a narrow opaque middle is worth drawing apart.
+    /// Drawn stretched many times its size, so that even a narrow opaque inside is worth drawing apart.
     bool isStretched = false;
     /// Drawn into films alone, as the whole title that the game lays out from its pieces: no page holds it.
     bool isForFilmsOnly = false;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -27,6 +29,8 @@ constexpr double NO_LENGTH = 1e-9;
 constexpr double FLAT_AREA = 1e-6;
 /// In pixels.
 constexpr double SHORTEST_SIDE = 1.0;
+/// How far, in pixels, a rectangle's side may be moved in from corners near it.
+constexpr int MOST_SIDE_STEPS = 4;
 
 /// The pixels that the outline must cover: those within the reach of a visible one, in either direction.
 class Coverage {
@@ -440,15 +444,8 @@ std::pair<Polygon, Polygon> SplitAlong(const Polygon& polygon, int axis, double 
     return {below, above};
 }
 
-} // namespace
-
-std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach, int narrowest, int64_t leastArea) {
-    const int width = image.Width();
-    const int height = image.Height();
-    if (width < narrowest || height < narrowest) {
-        return std::nullopt;
-    }
-    const std::vector<uint8_t> solid = SolidPixels(image, reach);
+/// The largest rectangle of marked cells at least `NARROWEST_OPAQUE_RECTANGLE` either way; an empty one where none is.
+PixelBox LargestRectangle(const std::vector<uint8_t>& solid, int width, int height) {
     // Row by row, how many solid pixels stand in each column down to it; the largest rectangle under that skyline is
     // the largest that ends at the row.
     std::vector<int> standing(width + 1, 0);
@@ -465,53 +462,318 @@ std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach, int narrow
                 rising.pop_back();
                 const int left = rising.empty() ? 0 : rising.back() + 1;
                 const int wide = x - left;
-                if (static_cast<long long>(tall) * wide > static_cast<long long>(best.width) * best.height &&
-                    tall >= narrowest && wide >= narrowest) {
+                if (static_cast<int64_t>(tall) * wide > static_cast<int64_t>(best.width) * best.height &&
+                    tall >= NARROWEST_OPAQUE_RECTANGLE && wide >= NARROWEST_OPAQUE_RECTANGLE) {
                     best = {left, y + 1 - tall, wide, tall};
                 }
             }
             rising.push_back(x);
         }
     }
-    if (best.width == 0 || static_cast<int64_t>(best.width) * best.height < leastArea) {
-        return std::nullopt;
-    }
     return best;
 }
 
-void SeparateOpaqueMiddle(SpriteOutline& outline, const PixelBox& middle) {
-    std::vector<Polygon> pieces;
-    for (size_t i = 0; i + 2 < outline.indices.size(); i += 3) {
-        pieces.push_back({outline.corners[outline.indices[i]], outline.corners[outline.indices[i + 1]],
-                          outline.corners[outline.indices[i + 2]]});
+} // namespace
+
+std::vector<PixelBox> OpaqueRectanglesOf(const Image& image, int reach, int64_t leastArea) {
+    const int width = image.Width();
+    const int height = image.Height();
+    std::vector<PixelBox> rectangles;
+    if (width < NARROWEST_OPAQUE_RECTANGLE || height < NARROWEST_OPAQUE_RECTANGLE) {
+        return rectangles;
     }
-    const std::array<std::pair<int, double>, 4> sides = {
-        {{0, middle.x}, {0, middle.Right()}, {1, middle.y}, {1, middle.Bottom()}}};
-    for (const auto& [axis, value] : sides) {
-        std::vector<Polygon> cut;
-        for (const Polygon& piece : pieces) {
-            auto [below, above] = SplitAlong(piece, axis, value);
-            for (Polygon* part : {&below, &above}) {
-                if (part->size() >= 3 && AreaOf(*part) > FLAT_AREA) {
-                    cut.push_back(std::move(*part));
+    std::vector<uint8_t> solid = SolidPixels(image, reach);
+    int64_t solidLeft = std::ranges::count(solid, 1);
+    int64_t area = 0;
+    while (rectangles.size() < MOST_OPAQUE_RECTANGLES && solidLeft >= LEAST_OPAQUE_RECTANGLE_AREA) {
+        const PixelBox best = LargestRectangle(solid, width, height);
+        const int64_t bestArea = static_cast<int64_t>(best.width) * best.height;
+        if (bestArea < LEAST_OPAQUE_RECTANGLE_AREA) {
+            break;
+        }
+        rectangles.push_back(best);
+        area += bestArea;
+        solidLeft -= bestArea;
+        for (int y = best.y; y < best.Bottom(); ++y) {
+            std::fill_n(solid.begin() + static_cast<std::ptrdiff_t>(y) * width + best.x, best.width, uint8_t{0});
+        }
+    }
+    if (area < leastArea) {
+        rectangles.clear();
+    }
+    return rectangles;
+}
+
+namespace {
+
+/// Moves the side of a rectangle at `value` inwards by whole pixels while a corner lies closer to it than a pixel,
+/// off it: a cut there would leave a sliver.
+double AwayFromCorners(double value, double inwards, const Polygon& polygon, int axis) {
+    for (int step = 0; step < MOST_SIDE_STEPS; ++step) {
+        const bool nearCorner = std::ranges::any_of(polygon, [&](OutlinePoint corner) {
+            const double off = std::abs((axis == 0 ? corner.x : corner.y) - value);
+            return off > NO_LENGTH && off < SHORTEST_SIDE;
+        });
+        if (!nearCorner) {
+            break;
+        }
+        value += inwards;
+    }
+    return value;
+}
+
+struct Span {
+    double from = 0.0;
+    double to = 0.0;
+};
+
+Span SpanOf(const Polygon& polygon, int axis) {
+    Span span{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (const OutlinePoint corner : polygon) {
+        const double along = axis == 0 ? corner.x : corner.y;
+        span.from = std::min(span.from, along);
+        span.to = std::max(span.to, along);
+    }
+    return span;
+}
+
+/// `polygon` in pieces along each of `values` (in order) where the coordinate `axis` crosses it, in order.
+std::vector<Polygon> CutAlong(Polygon polygon, int axis, const std::vector<double>& values) {
+    std::vector<Polygon> parts;
+    for (const double value : values) {
+        auto [below, above] = SplitAlong(polygon, axis, value);
+        if (below.size() >= 3 && AreaOf(below) > FLAT_AREA) {
+            parts.push_back(std::move(below));
+        }
+        polygon = std::move(above);
+    }
+    if (polygon.size() >= 3 && AreaOf(polygon) > FLAT_AREA) {
+        parts.push_back(std::move(polygon));
+    }
+    return parts;
+}
+
+/// A convex part of a cut piece, to be drawn with blending or without.
+struct Part {
+    Polygon corners;
+    bool isOpaque = false;
+};
+
+/// A rectangle as it cuts one piece: its sides moved in from the piece's corners.
+struct Cut {
+    Span columns;
+    Span rows;
+};
+
+/// Cuts one piece of an outline into the parts inside the rectangles and those outside. The piece is first cut across
+/// at the rectangles' tops and bottoms, and then each slice only at the sides of the rectangles that cross it, so that
+/// a corner added on a side that the piece shares with another lies on a level line between two bands or slices; the
+/// piece's other sides border nothing drawn.
+void AddCutPiece(std::vector<Part>& parts, const Polygon& piece, const std::vector<PixelBox>& rectangles,
+                 const std::map<double, std::vector<double>>& cornersAtLevel) {
+    const Span across = SpanOf(piece, 0);
+    const Span down = SpanOf(piece, 1);
+    std::vector<Cut> cuts;
+    std::vector<double> levels;
+    for (const PixelBox& rectangle : rectangles) {
+        Span rows{std::max<double>(rectangle.y, down.from), std::min<double>(rectangle.Bottom(), down.to)};
+        if (rectangle.x >= across.to || rectangle.Right() <= across.from || rows.to - rows.from <= NO_LENGTH) {
+            continue;
+        }
+        rows = {AwayFromCorners(rows.from, 1.0, piece, 1), AwayFromCorners(rows.to, -1.0, piece, 1)};
+        if (rows.to - rows.from < SHORTEST_SIDE) {
+            continue;
+        }
+        cuts.push_back({{static_cast<double>(rectangle.x), static_cast<double>(rectangle.Right())}, rows});
+        for (const double level : {rows.from, rows.to}) {
+            if (level > down.from + NO_LENGTH && level < down.to - NO_LENGTH) {
+                levels.push_back(level);
+            }
+        }
+    }
+    std::ranges::sort(levels);
+    levels.erase(std::ranges::unique(levels).begin(), levels.end());
+    for (const Polygon& slice : CutAlong(piece, 1, levels)) {
+        const Span rows = SpanOf(slice, 1);
+        // A rectangle that crosses the slice covers all its rows; those that do lie side by side.
+        std::vector<Span> inside;
+        std::vector<double> sides;
+        for (const Cut& cut : cuts) {
+            if (cut.rows.from > rows.from + NO_LENGTH || cut.rows.to < rows.to - NO_LENGTH) {
+                continue;
+            }
+            // Clear of the slice's corners, and of those of the pieces beyond its level sides, which will be added
+            // to its sides.
+            Polygon near = slice;
+            for (const double level : {rows.from, rows.to}) {
+                if (const auto found = cornersAtLevel.find(level); found != cornersAtLevel.end()) {
+                    for (const double x : found->second) {
+                        near.push_back({x, level});
+                    }
+                }
+            }
+            const Span columns{AwayFromCorners(cut.columns.from, 1.0, near, 0),
+                               AwayFromCorners(cut.columns.to, -1.0, near, 0)};
+            if (columns.to - columns.from < SHORTEST_SIDE) {
+                continue;
+            }
+            inside.push_back(columns);
+            sides.insert(sides.end(), {columns.from, columns.to});
+        }
+        std::ranges::sort(sides);
+        sides.erase(std::ranges::unique(sides).begin(), sides.end());
+        for (const Polygon& part : CutAlong(slice, 0, sides)) {
+            const Span columns = SpanOf(part, 0);
+            const double middle = (columns.from + columns.to) * 0.5;
+            parts.push_back({part, std::ranges::any_of(inside, [middle](Span span) {
+                                 return middle > span.from && middle < span.to;
+                             })});
+        }
+    }
+}
+
+/// Where a part's level side runs past a corner of another part, that corner is added to the side too. Two parts then
+/// meet corner to corner everywhere: a corner in the middle of another's side is met exactly by a rasteriser only while
+/// the sprite is drawn unturned, and shows as a crack of single pixels when it is turned.
+void WithCornersOfNeighbours(std::vector<Part>& parts) {
+    std::map<double, std::vector<double>> cornersAtLevel;
+    for (const Part& part : parts) {
+        for (const OutlinePoint corner : part.corners) {
+            cornersAtLevel[corner.y].push_back(corner.x);
+        }
+    }
+    for (auto& [level, across] : cornersAtLevel) {
+        std::ranges::sort(across);
+        across.erase(std::ranges::unique(across).begin(), across.end());
+    }
+    for (Part& part : parts) {
+        Polygon joined;
+        const size_t count = part.corners.size();
+        for (size_t i = 0; i < count; ++i) {
+            const OutlinePoint from = part.corners[i];
+            const OutlinePoint to = part.corners[(i + 1) % count];
+            joined.push_back(from);
+            if (from.y != to.y) {
+                continue;
+            }
+            const std::vector<double>& across = cornersAtLevel[from.y];
+            const auto low = std::ranges::upper_bound(across, std::min(from.x, to.x));
+            const auto high = std::ranges::lower_bound(across, std::max(from.x, to.x));
+            if (from.x < to.x) {
+                for (auto x = low; x < high; ++x) {
+                    joined.push_back({*x, from.y});
+                }
+            } else {
+                for (auto x = high; x > low;) {
+                    joined.push_back({*--x, from.y});
                 }
             }
         }
-        pieces = std::move(cut);
+        part.corners = std::move(joined);
     }
+}
+
+/// How far across a triangle is at its narrowest, in pixels: none for one without area.
+double Thickness(OutlinePoint a, OutlinePoint b, OutlinePoint c) {
+    const double longest = std::max(
+        {std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - b.x, c.y - b.y), std::hypot(a.x - c.x, a.y - c.y)});
+    return longest > NO_LENGTH ? std::abs(Cross(a, b, c)) / longest : 0.0;
+}
+
+/// Triangles of a convex polygon whose thinnest is as thick as can be, so that corners in line with their neighbours,
+/// as where another part's corners were added to its sides, are never all of a triangle's.
+std::vector<int> Triangulated(const Polygon& polygon) {
+    const size_t count = polygon.size();
+    if (count < 3) {
+        return {};
+    }
+    // For each run of corners from `i` to `j`, the thinnest triangle of the best way to fill it, and the corner
+    // that the triangle on its side from `i` to `j` has.
+    std::vector<double> thinnest(count * count, std::numeric_limits<double>::infinity());
+    std::vector<size_t> apex(count * count, 0);
+    const auto at = [count](size_t i, size_t j) { return i * count + j; };
+    for (size_t length = 2; length < count; ++length) {
+        for (size_t i = 0; i + length < count; ++i) {
+            const size_t j = i + length;
+            double best = -1.0;
+            for (size_t k = i + 1; k < j; ++k) {
+                const double worst =
+                    std::min({thinnest[at(i, k)], thinnest[at(k, j)], Thickness(polygon[i], polygon[k], polygon[j])});
+                if (worst > best) {
+                    best = worst;
+                    apex[at(i, j)] = k;
+                }
+            }
+            thinnest[at(i, j)] = best;
+        }
+    }
+    std::vector<int> indices;
+    std::vector<std::pair<size_t, size_t>> runs = {{0, count - 1}};
+    while (!runs.empty()) {
+        const auto [i, j] = runs.back();
+        runs.pop_back();
+        if (j - i < 2) {
+            continue;
+        }
+        const size_t k = apex[at(i, j)];
+        indices.insert(indices.end(), {static_cast<int>(i), static_cast<int>(k), static_cast<int>(j)});
+        runs.emplace_back(i, k);
+        runs.emplace_back(k, j);
+    }
+    return indices;
+}
+
+} // namespace
+
+void SeparateOpaqueRectangles(SpriteOutline& outline, const std::vector<PixelBox>& rectangles) {
+    // Each piece was laid down as a fan of its own run of corners: the triangles that share corners are one piece.
+    std::vector<int> pieceOf(outline.corners.size());
+    std::iota(pieceOf.begin(), pieceOf.end(), 0);
+    const auto root = [&pieceOf](int corner) {
+        while (pieceOf[corner] != corner) {
+            corner = pieceOf[corner] = pieceOf[pieceOf[corner]];
+        }
+        return corner;
+    };
+    for (const std::vector<int>* list : {&outline.indices, &outline.opaqueIndices}) {
+        for (size_t i = 0; i + 2 < list->size(); i += 3) {
+            for (size_t corner = 1; corner < 3; ++corner) {
+                pieceOf[root((*list)[i + corner])] = root((*list)[i]);
+            }
+        }
+    }
+    std::vector<Polygon> pieces;
+    for (size_t first = 0; first < outline.corners.size();) {
+        size_t last = first + 1;
+        while (last < outline.corners.size() && root(static_cast<int>(last)) == root(static_cast<int>(first))) {
+            ++last;
+        }
+        pieces.emplace_back(outline.corners.begin() + static_cast<std::ptrdiff_t>(first),
+                            outline.corners.begin() + static_cast<std::ptrdiff_t>(last));
+        first = last;
+    }
+    std::map<double, std::vector<double>> cornersAtLevel;
+    for (const Polygon& piece : pieces) {
+        for (const OutlinePoint corner : piece) {
+            cornersAtLevel[corner.y].push_back(corner.x);
+        }
+    }
+    std::vector<Part> parts;
+    for (const Polygon& piece : pieces) {
+        if (piece.size() >= 3) {
+            AddCutPiece(parts, piece, rectangles, cornersAtLevel);
+        }
+    }
+    WithCornersOfNeighbours(parts);
     outline.corners.clear();
     outline.indices.clear();
     outline.opaqueIndices.clear();
-    for (const Polygon& piece : pieces) {
-        OutlinePoint middleOfPiece;
-        for (const OutlinePoint& corner : piece) {
-            middleOfPiece.x += corner.x / static_cast<double>(piece.size());
-            middleOfPiece.y += corner.y / static_cast<double>(piece.size());
-        }
-        const bool inside = middleOfPiece.x > middle.x && middleOfPiece.x < middle.Right() &&
-                            middleOfPiece.y > middle.y && middleOfPiece.y < middle.Bottom();
+    for (const Part& part : parts) {
         const auto first = static_cast<int>(outline.corners.size());
-        outline.corners.insert(outline.corners.end(), piece.begin(), piece.end());
-        std::ranges::copy(Fanned(piece, first), std::back_inserter(inside ? outline.opaqueIndices : outline.indices));
+        outline.corners.insert(outline.corners.end(), part.corners.begin(), part.corners.end());
+        std::vector<int>& list = part.isOpaque ? outline.opaqueIndices : outline.indices;
+        for (const int index : Triangulated(part.corners)) {
+            list.push_back(first + index);
+        }
     }
 }

@@ -3,7 +3,6 @@
 #include "art/image.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 /// A point of a picture, in pixels from its top left corner.
@@ -21,8 +20,8 @@ struct SpriteOutline {
     /// Three for each triangle.
     std::vector<int> indices;
     /// Triangles of the same corners that lie where every texel that filtering reads is opaque: the game draws them
-    /// without blending, so that what lies behind them costs nothing there. None where the sprite has no opaque middle
-    /// large enough to pay for the draw call it takes.
+    /// without blending, so that what lies behind them costs nothing there. None where the sprite's opaque inside is
+    /// too small to pay for the draw call it takes.
     std::vector<int> opaqueIndices;
 
     /// Of all triangles, in square pixels.
@@ -38,21 +37,24 @@ constexpr int OUTLINE_REACH = 8;
 /// visible or within `reach` of one.
 SpriteOutline OutlineOf(const Image& image, int reach = OUTLINE_REACH);
 
-/// An opaque middle of fewer pixels than this saves less than the draw calls that drawing it apart takes: it splits the
-/// run of draws of its sheet in three. A wide band, such as a hill's or an awning's, pays as well as a square does.
-constexpr int LEAST_OPAQUE_MIDDLE_AREA = 256 * 256;
-/// Narrower than this either way, a middle covers hardly one of a software rasteriser's tiles whole, and so hides
-/// nothing behind it.
-constexpr int NARROWEST_OPAQUE_MIDDLE = 96;
-/// Of a sprite drawn stretched many times its size, such as a strip laid across the screen, even a narrow middle
-/// covers enough of the screen to pay for them.
-constexpr int NARROWEST_STRETCHED_OPAQUE_MIDDLE = 16;
+/// Opaque rectangles of fewer pixels than this together save less than the draw calls that drawing them apart takes:
+/// they split the run of draws of their sheet in three. A wide band, such as a hill's or an awning's, or a long winding
+/// path, pays as well as a square does.
+constexpr int64_t LEAST_OPAQUE_AREA = 256 * 256;
+/// Narrower than this either way, a rectangle saves too little blending for its corners.
+constexpr int NARROWEST_OPAQUE_RECTANGLE = 16;
+/// Smaller ones are left to blending.
+constexpr int64_t LEAST_OPAQUE_RECTANGLE_AREA = 32 * 32;
+/// A winding strip is covered well by this many; more add corners for little.
+constexpr size_t MOST_OPAQUE_RECTANGLES = 32;
 
-/// The largest rectangle of pixels that are opaque together with all within `reach` of them, the picture's edge
-/// counting as clear; none where it would be narrower than `narrowest` either way, or hold fewer than `leastArea`.
-std::optional<PixelBox> OpaqueMiddleOf(const Image& image, int reach = OUTLINE_REACH,
-                                       int narrowest = NARROWEST_OPAQUE_MIDDLE,
-                                       int64_t leastArea = LEAST_OPAQUE_MIDDLE_AREA);
+/// Rectangles of pixels that are opaque together with all within `reach` of them, the picture's edge counting as
+/// clear, which do not overlap: the largest first, then the largest of what is left, while one is large enough. None
+/// where they would hold fewer than `leastArea` together. A sprite drawn stretched many times its size, such as a strip
+/// laid across the screen, covers enough of the screen with even a narrow one to pay for the draw calls.
+std::vector<PixelBox> OpaqueRectanglesOf(const Image& image, int reach = OUTLINE_REACH,
+                                         int64_t leastArea = LEAST_OPAQUE_AREA);
 
-/// Cuts the outline's triangles along the sides of `middle`, and moves the pieces inside it to `opaqueIndices`.
-void SeparateOpaqueMiddle(SpriteOutline& outline, const PixelBox& middle);
+/// Cuts the outline's triangles along the sides of the rectangles, and moves the pieces inside them to
+/// `opaqueIndices`. Their sides may be moved in by a pixel or so where a cut would leave a sliver.
+void SeparateOpaqueRectangles(SpriteOutline& outline, const std::vector<PixelBox>& rectangles);

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -161,10 +164,43 @@ TEST(SpriteOutline, HugsAShapeWithFewCorners) {
     EXPECT_LT(OutlineOf(wave).Area(), 0.75 * 800 * 260);
 }
 
-TEST(SpriteOutline, DrawsTheLargestOpaqueMiddleApartAndStillEveryPixelOnce) {
-    // A disc whose soft rim lets the background through, and a window pane with a faint middle strip.
-    const auto disc = [](double x, double y) { return std::hypot(x - 400, y - 300) < 280; };
-    Image image = Drawn(800, 600, disc);
+/// Whether every pixel within `reach` of this one is opaque, the picture's edge counting as clear.
+bool SolidAround(const Image& image, int x, int y, int reach) {
+    if (x < reach || y < reach || x + reach >= image.Width() || y + reach >= image.Height()) {
+        return false;
+    }
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (image.At(x + dx, y + dy).alpha != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+double TwiceArea(OutlinePoint a, OutlinePoint b, OutlinePoint c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+bool InBox(OutlinePoint point, const PixelBox& box) {
+    return point.x >= box.x - EDGE && point.x <= box.Right() + EDGE && point.y >= box.y - EDGE &&
+           point.y <= box.Bottom() + EDGE;
+}
+
+struct OpaqueCase {
+    const char* name;
+    Image image;
+    /// Of the pixels that the rectangles could cover, the share they must.
+    double leastCovered;
+};
+
+void PrintTo(const OpaqueCase& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+Image SoftDisc() {
+    Image image = Drawn(800, 600, [](double x, double y) { return std::hypot(x - 400, y - 300) < 280; });
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             if (std::hypot(x + 0.5 - 400, y + 0.5 - 300) > 260 && image.At(x, y).alpha > 0) {
@@ -172,89 +208,162 @@ TEST(SpriteOutline, DrawsTheLargestOpaqueMiddleApartAndStillEveryPixelOnce) {
             }
         }
     }
-    const std::optional<PixelBox> middle = OpaqueMiddleOf(image);
-    ASSERT_TRUE(middle.has_value());
-    // Within the reach of filtering, the middle reads opaque texels only.
-    for (int y = middle->y - OUTLINE_REACH; y < middle->Bottom() + OUTLINE_REACH; ++y) {
-        for (int x = middle->x - OUTLINE_REACH; x < middle->Right() + OUTLINE_REACH; ++x) {
-            ASSERT_EQ(image.At(x, y).alpha, 255) << x << "," << y;
+    return image;
+}
+
+/// A path's surface: a thick stroke along a gentle wave, and one along a bend that runs down the picture.
+Image PathWave() {
+    return Drawn(840, 260, [](double x, double y) { return std::abs(y - 130 - 45 * std::sin(x / 840 * 6.283)) < 75; });
+}
+
+Image PathBend() {
+    return Drawn(460, 700,
+                 [](double x, double y) { return std::abs(x - 230 - 120 * std::sin(y / 700 * 3.1416 - 1.57)) < 75; });
+}
+
+class OpaqueRectanglesTest : public testing::TestWithParam<OpaqueCase> {};
+
+TEST_P(OpaqueRectanglesTest, CoverOnlyOpaquePixelsAndMostOfThemAndTheOutlineStillDrawsEveryPixelOnce) {
+    const Image& image = GetParam().image;
+    const std::vector<PixelBox> rectangles = OpaqueRectanglesOf(image);
+    ASSERT_FALSE(rectangles.empty());
+    // Within the reach of filtering, each reads opaque texels only, and no two overlap.
+    std::vector<int> over(static_cast<size_t>(image.Width()) * image.Height());
+    for (const PixelBox& box : rectangles) {
+        EXPECT_GE(std::min(box.width, box.height), NARROWEST_OPAQUE_RECTANGLE);
+        for (int y = box.y - OUTLINE_REACH; y < box.Bottom() + OUTLINE_REACH; ++y) {
+            for (int x = box.x - OUTLINE_REACH; x < box.Right() + OUTLINE_REACH; ++x) {
+                ASSERT_EQ(image.At(x, y).alpha, 255) << x << "," << y;
+            }
+        }
+        for (int y = box.y; y < box.Bottom(); ++y) {
+            for (int x = box.x; x < box.Right(); ++x) {
+                ASSERT_EQ(++over[static_cast<size_t>(y) * image.Width() + x], 1) << x << "," << y;
+            }
         }
     }
-    // The largest rectangle in a disc of radius 260 less the reach is about a square of side 1.41 times that.
-    EXPECT_GT(static_cast<double>(middle->width) * middle->height, 0.9 * 2 * (260 - 8) * (260 - 8));
+    int64_t solid = 0;
+    int64_t covered = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            solid += SolidAround(image, x, y, OUTLINE_REACH) ? 1 : 0;
+            covered += over[static_cast<size_t>(y) * image.Width() + x];
+        }
+    }
+    EXPECT_GE(static_cast<double>(covered), GetParam().leastCovered * static_cast<double>(solid));
 
     const SpriteOutline drawn = OutlineOf(image);
     SpriteOutline separated = drawn;
-    SeparateOpaqueMiddle(separated, *middle);
-    EXPECT_FALSE(separated.opaqueIndices.empty());
+    SeparateOpaqueRectangles(separated, rectangles);
+    // The opaque triangles lie within the rectangles, and cover nearly all of them: a side moves in only by a pixel or
+    // so, away from a corner it would cut a sliver off.
     double opaqueArea = 0.0;
     for (size_t i = 0; i + 2 < separated.opaqueIndices.size(); i += 3) {
-        for (size_t corner = 0; corner < 3; ++corner) {
-            const OutlinePoint point = separated.corners[separated.opaqueIndices[i + corner]];
-            ASSERT_TRUE(point.x >= middle->x - EDGE && point.x <= middle->Right() + EDGE &&
-                        point.y >= middle->y - EDGE && point.y <= middle->Bottom() + EDGE)
-                << point.x << "," << point.y;
-        }
         const OutlinePoint a = separated.corners[separated.opaqueIndices[i]];
         const OutlinePoint b = separated.corners[separated.opaqueIndices[i + 1]];
         const OutlinePoint c = separated.corners[separated.opaqueIndices[i + 2]];
-        opaqueArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+        ASSERT_TRUE(std::ranges::any_of(
+            rectangles, [&](const PixelBox& box) { return InBox(a, box) && InBox(b, box) && InBox(c, box); }))
+            << a.x << "," << a.y;
+        opaqueArea += TwiceArea(a, b, c) * 0.5;
     }
-    EXPECT_NEAR(opaqueArea, static_cast<double>(middle->width) * middle->height, 1e-6);
-    // What was drawn once is drawn once still, on one side of the cut or the other, at any point of any pixel.
+    EXPECT_GE(opaqueArea, 0.95 * static_cast<double>(covered));
+    for (const std::vector<int>* list : {&separated.indices, &separated.opaqueIndices}) {
+        for (size_t i = 0; i + 2 < list->size(); i += 3) {
+            const OutlinePoint a = separated.corners[(*list)[i]];
+            const OutlinePoint b = separated.corners[(*list)[i + 1]];
+            const OutlinePoint c = separated.corners[(*list)[i + 2]];
+            const double longest = std::max(
+                {std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - b.x, c.y - b.y), std::hypot(a.x - c.x, a.y - c.y)});
+            EXPECT_GT(TwiceArea(a, b, c) / longest, MOST_SLENDER) << "a sliver at " << a.x << "," << a.y;
+        }
+    }
+    // Triangles meet corner to corner: a corner in the middle of another triangle's side leaves a crack of pixels where
+    // the sprite is drawn turned.
+    std::vector<OutlinePoint> corners;
+    std::vector<std::pair<OutlinePoint, OutlinePoint>> sides;
+    for (const std::vector<int>* list : {&separated.indices, &separated.opaqueIndices}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            corners.push_back(separated.corners[(*list)[i]]);
+            sides.emplace_back(separated.corners[(*list)[i]], separated.corners[(*list)[i % 3 == 2 ? i - 2 : i + 1]]);
+        }
+    }
+    std::ranges::sort(corners, [](OutlinePoint a, OutlinePoint b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    for (const auto& [from, to] : sides) {
+        // Those on a level or upright side, where a cut or a band leaves them.
+        if (from.y != to.y && from.x != to.x) {
+            continue;
+        }
+        const auto inside = [&](OutlinePoint p) {
+            const bool between =
+                from.y == to.y
+                    ? p.y == from.y && p.x > std::min(from.x, to.x) + EDGE && p.x < std::max(from.x, to.x) - EDGE
+                    : p.x == from.x && p.y > std::min(from.y, to.y) + EDGE && p.y < std::max(from.y, to.y) - EDGE;
+            return between;
+        };
+        const auto first = std::ranges::lower_bound(corners, std::min(from.y, to.y), {}, &OutlinePoint::y);
+        for (auto corner = first; corner != corners.end() && corner->y <= std::max(from.y, to.y); ++corner) {
+            ASSERT_FALSE(inside(*corner)) << "a corner at " << corner->x << "," << corner->y << " inside a side from "
+                                          << from.x << "," << from.y << " to " << to.x << "," << to.y;
+        }
+    }
+    // What was drawn once is drawn once still, on one side of a cut or the other, at any point of any pixel.
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             for (const OutlinePoint point : {OutlinePoint{x + 0.37, y + 0.61}, OutlinePoint{x + 0.5, y + 0.5}}) {
                 // A point on a side of two triangles is in both or, strictly, in neither.
-                const auto over = [&](double edge) {
+                const auto count = [&](double edge) {
                     return TrianglesOver(separated, separated.indices, point, edge) +
                            TrianglesOver(separated, separated.opaqueIndices, point, edge);
                 };
-                ASSERT_EQ(over(EDGE) > 0, TrianglesOver(drawn, point, EDGE) > 0) << point.x << "," << point.y;
-                ASSERT_LE(over(-EDGE), 1) << point.x << "," << point.y;
+                ASSERT_EQ(count(EDGE) > 0, TrianglesOver(drawn, point, EDGE) > 0) << point.x << "," << point.y;
+                ASSERT_LE(count(-EDGE), 1) << point.x << "," << point.y;
             }
         }
     }
 }
 
-TEST(SpriteOutline, HasNoOpaqueMiddleWhereNoneWouldPay) {
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OpaqueRectanglesTest,
+    testing::Values(OpaqueCase{"SoftDisc", SoftDisc(), 0.9}, OpaqueCase{"PathWave", PathWave(), 0.8},
+                    OpaqueCase{"PathBend", PathBend(), 0.75},
+                    OpaqueCase{"WholePicture", Drawn(400, 300, [](double, double) { return true; }), 1.0}),
+    [](const testing::TestParamInfo<OpaqueCase>& info) { return std::string(info.param.name); });
+
+TEST(SpriteOutline, HasNoOpaqueRectanglesWhereNoneWouldPay) {
     const auto full = [](double, double) { return true; };
-    // Translucent all over, opaque only in a band narrower than a rasteriser's tile, and too small a picture.
-    EXPECT_FALSE(OpaqueMiddleOf(Drawn(600, 600, full, 254)).has_value());
-    EXPECT_FALSE(OpaqueMiddleOf(Drawn(1600, 600, [](double, double y) { return y > 100 && y < 200; })).has_value());
-    EXPECT_FALSE(OpaqueMiddleOf(Drawn(250, 250, full)).has_value());
+    // Translucent all over, and too small a picture.
+    EXPECT_TRUE(OpaqueRectanglesOf(Drawn(600, 600, full, 254)).empty());
+    EXPECT_TRUE(OpaqueRectanglesOf(Drawn(250, 250, full)).empty());
     // The picture's edge counts as clear: a sprite is read beside its neighbours' padding.
-    const std::optional<PixelBox> whole = OpaqueMiddleOf(Drawn(600, 400, full));
-    ASSERT_TRUE(whole.has_value());
-    EXPECT_EQ(whole->x, OUTLINE_REACH);
-    EXPECT_EQ(whole->width, 600 - 2 * OUTLINE_REACH);
-    EXPECT_EQ(whole->height, 400 - 2 * OUTLINE_REACH);
+    const std::vector<PixelBox> whole = OpaqueRectanglesOf(Drawn(600, 400, full));
+    ASSERT_EQ(whole.size(), 1U);
+    EXPECT_EQ(whole[0].x, OUTLINE_REACH);
+    EXPECT_EQ(whole[0].width, 600 - 2 * OUTLINE_REACH);
+    EXPECT_EQ(whole[0].height, 400 - 2 * OUTLINE_REACH);
 }
 
-// A far hill is wide and low: its opaque band pays as a square middle of as many pixels does, and one of a third of
-// that area does not.
-TEST(SpriteOutline, AWideLowBandHasAnOpaqueMiddle) {
+// A far hill is wide and low: its opaque band pays as a square of as many pixels does, and one of a third of that area
+// does not.
+TEST(SpriteOutline, AWideLowBandHasOpaqueRectangles) {
     const auto hill = [](double x, double y) { return y > 248 - 200 * std::sin(x / 1600 * 3.1416); };
-    const std::optional<PixelBox> band = OpaqueMiddleOf(Drawn(1600, 248, hill));
-    ASSERT_TRUE(band.has_value());
-    EXPECT_LT(band->height, 256);
-    EXPECT_GE(static_cast<int64_t>(band->width) * band->height, LEAST_OPAQUE_MIDDLE_AREA);
-    EXPECT_EQ(band->Bottom(), 248 - OUTLINE_REACH);
-    EXPECT_FALSE(OpaqueMiddleOf(Drawn(500, 248, hill)).has_value());
+    const std::vector<PixelBox> band = OpaqueRectanglesOf(Drawn(1600, 248, hill));
+    ASSERT_FALSE(band.empty());
+    EXPECT_EQ(band[0].Bottom(), 248 - OUTLINE_REACH);
+    EXPECT_TRUE(OpaqueRectanglesOf(Drawn(300, 248, hill)).empty());
 }
 
-TEST(SpriteOutline, AStretchedStripHasANarrowOpaqueMiddle) {
+TEST(SpriteOutline, AStretchedStripHasANarrowOpaqueRectangle) {
     const auto full = [](double, double) { return true; };
-    const Image strip = Drawn(90, 540, full);
-    EXPECT_FALSE(OpaqueMiddleOf(strip).has_value());
-    const std::optional<PixelBox> middle = OpaqueMiddleOf(strip, OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE, 0);
-    ASSERT_TRUE(middle.has_value());
-    EXPECT_EQ(middle->x, OUTLINE_REACH);
-    EXPECT_EQ(middle->width, 90 - 2 * OUTLINE_REACH);
-    EXPECT_EQ(middle->height, 540 - 2 * OUTLINE_REACH);
+    const Image strip = Drawn(60, 540, full);
+    EXPECT_TRUE(OpaqueRectanglesOf(strip).empty());
+    const std::vector<PixelBox> middle = OpaqueRectanglesOf(strip, OUTLINE_REACH, 0);
+    ASSERT_EQ(middle.size(), 1U);
+    EXPECT_EQ(middle[0].x, OUTLINE_REACH);
+    EXPECT_EQ(middle[0].width, 60 - 2 * OUTLINE_REACH);
+    EXPECT_EQ(middle[0].height, 540 - 2 * OUTLINE_REACH);
     // Even so, a sliver is not worth its draw calls.
-    EXPECT_FALSE(
-        OpaqueMiddleOf(Drawn(30, 540, full), OUTLINE_REACH, NARROWEST_STRETCHED_OPAQUE_MIDDLE, 0).has_value());
+    EXPECT_TRUE(OpaqueRectanglesOf(Drawn(30, 540, full), OUTLINE_REACH, 0).empty());
 }
 
 } // namespace

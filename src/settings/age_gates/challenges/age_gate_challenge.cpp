@@ -2,8 +2,8 @@
 
 #include "core/singletons/core_services.h"
 #include "localization/i_localization_service.h"
-#include "network/telemetry/age_gate_telemetry.h"
 #include "settings/age_gates/age_gate.h"
+#include "settings/age_gates/age_gate_view.h"
 
 #include <fmt/format.h>
 
@@ -25,13 +25,15 @@ void AgeGateChallenge::Judge(const std::string& value, const ResponseCallback& r
         ++m_FailedAttemptsCount;
         response = m_FailedAttemptsCount < MaxRetryCount() ? eResponse::RETRY : eResponse::FAIL;
     }
-    AgeGateTelemetry::AddProperty("duration", fmt::format("{}", m_AttemptDurationTracker.CurrentTimeElapsed()));
-    AgeGateTelemetry::AddProperty("attempts", std::to_string(m_AttemptsCount));
+    AgeGateView::GatePropertyNoted().Raise("duration",
+                                           fmt::format("{}", m_AttemptDurationTracker.CurrentTimeElapsed()));
+    AgeGateView::GatePropertyNoted().Raise("attempts", std::to_string(m_AttemptsCount));
     if (response != eResponse::RETRY) {
         m_AttemptDurationTracker.End();
     }
-    AgeGateTelemetry::AddProperty("attempt_result", response == eResponse::SUCCESS ? SUCCEED_VALUE : FAILED_VALUE);
-    AgeGateTelemetry::AttemptAgeGate();
+    AgeGateView::GatePropertyNoted().Raise("attempt_result",
+                                           response == eResponse::SUCCESS ? SUCCEED_VALUE : FAILED_VALUE);
+    AgeGateView::GateAttempted().Raise();
     responseCallback(response);
 }
 

@@ -5,11 +5,11 @@
 #include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/scene_object.h"
-#include "network/telemetry/age_gate_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "settings/age_gates/access_code_age_gate.h"
 #include "settings/age_gates/age_gate.h"
 #include "settings/age_gates/age_gate_utilities.h"
+#include "settings/age_gates/age_gate_view.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 
 namespace OrvikStudios::AgeGates::Challenges {
@@ -30,7 +30,7 @@ void SaveBirthYear(int year) {
 } // namespace
 
 SequenceChallenge::SequenceChallenge() {
-    AgeGateTelemetry::AddProperty(GATE_TYPE_PROPERTY, GATE_TYPE_NAME);
+    AgeGateView::GatePropertyNoted().Raise(GATE_TYPE_PROPERTY, GATE_TYPE_NAME);
 }
 
 void SequenceChallenge::Attempt(const std::string& value, const ResponseCallback& responseCallback) {
@@ -85,7 +85,7 @@ BirthYearChallenge::BirthYearChallenge(UI::AgeGateViewUI* ui) {
     if (ui && ui->ChallengePromptText()) {
         ui->ChallengePromptText()->SetActive(false);
     }
-    AgeGateTelemetry::AddProperty(GATE_TYPE_PROPERTY, GATE_TYPE_NAME);
+    AgeGateView::GatePropertyNoted().Raise(GATE_TYPE_PROPERTY, GATE_TYPE_NAME);
 }
 
 void BirthYearChallenge::Attempt(const std::string& value, const ResponseCallback& responseCallback) {

@@ -11,8 +11,8 @@
 #include "engine/ui/ui_image.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_text.h"
-#include "network/telemetry/age_gate_telemetry.h"
 #include "settings/age_gates/age_gate_utilities.h"
+#include "settings/age_gates/age_gate_view.h"
 #include "settings/age_gates/ui/age_gate_keypad.h"
 #include "settings/age_gates/ui/age_gate_view_ui.h"
 
@@ -79,7 +79,7 @@ void ShapeChallenge::Construct(UI::AgeGateViewUI* ui) {
     m_AllColoursLength = static_cast<int>(EnumValues<Colours>().size());
     SetupUI(ui);
     SetupButtons(ui);
-    AgeGateTelemetry::AddProperty(GATE_TYPE_PROPERTY, GATE_TYPE_NAME);
+    AgeGateView::GatePropertyNoted().Raise(GATE_TYPE_PROPERTY, GATE_TYPE_NAME);
 }
 
 void ShapeChallenge::SetupUICommon(UI::AgeGateViewUI* ui) {
@@ -336,13 +336,13 @@ void ExitGateChallenge::Reset() {
         }
     }
     if (m_AttemptsCount == FIRST_ATTEMPT) {
-        AgeGateTelemetry::AddProperty("attempt1_correct_answer", m_Answer);
-        AgeGateTelemetry::AddProperty("attempt1_images", m_ImagesShown);
-        AgeGateTelemetry::AddProperty("attempt2_correct_answer", NO_ATTEMPT);
-        AgeGateTelemetry::AddProperty("attempt2_images", NO_ATTEMPT);
+        AgeGateView::GatePropertyNoted().Raise("attempt1_correct_answer", m_Answer);
+        AgeGateView::GatePropertyNoted().Raise("attempt1_images", m_ImagesShown);
+        AgeGateView::GatePropertyNoted().Raise("attempt2_correct_answer", NO_ATTEMPT);
+        AgeGateView::GatePropertyNoted().Raise("attempt2_images", NO_ATTEMPT);
     } else if (m_AttemptsCount == SECOND_ATTEMPT) {
-        AgeGateTelemetry::AddProperty("attempt2_correct_answer", m_Answer);
-        AgeGateTelemetry::AddProperty("attempt2_images", m_ImagesShown);
+        AgeGateView::GatePropertyNoted().Raise("attempt2_correct_answer", m_Answer);
+        AgeGateView::GatePropertyNoted().Raise("attempt2_images", m_ImagesShown);
     }
 }
 
@@ -351,9 +351,9 @@ void ExitGateChallenge::Attempt(const std::string& value, const ResponseCallback
         return;
     }
     if (!m_ImagesShown.empty()) {
-        AgeGateTelemetry::AddProperty("attempt_images", m_ImagesShown);
+        AgeGateView::GatePropertyNoted().Raise("attempt_images", m_ImagesShown);
     }
-    AgeGateTelemetry::AddProperty("attempt_correct_answer", m_Answer);
+    AgeGateView::GatePropertyNoted().Raise("attempt_correct_answer", m_Answer);
     Judge(value, responseCallback);
 }
 
@@ -403,7 +403,7 @@ void ExitGateImageChallenge::Construct(UI::AgeGateViewUI* ui) {
     SetupImageUI(ui);
     m_ChallengeButtons.clear();
     SetupButtons(ui);
-    AgeGateTelemetry::AddProperty("gate_type", GATE_TYPE_NAME);
+    AgeGateView::GatePropertyNoted().Raise("gate_type", GATE_TYPE_NAME);
     Reset();
 }
 

@@ -1,4 +1,4 @@
-#include "activities_party/balloons/balloon_assets.h"
+#include "worldmap_inhabitants/creations/balloon_assets.h"
 
 #include <array>
 #include <string_view>

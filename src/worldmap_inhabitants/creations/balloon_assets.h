@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// The names under which a balloon design's pictures are drawn.
+/// The names under which a balloon design's pictures are drawn, in the balloon activity and on the map.
 namespace BalloonAssets {
 
 /// An id that the table lacks is its own sprite name.

@@ -1,4 +1,4 @@
-#include "activities_party/music_stage/music_band_entity_data.h"
+#include "worldmap_inhabitants/band/music_band_entity_data.h"
 
 #include "core/values/boxed_convert.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"

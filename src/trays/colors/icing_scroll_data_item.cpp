@@ -1,4 +1,4 @@
-#include "steps_finishing/decorating/icing_scroll_data_item.h"
+#include "trays/colors/icing_scroll_data_item.h"
 
 #include "engine/scene/fields.h"
 
