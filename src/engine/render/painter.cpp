@@ -178,10 +178,10 @@ float Painter::PixelsPerUnit() const {
     return glm::length(Vector2(m_WorldToClip[1]) * m_Viewport.Size() * 0.5f);
 }
 
-void Painter::SetDetailScale(float scale) {
+void Painter::SetDetailScale(float scale, float targetTexelsPerPixel) {
     // A painter in the target's pixels sends its pictures whole whatever the scale.
     if (m_DetailPixelsPerUnit > 0.0f) {
-        m_DetailPixelsPerUnit = PixelsPerUnit() * scale;
+        m_DetailPixelsPerUnit = PixelsPerUnit() / targetTexelsPerPixel * scale;
     }
     m_DetailScale = scale;
 }

@@ -86,8 +86,9 @@ public:
 
     float PixelsPerUnit() const;
     /// Below one, the pictures drawn in world units are sent that much coarser than the target shows them: for a view
-    /// that is all but covered, whose detail no one sees. One at first.
-    void SetDetailScale(float scale);
+    /// that is all but covered, whose detail no one sees. One at first. A target with fewer texels than the screen has
+    /// pixels, `targetTexelsPerPixel` of them across for each, has them sent as the screen would show them.
+    void SetDetailScale(float scale, float targetTexelsPerPixel = 1.0f);
     [[nodiscard]] float DetailScale() const { return m_DetailScale; }
     [[nodiscard]] eMode Mode() const { return m_Mode; }
     [[nodiscard]] RenderTexture& Target() const { return m_Target; }
