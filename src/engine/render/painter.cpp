@@ -179,10 +179,10 @@ float Painter::PixelsPerUnit() const {
     return glm::length(Vector2(m_WorldToClip[1]) * m_Viewport.Size() * 0.5f);
 }
 
-void Painter::SetDetailScale(float scale) {
+void Painter::SetDetailScale(float scale, float targetTexelsPerPixel) {
     // A painter in the target's pixels sends its pictures whole whatever the scale.
     if (m_DetailPixelsPerUnit > 0.0f) {
-        m_DetailPixelsPerUnit = PixelsPerUnit() * scale;
+        m_DetailPixelsPerUnit = PixelsPerUnit() / targetTexelsPerPixel * scale;
     }
     m_DetailScale = scale;
 }
@@ -366,7 +366,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
         DrawTriangles(corners, mesh.OpaqueIndices());
         return;
     }
-    if (m_Mode == eMode::WARM_UP_FADES) {
+    if (WarmsUpFades()) {
         // A fade blends the opaque triangles too, and may be their only blended draw.
         DrawTriangles(corners, mesh.OpaqueIndices());
     }
@@ -562,7 +562,7 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
         return;
     }
     std::vector<ShaderShortcuts> tints = {shortcuts};
-    if (shortcuts.isColorWhite && m_Mode == eMode::WARM_UP_FADES) {
+    if (shortcuts.isColorWhite && WarmsUpFades()) {
         tints.push_back({.isMainTextureWhite = shortcuts.isMainTextureWhite, .isColorWhite = false});
     }
     for (const ShaderShortcuts tint : tints) {
@@ -571,6 +571,10 @@ void Painter::WarmUp(Shader& shader, ShaderShortcuts shortcuts) {
             Submit(program);
         }
     }
+}
+
+bool Painter::WarmsUpFades() const {
+    return m_Mode == eMode::WARM_UP_FADES && m_DetailScale >= 1.0f;
 }
 
 bool Painter::NoteWarmed(const GlProgram& program) const {

@@ -41,7 +41,9 @@ public:
         /// shows.
         WARM_UP,
         /// The same, and one tinted by white also for the other tints that a fade brings, which may never come: for
-        /// what is hidden.
+        /// what is hidden. A view that is all but covered (a detail scale below one), as the map under the menu's veil,
+        /// shows through its cover rather than hides: what fades there comes once the cover has lifted, so only the
+        /// tints it is drawn with now are readied for it.
         WARM_UP_FADES,
         /// Nothing is drawn: each draw call is kept as a `Batch`, so that a caller can tell whether a picture drawn
         /// before would come out the same.
@@ -84,8 +86,9 @@ public:
 
     float PixelsPerUnit() const;
     /// Below one, the pictures drawn in world units are sent that much coarser than the target shows them: for a view
-    /// that is all but covered, whose detail no one sees. One at first.
-    void SetDetailScale(float scale);
+    /// that is all but covered, whose detail no one sees. One at first. A target with fewer texels than the screen has
+    /// pixels, `targetTexelsPerPixel` of them across for each, has them sent as the screen would show them.
+    void SetDetailScale(float scale, float targetTexelsPerPixel = 1.0f);
     [[nodiscard]] float DetailScale() const { return m_DetailScale; }
     [[nodiscard]] eMode Mode() const { return m_Mode; }
     [[nodiscard]] RenderTexture& Target() const { return m_Target; }
@@ -145,6 +148,8 @@ private:
     /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
     void Submit(const GlProgram& program);
     void WarmUp(Shader& shader, ShaderShortcuts shortcuts);
+    /// Whether warming up readies the tints of fades too (`eMode::WARM_UP_FADES`).
+    [[nodiscard]] bool WarmsUpFades() const;
     /// Notes that the driver has readied the program for the state drawn now. True the first time.
     bool NoteWarmed(const GlProgram& program) const;
     [[nodiscard]] bool ArePicturesOnTheirWay() const;

@@ -328,6 +328,25 @@ TEST_F(MaterialTest, ABrushWarmedUpInItsTargetIsDrawnThereWithoutItsProgramReadi
     EXPECT_THAT(warmed.ReadPixels().Pixel(1, 1), Looks("#ff0000"));
 }
 
+TEST_F(MaterialTest, WarmingUpForFadesReadiesTheirTintsOnlyForAViewDrawnInFullDetail) {
+    // A view drawn in less detail is all but covered, as the map under the menu's veil: it is seen through its cover,
+    // and its fades come once the cover has lifted.
+    for (const float detailScale : {1.0f, 0.25f}) {
+        SCOPED_TRACE(detailScale);
+        Material brush(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
+        brush.SetMainColor(Color::WHITE);
+        RenderTexture canvas(8, 8);
+        {
+            Painter painter(canvas, {0, 0, 8, 8}, glm::ortho(0.0f, 8.0f, 0.0f, 8.0f), Painter::eMode::WARM_UP_FADES);
+            painter.SetDetailScale(detailScale);
+            painter.Use(brush);
+            painter.DrawRect({0, 0, 4, 4});
+        }
+        EXPECT_EQ(ColdDrawCalls(canvas, brush, Color::WHITE), 0);
+        EXPECT_EQ(ColdDrawCalls(canvas, brush, {1, 1, 1, 0.5f}), detailScale < 1.0f ? 1 : 0);
+    }
+}
+
 TEST_F(MaterialTest, ATargetMadeWhereAGoneOneLayIsReadiedAfresh) {
     Material brush(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
     brush.SetMainColor(Color::WHITE);
