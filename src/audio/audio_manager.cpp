@@ -1,12 +1,12 @@
 #include "audio/audio_manager.h"
 
+#include "audio/user_preferences.h"
 #include "core/pause/pause_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/per_app.h"
 #include "engine/math/math.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
-#include "settings/user_preferences.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 #include "flow/flow_types.h"
 
+#include "core/display/i_camera_registry.h"
 #include "engine/scene/type_registry.h"
 #include "flow/animation/components/animation_controller.h"
 #include "flow/animation/components/animation_event_adder.h"
@@ -65,7 +66,17 @@
 #include "flow/views/view.h"
 #include "flow/views/view_component.h"
 
+namespace {
+
+ICameraRegistry& CameraRegistry() {
+    return CameraManager::Instance();
+}
+
+} // namespace
+
 void RegisterFlowTypes(TypeRegistry& types) {
+    // Here rather than at launch: a scene drawn without launching the app finds the same cameras.
+    ICameraRegistry::SetFinder(&CameraRegistry, &CameraManager::IsInstanceNull);
     types.Add<AnimationController, AnimationEventAdder, AnimationGroup, BaseAnimation, CycleAnimation,
               OrvikCycleAnimation, ClipCycleAnimation, OrvikAnimationCurveSprite, ColorAnimation, SinBounce,
               OrvikAnimation, ClipAnimation, TweenPath>();

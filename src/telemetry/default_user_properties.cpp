@@ -1,5 +1,6 @@
 #include "telemetry/default_user_properties.h"
 
+#include "audio/user_preferences.h"
 #include "core/singletons/core_services.h"
 #include "core/text/invariant.h"
 #include "engine/platform/app_info.h"
@@ -8,7 +9,6 @@
 #include "native/device/device.h"
 #include "native/utilities/utils.h"
 #include "persistence/save/save_manager.h"
-#include "settings/user_preferences.h"
 
 namespace {
 

@@ -21,9 +21,7 @@
 #include "worldmap_inhabitants/creations/bouquet_entities.h"
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 #include "worldmap_inhabitants/creations/bouquet_entity_data.h"
-#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entity.h"
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/creations/eatable_cake_entity.h"
 #include "worldmap_inhabitants/creations/flower_basket_flower_anchor.h"
 #include "worldmap_inhabitants/creations/flower_text_entities.h"
@@ -59,8 +57,6 @@
 
 void RegisterWorldMapInhabitantsTypes(TypeRegistry& types) {
     RecordTypes::Add<CharacterEntityData>("CharacterEntityData");
-    RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
-    RecordTypes::Add<DrinkableSlushEntitiesData>("DrinkableSlushEntitiesData");
     RecordTypes::Add<RewardEntityBaseData>("RewardEntityBaseData");
     RecordTypes::Add<WorldMap::Entities::ProgressionMeterEntityData>("WorldMap.Entities.ProgressionMeterEntityData");
     RecordTypes::Add<WorldMap::Entities::MeterEntityData>("WorldMap.Entities.MeterEntityData");

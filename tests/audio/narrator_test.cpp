@@ -1,6 +1,7 @@
 #include "audio/narrators/vo_animation.h"
 #include "audio/narrators/vo_constants.h"
 #include "audio/narrators/voiceover_priorities.h"
+#include "audio/user_preferences.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "audio_test.h"
 #include "core/pause/pause_manager.h"
@@ -10,7 +11,6 @@
 #include "input_ui/scene_ui/ui_button.h"
 #include "localization/i_localization_service.h"
 #include "recipe_engine/recipes/recipe_manager.h"
-#include "settings/user_preferences.h"
 
 namespace {
 

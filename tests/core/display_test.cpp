@@ -1,6 +1,8 @@
+#include "app/game_types.h"
 #include "core/debug/gizmo.h"
 #include "core/debug/internal_gui_utility.h"
 #include "core/debug/show_fps.h"
+#include "core/display/i_camera_registry.h"
 #include "core/display/image_manager.h"
 #include "core/display/orientation_setup.h"
 #include "core/display/shader_switcher.h"
@@ -88,6 +90,27 @@ TEST_F(Display, ObjectsAreScaledByTheScreensShape) {
     EXPECT_NEAR(strip.GetTransform().LocalPosition().x, 1.667f, 0.001f);
     EXPECT_NEAR(strip.GetTransform().LocalScale().x, 1.333f, 0.001f);
     EXPECT_EQ(strip.GetTransform().LocalScale().y, 1.0f);
+}
+
+TEST_F(Display, WithNoCameraSetTheScaleShiftsByTheInterfaceCamera) {
+    Screen::SetSize(1920, 1080);
+    const Camera* interface = ICameraRegistry::Instance().GUICamera();
+    ASSERT_NE(interface, nullptr);
+    const SceneObject& strip = Spawn(R"(<object name="Strip">
+        <ScaleToResolution m_Anchor="RIGHT" m_ScaleType="WIDTH_ONLY"/></object>)");
+    EXPECT_NEAR(strip.GetTransform().LocalPosition().x, -interface->OrthographicSize() / 3.0f, 0.001f);
+    EXPECT_NEAR(strip.GetTransform().LocalScale().x, 1.333f, 0.001f);
+}
+
+TEST_F(Display, TheCamerasAreFoundInAGameThatWasNeverLaunched) {
+    Quit();
+    const Application unlaunched({.resourceFolders = {AppOptions::DefaultResourceFolder()}, .isHeadless = true},
+                                 &RegisterGameTypes);
+    EXPECT_TRUE(ICameraRegistry::IsInstanceNull());
+    const Camera* world = ICameraRegistry::Instance().MainCamera();
+    ASSERT_NE(world, nullptr);
+    EXPECT_FALSE(ICameraRegistry::IsInstanceNull());
+    EXPECT_NE(ICameraRegistry::Instance().GUICamera(), world);
 }
 
 TEST_F(Display, TexturesAndObjectsAreFittedToEachOther) {

@@ -154,9 +154,10 @@ TEST_F(PlayerTest, ConditionsFollowTheGameAcrossARestart) {
     EXPECT_NEAR(m_Stats["frames"].get<int>(), 120, 3);
     EXPECT_GT(m_Stats["logic_ms"]["max"].get<double>(), 0.0);
     EXPECT_LE(m_Stats["logic_ms"]["max"], m_Stats["frame_ms"]["max"]);
-    // The longest frame's own record: the game thread's time is of that frame, within its length.
+    // The longest frame's own record: the game thread's time is of that frame, within its length. The record gives
+    // tenths of a millisecond, the summary thousandths.
     const nlohmann::json& longest = m_Stats["longest"].at(0);
-    EXPECT_NEAR(longest["ms"].get<double>(), m_Stats["frame_ms"]["max"].get<double>(), 0.05);
+    EXPECT_NEAR(longest["ms"].get<double>(), m_Stats["frame_ms"]["max"].get<double>(), 0.051);
     EXPECT_LE(longest["logic_cpu_ms"].get<double>(), longest["ms"].get<double>() + 0.1);
 }
 

@@ -2,8 +2,8 @@
 #include "native/device/hardware_manager.h"
 #include "persistence/records/data_manager.h"
 #include "support/engine_test.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 #include "worldmap/entities/entity.h"
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
 
 namespace {

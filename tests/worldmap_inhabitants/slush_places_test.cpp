@@ -1,8 +1,8 @@
 #include "persistence/records/data_manager.h"
 #include "steps_finishing/slush/slush_entity_data.h"
 #include "support/engine_test.h"
+#include "worldmap/entities/drinkable_slush_entities_data.h"
 #include "worldmap/entities/entity.h"
-#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/creations/drinkable_slush_entity.h"
 #include "worldmap_inhabitants/progression/slush_payoffs.h"
 

@@ -142,12 +142,19 @@ long PeakMegabytes() {
 } // namespace
 
 double FrameStats::LongestMilliseconds(size_t fromFrame) const {
-    const auto from = m_FrameMilliseconds.begin() + static_cast<std::ptrdiff_t>(std::min(fromFrame, FrameCount()));
-    return from == m_FrameMilliseconds.end() ? 0.0 : *std::max_element(from, m_FrameMilliseconds.end());
+    double longest = 0.0;
+    for (size_t frame = fromFrame; frame < FrameCount(); ++frame) {
+        longest = std::max(longest, static_cast<double>(m_Frames[frame].milliseconds));
+    }
+    return longest;
 }
 
 double FrameStats::MostResidentMegabytes() const {
-    return m_ResidentMegabytes.empty() ? 0.0 : std::ranges::max(m_ResidentMegabytes);
+    double most = 0.0;
+    for (const FrameLine& line : m_Frames) {
+        most = std::max(most, static_cast<double>(line.residentMegabytes));
+    }
+    return most;
 }
 
 void FrameStats::OnLaidOut() {
@@ -178,45 +185,45 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     for (size_t kind = 0; kind < FrameTimes::KINDS; ++kind) {
         m_Spent[kind] -= m_SpentBefore[kind];
     }
-    m_CpuMilliseconds.push_back(cpu);
-    m_LogicCpuMilliseconds.push_back(ThreadCpuMilliseconds() - threadCpuStart -
-                                     (m_DrawThreadCpuEnd - m_DrawThreadCpuStart));
-    NoteIfLongLogic();
+    FrameLine line;
+    line.cpuMilliseconds = static_cast<float>(cpu);
+    line.logicCpuMilliseconds =
+        static_cast<float>(ThreadCpuMilliseconds() - threadCpuStart - (m_DrawThreadCpuEnd - m_DrawThreadCpuStart));
+    NoteIfLongLogic(line.logicCpuMilliseconds);
 
     const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
     NoteIfLong({FrameCount(), frame.count(), logic, cpu, {}, m_Spent});
-    m_FrameMilliseconds.push_back(frame.count());
-    m_LogicMilliseconds.push_back(logic);
-    m_DrawCalls.push_back(Screen::Statistics().drawCalls);
+    line.milliseconds = static_cast<float>(frame.count());
+    line.logicMilliseconds = static_cast<float>(logic);
+    line.drawCalls = static_cast<int>(Screen::Statistics().drawCalls);
     const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
-    m_ScreensFilled.push_back(Screen::Statistics().filledPixels / screen);
-    m_ScreensBlended.push_back(Screen::Statistics().blendedPixels / screen);
-    FrameWork work;
+    line.screensFilled = static_cast<float>(Screen::Statistics().filledPixels / screen);
+    line.screensBlended = static_cast<float>(Screen::Statistics().blendedPixels / screen);
     const uint64_t bytesSent = Texture::BytesSent();
     constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
-    work.sentMegabytes = static_cast<double>(bytesSent - m_BytesSentBefore) / BYTES_PER_MEGABYTE;
+    line.sentMegabytes = static_cast<float>(static_cast<double>(bytesSent - m_BytesSentBefore) / BYTES_PER_MEGABYTE);
     m_BytesSentBefore = bytesSent;
     const std::chrono::nanoseconds sending = Texture::TimeSending();
     const std::chrono::nanoseconds waited = Texture::TimeWaitedForDecoding();
-    work.sendingMilliseconds = Milliseconds(sending - m_SendingBefore).count();
-    work.decodingWaitedMilliseconds = Milliseconds(waited - m_DecodingWaitedBefore).count();
+    line.sendingMilliseconds = static_cast<float>(Milliseconds(sending - m_SendingBefore).count());
+    line.decodingWaitedMilliseconds = static_cast<float>(Milliseconds(waited - m_DecodingWaitedBefore).count());
     m_SendingBefore = sending;
     m_DecodingWaitedBefore = waited;
     // Counted as the frame drew: a kept layer that was not drawn this frame still holds what it did at its last.
     const FrameWeight weight = FrameWeight::OfLastDraw();
-    work.drewLayersDirectly = weight.drewLayersDirectly;
-    work.screensRedrawnInLayers = weight.screensRemadeInLayers;
-    work.coldDrawCalls = Screen::Statistics().coldDrawCalls;
+    line.drewLayersDirectly = weight.drewLayersDirectly;
+    line.screensRedrawnInLayers = static_cast<float>(weight.screensRemadeInLayers);
+    line.coldDrawCalls = Screen::Statistics().coldDrawCalls;
     if (!WorldMap::Camera::CameraManager::IsInstanceNull()) {
-        work.mapViewHeight = WorldMap::Camera::CameraManager::Instance()->Camera().OrthographicSize();
+        line.mapViewHeight = WorldMap::Camera::CameraManager::Instance()->Camera().OrthographicSize();
     }
-    m_Work.push_back(work);
-    m_Places.push_back(CurrentPlace());
-    m_Views.push_back(TopViewKey());
-    m_ResidentMegabytes.push_back(static_cast<double>(ResidentMegabytes()));
+    line.place = NameIndex(CurrentPlace());
+    line.view = NameIndex(TopViewKey());
+    line.residentMegabytes = static_cast<float>(ResidentMegabytes());
+    m_Frames.push_back(line);
     if (const long peak = PeakMegabytes(); peak > m_PeakMegabytes) {
         m_PeakMegabytes = peak;
-        m_PeakView = m_Views.back();
+        m_PeakView = Name(line.view);
         // Read only when the peak has risen by a few megabytes: the start-up raises it at nearly every frame.
         constexpr double PEAK_RISE_READ_MEGABYTES = 2.0;
         if (static_cast<double>(peak) >= m_AtPeak.peakMegabytes + PEAK_RISE_READ_MEGABYTES) {
@@ -247,8 +254,8 @@ void FrameStats::NoteIfLong(LongFrame frame) {
     }
 }
 
-void FrameStats::NoteIfLongLogic() {
-    const LongLogic frame{m_LogicCpuMilliseconds.size() - 1, m_LogicCpuMilliseconds.back(), m_Spent};
+void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds) {
+    const LongLogic frame{FrameCount(), logicCpuMilliseconds, m_Spent};
     constexpr size_t KEPT = LONGEST_FRAMES_KEPT * 2;
     if (m_LongestLogic.size() == KEPT && m_LongestLogic.back().logicCpuMilliseconds >= frame.logicCpuMilliseconds) {
         return;
@@ -265,20 +272,49 @@ void FrameStats::Mark(std::string name) {
     m_Marks.push_back({std::move(name), FrameCount(), ResidentMegabytes()});
 }
 
+uint16_t FrameStats::NameIndex(const std::string& name) {
+    // A handful of places and views: the last one found is nearly always the one asked for again.
+    if (!m_Frames.empty()) {
+        const uint16_t last = m_Frames.back().view;
+        if (m_Names[last] == name) {
+            return last;
+        }
+    }
+    const auto found = std::ranges::find(m_Names, name);
+    if (found != m_Names.end()) {
+        return static_cast<uint16_t>(found - m_Names.begin());
+    }
+    m_Names.push_back(name);
+    return static_cast<uint16_t>(m_Names.size() - 1);
+}
+
 std::string FrameStats::ToJson() const {
+    const auto all = [&](float FrameLine::* figure) {
+        std::vector<double> samples;
+        samples.reserve(m_Frames.size());
+        for (const FrameLine& line : m_Frames) {
+            samples.push_back(line.*figure);
+        }
+        return Summary(std::move(samples));
+    };
+    std::vector<double> drawCalls;
+    drawCalls.reserve(m_Frames.size());
+    for (const FrameLine& line : m_Frames) {
+        drawCalls.push_back(line.drawCalls);
+    }
     nlohmann::ordered_json json = {{"frames", FrameCount()},
-                                   {"logic_ms", Summary(m_LogicMilliseconds)},
-                                   {"logic_cpu_ms", Summary(m_LogicCpuMilliseconds)},
-                                   {"frame_ms", Summary(m_FrameMilliseconds)},
-                                   {"cpu_ms", Summary(m_CpuMilliseconds)},
-                                   {"draw_calls", Summary(m_DrawCalls)},
-                                   {"screens_filled", Summary(m_ScreensFilled)},
-                                   {"screens_blended", Summary(m_ScreensBlended)},
+                                   {"logic_ms", all(&FrameLine::logicMilliseconds)},
+                                   {"logic_cpu_ms", all(&FrameLine::logicCpuMilliseconds)},
+                                   {"frame_ms", all(&FrameLine::milliseconds)},
+                                   {"cpu_ms", all(&FrameLine::cpuMilliseconds)},
+                                   {"draw_calls", Summary(std::move(drawCalls))},
+                                   {"screens_filled", all(&FrameLine::screensFilled)},
+                                   {"screens_blended", all(&FrameLine::screensBlended)},
                                    {"peak_rss_mb", PeakMegabytes()},
                                    {"peak_view", m_PeakView},
                                    {"at_peak", AtPeakText()}};
     // Frames told apart by where they were played, or by the screen on top: the same figures for each.
-    const auto summariseBy = [&](const std::vector<std::string>& keys, const char* name, bool withLogic) {
+    const auto summariseBy = [&](uint16_t FrameLine::* key, const char* name, bool withLogic) {
         struct Samples {
             std::vector<double> logic;
             std::vector<double> logicCpu;
@@ -291,17 +327,17 @@ std::string FrameStats::ToJson() const {
             std::vector<double> decodingWaited;
         };
         std::map<std::string, Samples> byKey;
-        for (size_t frame = 0; frame < keys.size(); ++frame) {
-            Samples& samples = byKey[keys[frame]];
-            samples.logic.push_back(m_LogicMilliseconds[frame]);
-            samples.logicCpu.push_back(m_LogicCpuMilliseconds[frame]);
-            samples.whole.push_back(m_FrameMilliseconds[frame]);
-            samples.cpu.push_back(m_CpuMilliseconds[frame]);
-            samples.screensFilled.push_back(m_ScreensFilled[frame]);
-            samples.screensBlended.push_back(m_ScreensBlended[frame]);
-            samples.resident.push_back(m_ResidentMegabytes[frame]);
-            samples.sending.push_back(m_Work[frame].sendingMilliseconds);
-            samples.decodingWaited.push_back(m_Work[frame].decodingWaitedMilliseconds);
+        for (const FrameLine& line : m_Frames) {
+            Samples& samples = byKey[Name(line.*key)];
+            samples.logic.push_back(line.logicMilliseconds);
+            samples.logicCpu.push_back(line.logicCpuMilliseconds);
+            samples.whole.push_back(line.milliseconds);
+            samples.cpu.push_back(line.cpuMilliseconds);
+            samples.screensFilled.push_back(line.screensFilled);
+            samples.screensBlended.push_back(line.screensBlended);
+            samples.resident.push_back(line.residentMegabytes);
+            samples.sending.push_back(line.sendingMilliseconds);
+            samples.decodingWaited.push_back(line.decodingWaitedMilliseconds);
         }
         for (const auto& [key, samples] : byKey) {
             nlohmann::ordered_json& figures = json[name][key];
@@ -319,62 +355,62 @@ std::string FrameStats::ToJson() const {
             figures["decoding_waited_ms"] = Summary(samples.decodingWaited);
         }
     };
-    summariseBy(m_Places, "places", true);
+    summariseBy(&FrameLine::place, "places", true);
     // Each place's slowest frames, longest first, with what they did beside drawing.
     std::map<std::string, std::vector<size_t>> framesByPlace;
-    for (size_t frame = 0; frame < m_Places.size(); ++frame) {
-        framesByPlace[m_Places[frame]].push_back(frame);
+    for (size_t frame = 0; frame < m_Frames.size(); ++frame) {
+        framesByPlace[Name(m_Frames[frame].place)].push_back(frame);
     }
     const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
     for (auto& [place, frames] : framesByPlace) {
         const size_t count = std::max<size_t>(1, frames.size() / SLOWEST_FRAMES_IN);
         std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
-                                  [&](size_t frame) { return m_FrameMilliseconds[frame]; });
+                                  [&](size_t frame) { return m_Frames[frame].milliseconds; });
         nlohmann::ordered_json& slowest = json["places"][place]["slowest"];
         slowest = nlohmann::ordered_json::array();
         for (size_t index = 0; index < count; ++index) {
             const size_t frame = frames[index];
-            const FrameWork& work = m_Work[frame];
+            const FrameLine& line = m_Frames[frame];
             slowest.push_back({{"frame", frame},
-                               {"ms", rounded(m_FrameMilliseconds[frame])},
-                               {"logic_ms", rounded(m_LogicMilliseconds[frame])},
-                               {"logic_cpu_ms", rounded(m_LogicCpuMilliseconds[frame])},
-                               {"cpu_ms", rounded(m_CpuMilliseconds[frame])},
-                               {"screens_filled", rounded(m_ScreensFilled[frame])},
-                               {"screens_blended", rounded(m_ScreensBlended[frame])},
-                               {"sent_mb", rounded(work.sentMegabytes)},
-                               {"sending_ms", rounded(work.sendingMilliseconds)},
-                               {"decoding_waited_ms", rounded(work.decodingWaitedMilliseconds)},
-                               {"layers_drawn_directly", work.drewLayersDirectly},
-                               {"screens_redrawn_in_layers", rounded(work.screensRedrawnInLayers)},
-                               {"cold_draw_calls", work.coldDrawCalls},
-                               {"map_view_height", rounded(work.mapViewHeight)},
-                               {"view", m_Views[frame]}});
+                               {"ms", rounded(line.milliseconds)},
+                               {"logic_ms", rounded(line.logicMilliseconds)},
+                               {"logic_cpu_ms", rounded(line.logicCpuMilliseconds)},
+                               {"cpu_ms", rounded(line.cpuMilliseconds)},
+                               {"screens_filled", rounded(line.screensFilled)},
+                               {"screens_blended", rounded(line.screensBlended)},
+                               {"sent_mb", rounded(line.sentMegabytes)},
+                               {"sending_ms", rounded(line.sendingMilliseconds)},
+                               {"decoding_waited_ms", rounded(line.decodingWaitedMilliseconds)},
+                               {"layers_drawn_directly", line.drewLayersDirectly},
+                               {"screens_redrawn_in_layers", rounded(line.screensRedrawnInLayers)},
+                               {"cold_draw_calls", line.coldDrawCalls},
+                               {"map_view_height", rounded(line.mapViewHeight)},
+                               {"view", Name(line.view)}});
         }
     }
-    summariseBy(m_Views, "views", false);
+    summariseBy(&FrameLine::view, "views", false);
     json["longest"] = nlohmann::ordered_json::array();
     for (const LongFrame& frame : m_Longest) {
         json["longest"].push_back({{"frame", frame.frame},
                                    {"ms", std::round(frame.milliseconds * 10.0) / 10.0},
                                    {"logic_ms", std::round(frame.logicMilliseconds * 10.0) / 10.0},
                                    {"cpu_ms", std::round(frame.cpuMilliseconds * 10.0) / 10.0},
-                                   {"logic_cpu_ms", rounded(m_LogicCpuMilliseconds[frame.frame])},
-                                   {"decoding_waited_ms", rounded(m_Work[frame.frame].decodingWaitedMilliseconds)},
+                                   {"logic_cpu_ms", rounded(m_Frames[frame.frame].logicCpuMilliseconds)},
+                                   {"decoding_waited_ms", rounded(m_Frames[frame.frame].decodingWaitedMilliseconds)},
                                    {"view", frame.view},
-                                   {"spent_ms", SpentJson(frame.spent, m_Work[frame.frame].sendingMilliseconds,
-                                                          m_Work[frame.frame].decodingWaitedMilliseconds)}});
+                                   {"spent_ms", SpentJson(frame.spent, m_Frames[frame.frame].sendingMilliseconds,
+                                                          m_Frames[frame.frame].decodingWaitedMilliseconds)}});
     }
     json["longest_logic"] = nlohmann::ordered_json::array();
     for (const LongLogic& longLogic : m_LongestLogic) {
         const size_t frame = longLogic.frame;
         json["longest_logic"].push_back({{"frame", frame},
-                                         {"logic_cpu_ms", rounded(m_LogicCpuMilliseconds[frame])},
-                                         {"logic_ms", rounded(m_LogicMilliseconds[frame])},
-                                         {"place", m_Places[frame]},
-                                         {"view", m_Views[frame]},
-                                         {"spent_ms", SpentJson(longLogic.spent, m_Work[frame].sendingMilliseconds,
-                                                                m_Work[frame].decodingWaitedMilliseconds)}});
+                                         {"logic_cpu_ms", rounded(m_Frames[frame].logicCpuMilliseconds)},
+                                         {"logic_ms", rounded(m_Frames[frame].logicMilliseconds)},
+                                         {"place", Name(m_Frames[frame].place)},
+                                         {"view", Name(m_Frames[frame].view)},
+                                         {"spent_ms", SpentJson(longLogic.spent, m_Frames[frame].sendingMilliseconds,
+                                                                m_Frames[frame].decodingWaitedMilliseconds)}});
     }
     json["marks"] = nlohmann::ordered_json::array();
     for (const MarkLine& mark : m_Marks) {

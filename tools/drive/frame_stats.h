@@ -5,6 +5,8 @@
 #include "engine/scene/frame_times.h"
 
 #include <chrono>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ public:
     /// Notes the memory in use now under NAME, after the frames so far.
     void Mark(std::string name);
 
-    [[nodiscard]] size_t FrameCount() const { return m_FrameMilliseconds.size(); }
+    [[nodiscard]] size_t FrameCount() const { return m_Frames.size(); }
     /// Of the frames from that one on.
     [[nodiscard]] double LongestMilliseconds(size_t fromFrame) const;
     /// The most memory in use at a frame's end: unlike the process's peak, it is this play's alone.
@@ -41,38 +43,47 @@ private:
     Clock::time_point m_DrawEnd;
     double m_DrawThreadCpuStart = 0.0;
     double m_DrawThreadCpuEnd = 0.0;
-    std::vector<double> m_LogicMilliseconds;
-    /// What the logic took of the game's own thread: on a busy machine the wall clock also counts the waits for a core.
-    std::vector<double> m_LogicCpuMilliseconds;
-    std::vector<double> m_FrameMilliseconds;
-    /// What the frame took of the processors, in all threads.
-    std::vector<double> m_CpuMilliseconds;
-    std::vector<double> m_DrawCalls;
-    /// The pixels that the frame's triangles cover, in screens.
-    std::vector<double> m_ScreensFilled;
-    /// Of them, those blended.
-    std::vector<double> m_ScreensBlended;
-    /// What else each frame did that can make it long: what it sent to the graphics memory, in megabytes, whether
-    /// a kept layer drew its members directly (as while the view zooms), how many screens of pixels the kept layers
-    /// drew anew into their pictures, draw calls whose program was readied there and then, and the map's zoom.
-    struct FrameWork {
-        double sentMegabytes = 0.0;
-        /// Of the frame's time, what went to sending pictures, and of that, to waiting for their decoding.
-        double sendingMilliseconds = 0.0;
-        double decodingWaitedMilliseconds = 0.0;
-        bool drewLayersDirectly = false;
-        double screensRedrawnInLayers = 0.0;
-        int coldDrawCalls = 0;
+    /// What each frame cost and did, kept compact: a long game runs for tens of thousands of frames, and what is kept
+    /// of them is in the memory that the play measures.
+    struct FrameLine {
+        float logicMilliseconds = 0.0f;
+        /// What the logic took of the game's own thread: on a busy machine the wall clock also counts the waits for
+        /// a core.
+        float logicCpuMilliseconds = 0.0f;
+        float milliseconds = 0.0f;
+        /// What the frame took of the processors, in all threads.
+        float cpuMilliseconds = 0.0f;
+        /// The pixels that the frame's triangles cover, in screens, and of them those blended.
+        float screensFilled = 0.0f;
+        float screensBlended = 0.0f;
+        /// What else the frame did that can make it long: what it sent to the graphics memory, in megabytes, and of
+        /// the frame's time what went to sending pictures, and of that to waiting for their decoding; how many
+        /// screens of pixels the kept layers drew anew into their pictures, and the map's zoom.
+        float sentMegabytes = 0.0f;
+        float sendingMilliseconds = 0.0f;
+        float decodingWaitedMilliseconds = 0.0f;
+        float screensRedrawnInLayers = 0.0f;
         float mapViewHeight = 0.0f;
+        /// The memory in use at the frame's end.
+        float residentMegabytes = 0.0f;
+        int drawCalls = 0;
+        /// Draw calls whose program was readied there and then.
+        int coldDrawCalls = 0;
+        /// Where it was played and the view on top, as indices into the names.
+        uint16_t place = 0;
+        uint16_t view = 0;
+        /// Whether a kept layer drew its members directly, as while the view zooms.
+        bool drewLayersDirectly = false;
     };
-    std::vector<FrameWork> m_Work;
+    /// A deque grows by blocks: it never holds a copy of all the frames while it moves them to a larger place.
+    std::deque<FrameLine> m_Frames;
+    std::vector<std::string> m_Names;
+    [[nodiscard]] uint16_t NameIndex(const std::string& name);
+    [[nodiscard]] const std::string& Name(uint16_t index) const { return m_Names[index]; }
     uint64_t m_BytesSentBefore = 0;
     std::chrono::nanoseconds m_SendingBefore{0};
     std::chrono::nanoseconds m_DecodingWaitedBefore{0};
-    std::vector<std::string> m_Places;
-    std::vector<std::string> m_Views;
-    /// The memory in use at each frame's end, and the view on top when the process's peak last rose.
-    std::vector<double> m_ResidentMegabytes;
+    /// The view on top when the process's peak last rose.
     long m_PeakMegabytes = 0;
     std::string m_PeakView;
     MemoryBreakdown m_AtPeak;
@@ -104,7 +115,7 @@ private:
         double logicCpuMilliseconds = 0.0;
         FrameTimes::Totals spent{};
     };
-    void NoteIfLongLogic();
+    void NoteIfLongLogic(double logicCpuMilliseconds);
     /// The frames whose logic took the game's thread longest, longest first.
     std::vector<LongLogic> m_LongestLogic;
 };

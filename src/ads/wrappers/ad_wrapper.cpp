@@ -9,12 +9,12 @@
 #include "ads/utilities/ad_extensions.h"
 #include "ads/utilities/ad_utils.h"
 #include "ads/wrappers/ad_handler.h"
+#include "audio/user_preferences.h"
 #include "engine/base/strings.h"
 #include "native/device/orvik_internet_reachability.h"
 #include "network/telemetry/reward_ads_telemetry.h"
 #include "persistence/save/save_manager.h"
 #include "settings/preferences/settings_configuration.h"
-#include "settings/user_preferences.h"
 
 namespace Orvik::Advertisements {
 namespace {

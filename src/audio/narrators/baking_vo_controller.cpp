@@ -2,11 +2,11 @@
 
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_animation.h"
+#include "audio/user_preferences.h"
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/platform/random.h"
 #include "engine/scene/frame.h"
-#include "settings/user_preferences.h"
 
 using OrvikStudios::Settings::Configurations::UserPreferences;
 

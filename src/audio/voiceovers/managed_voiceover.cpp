@@ -1,9 +1,9 @@
 #include "audio/voiceovers/managed_voiceover.h"
 
+#include "audio/user_preferences.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
-#include "settings/user_preferences.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
 #include "audio/voiceovers/voice_over_initializer.h"
 
+#include "audio/user_preferences.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "engine/platform/asset_bundle.h"
 #include "engine/scene/fields.h"
-#include "settings/user_preferences.h"
 
 namespace OrvikStudios::Voiceovers::Initialization {
 

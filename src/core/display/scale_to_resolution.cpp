@@ -1,9 +1,9 @@
 #include "core/display/scale_to_resolution.h"
 
+#include "core/display/i_camera_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
-#include "flow/presentation/cameras/camera_manager.h"
 
 void ScaleToResolution::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -15,7 +15,7 @@ void ScaleToResolution::Describe(Fields& fields) {
 
 void ScaleToResolution::OnCreate() {
     if (!m_CameraToUse) {
-        m_CameraToUse = CameraManager::Instance().GUICamera();
+        m_CameraToUse = ICameraRegistry::Instance().GUICamera();
     }
     const Vector2 fit = m_DefaultSize / Screen::Size();
     m_ScaleRatio = std::max(fit.x, fit.y) / std::min(fit.x, fit.y);

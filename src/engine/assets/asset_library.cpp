@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
 #include "engine/platform/system_heap.h"
+#include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame_times.h"
 #include "engine/scene/tree_builder.h"
@@ -16,6 +17,20 @@ constexpr std::string_view XML = ".xml";
 std::string_view WithoutExtension(std::string_view file) {
     const size_t dot = file.find_last_of("./");
     return dot != std::string_view::npos && file[dot] == '.' ? file.substr(0, dot) : file;
+}
+
+/// The references to the objects of the tree and to their components, wherever they are.
+long CountReferences(const SceneObject& object) {
+    // Not counting the object's own, nor the one made to count them.
+    const auto others = [](const Referable& target) { return target.GetLifeline().use_count() - 2; };
+    long count = others(object);
+    for (const Component* component : object.GetComponents<Component>()) {
+        count += others(*component);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        count += CountReferences(object.Child(i));
+    }
+    return count;
 }
 
 } // namespace
@@ -32,6 +47,7 @@ void AssetLibrary::Mount(const std::shared_ptr<const AssetSource>& source) {
         m_Documents.erase(path);
         m_Templates.erase(path);
         m_TemplateReaders.erase(path);
+        m_TemplateInnerReferences.erase(path);
         m_Assets.erase(path);
         m_Assets.erase(file);
     }
@@ -70,10 +86,17 @@ private:
 
 SceneObject* AssetLibrary::LoadTemplate(std::string_view path) {
     if (const auto reading = m_TemplateReaders.find(path); reading != m_TemplateReaders.end()) {
-        return reading->second->IsReading() ? reading->second->Placed()
-                                            : *ReadTemplateWithin(path, WorkBudget::Unlimited());
+        if (!reading->second->IsReading()) {
+            return *ReadTemplateWithin(path, WorkBudget::Unlimited());
+        }
+        // Referred to while it is being read, it cannot tell those references from its own: it stays.
+        m_TemplateInnerReferences.insert_or_assign(std::string(path), std::nullopt);
+        return reading->second->Placed();
     }
     if (const auto loaded = m_Templates.find(path); loaded != m_Templates.end()) {
+        if (!m_TemplateInnerReferences.contains(path)) {
+            m_TemplateInnerReferences.emplace(std::string(path), std::nullopt);
+        }
         return loaded->second.get();
     }
     const std::shared_ptr<const XmlElement> root = LoadXml(path);
@@ -82,6 +105,7 @@ SceneObject* AssetLibrary::LoadTemplate(std::string_view path) {
     }
     std::unique_ptr<SceneObject>& place = m_Templates[std::string(path)];
     TreeBuilder::ReadTemplate(*this, path, place);
+    m_TemplateInnerReferences.try_emplace(std::string(path), place ? CountReferences(*place) : 0);
     return place.get();
 }
 
@@ -103,6 +127,7 @@ std::optional<SceneObject*> AssetLibrary::ReadTemplateWithin(std::string_view pa
     std::unique_ptr<SceneObject>& place = m_Templates[std::string(path)];
     place = reading->second->TakeTemplate();
     m_TemplateReaders.erase(reading);
+    m_TemplateInnerReferences.try_emplace(std::string(path), place ? CountReferences(*place) : 0);
     return place.get();
 }
 
@@ -172,6 +197,7 @@ void AssetLibrary::UnloadUnused() {
 void AssetLibrary::UnloadBetweenScenes() {
     {
         const FrameTimes::Counted counted(eFrameSpent::ASSETS_UNLOADED);
+        LetGoOfUnreferredTemplates();
         UnloadUnused();
         for (const auto& [key, asset] : m_Assets) {
             Guarded(key, [&] { asset->OnSceneLeft(); });
@@ -179,6 +205,25 @@ void AssetLibrary::UnloadBetweenScenes() {
     }
     const FrameTimes::Counted counted(eFrameSpent::MEMORY_GIVEN_BACK);
     SystemHeap::GiveBackFreed();
+}
+
+void AssetLibrary::LetGoOfUnreferredTemplates() {
+    // Letting go of one template may leave those that it referred to unreferred in turn.
+    for (bool isAnyLetGo = true; std::exchange(isAnyLetGo, false);) {
+        for (auto entry = m_Templates.begin(); entry != m_Templates.end();) {
+            const auto inner = m_TemplateInnerReferences.find(entry->first);
+            // One that could not be read stays as it is, so that naming it again does not report it again.
+            const bool isReferred = !entry->second || inner == m_TemplateInnerReferences.end() || !inner->second ||
+                                    CountReferences(*entry->second) != *inner->second;
+            if (isReferred) {
+                ++entry;
+                continue;
+            }
+            m_TemplateInnerReferences.erase(inner);
+            entry = m_Templates.erase(entry);
+            isAnyLetGo = true;
+        }
+    }
 }
 
 void AssetLibrary::DisableAll() {

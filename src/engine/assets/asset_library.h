@@ -46,7 +46,9 @@ public:
     [[nodiscard]] bool IsEverythingReady() const;
     /// Unloads the assets that nothing else holds, and trims the others. Templates stay.
     void UnloadUnused();
-    /// As `UnloadUnused`, between a scene that has closed and the next, which each asset that stays is told.
+    /// As `UnloadUnused`, between a scene that has closed and the next, which each asset that stays is told. The
+    /// templates that nothing refers to go first, with the assets that only they held: one named again is read afresh.
+    /// Whoever keeps a template past its screen keeps a Ref to it.
     void UnloadBetweenScenes();
     void DisableAll();
 
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<Asset> LoadData(std::string_view path);
     static void ReadData(Asset& asset, const FieldSource& source);
     static void Label(Asset& asset, std::string_view path);
+    void LetGoOfUnreferredTemplates();
 
     ByPath<AssetFile> m_Files;
     ByPath<std::shared_ptr<const XmlElement>> m_Documents;
@@ -71,4 +74,7 @@ private:
     ByPath<std::unique_ptr<SceneObject>> m_Templates;
     /// Templates being read, which have their place among the templates once all their objects are made.
     ByPath<std::unique_ptr<TemplateReader>> m_TemplateReaders;
+    /// For each template read whole, how many references its own objects make to one another, which do not hold it;
+    /// none for one that was referred to while it was being read, which stays.
+    ByPath<std::optional<long>> m_TemplateInnerReferences;
 };

@@ -34,6 +34,16 @@ constexpr int FRAMES_FOR_SCALE_AT_REST = 8;
 constexpr int64_t KEPT_SHARE_DIVISOR = 2;
 /// In pixels, what the position of an edge may be out by through rounding.
 constexpr double EDGE_ROUNDING = 1.0 / 1024.0;
+/// A view under a cover reads its pictures coarser than the screen shows them, and its picture holds a texel for each
+/// two of the screen's pixels across, laid over the view smoothly: a quarter of the memory, which looks alike under
+/// the cover. A texel more round the view lets the smoothing at its edges read only what was drawn.
+constexpr double COVERED_TEXELS_PER_PIXEL = 0.5;
+constexpr int64_t COVERED_BORDER = 1;
+
+/// Of the picture for a view read at `detailScale`, its texels for each of the screen's pixels across.
+double TexelsPerPixel(float detailScale) {
+    return detailScale < 1.0f ? COVERED_TEXELS_PER_PIXEL : 1.0;
+}
 
 struct EnabledLayerCaches {
     std::vector<LayerCache*> list;
@@ -44,9 +54,12 @@ bool IsAxisAligned(const Matrix4& worldToClip) {
            worldToClip[1][1] > 0.0f;
 }
 
-/// Two scales are alike where a picture made at one, shown at the other, is out by less than this share of a pixel
-/// anywhere in the view.
-constexpr float LEAST_DRIFT = 1.0f / 32.0f;
+/// A view whose scale moves by less than this share of a pixel anywhere in it from one frame to the next creeps, as
+/// the end of an eased zoom does: its steps are not seen, and a picture made at one of them is shown for the next.
+constexpr float CREEPING_DRIFT = 1.0f / 4.0f;
+/// A picture made at one scale is shown at another while it is out by less than this share of a pixel anywhere in the
+/// view, no more than the nearest pixel a gliding view is shown at; further out, it is made anew.
+constexpr float HELD_DRIFT = 1.0f / 2.0f;
 
 bool PhasesDiffer(glm::dvec2 first, glm::dvec2 second) {
     const glm::dvec2 apart = glm::abs(first - second);
@@ -73,10 +86,10 @@ int64_t FloorDivided(int64_t value, int64_t by) {
 
 } // namespace
 
-bool LayerCache::IsNearly(const View& first, const View& second, float reach) {
+bool LayerCache::IsNearly(const View& first, const View& second, float reach, float drift) {
     return first.viewportSize == second.viewportSize && first.target == second.target &&
            first.detailScale == second.detailScale &&
-           glm::all(glm::lessThan(glm::abs(first.pixelsPerUnit - second.pixelsPerUnit) * reach, Vector2(LEAST_DRIFT)));
+           glm::all(glm::lessThan(glm::abs(first.pixelsPerUnit - second.pixelsPerUnit) * reach, Vector2(drift)));
 }
 
 const std::vector<LayerCache*>& LayerCache::All() {
@@ -189,18 +202,18 @@ void LayerCache::Draw(Painter& painter) {
     const std::vector<Renderer*> members = MembersInDrawOrder(forScreen);
     const Rect area = ViewArea(painter);
     const float reach = std::max({std::abs(area.x), std::abs(area.Max().x), std::abs(area.y), std::abs(area.Max().y)});
-    // A view whose scale changes at every frame would have its picture made anew at every frame. At its first frame a
-    // view is taken as steady where the picture was readied for just it while its members warmed up: drawing them
-    // directly first would make the picture a frame later all the same, at the cost of a second heavy frame.
-    const bool isSteady = m_LastView ? IsNearly(*m_LastView, view, reach) : m_Picture != nullptr && m_View == view;
+    // A view whose scale changes at every frame by steps that show would have its picture made anew at every frame.
+    // One that only creeps has a picture made at a step, taken from what its members draw directly then, and shown
+    // for the steps that follow until it is out by half a pixel. At its first frame a view is taken as steady where
+    // the picture was readied for just it while its members warmed up: drawing them directly first would make the
+    // picture a frame later all the same, at the cost of a second heavy frame.
+    const bool isSteady =
+        m_LastView ? IsNearly(*m_LastView, view, reach, CREEPING_DRIFT) : m_Picture != nullptr && m_View == view;
     m_FramesAtScale = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit ? m_FramesAtScale + 1 : 0;
     const bool isScaleAtRest = m_FramesAtScale >= FRAMES_FOR_SCALE_AT_REST;
     m_LastView = view;
-    // A picture is made anew only for a scale that has held for a frame: one still creeping would soon leave it, and
-    // making it costs a frame more than drawing the members directly.
-    const bool isHeldScale = m_Picture && IsNearly(m_View, view, reach);
-    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || (!isHeldScale && m_FramesAtScale == 0) ||
-        view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
+    const bool isHeldScale = m_Picture && IsNearly(m_View, view, reach, HELD_DRIFT);
+    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
         m_Held = {};
         DrawDirectly(painter, members);
         return;
@@ -219,7 +232,7 @@ void LayerCache::Draw(Painter& painter) {
         m_Held = {};
     }
 
-    const glm::dvec2 origin = WorldOrigin(painter);
+    const glm::dvec2 origin = WorldOrigin(painter, TexelsPerPixel(view.detailScale));
     const glm::dvec2 phase = origin - glm::floor(origin);
     // A view that moves by parts of a pixel, or whose scale still creeps towards its aim, is shown from the picture
     // to the nearest pixel; once it rests, its own pixels are drawn.
@@ -302,7 +315,7 @@ void LayerCache::PaintAhead(const Painter& painter, const View& view, const std:
     if (!(m_View == view) || !m_Held.IsEmpty()) {
         return;
     }
-    const glm::dvec2 origin = WorldOrigin(painter);
+    const glm::dvec2 origin = WorldOrigin(painter, TexelsPerPixel(view.detailScale));
     m_Phase = origin - glm::floor(origin);
     m_LastPhase = m_Phase;
     const PixelBox shown = Shown(painter, view, glm::i64vec2(glm::round(origin - m_Phase)));
@@ -312,16 +325,23 @@ void LayerCache::PaintAhead(const Painter& painter, const View& view, const std:
     m_LastShown = shown;
 }
 
-glm::dvec2 LayerCache::WorldOrigin(const Painter& painter) {
+glm::dvec2 LayerCache::WorldOrigin(const Painter& painter, double texelsPerPixel) {
     // The screen's pixel at the origin holds the world's origin at its bottom left corner.
     const Matrix4& toClip = painter.WorldToClip();
     const Rect& viewport = painter.Viewport();
-    return {viewport.x + (toClip[3][0] + 1.0) * viewport.width * 0.5,
-            viewport.y + (toClip[3][1] + 1.0) * viewport.height * 0.5};
+    return glm::dvec2(viewport.x + (toClip[3][0] + 1.0) * viewport.width * 0.5,
+                      viewport.y + (toClip[3][1] + 1.0) * viewport.height * 0.5) *
+           texelsPerPixel;
 }
 
 LayerCache::PixelBox LayerCache::Shown(const Painter& painter, const View& view, glm::i64vec2 shift) {
     const glm::i64vec2 first(glm::round(glm::dvec2(painter.Viewport().Min())));
+    const double texels = TexelsPerPixel(view.detailScale);
+    if (texels < 1.0) {
+        const glm::i64vec2 least(glm::floor(glm::dvec2(first) * texels));
+        const glm::i64vec2 most(glm::ceil(glm::dvec2(first + glm::i64vec2(view.viewportSize)) * texels));
+        return {least - COVERED_BORDER - shift, most + COVERED_BORDER - shift};
+    }
     return {first - shift, first + glm::i64vec2(view.viewportSize) - shift};
 }
 
@@ -342,11 +362,12 @@ void LayerCache::DrawDirectly(Painter& painter, const std::vector<Renderer*>& me
 }
 
 bool LayerCache::DrawAndKeep(Painter& painter, const View& view, const std::vector<Renderer*>& members) {
+    // The screen's pixels are finer than a covered view's picture, which cannot take them as they are.
     const std::optional<Rect> opaque = LargestOpaqueArea(members);
-    if (!opaque) {
+    if (!opaque || TexelsPerPixel(view.detailScale) != 1.0) {
         return false;
     }
-    const glm::dvec2 origin = WorldOrigin(painter);
+    const glm::dvec2 origin = WorldOrigin(painter, 1.0);
     const glm::dvec2 phase = origin - glm::floor(origin);
     const glm::i64vec2 shift(glm::round(origin - phase));
     const PixelBox shown = Shown(painter, view, shift);
@@ -409,15 +430,19 @@ void LayerCache::Prepare(const View& view) {
         m_KeepsMargin && !isCovered
             ? std::max<int64_t>(LEAST_MARGIN, std::max(view.viewportSize.x, view.viewportSize.y) / MARGIN_SHARE)
             : 0);
-    const glm::ivec2 size = view.viewportSize + glm::ivec2(margin) * 2;
+    const double texels = TexelsPerPixel(view.detailScale);
+    // The view's texels, and one more across for where its edges fall within a texel.
+    const glm::ivec2 size = texels < 1.0 ? glm::ivec2(glm::ceil(glm::dvec2(view.viewportSize) * texels)) +
+                                               glm::ivec2(static_cast<int>(1 + COVERED_BORDER * 2))
+                                         : view.viewportSize + glm::ivec2(margin) * 2;
     m_View = view;
     m_Margin = margin;
     m_Held = {};
     if (!m_Picture || m_Picture->Size() != Vector2(size)) {
         m_Picture = std::make_shared<RenderTexture>(size.x, size.y);
-        m_Picture->SetSmooth(false);
         m_Picture->SetRepeats(true);
     }
+    m_Picture->SetSmooth(texels < 1.0);
 }
 
 LayerCache::PixelBox LayerCache::Kept(const PixelBox& shown) const {
@@ -505,7 +530,8 @@ void LayerCache::Redraw(const PixelBox& box, const std::vector<Renderer*>& membe
 
 void LayerCache::RedrawPart(const PixelBox& box, glm::i64vec2 period, const std::vector<Renderer*>& members) {
     const glm::dvec2 size(m_Picture->Size());
-    const glm::dvec2 perUnit(m_View.pixelsPerUnit);
+    const double texels = TexelsPerPixel(m_View.detailScale);
+    const glm::dvec2 perUnit = glm::dvec2(m_View.pixelsPerUnit) * texels;
     // The picture's texel at `period` plus one is the grid's pixel one.
     Matrix4 toClip(1.0f);
     toClip[0][0] = static_cast<float>(2.0 * perUnit.x / size.x);
@@ -513,7 +539,7 @@ void LayerCache::RedrawPart(const PixelBox& box, glm::i64vec2 period, const std:
     toClip[3][0] = static_cast<float>(2.0 * (m_Phase.x - static_cast<double>(period.x)) / size.x - 1.0);
     toClip[3][1] = static_cast<float>(2.0 * (m_Phase.y - static_cast<double>(period.y)) / size.y - 1.0);
     Painter painter(*m_Picture, Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)), toClip);
-    painter.SetDetailScale(m_View.detailScale);
+    painter.SetDetailScale(m_View.detailScale, static_cast<float>(texels));
     const glm::i64vec2 texel = box.min - period;
     painter.LimitTo(Rect(static_cast<float>(texel.x), static_cast<float>(texel.y),
                          static_cast<float>(box.max.x - box.min.x), static_cast<float>(box.max.y - box.min.y)));
@@ -529,7 +555,7 @@ void LayerCache::RedrawPart(const PixelBox& box, glm::i64vec2 period, const std:
 }
 
 Rect LayerCache::WorldArea(const PixelBox& box) const {
-    const glm::dvec2 perUnit(m_View.pixelsPerUnit);
+    const glm::dvec2 perUnit = glm::dvec2(m_View.pixelsPerUnit) * TexelsPerPixel(m_View.detailScale);
     const glm::dvec2 min = (glm::dvec2(box.min) - m_Phase) / perUnit;
     const glm::dvec2 max = (glm::dvec2(box.max) - m_Phase) / perUnit;
     return Rect::FromCorners(Vector2(min), Vector2(max));
@@ -549,19 +575,22 @@ void LayerCache::Show(Painter& painter, glm::i64vec2 shift, const std::optional<
     const Matrix4& toClip = painter.WorldToClip();
     const Rect& viewport = painter.Viewport();
     const glm::dvec2 size(m_Picture->Size());
+    const double texels = TexelsPerPixel(m_View.detailScale);
     const auto toPicture = [&](Vector2 world) {
         const glm::dvec2 clip =
             glm::dvec2(toClip[0][0], toClip[1][1]) * glm::dvec2(world) + glm::dvec2(toClip[3][0], toClip[3][1]);
         const glm::dvec2 pixel = glm::dvec2(viewport.Min()) + (clip + 1.0) * 0.5 * glm::dvec2(viewport.Size());
-        return Vector2((pixel - glm::dvec2(shift)) / size);
+        return Vector2((pixel * texels - glm::dvec2(shift)) / size);
     };
     const auto inPicture = [&](const Rect& part) {
         return Rect::FromCorners(toPicture(part.Min()), toPicture(part.Max()));
     };
     painter.Use(*Material::Default(), m_Picture.get());
     // Where an opaque member covers them, a pixel short of its edges that may cut a pixel, the picture's pixels are
-    // opaque too: they are laid without blending, and what was drawn behind them goes unseen.
-    const Vector2 pixel = Vector2(2.0f) / (Vector2(toClip[0][0], toClip[1][1]) * viewport.Size());
+    // opaque too: they are laid without blending, and what was drawn behind them goes unseen. Laid smoothly, a pixel
+    // reads the texels round it too: it stays short of the edges by a texel more.
+    const float shortBy = texels < 1.0 ? static_cast<float>(2.0 / texels) : 1.0f;
+    const Vector2 pixel = Vector2(2.0f * shortBy) / (Vector2(toClip[0][0], toClip[1][1]) * viewport.Size());
     const Rect inner = opaque ? Rect::FromCorners(glm::max(area.Min(), opaque->Min() + pixel),
                                                   glm::min(area.Max(), opaque->Max() - pixel))
                               : Rect();

@@ -79,9 +79,9 @@ private:
         float detailScale = 1.0f;
     };
 
-    /// Whether a picture made for one view may be shown in the other, where the farthest of its world positions is
-    /// `reach` from the origin along an axis.
-    [[nodiscard]] static bool IsNearly(const View& first, const View& second, float reach);
+    /// Whether a picture made for one view is out by less than `drift` pixels anywhere when shown in the other, where
+    /// the farthest of its world positions is `reach` from the origin along an axis.
+    [[nodiscard]] static bool IsNearly(const View& first, const View& second, float reach, float drift);
     [[nodiscard]] static std::optional<Rect> LargestOpaqueArea(const std::vector<Renderer*>& members);
     [[nodiscard]] std::vector<Renderer*> MembersInDrawOrder(bool forScreen) const;
     void DrawDirectly(Painter& painter, const std::vector<Renderer*>& members);
@@ -92,8 +92,9 @@ private:
     [[nodiscard]] static PixelBox CoveredPixels(const Painter& painter, const Rect& opaque);
     /// Makes the picture of the view that it was readied for, as a warm-up out of sight draws it.
     void PaintAhead(const Painter& painter, const View& view, const std::vector<Renderer*>& members);
-    /// Where the screen's pixels hold the world's origin, and the pixels of the view in the picture's grid.
-    [[nodiscard]] static glm::dvec2 WorldOrigin(const Painter& painter);
+    /// Where the screen's pixels, at that many of the picture's texels each, hold the world's origin, and the pixels of
+    /// the view in the picture's grid.
+    [[nodiscard]] static glm::dvec2 WorldOrigin(const Painter& painter, double texelsPerPixel);
     [[nodiscard]] static PixelBox Shown(const Painter& painter, const View& view, glm::i64vec2 shift);
     [[nodiscard]] std::vector<Painter::Batch> Record(const Painter& painter, const std::vector<Renderer*>& members);
     /// The pictures that the members draw with show through the picture, and so stay loaded as long as it does.

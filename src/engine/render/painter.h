@@ -41,7 +41,9 @@ public:
         /// shows.
         WARM_UP,
         /// The same, and one tinted by white also for the other tints that a fade brings, which may never come: for
-        /// what is hidden.
+        /// what is hidden. A view that is all but covered (a detail scale below one), as the map under the menu's veil,
+        /// shows through its cover rather than hides: what fades there comes once the cover has lifted, so only the
+        /// tints it is drawn with now are readied for it.
         WARM_UP_FADES,
         /// Nothing is drawn: each draw call is kept as a `Batch`, so that a caller can tell whether a picture drawn
         /// before would come out the same.
@@ -84,8 +86,9 @@ public:
 
     float PixelsPerUnit() const;
     /// Below one, the pictures drawn in world units are sent that much coarser than the target shows them: for a view
-    /// that is all but covered, whose detail no one sees. One at first.
-    void SetDetailScale(float scale);
+    /// that is all but covered, whose detail no one sees. One at first. A target with fewer texels than the screen has
+    /// pixels, `targetTexelsPerPixel` of them across for each, has them sent as the screen would show them.
+    void SetDetailScale(float scale, float targetTexelsPerPixel = 1.0f);
     [[nodiscard]] float DetailScale() const { return m_DetailScale; }
     [[nodiscard]] eMode Mode() const { return m_Mode; }
     [[nodiscard]] RenderTexture& Target() const { return m_Target; }
@@ -132,6 +135,11 @@ private:
     /// Whether the state chosen now is that of the triangles gathered.
     [[nodiscard]] bool IsGatheredState() const;
     void DrawGathered();
+    /// Gathers the opaque triangles of a mesh drawn with the state chosen now, to be drawn with its opaque state;
+    /// `areasBefore` of the blended calls gathered came before the mesh.
+    void HoldOpaque(std::span<const PaintVertex> vertices, std::span<const int> indices, size_t areasBefore);
+    /// What the triangles cover, in the units of their positions.
+    [[nodiscard]] static Rect AreaOf(std::span<const PaintVertex> vertices, std::span<const int> indices);
     /// Whether triangles that move this far across the texture from pixel to pixel read the main texture only within
     /// a few of its texels of each pixel.
     [[nodiscard]] bool ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const;
@@ -140,6 +148,8 @@ private:
     /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
     void Submit(const GlProgram& program);
     void WarmUp(Shader& shader, ShaderShortcuts shortcuts);
+    /// Whether warming up readies the tints of fades too (`eMode::WARM_UP_FADES`).
+    [[nodiscard]] bool WarmsUpFades() const;
     /// Notes that the driver has readied the program for the state drawn now. True the first time.
     bool NoteWarmed(const GlProgram& program) const;
     [[nodiscard]] bool ArePicturesOnTheirWay() const;
@@ -179,6 +189,13 @@ private:
     Texture* m_GatheredTexture = nullptr;
     std::vector<PaintVertex> m_Vertices;
     std::vector<unsigned> m_Indices;
+    /// Where each call gathered in those reaches, while opaque triangles may be held apart from them.
+    std::vector<Rect> m_GatheredAreas;
+    /// Opaque triangles gathered apart, drawn before those above, without blending.
+    std::shared_ptr<const MaterialState> m_HeldOpaqueState;
+    Texture* m_HeldOpaqueTexture = nullptr;
+    std::vector<PaintVertex> m_HeldOpaqueVertices;
+    std::vector<unsigned> m_HeldOpaqueIndices;
     eStencil m_Stencil = eStencil::OFF;
     int m_StencilLevel = 0;
     /// What the target's stencil holds now; nothing is known of it before this painter first draws into it.

@@ -111,6 +111,9 @@ public:
     /// A picture drawn a moment ago asks for more detail than it was sent at, or is being read or sent again: what it
     /// shows will change within a few frames.
     [[nodiscard]] static bool IsAnyShownAwaitingDetail();
+    /// Something waits for every picture asked for, as a scene does before it opens, while the screen before stays:
+    /// those not yet sent go at this frame and the next, at the full share, however heavily the frames draw.
+    static void NoteAllAwaited();
     /// A picture is being read in the background or sent to the graphics memory, somewhere in the app.
     [[nodiscard]] static bool IsAnyBeingReadOrSent();
     /// The scenes left open when others closed have drawn for a while since: a sheet held at the detail that a closed

@@ -76,6 +76,11 @@ struct DetailAwaited {
     int64_t frame = -2;
 };
 
+/// The last frame at which something waited for every picture asked for to be ready, as a scene does before it opens.
+struct AllAwaited {
+    int64_t frame = -2;
+};
+
 struct SentBandSize {
     size_t bytes = BYTES_OF_SENT_BANDS;
 };
@@ -107,19 +112,28 @@ bool Texture::IsDecodedInTheFrame() {
     return Application::Current().Options().isHeadless && !Screen::IsDrawing();
 }
 
+void Texture::NoteAllAwaited() {
+    PerApp<AllAwaited>::Get().frame = Time::FrameCount();
+}
+
 void Texture::SendDecoded() {
     const TimeCounted counted(PerApp<SendingTimes>::Get().sending);
     const FrameWeight weight = FrameWeight::OfLastDraw();
     std::vector<PicturesToSend::Waiting>& list = PerApp<PicturesToSend>::Get().list;
     const int64_t frame = Time::FrameCount();
     // What the screen draws as nothing, or is getting ready to draw, goes at the full share, as does the detail
-    // awaited and one that has been sent over many frames already.
+    // awaited and one that has been sent over many frames already. So does what a scene waits for before it opens:
+    // the screen before stays until then, and the child who tapped for the next waits with it, while a frame of that
+    // screen is the longer by no more than a full share.
     const bool isDetailAwaited = PerApp<DetailAwaited>::Get().frame >= frame - 1;
+    const bool isAllAwaited = PerApp<AllAwaited>::Get().frame >= frame - 1;
+    const auto isNeededNow = [frame, isAllAwaited](const Texture& texture) {
+        return texture.m_FrameWantedOnItsWay >= frame - 1 || (isAllAwaited && !texture.IsReady());
+    };
     const bool isAnyPressing =
-        isDetailAwaited || std::ranges::any_of(list, [frame](const PicturesToSend::Waiting& waiting) {
+        isDetailAwaited || std::ranges::any_of(list, [&isNeededNow](const PicturesToSend::Waiting& waiting) {
             const std::shared_ptr<Texture> texture = waiting.texture.lock();
-            return waiting.framesSending >= FrameWeight::MOST_FRAMES_SHARED_DOWN ||
-                   (texture && texture->m_FrameWantedOnItsWay >= frame - 1);
+            return waiting.framesSending >= FrameWeight::MOST_FRAMES_SHARED_DOWN || (texture && isNeededNow(*texture));
         });
     const double share = isAnyPressing ? 1.0 : weight.SendingShare();
     WorkBudget time(std::chrono::duration_cast<std::chrono::microseconds>(SENDING_TIME_A_FRAME * share),
@@ -148,7 +162,7 @@ void Texture::SendDecoded() {
         // frames after. A finer copy of one shown may wait much longer, as the copy shown stands in for it.
         const bool isBesideShown =
             texture->m_HasBeenSent && static_cast<bool>(texture->m_GlTexture) && !isDetailAwaited;
-        if (!weight.MaySend(texture->m_FrameWantedOnItsWay >= frame - 1, waiting.framesHeld, isBesideShown)) {
+        if (!weight.MaySend(isNeededNow(*texture), waiting.framesHeld, isBesideShown)) {
             ++waiting.framesHeld;
             return false;
         }

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_stack.h"
 
 #include "engine/assets/assets.h"
+#include "engine/render/texture.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame_times.h"
 #include "engine/scene/lifecycle.h"
@@ -98,6 +99,7 @@ bool SceneStack::Advance(Request& request) {
     }
     // Pictures are decoded in the background only where they are drawn; until they are, the screen before stays.
     if (!Assets::Library().IsEverythingReady()) {
+        Texture::NoteAllAwaited();
         return false;
     }
     request.state->scene = Open(request.name, std::move(*request.trees), request.mode);

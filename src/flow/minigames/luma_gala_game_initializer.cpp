@@ -53,6 +53,8 @@ void LumaGalaGameInitializer::LoadCharacterManagerInTurn() {
         OnFailure();
         throw;
     }
+    // Made, the cast's template is let go of with the next scene change.
+    m_Cast = nullptr;
     FramePhase(eFramePhase::UPDATE).Remove(this, &LumaGalaGameInitializer::LoadCharacterManagerInTurn);
     OnSuccess();
 }

@@ -2,6 +2,7 @@
 
 #include "core/startup/game_initializer.h"
 #include "core/timing/timer.h"
+#include "engine/base/ref.h"
 
 #include <chrono>
 
@@ -30,6 +31,6 @@ private:
     static constexpr std::chrono::microseconds CAST_OBJECT_READING_TIME{50};
 
     Timer m_CleaningTimer{CLEANING_SECONDS};
-    /// Read, and waiting to be made.
-    const SceneObject* m_Cast = nullptr;
+    /// Read, and waiting to be made: held, so that a scene changing meanwhile does not let go of it.
+    Ref<SceneObject> m_Cast;
 };

@@ -42,7 +42,11 @@ constexpr int QUIET_FRAMES_BEFORE_SETTLING = 30;
 
 /// Whether what had been made when the count was taken, and every picture asked for, is ready to be drawn.
 bool IsReadyToDraw(uint32_t madeCount) {
-    return Renderer::WarmedUpCount() >= madeCount && Assets::Library().IsEverythingReady();
+    if (!Assets::Library().IsEverythingReady()) {
+        Texture::NoteAllAwaited();
+        return false;
+    }
+    return Renderer::WarmedUpCount() >= madeCount;
 }
 
 /// Only a step put in the place of the last, behind no loading screen, stays until the next can be drawn: the first

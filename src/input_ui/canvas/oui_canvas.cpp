@@ -1,9 +1,9 @@
 #include "input_ui/canvas/oui_canvas.h"
 
+#include "core/display/i_camera_registry.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
-#include "flow/presentation/cameras/camera_manager.h"
 
 namespace OrvikStudios::OrvikUI {
 
@@ -24,7 +24,7 @@ void OUICanvas::OnCreate() {
     if (Camera* named = m_Canvas->EventCamera(); named != nullptr && named != Camera::Main()) {
         return;
     }
-    Camera* camera = CameraManager::IsInstanceNull() ? Camera::Main() : CameraManager::Instance().GUICamera();
+    Camera* camera = ICameraRegistry::IsInstanceNull() ? Camera::Main() : ICameraRegistry::Instance().GUICamera();
     m_Canvas->SetEventCamera(camera ? camera : Camera::Main());
 }
 

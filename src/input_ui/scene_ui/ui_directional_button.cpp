@@ -1,9 +1,10 @@
 #include "input_ui/scene_ui/ui_directional_button.h"
 
+#include "core/display/i_camera_registry.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
-#include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool UIDirectionalButton::OnTouchBegan(const TouchEvent& event) {
 }
 
 void UIDirectionalButton::OnTouchMoved(const TouchEvent& event) {
-    UpdateDirection(CameraManager::Instance().GUICamera()->ScreenToWorld(event.position));
+    UpdateDirection(ICameraRegistry::Instance().GUICamera()->ScreenToWorld(event.position));
 }
 
 void UIDirectionalButton::OnTouchEnded(const TouchEvent& event) {

@@ -1,9 +1,10 @@
 #include "input_ui/scene_ui/ui_slider.h"
 
+#include "core/display/i_camera_registry.h"
 #include "engine/math/math.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
-#include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 
 void UISlider::Describe(Fields& fields) {
@@ -29,7 +30,7 @@ void UISlider::OnCreate() {
     m_TouchableComponent->RegisterTouchComponent(m_TouchPriority);
     m_TouchableComponent->getTouchHandler().m_HandleMultipleTouch = m_UseMultiTouches;
     if (!m_Camera) {
-        m_Camera = CameraManager::Instance().GUICamera();
+        m_Camera = ICameraRegistry::Instance().GUICamera();
     }
     if (m_MinButton && m_MaxButton) {
         NudgeWith(*m_MinButton, -1.0f);

@@ -1,10 +1,10 @@
 #include "input_ui/touch/touchable_object.h"
 
+#include "core/display/i_camera_registry.h"
 #include "core/values/boxed.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
-#include "flow/presentation/cameras/camera_manager.h"
 
 using TouchState = TouchableComponent::TouchableComponentState;
 
@@ -68,7 +68,7 @@ void TouchableObject::OnDestroy() {
 }
 
 void TouchableObject::Track(const TouchEvent& touch) {
-    m_LastTouchWorldPosition = CameraManager::Instance().MainCamera()->ScreenToWorld(touch.position);
+    m_LastTouchWorldPosition = ICameraRegistry::Instance().MainCamera()->ScreenToWorld(touch.position);
     m_DeltaTime = touch.deltaTime;
 }
 

@@ -1,11 +1,12 @@
 #include "input_ui/touch/transformable_controller.h"
 
 #include "audio/audio_manager.h"
+#include "core/display/i_camera_registry.h"
 #include "core/extensions/transform_extensions.h"
 #include "engine/base/per_app.h"
 #include "engine/math/math.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
-#include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/touch/finger_controller.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TransformableController::OnCreate() {
 void TransformableController::OnStart() {
     m_TouchComponent = std::make_unique<TouchableComponent>(*this, true);
     UpdateTouchHandlerProperties();
-    m_Camera = CameraManager::Instance().MainCamera();
+    m_Camera = ICameraRegistry::Instance().MainCamera();
     CreatePoolIfMissing();
 }
 

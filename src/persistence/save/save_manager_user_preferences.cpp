@@ -1,6 +1,6 @@
 #include "persistence/save/save_manager.h"
 
-#include "settings/user_preferences.h"
+#include "audio/user_preferences.h"
 
 using OrvikStudios::Settings::Configurations::UserPreferences;
 

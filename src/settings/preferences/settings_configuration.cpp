@@ -1,5 +1,6 @@
 #include "settings/preferences/settings_configuration.h"
 
+#include "audio/user_preferences.h"
 #include "core/extensions/hashtable_extensions.h"
 #include "core/json/orvik_json.h"
 #include "core/logging/deorvik.h"
@@ -10,7 +11,6 @@
 #include "input_ui/canvas/dialog_builder.h"
 #include "persistence/cloud/cloud_saving.h"
 #include "settings/preferences/text_configurations.h"
-#include "settings/user_preferences.h"
 
 namespace OrvikStudios::Settings::Configurations {
 

@@ -1,5 +1,6 @@
 #include "settings/screen/settings_sections.h"
 
+#include "audio/user_preferences.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "core/logging/deorvik.h"
 #include "core/singletons/core_services.h"
@@ -16,7 +17,6 @@
 #include "localization/i_localization_service.h"
 #include "settings/preferences/settings_configuration.h"
 #include "settings/screen/language_data.h"
-#include "settings/user_preferences.h"
 
 #include <fmt/format.h>
 #include <map>

@@ -18,7 +18,7 @@
 #include "steps_finishing/decorating/sprinkles_canvas.h"
 #include "steps_preparation/adding/recipe_item_anchor.h"
 #include "trays/draggable/dropped_item.h"
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "steps_finishing/slush/slush_entity_data.h"
 #include "steps_finishing/slush/slush_top_controller.h"
 #include "steps_preparation/adding/assemble_controller.h"
-#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
+#include "worldmap/entities/drinkable_slush_entities_data.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "worldmap/entities/components/solid_object.h"
 #include "worldmap/entities/components/stop_zone.h"
 #include "worldmap/entities/components/touchable.h"
+#include "worldmap/entities/drinkable_slush_entities_data.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 #include "worldmap/entities/entity_data.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/entities/movement/custom_move_to_point.h"
@@ -24,6 +26,9 @@
 
 void RegisterEntityTypes(TypeRegistry& types) {
     RecordTypes::Add<EntityData>("EntityData");
+    // The round-robin records of the map's cake and slush places, which the cake and slush steps read as they save.
+    RecordTypes::Add<EatableCakeEntitiesData>("EatableCakeEntitiesData");
+    RecordTypes::Add<DrinkableSlushEntitiesData>("DrinkableSlushEntitiesData");
 
     types.Add<Entity, EntityManager, UIEntity>();
     types.Add<AutoDepth2DDynamic, AutoDepth2DStatic, AutoDestroyOnCleanUp, MovementZone, Passenger, ProgressionLock,

@@ -6,10 +6,10 @@
 #include "engine/scene/fields.h"
 #include "flow/minigames/minigame_manager.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 
 namespace {
 

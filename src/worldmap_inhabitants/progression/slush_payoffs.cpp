@@ -2,9 +2,9 @@
 
 #include "engine/scene/fields.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap/entities/drinkable_slush_entities_data.h"
 #include "worldmap/entities/entity.h"
 #include "worldmap_inhabitants/band/music_band_entity.h"
-#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
 #include "worldmap_inhabitants/progression/creation_payoffs.h"
 
 namespace {

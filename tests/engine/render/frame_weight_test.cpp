@@ -63,8 +63,7 @@ TEST(FrameWeightTest, AFinerCopyOfOneShownWaitsOutAZoomAndHeavyFramesSendLess) {
              Case{"shown nowhere, at the short bound", zooming, false, FrameWeight::MOST_FRAMES_HELD, false, true},
              Case{"beside shown, drawn as nothing", zooming, true, 0, true, true},
          }) {
-        EXPECT_EQ(test.weight.MaySend(test.isNeededNow, test.framesHeld, test.isBesideShown), test.sends)
-            << test.name;
+        EXPECT_EQ(test.weight.MaySend(test.isNeededNow, test.framesHeld, test.isBesideShown), test.sends) << test.name;
     }
     EXPECT_EQ(light.SendingShare(), 1.0);
     EXPECT_EQ(FrameWeight{.screensFilled = FrameWeight::SHARED_DOWN_SCREENS_FILLED}.SendingShare(),
@@ -75,8 +74,9 @@ TEST(FrameWeightTest, AFinerCopyOfOneShownWaitsOutAZoomAndHeavyFramesSendLess) {
 
 using FrameWeightDrawingTest = DrawingTest;
 
-// The screen is covered four times over by translucent squares, or once, while a large picture is read in the background:
-// after the heavy frames it waits its bound, after light ones not at all, nor when the screen draws it as nothing.
+// The screen is covered four times over by translucent squares, or once, while a large picture is read in the
+// background: after the heavy frames it waits its bound, after light ones not at all, nor when the screen draws it as
+// nothing.
 TEST_F(FrameWeightDrawingTest, ALargePictureWaitsOutHeavyFramesUnlessTheScreenDrawsItAsNothing) {
     Provide("Cover.png", Image(SIDE, SIDE, {0, 0, 255, 64}).EncodePng());
     Screen::SetDrawing(true);
@@ -102,7 +102,8 @@ TEST_F(FrameWeightDrawingTest, ALargePictureWaitsOutHeavyFramesUnlessTheScreenDr
         SceneObject& shown = Spawn(fmt::format(R"(<object name="{0}" scale="0.04,0.04,1" active="{1}">)"
                                                R"(<SpriteRenderer sprite="{0}"/></object>)",
                                                large, test.isLargeDrawn));
-        const std::shared_ptr<Texture> texture = shown.GetComponentInChildren<SpriteRenderer>(true)->GetSprite().texture;
+        const std::shared_ptr<Texture> texture =
+            shown.GetComponentInChildren<SpriteRenderer>(true)->GetSprite().texture;
         int framesHeld = 0;
         for (int frame = 0; frame < 100 && !texture->IsReady(); ++frame) {
             RunFrames();
@@ -117,6 +118,48 @@ TEST_F(FrameWeightDrawingTest, ALargePictureWaitsOutHeavyFramesUnlessTheScreenDr
         }
         RunFrames();
     }
+    Screen::SetDrawing(false);
+}
+
+// A scene that waits for its pictures before it opens, as a popup over a busy menu does, keeps the screen before
+// until then: its pictures go as soon behind heavy frames as behind light ones, and the child who tapped waits no
+// longer for them.
+TEST_F(FrameWeightDrawingTest, AScenesPicturesGoAsSoonBehindHeavyFramesAsBehindLightOnes) {
+    Provide("Cover.png", Image(SIDE, SIDE, {0, 0, 255, 64}).EncodePng());
+    Screen::SetDrawing(true);
+    std::vector<int> framesToOpen;
+    int picture = 0;
+    for (const int coverCount : {1, 4}) {
+        SCOPED_TRACE(fmt::format("{} covers", coverCount));
+        const std::string large = fmt::format("Board{}", ++picture);
+        Provide(large + ".png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
+        Provide(fmt::format("Scenes/Gate{}.xml", picture),
+                fmt::format(R"(<scene><object name="Gate" scale="0.04,0.04,1"><SpriteRenderer sprite="{}"/>)"
+                            R"(</object></scene>)",
+                            large));
+        std::vector<Ref<SceneObject>> covers;
+        for (int cover = 0; cover < coverCount; ++cover) {
+            covers.emplace_back(
+                &Spawn(fmt::format(R"(<object name="Cover{}"><SpriteRenderer sprite="Cover"/></object>)", cover)));
+        }
+        RunFrames();
+        ASSERT_EQ(FrameWeight::OfLastDraw().IsHeavy(), coverCount > 1);
+        const SceneTask loading = Scenes::Load(fmt::format("Gate{}", picture), eSceneLoadMode::Additive);
+        int frames = 0;
+        for (; frames < 100 && !loading.IsDone(); ++frames) {
+            RunFrames();
+        }
+        ASSERT_TRUE(loading.IsDone());
+        framesToOpen.push_back(frames);
+        // The heavy frames went on meanwhile.
+        EXPECT_EQ(FrameWeight::OfLastDraw().IsHeavy(), coverCount > 1);
+        Scenes::Unload(loading.LoadedScene());
+        for (const Ref<SceneObject>& cover : covers) {
+            DestroyNow(cover.Get());
+        }
+        RunFrames(2);
+    }
+    EXPECT_EQ(framesToOpen[1], framesToOpen[0]);
     Screen::SetDrawing(false);
 }
 

@@ -55,8 +55,9 @@ public:
         return *Cache().Owner().FindChild(name)->GetComponent<MeshRenderer>();
     }
 
-    /// The screen as the cache draws it, and how many of its pixels differ from the screen drawn without it.
-    int DifferencesFromDirectDrawing() {
+    /// The screen as the cache draws it, and how many of its pixels differ from the screen drawn without it by more
+    /// than `tolerance` in a channel.
+    int DifferencesFromDirectDrawing(int tolerance = 1) {
         const Image cached = Screen::Capture();
         const double redrawn = Cache().PixelsRedrawn();
         const double kept = Cache().PixelsKept();
@@ -72,7 +73,7 @@ public:
             for (int x = 0; x < plain.Width(); ++x) {
                 const Color32 a = cached.Pixel(x, y);
                 const Color32 b = plain.Pixel(x, y);
-                const auto apart = [](uint8_t first, uint8_t second) { return std::abs(first - second) > 1; };
+                const auto apart = [&](uint8_t first, uint8_t second) { return std::abs(first - second) > tolerance; };
                 differences += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) ? 1 : 0;
             }
         }
@@ -163,9 +164,30 @@ TEST_F(LayerCacheTest, OneKeptWithoutAMarginHoldsTheViewAloneAndDrawsNothingMore
     EXPECT_LT(Redrawn(), SCREEN);
 }
 
-TEST_F(LayerCacheTest, AViewUnderACoverKeepsNoMarginUntilItIsShownInFullDetail) {
+TEST_F(LayerCacheTest, AViewUnderACoverKeepsACoarserPictureWithoutAMarginUntilItIsShownInFullDetail) {
+    // A texel for each two pixels across, and one more round the view: the picture is drawn into at once, as the
+    // screen's pixels are too fine to be taken, and then rests.
+    constexpr double COVERED_TEXELS = (SIDE / 2 + 2) * (SIDE / 2 + 2);
     MainCamera().SetDetailScale(0.5f);
-    ExpectsThePictureOfTheViewAloneInTwoFrames();
+    EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+    EXPECT_TRUE(WasDirect());
+    for (int frame = 0; frame < 4; ++frame) {
+        // Laid smoothly over the view, it shows as its members would but at their edges, which it softens by a pixel.
+        EXPECT_LT(DifferencesFromDirectDrawing(frame % 2 == 0 ? 1 : 48), frame % 2 == 0 ? SCREEN / 10 : SCREEN / 50);
+        EXPECT_FALSE(WasDirect());
+        EXPECT_EQ(Kept(), 0.0);
+        EXPECT_EQ(Redrawn(), frame == 0 ? COVERED_TEXELS : 0.0);
+    }
+    // Its edges and corners read only what was drawn, not the far side of the picture.
+    for (const auto [x, y] : {std::pair{0, 0}, {SIDE - 1, 0}, {0, SIDE - 1}, {SIDE - 1, SIDE - 1}}) {
+        const Color32 cached = Screen::Capture().Pixel(x, y);
+        Cache().SetEnabled(false);
+        const Color32 plain = Screen::Capture().Pixel(x, y);
+        Cache().SetEnabled(true);
+        EXPECT_NEAR(cached.r, plain.r, 4) << x << "," << y;
+        EXPECT_NEAR(cached.g, plain.g, 4) << x << "," << y;
+        EXPECT_NEAR(cached.b, plain.b, 4) << x << "," << y;
+    }
 
     MainCamera().SetDetailScale(1.0f);
     double marginRedrawn = 0.0;
@@ -330,6 +352,45 @@ TEST_F(LayerCacheTest, AZoomThatCreepsToItsEndIsDrawnAnewOnlyOnceItHoldsStill) {
     }
     EXPECT_EQ(wholeRedraws, 1);
     EXPECT_EQ(differences, 0);
+}
+
+TEST_F(LayerCacheTest, AZoomCreepingByUnseenStepsIsShownFromAPictureMadeAnewEachHalfPixel) {
+    Settle();
+    float size = 37.0f;
+    MainCamera().SetOrthographicSize(size);
+    Screen::Capture();
+    Screen::Capture();
+    // Each step moves the farthest pixel of the view by about a tenth of a pixel: too far for the picture to be shown
+    // exactly, too little to be seen.
+    constexpr int STEPS = 30;
+    constexpr float STEP = 1.0f + 1.0f / 640.0f;
+    int direct = 0;
+    for (int frame = 0; frame < STEPS; ++frame) {
+        size *= STEP;
+        MainCamera().SetOrthographicSize(size);
+        const int differences = DifferencesFromDirectDrawing();
+        direct += WasDirect() ? 1 : 0;
+        // Out by half a pixel at most, only pixels along the layers' edges differ.
+        EXPECT_LT(differences, SIDE * 4) << "at step " << frame;
+    }
+    EXPECT_GE(direct, 2) << "made anew as it drifts";
+    EXPECT_LE(direct, STEPS / 3);
+
+    // Still at last, it is drawn once at its own scale, as its members would draw it.
+    int differences = -1;
+    for (int frame = 0; frame < 20; ++frame) {
+        differences = DifferencesFromDirectDrawing();
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_FALSE(WasDirect());
+
+    // Steps that show are drawn directly, every one of them.
+    for (int frame = 0; frame < 4; ++frame) {
+        size *= 1.05f;
+        MainCamera().SetOrthographicSize(size);
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        EXPECT_TRUE(WasDirect());
+    }
 }
 
 TEST_F(LayerCacheTest, ItsMembersAreDrawnOnlyThroughItAndAPhotoDrawsThemAsTheyAre) {

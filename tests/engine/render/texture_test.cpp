@@ -456,6 +456,27 @@ TEST_F(TextureTest, ALargePictureIsLeftOutOfTheFramesUntilItHasBeenSentInTheBack
     Screen::SetDrawing(false);
 }
 
+TEST_F(TextureTest, APictureThatOnlyALetGoTemplateHeldGoesWithItAndComesBackWithIt) {
+    Provide("Flag.png", Flag().EncodePng());
+    Provide("Banner.xml", R"(<object name="Banner"><SpriteRenderer sprite="Flag"/></object>)");
+    const std::weak_ptr<Texture> first = Assets::LoadTemplate<SpriteRenderer>("Banner")->GetSprite().texture;
+    ASSERT_FALSE(first.expired());
+    // A copy made from it holds the picture, not the template: only the picture stays.
+    SceneObject& shown = Instantiate(*Assets::LoadTemplate("Banner"));
+    Assets::UnloadBetweenScenes();
+    EXPECT_FALSE(first.expired());
+    EXPECT_THAT(PixelAt(0, -10), Looks("#000080"));
+    Destroy(&shown);
+    RunFrames(2);
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(first.expired());
+
+    // Read afresh, the template draws as the first did.
+    Instantiate(*Assets::LoadTemplate("Banner"));
+    EXPECT_THAT(PixelAt(0, -10), Looks("#000080"));
+    EXPECT_THAT(PixelAt(0, 10), Looks("#ff0000"));
+}
+
 TEST_F(TextureTest, ALargePictureTrimmedAndDrawnAgainIsReadInTheBackgroundNotInTheFrame) {
     Provide("Large.png", Image(1024, 1024, {255, 0, 0, 255}).EncodePng());
     const auto texture =

@@ -329,6 +329,54 @@ TEST_F(ObjectModelTest, ATemplateReadAFewObjectsAtATimeIsTheTemplateReadAtOnce) 
     EXPECT_EQ(Assets::ReadTemplateWithin("Missing", OneStep()), nullptr);
 }
 
+TEST_F(ObjectModelTest, BetweenScenesTheTemplatesNothingRefersToAreLetGoAndReadAfreshWhenNamed) {
+    Provide("Lamp.xml", R"(<object><Witness friend="Wick"/><object name="Wick"><Witness/></object></object>)");
+    Provide("Flame.xml", R"(<object><Witness/></object>)");
+    Provide("Lantern.xml", R"(<object><Witness friend="@Flame"/></object>)");
+    Provide("Torch.xml", R"(<object><Witness/></object>)");
+    Provide("Ring.xml", R"(<object><Witness friend="@Bell"/></object>)");
+    Provide("Bell.xml", R"(<object><Witness friend="@Ring"/></object>)");
+    Provide("Scenes/Steps/Fair.xml", R"(<scene><object name="Post"><Witness friend="@Lantern"/></object></scene>)");
+    Provide("Scenes/Steps/Square.xml", "<scene/>");
+    Scenes::Load("Fair", eSceneLoadMode::Single);
+    RunFrames();
+    const auto watch = [](std::string_view path) {
+        return std::weak_ptr<const eLifeStage>(Assets::LoadTemplate(path)->GetLifeline());
+    };
+    const std::weak_ptr lamp = watch("Lamp");
+    const std::weak_ptr lantern = watch("Lantern");
+    const std::weak_ptr flame = watch("Flame");
+    const std::weak_ptr torch = watch("Torch");
+    const std::weak_ptr ring = watch("Ring");
+    Ref<SceneObject> heldTorch = Assets::LoadTemplate("Torch");
+
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(lamp.expired());
+    // The open scene refers to the lantern, the lantern to the flame, and the torch is held.
+    EXPECT_FALSE(lantern.expired());
+    EXPECT_FALSE(flame.expired());
+    EXPECT_FALSE(torch.expired());
+    // A template referred to while it was being read cannot tell who refers to it: it stays.
+    EXPECT_FALSE(ring.expired());
+    const SceneObject* again = Assets::LoadTemplate("Lamp");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetComponent<Witness>()->m_Friend->Owner().Name(), "Wick");
+    Assets::UnloadBetweenScenes();
+    EXPECT_NE(Assets::LoadTemplate("Lamp"), nullptr);
+
+    Scenes::Load("Square", eSceneLoadMode::Single);
+    RunFrames(2);
+    heldTorch = nullptr;
+    Assets::UnloadBetweenScenes();
+    EXPECT_TRUE(lantern.expired());
+    EXPECT_TRUE(flame.expired());
+    EXPECT_TRUE(torch.expired());
+    EXPECT_FALSE(ring.expired());
+    const Witness* relit = Assets::LoadTemplate("Lantern")->GetComponent<Witness>();
+    ASSERT_TRUE(relit->m_Friend);
+    EXPECT_EQ(&relit->m_Friend->Owner(), Assets::LoadTemplate("Flame"));
+}
+
 TEST_F(ObjectModelTest, ReparentingUnderAMirrorKeepsTheWorldPose) {
     SceneObject& parent = Spawn(R"(<object position="10,20,3" rotation="90" scale="-2,2"/>)");
     SceneObject& child = Spawn(R"(<object position="4,5,6" rotation="-30"/>)");

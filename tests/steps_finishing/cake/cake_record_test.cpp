@@ -9,7 +9,7 @@
 #include "steps_finishing/cake/cake.h"
 #include "steps_finishing/cake/cake_entity_data.h"
 #include "support/engine_test.h"
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 
 namespace {
 

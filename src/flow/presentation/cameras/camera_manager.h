@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/display/i_camera_registry.h"
 #include "core/values/ordered_map.h"
 #include "engine/render/camera.h"
 
@@ -9,7 +10,7 @@
 class SceneCameraSetup;
 
 /// The cameras by name, all fitted to the screen. It makes the two standard ones, "MainCamera" and "GUICamera".
-class CameraManager : public Component {
+class CameraManager : public Component, public ICameraRegistry {
 public:
     static constexpr std::string_view MAIN_CAMERA_PATH = "Prefabs/Cameras/MainCamera";
     static constexpr std::string_view GUI_CAMERA_PATH = "Prefabs/Cameras/GUICamera";
@@ -25,9 +26,9 @@ public:
 
     /// Throws for a name that was never registered; null, with an error, when its camera is destroyed.
     [[nodiscard]] Camera* Item(const std::string& key) const;
-    [[nodiscard]] Camera* MainCamera() const { return m_MainCamera; }
+    [[nodiscard]] Camera* MainCamera() const override { return m_MainCamera; }
     /// Null, with an error, when no interface camera is registered.
-    [[nodiscard]] Camera* GUICamera() const;
+    [[nodiscard]] Camera* GUICamera() const override;
     [[nodiscard]] std::vector<std::string> RegisteredKeys() const;
 
     void RegisterCamera(const std::string& cameraName, Camera& camera, bool applyAspect = true);

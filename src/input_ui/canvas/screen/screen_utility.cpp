@@ -1,8 +1,8 @@
 #include "input_ui/canvas/screen/screen_utility.h"
 
+#include "core/display/i_camera_registry.h"
 #include "engine/base/per_app.h"
 #include "engine/render/camera.h"
-#include "flow/presentation/cameras/camera_manager.h"
 
 namespace OrvikStudios::OrvikUI {
 
@@ -28,7 +28,7 @@ float ScreenUtility::ScreenWidth() {
 }
 
 void ScreenUtility::UpdateDimensions() {
-    const Camera* camera = CameraManager::Instance().GUICamera();
+    const Camera* camera = ICameraRegistry::Instance().GUICamera();
     if (!camera) {
         throw std::logic_error("The screen is measured through the \"GUICamera\", and there is none");
     }

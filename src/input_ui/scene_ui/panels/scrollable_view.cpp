@@ -1,5 +1,6 @@
 #include "input_ui/scene_ui/panels/scrollable_view.h"
 
+#include "core/display/i_camera_registry.h"
 #include "engine/base/log.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/camera.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/text/text_renderer.h"
-#include "flow/presentation/cameras/camera_manager.h"
 #include "input_ui/scene_ui/ui_button.h"
 #include "native/device/hardware_manager.h"
 
@@ -218,7 +218,7 @@ void ScrollableView::UpdateBoundingBox() {
 }
 
 void ScrollableView::ClipBoxToScreen() {
-    const Ref camera(CameraManager::Instance().GUICamera());
+    const Ref camera(ICameraRegistry::Instance().GUICamera());
     const Vector2 halfScreen = Vector2(camera->Aspect(), 1.0f) * camera->OrthographicSize();
     const Vector3 origin = GetTransform().Position() - (m_ParentRoot ? m_ParentRoot->Position() : Vector3());
     Vector3 center = m_BoxCollider->Center();

@@ -9,6 +9,7 @@
 #include "ads/services/advertisement_status_handler.h"
 #include "ads/wrappers/ad_wrapper.h"
 #include "audio/audio_manager.h"
+#include "audio/user_preferences.h"
 #include "audio/voiceovers/voiceover_manager.h"
 #include "core/logging/deorvik.h"
 #include "core/pause/pause_manager.h"
@@ -30,7 +31,6 @@
 #include "network/hub/services/orvik_network_hub_ad_service.h"
 #include "network/telemetry/user_activity.h"
 #include "settings/age_gates/age_gate_types.h"
-#include "settings/user_preferences.h"
 #include "telemetry/orvik_telemetry.h"
 
 namespace Orvik::OrvikNetwork::Hub::Button {

@@ -6,11 +6,11 @@
 #include "flow/views/view.h"
 #include "goals/requests/request_manager.h"
 #include "persistence/records/data_manager.h"
+#include "worldmap/entities/drinkable_slush_entities_data.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
-#include "worldmap_inhabitants/creations/drinkable_slush_entities_data.h"
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
 #include "worldmap_inhabitants/progression/meter_entities_manager.h"
 #include "worldmap_inhabitants/progression/progression_meter_entity.h"
 

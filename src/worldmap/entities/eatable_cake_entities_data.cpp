@@ -1,4 +1,4 @@
-#include "worldmap_inhabitants/creations/eatable_cake_entities_data.h"
+#include "worldmap/entities/eatable_cake_entities_data.h"
 
 #include "core/text/invariant.h"
 #include "native/device/hardware_manager.h"

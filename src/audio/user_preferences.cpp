@@ -1,4 +1,4 @@
-#include "settings/user_preferences.h"
+#include "audio/user_preferences.h"
 
 #include "audio/audio_manager.h"
 #include "audio/voiceovers/voiceover_manager.h"

@@ -1,4 +1,4 @@
-#include "settings/user_preferences.h"
+#include "audio/user_preferences.h"
 
 #include "app/game_types.h"
 #include "audio/audio_manager.h"
