@@ -181,6 +181,7 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
         if (static_cast<double>(peak) >= m_AtPeak.peakMegabytes + PEAK_RISE_READ_MEGABYTES) {
             m_AtPeak = MemoryBreakdown::Now();
             m_AtPeakFrame = FrameCount() - 1;
+            m_AtPeakView = m_PeakView;
         }
     }
 }
@@ -189,7 +190,9 @@ std::string FrameStats::AtPeakText() const {
     if (m_AtPeak.peakMegabytes <= 0.0) {
         return "no frame has been run\n";
     }
-    return fmt::format("frame {} on {}: {}", m_AtPeakFrame, m_PeakView.empty() ? "no view" : m_PeakView,
+    // The view of the frame that was read: the peak may have crept up since, by less than a new reading takes, on
+    // another view, such as a restart's start-up.
+    return fmt::format("frame {} on {}: {}", m_AtPeakFrame, m_AtPeakView.empty() ? "no view" : m_AtPeakView,
                        m_AtPeak.ToText());
 }
 
