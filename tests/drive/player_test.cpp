@@ -2,14 +2,18 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/http.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_stack.h"
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -51,6 +55,9 @@ protected:
         player.Launch("Yard");
         m_Touches.clear();
         FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([this] { NoteTouches(); }));
+        if (m_AfterLaunch) {
+            m_AfterLaunch();
+        }
         m_HasPassed = player.Play(Parse(text));
         m_Stats = nlohmann::json::parse(player.Stats().ToJson());
         return output.str();
@@ -66,6 +73,8 @@ protected:
     }
 
     ScratchFolder m_Folder;
+    /// Run once the game has launched, before the script.
+    std::function<void()> m_AfterLaunch;
     std::string m_Touches;
     nlohmann::json m_Stats;
     bool m_HasPassed = false;
@@ -175,6 +184,99 @@ TEST_F(PlayerTest, AFailureNamesItsLineAndSavesTheScreen) {
                 testing::ContainsRegex("the game said last:\n(    .*\n)*    .*Nowhere"));
 }
 
+/// Keeps the game's thread busy for that long, as slow work of the game's own would.
+void Spin(std::chrono::milliseconds length) {
+    const auto end = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < end) {
+    }
+}
+
+constexpr int SLOW_FRAME = 20;
+constexpr std::chrono::milliseconds SLOW{120};
+
+// The longest frames name what they spent their time on: the frame's steps, which make up the whole of it, and the
+// work within them, the cause first.
+TEST_F(PlayerTest, ALongFrameNamesItsCause) {
+    struct Case {
+        const char* name;
+        std::function<void()> afterLaunch;
+        std::string cause;
+        const char* slowest;
+        /// The work within that took most of it, if any.
+        const char* within;
+    };
+    Write("Shed.xml", R"(<scene><object name="Camera" position="0,0,-10"><Camera/></object></scene>)");
+    const Case cases[] = {
+        {"a slow update",
+         [] {
+             FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([] {
+                 if (Time::FrameCount() == SLOW_FRAME) {
+                     Spin(SLOW);
+                 }
+             }));
+         },
+         "updates", "updates", nullptr},
+        {"a slow scene opening",
+         [] {
+             FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([] {
+                 if (Time::FrameCount() == SLOW_FRAME) {
+                     SceneStack::Current().QueueLoad("Shed", eSceneLoadMode::Single);
+                 }
+             }));
+             SceneStack::Current().SceneLoaded.Add(
+                 Callback<Scene&, eSceneLoadMode>::Unowned([](Scene& scene, eSceneLoadMode) {
+                     if (scene.Name() == "Shed") {
+                         Spin(SLOW);
+                     }
+                 }));
+         },
+         "scene_loads: scene_opening", "scene_loads", "scene_opening"},
+        {"pictures decoded in an update",
+         [] {
+             FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([] {
+                 if (Time::FrameCount() != SLOW_FRAME) {
+                     return;
+                 }
+                 Image picture(256, 256);
+                 for (int y = 0; y < picture.Height(); ++y) {
+                     for (int x = 0; x < picture.Width(); ++x) {
+                         picture.SetPixel(x, y, {static_cast<uint8_t>(x * y), static_cast<uint8_t>(x ^ y), 9, 255});
+                     }
+                 }
+                 const std::string file = picture.EncodePng();
+                 const auto end = std::chrono::steady_clock::now() + SLOW;
+                 while (std::chrono::steady_clock::now() < end) {
+                     Texture texture;
+                     texture.LoadImage(file);
+                 }
+             }));
+         },
+         "updates: picture_decoding", "updates", "picture_decoding"},
+    };
+    for (const Case& slow : cases) {
+        m_AfterLaunch = slow.afterLaunch;
+        Play("wait 1");
+        ASSERT_TRUE(m_HasPassed) << slow.name;
+        for (const char* list : {"longest", "longest_logic"}) {
+            const nlohmann::json& frame = m_Stats[list].at(0);
+            const nlohmann::json& spent = frame["spent_ms"];
+            EXPECT_EQ(spent["cause"], slow.cause) << slow.name << " in " << list;
+            EXPECT_GE(spent["steps"][slow.slowest].get<double>(), static_cast<double>(SLOW.count()))
+                << slow.name << " in " << list;
+            // The steps leave nothing of the frame out.
+            double steps = 0.0;
+            for (const auto& [step, milliseconds] : spent["steps"].items()) {
+                steps += milliseconds.get<double>();
+            }
+            EXPECT_NEAR(steps, m_Stats["frame_ms"]["max"].get<double>(), 1.0) << slow.name << " in " << list;
+            if (slow.within != nullptr) {
+                EXPECT_GE(spent["within"].value(slow.within, 0.0), static_cast<double>(SLOW.count()) / 2.0)
+                    << slow.name << " in " << list;
+            }
+        }
+    }
+}
+
 // A slow machine's frames are longer than the game lets one be: a script's seconds stay the game's, and a time limit
 // lasts the frames it takes at the usual rate, for the steps that take frames rather than time.
 TEST_F(PlayerTest, WithLongFramesAScriptKeepsToTheGamesClock) {
@@ -231,7 +333,6 @@ TEST_F(PlayerTest, FillsTellWhichObjectsThePixelsGoTo) {
                                                "filled 1.0[0-9] blended 0.0[0-9] screens\n"
                                                "  1.000   0.000  Lawn\\(Clone\\)\n$"));
 }
-
 
 // A kept layer's members are told apart, each under its own object, and the layer keeps only what it drew itself.
 TEST_F(PlayerTest, FillsTellAKeptLayersMembersApart) {

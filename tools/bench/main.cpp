@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sched.h>
 #include <sstream>
@@ -111,7 +112,25 @@ nlohmann::json PlayMeasured(const std::filesystem::path& script, Vector2Int size
     return figures;
 }
 
-/// Where the few longest frames fell, and how much of each was logic: what to look at first when the aim is missed.
+/// The steps and work that took a long frame at least a millisecond, longest first: "updates 905.2, draw 3.1".
+std::string SpentText(const nlohmann::json& spent) {
+    std::vector<std::pair<std::string, double>> parts;
+    for (const auto& [name, milliseconds] : spent.items()) {
+        constexpr double SHOWN_FROM_MILLISECONDS = 1.0;
+        if (milliseconds.get<double>() >= SHOWN_FROM_MILLISECONDS) {
+            parts.emplace_back(name, milliseconds.get<double>());
+        }
+    }
+    std::ranges::sort(parts, std::greater<>(), &std::pair<std::string, double>::second);
+    std::string text;
+    for (const auto& [name, milliseconds] : parts) {
+        text += fmt::format("{}{} {:.1f}", text.empty() ? "" : ", ", name, milliseconds);
+    }
+    return text.empty() ? "none over 1 ms" : text;
+}
+
+/// Where the few longest frames fell, how much of each was logic, and what the game's thread spent it on: what to
+/// look at first when the aim is missed.
 void PrintLongest(const nlohmann::json& longest) {
     constexpr size_t SHOWN = 3;
     for (size_t index = 0; index < std::min(SHOWN, longest.size()); ++index) {
@@ -121,6 +140,9 @@ void PrintLongest(const nlohmann::json& longest) {
             frame["frame"].get<size_t>(), frame["view"].get<std::string>(), frame["ms"].get<double>(),
             frame["logic_ms"].get<double>(), frame["logic_cpu_ms"].get<double>(),
             frame["decoding_waited_ms"].get<double>());
+        const nlohmann::json& spent = frame["spent_ms"];
+        Say("      spent on {}: {}; within them: {}\n", spent["cause"].get<std::string>(), SpentText(spent["steps"]),
+            SpentText(spent["within"]));
     }
 }
 

@@ -90,6 +90,48 @@ double ThreadCpuMilliseconds() {
     return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+/// What a frame spent in each of its steps and, within them, on each kind of work, in milliseconds, with its cause:
+/// the step that took longest and, where one kind of work took most of that step, that work.
+nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sendingMilliseconds,
+                                 double decodingWaitedMilliseconds) {
+    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
+    const auto milliseconds = [&](size_t kind) { return Milliseconds(spent[kind]).count(); };
+    const size_t firstWithin = static_cast<size_t>(FrameTimes::FIRST_WITHIN);
+    nlohmann::ordered_json steps = nlohmann::ordered_json::object();
+    size_t longestStep = 0;
+    for (size_t step = 0; step < firstWithin; ++step) {
+        if (milliseconds(step) > milliseconds(longestStep)) {
+            longestStep = step;
+        }
+        // The steps that took a few microseconds, as most do, would hide the few that matter.
+        if (rounded(milliseconds(step)) > 0.0) {
+            steps[FrameTimes::Name(static_cast<eFrameSpent>(step))] = rounded(milliseconds(step));
+        }
+    }
+    std::vector<std::pair<std::string, double>> within;
+    for (size_t kind = firstWithin; kind < FrameTimes::KINDS; ++kind) {
+        within.emplace_back(FrameTimes::Name(static_cast<eFrameSpent>(kind)), milliseconds(kind));
+    }
+    // Done in the draw step.
+    within.emplace_back("picture_sending", sendingMilliseconds);
+    within.emplace_back("decoding_waited", decodingWaitedMilliseconds);
+    nlohmann::ordered_json withinJson = nlohmann::ordered_json::object();
+    const std::pair<std::string, double>* mostWithin = nullptr;
+    for (const auto& work : within) {
+        if (rounded(work.second) > 0.0) {
+            withinJson[work.first] = rounded(work.second);
+        }
+        if (mostWithin == nullptr || work.second > mostWithin->second) {
+            mostWithin = &work;
+        }
+    }
+    std::string cause(FrameTimes::Name(static_cast<eFrameSpent>(longestStep)));
+    if (mostWithin != nullptr && mostWithin->second * 2.0 > milliseconds(longestStep)) {
+        cause += ": " + mostWithin->first;
+    }
+    return {{"cause", cause}, {"steps", steps}, {"within", withinJson}};
+}
+
 long PeakMegabytes() {
     constexpr long KILOBYTES_PER_MEGABYTE = 1024;
     rusage usage{};
@@ -130,6 +172,7 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     FramePhase(eFramePhase::LAYOUT).Add(this, &FrameStats::OnLaidOut);
     FramePhase(eFramePhase::DRAW).Add(this, &FrameStats::OnDrawn);
 
+    m_SpentBefore = FrameTimes::SoFar();
     const Clock::time_point start = Clock::now();
     const double cpuStart = ProcessCpuMilliseconds();
     const double threadCpuStart = ThreadCpuMilliseconds();
@@ -138,13 +181,18 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     app.RunFrame(frameSeconds);
     const Milliseconds frame = Clock::now() - start;
     const double cpu = ProcessCpuMilliseconds() - cpuStart;
+    m_Spent = FrameTimes::SoFar();
+    for (size_t kind = 0; kind < FrameTimes::KINDS; ++kind) {
+        m_Spent[kind] -= m_SpentBefore[kind];
+    }
     FrameLine line;
     line.cpuMilliseconds = static_cast<float>(cpu);
     line.logicCpuMilliseconds =
         static_cast<float>(ThreadCpuMilliseconds() - threadCpuStart - (m_DrawThreadCpuEnd - m_DrawThreadCpuStart));
+    NoteIfLongLogic(line.logicCpuMilliseconds);
 
     const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
-    NoteIfLong({FrameCount(), frame.count(), logic, cpu, {}});
+    NoteIfLong({FrameCount(), frame.count(), logic, cpu, {}, m_Spent});
     line.milliseconds = static_cast<float>(frame.count());
     line.logicMilliseconds = static_cast<float>(logic);
     line.drawCalls = static_cast<int>(Screen::Statistics().drawCalls);
@@ -209,16 +257,18 @@ void FrameStats::NoteIfLong(LongFrame frame) {
     }
 }
 
-std::vector<size_t> FrameStats::LongestLogicFrames() const {
-    std::vector<size_t> frames(m_Frames.size());
-    for (size_t frame = 0; frame < frames.size(); ++frame) {
-        frames[frame] = frame;
+void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds) {
+    const LongLogic frame{FrameCount(), logicCpuMilliseconds, m_Spent};
+    constexpr size_t KEPT = LONGEST_FRAMES_KEPT * 2;
+    if (m_LongestLogic.size() == KEPT && m_LongestLogic.back().logicCpuMilliseconds >= frame.logicCpuMilliseconds) {
+        return;
     }
-    const size_t count = std::min(LONGEST_FRAMES_KEPT * 2, frames.size());
-    std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
-                              [&](size_t frame) { return m_Frames[frame].logicCpuMilliseconds; });
-    frames.resize(count);
-    return frames;
+    const auto place = std::ranges::upper_bound(m_LongestLogic, frame.logicCpuMilliseconds, std::greater<>(),
+                                                &LongLogic::logicCpuMilliseconds);
+    m_LongestLogic.insert(place, frame);
+    if (m_LongestLogic.size() > KEPT) {
+        m_LongestLogic.pop_back();
+    }
 }
 
 void FrameStats::Mark(std::string name) {
@@ -350,15 +400,20 @@ std::string FrameStats::ToJson() const {
                                    {"cpu_ms", std::round(frame.cpuMilliseconds * 10.0) / 10.0},
                                    {"logic_cpu_ms", rounded(m_Frames[frame.frame].logicCpuMilliseconds)},
                                    {"decoding_waited_ms", rounded(m_Frames[frame.frame].decodingWaitedMilliseconds)},
-                                   {"view", frame.view}});
+                                   {"view", frame.view},
+                                   {"spent_ms", SpentJson(frame.spent, m_Frames[frame.frame].sendingMilliseconds,
+                                                          m_Frames[frame.frame].decodingWaitedMilliseconds)}});
     }
     json["longest_logic"] = nlohmann::ordered_json::array();
-    for (const size_t frame : LongestLogicFrames()) {
+    for (const LongLogic& longLogic : m_LongestLogic) {
+        const size_t frame = longLogic.frame;
         json["longest_logic"].push_back({{"frame", frame},
                                          {"logic_cpu_ms", rounded(m_Frames[frame].logicCpuMilliseconds)},
                                          {"logic_ms", rounded(m_Frames[frame].logicMilliseconds)},
                                          {"place", Name(m_Frames[frame].place)},
-                                         {"view", Name(m_Frames[frame].view)}});
+                                         {"view", Name(m_Frames[frame].view)},
+                                         {"spent_ms", SpentJson(longLogic.spent, m_Frames[frame].sendingMilliseconds,
+                                                                m_Frames[frame].decodingWaitedMilliseconds)}});
     }
     json["marks"] = nlohmann::ordered_json::array();
     for (const MarkLine& mark : m_Marks) {

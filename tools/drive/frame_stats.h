@@ -2,6 +2,7 @@
 
 #include "engine/assets/memory_breakdown.h"
 #include "engine/base/ref.h"
+#include "engine/scene/frame_times.h"
 
 #include <chrono>
 #include <cstdint>
@@ -97,18 +98,28 @@ private:
     };
     std::vector<MarkLine> m_Marks;
 
+    /// What the frame's steps took on the game's thread, kept only for the frames listed as long.
+    FrameTimes::Totals m_SpentBefore{};
+    FrameTimes::Totals m_Spent{};
     struct LongFrame {
         size_t frame = 0;
         double milliseconds = 0.0;
         double logicMilliseconds = 0.0;
         double cpuMilliseconds = 0.0;
         std::string view;
+        FrameTimes::Totals spent{};
     };
     void NoteIfLong(LongFrame frame);
     /// The longest so far, longest first.
     std::vector<LongFrame> m_Longest;
+    struct LongLogic {
+        size_t frame = 0;
+        double logicCpuMilliseconds = 0.0;
+        FrameTimes::Totals spent{};
+    };
+    void NoteIfLongLogic(double logicCpuMilliseconds);
     /// The frames whose logic took the game's thread longest, longest first.
-    [[nodiscard]] std::vector<size_t> LongestLogicFrames() const;
+    std::vector<LongLogic> m_LongestLogic;
 };
 
 } // namespace Drive

@@ -6,6 +6,7 @@
 #include "engine/platform/system_heap.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/frame_times.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/type_registry.h"
 
@@ -194,11 +195,15 @@ void AssetLibrary::UnloadUnused() {
 }
 
 void AssetLibrary::UnloadBetweenScenes() {
-    LetGoOfUnreferredTemplates();
-    UnloadUnused();
-    for (const auto& [key, asset] : m_Assets) {
-        Guarded(key, [&] { asset->OnSceneLeft(); });
+    {
+        const FrameTimes::Counted counted(eFrameSpent::ASSETS_UNLOADED);
+        LetGoOfUnreferredTemplates();
+        UnloadUnused();
+        for (const auto& [key, asset] : m_Assets) {
+            Guarded(key, [&] { asset->OnSceneLeft(); });
+        }
     }
+    const FrameTimes::Counted counted(eFrameSpent::MEMORY_GIVEN_BACK);
     SystemHeap::GiveBackFreed();
 }
 

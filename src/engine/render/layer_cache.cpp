@@ -54,9 +54,12 @@ bool IsAxisAligned(const Matrix4& worldToClip) {
            worldToClip[1][1] > 0.0f;
 }
 
-/// Two scales are alike where a picture made at one, shown at the other, is out by less than this share of a pixel
-/// anywhere in the view.
-constexpr float LEAST_DRIFT = 1.0f / 32.0f;
+/// A view whose scale moves by less than this share of a pixel anywhere in it from one frame to the next creeps, as
+/// the end of an eased zoom does: its steps are not seen, and a picture made at one of them is shown for the next.
+constexpr float CREEPING_DRIFT = 1.0f / 4.0f;
+/// A picture made at one scale is shown at another while it is out by less than this share of a pixel anywhere in the
+/// view, no more than the nearest pixel a gliding view is shown at; further out, it is made anew.
+constexpr float HELD_DRIFT = 1.0f / 2.0f;
 
 bool PhasesDiffer(glm::dvec2 first, glm::dvec2 second) {
     const glm::dvec2 apart = glm::abs(first - second);
@@ -83,10 +86,10 @@ int64_t FloorDivided(int64_t value, int64_t by) {
 
 } // namespace
 
-bool LayerCache::IsNearly(const View& first, const View& second, float reach) {
+bool LayerCache::IsNearly(const View& first, const View& second, float reach, float drift) {
     return first.viewportSize == second.viewportSize && first.target == second.target &&
            first.detailScale == second.detailScale &&
-           glm::all(glm::lessThan(glm::abs(first.pixelsPerUnit - second.pixelsPerUnit) * reach, Vector2(LEAST_DRIFT)));
+           glm::all(glm::lessThan(glm::abs(first.pixelsPerUnit - second.pixelsPerUnit) * reach, Vector2(drift)));
 }
 
 const std::vector<LayerCache*>& LayerCache::All() {
@@ -199,18 +202,18 @@ void LayerCache::Draw(Painter& painter) {
     const std::vector<Renderer*> members = MembersInDrawOrder(forScreen);
     const Rect area = ViewArea(painter);
     const float reach = std::max({std::abs(area.x), std::abs(area.Max().x), std::abs(area.y), std::abs(area.Max().y)});
-    // A view whose scale changes at every frame would have its picture made anew at every frame. At its first frame a
-    // view is taken as steady where the picture was readied for just it while its members warmed up: drawing them
-    // directly first would make the picture a frame later all the same, at the cost of a second heavy frame.
-    const bool isSteady = m_LastView ? IsNearly(*m_LastView, view, reach) : m_Picture != nullptr && m_View == view;
+    // A view whose scale changes at every frame by steps that show would have its picture made anew at every frame.
+    // One that only creeps has a picture made at a step, taken from what its members draw directly then, and shown
+    // for the steps that follow until it is out by half a pixel. At its first frame a view is taken as steady where
+    // the picture was readied for just it while its members warmed up: drawing them directly first would make the
+    // picture a frame later all the same, at the cost of a second heavy frame.
+    const bool isSteady =
+        m_LastView ? IsNearly(*m_LastView, view, reach, CREEPING_DRIFT) : m_Picture != nullptr && m_View == view;
     m_FramesAtScale = m_LastView && m_LastView->pixelsPerUnit == view.pixelsPerUnit ? m_FramesAtScale + 1 : 0;
     const bool isScaleAtRest = m_FramesAtScale >= FRAMES_FOR_SCALE_AT_REST;
     m_LastView = view;
-    // A picture is made anew only for a scale that has held for a frame: one still creeping would soon leave it, and
-    // making it costs a frame more than drawing the members directly.
-    const bool isHeldScale = m_Picture && IsNearly(m_View, view, reach);
-    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || (!isHeldScale && m_FramesAtScale == 0) ||
-        view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
+    const bool isHeldScale = m_Picture && IsNearly(m_View, view, reach, HELD_DRIFT);
+    if (!forScreen || !IsAxisAligned(toClip) || !isSteady || view.viewportSize.x <= 0 || view.viewportSize.y <= 0) {
         m_Held = {};
         DrawDirectly(painter, members);
         return;

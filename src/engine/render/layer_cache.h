@@ -79,9 +79,9 @@ private:
         float detailScale = 1.0f;
     };
 
-    /// Whether a picture made for one view may be shown in the other, where the farthest of its world positions is
-    /// `reach` from the origin along an axis.
-    [[nodiscard]] static bool IsNearly(const View& first, const View& second, float reach);
+    /// Whether a picture made for one view is out by less than `drift` pixels anywhere when shown in the other, where
+    /// the farthest of its world positions is `reach` from the origin along an axis.
+    [[nodiscard]] static bool IsNearly(const View& first, const View& second, float reach, float drift);
     [[nodiscard]] static std::optional<Rect> LargestOpaqueArea(const std::vector<Renderer*>& members);
     [[nodiscard]] std::vector<Renderer*> MembersInDrawOrder(bool forScreen) const;
     void DrawDirectly(Painter& painter, const std::vector<Renderer*>& members);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -333,6 +334,9 @@ void Painter::DrawLine(Vector2 from, Vector2 to, float width, const Color& color
 void Painter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices) {
     AddIndices(indices);
     m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+    if (!indices.empty()) {
+        m_GatheredAreas.push_back(AreaOf(vertices, indices));
+    }
 }
 
 void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Color& tint) {
@@ -346,6 +350,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
                            i < mesh.Uvs().size() ? mesh.Uvs()[i] : Vector2(0.0f),
                            Color32::From(i < mesh.Colors().size() ? mesh.Colors()[i] * tint : tint)});
     }
+    const size_t areasBefore = m_GatheredAreas.size();
     if (!mesh.Indices().empty()) {
         DrawTriangles(corners, mesh.Indices());
     }
@@ -361,15 +366,49 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
         DrawTriangles(corners, mesh.OpaqueIndices());
         return;
     }
-    const std::shared_ptr<const MaterialState> blended = m_State;
     if (WarmsUpFades()) {
         // A fade blends the opaque triangles too, and may be their only blended draw.
         DrawTriangles(corners, mesh.OpaqueIndices());
     }
-    UseState(m_OpaqueState, m_MainTexture);
-    DrawTriangles(corners, mesh.OpaqueIndices());
-    // What follows blends again, unless it is opaque too.
-    UseState(blended, m_MainTexture);
+    HoldOpaque(corners, mesh.OpaqueIndices(), areasBefore);
+}
+
+void Painter::HoldOpaque(std::span<const PaintVertex> vertices, std::span<const int> indices, size_t areasBefore) {
+    // Held apart from the blended triangles gathered with them, and drawn before them, the opaque parts of a run of
+    // sprites of one sheet are one draw call, and their blended edges another: the order changes nothing where no
+    // opaque triangle lies under blended ones gathered before it. Its own mesh's blended triangles only meet it.
+    const bool isHeldState =
+        m_HeldOpaqueIndices.empty() || (m_HeldOpaqueTexture == m_MainTexture &&
+                                        (m_HeldOpaqueState == m_OpaqueState || *m_HeldOpaqueState == *m_OpaqueState));
+    const std::span<const Rect> before(m_GatheredAreas.data(), std::min(areasBefore, m_GatheredAreas.size()));
+    bool isClear = true;
+    for (size_t corner = 0; isClear && corner + CORNERS_PER_TRIANGLE <= indices.size();
+         corner += CORNERS_PER_TRIANGLE) {
+        const Rect area = AreaOf(vertices, indices.subspan(corner, CORNERS_PER_TRIANGLE));
+        isClear = std::ranges::none_of(before, [&](const Rect& gathered) { return gathered.Overlaps(area); });
+    }
+    if (!isHeldState || !isClear || (!m_Indices.empty() && !IsGatheredState())) {
+        Flush();
+    }
+    if (m_HeldOpaqueIndices.empty()) {
+        m_HeldOpaqueState = m_OpaqueState;
+        m_HeldOpaqueTexture = m_MainTexture;
+    }
+    const auto first = static_cast<unsigned>(m_HeldOpaqueVertices.size());
+    for (const int index : indices) {
+        m_HeldOpaqueIndices.push_back(first + index);
+    }
+    m_HeldOpaqueVertices.insert(m_HeldOpaqueVertices.end(), vertices.begin(), vertices.end());
+}
+
+Rect Painter::AreaOf(std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    Vector2 min(std::numeric_limits<float>::max());
+    Vector2 max(std::numeric_limits<float>::lowest());
+    for (const int index : indices) {
+        min = glm::min(min, vertices[index].position);
+        max = glm::max(max, vertices[index].position);
+    }
+    return Rect::FromCorners(min, max);
 }
 
 // Opaque texels are only known to be read alone from pictures drawn at about their detail: further away, a coarser
@@ -399,13 +438,24 @@ bool Painter::ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const {
 }
 
 void Painter::Flush() {
-    if (m_Indices.empty()) {
-        return;
+    const std::shared_ptr<const MaterialState> chosen = m_State;
+    Texture* const chosenTexture = m_MainTexture;
+    if (!m_HeldOpaqueIndices.empty()) {
+        std::swap(m_Vertices, m_HeldOpaqueVertices);
+        std::swap(m_Indices, m_HeldOpaqueIndices);
+        m_State = m_HeldOpaqueState;
+        m_MainTexture = m_HeldOpaqueTexture;
+        DrawGathered();
+        std::swap(m_Vertices, m_HeldOpaqueVertices);
+        std::swap(m_Indices, m_HeldOpaqueIndices);
     }
-    // What is drawn now is what was gathered, with the state it was gathered with.
-    const std::shared_ptr<const MaterialState> chosen = std::exchange(m_State, m_GatheredState);
-    Texture* const chosenTexture = std::exchange(m_MainTexture, m_GatheredTexture);
-    DrawGathered();
+    if (!m_Indices.empty()) {
+        // What is drawn now is what was gathered, with the state it was gathered with.
+        m_State = m_GatheredState;
+        m_MainTexture = m_GatheredTexture;
+        DrawGathered();
+    }
+    m_GatheredAreas.clear();
     m_State = chosen;
     m_MainTexture = chosenTexture;
 }

@@ -135,6 +135,11 @@ private:
     /// Whether the state chosen now is that of the triangles gathered.
     [[nodiscard]] bool IsGatheredState() const;
     void DrawGathered();
+    /// Gathers the opaque triangles of a mesh drawn with the state chosen now, to be drawn with its opaque state;
+    /// `areasBefore` of the blended calls gathered came before the mesh.
+    void HoldOpaque(std::span<const PaintVertex> vertices, std::span<const int> indices, size_t areasBefore);
+    /// What the triangles cover, in the units of their positions.
+    [[nodiscard]] static Rect AreaOf(std::span<const PaintVertex> vertices, std::span<const int> indices);
     /// Whether triangles that move this far across the texture from pixel to pixel read the main texture only within
     /// a few of its texels of each pixel.
     [[nodiscard]] bool ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const;
@@ -184,6 +189,13 @@ private:
     Texture* m_GatheredTexture = nullptr;
     std::vector<PaintVertex> m_Vertices;
     std::vector<unsigned> m_Indices;
+    /// Where each call gathered in those reaches, while opaque triangles may be held apart from them.
+    std::vector<Rect> m_GatheredAreas;
+    /// Opaque triangles gathered apart, drawn before those above, without blending.
+    std::shared_ptr<const MaterialState> m_HeldOpaqueState;
+    Texture* m_HeldOpaqueTexture = nullptr;
+    std::vector<PaintVertex> m_HeldOpaqueVertices;
+    std::vector<unsigned> m_HeldOpaqueIndices;
     eStencil m_Stencil = eStencil::OFF;
     int m_StencilLevel = 0;
     /// What the target's stencil holds now; nothing is known of it before this painter first draws into it.

@@ -9,6 +9,7 @@
 #include "engine/render/texture_internal.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/frame_times.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_stack.h"
 
@@ -284,6 +285,7 @@ const Image& Texture::Pixels() {
     if (!m_Pixels) {
         m_Pixels.emplace();
         if (m_File) {
+            const FrameTimes::Counted counted(eFrameSpent::PICTURE_DECODING);
             Guarded(m_File->path, [this] { m_Pixels = Image::Decode(m_File->Read()); });
         }
     }
@@ -327,6 +329,7 @@ Image Texture::TakeSentPixels() {
 
 bool Texture::LoadImage(std::string_view file) {
     try {
+        const FrameTimes::Counted counted(eFrameSpent::PICTURE_DECODING);
         SetPixels(Image::Decode(file));
         return true;
     } catch (const std::runtime_error&) {

@@ -4,6 +4,7 @@
 #include "engine/platform/system_heap.h"
 #include "engine/render/band_stream.h"
 #include "engine/render/texture_internal.h"
+#include "engine/scene/frame_times.h"
 
 #include <algorithm>
 #include <vector>
@@ -177,6 +178,7 @@ Texture::MipChain Texture::TakePremultiplied(DecodeBudgetShare& budgetShare) {
             }
             // Decoded coarser than it is now drawn, it is read again.
             if (chain.IsEmpty() || StepsSkippedIn(chain) > m_StepsToSkip) {
+                const FrameTimes::Counted counted(eFrameSpent::PICTURE_DECODING);
                 chain = DecodePremultiplied(*m_File, m_StepsToSkip, m_Size.x);
             }
             while (StepsSkippedIn(chain) + STEPS_A_LEVEL <= m_StepsToSkip && chain.Size().x % 2 == 0 &&

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
 #include "engine/scene/application.h"
+#include "engine/scene/frame_times.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/tree_builder.h"
 
@@ -102,6 +103,7 @@ bool SceneStack::Advance(Request& request) {
         return false;
     }
     request.state->scene = Open(request.name, std::move(*request.trees), request.mode);
+    const FrameTimes::Counted starting(eFrameSpent::SCENE_STARTS);
     Lifecycle::Current().RunStarts();
     return true;
 }
@@ -121,6 +123,7 @@ std::optional<SceneStack::Trees> SceneStack::Read(std::string_view name) {
         return std::nullopt;
     }
     const ReadingScene reading(name);
+    const FrameTimes::Counted counted(eFrameSpent::SCENE_READING);
     reader->ReadWithin(WorkBudget::Unlimited());
     return reader->TakeTrees();
 }
@@ -131,6 +134,7 @@ bool SceneStack::ReadOn(Request& request) {
         return true;
     }
     const ReadingScene reading(request.name);
+    const FrameTimes::Counted counted(eFrameSpent::SCENE_READING);
     if (!request.reader) {
         request.reader = StartReading(request.name);
     }
@@ -144,6 +148,7 @@ bool SceneStack::ReadOn(Request& request) {
 }
 
 Scene& SceneStack::Open(std::string_view name, Trees trees, eSceneLoadMode mode) {
+    const FrameTimes::Counted counted(eFrameSpent::SCENE_OPENING);
     const std::vector<Scene*> earlier = Loaded();
     Scene& scene = *m_Loaded.emplace_back(std::make_unique<Scene>(std::string(name.substr(name.rfind('/') + 1))));
     if (mode == eSceneLoadMode::Single) {
@@ -159,6 +164,7 @@ Scene& SceneStack::Open(std::string_view name, Trees trees, eSceneLoadMode mode)
 }
 
 void SceneStack::Close(const std::vector<Scene*>& scenes) {
+    const FrameTimes::Counted counted(eFrameSpent::SCENE_CLOSING);
     for (Scene* scene : scenes) {
         // Destruction hooks may create objects in the very scene that is going.
         while (!scene->m_Roots.empty()) {

@@ -354,6 +354,45 @@ TEST_F(LayerCacheTest, AZoomThatCreepsToItsEndIsDrawnAnewOnlyOnceItHoldsStill) {
     EXPECT_EQ(differences, 0);
 }
 
+TEST_F(LayerCacheTest, AZoomCreepingByUnseenStepsIsShownFromAPictureMadeAnewEachHalfPixel) {
+    Settle();
+    float size = 37.0f;
+    MainCamera().SetOrthographicSize(size);
+    Screen::Capture();
+    Screen::Capture();
+    // Each step moves the farthest pixel of the view by about a tenth of a pixel: too far for the picture to be shown
+    // exactly, too little to be seen.
+    constexpr int STEPS = 30;
+    constexpr float STEP = 1.0f + 1.0f / 640.0f;
+    int direct = 0;
+    for (int frame = 0; frame < STEPS; ++frame) {
+        size *= STEP;
+        MainCamera().SetOrthographicSize(size);
+        const int differences = DifferencesFromDirectDrawing();
+        direct += WasDirect() ? 1 : 0;
+        // Out by half a pixel at most, only pixels along the layers' edges differ.
+        EXPECT_LT(differences, SIDE * 4) << "at step " << frame;
+    }
+    EXPECT_GE(direct, 2) << "made anew as it drifts";
+    EXPECT_LE(direct, STEPS / 3);
+
+    // Still at last, it is drawn once at its own scale, as its members would draw it.
+    int differences = -1;
+    for (int frame = 0; frame < 20; ++frame) {
+        differences = DifferencesFromDirectDrawing();
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_FALSE(WasDirect());
+
+    // Steps that show are drawn directly, every one of them.
+    for (int frame = 0; frame < 4; ++frame) {
+        size *= 1.05f;
+        MainCamera().SetOrthographicSize(size);
+        EXPECT_EQ(DifferencesFromDirectDrawing(), 0);
+        EXPECT_TRUE(WasDirect());
+    }
+}
+
 TEST_F(LayerCacheTest, ItsMembersAreDrawnOnlyThroughItAndAPhotoDrawsThemAsTheyAre) {
     Settle();
     const auto visits = [] {

@@ -10,6 +10,7 @@
 #include "support/drawing_test.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include <optional>
 
@@ -57,7 +58,7 @@ TEST_F(MaterialTest, OpaqueTrianglesAreWrittenWithoutBlendingOnlyWhereNothingCan
     Material faint;
     faint.SetMainColor({1, 1, 1, 0.5f});
     const Material clipped(Shader::Find("Orvik Studios/Clip Height Alpha"));
-    const std::vector<BlendMode> apart = {BlendMode::OneMinusSrcAlpha, BlendMode::Zero};
+    const std::vector<BlendMode> apart = {BlendMode::Zero, BlendMode::OneMinusSrcAlpha};
     const std::vector<BlendMode> together = {BlendMode::OneMinusSrcAlpha};
     struct Case {
         const char* what;
@@ -115,6 +116,61 @@ TEST_F(MaterialTest, AnOpaqueMiddleDrawnWithoutBlendingLooksAsItWouldBlended) {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             ASSERT_EQ(apart.Pixel(x, y), blended.Pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(MaterialTest, OpaqueMiddlesOfARunOfOneSheetAreOneDrawCallWhereNoneLiesUnderAnEarlierEdge) {
+    // The left half opaque, the right half a translucent edge.
+    Image pixels(16, 16, {40, 200, 90, 255});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 8; x < 16; ++x) {
+            pixels.SetPixel(x, y, {255, 0, 0, 128});
+        }
+    }
+    Texture picture(std::move(pixels));
+    const Material plain;
+    Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {8, 0, 0}, {16, 0, 0}, {0, 16, 0}, {8, 16, 0}, {16, 16, 0}});
+    mesh.SetUvs({{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}});
+    struct Drawn {
+        Image pixels;
+        int drawCalls = 0;
+    };
+    const auto draw = [&](const std::vector<float>& lefts, bool apart) {
+        mesh.SetIndices(apart ? std::vector<int>{1, 2, 5, 1, 5, 4}
+                              : std::vector<int>{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4});
+        mesh.SetOpaqueIndices(apart ? std::vector<int>{0, 1, 4, 0, 4, 3} : std::vector<int>{});
+        RenderTexture target(64, 16);
+        target.Clear({0.2f, 0.1f, 0.4f, 1.0f});
+        Screen::Statistics() = {};
+        {
+            Painter painter(target, {0, 0, 64, 16}, glm::ortho(0.0f, 64.0f, 0.0f, 16.0f));
+            painter.Use(plain, &picture);
+            for (const float left : lefts) {
+                painter.DrawMesh(mesh, glm::translate(Matrix4(1.0f), Vector3(left, 0, 0)));
+            }
+        }
+        return Drawn{target.ReadPixels(), Screen::Statistics().drawCalls};
+    };
+    struct Case {
+        const char* what;
+        std::vector<float> lefts;
+        int drawCalls;
+    };
+    const std::vector<Case> cases = {
+        {"side by side", {0, 20, 40}, 2},
+        // The second's opaque half covers the first's edge, and is drawn after it; the third is clear of both.
+        {"the second over the first's edge", {0, 8, 40}, 4},
+    };
+    for (const Case& drawn : cases) {
+        const Drawn apart = draw(drawn.lefts, true);
+        EXPECT_EQ(apart.drawCalls, drawn.drawCalls) << drawn.what;
+        const Drawn blended = draw(drawn.lefts, false);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                ASSERT_EQ(apart.pixels.Pixel(x, y), blended.pixels.Pixel(x, y)) << drawn.what << " " << x << "," << y;
+            }
         }
     }
 }

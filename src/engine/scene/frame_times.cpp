@@ -1,0 +1,60 @@
+#include "engine/scene/frame_times.h"
+
+#include "engine/base/per_app.h"
+#include "engine/scene/application.h"
+
+namespace FrameTimes {
+namespace {
+
+struct Spent {
+    Totals totals{};
+};
+
+constexpr std::array<std::string_view, KINDS> NAMES = {"input",
+                                                       "scene_loads",
+                                                       "starts",
+                                                       "fixed_updates",
+                                                       "updates",
+                                                       "routines",
+                                                       "tweens",
+                                                       "clips",
+                                                       "late_updates",
+                                                       "particles",
+                                                       "layout",
+                                                       "draw",
+                                                       "audio",
+                                                       "end_of_frame",
+                                                       "destruction",
+                                                       "freeing",
+                                                       "heap",
+                                                       "scene_reading",
+                                                       "scene_opening",
+                                                       "scene_closing",
+                                                       "scene_starts",
+                                                       "assets_unloaded",
+                                                       "memory_given_back",
+                                                       "picture_decoding"};
+// Each kind has its name.
+static_assert(!NAMES.back().empty());
+
+} // namespace
+
+Totals SoFar() {
+    const Spent* spent = PerApp<Spent>::Find();
+    return spent != nullptr ? spent->totals : Totals{};
+}
+
+void Add(eFrameSpent kind, std::chrono::nanoseconds spent) {
+    // Work done on other threads is counted nowhere, nor is work done as the Application goes, after its values are
+    // gone.
+    const Application* app = Application::Find();
+    if (app != nullptr && app->IsMainThread() && AppSlots::IsRunning()) {
+        PerApp<Spent>::Get().totals[static_cast<size_t>(kind)] += spent;
+    }
+}
+
+std::string_view Name(eFrameSpent kind) {
+    return NAMES[static_cast<size_t>(kind)];
+}
+
+} // namespace FrameTimes
