@@ -221,9 +221,16 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     line.view = NameIndex(TopViewKey());
     line.residentMegabytes = static_cast<float>(ResidentMegabytes());
     m_Frames.push_back(line);
+    NotePeak();
+}
+
+void FrameStats::NotePeak() {
+    if (m_Frames.empty()) {
+        return;
+    }
     if (const long peak = PeakMegabytes(); peak > m_PeakMegabytes) {
         m_PeakMegabytes = peak;
-        m_PeakView = Name(line.view);
+        m_PeakView = Name(m_Frames.back().view);
         // Read only when the peak has risen by a few megabytes: the start-up raises it at nearly every frame.
         constexpr double PEAK_RISE_READ_MEGABYTES = 2.0;
         if (static_cast<double>(peak) >= m_AtPeak.peakMegabytes + PEAK_RISE_READ_MEGABYTES) {

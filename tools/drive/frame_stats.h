@@ -22,6 +22,10 @@ public:
     void RunFrame(Application& app, float frameSeconds);
     /// Notes the memory in use now under NAME, after the frames so far.
     void Mark(std::string name);
+    /// Notes a rise of the process's peak since the last frame's end, as that frame's: what a script does between
+    /// frames, such as a screenshot, is counted where it was done, not at the next frame, which a restart has given
+    /// to another game.
+    void NotePeak();
 
     [[nodiscard]] size_t FrameCount() const { return m_Frames.size(); }
     /// Of the frames from that one on.
