@@ -4,6 +4,7 @@
 #include "engine/platform/http.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_stack.h"
@@ -11,6 +12,8 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <functional>
@@ -300,6 +303,26 @@ TEST_F(PlayerTest, TheFiguresTellWhereThePeaksMemoryWent) {
     EXPECT_THAT(m_Stats["at_peak"].get<std::string>(),
                 testing::ContainsRegex("^frame [0-9]+ on [^\n]+: resident [0-9]+ MB, peak [0-9]+ MB\n"
                                        "  textures [0-9.]+ MB in the driver"));
+}
+
+// What a game does as it quits raises the process's peak between two frames: it is the last frame of that game's, not
+// the first of the game started again in its place.
+TEST_F(PlayerTest, APeakReachedAsTheGameQuitsIsCountedToItsLastFrame) {
+    m_AfterLaunch = [] {
+        Application::Current().Quitting.Add(+[] {
+            constexpr size_t MEGABYTE = 1024 * 1024;
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            // Well above any peak the process has had so far, every page written.
+            std::vector<char> block(static_cast<size_t>(usage.ru_maxrss) * 1024 + 32 * MEGABYTE, 1);
+            volatile char last = block.back();
+            static_cast<void>(last);
+        });
+    };
+    Play("wait 0.5\nmark quitting\nrestart\nwait 0.5");
+    ASSERT_TRUE(m_HasPassed);
+    const int lastFrame = m_Stats["marks"].at(0)["frame"].get<int>() - 1;
+    EXPECT_THAT(m_Stats["at_peak"].get<std::string>(), testing::StartsWith(fmt::format("frame {} on ", lastFrame)));
 }
 
 // A sound that a screen asks for and the content lacks ends the play, so that a misspelt name cannot pass unheard.

@@ -221,14 +221,22 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     line.view = NameIndex(TopViewKey());
     line.residentMegabytes = static_cast<float>(ResidentMegabytes());
     m_Frames.push_back(line);
+    NotePeak();
+}
+
+void FrameStats::NotePeak() {
+    if (m_Frames.empty()) {
+        return;
+    }
     if (const long peak = PeakMegabytes(); peak > m_PeakMegabytes) {
         m_PeakMegabytes = peak;
-        m_PeakView = Name(line.view);
+        m_PeakView = Name(m_Frames.back().view);
         // Read only when the peak has risen by a few megabytes: the start-up raises it at nearly every frame.
         constexpr double PEAK_RISE_READ_MEGABYTES = 2.0;
         if (static_cast<double>(peak) >= m_AtPeak.peakMegabytes + PEAK_RISE_READ_MEGABYTES) {
             m_AtPeak = MemoryBreakdown::Now();
             m_AtPeakFrame = FrameCount() - 1;
+            m_AtPeakView = m_PeakView;
         }
     }
 }
@@ -237,7 +245,9 @@ std::string FrameStats::AtPeakText() const {
     if (m_AtPeak.peakMegabytes <= 0.0) {
         return "no frame has been run\n";
     }
-    return fmt::format("frame {} on {}: {}", m_AtPeakFrame, m_PeakView.empty() ? "no view" : m_PeakView,
+    // The view of the frame that was read: the peak may have crept up since, by less than a new reading takes, on
+    // another view, such as a restart's start-up.
+    return fmt::format("frame {} on {}: {}", m_AtPeakFrame, m_AtPeakView.empty() ? "no view" : m_AtPeakView,
                        m_AtPeak.ToText());
 }
 

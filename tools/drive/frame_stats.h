@@ -22,14 +22,18 @@ public:
     void RunFrame(Application& app, float frameSeconds);
     /// Notes the memory in use now under NAME, after the frames so far.
     void Mark(std::string name);
+    /// Notes a rise of the process's peak since the last frame's end, as that frame's: what a script does between
+    /// frames, such as a screenshot, is counted where it was done, not at the next frame, which a restart has given
+    /// to another game.
+    void NotePeak();
 
     [[nodiscard]] size_t FrameCount() const { return m_Frames.size(); }
     /// Of the frames from that one on.
     [[nodiscard]] double LongestMilliseconds(size_t fromFrame) const;
     /// The most memory in use at a frame's end: unlike the process's peak, it is this play's alone.
     [[nodiscard]] double MostResidentMegabytes() const;
-    /// Where the memory went at the end of the frame in which the process's peak last rose, and on which view: the
-    /// peak itself is reached within a frame, between two marks, and is gone by the next mark.
+    /// Where the memory went at the end of the frame in which the process's peak last rose by a few megabytes, and on
+    /// that frame's view: the peak itself is reached within a frame, between two marks, and is gone by the next mark.
     [[nodiscard]] std::string AtPeakText() const;
     [[nodiscard]] std::string ToJson() const;
 
@@ -86,8 +90,10 @@ private:
     /// The view on top when the process's peak last rose.
     long m_PeakMegabytes = 0;
     std::string m_PeakView;
+    /// Where the memory went at the last frame that raised the peak by enough to be read again, and its view.
     MemoryBreakdown m_AtPeak;
     size_t m_AtPeakFrame = 0;
+    std::string m_AtPeakView;
 
     struct MarkLine {
         std::string name;

@@ -67,6 +67,7 @@ void Player::Execute(Arguments words) {
         App();
     }
     command.run(*this, filledWords);
+    m_Stats.NotePeak();
     filledWords.RequireEnd();
     CheckLog();
 }
