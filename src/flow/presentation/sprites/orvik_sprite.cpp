@@ -281,13 +281,7 @@ void OrvikSprite::Build(bool checkForOriginalMaterial) {
         m_Mesh = std::make_shared<Mesh>();
         GetMeshRenderer().SetMesh(m_Mesh);
     }
-    m_Mesh->SetVertices(m_CurrentSpriteData->vertices);
-    if (const Rect& bounds = m_CurrentSpriteData->bounds; bounds.width > 0.0f && bounds.height > 0.0f) {
-        m_Mesh->SetLocalBounds(Bounds::FromCorners({bounds.Min(), 0.0f}, {bounds.Max(), 0.0f}));
-    }
-    m_Mesh->SetUvs(m_CurrentSpriteData->uvs);
-    m_Mesh->SetIndices(m_CurrentSpriteData->indices);
-    m_Mesh->SetOpaqueIndices(m_CurrentSpriteData->opaqueIndices);
+    m_Mesh->ShareGeometry(m_CurrentSpriteData->SharedMesh());
     ReconcileAlpha();
     UpdateColors();
     if (checkForOriginalMaterial) {

@@ -9,6 +9,7 @@
 
 class Fields;
 class Material;
+class Mesh;
 
 enum class eSpriteAnchor {
     TOP_LEFT,
@@ -26,6 +27,8 @@ enum class eSpriteAnchor {
 /// A sprite's ready-made mesh, laid round its pivot.
 struct SpriteGeometry {
     void Describe(Fields& fields);
+    /// Made when the sprite is first shown: every object that shows it shares these triangles.
+    [[nodiscard]] const Mesh& SharedMesh() const;
 
     std::string name;
     std::vector<Vector3> vertices;
@@ -38,6 +41,9 @@ struct SpriteGeometry {
     /// vertices are its corners.
     Rect bounds;
     std::string sourceTextureGUID;
+
+private:
+    mutable std::shared_ptr<const Mesh> m_SharedMesh;
 };
 
 /// One sprite of an atlas at one resolution.
