@@ -247,9 +247,8 @@ bool OrvikSprite::AtlasDataExists(const AtlasDataResolution* resolutionData) con
     if (resolutionData == nullptr) {
         return false;
     }
-    const auto& records = resolutionData->SpriteDataList().OrvikSpriteDictionaryData();
-    const auto record = records.find(m_CurrentSprite);
-    return record != records.end() && !record->second.material.empty();
+    const SpriteData* record = resolutionData->SpriteDataList().Find(m_CurrentSprite);
+    return record != nullptr && !record->material.empty();
 }
 
 void OrvikSprite::Refresh(bool checkForOriginalMaterial) {
