@@ -59,12 +59,12 @@ TEST_F(PresentationTest, ObjectsShowingOneSpriteShareItsTrianglesAndKeepTheirOwn
     const Mesh& leftMesh = *left.SpriteMesh();
     const Mesh& rightMesh = *right.SpriteMesh();
     const SpriteData& button = left.Resolution()->SpriteDataList().Item("BigPlayButton");
-    ASSERT_FALSE(button.opaqueIndices.empty());
+    ASSERT_FALSE(button.OpaqueIndices().empty());
     EXPECT_TRUE(leftMesh.SharesGeometryWith(rightMesh));
-    EXPECT_EQ(leftMesh.Vertices(), button.vertices);
-    EXPECT_EQ(leftMesh.Uvs(), button.uvs);
-    EXPECT_EQ(leftMesh.Indices(), button.indices);
-    EXPECT_EQ(leftMesh.OpaqueIndices(), button.opaqueIndices);
+    // The sheet holds them once, for itself and both.
+    EXPECT_TRUE(leftMesh.SharesGeometryWith(button.SharedMesh()));
+    EXPECT_TRUE(button.vertices.empty());
+    const std::vector<Vector3> shown = leftMesh.Vertices();
     EXPECT_EQ(leftMesh.ColorAt(0), Color::WHITE);
     EXPECT_NE(right.GetColor(), Color::WHITE);
     EXPECT_EQ(rightMesh.ColorAt(0), right.GetColor());
@@ -72,7 +72,8 @@ TEST_F(PresentationTest, ObjectsShowingOneSpriteShareItsTrianglesAndKeepTheirOwn
     // Another sprite for one of them leaves the other's as the sheet has it.
     right.SetCurrentSprite("BigPlayButtonPush");
     EXPECT_FALSE(leftMesh.SharesGeometryWith(rightMesh));
-    EXPECT_EQ(leftMesh.Vertices(), button.vertices);
+    EXPECT_TRUE(leftMesh.SharesGeometryWith(button.SharedMesh()));
+    EXPECT_EQ(leftMesh.Vertices(), shown);
     right.SetAlpha(0.5f);
     EXPECT_TRUE(leftMesh.HasOpaqueColors());
     EXPECT_FALSE(rightMesh.HasOpaqueColors());

@@ -1,4 +1,6 @@
+#include "engine/render/mesh.h"
 #include "flow/presentation/sprites/orvik_sprite_dictionary.h"
+#include "flow/presentation/sprites/sprite_data.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -7,9 +9,13 @@ using Names = std::vector<std::string>;
 
 class Sheet : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Add("sizes", sizes); }
+    void Describe(Fields& fields) override {
+        fields.Add("sizes", sizes);
+        fields.Add("star", star);
+    }
 
     OrvikSpriteDictionary<std::string, int> sizes;
+    SpriteData star;
 };
 
 class SpriteDictionaryTest : public EngineTest {
@@ -33,6 +39,25 @@ TEST_F(SpriteDictionaryTest, FindsEachValueInItsStoredListAndCopiesWithIt) {
     const Sheet& copy = Instantiate(sheet);
     EXPECT_EQ(copy.sizes.Item("Sun"), 9);
     EXPECT_EQ(copy.sizes.Find("Star"), &copy.sizes.Values()[0]);
+}
+
+TEST_F(SpriteDictionaryTest, ARecordReadHandsItsTrianglesToItsMeshAndACopyHasThemToo) {
+    auto& sheet = Spawn<Sheet>(R"(<object><Sheet>
+      <star name="Star" vertices="0,0,0; 4,0,0; 4,2,0; 0,2,0" uvs="0,0; 1,0; 1,1; 0,1" indices="0,1,2"
+            opaqueIndices="0,2,3" bounds="-1,-1,6,4"/></Sheet></object>)");
+    const std::vector<Vector3> corners{{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}};
+    const Mesh& mesh = sheet.star.SharedMesh();
+    EXPECT_EQ(mesh.Vertices(), corners);
+    EXPECT_EQ(mesh.OpaqueIndices(), (std::vector{0, 2, 3}));
+    EXPECT_EQ(Vector2(mesh.LocalBounds().Min()), Vector2(-1, -1));
+    EXPECT_TRUE(sheet.star.vertices.empty());
+
+    const Sheet& copy = Instantiate(sheet);
+    EXPECT_EQ(copy.star.Vertices(), corners);
+    EXPECT_EQ(copy.star.Uvs(), mesh.Uvs());
+    EXPECT_EQ(copy.star.Indices(), (std::vector{0, 1, 2}));
+    EXPECT_EQ(copy.star.OpaqueIndices(), (std::vector{0, 2, 3}));
+    EXPECT_EQ(copy.star.SharedMesh().LocalBounds().Max(), mesh.LocalBounds().Max());
 }
 
 TEST_F(SpriteDictionaryTest, UnevenListsAndARepeatedKeyAreErrors) {

@@ -273,7 +273,7 @@ void OrvikSprite::Build(bool checkForOriginalMaterial) {
         return;
     }
     PreBuild();
-    if (m_CurrentSpriteData == nullptr || m_CurrentSpriteData->vertices.empty()) {
+    if (m_CurrentSpriteData == nullptr || m_CurrentSpriteData->Vertices().empty()) {
         return;
     }
     if (!m_Mesh) {

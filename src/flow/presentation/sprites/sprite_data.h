@@ -24,11 +24,17 @@ enum class eSpriteAnchor {
     CUSTOM,
 };
 
-/// A sprite's ready-made mesh, laid round its pivot.
+/// A sprite's ready-made mesh, laid round its pivot. Once read, its triangles are held by its mesh alone, which every
+/// object that shows the sprite shares; the lists are only where they are read into and stored from.
 struct SpriteGeometry {
     void Describe(Fields& fields);
-    /// Made when the sprite is first shown: every object that shows it shares these triangles.
+    void OnAfterLoad();
+    void OnBeforeStore();
     [[nodiscard]] const Mesh& SharedMesh() const;
+    [[nodiscard]] const std::vector<Vector3>& Vertices() const;
+    [[nodiscard]] const std::vector<Vector2>& Uvs() const;
+    [[nodiscard]] const std::vector<int>& Indices() const;
+    [[nodiscard]] const std::vector<int>& OpaqueIndices() const;
 
     std::string name;
     std::vector<Vector3> vertices;
