@@ -315,26 +315,55 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(VideoPictureSizeTest, APictureIsMadeNoFinerThanTheScreenDrawsIt) {
+TEST(VideoPictureSizeTest, APictureIsMadeNoFinerThanTheScreenDrawsItAndOfWhatFallsOnIt) {
     using enum eVideoAspectRatio;
+    const Vector2Int none(0);
     const struct {
         const char* what;
         Vector2Int film;
         Vector2Int area;
         eVideoAspectRatio fit;
-        Vector2Int picture;
+        Vector2Int marginStep;
+        VideoPictureShape picture;
     } cases[] = {
-        {"a wide film inside a 4:3 window", {1920, 1080}, {1024, 768}, FitInside, {1024, 576}},
-        {"a wide film in a window of its shape", {1920, 1080}, {1366, 768}, FitInside, {1366, 768}},
-        {"a film smaller than the window", {640, 360}, {1920, 1080}, FitInside, {640, 360}},
-        {"stretched", {1920, 1080}, {1024, 768}, Stretch, {1024, 768}},
-        {"fitted to the height, its sides off the screen", {1920, 1080}, {1024, 768}, FitVertically, {1366, 768}},
-        {"unscaled", {1920, 1080}, {1024, 768}, NoScaling, {1920, 1080}},
-        {"no area given", {1920, 1080}, {0, 0}, FitInside, {1920, 1080}},
-        {"a side drawn over part of a pixel", {1000, 333}, {100, 100}, FitInside, {100, 34}},
+        {"a wide film inside a 4:3 window", {1920, 1080}, {1024, 768}, FitInside, {2, 2}, {{1024, 576}, none}},
+        {"a wide film in a window of its shape", {1920, 1080}, {1366, 768}, FitInside, {2, 2}, {{1366, 768}, none}},
+        {"a film smaller than the window", {640, 360}, {1920, 1080}, FitInside, {2, 2}, {{640, 360}, none}},
+        {"stretched", {1920, 1080}, {1024, 768}, Stretch, {2, 2}, {{1024, 768}, none}},
+        {"fitted to the height, its sides off the screen",
+         {1920, 1080},
+         {1024, 768},
+         FitVertically,
+         {2, 2},
+         {{1024, 768}, {240, 0}}},
+        {"fitted to the height of a window of its shape",
+         {1920, 1080},
+         {1366, 768},
+         FitVertically,
+         {2, 2},
+         {{1366, 768}, none}},
+        {"fitted to the width, its top and bottom off the screen",
+         {1920, 1080},
+         {768, 1024},
+         FitHorizontally,
+         {2, 2},
+         {{768, 432}, none}},
+        {"filling a tall window", {1920, 1080}, {768, 1024}, FitOutside, {2, 2}, {{770, 1024}, {554, 0}}},
+        {"a margin taken down to the film's step",
+         {1920, 1080},
+         {1000, 768},
+         FitVertically,
+         {4, 4},
+         {{1002, 768}, {256, 0}}},
+        {"a film that cannot be cut", {1920, 1080}, {1024, 768}, FitVertically, none, {{1366, 768}, none}},
+        {"unscaled, larger than the window", {1920, 1080}, {1024, 768}, NoScaling, {2, 2}, {{1024, 768}, {448, 156}}},
+        {"no area given", {1920, 1080}, {0, 0}, FitInside, {2, 2}, {{1920, 1080}, none}},
+        {"a side drawn over part of a pixel", {1000, 333}, {100, 100}, FitInside, {2, 2}, {{100, 34}, none}},
     };
-    for (const auto& [what, film, area, fit, picture] : cases) {
-        EXPECT_EQ(VideoPlayer::PictureSizeFor(film, area, fit), picture) << what;
+    for (const auto& [what, film, area, fit, step, picture] : cases) {
+        const VideoPictureShape shape = VideoPlayer::PictureShapeFor(film, area, fit, step);
+        EXPECT_EQ(shape.size, picture.size) << what;
+        EXPECT_EQ(shape.margin, picture.margin) << what;
     }
 }
 
