@@ -322,7 +322,9 @@ void DesktopMoviePlayer::FitPicture() {
     if (!texture || m_Player->Width() <= 0) {
         return;
     }
-    if (m_Picture->GetSprite().texture != texture) {
+    // The pictures change size with the window: the sprite covers the whole of the one shown.
+    if (const Sprite& shown = m_Picture->GetSprite();
+        shown.texture != texture || shown.region.Size() != texture->Size()) {
         m_Picture->SetSprite(Sprite::Of(texture));
     }
     const float height = 2.0f * m_Camera->OrthographicSize();

@@ -55,6 +55,11 @@ int FirstLayerOf(LayerMask mask) {
     return 0;
 }
 
+/// The sprite shows the whole of the texture's present picture: a film's pictures change size with the area drawn.
+bool CoversWhole(const Sprite& sprite, const Texture& texture) {
+    return &texture == sprite.texture.get() && sprite.region.Size() == texture.Size();
+}
+
 } // namespace
 
 void VideoPlayer::SetRenderMode(eVideoPlayerRenderMode mode) {
@@ -209,7 +214,7 @@ void VideoPlayer::ApplyPicture(const std::shared_ptr<Texture>& texture) {
     if (m_RenderMode == eVideoPlayerRenderMode::MaterialOverride && m_TargetRenderer) {
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(m_TargetRenderer.Get());
             sprite != nullptr && m_TargetMaterialProperty == Material::MAIN_TEXTURE) {
-            if (sprite->GetSprite().texture != texture) {
+            if (!CoversWhole(sprite->GetSprite(), *texture)) {
                 const Vector2 size = sprite->GetSprite() ? sprite->GetSprite().Area().Size() : Vector2(1.0f);
                 sprite->SetSprite(Sprite::Of(texture));
                 sprite->SetDrawSize(size);
@@ -238,7 +243,7 @@ void VideoPlayer::PlaceCameraPlane() {
     SceneObject& plane = *m_CameraPlane;
     plane.SetLayer(FirstLayerOf(camera->CullingMask()));
     auto* renderer = plane.GetComponent<SpriteRenderer>();
-    if (renderer->GetSprite().texture != texture) {
+    if (!CoversWhole(renderer->GetSprite(), *texture)) {
         renderer->SetSprite(Sprite::Of(texture));
     }
     renderer->SetTint(Color::WHITE.WithAlpha(m_TargetCameraAlpha));

@@ -390,6 +390,53 @@ TEST_F(VideoPlayerTest, AFilmDrawnSmallIsDecodedAtThatSizeAndKeepsItsOwn) {
 
 } // namespace
 
+TEST_F(VideoPlayerTest, AFilmWhoseSidesFallOffTheAreaHoldsItsMiddleAloneAndAllOfItOnceTheAreaGrows) {
+    // Red, green and blue thirds, fitted to the height of an area a third as wide.
+    const std::filesystem::path& film =
+        TestFilms::Make("thirds_playing.mp4",
+                        "-f lavfi -i color=c=red:s=32x32:r=10:d=1 -f lavfi -i color=c=lime:s=32x32:r=10:d=1 "
+                        "-f lavfi -i color=c=blue:s=32x32:r=10:d=1",
+                        "-filter_complex [0][1][2]hstack=3 -pix_fmt yuv420p -c:v mpeg4 -q:v 1 -an");
+    auto& camera = SpawnWith<Camera>("Lens");
+    camera.SetOrthographicSize(16.0f);
+    camera.SetAspect(1.0f);
+    m_Player.SetUrl(film.string());
+    m_Player.SetRenderMode(eVideoPlayerRenderMode::CameraNearPlane);
+    m_Player.SetTargetCamera(&camera);
+    m_Player.SetAspectRatio(eVideoAspectRatio::FitVertically);
+    m_Player.SetDrawnArea({32, 32});
+    m_Player.Play();
+    RunSeconds(0.3f);
+    const auto columns = [this] {
+        const Image& picture = m_Player.GetTexture()->Pixels();
+        return std::pair{picture.Pixel(2, 16), picture.Pixel(picture.Width() - 3, 16)};
+    };
+    EXPECT_EQ(m_Player.GetTexture()->Width(), 32);
+    EXPECT_NEAR(m_Player.ShownShare().x, 1.0f / 3.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(m_Player.ShownShare().y, 1.0f);
+    EXPECT_GT(columns().first.g, 200) << "green from edge to edge";
+    EXPECT_GT(columns().second.g, 200);
+    // The camera's plane shows that middle over the view, as the whole film would lie over it.
+    const auto* plane = camera.Owner().FindChild("VideoPlane")->GetComponent<SpriteRenderer>();
+    EXPECT_NEAR(plane->LocalBounds().size.x, 32.0f, 0.01f);
+    EXPECT_EQ(plane->GetSprite().Uvs().Max(), Vector2(1.0f));
+
+    m_Player.SetDrawnArea({96, 32});
+    RunSeconds(0.3f);
+    EXPECT_EQ(m_Player.GetTexture()->Width(), 96);
+    EXPECT_FLOAT_EQ(m_Player.ShownShare().x, 1.0f) << "the share goes with the picture shown";
+    EXPECT_GT(columns().first.r, 200) << "the whole film: red on the left";
+    EXPECT_GT(columns().second.b, 200) << "and blue on the right";
+    EXPECT_NEAR(plane->LocalBounds().size.x, 96.0f, 0.01f);
+    EXPECT_EQ(plane->GetSprite().Uvs().Max(), Vector2(1.0f)) << "the whole of the larger picture";
+
+    m_Player.SetDrawnArea({32, 32});
+    RunSeconds(0.3f);
+    EXPECT_EQ(m_Player.GetTexture()->Width(), 32);
+    EXPECT_NEAR(m_Player.ShownShare().x, 1.0f / 3.0f, 1e-4f);
+    EXPECT_GT(columns().first.g, 200);
+}
+
 TEST_F(VideoPlayerTest, AClipPlaysFromItsBytesInMemory) {
     const auto clip = VideoClip::FromFileData("TwoTrack", ReadFile(TestFilms::TwoTrack()));
     EXPECT_EQ(clip->Width(), 64);
