@@ -308,8 +308,9 @@ void DesktopMoviePlayer::OnUpdate() {
     }
 }
 
-// The film covers the whole screen at most, so its pictures are made at the size that they are drawn there: a film
-// made for a large screen would otherwise hold four times the pixels a small window shows, several times over.
+// The film covers the whole screen at most, so its pictures are made at the size that they are drawn there, and of
+// what of it falls on the screen: a film made for a large screen would otherwise hold four times the pixels a small
+// window shows, several times over, and one fitted to the height of a narrower window its sides as well.
 void DesktopMoviePlayer::FollowScreen() {
     m_Player->SetAspectRatio(AspectRatioOf(Settings().scale));
     m_Player->SetDrawnArea({Screen::Width(), Screen::Height()});
@@ -321,16 +322,19 @@ void DesktopMoviePlayer::FitPicture() {
     if (!texture || m_Player->Width() <= 0) {
         return;
     }
-    if (m_Picture->GetSprite().texture != texture) {
+    // The pictures change size with the window: the sprite covers the whole of the one shown.
+    if (const Sprite& shown = m_Picture->GetSprite();
+        shown.texture != texture || shown.region.Size() != texture->Size()) {
         m_Picture->SetSprite(Sprite::Of(texture));
     }
     const float height = 2.0f * m_Camera->OrthographicSize();
     const Vector2 view(height * m_Camera->Aspect(), height);
     const float unitsPerPixel = height / std::max(1.0f, static_cast<float>(Screen::Height()));
-    // The film's own size: its pictures are smaller where the window is.
-    m_Picture->SetDrawSize(Fit(Settings().scale,
-                               {static_cast<float>(m_Player->Width()), static_cast<float>(m_Player->Height())}, view,
-                               unitsPerPixel));
+    // The film's own size: its pictures are smaller where the window is, and hold only what falls on the screen.
+    const Vector2 fitted =
+        Fit(Settings().scale, {static_cast<float>(m_Player->Width()), static_cast<float>(m_Player->Height())}, view,
+            unitsPerPixel);
+    m_Picture->SetDrawSize(fitted * m_Player->ShownShare());
 }
 
 void DesktopMoviePlayer::OnLateUpdate() {

@@ -2,6 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "recipe_engine/items/step_item.h"
 #include "support/engine_test.h"
 
@@ -116,6 +117,24 @@ TEST_F(TransitionTest, ASpriteShearedAgainKeepsItsSizeAndPictureAndStartsFromIts
         }
     }
     EXPECT_NEAR(rightTop, 40.0f + 60.0f * std::tan(glm::radians(15.0f)), 0.01f);
+}
+
+TEST_F(TransitionTest, ASkewedSpriteShearsItsOwnTrianglesAndLeavesThoseOfItsSpritesOthers) {
+    SceneObject& pair = Spawn(R"(<object>
+      <object name="Easel"><StepItem/><OrvikSprite m_AtlasData="SpriteAtlases/Buttons" m_CurrentSprite="BigPlayButton"/></object>
+      <object name="Other"><OrvikSprite m_AtlasData="SpriteAtlases/Buttons" m_CurrentSprite="BigPlayButton"/></object>
+    </object>)");
+    SceneObject& easel = *pair.FindChild("Easel");
+    const Mesh& other = *pair.FindChild("Other")->GetComponent<OrvikSprite>()->SpriteMesh();
+    ASSERT_TRUE(easel.GetComponent<OrvikSprite>()->SpriteMesh()->SharesGeometryWith(other));
+    const std::vector<Vector3> unsheared = other.Vertices();
+
+    ItemTransitionData::Skew(easel, 30.0f);
+    const Mesh& sheared = *easel.GetComponent<MeshRenderer>()->GetMesh();
+    EXPECT_FALSE(sheared.SharesGeometryWith(other));
+    EXPECT_NE(sheared.Vertices(), unsheared);
+    EXPECT_EQ(sheared.Uvs(), other.Uvs());
+    EXPECT_EQ(other.Vertices(), unsheared);
 }
 
 } // namespace

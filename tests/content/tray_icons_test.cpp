@@ -18,7 +18,7 @@ constexpr float ITEM_SIZE = 120.0f;
 /// How far from its pivot the sprite reaches, along each axis.
 Vector2 Reach(const SpriteData& sprite) {
     Vector2 reach(0.0f);
-    for (const Vector3& vertex : sprite.vertices) {
+    for (const Vector3& vertex : sprite.Vertices()) {
         reach.x = std::max(reach.x, std::abs(vertex.x));
         reach.y = std::max(reach.y, std::abs(vertex.y));
     }

@@ -15,6 +15,7 @@
 #include "flow/loading/animated_loading_screen.h"
 #include "flow/presentation/cameras/camera_manager.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
+#include "flow/presentation/sprites/sprite_data.h"
 #include "support/engine_test.h"
 
 using PresentationTest = EngineTest;
@@ -46,6 +47,36 @@ TEST_F(PresentationTest, ASpriteDrawnRoundWhatItShowsKeepsItsWholePictureAsBound
         EXPECT_TRUE(corner.x >= picture.x && corner.x <= picture.Max().x && corner.y >= picture.y &&
                     corner.y <= picture.Max().y);
     }
+}
+
+TEST_F(PresentationTest, ObjectsShowingOneSpriteShareItsTrianglesAndKeepTheirOwnColours) {
+    SceneObject& pair = Spawn(R"(<object>
+      <object name="Left"><OrvikSprite m_AtlasData="SpriteAtlases/Buttons" m_CurrentSprite="BigPlayButton"/></object>
+      <object name="Right"><OrvikSprite m_AtlasData="SpriteAtlases/Buttons" m_CurrentSprite="BigPlayButton"
+        m_Color="#ff7a70"/></object></object>)");
+    auto& left = *pair.FindChild("Left")->GetComponent<OrvikSprite>();
+    auto& right = *pair.FindChild("Right")->GetComponent<OrvikSprite>();
+    const Mesh& leftMesh = *left.SpriteMesh();
+    const Mesh& rightMesh = *right.SpriteMesh();
+    const SpriteData& button = left.Resolution()->SpriteDataList().Item("BigPlayButton");
+    ASSERT_FALSE(button.OpaqueIndices().empty());
+    EXPECT_TRUE(leftMesh.SharesGeometryWith(rightMesh));
+    // The sheet holds them once, for itself and both.
+    EXPECT_TRUE(leftMesh.SharesGeometryWith(button.SharedMesh()));
+    EXPECT_TRUE(button.vertices.empty());
+    const std::vector<Vector3> shown = leftMesh.Vertices();
+    EXPECT_EQ(leftMesh.ColorAt(0), Color::WHITE);
+    EXPECT_NE(right.GetColor(), Color::WHITE);
+    EXPECT_EQ(rightMesh.ColorAt(0), right.GetColor());
+
+    // Another sprite for one of them leaves the other's as the sheet has it.
+    right.SetCurrentSprite("BigPlayButtonPush");
+    EXPECT_FALSE(leftMesh.SharesGeometryWith(rightMesh));
+    EXPECT_TRUE(leftMesh.SharesGeometryWith(button.SharedMesh()));
+    EXPECT_EQ(leftMesh.Vertices(), shown);
+    right.SetAlpha(0.5f);
+    EXPECT_TRUE(leftMesh.HasOpaqueColors());
+    EXPECT_FALSE(rightMesh.HasOpaqueColors());
 }
 
 TEST_F(PresentationTest, ASpriteReadWithAScenePageIsReadBeforeTheSceneOpens) {

@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/plugins.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "flow/navigation/flow_manager.h"
@@ -31,6 +33,8 @@ protected:
         Provide("Scenes/After.xml", R"(<scene><object name="After"><View/></object></scene>)");
         Provide("Videos/Films/Greeting.xml", R"(<OrvikStudios.VideoResources.StreamingAssetsVideoResource
             m_VideoFileName="OrvikSplashScreen" m_OnSkipOrCompleteAction="GO_ON"/>)");
+        Provide("Videos/Films/Tall.xml", R"(<OrvikStudios.VideoResources.StreamingAssetsVideoResource
+            m_VideoFileName="OrvikSplashScreen" m_OnSkipOrCompleteAction="GO_ON" m_ScaleType="FIT_HEIGHT"/>)");
         Restart();
         FlowManager::Instance().Launch("XML/Flow", "SPLASH");
         EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
@@ -93,7 +97,9 @@ TEST_F(DesktopFilmTest, AFilmThatFollowsAnotherKeepsItsLastPictureUpUntilItsOwnF
     SceneObject* first = ShowingFilms().front();
     // As the game asks for the next film the moment one ends.
     PluginClass(NativeMoviePlayerWorker_Android::PLUGIN_CLASS)
-        .Call("PlayFromAsset", OrvikStudios::VideoResources::StreamingAssetsVideoResource::GetVideoFilePath("OrvikSplashScreen"), std::string());
+        .Call("PlayFromAsset",
+              OrvikStudios::VideoResources::StreamingAssetsVideoResource::GetVideoFilePath("OrvikSplashScreen"),
+              std::string());
     int framesCovered = 0;
     while (true) {
         const std::vector<SceneObject*> showing = ShowingFilms();
@@ -107,6 +113,28 @@ TEST_F(DesktopFilmTest, AFilmThatFollowsAnotherKeepsItsLastPictureUpUntilItsOwnF
     EXPECT_GT(framesCovered, 0) << "the next film was opened off the frames";
     RunFrames();
     EXPECT_EQ(ShowingFilms().size(), 1u);
+}
+
+TEST_F(DesktopFilmTest, AWideFilmFittedToTheHeightOfANarrowerWindowIsMadeOfWhatTheWindowShows) {
+    Screen::SetSize(1024, 768);
+    NativeMoviePlayer::Play(Assets::Load<MovieResource>("Videos/Films/Tall"));
+    ASSERT_TRUE(RunUntil([] { return !ShowingFilms().empty(); }));
+    const auto* camera = Overlay()->GetComponentInChildren<Camera>();
+    const auto* picture = Overlay()->FindChild("Picture")->GetComponent<SpriteRenderer>();
+    const auto expectFills = [&](Vector2Int pixels, float unitsAcross) {
+        const std::shared_ptr<Texture>& texture = picture->GetSprite().texture;
+        EXPECT_EQ(Vector2Int(texture->Size()), pixels) << "the window's pixels, not the film's";
+        EXPECT_EQ(picture->GetSprite().Uvs().Max(), Vector2(1.0f)) << "all of the picture";
+        EXPECT_NEAR(picture->LocalBounds().size.x, unitsAcross, 0.5f);
+        EXPECT_NEAR(picture->LocalBounds().size.y, 2.0f * camera->OrthographicSize(), 0.5f);
+    };
+    // The film is wider than the window: its sides fall off it, and are not made.
+    expectFills({1024, 768}, 2.0f * camera->OrthographicSize() * 1024.0f / 768.0f);
+
+    // A window as wide as the film takes it whole; its size has changed, and the picture still covers it.
+    Screen::SetSize(1366, 768);
+    RunSeconds(0.3f);
+    expectFills({1366, 768}, 2.0f * camera->OrthographicSize() * 16.0f / 9.0f);
 }
 
 TEST_F(DesktopFilmTest, ClosingStopsTheFilmWithoutAReport) {

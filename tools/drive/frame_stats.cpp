@@ -96,8 +96,8 @@ double ThreadCpuMilliseconds() {
 std::vector<std::pair<std::string_view, double>>
 WithinSpent(const FrameTimes::Totals& spent, double sendingMilliseconds, double decodingWaitedMilliseconds) {
     std::vector<std::pair<std::string_view, double>> within;
-    for (size_t kind = static_cast<size_t>(FrameTimes::FIRST_WITHIN); kind < FrameTimes::KINDS; ++kind) {
-        within.emplace_back(FrameTimes::Name(static_cast<eFrameSpent>(kind)), Milliseconds(spent[kind]).count());
+    for (size_t kind = FrameTimes::FIRST_WITHIN; kind < FrameTimes::KINDS; ++kind) {
+        within.emplace_back(FrameTimes::Name(kind), Milliseconds(spent[kind]).count());
     }
     within.emplace_back("picture_sending", sendingMilliseconds);
     within.emplace_back("decoding_waited", decodingWaitedMilliseconds);
@@ -108,12 +108,12 @@ WithinSpent(const FrameTimes::Totals& spent, double sendingMilliseconds, double 
 /// "scene_loads: scene_opening".
 std::string CauseOf(const FrameTimes::Totals& spent, double sendingMilliseconds, double decodingWaitedMilliseconds) {
     size_t longestStep = 0;
-    for (size_t step = 0; step < static_cast<size_t>(FrameTimes::FIRST_WITHIN); ++step) {
+    for (size_t step = 0; step < FrameTimes::FIRST_WITHIN; ++step) {
         if (spent[step] > spent[longestStep]) {
             longestStep = step;
         }
     }
-    std::string cause(FrameTimes::Name(static_cast<eFrameSpent>(longestStep)));
+    std::string cause(FrameTimes::Name(longestStep));
     const auto within = WithinSpent(spent, sendingMilliseconds, decodingWaitedMilliseconds);
     const auto most = std::ranges::max_element(within, {}, &std::pair<std::string_view, double>::second);
     if (most != within.end() && most->second * 2.0 > Milliseconds(spent[longestStep]).count()) {
@@ -127,10 +127,10 @@ nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sending
                                  double decodingWaitedMilliseconds) {
     const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
     nlohmann::ordered_json steps = nlohmann::ordered_json::object();
-    for (size_t step = 0; step < static_cast<size_t>(FrameTimes::FIRST_WITHIN); ++step) {
+    for (size_t step = 0; step < FrameTimes::FIRST_WITHIN; ++step) {
         // The steps that took a few microseconds, as most do, would hide the few that matter.
         if (const double milliseconds = rounded(Milliseconds(spent[step]).count()); milliseconds > 0.0) {
-            steps[FrameTimes::Name(static_cast<eFrameSpent>(step))] = milliseconds;
+            steps[FrameTimes::Name(step)] = milliseconds;
         }
     }
     nlohmann::ordered_json withinJson = nlohmann::ordered_json::object();

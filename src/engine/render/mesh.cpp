@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+Mesh::Mesh() : m_Geometry(std::make_shared<Geometry>()) {}
+
 Mesh Mesh::Quad(const Rect& area, const Rect& uvs) {
     Mesh mesh;
     mesh.SetVertices(
@@ -11,15 +13,45 @@ Mesh Mesh::Quad(const Rect& area, const Rect& uvs) {
     return mesh;
 }
 
+Mesh::Geometry& Mesh::OwnGeometry() {
+    if (m_Geometry.use_count() != 1) {
+        m_Geometry = std::make_shared<Geometry>(*m_Geometry);
+    }
+    return *m_Geometry;
+}
+
+bool Mesh::HasOpaqueColors() const {
+    return m_Color.a >= 1.0f && std::ranges::all_of(m_Colors, [](const Color& color) { return color.a >= 1.0f; });
+}
+
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
-    m_Vertices = std::move(vertices);
-    Vector3 min = m_Vertices.empty() ? Vector3(0.0f) : m_Vertices.front();
+    Geometry& geometry = OwnGeometry();
+    geometry.vertices = std::move(vertices);
+    Vector3 min = geometry.vertices.empty() ? Vector3(0.0f) : geometry.vertices.front();
     Vector3 max = min;
-    for (const Vector3& vertex : m_Vertices) {
+    for (const Vector3& vertex : geometry.vertices) {
         min = glm::min(min, vertex);
         max = glm::max(max, vertex);
     }
-    m_Bounds = Bounds::FromCorners(min, max);
+    geometry.bounds = Bounds::FromCorners(min, max);
+}
+
+void Mesh::SetLocalBounds(const Bounds& bounds) {
+    OwnGeometry().bounds = bounds;
+}
+
+void Mesh::SetUvs(std::vector<Vector2> uvs) {
+    OwnGeometry().uvs = std::move(uvs);
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    m_Colors = std::move(colors);
+    m_Color = Color::WHITE;
+}
+
+void Mesh::SetColor(const Color& color) {
+    m_Colors.clear();
+    m_Color = color;
 }
 
 namespace {
@@ -37,12 +69,17 @@ size_t HighestOf(std::vector<int>& indices) {
 
 } // namespace
 
+void Mesh::FindHighestIndex() {
+    Geometry& geometry = OwnGeometry();
+    geometry.highestIndex = std::max(HighestOf(geometry.indices), HighestOf(geometry.opaqueIndices));
+}
+
 void Mesh::SetIndices(std::vector<int> indices) {
-    m_Indices = std::move(indices);
-    m_HighestIndex = std::max(HighestOf(m_Indices), HighestOf(m_OpaqueIndices));
+    OwnGeometry().indices = std::move(indices);
+    FindHighestIndex();
 }
 
 void Mesh::SetOpaqueIndices(std::vector<int> indices) {
-    m_OpaqueIndices = std::move(indices);
-    m_HighestIndex = std::max(HighestOf(m_Indices), HighestOf(m_OpaqueIndices));
+    OwnGeometry().opaqueIndices = std::move(indices);
+    FindHighestIndex();
 }

@@ -348,7 +348,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
     for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
         corners.push_back({localToWorld * Vector4(mesh.Vertices()[i], 1.0f),
                            i < mesh.Uvs().size() ? mesh.Uvs()[i] : Vector2(0.0f),
-                           Color32::From(i < mesh.Colors().size() ? mesh.Colors()[i] * tint : tint)});
+                           Color32::From(mesh.ColorAt(i) * tint)});
     }
     const size_t areasBefore = m_GatheredAreas.size();
     if (!mesh.Indices().empty()) {
@@ -357,8 +357,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
     if (mesh.OpaqueIndices().empty()) {
         return;
     }
-    const bool isOpaque =
-        tint.a >= 1.0f && std::ranges::all_of(mesh.Colors(), [](const Color& color) { return color.a >= 1.0f; });
+    const bool isOpaque = tint.a >= 1.0f && mesh.HasOpaqueColors();
     // A picture on its way is drawn as its clear stand-in, which only blending leaves unseen: written as it is, it
     // would show as a black box over what lies behind it until the picture comes.
     if (!m_OpaqueState || !isOpaque || IsDrawingOutline() || ArePicturesOnTheirWay() ||

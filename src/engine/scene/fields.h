@@ -207,8 +207,11 @@ struct FieldCodec<std::vector<T>> {
     static void Read(std::vector<T>& list, const FieldSource& source) {
         // In an attribute, values that have commas of their own are parted by semicolons.
         constexpr bool hasCommas = std::is_class_v<T> && std::is_trivially_destructible_v<T>;
+        const std::vector<FieldSource> items = source.Items(hasCommas ? ';' : ',');
         list.clear();
-        for (const FieldSource& itemSource : source.Items(hasCommas ? ';' : ',')) {
+        // Content is read once and kept: a list grown by doubling would keep up to half again its size unused.
+        list.reserve(items.size());
+        for (const FieldSource& itemSource : items) {
             T item{};
             FieldCodec<T>::Read(item, itemSource);
             list.push_back(std::move(item));
@@ -217,6 +220,7 @@ struct FieldCodec<std::vector<T>> {
 
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const CopyMap& map) {
         to.clear();
+        to.reserve(from.size());
         for (const T& original : from) {
             T item{};
             FieldCodec<T>::Copy(item, original, map);

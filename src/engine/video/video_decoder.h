@@ -40,9 +40,17 @@ public:
     [[nodiscard]] bool IsOpaque() const { return m_IsOpaque; }
     /// The size of the pictures that `NextFrame` gives: the film's own unless asked for less.
     [[nodiscard]] Vector2Int PictureSize() const;
+    /// The film's pixels left out of the pictures on each side, left and right, top and bottom: none unless asked.
+    [[nodiscard]] Vector2Int PictureMargin() const;
     /// The pictures decoded from now on are scaled to that size, each side at least 1 and at most the film's own. May
     /// be called while another thread reads the pictures.
     void SetPictureSize(Vector2Int size);
+    /// The same, for pictures of the film's middle alone: `margin` of its pixels are left out on either side (left and
+    /// right, top and bottom), as for a film whose sides lie off the screen. A margin is taken down to what the
+    /// film's way of storing colour can begin a row or a column at, and leaves a pixel at least.
+    void SetPictureShape(Vector2Int size, Vector2Int margin);
+    /// The steps that a margin is taken down to; zero where the film's pictures cannot be cut at all.
+    [[nodiscard]] Vector2Int MarginStep() const { return m_MarginStep; }
     /// Pictures per second.
     [[nodiscard]] double FrameRate() const { return m_FrameRate; }
     /// In seconds: the longer of the picture and the sound.
@@ -52,6 +60,8 @@ public:
 
     /// The next picture and its time in seconds; false after the last one, or when the rest is damaged.
     bool NextFrame(Image& picture, double& seconds);
+    /// The same, with the margin that the picture was made with.
+    bool NextFrame(Image& picture, double& seconds, Vector2Int& margin);
     /// The next picture read is the first one from that time on.
     void Seek(double seconds);
     /// The whole track as floats at its own rate; null when the file has no such track or it cannot be decoded.
@@ -64,8 +74,12 @@ private:
     class FilmSoundSource;
 
     void Open();
-    /// Makes the converter anew when the pictures are wanted at another size.
-    void PrepareScaler(Vector2Int size);
+    /// Makes the converter anew when the pictures are wanted at another size or of another part of the film.
+    void PrepareScaler(Vector2Int size, Vector2Int margin);
+    /// The film's pixels of the decoded picture with `margin` left out, for the converter.
+    void CropPlanes(Vector2Int margin, const uint8_t* planes[4]) const;
+    /// Makes `picture` of the picture just decoded.
+    void Scale(Vector2Int size, Vector2Int margin, Image& picture);
 
     std::filesystem::path m_Path;
     std::shared_ptr<const std::string> m_FileData;
@@ -74,9 +88,12 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     bool m_IsOpaque = false;
-    /// Both sides in one word, so that another thread may change it between two pictures.
-    std::atomic<uint64_t> m_WantedSize{0};
+    /// Both sides and both margins in one word, so that another thread may change them between two pictures.
+    std::atomic<uint64_t> m_WantedShape{0};
     Vector2Int m_ScaledSize{0};
+    Vector2Int m_ScaledMargin{0};
+    /// The steps, in the film's pixels, at which its colour planes can be begun: 2 for most films across and down.
+    Vector2Int m_MarginStep{1};
     double m_FrameRate = 0.0;
     double m_Duration = 0.0;
     double m_SkipUntil = 0.0;

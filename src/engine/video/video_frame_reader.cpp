@@ -16,6 +16,11 @@ VideoFrameReader::~VideoFrameReader() {
 }
 
 bool VideoFrameReader::NextFrame(Image& picture, double& seconds) {
+    Vector2Int margin;
+    return NextFrame(picture, seconds, margin);
+}
+
+bool VideoFrameReader::NextFrame(Image& picture, double& seconds, Vector2Int& margin) {
     std::unique_lock lock(m_Mutex);
     WaitForPicture(lock);
     if (m_Error) {
@@ -30,6 +35,7 @@ bool VideoFrameReader::NextFrame(Image& picture, double& seconds) {
     }
     std::swap(picture, m_Ahead);
     seconds = m_AheadSeconds;
+    margin = m_AheadMargin;
     m_IsReady = false;
     StartNext();
     return true;
@@ -67,7 +73,7 @@ void VideoFrameReader::ReadAhead() {
         bool hasPicture = false;
         std::exception_ptr error;
         try {
-            hasPicture = m_Decoder.NextFrame(m_Ahead, m_AheadSeconds);
+            hasPicture = m_Decoder.NextFrame(m_Ahead, m_AheadSeconds, m_AheadMargin);
         } catch (...) {
             error = std::current_exception();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vectors.h"
 #include "engine/render/image.h"
 
 #include <condition_variable>
@@ -22,6 +23,8 @@ public:
 
     /// As `VideoDecoder::NextFrame`; it waits only while the picture ahead is still being made.
     bool NextFrame(Image& picture, double& seconds);
+    /// The same, with the margin the picture was made with.
+    bool NextFrame(Image& picture, double& seconds, Vector2Int& margin);
     /// As `VideoDecoder::Seek`.
     void Seek(double seconds);
 
@@ -35,6 +38,7 @@ private:
     std::condition_variable m_Changed;
     Image m_Ahead;
     double m_AheadSeconds = 0.0;
+    Vector2Int m_AheadMargin{0};
     bool m_HasAhead = false;
     bool m_IsWanted = false;
     bool m_IsReady = false;

@@ -148,12 +148,14 @@ VideoPlayer::Opened VideoPlayer::Open(eVideoPlayerSource source, std::string url
         }
         VideoDecoder& decoder = *opened.decoder;
         // At the size it is drawn from its first picture on: one at the film's own size would be held beside it.
-        decoder.SetPictureSize(PictureSizeFor({decoder.Width(), decoder.Height()}, drawnArea, fit));
+        const VideoPictureShape shape =
+            PictureShapeFor({decoder.Width(), decoder.Height()}, drawnArea, fit, decoder.MarginStep());
+        decoder.SetPictureShape(shape.size, shape.margin);
         tracks = std::min<int>(tracks, static_cast<int>(decoder.AudioTracks().size()));
         for (int track = 0; track < tracks; ++track) {
             opened.sounds.push_back(decoder.StreamAudio(track));
         }
-        opened.hasPicture = decoder.NextFrame(opened.picture, opened.pictureTime);
+        opened.hasPicture = decoder.NextFrame(opened.picture, opened.pictureTime, opened.pictureMargin);
     } catch (const std::exception& error) {
         opened.decoder = nullptr;
         opened.sounds.clear();
@@ -200,6 +202,7 @@ void VideoPlayer::Install(Opened opened) {
     m_Sounds = std::move(opened.sounds);
     m_Picture = std::move(opened.picture);
     m_PictureTime = opened.pictureTime;
+    m_PictureMargin = opened.pictureMargin;
     m_HasPicture = opened.hasPicture;
     // The area may have changed while the film was opened.
     ApplyPictureSize();
@@ -285,6 +288,8 @@ void VideoPlayer::Close() {
     }
     m_Sounds.clear();
     m_HasPicture = false;
+    m_PictureMargin = Vector2Int(0);
+    m_ShownMargin = Vector2Int(0);
     m_IsPictureShown = false;
     m_IsWaitingForFirstFrame = false;
     m_Time = 0.0;
@@ -297,7 +302,7 @@ void VideoPlayer::Close() {
 void VideoPlayer::Rewind() {
     m_Time = 0.0;
     m_Pictures->Seek(0.0);
-    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
+    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime, m_PictureMargin);
     m_IsAtEnd = false;
 }
 
@@ -308,7 +313,7 @@ void VideoPlayer::SetTime(double seconds) {
     const double length = Length();
     m_Time = std::clamp(seconds, 0.0, length > 0.0 ? length : std::max(seconds, 0.0));
     m_Pictures->Seek(m_Time);
-    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
+    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime, m_PictureMargin);
     m_IsAtEnd = false;
     if (m_HasPicture) {
         // Shown at once, so that a paused film shows where it was moved to.
@@ -389,7 +394,7 @@ void VideoPlayer::ShowDuePicture() {
         return;
     }
     ShowPicture();
-    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
+    m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime, m_PictureMargin);
 }
 
 bool VideoPlayer::Advance() {
@@ -399,24 +404,27 @@ bool VideoPlayer::Advance() {
             // Made in the memory of the picture sent last, rather than in fresh memory.
             Image next = m_OwnTexture ? m_OwnTexture->TakeSentPixels() : Image();
             double nextTime = 0.0;
+            Vector2Int nextMargin(0);
             while (true) {
-                const bool hasNext = m_Pictures->NextFrame(next, nextTime);
+                const bool hasNext = m_Pictures->NextFrame(next, nextTime, nextMargin);
                 if (hasNext && nextTime <= m_Time + DUE_SLACK) {
                     Post(&VideoPlayer::FrameDropped);
                     std::swap(m_Picture, next);
                     m_PictureTime = nextTime;
+                    m_PictureMargin = nextMargin;
                     continue;
                 }
                 ShowPicture();
                 m_HasPicture = hasNext;
                 std::swap(m_Picture, next);
                 m_PictureTime = nextTime;
+                m_PictureMargin = nextMargin;
                 break;
             }
         } else {
             ShowPicture();
             const double shownTime = m_PictureTime;
-            m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime);
+            m_HasPicture = m_Pictures->NextFrame(m_Picture, m_PictureTime, m_PictureMargin);
             // Each picture is shown for a frame at least: the clock waits for the pictures.
             m_Time = std::min(m_Time, shownTime + frameSeconds);
         }

@@ -51,6 +51,14 @@ enum class eVideoAudioOutputMode {
     Direct,
 };
 
+/// The size of a film's pictures, and the film's pixels left out of them on each side.
+struct VideoPictureShape {
+    Vector2Int size{0};
+    Vector2Int margin{0};
+
+    bool operator==(const VideoPictureShape&) const = default;
+};
+
 /// Plays one film file: its picture into a texture and its sound to the mixer. Its clock is the frames' unscaled
 /// time, so the game's pause leaves it running and a headless run plays it on the fixed clock. Several may play at
 /// once. Its events come on the main thread in a later frame, never inside the call that caused them; stopping or
@@ -116,12 +124,18 @@ public:
     [[nodiscard]] eVideoAspectRatio AspectRatio() const { return m_AspectRatio; }
     void SetAspectRatio(eVideoAspectRatio aspectRatio);
     /// The pixels of the screen that the picture is fitted into, as `AspectRatio` says: the pictures are made no finer
-    /// than they are drawn there. Zero on either side, as at first, keeps the film's own size.
+    /// than they are drawn there, and of the part of the film that falls inside it. Zero on either side, as at first,
+    /// keeps the film's own size, whole.
     [[nodiscard]] Vector2Int DrawnArea() const { return m_DrawnArea; }
     void SetDrawnArea(Vector2Int pixels);
-    /// The size of the pictures of a film of that size drawn into that area: on each side as many pixels as it is
-    /// drawn over, and no more than the film has.
-    [[nodiscard]] static Vector2Int PictureSizeFor(Vector2Int film, Vector2Int area, eVideoAspectRatio fit);
+    /// The pictures of a film of that size drawn into that area: on each side as many pixels as it is drawn over, no
+    /// more than the film has, and of its middle alone where its sides fall outside the area. The margin it leaves
+    /// out on either side is a whole number of `marginStep`, or none where that is zero.
+    [[nodiscard]] static VideoPictureShape PictureShapeFor(Vector2Int film, Vector2Int area, eVideoAspectRatio fit,
+                                                           Vector2Int marginStep = Vector2Int(1));
+    /// The share of the film's width and height that the picture shown holds: one, unless its sides were left out.
+    /// A picture drawn at the film's fitted size times this shows as the whole film would.
+    [[nodiscard]] Vector2 ShownShare() const;
     /// For the material override. A sprite renderer's sprite is its main texture: it keeps its area and shows the
     /// whole picture.
     [[nodiscard]] Renderer* TargetMaterialRenderer() const { return m_TargetRenderer.Get(); }
@@ -132,7 +146,8 @@ public:
     /// other modes use.
     [[nodiscard]] const std::shared_ptr<Texture>& TargetTexture() const { return m_TargetTexture; }
     void SetTargetTexture(std::shared_ptr<Texture> texture);
-    /// The texture that holds the present picture at the film's size; null until a picture has been decoded.
+    /// The texture that holds the present picture, at the size it is drawn (`DrawnArea`); null until a picture has
+    /// been decoded.
     [[nodiscard]] std::shared_ptr<Texture> GetTexture() const;
 
     /// Opens the file and decodes its sound and first picture; `PrepareCompleted` or `ErrorReceived` follows.
@@ -201,6 +216,7 @@ private:
         std::vector<std::shared_ptr<Sound>> sounds;
         Image picture;
         double pictureTime = 0.0;
+        Vector2Int pictureMargin{0};
         bool hasPicture = false;
         std::string error;
     };
@@ -272,7 +288,9 @@ private:
     std::vector<std::shared_ptr<Sound>> m_Sounds;
     /// The next picture due; once shown, its texture holds it, and draws it again into a new target.
     Image m_Picture;
+    Vector2Int m_PictureMargin{0};
     Vector2Int m_ShownSize{0};
+    Vector2Int m_ShownMargin{0};
     double m_PictureTime = 0.0;
     bool m_HasPicture = false;
     bool m_IsPictureShown = false;

@@ -55,6 +55,11 @@ int FirstLayerOf(LayerMask mask) {
     return 0;
 }
 
+/// The sprite shows the whole of the texture's present picture: a film's pictures change size with the area drawn.
+bool CoversWhole(const Sprite& sprite, const Texture& texture) {
+    return &texture == sprite.texture.get() && sprite.region.Size() == texture.Size();
+}
+
 } // namespace
 
 void VideoPlayer::SetRenderMode(eVideoPlayerRenderMode mode) {
@@ -115,21 +120,43 @@ void VideoPlayer::SetDrawnArea(Vector2Int pixels) {
     }
 }
 
-Vector2Int VideoPlayer::PictureSizeFor(Vector2Int film, Vector2Int area, eVideoAspectRatio fit) {
-    if (area.x <= 0 || area.y <= 0 || film.x <= 0 || film.y <= 0 || fit == eVideoAspectRatio::NoScaling) {
-        return film;
+VideoPictureShape VideoPlayer::PictureShapeFor(Vector2Int film, Vector2Int area, eVideoAspectRatio fit,
+                                               Vector2Int marginStep) {
+    if (area.x <= 0 || area.y <= 0 || film.x <= 0 || film.y <= 0) {
+        return {film, Vector2Int(0)};
     }
     // A pixel partly covered still shows the picture; rounding's own error is not one.
     constexpr float ROUNDING_SLACK = 1e-3f;
-    const Vector2 drawn = FitPicture(fit, Vector2(film), Vector2(area));
-    const Vector2Int covered(std::ceil(drawn.x - ROUNDING_SLACK), std::ceil(drawn.y - ROUNDING_SLACK));
-    return glm::clamp(covered, Vector2Int(1), film);
+    const Vector2 filmPixels(film);
+    const Vector2 drawn = FitPicture(fit, filmPixels, Vector2(area));
+    VideoPictureShape shape;
+    for (int side = 0; side < 2; ++side) {
+        if (marginStep[side] > 0 && drawn[side] > static_cast<float>(area[side]) + ROUNDING_SLACK) {
+            // The film's pixels that fall outside the area, half of them on either side.
+            const float hidden = filmPixels[side] * (1.0f - static_cast<float>(area[side]) / drawn[side]);
+            const int margin = static_cast<int>(std::floor(hidden / 2.0f + ROUNDING_SLACK));
+            shape.margin[side] = std::clamp(margin, 0, (film[side] - 1) / 2) / marginStep[side] * marginStep[side];
+        }
+        const int kept = film[side] - 2 * shape.margin[side];
+        const float covered = static_cast<float>(kept) * drawn[side] / filmPixels[side];
+        shape.size[side] = std::clamp(static_cast<int>(std::ceil(covered - ROUNDING_SLACK)), 1, kept);
+    }
+    return shape;
+}
+
+Vector2 VideoPlayer::ShownShare() const {
+    const Vector2 film(Width(), Height());
+    if (film.x <= 0.0f || film.y <= 0.0f) {
+        return Vector2(1.0f);
+    }
+    return (film - 2.0f * Vector2(m_ShownMargin)) / film;
 }
 
 void VideoPlayer::ApplyPictureSize() {
     if (m_Decoder) {
-        m_Decoder->SetPictureSize(
-            PictureSizeFor({m_Decoder->Width(), m_Decoder->Height()}, m_DrawnArea, m_AspectRatio));
+        const VideoPictureShape shape = PictureShapeFor({m_Decoder->Width(), m_Decoder->Height()}, m_DrawnArea,
+                                                        m_AspectRatio, m_Decoder->MarginStep());
+        m_Decoder->SetPictureShape(shape.size, shape.margin);
     }
 }
 
@@ -147,6 +174,7 @@ void VideoPlayer::ShowPicture() {
     // The texture keeps the picture: a copy of a large film's picture each frame would be one more held. The one it
     // sent before is where the reader makes the next.
     m_ShownSize = {m_Picture.Width(), m_Picture.Height()};
+    m_ShownMargin = m_PictureMargin;
     Image shown = std::exchange(m_Picture, m_OwnTexture->TakeSentPixels());
     if (m_Decoder->IsOpaque()) {
         m_OwnTexture->SetOpaquePixels(std::move(shown));
@@ -186,7 +214,7 @@ void VideoPlayer::ApplyPicture(const std::shared_ptr<Texture>& texture) {
     if (m_RenderMode == eVideoPlayerRenderMode::MaterialOverride && m_TargetRenderer) {
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(m_TargetRenderer.Get());
             sprite != nullptr && m_TargetMaterialProperty == Material::MAIN_TEXTURE) {
-            if (sprite->GetSprite().texture != texture) {
+            if (!CoversWhole(sprite->GetSprite(), *texture)) {
                 const Vector2 size = sprite->GetSprite() ? sprite->GetSprite().Area().Size() : Vector2(1.0f);
                 sprite->SetSprite(Sprite::Of(texture));
                 sprite->SetDrawSize(size);
@@ -215,7 +243,7 @@ void VideoPlayer::PlaceCameraPlane() {
     SceneObject& plane = *m_CameraPlane;
     plane.SetLayer(FirstLayerOf(camera->CullingMask()));
     auto* renderer = plane.GetComponent<SpriteRenderer>();
-    if (renderer->GetSprite().texture != texture) {
+    if (!CoversWhole(renderer->GetSprite(), *texture)) {
         renderer->SetSprite(Sprite::Of(texture));
     }
     renderer->SetTint(Color::WHITE.WithAlpha(m_TargetCameraAlpha));
@@ -229,7 +257,7 @@ void VideoPlayer::PlaceCameraPlane() {
     transform.SetLocalPosition({0.0f, 0.0f, distance});
     transform.SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     const Vector2 fitted = FitPicture(m_AspectRatio, picture, view);
-    renderer->SetDrawSize(fitted);
+    renderer->SetDrawSize(fitted * ShownShare());
     transform.SetLocalScale(Vector3(1.0f));
 }
 

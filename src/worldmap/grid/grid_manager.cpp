@@ -262,6 +262,7 @@ void GridManager::CreateNodes() {
     m_Locations.clear();
     m_Grid.assign(m_NodeAvailabilities.size(), {});
     for (int i = 0; i < std::ssize(m_Grid); ++i) {
+        m_Grid[i].reserve(m_NodeAvailabilities[i].size());
         for (int j = 0; j < std::ssize(m_NodeAvailabilities[i]); ++j) {
             const Vector2Int cell(i, j);
             m_Grid[i].emplace_back(PositionOf(cell), cell).SetIsNodeAvailable(m_NodeAvailabilities[i][j]);

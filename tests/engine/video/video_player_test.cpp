@@ -315,26 +315,55 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(VideoPictureSizeTest, APictureIsMadeNoFinerThanTheScreenDrawsIt) {
+TEST(VideoPictureSizeTest, APictureIsMadeNoFinerThanTheScreenDrawsItAndOfWhatFallsOnIt) {
     using enum eVideoAspectRatio;
+    const Vector2Int none(0);
     const struct {
         const char* what;
         Vector2Int film;
         Vector2Int area;
         eVideoAspectRatio fit;
-        Vector2Int picture;
+        Vector2Int marginStep;
+        VideoPictureShape picture;
     } cases[] = {
-        {"a wide film inside a 4:3 window", {1920, 1080}, {1024, 768}, FitInside, {1024, 576}},
-        {"a wide film in a window of its shape", {1920, 1080}, {1366, 768}, FitInside, {1366, 768}},
-        {"a film smaller than the window", {640, 360}, {1920, 1080}, FitInside, {640, 360}},
-        {"stretched", {1920, 1080}, {1024, 768}, Stretch, {1024, 768}},
-        {"fitted to the height, its sides off the screen", {1920, 1080}, {1024, 768}, FitVertically, {1366, 768}},
-        {"unscaled", {1920, 1080}, {1024, 768}, NoScaling, {1920, 1080}},
-        {"no area given", {1920, 1080}, {0, 0}, FitInside, {1920, 1080}},
-        {"a side drawn over part of a pixel", {1000, 333}, {100, 100}, FitInside, {100, 34}},
+        {"a wide film inside a 4:3 window", {1920, 1080}, {1024, 768}, FitInside, {2, 2}, {{1024, 576}, none}},
+        {"a wide film in a window of its shape", {1920, 1080}, {1366, 768}, FitInside, {2, 2}, {{1366, 768}, none}},
+        {"a film smaller than the window", {640, 360}, {1920, 1080}, FitInside, {2, 2}, {{640, 360}, none}},
+        {"stretched", {1920, 1080}, {1024, 768}, Stretch, {2, 2}, {{1024, 768}, none}},
+        {"fitted to the height, its sides off the screen",
+         {1920, 1080},
+         {1024, 768},
+         FitVertically,
+         {2, 2},
+         {{1024, 768}, {240, 0}}},
+        {"fitted to the height of a window of its shape",
+         {1920, 1080},
+         {1366, 768},
+         FitVertically,
+         {2, 2},
+         {{1366, 768}, none}},
+        {"fitted to the width, its top and bottom off the screen",
+         {1920, 1080},
+         {768, 1024},
+         FitHorizontally,
+         {2, 2},
+         {{768, 432}, none}},
+        {"filling a tall window", {1920, 1080}, {768, 1024}, FitOutside, {2, 2}, {{770, 1024}, {554, 0}}},
+        {"a margin taken down to the film's step",
+         {1920, 1080},
+         {1000, 768},
+         FitVertically,
+         {4, 4},
+         {{1002, 768}, {256, 0}}},
+        {"a film that cannot be cut", {1920, 1080}, {1024, 768}, FitVertically, none, {{1366, 768}, none}},
+        {"unscaled, larger than the window", {1920, 1080}, {1024, 768}, NoScaling, {2, 2}, {{1024, 768}, {448, 156}}},
+        {"no area given", {1920, 1080}, {0, 0}, FitInside, {2, 2}, {{1920, 1080}, none}},
+        {"a side drawn over part of a pixel", {1000, 333}, {100, 100}, FitInside, {2, 2}, {{100, 34}, none}},
     };
-    for (const auto& [what, film, area, fit, picture] : cases) {
-        EXPECT_EQ(VideoPlayer::PictureSizeFor(film, area, fit), picture) << what;
+    for (const auto& [what, film, area, fit, step, picture] : cases) {
+        const VideoPictureShape shape = VideoPlayer::PictureShapeFor(film, area, fit, step);
+        EXPECT_EQ(shape.size, picture.size) << what;
+        EXPECT_EQ(shape.margin, picture.margin) << what;
     }
 }
 
@@ -360,6 +389,53 @@ TEST_F(VideoPlayerTest, AFilmDrawnSmallIsDecodedAtThatSizeAndKeepsItsOwn) {
 }
 
 } // namespace
+
+TEST_F(VideoPlayerTest, AFilmWhoseSidesFallOffTheAreaHoldsItsMiddleAloneAndAllOfItOnceTheAreaGrows) {
+    // Red, green and blue thirds, fitted to the height of an area a third as wide.
+    const std::filesystem::path& film =
+        TestFilms::Make("thirds_playing.mp4",
+                        "-f lavfi -i color=c=red:s=32x32:r=10:d=1 -f lavfi -i color=c=lime:s=32x32:r=10:d=1 "
+                        "-f lavfi -i color=c=blue:s=32x32:r=10:d=1",
+                        "-filter_complex [0][1][2]hstack=3 -pix_fmt yuv420p -c:v mpeg4 -q:v 1 -an");
+    auto& camera = SpawnWith<Camera>("Lens");
+    camera.SetOrthographicSize(16.0f);
+    camera.SetAspect(1.0f);
+    m_Player.SetUrl(film.string());
+    m_Player.SetRenderMode(eVideoPlayerRenderMode::CameraNearPlane);
+    m_Player.SetTargetCamera(&camera);
+    m_Player.SetAspectRatio(eVideoAspectRatio::FitVertically);
+    m_Player.SetDrawnArea({32, 32});
+    m_Player.Play();
+    RunSeconds(0.3f);
+    const auto columns = [this] {
+        const Image& picture = m_Player.GetTexture()->Pixels();
+        return std::pair{picture.Pixel(2, 16), picture.Pixel(picture.Width() - 3, 16)};
+    };
+    EXPECT_EQ(m_Player.GetTexture()->Width(), 32);
+    EXPECT_NEAR(m_Player.ShownShare().x, 1.0f / 3.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(m_Player.ShownShare().y, 1.0f);
+    EXPECT_GT(columns().first.g, 200) << "green from edge to edge";
+    EXPECT_GT(columns().second.g, 200);
+    // The camera's plane shows that middle over the view, as the whole film would lie over it.
+    const auto* plane = camera.Owner().FindChild("VideoPlane")->GetComponent<SpriteRenderer>();
+    EXPECT_NEAR(plane->LocalBounds().size.x, 32.0f, 0.01f);
+    EXPECT_EQ(plane->GetSprite().Uvs().Max(), Vector2(1.0f));
+
+    m_Player.SetDrawnArea({96, 32});
+    RunSeconds(0.3f);
+    EXPECT_EQ(m_Player.GetTexture()->Width(), 96);
+    EXPECT_FLOAT_EQ(m_Player.ShownShare().x, 1.0f) << "the share goes with the picture shown";
+    EXPECT_GT(columns().first.r, 200) << "the whole film: red on the left";
+    EXPECT_GT(columns().second.b, 200) << "and blue on the right";
+    EXPECT_NEAR(plane->LocalBounds().size.x, 96.0f, 0.01f);
+    EXPECT_EQ(plane->GetSprite().Uvs().Max(), Vector2(1.0f)) << "the whole of the larger picture";
+
+    m_Player.SetDrawnArea({32, 32});
+    RunSeconds(0.3f);
+    EXPECT_EQ(m_Player.GetTexture()->Width(), 32);
+    EXPECT_NEAR(m_Player.ShownShare().x, 1.0f / 3.0f, 1e-4f);
+    EXPECT_GT(columns().first.g, 200);
+}
 
 TEST_F(VideoPlayerTest, AClipPlaysFromItsBytesInMemory) {
     const auto clip = VideoClip::FromFileData("TwoTrack", ReadFile(TestFilms::TwoTrack()));

@@ -464,7 +464,8 @@ TEST_F(SlushMachineTest, APitcherTippedOverAnyTankStaysBelowTheTopOfTheScreen) {
                 for (const char* part : {"Back", "Front"}) {
                     const SceneObject& drawn = *tilt.FindChild(part);
                     const auto& sprite = *drawn.GetComponent<OrvikSprite>();
-                    for (const Vector3& vertex : sprite.AtlasData()->GetSpriteDataByIndex(sprite.SpriteId()).vertices) {
+                    for (const Vector3& vertex :
+                         sprite.AtlasData()->GetSpriteDataByIndex(sprite.SpriteId()).Vertices()) {
                         highest = std::max(highest, drawn.GetTransform().PointToWorld(vertex).y);
                     }
                 }

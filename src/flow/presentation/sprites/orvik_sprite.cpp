@@ -247,9 +247,8 @@ bool OrvikSprite::AtlasDataExists(const AtlasDataResolution* resolutionData) con
     if (resolutionData == nullptr) {
         return false;
     }
-    const auto& records = resolutionData->SpriteDataList().OrvikSpriteDictionaryData();
-    const auto record = records.find(m_CurrentSprite);
-    return record != records.end() && !record->second.material.empty();
+    const SpriteData* record = resolutionData->SpriteDataList().Find(m_CurrentSprite);
+    return record != nullptr && !record->material.empty();
 }
 
 void OrvikSprite::Refresh(bool checkForOriginalMaterial) {
@@ -274,20 +273,14 @@ void OrvikSprite::Build(bool checkForOriginalMaterial) {
         return;
     }
     PreBuild();
-    if (m_CurrentSpriteData == nullptr || m_CurrentSpriteData->vertices.empty()) {
+    if (m_CurrentSpriteData == nullptr || m_CurrentSpriteData->Vertices().empty()) {
         return;
     }
     if (!m_Mesh) {
         m_Mesh = std::make_shared<Mesh>();
         GetMeshRenderer().SetMesh(m_Mesh);
     }
-    m_Mesh->SetVertices(m_CurrentSpriteData->vertices);
-    if (const Rect& bounds = m_CurrentSpriteData->bounds; bounds.width > 0.0f && bounds.height > 0.0f) {
-        m_Mesh->SetLocalBounds(Bounds::FromCorners({bounds.Min(), 0.0f}, {bounds.Max(), 0.0f}));
-    }
-    m_Mesh->SetUvs(m_CurrentSpriteData->uvs);
-    m_Mesh->SetIndices(m_CurrentSpriteData->indices);
-    m_Mesh->SetOpaqueIndices(m_CurrentSpriteData->opaqueIndices);
+    m_Mesh->ShareGeometry(m_CurrentSpriteData->SharedMesh());
     ReconcileAlpha();
     UpdateColors();
     if (checkForOriginalMaterial) {

@@ -9,6 +9,7 @@
 
 class Fields;
 class Material;
+class Mesh;
 
 enum class eSpriteAnchor {
     TOP_LEFT,
@@ -23,9 +24,17 @@ enum class eSpriteAnchor {
     CUSTOM,
 };
 
-/// A sprite's ready-made mesh, laid round its pivot.
+/// A sprite's ready-made mesh, laid round its pivot. Once read, its triangles are held by its mesh alone, which every
+/// object that shows the sprite shares; the lists are only where they are read into and stored from.
 struct SpriteGeometry {
     void Describe(Fields& fields);
+    void OnAfterLoad();
+    void OnBeforeStore();
+    [[nodiscard]] const Mesh& SharedMesh() const;
+    [[nodiscard]] const std::vector<Vector3>& Vertices() const;
+    [[nodiscard]] const std::vector<Vector2>& Uvs() const;
+    [[nodiscard]] const std::vector<int>& Indices() const;
+    [[nodiscard]] const std::vector<int>& OpaqueIndices() const;
 
     std::string name;
     std::vector<Vector3> vertices;
@@ -38,6 +47,9 @@ struct SpriteGeometry {
     /// vertices are its corners.
     Rect bounds;
     std::string sourceTextureGUID;
+
+private:
+    mutable std::shared_ptr<const Mesh> m_SharedMesh;
 };
 
 /// One sprite of an atlas at one resolution.
