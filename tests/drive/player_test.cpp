@@ -277,6 +277,12 @@ TEST_F(PlayerTest, ALongFrameNamesItsCause) {
                     << slow.name << " in " << list;
             }
         }
+        // Of a second's frames, the slowest hundredth is the slow one.
+        const nlohmann::json& causes = m_Stats["slowest_logic_causes"];
+        ASSERT_EQ(causes.size(), 1U) << slow.name;
+        EXPECT_EQ(causes[0]["cause"], slow.cause) << slow.name;
+        EXPECT_EQ(causes[0]["frames"], 1) << slow.name;
+        EXPECT_GE(causes[0]["logic_ms"].get<double>(), static_cast<double>(SLOW.count())) << slow.name;
     }
 }
 

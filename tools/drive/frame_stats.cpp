@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 
 namespace Drive {
 namespace {
@@ -90,46 +91,57 @@ double ThreadCpuMilliseconds() {
     return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
-/// What a frame spent in each of its steps and, within them, on each kind of work, in milliseconds, with its cause:
-/// the step that took longest and, where one kind of work took most of that step, that work.
-nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sendingMilliseconds,
-                                 double decodingWaitedMilliseconds) {
-    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
-    const auto milliseconds = [&](size_t kind) { return Milliseconds(spent[kind]).count(); };
-    const size_t firstWithin = FrameTimes::FIRST_WITHIN;
-    nlohmann::ordered_json steps = nlohmann::ordered_json::object();
-    size_t longestStep = 0;
-    for (size_t step = 0; step < firstWithin; ++step) {
-        if (milliseconds(step) > milliseconds(longestStep)) {
-            longestStep = step;
-        }
-        // The steps that took a few microseconds, as most do, would hide the few that matter.
-        if (rounded(milliseconds(step)) > 0.0) {
-            steps[FrameTimes::Name(step)] = rounded(milliseconds(step));
-        }
+/// The work done in the steps, each kind with its milliseconds: the picture sending, done in the draw step, and the
+/// waiting for decoding within it too.
+std::vector<std::pair<std::string_view, double>>
+WithinSpent(const FrameTimes::Totals& spent, double sendingMilliseconds, double decodingWaitedMilliseconds) {
+    std::vector<std::pair<std::string_view, double>> within;
+    for (size_t kind = FrameTimes::FIRST_WITHIN; kind < FrameTimes::KINDS; ++kind) {
+        within.emplace_back(FrameTimes::Name(kind), Milliseconds(spent[kind]).count());
     }
-    std::vector<std::pair<std::string, double>> within;
-    for (size_t kind = firstWithin; kind < FrameTimes::KINDS; ++kind) {
-        within.emplace_back(FrameTimes::Name(kind), milliseconds(kind));
-    }
-    // Done in the draw step.
     within.emplace_back("picture_sending", sendingMilliseconds);
     within.emplace_back("decoding_waited", decodingWaitedMilliseconds);
-    nlohmann::ordered_json withinJson = nlohmann::ordered_json::object();
-    const std::pair<std::string, double>* mostWithin = nullptr;
-    for (const auto& work : within) {
-        if (rounded(work.second) > 0.0) {
-            withinJson[work.first] = rounded(work.second);
-        }
-        if (mostWithin == nullptr || work.second > mostWithin->second) {
-            mostWithin = &work;
+    return within;
+}
+
+/// The step that took longest and, where one kind of work took more than half of it, that work: "updates",
+/// "scene_loads: scene_opening".
+std::string CauseOf(const FrameTimes::Totals& spent, double sendingMilliseconds, double decodingWaitedMilliseconds) {
+    size_t longestStep = 0;
+    for (size_t step = 0; step < FrameTimes::FIRST_WITHIN; ++step) {
+        if (spent[step] > spent[longestStep]) {
+            longestStep = step;
         }
     }
     std::string cause(FrameTimes::Name(longestStep));
-    if (mostWithin != nullptr && mostWithin->second * 2.0 > milliseconds(longestStep)) {
-        cause += ": " + mostWithin->first;
+    const auto within = WithinSpent(spent, sendingMilliseconds, decodingWaitedMilliseconds);
+    const auto most = std::ranges::max_element(within, {}, &std::pair<std::string_view, double>::second);
+    if (most != within.end() && most->second * 2.0 > Milliseconds(spent[longestStep]).count()) {
+        cause.append(": ").append(most->first);
     }
-    return {{"cause", cause}, {"steps", steps}, {"within", withinJson}};
+    return cause;
+}
+
+/// What a frame spent in each of its steps and, within them, on each kind of work, in milliseconds, with its cause.
+nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sendingMilliseconds,
+                                 double decodingWaitedMilliseconds) {
+    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
+    nlohmann::ordered_json steps = nlohmann::ordered_json::object();
+    for (size_t step = 0; step < FrameTimes::FIRST_WITHIN; ++step) {
+        // The steps that took a few microseconds, as most do, would hide the few that matter.
+        if (const double milliseconds = rounded(Milliseconds(spent[step]).count()); milliseconds > 0.0) {
+            steps[FrameTimes::Name(step)] = milliseconds;
+        }
+    }
+    nlohmann::ordered_json withinJson = nlohmann::ordered_json::object();
+    for (const auto& [work, milliseconds] : WithinSpent(spent, sendingMilliseconds, decodingWaitedMilliseconds)) {
+        if (rounded(milliseconds) > 0.0) {
+            withinJson[std::string(work)] = rounded(milliseconds);
+        }
+    }
+    return {{"cause", CauseOf(spent, sendingMilliseconds, decodingWaitedMilliseconds)},
+            {"steps", steps},
+            {"within", withinJson}};
 }
 
 long PeakMegabytes() {
@@ -219,6 +231,7 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     }
     line.place = NameIndex(CurrentPlace());
     line.view = NameIndex(TopViewKey());
+    line.logicCause = NameIndex(CauseOf(m_Spent, line.sendingMilliseconds, line.decodingWaitedMilliseconds));
     line.residentMegabytes = static_cast<float>(ResidentMegabytes());
     m_Frames.push_back(line);
     NotePeak();
@@ -296,6 +309,40 @@ uint16_t FrameStats::NameIndex(const std::string& name) {
     }
     m_Names.push_back(name);
     return static_cast<uint16_t>(m_Names.size() - 1);
+}
+
+nlohmann::ordered_json FrameStats::SlowestLogicCauses() const {
+    std::vector<size_t> frames(m_Frames.size());
+    std::iota(frames.begin(), frames.end(), 0);
+    const size_t count = std::min(frames.size(), std::max<size_t>(1, frames.size() / SLOWEST_FRAMES_IN));
+    std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
+                              [&](size_t frame) { return m_Frames[frame].logicMilliseconds; });
+    struct Tally {
+        size_t frames = 0;
+        double logic = 0.0;
+        double logicCpu = 0.0;
+    };
+    std::map<std::pair<uint16_t, uint16_t>, Tally> byCause;
+    for (size_t index = 0; index < count; ++index) {
+        const FrameLine& line = m_Frames[frames[index]];
+        Tally& tally = byCause[{line.logicCause, line.place}];
+        ++tally.frames;
+        tally.logic += line.logicMilliseconds;
+        tally.logicCpu += line.logicCpuMilliseconds;
+    }
+    std::vector<std::pair<std::pair<uint16_t, uint16_t>, Tally>> ordered(byCause.begin(), byCause.end());
+    std::ranges::stable_sort(ordered, std::greater<>(), [](const auto& entry) { return entry.second.frames; });
+    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
+    nlohmann::ordered_json causes = nlohmann::ordered_json::array();
+    for (const auto& [key, tally] : ordered) {
+        const auto frameCount = static_cast<double>(tally.frames);
+        causes.push_back({{"cause", Name(key.first)},
+                          {"place", Name(key.second)},
+                          {"frames", tally.frames},
+                          {"logic_ms", rounded(tally.logic / frameCount)},
+                          {"logic_cpu_ms", rounded(tally.logicCpu / frameCount)}});
+    }
+    return causes;
 }
 
 std::string FrameStats::ToJson() const {
@@ -422,6 +469,7 @@ std::string FrameStats::ToJson() const {
                                          {"spent_ms", SpentJson(longLogic.spent, m_Frames[frame].sendingMilliseconds,
                                                                 m_Frames[frame].decodingWaitedMilliseconds)}});
     }
+    json["slowest_logic_causes"] = SlowestLogicCauses();
     json["marks"] = nlohmann::ordered_json::array();
     for (const MarkLine& mark : m_Marks) {
         json["marks"].push_back({{"name", mark.name}, {"frame", mark.frame}, {"rss_mb", mark.residentMegabytes}});

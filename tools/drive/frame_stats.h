@@ -4,6 +4,8 @@
 #include "engine/base/ref.h"
 #include "engine/scene/frame_times.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -76,6 +78,8 @@ private:
         /// Where it was played and the view on top, as indices into the names.
         uint16_t place = 0;
         uint16_t view = 0;
+        /// What its game thread spent the most on, as the longest frames name it.
+        uint16_t logicCause = 0;
         /// Whether a kept layer drew its members directly, as while the view zooms.
         bool drewLayersDirectly = false;
     };
@@ -84,6 +88,9 @@ private:
     std::vector<std::string> m_Names;
     [[nodiscard]] uint16_t NameIndex(const std::string& name);
     [[nodiscard]] const std::string& Name(uint16_t index) const { return m_Names[index]; }
+    /// The slowest hundredth of the frames by their logic, told by cause and place, commonest first, each with the
+    /// logic it took on average: what the 99th percentile is made of.
+    [[nodiscard]] nlohmann::ordered_json SlowestLogicCauses() const;
     uint64_t m_BytesSentBefore = 0;
     std::chrono::nanoseconds m_SendingBefore{0};
     std::chrono::nanoseconds m_DecodingWaitedBefore{0};

@@ -212,14 +212,17 @@ void AssetLibrary::LetGoOfUnreferredTemplates() {
     for (bool isAnyLetGo = true; std::exchange(isAnyLetGo, false);) {
         for (auto entry = m_Templates.begin(); entry != m_Templates.end();) {
             const auto inner = m_TemplateInnerReferences.find(entry->first);
-            // One that could not be read stays as it is, so that naming it again does not report it again.
-            const bool isReferred = !entry->second || inner == m_TemplateInnerReferences.end() || !inner->second ||
-                                    CountReferences(*entry->second) != *inner->second;
-            if (isReferred) {
+            // One read again stays, and so does one that could not be read, so that naming it again does not report
+            // it again.
+            const bool stays = m_TemplatesLetGo.contains(entry->first) || !entry->second ||
+                               inner == m_TemplateInnerReferences.end() || !inner->second ||
+                               CountReferences(*entry->second) != *inner->second;
+            if (stays) {
                 ++entry;
                 continue;
             }
             m_TemplateInnerReferences.erase(inner);
+            m_TemplatesLetGo.insert(entry->first);
             entry = m_Templates.erase(entry);
             isAnyLetGo = true;
         }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class FieldSource;
@@ -47,8 +48,9 @@ public:
     /// Unloads the assets that nothing else holds, and trims the others. Templates stay.
     void UnloadUnused();
     /// As `UnloadUnused`, between a scene that has closed and the next, which each asset that stays is told. The
-    /// templates that nothing refers to go first, with the assets that only they held: one named again is read afresh.
-    /// Whoever keeps a template past its screen keeps a Ref to it.
+    /// templates that nothing refers to go first, with the assets that only they held: one named again is read afresh,
+    /// and then stays, as one that every visit to a screen names would otherwise be read at each. Whoever keeps a
+    /// template past its screen keeps a Ref to it.
     void UnloadBetweenScenes();
     void DisableAll();
 
@@ -77,4 +79,6 @@ private:
     /// For each template read whole, how many references its own objects make to one another, which do not hold it;
     /// none for one that was referred to while it was being read, which stays.
     ByPath<std::optional<long>> m_TemplateInnerReferences;
+    /// The templates let go of once: read again, they stay.
+    std::set<std::string, std::less<>> m_TemplatesLetGo;
 };

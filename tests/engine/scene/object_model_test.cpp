@@ -350,7 +350,7 @@ TEST_F(ObjectModelTest, ATemplateReadAFewObjectsAtATimeIsTheTemplateReadAtOnce) 
     EXPECT_EQ(Assets::ReadTemplateWithin("Missing", OneStep()), nullptr);
 }
 
-TEST_F(ObjectModelTest, BetweenScenesTheTemplatesNothingRefersToAreLetGoAndReadAfreshWhenNamed) {
+TEST_F(ObjectModelTest, BetweenScenesTheTemplatesNothingRefersToAreLetGoAndReadAfreshWhenNamedThenKept) {
     Provide("Lamp.xml", R"(<object><Witness friend="Wick"/><object name="Wick"><Witness/></object></object>)");
     Provide("Flame.xml", R"(<object><Witness/></object>)");
     Provide("Lantern.xml", R"(<object><Witness friend="@Flame"/></object>)");
@@ -382,8 +382,11 @@ TEST_F(ObjectModelTest, BetweenScenesTheTemplatesNothingRefersToAreLetGoAndReadA
     const SceneObject* again = Assets::LoadTemplate("Lamp");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetComponent<Witness>()->m_Friend->Owner().Name(), "Wick");
+    // Read again, it stays: a screen that names it at every visit does not read it at every one.
+    const std::weak_ptr lampAgain = watch("Lamp");
     Assets::UnloadBetweenScenes();
-    EXPECT_NE(Assets::LoadTemplate("Lamp"), nullptr);
+    EXPECT_FALSE(lampAgain.expired());
+    EXPECT_EQ(Assets::LoadTemplate("Lamp"), again);
 
     Scenes::Load("Square", eSceneLoadMode::Single);
     RunFrames(2);
