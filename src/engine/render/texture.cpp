@@ -120,6 +120,7 @@ struct PictureHeader {
     Image::Size size;
     float pixelsPerUnit = 0.0f;
     bool wantsSmallerLevels = false;
+    bool takesWholeLevels = false;
 };
 
 /// Learnt from the start of the file: a scene that names many large sheets reads none of their pixels in its frame.
@@ -136,7 +137,8 @@ PictureHeader ReadHeader(const AssetFile& file) {
         bytes = file.Read();
         size = Image::Measure(bytes);
     }
-    return {size, DensityIn(bytes), Image::TextOf(bytes, Texture::SMALLER_LEVELS_KEYWORD) == "1"};
+    return {size, DensityIn(bytes), Image::TextOf(bytes, Texture::SMALLER_LEVELS_KEYWORD) == "1",
+            Image::TextOf(bytes, Texture::WHOLE_LEVELS_KEYWORD) == "1"};
 }
 
 Image GreyRamp() {
@@ -255,13 +257,14 @@ size_t Texture::GraphicsBytes() const {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
-    const auto [size, pixelsPerUnit, wantsSmallerLevels] = ReadHeader(file);
+    const auto [size, pixelsPerUnit, wantsSmallerLevels, takesWholeLevels] = ReadHeader(file);
     auto texture = std::make_shared<Texture>();
     texture->m_Size = {size.width, size.height};
     texture->m_File = file;
     texture->m_IsMipmapped = true;
     texture->m_LastUsed = Time::UnscaledNow();
     texture->m_PixelsPerUnit = pixelsPerUnit;
+    texture->m_TakesWholeLevels = takesWholeLevels;
     texture->m_NamedBy = SceneStack::BeingRead();
     texture->m_WantsSmallerLevels = wantsSmallerLevels || PerApp<DrawnShrunk>::Get().files.contains(file.path);
     texture->m_StepsToSkip = texture->StepsToSkip(ExpectedPixelsPerUnit(file.path));
@@ -691,7 +694,8 @@ Vector2Int Texture::SentSize() const {
     return SizeAtStep(m_Size, m_StepsSkipped);
 }
 
-/// As many half levels as leave the picture at least as fine as the target shows it, and no more than its mipmaps have.
+/// As many half levels as leave the picture at least as fine as the target shows it, and no more than its mipmaps have:
+/// for a sheet read at whole levels alone, as many whole ones.
 int Texture::StepsToSkip(float drawnPixelsPerUnit) const {
     if (!m_File || !m_IsMipmapped || m_PixelsPerUnit <= 0.0f || drawnPixelsPerUnit <= 0.0f) {
         return 0;
@@ -701,7 +705,7 @@ int Texture::StepsToSkip(float drawnPixelsPerUnit) const {
          steps < SMALLEST_STEP && density * DETAIL_TOLERANCE >= drawnPixelsPerUnit; density *= HALF_LEVEL_SCALE) {
         ++steps;
     }
-    return steps;
+    return m_TakesWholeLevels ? steps - steps % STEPS_A_LEVEL : steps;
 }
 
 // Choosing a level costs a software rasteriser a third of a textured pixel, and most pictures are drawn at about the

@@ -69,6 +69,9 @@ public:
     /// The keyword of a PNG text that marks a picture drawn shrunk for long, which is read with its smaller levels at
     /// once rather than a second time for them.
     static constexpr std::string_view SMALLER_LEVELS_KEYWORD = "SmallerLevels";
+    /// The keyword of a PNG text that marks a sheet of fine outlines drawn at about its full size on large screens:
+    /// it is read at whole levels alone, finer rather than shrunk by half a level, which would soften them.
+    static constexpr std::string_view WHOLE_LEVELS_KEYWORD = "WholeLevels";
     /// Reads only the header; the pixels are decoded in the background, or on first use when headless.
     static std::shared_ptr<Texture> Decode(const AssetFile& file);
     static Texture& Blank(eBlankTexture blank);
@@ -387,6 +390,8 @@ private:
     /// A draw call has read it from the smaller levels of its mipmap, which it is sent with from then on.
     bool m_WantsSmallerLevels = false;
     bool m_HasSmallerLevels = false;
+    /// Its file asks to be read at whole levels alone.
+    bool m_TakesWholeLevels = false;
     /// The frames in a row, up to the last one, in which a seen draw call would have read its smaller levels.
     int m_FramesDrawnShrunk = 0;
     int64_t m_LastFrameDrawnShrunk = -1;

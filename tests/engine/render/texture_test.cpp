@@ -630,6 +630,36 @@ TEST_F(TextureTest, ASheetDrawnBetweenTwoLevelsIsSentShrunkToThatDetailAndCounte
     EXPECT_THAT(PixelAt(0, 12), Looks("#ff0000"));
 }
 
+// Marked to be read at whole levels alone, a sheet of fine outlines drawn at 1.4 of its two pixels a unit is sent
+// whole rather than shrunk by half a level, and at half its detail still halved.
+TEST_F(TextureTest, ASheetReadAtWholeLevelsIsSentFinerThanHalfALevelAndStillHalved) {
+    struct Case {
+        bool marked;
+        float orthographicSize;
+        Vector2Int sent;
+    };
+    const Image flag = Flag();
+    for (const auto& [marked, orthographicSize, sent] : {Case{false, 36.0f, {28, 28}}, Case{true, 36.0f, {40, 40}},
+                                                         Case{false, 50.0f, {20, 20}}, Case{true, 50.0f, {20, 20}}}) {
+        const std::string name = fmt::format("{}{}", marked ? "Marked" : "Plain", orthographicSize);
+        const std::string png = WithDensity(flag, "2");
+        Provide(name + ".png", marked ? WithText(png, Texture::WHOLE_LEVELS_KEYWORD, "1") : png);
+        Provide(name + ".regions", fmt::format("Top {} 0 20 40 20 0 0 2\n", name));
+        MainCamera().SetOrthographicSize(orthographicSize);
+        SpriteRenderer& shown = Spawn<SpriteRenderer>(
+            fmt::format(R"(<object name="{0}"><SpriteRenderer sprite="{0}:Top"/></object>)", name));
+        const Texture& page = *shown.GetSprite().texture;
+        EXPECT_THAT(PixelAt(0, 5), Looks("#ff0000")) << name;
+        EXPECT_EQ(page.SentSize(), sent) << name;
+        const std::vector<TextureHolding> holdings = Texture::Holdings();
+        const auto holding = std::ranges::find(holdings, name + ".png", &TextureHolding::file);
+        ASSERT_NE(holding, holdings.end()) << name;
+        EXPECT_EQ(holding->graphicsBytes, size_t(sent.x) * sent.y * sizeof(Color32)) << name;
+        Destroy(&shown.Owner());
+        RunFrames(1);
+    }
+}
+
 /// Fine detail everywhere, with every kind of edge between colours and alphas: a level made otherwise shows.
 Image Weave() {
     constexpr int SIDE = 64;

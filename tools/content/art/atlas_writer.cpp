@@ -125,14 +125,23 @@ Outputs WriteAtlas(const std::string& atlas, const std::vector<Picture>& picture
     for (size_t page = 0; page < packed.pages.size(); ++page) {
         const std::string texture = PagePath(atlas, page);
         // The game sends a page to the graphics memory at the detail that the screen shows it at, and one holding
-        // sprites drawn shrunk with its smaller levels from the first.
+        // sprites drawn shrunk with its smaller levels from the first, one of fine outlines at whole levels alone.
         std::vector<std::pair<std::string, std::string>> texts{
             {"PixelsPerUnit", fmt::format("{:g}", pictures.front().pixelsPerUnit)}};
-        for (size_t index = 0; index < pictures.size(); ++index) {
-            if (packed.placements[index].page == page && pictures[index].isDrawnShrunk) {
-                texts.emplace_back("SmallerLevels", "1");
-                break;
+        const auto isOnPage = [&](size_t index) { return packed.placements[index].page == page; };
+        const auto anyOnPage = [&](bool Picture::* mark) {
+            for (size_t index = 0; index < pictures.size(); ++index) {
+                if (isOnPage(index) && pictures[index].*mark) {
+                    return true;
+                }
             }
+            return false;
+        };
+        if (anyOnPage(&Picture::isDrawnShrunk)) {
+            texts.emplace_back("SmallerLevels", "1");
+        }
+        if (anyOnPage(&Picture::isReadAtWholeLevels)) {
+            texts.emplace_back("WholeLevels", "1");
         }
         outputs[texture + ".png"] = packed.pages[page].EncodePng(texts);
         outputs[MaterialPath(atlas, page) + ".xml"] = MaterialAsset(texture);

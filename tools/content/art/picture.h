@@ -12,6 +12,7 @@ struct Picture {
     double pixelsPerUnit = 1;
     bool isStretched = false;
     bool isDrawnShrunk = false;
+    bool isReadAtWholeLevels = false;
 };
 
 /// Renders a drawing within its fixed box, or else trimmed to what is visible.

@@ -26,6 +26,9 @@ struct Drawing {
     bool isForFilmsOnly = false;
     /// Its sheet is drawn shrunk for long in the game, which then wants the page's smaller levels from its first read.
     bool isDrawnShrunk = false;
+    /// Its sheet's fine outlines, drawn at about their full size on a large screen, would soften if its pages were
+    /// shrunk by half a level: the game reads them at whole levels alone.
+    bool isReadAtWholeLevels = false;
 
     /// An SVG document that shows `view`.
     std::string Document(const Box& view) const;

@@ -93,6 +93,19 @@ TEST_F(ContentBuildTest, ASheetDrawnShrunkSaysSoOnItsPagesAheadOfTheirPixels) {
     EXPECT_EQ(plain.find("SmallerLevels"), std::string::npos);
 }
 
+TEST_F(ContentBuildTest, ASheetReadAtWholeLevelsSaysSoOnItsPagesAheadOfTheirPixels) {
+    Write("art/Outlined.svg", "<svg xmlns='http://www.w3.org/2000/svg' data-whole-levels='true'>"
+                              "<g id='Dot'><circle r='8'/></g></svg>");
+    Write("art/Plain.svg", Dot("red"));
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    const std::string marked = ReadFile(Output("Outlined_Page0.png"));
+    const std::string whole("tEXtWholeLevels\0001", 17);
+    EXPECT_LT(marked.find(whole), marked.find("IDAT"));
+    EXPECT_EQ(marked.find("SmallerLevels"), std::string::npos);
+    EXPECT_EQ(ReadFile(Output("Plain_Page0.png")).find("WholeLevels"), std::string::npos);
+}
+
 TEST_F(ContentBuildTest, AStretchedStripDrawsItsOpaqueMiddleApart) {
     const std::string strip = "<rect x='-20' width='40' height='270' fill='#c98548'/>";
     Write("art/Atlases/Stall.atlas/a.svg",
