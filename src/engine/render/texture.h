@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/math/vectors.h"
 #include "engine/render/decode_budget.h"
+#include "engine/render/drawn_detail.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/image.h"
 #include "engine/render/shader_source.h"
@@ -208,10 +209,6 @@ protected:
     void OnSceneLeft() override;
     /// Once the scene that named it last has closed, takes the latest that named it before and is still open for it.
     void FollowOpenScene();
-    /// Held at the detail that a scene since closed asked for, as the cast's sheet once the balloon stand closes over
-    /// the map, and drawn coarser by the scene that draws it now, it is read again at that scene's detail.
-    /// `graphicsBytesHeld` is what the pictures hold in the graphics memory now.
-    void SettleAtDetailDrawn(size_t graphicsBytesHeld);
     /// Notes what the pictures hold in the graphics memory now, where it is the most that they have held at once.
     static void NoteGraphicsBytesHeld();
     /// What the pictures hold in the graphics memory now; the caller holds the guard of the live textures.
@@ -332,8 +329,21 @@ private:
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
-    /// Drawn since the count of its detail began only at less detail than it was sent at, it is read again at that.
-    void ReadAgainAtDetailDrawn();
+    /// The moments at which a sheet held finer than it is drawn now is read again at the detail drawn.
+    enum class eSettling {
+        /// The scenes that drew it have closed: it is read again at the finest that they drew it at since the count
+        /// began, which is noted for its scene, and the count begins afresh.
+        SCENES_CLOSED,
+        /// A close view within the screen has gone, and the view has rested since: as for closed scenes.
+        CLOSE_VIEW_GONE,
+        /// The screen left open when others closed has drawn for a while, and nothing is on its way: only a detail that
+        /// a closed scene asked for is given back, one sheet at a time, and only while the pictures, with the coarser
+        /// one beside, hold no more than `graphicsBytesHeld`, what they hold now, has ever come to.
+        SCREEN_SETTLED,
+    };
+    /// Drawn since the count of its detail began only at less detail than it was sent at, it is read again at that, in
+    /// the background, where `settling` allows it now. True when it is.
+    bool ReadAgainAtDetailCounted(eSettling settling, size_t graphicsBytesHeld = 0);
     /// Begins counting its detail afresh, or reads it again at the detail counted, once a settling's time has come.
     void FollowSettling();
     /// Its storage, and any picture decoded or on its way: it is read again when next named or drawn.
@@ -368,11 +378,8 @@ private:
     /// Its detail as sent, in half levels below its file's, and what the next upload leaves out.
     int m_StepsSkipped = 0;
     int m_StepsToSkip = 0;
-    /// The fewest half levels that a draw since the scenes last changed could have left out, and its pixels for a unit.
-    std::optional<int> m_FinestStepsDrawn;
-    /// Those that its last draw could have left out.
-    int m_LastStepsDrawn = 0;
-    float m_FinestDetailDrawn = 0.0f;
+    /// What it has been drawn at since the scenes last changed, or a close view went.
+    DetailCount m_DetailCount;
     /// When the count of its detail begins afresh after a close view, while one is awaited.
     std::optional<float> m_SettlesFrom;
     bool m_IsCountingSettled = false;

@@ -97,7 +97,7 @@ bool Texture::IsAnyShownAwaitingDetail() {
             return false;
         }
         const bool isReplaced = texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
-        return isReplaced || texture->m_LastStepsDrawn < texture->m_StepsSkipped;
+        return isReplaced || texture->m_DetailCount.LastSteps() < texture->m_StepsSkipped;
     });
 }
 

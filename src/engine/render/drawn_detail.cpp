@@ -1,0 +1,53 @@
+#include "engine/render/drawn_detail.h"
+
+#include "engine/base/per_app.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+struct DrawnByScene {
+    using ByFile = std::map<std::string, float, std::less<>>;
+    std::map<std::string, ByFile, std::less<>> pixelsPerUnitByScene;
+
+    ByFile& For(std::string_view scene) {
+        const auto found = pixelsPerUnitByScene.find(scene);
+        return found != pixelsPerUnitByScene.end() ? found->second : pixelsPerUnitByScene[std::string(scene)];
+    }
+};
+
+} // namespace
+
+std::optional<float> DrawnDetail::Find(std::string_view scene, std::string_view file) {
+    const DrawnByScene::ByFile& drawn = PerApp<DrawnByScene>::Get().For(scene);
+    if (const auto found = drawn.find(file); found != drawn.end()) {
+        return found->second;
+    }
+    return std::nullopt;
+}
+
+void DrawnDetail::NoteAtLeast(std::string_view scene, std::string_view file, float pixelsPerUnit) {
+    DrawnByScene::ByFile& drawn = PerApp<DrawnByScene>::Get().For(scene);
+    const auto found = drawn.find(file);
+    float& finest = found != drawn.end() ? found->second : drawn[std::string(file)];
+    finest = std::max(finest, pixelsPerUnit);
+}
+
+void DrawnDetail::Note(std::string_view scene, std::string_view file, float pixelsPerUnit) {
+    PerApp<DrawnByScene>::Get().For(scene).insert_or_assign(std::string(file), pixelsPerUnit);
+}
+
+void DetailCount::Note(int steps, float pixelsPerUnit) {
+    m_LastSteps = steps;
+    if (!m_FinestSteps || steps < *m_FinestSteps) {
+        m_FinestSteps = steps;
+        m_FinestPixelsPerUnit = pixelsPerUnit;
+    }
+}
+
+std::optional<int> DetailCount::Restart() {
+    return std::exchange(m_FinestSteps, std::nullopt);
+}
