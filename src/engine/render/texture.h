@@ -117,10 +117,16 @@ public:
     static void NoteAllAwaited();
     /// A picture is being read in the background or sent to the graphics memory, somewhere in the app.
     [[nodiscard]] static bool IsAnyBeingReadOrSent();
-    /// The scenes left open when others closed have drawn for a while since: a sheet held at the detail that a closed
-    /// one asked for, and drawn coarser now, is read again at the detail drawn now, the first such alone while another
-    /// is on its way.
+    /// The scenes left open when others closed are shown from now on: what each sheet is drawn at is counted afresh,
+    /// for `SettleAfterScenesLeft`.
+    static void CountDetailAfresh();
+    /// The scenes left open when others closed have drawn for a while since: a sheet held finer than they have drawn
+    /// it since the count began, at the detail that a closed one or a close view of theirs asked for, is read again at
+    /// the detail drawn, the first such alone while another is on its way.
     static void SettleAfterScenesLeft();
+    /// A close view within the screen shown, as the map's payoff framing a ride, is going away: every sheet drawn
+    /// finer meanwhile is read again at the detail drawn at rest, as `SettleDetailAfter` tells.
+    static void SettleEveryDetailAfter(float seconds);
 
     Texture();
     Texture(const Texture&) = delete;
@@ -336,9 +342,9 @@ private:
         SCENES_CLOSED,
         /// A close view within the screen has gone, and the view has rested since: as for closed scenes.
         CLOSE_VIEW_GONE,
-        /// The screen left open when others closed has drawn for a while, and nothing is on its way: only a detail that
-        /// a closed scene asked for is given back, one sheet at a time, and only while the pictures, with the coarser
-        /// one beside, hold no more than `graphicsBytesHeld`, what they hold now, has ever come to.
+        /// The screen left open when others closed has drawn for a while, and nothing is on its way: one sheet at a
+        /// time, and only while the pictures, with the coarser one beside, hold no more than they have ever held at
+        /// once; `graphicsBytesHeld` is what they hold now.
         SCREEN_SETTLED,
     };
     /// Drawn since the count of its detail began only at less detail than it was sent at, it is read again at that, in

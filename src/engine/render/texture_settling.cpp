@@ -47,12 +47,12 @@ bool Texture::ReadAgainAtDetailCounted(eSettling settling, size_t graphicsBytesH
         DecodeInBackground();
         return true;
     }
-    // Only a detail that another scene asked for is given back: one that the scene shown asked for itself, it is
-    // likely to draw so again, as its camera comes close, and would read the sheet finer again then. One that only a
-    // closed scene named, as the main menu the cast's sheet, which the map's characters draw without naming it, is
-    // drawn now by what stayed after it.
-    const bool isAskedByOpenScene = m_DetailAskedBy == m_NamedBy && IsSceneOpen(m_NamedBy);
-    if (isAskedByOpenScene || IsAnyShownBeingReplaced()) {
+    // A detail that a closed scene asked for is given back, as the stand's for the balloons' sheet, and so is one that
+    // the scene shown asked for itself as its view came close, as the map's for the booths as a child was led to one:
+    // drawn so again, it is read finer again then, and only as long as that view lasts. One that only a closed scene
+    // named, as the main menu the cast's sheet, which the map's characters draw without naming it, is drawn now by
+    // what stayed after it.
+    if (IsAnyShownBeingReplaced()) {
         return false;
     }
     // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, and so sheets
@@ -89,6 +89,25 @@ void Texture::FollowOpenScene() {
     if (!m_NamedBefore.empty()) {
         m_NamedBy = std::move(m_NamedBefore.back());
         m_NamedBefore.pop_back();
+    }
+}
+
+void Texture::CountDetailAfresh() {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    for (Texture* texture : live.textures) {
+        texture->m_DetailCount.Restart();
+    }
+}
+
+void Texture::SettleEveryDetailAfter(float seconds) {
+    LiveTextures& live = PerApp<LiveTextures>::Get();
+    const std::scoped_lock lock(live.guard);
+    for (Texture* texture : live.textures) {
+        // Only a sheet whose file says its density is read at the detail that it is drawn at.
+        if (texture->m_File && texture->m_PixelsPerUnit > 0.0f && texture->m_GlTexture) {
+            texture->SettleDetailAfter(seconds);
+        }
     }
 }
 

@@ -1162,9 +1162,10 @@ TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatScen
 }
 
 // Back on a scene after a close-up over it closed, as on the map after the balloon stand, a sheet held at the detail
-// that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while. One held
-// finer than the scene draws it now, at a detail that the scene itself asked for as it came close, stays as it is.
-TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
+// that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while; so is
+// one that the scene itself asked for as its view came close, as the map for the booths. What the scene draws before
+// it is shown again, as while its view comes back from afar, does not count.
+TEST_F(TextureTest, ASheetHeldAtAClosedScenesOrACloseViewsDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
     ProvideSheet("Bunch");
     ProvideSheet("Own");
     Provide("Scenes/Field.xml", R"(<scene>
@@ -1201,17 +1202,23 @@ TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfT
     ASSERT_TRUE(DrawUntilQuiet());
     ASSERT_EQ(bunch.LevelsSkipped(), 0);
     Close(stand);
+    PixelAt(0, 0);
+    Texture::CountDetailAfresh();
     MainCamera().SetOrthographicSize(50.0f);
     PixelAt(0, 0);
 
     // Settled once the field has been drawn: each sheet read again waits for the one before.
+    bool wereBothRead = false;
     for (int turn = 0; turn < 3; ++turn) {
         Texture::SettleAfterScenesLeft();
+        const auto isRead = [](const Texture& texture) { return texture.IsBeingSent() || texture.IsWaitingToBeSent(); };
+        wereBothRead = wereBothRead || (isRead(bunch) && isRead(own));
         EXPECT_TRUE(bunch.IsReady());
         ASSERT_TRUE(settle());
     }
+    EXPECT_FALSE(wereBothRead);
     EXPECT_EQ(bunch.LevelsSkipped(), 1);
-    EXPECT_EQ(own.LevelsSkipped(), 0);
+    EXPECT_EQ(own.LevelsSkipped(), 1);
     EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
     Screen::SetDrawing(false);
 }
