@@ -198,9 +198,10 @@ std::vector<TextureHolding> Texture::Holdings() {
         const size_t room = texture->m_Decoding.BytesHeld();
         holding.mainBytes += isInBands && room > 0 ? texture->m_Bands->BytesHeld() + texture->m_BandsLevelBytes : room;
         if (texture->m_Sending) {
-            // The band of rows being sent is counted among those of its decoding.
+            // The bands of rows being sent, of the picture or of its first smaller level, are counted among those of
+            // its decoding.
             for (const SentRows& waiting : texture->m_Sending->waiting) {
-                holding.mainBytes += isInBands && waiting.level == 0 ? 0 : BytesOf(waiting.rows);
+                holding.mainBytes += isInBands ? 0 : BytesOf(waiting.rows);
             }
         }
     }

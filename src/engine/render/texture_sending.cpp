@@ -272,8 +272,12 @@ void Texture::DecodeInBackground() {
                                        });
     } else {
         auto bands = std::make_shared<BandStream>(SENT_BANDS_HELD);
+        // Its first smaller level goes band by band among the bands of the picture; only one with further levels keeps
+        // it, and them, whole.
         const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
-        const size_t levelBytes = DecodedBytes() - static_cast<size_t>(size.x) * size.y * sizeof(Color32);
+        const int levels = LevelsBelow({size.x, size.y}, std::max(smallestStep - m_StepsToSkip, 0) / STEPS_A_LEVEL);
+        const size_t levelBytes =
+            levels > 1 ? DecodedBytes() - static_cast<size_t>(size.x) * size.y * sizeof(Color32) : 0;
         m_Decoding = BudgetedDecoding<MipChain>(
             budget, DecodedBytes(), FileBytes(),
             [file = *m_File, steps = m_StepsToSkip, smallestStep, fullWidth = m_Size.x, bands,

@@ -767,26 +767,49 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
 
 // A large sheet is decoded a few bands of rows ahead of the frames, each band's memory used again once it has been
 // sent: it holds no more than the room of its bands in main memory while its storage in the driver counts whole, and
-// shows as one decoded and sent whole does, its smaller levels too. Both are drawn side by side, a window of each.
+// shows as one decoded and sent whole does, its smaller levels too. Sent coarser than its file, with one smaller level,
+// it sends that level band by band too, rather than holding all of it until the last band. Both are drawn side by
+// side, a window of each.
 TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSentWhole) {
     // More than a frame sends.
     constexpr int WIDTH = 1200;
     constexpr int HEIGHT = 1080;
     constexpr int BAND_ROWS = 8;
-    Image sheet(WIDTH, HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            sheet.SetPixel(x, y,
-                           {static_cast<uint8_t>(x * 37 % 256), static_cast<uint8_t>(y * 53 % 256),
-                            static_cast<uint8_t>((x ^ y) * 11 % 256), static_cast<uint8_t>(255 - (x + y) % 7 * 20)});
+    const auto sheetOf = [](int scale) {
+        Image sheet(WIDTH * scale, HEIGHT * scale);
+        for (int y = 0; y < sheet.Height(); ++y) {
+            for (int x = 0; x < sheet.Width(); ++x) {
+                sheet.SetPixel(x, y,
+                               {static_cast<uint8_t>(x * 37 % 256), static_cast<uint8_t>(y * 53 % 256),
+                                static_cast<uint8_t>((x ^ y) * 11 % 256),
+                                static_cast<uint8_t>(255 - (x + y) % 7 * 20)});
+            }
         }
-    }
+        return sheet;
+    };
     const size_t bandBytes = size_t{WIDTH} * BAND_ROWS * sizeof(Color32);
-    const size_t levelBytes = size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32);
-    for (const auto& [marked, orthographicSize] : std::vector<std::pair<bool, float>>{{false, 50.0f}, {true, 125.0f}}) {
-        const std::string png =
-            marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1") : sheet.EncodePng();
-        const std::string suffix = marked ? "Marked" : "Plain";
+    struct Case {
+        std::string suffix;
+        bool marked = false;
+        /// Of the file, to its sent size; and its density, none for a sheet sent whole.
+        int scale = 1;
+        std::string_view density;
+        float orthographicSize = 0.0f;
+        Vector2Int sent;
+        /// Of its smaller levels, in main memory at once.
+        size_t mostLevelBytes = 0;
+    };
+    const std::vector<Case> cases{
+        {"Plain", false, 1, "", 50.0f, {WIDTH, HEIGHT}, 0},
+        // Two smaller levels: the first is kept whole, as the second is made from it.
+        {"Marked", true, 1, "", 125.0f, {WIDTH, HEIGHT}, size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32)},
+        // One, a quarter of each band, for a sheet sent at half its file's sides.
+        {"Coarser", true, 2, "0.35", 100.0f, {WIDTH, HEIGHT}, bandBytes / 2},
+    };
+    for (const auto& [suffix, marked, scale, density, orthographicSize, sent, mostLevelBytes] : cases) {
+        const Image sheet = sheetOf(scale);
+        const std::string plain = density.empty() ? sheet.EncodePng() : WithDensity(sheet, density);
+        const std::string png = marked ? WithText(plain, Texture::SMALLER_LEVELS_KEYWORD, "1") : plain;
         for (const std::string name : {"Whole", "Banded"}) {
             Provide(name + suffix + ".png", png);
             Provide(name + suffix + ".regions", fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
@@ -820,9 +843,10 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSen
             return Assets::Library().IsEverythingReady() && mainBytes().mainBytes == 0 && banded.IsUploaded();
         })) << suffix;
         EXPECT_GT(framesSending, 0) << suffix;
-        EXPECT_LE(mostHeld, bandBytes + (marked ? levelBytes : 0)) << suffix;
-        EXPECT_EQ(mainBytes().graphicsBytes, size_t{WIDTH} * HEIGHT * sizeof(Color32) + (marked ? levelBytes : 0))
-            << suffix;
+        EXPECT_LE(mostHeld, bandBytes + mostLevelBytes) << suffix;
+        const size_t sentPixels = size_t(sent.x) * size_t(sent.y);
+        EXPECT_EQ(mainBytes().graphicsBytes, (sentPixels + (marked ? sentPixels / 3 : 0)) * sizeof(Color32)) << suffix;
+        EXPECT_EQ(banded.SentSize(), sent) << suffix;
         Screen::SetDrawing(false);
 
         const Image screen = Screen::Capture();
