@@ -372,8 +372,6 @@ private:
     /// The scenes that named it before, the latest last: once the one that named it last closes, the latest of them
     /// still open is the one that draws it.
     std::vector<std::string> m_NamedBefore;
-    /// The scene that named it last when the detail that it holds, or is being read at, was asked for.
-    std::string m_DetailAskedBy;
     BudgetedDecoding<MipChain> m_Decoding;
     /// The rows of the decoding under way, when it gives them band by band, and its smallest level then.
     std::shared_ptr<BandStream> m_Bands;

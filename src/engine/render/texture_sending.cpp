@@ -258,9 +258,6 @@ bool Texture::IsAnyBeingReadOrSent() {
 // decoded whole that the room lets in. Headless, the frames so take it at the frame at which they would take it decoded
 // whole.
 void Texture::DecodeInBackground() {
-    if (m_StepsToSkip != m_StepsSkipped || !m_HasBeenSent) {
-        m_DetailAskedBy = m_NamedBy;
-    }
     const int smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0;
     const std::shared_ptr<DecodeBudget>& budget = PerApp<DecodedPictures>::Get().budget;
     m_Bands.reset();

@@ -79,9 +79,6 @@ void Texture::BeginSending(bool isBesideShown) {
         return;
     }
     DecodeBudgetShare budgetShare;
-    if (m_File && !m_Decoding.valid() && (m_StepsToSkip != m_StepsSkipped || !m_HasBeenSent)) {
-        m_DetailAskedBy = m_NamedBy;
-    }
     const bool isPictureLetGo = !m_File && m_Pixels && !m_KeepsPixels;
     MipChain chain = TakePremultiplied(budgetShare);
     const bool keepsSentPicture = isPictureLetGo && !chain.IsEmpty();
