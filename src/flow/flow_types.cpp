@@ -72,11 +72,16 @@ ICameraRegistry& CameraRegistry() {
     return CameraManager::Instance();
 }
 
+IFlowActions* FlowActions() {
+    return FlowManager::Find();
+}
+
 } // namespace
 
 void RegisterFlowTypes(TypeRegistry& types) {
     // Here rather than at launch: a scene drawn without launching the app finds the same cameras.
     ICameraRegistry::SetFinder(&CameraRegistry, &CameraManager::IsInstanceNull);
+    IFlowActions::SetFinder(&FlowActions);
     types.Add<AnimationController, AnimationEventAdder, AnimationGroup, BaseAnimation, CycleAnimation,
               OrvikCycleAnimation, ClipCycleAnimation, OrvikAnimationCurveSprite, ColorAnimation, SinBounce,
               OrvikAnimation, ClipAnimation, TweenPath>();

@@ -186,8 +186,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "a localized URL is keyed by the localization service's current locale"},
     {"persistence/data_server/data_server_client.cpp", "telemetry",
      "the data server's country and region become telemetry user properties"},
-    {"persistence/platform_cloud/cloud_storage_debug_buttons.cpp", "flow",
-     "the cloud reset's notice closes with the flow action CLOSE"},
     {"persistence/platform_cloud/cloud_storage_debug_buttons.cpp", "input_ui",
      "the cloud reset's notice is a standard dialog"},
     {"persistence/platform_cloud/cloud_sync_listener.cpp", "flow", "the cloud sync listener observes the flow manager"},

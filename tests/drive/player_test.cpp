@@ -319,10 +319,14 @@ TEST_F(PlayerTest, APeakReachedAsTheGameQuitsIsCountedToItsLastFrame) {
             static_cast<void>(last);
         });
     };
-    Play("wait 0.5\nmark quitting\nrestart\nwait 0.5");
-    ASSERT_TRUE(m_HasPassed);
-    const int lastFrame = m_Stats["marks"].at(0)["frame"].get<int>() - 1;
-    EXPECT_THAT(m_Stats["at_peak"].get<std::string>(), testing::StartsWith(fmt::format("frame {} on ", lastFrame)));
+    // A restart launches the next game within the command; after fresh-data none runs until the next command.
+    for (const std::string quitting : {"restart", "fresh-data"}) {
+        SCOPED_TRACE(quitting);
+        Play("wait 0.5\nmark quitting\n" + quitting + "\nwait 0.5");
+        ASSERT_TRUE(m_HasPassed);
+        const int lastFrame = m_Stats["marks"].at(0)["frame"].get<int>() - 1;
+        EXPECT_THAT(m_Stats["at_peak"].get<std::string>(), testing::StartsWith(fmt::format("frame {} on ", lastFrame)));
+    }
 }
 
 // A sound that a screen asks for and the content lacks ends the play, so that a misspelt name cannot pass unheard.

@@ -1,3 +1,4 @@
+#include "core/state/i_flow_actions.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/held_picture.h"
@@ -91,15 +92,19 @@ protected:
             Provide("Scenes/" + name + ".xml", "<scene><object name='" + name + "'><View/></object></scene>");
         }
         Provide("Lantern.png", Image(8, 8, {255, 181, 46, 255}).EncodePng());
-        Provide("Scenes/Step.xml", "<scene><object name='Step'><View/>"
-                                   "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
+        Provide("Scenes/Step.xml",
+                "<scene><object name='Step'><View/>"
+                "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
         TypeRegistry::Current().Add<HeavyView>();
-        Provide("Scenes/Heavy.xml", "<scene><object name='Heavy'><HeavyView/>"
-                                    "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
+        Provide("Scenes/Heavy.xml",
+                "<scene><object name='Heavy'><HeavyView/>"
+                "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
         TypeRegistry::Current().Add<SendingOnView>();
-        Provide("Scenes/Sending.xml", "<scene><object name='Sending'><SendingOnView/>"
-                                      "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
-        Provide("Scenes/Stranded.xml", "<scene><object name='Stranded'><SendingOnView m_Next='UNKNOWN'/></object></scene>");
+        Provide("Scenes/Sending.xml",
+                "<scene><object name='Sending'><SendingOnView/>"
+                "<object name='Lantern'><SpriteRenderer sprite='Lantern'/></object></object></scene>");
+        Provide("Scenes/Stranded.xml",
+                "<scene><object name='Stranded'><SendingOnView m_Next='UNKNOWN'/></object></scene>");
         Provide("Scenes/Lost.xml", "<scene><object name='Other'><View/></object></scene>");
         Flow().Launch("XML/TestFlow", "HOME");
         Settle();
@@ -134,6 +139,31 @@ TEST_F(FlowManagerTest, PopupStacksInFrontAndTheBackKeyClosesIt) {
     EXPECT_FALSE(popup);
     EXPECT_EQ(home->State(), View::eStateId::OPENED);
     EXPECT_EQ(home->GetParameter("FROM").ToString(), "POPUP");
+}
+
+TEST_F(FlowManagerTest, TheModulesBelowTheFlowShowAndCloseViewsThroughItsActions) {
+    IFlowActions* actions = IFlowActions::Find();
+    ASSERT_EQ(actions, static_cast<IFlowActions*>(&Flow()));
+    const Ref<View> home = Flow().CurrentView();
+    const auto parameters = std::make_shared<LooseTable>();
+    parameters->Set("Lamp", Boxed(std::string("amber")));
+    EXPECT_TRUE(actions->Trigger("POPUP", parameters));
+    Settle();
+    const Ref<View> popup = Flow().CurrentView();
+    EXPECT_EQ(popup->Key(), "POPUP");
+    EXPECT_EQ(home->State(), View::eStateId::FOCUS_LOST);
+    EXPECT_EQ(popup->GetParameter("Lamp").ToString(), "amber");
+
+    EXPECT_TRUE(actions->Trigger(FlowManager::FLOW_ACTION_CLOSE, nullptr));
+    Settle();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(home->State(), View::eStateId::OPENED);
+}
+
+TEST_F(FlowManagerTest, NoFlowIsMadeForAModuleThatLooksForOne) {
+    Restart();
+    EXPECT_EQ(IFlowActions::Find(), nullptr);
+    EXPECT_TRUE(FlowManager::IsInstanceNull());
 }
 
 TEST_F(FlowManagerTest, ReloadBindsTheNewSceneAndUnloadsTheOld) {

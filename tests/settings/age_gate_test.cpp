@@ -247,6 +247,9 @@ TEST_F(AgeGateViewTest, TwoWrongAnswersFailAndTheCloseButtonCancels) {
     EXPECT_EQ(log.Parameter("AttemptGate", "attempts"), "2");
     EXPECT_EQ(log.Parameter("AttemptGate", "attempt_result"), "Failed");
     EXPECT_NE(log.Parameter("AttemptGate", "duration"), "Unknown");
+    // The app was launched twice, once bare and once to its menu: the gate is still told once of each.
+    EXPECT_EQ(std::ranges::count(log.events, "OpenGate"), 1);
+    EXPECT_EQ(std::ranges::count(log.events, "CloseGate"), 1);
 
     m_Listener->heard.clear();
     ShowGate();

@@ -363,14 +363,17 @@ class CakeCandlesViewTest : public AddingViewsTest, public testing::WithParamInt
 protected:
     static constexpr Vector3 CAKE_AT{-40, -110, 0};
 
-    CakeCandlesViewTest() { Provide("Prefabs/GameScene/RecipeItem/Counter.xml", "<object name='Counter'><RecipeItem/></object>"); }
+    CakeCandlesViewTest() {
+        Provide("Prefabs/GameScene/RecipeItem/Counter.xml", "<object name='Counter'><RecipeItem/></object>");
+    }
 
     void Start() {
         Spawn("<object template='Prefabs/GameScene/Dessert/Cakes/" + GetParam() + "' name='Cake' position='" +
               std::to_string(CAKE_AT.x) + "," + std::to_string(CAKE_AT.y) + ",0'/>");
-        AddingViewsTest::Start("<Component name='Counter' prefabName='Counter' type='RECIPE_ITEM'/>",
-                               "<AddToAnchors anchorType='Candle' itemPrefabPath='AnchorItems/Candles'>"
-                               "<components><component name='Counter' tag='AnchorObject'/></components></AddToAnchors>");
+        AddingViewsTest::Start(
+            "<Component name='Counter' prefabName='Counter' type='RECIPE_ITEM'/>",
+            "<AddToAnchors anchorType='Candle' itemPrefabPath='AnchorItems/Candles'>"
+            "<components><component name='Counter' tag='AnchorObject'/></components></AddToAnchors>");
         EXPECT_TRUE(TakeError("m_TrayController is null."));
     }
 

@@ -96,7 +96,7 @@ nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sending
                                  double decodingWaitedMilliseconds) {
     const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
     const auto milliseconds = [&](size_t kind) { return Milliseconds(spent[kind]).count(); };
-    const size_t firstWithin = static_cast<size_t>(FrameTimes::FIRST_WITHIN);
+    const size_t firstWithin = FrameTimes::FIRST_WITHIN;
     nlohmann::ordered_json steps = nlohmann::ordered_json::object();
     size_t longestStep = 0;
     for (size_t step = 0; step < firstWithin; ++step) {
@@ -105,12 +105,12 @@ nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sending
         }
         // The steps that took a few microseconds, as most do, would hide the few that matter.
         if (rounded(milliseconds(step)) > 0.0) {
-            steps[FrameTimes::Name(static_cast<eFrameSpent>(step))] = rounded(milliseconds(step));
+            steps[FrameTimes::Name(step)] = rounded(milliseconds(step));
         }
     }
     std::vector<std::pair<std::string, double>> within;
     for (size_t kind = firstWithin; kind < FrameTimes::KINDS; ++kind) {
-        within.emplace_back(FrameTimes::Name(static_cast<eFrameSpent>(kind)), milliseconds(kind));
+        within.emplace_back(FrameTimes::Name(kind), milliseconds(kind));
     }
     // Done in the draw step.
     within.emplace_back("picture_sending", sendingMilliseconds);
@@ -125,7 +125,7 @@ nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sending
             mostWithin = &work;
         }
     }
-    std::string cause(FrameTimes::Name(static_cast<eFrameSpent>(longestStep)));
+    std::string cause(FrameTimes::Name(longestStep));
     if (mostWithin != nullptr && mostWithin->second * 2.0 > milliseconds(longestStep)) {
         cause += ": " + mostWithin->first;
     }

@@ -1,6 +1,7 @@
 #include "engine/assets/memory_breakdown.h"
 
 #include "engine/audio/sound.h"
+#include "engine/base/per_app.h"
 #include "engine/render/texture.h"
 #include "engine/video/video_player.h"
 
@@ -82,9 +83,12 @@ MemoryBreakdown MemoryBreakdown::Now() {
     MemoryBreakdown breakdown;
     breakdown.residentMegabytes = StatusMegabytes("VmRSS:");
     breakdown.peakMegabytes = StatusMegabytes("VmHWM:");
-    AddPictures(breakdown);
-    AddSounds(breakdown);
-    breakdown.filmMegabytes = Megabytes(VideoPlayer::PictureBytes());
+    // Between two games, as a play quits one and has not launched the next, no picture, sound or film is held.
+    if (AppSlots::IsRunning()) {
+        AddPictures(breakdown);
+        AddSounds(breakdown);
+        breakdown.filmMegabytes = Megabytes(VideoPlayer::PictureBytes());
+    }
 
     const struct mallinfo2 heap = mallinfo2();
     breakdown.heapInUseMegabytes = Megabytes(heap.uordblks + heap.hblkhd);

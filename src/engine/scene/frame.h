@@ -7,7 +7,9 @@
 /// The parts of a frame, in their order.
 enum class eFramePhase {
     INPUT,
+    /// Work posted from other threads, then the messages.
     MESSAGES,
+    /// The scenes asked for: read on, opened and started, with the hooks after.
     LOADS,
     START,
     FIXED_UPDATE,
@@ -18,11 +20,20 @@ enum class eFramePhase {
     LATE_UPDATE,
     PARTICLES,
     LAYOUT,
+    /// Sending pictures too, as the drawing asks for them.
     DRAW,
     AUDIO,
     END_OF_FRAME,
+    /// The objects destroyed this frame, with their hooks.
     DESTRUCTION,
+    /// What the destroyed objects and unloaded scenes held, let go between frames.
+    FREEING,
+    /// The heap's freed pages, given back now and then.
+    HEAP,
 };
+
+/// The last phase that a part of the engine can join: the ones after it are the frame's own housekeeping.
+inline constexpr eFramePhase LAST_JOINABLE_PHASE = eFramePhase::DESTRUCTION;
 
 /// How a part of the engine joins the frame: `FramePhase(eFramePhase::TWEENS).Add(this, &TweenRunner::Advance)`.
 /// FixedUpdate is raised once for each fixed step.

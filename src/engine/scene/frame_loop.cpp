@@ -6,6 +6,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_stack.h"
 
+#include <stdexcept>
+
 namespace {
 
 /// Of the unscaled clock, between two looks at what the heap keeps freed.
@@ -17,64 +19,72 @@ FrameLoop& FrameLoop::Current() {
     return PerApp<FrameLoop>::Get();
 }
 
+Event<>& FrameLoop::Phase(eFramePhase phase) {
+    if (phase > LAST_JOINABLE_PHASE) {
+        throw std::invalid_argument("the frame's freeing and heap steps are its own: nothing joins them");
+    }
+    return m_Phases[static_cast<size_t>(phase)];
+}
+
 void FrameLoop::Run(float elapsedSeconds) {
     Lifecycle& lifecycle = Lifecycle::Current();
     SceneStack& scenes = SceneStack::Current();
     AdvanceClocks(elapsedSeconds);
     // One read of the clock as each step ends tells what the frame spent where: a long frame names its own cause.
     std::chrono::steady_clock::time_point stepStart = std::chrono::steady_clock::now();
-    const auto ended = [&stepStart](eFrameSpent step) {
+    const auto ended = [&stepStart](eFramePhase step) {
         const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
         FrameTimes::Add(step, now - std::exchange(stepStart, now));
     };
 
     Raise(eFramePhase::INPUT);
+    ended(eFramePhase::INPUT);
     Application::Current().RunPostedWork();
     Raise(eFramePhase::MESSAGES);
-    ended(eFrameSpent::INPUT);
+    ended(eFramePhase::MESSAGES);
     scenes.RunQueue();
     Raise(eFramePhase::LOADS);
-    ended(eFrameSpent::SCENE_LOADS);
+    ended(eFramePhase::LOADS);
     lifecycle.RunStarts();
     Raise(eFramePhase::START);
-    ended(eFrameSpent::STARTS);
+    ended(eFramePhase::START);
     RunFixedSteps();
-    ended(eFrameSpent::FIXED_UPDATES);
+    ended(eFramePhase::FIXED_UPDATE);
     lifecycle.RunUpdates();
     Raise(eFramePhase::UPDATE);
-    ended(eFrameSpent::UPDATES);
+    ended(eFramePhase::UPDATE);
     lifecycle.Routines().Resume(Wait::ePhase::AFTER_UPDATE);
     Raise(eFramePhase::ROUTINES);
-    ended(eFrameSpent::ROUTINES);
+    ended(eFramePhase::ROUTINES);
     Raise(eFramePhase::TWEENS);
-    ended(eFrameSpent::TWEENS);
+    ended(eFramePhase::TWEENS);
     Raise(eFramePhase::CLIPS);
-    ended(eFrameSpent::CLIPS);
+    ended(eFramePhase::CLIPS);
     lifecycle.RunLateUpdates();
     Raise(eFramePhase::LATE_UPDATE);
-    ended(eFrameSpent::LATE_UPDATES);
+    ended(eFramePhase::LATE_UPDATE);
     Raise(eFramePhase::PARTICLES);
-    ended(eFrameSpent::PARTICLES);
+    ended(eFramePhase::PARTICLES);
     Raise(eFramePhase::LAYOUT);
-    ended(eFrameSpent::LAYOUT);
+    ended(eFramePhase::LAYOUT);
     Raise(eFramePhase::DRAW);
-    ended(eFrameSpent::DRAW);
+    ended(eFramePhase::DRAW);
     Raise(eFramePhase::AUDIO);
-    ended(eFrameSpent::AUDIO);
+    ended(eFramePhase::AUDIO);
     lifecycle.Routines().Resume(Wait::ePhase::END_OF_FRAME);
     Raise(eFramePhase::END_OF_FRAME);
-    ended(eFrameSpent::END_OF_FRAME);
+    ended(eFramePhase::END_OF_FRAME);
     lifecycle.RunDestructions();
     Raise(eFramePhase::DESTRUCTION);
-    ended(eFrameSpent::DESTRUCTION);
+    ended(eFramePhase::DESTRUCTION);
 
     lifecycle.FreeDestroyed();
     scenes.FreeUnloaded();
-    ended(eFrameSpent::FREEING);
+    ended(eFramePhase::FREEING);
     if (unscaledNow >= m_NextHeapCheck) {
         m_NextHeapCheck = unscaledNow + HEAP_CHECK_SECONDS;
         m_Heap.GiveBackFreedIfMany();
-        ended(eFrameSpent::HEAP);
+        ended(eFramePhase::HEAP);
     }
 }
 

@@ -10,7 +10,7 @@ class FrameLoop {
 public:
     static FrameLoop& Current();
 
-    Event<>& Phase(eFramePhase phase) { return m_Phases[static_cast<size_t>(phase)]; }
+    Event<>& Phase(eFramePhase phase);
     void Run(float elapsedSeconds);
 
     int64_t frameCount = 0;
@@ -26,7 +26,7 @@ private:
     void RunFixedSteps();
     void Raise(eFramePhase phase) { Phase(phase).RaiseGuarded(); }
 
-    std::array<Event<>, static_cast<size_t>(eFramePhase::DESTRUCTION) + 1> m_Phases;
+    std::array<Event<>, static_cast<size_t>(LAST_JOINABLE_PHASE) + 1> m_Phases;
     double m_FixedNow = 0.0;
     double m_NextHeapCheck = 0.0;
     SystemHeap::Trimmer m_Heap;

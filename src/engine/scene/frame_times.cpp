@@ -11,6 +11,7 @@ struct Spent {
 };
 
 constexpr std::array<std::string_view, KINDS> NAMES = {"input",
+                                                       "messages",
                                                        "scene_loads",
                                                        "starts",
                                                        "fixed_updates",
@@ -36,6 +37,16 @@ constexpr std::array<std::string_view, KINDS> NAMES = {"input",
                                                        "picture_decoding"};
 // Each kind has its name.
 static_assert(!NAMES.back().empty());
+static_assert(NAMES[Kind(eFramePhase::HEAP)] == "heap" && NAMES[Kind(eFrameSpent::SCENE_READING)] == "scene_reading");
+
+void AddTo(size_t kind, std::chrono::nanoseconds spent) {
+    // Work done on other threads is counted nowhere, nor is work done as the Application goes, after its values are
+    // gone.
+    const Application* app = Application::Find();
+    if (app != nullptr && app->IsMainThread() && AppSlots::IsRunning()) {
+        PerApp<Spent>::Get().totals[kind] += spent;
+    }
+}
 
 } // namespace
 
@@ -44,17 +55,16 @@ Totals SoFar() {
     return spent != nullptr ? spent->totals : Totals{};
 }
 
-void Add(eFrameSpent kind, std::chrono::nanoseconds spent) {
-    // Work done on other threads is counted nowhere, nor is work done as the Application goes, after its values are
-    // gone.
-    const Application* app = Application::Find();
-    if (app != nullptr && app->IsMainThread() && AppSlots::IsRunning()) {
-        PerApp<Spent>::Get().totals[static_cast<size_t>(kind)] += spent;
-    }
+void Add(eFramePhase step, std::chrono::nanoseconds spent) {
+    AddTo(Kind(step), spent);
 }
 
-std::string_view Name(eFrameSpent kind) {
-    return NAMES[static_cast<size_t>(kind)];
+void Add(eFrameSpent work, std::chrono::nanoseconds spent) {
+    AddTo(Kind(work), spent);
+}
+
+std::string_view Name(size_t kind) {
+    return NAMES.at(kind);
 }
 
 } // namespace FrameTimes

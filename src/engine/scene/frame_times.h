@@ -1,36 +1,13 @@
 #pragma once
 
+#include "engine/scene/frame.h"
+
 #include <array>
 #include <chrono>
 #include <string_view>
 
-/// Where the game's thread spends its time: first the frame's own steps, in their order, which together make the
-/// whole frame; then work that any step may do, counted again within the step that did it.
+/// Work that any of the frame's steps may do, counted again within the step that did it.
 enum class eFrameSpent {
-    /// Input, work posted from other threads, and messages.
-    INPUT,
-    /// The scenes asked for: read on, opened and started, with the hooks after.
-    SCENE_LOADS,
-    STARTS,
-    FIXED_UPDATES,
-    UPDATES,
-    ROUTINES,
-    TWEENS,
-    CLIPS,
-    LATE_UPDATES,
-    PARTICLES,
-    LAYOUT,
-    /// Sending pictures too, as the drawing asks for them.
-    DRAW,
-    AUDIO,
-    END_OF_FRAME,
-    /// The objects destroyed this frame, with their hooks.
-    DESTRUCTION,
-    /// What the destroyed objects and unloaded scenes held, let go between frames.
-    FREEING,
-    /// The heap's freed pages, given back now and then.
-    HEAP,
-
     /// Reading a scene's file into objects.
     SCENE_READING,
     /// Placing a read scene's objects, and closing the scenes it replaces.
@@ -48,32 +25,42 @@ enum class eFrameSpent {
     PICTURE_DECODING,
 };
 
+/// Where the game's thread spends its time: first the frame's own steps, its phases in their order, which together
+/// make the whole frame; then the work within them.
 namespace FrameTimes {
 
-inline constexpr size_t KINDS = static_cast<size_t>(eFrameSpent::PICTURE_DECODING) + 1;
-/// The steps of a frame are the kinds before this one.
-inline constexpr eFrameSpent FIRST_WITHIN = eFrameSpent::SCENE_READING;
+/// The steps are the kinds before this one, each at its phase's number.
+inline constexpr size_t FIRST_WITHIN = static_cast<size_t>(eFramePhase::HEAP) + 1;
+inline constexpr size_t KINDS = FIRST_WITHIN + static_cast<size_t>(eFrameSpent::PICTURE_DECODING) + 1;
 
 using Totals = std::array<std::chrono::nanoseconds, KINDS>;
+
+[[nodiscard]] constexpr size_t Kind(eFramePhase step) {
+    return static_cast<size_t>(step);
+}
+[[nodiscard]] constexpr size_t Kind(eFrameSpent work) {
+    return FIRST_WITHIN + static_cast<size_t>(work);
+}
 
 /// What the running Application has spent on each, since it began: what one frame spent is the difference across it.
 /// All zero where none runs.
 [[nodiscard]] Totals SoFar();
 /// Counted on the main thread alone: work that other threads do waits for no frame.
-void Add(eFrameSpent kind, std::chrono::nanoseconds spent);
-/// As it is written in figures: "scene_loads".
-[[nodiscard]] std::string_view Name(eFrameSpent kind);
+void Add(eFramePhase step, std::chrono::nanoseconds spent);
+void Add(eFrameSpent work, std::chrono::nanoseconds spent);
+/// As it is written in figures: "scene_loads", "scene_opening".
+[[nodiscard]] std::string_view Name(size_t kind);
 
-/// Adds the time from its making to its end to KIND.
+/// Adds the time from its making to its end to WORK.
 class Counted {
 public:
-    explicit Counted(eFrameSpent kind) : m_Kind(kind) {}
+    explicit Counted(eFrameSpent work) : m_Work(work) {}
     Counted(const Counted&) = delete;
     Counted& operator=(const Counted&) = delete;
-    ~Counted() { Add(m_Kind, std::chrono::steady_clock::now() - m_Start); }
+    ~Counted() { Add(m_Work, std::chrono::steady_clock::now() - m_Start); }
 
 private:
-    eFrameSpent m_Kind;
+    eFrameSpent m_Work;
     std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
 };
 

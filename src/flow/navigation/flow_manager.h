@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singletons/singleton_component.h"
+#include "core/state/i_flow_actions.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "flow/navigation/flow_file.h"
@@ -11,9 +12,11 @@ class View;
 
 /// The only way screens change. It looks an action up in the flow file, lets the views that must go run their closing
 /// sequences, loads and opens the target, and then notifies its observers with the display's parameters.
-class FlowManager : public SingletonComponent<FlowManager> {
+class FlowManager : public SingletonComponent<FlowManager>, public IFlowActions {
 public:
     using OnViewDisplayed = Callback<>;
+    // The singleton's, which makes no flow; the modules below find it as the flow's actions.
+    using SingletonComponent<FlowManager>::Find;
     enum class eOrientation { PORTRAIT, LANDSCAPE_LEFT };
 
     static constexpr const char* FLOW_ACTION_CLOSE = "CLOSE";
@@ -33,6 +36,9 @@ public:
     bool TriggerAction(const std::string& actionKey, const TablePtr& parameters = nullptr,
                        const OnViewDisplayed& onViewDisplayed = {},
                        eSceneLoadMode loadingMode = eSceneLoadMode::Additive);
+    bool Trigger(const std::string& actionKey, const TablePtr& parameters) override {
+        return TriggerAction(actionKey, parameters);
+    }
 
     [[nodiscard]] bool IsBusy() const;
     [[nodiscard]] View* CurrentView() const { return m_ViewStack.Peek(); }

@@ -103,8 +103,9 @@ bool AgeGateTelemetry::IsAppInstalled(std::string_view code) {
 
 void AgeGateTelemetry::OnApplicationLaunch() {
     using OrvikStudios::AgeGates::AgeGateView;
-    AgeGateView::GateOpened().Add(Callback<>::Unowned(&AgeGateTelemetry::OpenGate));
-    AgeGateView::GateClosed().Add(Callback<OrvikStudios::AgeGates::eResult>::Unowned(&OnGateClosed));
+    // Named by their functions, so that a second launch of the same app finds them there and adds none twice.
+    AgeGateView::GateOpened().Add(Callback<>(&AgeGateTelemetry::OpenGate));
+    AgeGateView::GateClosed().Add(Callback<OrvikStudios::AgeGates::eResult>(&OnGateClosed));
     AgeGateView::GatePropertyNoted().Add(Callback<std::string_view, std::string_view>(&AddProperty));
     AgeGateView::GateAttempted().Add(Callback<>(&AttemptAgeGate));
 }

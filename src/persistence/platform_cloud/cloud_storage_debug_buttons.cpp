@@ -1,10 +1,10 @@
 #include "persistence/platform_cloud/cloud_storage_debug_buttons.h"
 
 #include "core/logging/display_debug_buttons.h"
+#include "core/state/i_flow_actions.h"
 #include "engine/render/debug/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
-#include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/dialog_builder.h"
 #include "persistence/save/save_manager.h"
 
@@ -36,8 +36,8 @@ void OVCloudStorageDebugButtons::DrawButton() {
 void OVCloudStorageDebugButtons::ShowMessageBox(const std::string& message, const std::string& title,
                                                 bool isLocalized) {
     const auto close = Callback<>::Unowned([] {
-        if (FlowManager* flow = FlowManager::Find()) {
-            flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+        if (IFlowActions* flow = IFlowActions::Find()) {
+            flow->Trigger(CLOSE_ACTION, nullptr);
         }
     });
     OrvikStudios::OrvikUI::DialogBuilder dialog;

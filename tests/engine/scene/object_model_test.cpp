@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/frame_times.h"
 #include "engine/scene/tree_builder.h"
 #include "support/engine_test.h"
 
@@ -127,6 +128,26 @@ TEST_F(ObjectModelTest, EventsCallASnapshotOnceEachAndPassOverTheDead) {
     event->Raise(5);
     EXPECT_EQ(kept.m_Total, 5);
     EXPECT_EQ(destroyed.m_Total, 0);
+}
+
+TEST_F(ObjectModelTest, EachPhaseOfTheFrameCountsItsOwnTimeUnderItsName) {
+    static constexpr auto SPENT = std::chrono::milliseconds(4);
+    FramePhase(eFramePhase::MESSAGES).Add(Callback<>::Unowned([] {
+        const auto end = std::chrono::steady_clock::now() + SPENT;
+        while (std::chrono::steady_clock::now() < end) {
+        }
+    }));
+    const FrameTimes::Totals before = FrameTimes::SoFar();
+    RunFrames();
+    const FrameTimes::Totals after = FrameTimes::SoFar();
+    const auto spent = [&](eFramePhase step) { return after[FrameTimes::Kind(step)] - before[FrameTimes::Kind(step)]; };
+    EXPECT_GE(spent(eFramePhase::MESSAGES), SPENT);
+    EXPECT_LT(spent(eFramePhase::INPUT), SPENT);
+    EXPECT_LT(spent(eFramePhase::LOADS), SPENT);
+    EXPECT_EQ(FrameTimes::Name(FrameTimes::Kind(eFramePhase::MESSAGES)), "messages");
+    EXPECT_EQ(FrameTimes::Name(FrameTimes::Kind(eFrameSpent::SCENE_READING)), "scene_reading");
+    // The frame's own housekeeping has no event to join.
+    EXPECT_THROW(FramePhase(eFramePhase::FREEING), std::invalid_argument);
 }
 
 TEST_F(ObjectModelTest, RoutinesNestAndEndWithDeactivationSelfStopOrFailure) {
