@@ -9,8 +9,13 @@
 
 namespace {
 
+struct Noted {
+    float finest = 0.0f;
+    std::optional<float> atRest;
+};
+
 struct DrawnByScene {
-    using ByFile = std::map<std::string, float, std::less<>>;
+    using ByFile = std::map<std::string, Noted, std::less<>>;
     std::map<std::string, ByFile, std::less<>> pixelsPerUnitByScene;
 
     ByFile& For(std::string_view scene) {
@@ -23,21 +28,34 @@ struct DrawnByScene {
 
 std::optional<float> DrawnDetail::Find(std::string_view scene, std::string_view file) {
     const DrawnByScene::ByFile& drawn = PerApp<DrawnByScene>::Get().For(scene);
-    if (const auto found = drawn.find(file); found != drawn.end()) {
-        return found->second;
+    const auto found = drawn.find(file);
+    if (found == drawn.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const Noted& noted = found->second;
+    if (noted.atRest && (noted.finest <= 0.0f || *noted.atRest < noted.finest)) {
+        return noted.atRest;
+    }
+    return noted.finest;
+}
+
+void DrawnDetail::NoteAtRest(std::string_view scene, std::string_view file, float pixelsPerUnit) {
+    DrawnByScene::ByFile& drawn = PerApp<DrawnByScene>::Get().For(scene);
+    const auto found = drawn.find(file);
+    (found != drawn.end() ? found->second : drawn[std::string(file)]).atRest = pixelsPerUnit;
 }
 
 void DrawnDetail::NoteAtLeast(std::string_view scene, std::string_view file, float pixelsPerUnit) {
     DrawnByScene::ByFile& drawn = PerApp<DrawnByScene>::Get().For(scene);
     const auto found = drawn.find(file);
-    float& finest = found != drawn.end() ? found->second : drawn[std::string(file)];
+    float& finest = (found != drawn.end() ? found->second : drawn[std::string(file)]).finest;
     finest = std::max(finest, pixelsPerUnit);
 }
 
 void DrawnDetail::Note(std::string_view scene, std::string_view file, float pixelsPerUnit) {
-    PerApp<DrawnByScene>::Get().For(scene).insert_or_assign(std::string(file), pixelsPerUnit);
+    DrawnByScene::ByFile& drawn = PerApp<DrawnByScene>::Get().For(scene);
+    const auto found = drawn.find(file);
+    (found != drawn.end() ? found->second : drawn[std::string(file)]).finest = pixelsPerUnit;
 }
 
 void DetailCount::Note(int steps, float pixelsPerUnit) {

@@ -8,15 +8,20 @@
 /// For each scene, the finest that it drew each picture file of a known density at: read again for that scene, the
 /// file expects that detail. A sheet drawn by a close camera in one scene so does not make every other sheet read at
 /// that detail, nor that sheet read so for another scene, as the map reads the balloons' sheet for the bunches
-/// standing on it at the detail of their own far camera rather than that of the balloon stand.
+/// standing on it at the detail of their own far camera rather than that of the balloon stand. What the scene draws it
+/// at once its view is at rest bounds that: a close view just before the scene closed, as the map's on the booth that a
+/// child was led to, is not what the scene opens with again.
 namespace DrawnDetail {
 
-/// What `scene` last noted for `file`, in the target's pixels for one of its units.
+/// What `scene` expects of `file`, in the target's pixels for one of its units: the finest that it drew it at, no
+/// finer than at rest.
 [[nodiscard]] std::optional<float> Find(std::string_view scene, std::string_view file);
 /// Raises what `scene` notes for `file` to `pixelsPerUnit`, where that is finer.
 void NoteAtLeast(std::string_view scene, std::string_view file, float pixelsPerUnit);
 /// What `scene` notes for `file` from now on, coarser or finer.
 void Note(std::string_view scene, std::string_view file, float pixelsPerUnit);
+/// What `scene` draws `file` at with its view at rest, as a sheet settled once a close view has gone.
+void NoteAtRest(std::string_view scene, std::string_view file, float pixelsPerUnit);
 
 } // namespace DrawnDetail
 

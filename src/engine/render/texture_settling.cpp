@@ -43,6 +43,9 @@ bool Texture::ReadAgainAtDetailCounted(eSettling settling, size_t graphicsBytesH
     }
     if (settling != eSettling::SCREEN_SETTLED) {
         DrawnDetail::Note(m_NamedBy, m_File->path, m_DetailCount.FinestPixelsPerUnit());
+        if (settling == eSettling::CLOSE_VIEW_GONE) {
+            DrawnDetail::NoteAtRest(m_NamedBy, m_File->path, m_DetailCount.FinestPixelsPerUnit());
+        }
         m_StepsToSkip = *finest;
         DecodeInBackground();
         return true;
@@ -64,6 +67,10 @@ bool Texture::ReadAgainAtDetailCounted(eSettling settling, size_t graphicsBytesH
     if (graphicsBytesHeld + DecodedBytes() > PerApp<MostGraphicsBytes>::Get().bytes) {
         m_StepsToSkip = stepsHeld;
         return false;
+    }
+    // Only the scene that draws it now tells what it draws it at: the main menu's detail for the cast is not the map's.
+    if (IsSceneOpen(m_NamedBy)) {
+        DrawnDetail::NoteAtRest(m_NamedBy, m_File->path, m_DetailCount.FinestPixelsPerUnit());
     }
     DecodeInBackground();
     return true;

@@ -1188,7 +1188,8 @@ TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatScen
 // Back on a scene after a close-up over it closed, as on the map after the balloon stand, a sheet held at the detail
 // that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while; so is
 // one that the scene itself asked for as its view came close, as the map for the booths. What the scene draws before
-// it is shown again, as while its view comes back from afar, does not count.
+// it is shown again, as while its view comes back from afar, does not count; nor, once the scene is opened again, does
+// a close view with which it closed.
 TEST_F(TextureTest, ASheetHeldAtAClosedScenesOrACloseViewsDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
     ProvideSheet("Bunch");
     ProvideSheet("Own");
@@ -1244,6 +1245,15 @@ TEST_F(TextureTest, ASheetHeldAtAClosedScenesOrACloseViewsDetailIsReadAgainAtThe
     EXPECT_EQ(bunch.LevelsSkipped(), 1);
     EXPECT_EQ(own.LevelsSkipped(), 1);
     EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+
+    // Closed just after its view came close again, the field opens at the detail it draws its sheets at at rest.
+    MainCamera().SetOrthographicSize(25.0f);
+    PixelAt(0, 0);
+    Close(field);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene& again = Open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return SheetOf(again, "Own").IsUploaded() && SheetOf(again, "Own").IsReady(); }));
+    EXPECT_EQ(SheetOf(again, "Own").LevelsSkipped(), 1);
     Screen::SetDrawing(false);
 }
 
