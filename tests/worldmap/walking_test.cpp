@@ -18,6 +18,8 @@
 #include "worldmap/path/path_builder.h"
 #include "worldmap/screen/world_map_manager.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* FAIRGROUND = R"(<object name="Fairground">
@@ -186,6 +188,58 @@ TEST_F(WalkingTest, ASolidPutDownLaterBlocksItsNodesAndTheirCorners) {
     EXPECT_EQ(Grid().FindPath(NodeNear(-250, 0), NodeNear(-150, 0))->NodeCount(), 5);
     Grid().ReconnectNodes(blocked);
     EXPECT_EQ(Grid().FindPath(NodeNear(-250, 0), NodeNear(-150, 0))->NodeCount(), 3);
+}
+
+/// Where each node's links lead, in their order, which also decides between routes of equal length.
+std::vector<std::vector<Vector2>> Links(const GridManager& grid) {
+    std::vector<std::vector<Vector2>> links;
+    for (const std::vector<GridNode>& column : grid.Grid()) {
+        for (const GridNode& node : column) {
+            std::vector<Vector2>& to = links.emplace_back();
+            for (const GridConnection& link : node.GridConnections()) {
+                to.push_back(link.ToNode().Position());
+            }
+        }
+    }
+    return links;
+}
+
+std::vector<Vector2> Route(GridManager& grid, Vector2 from, Vector2 to) {
+    std::vector<Vector2> route;
+    if (const auto path = grid.FindPath(*grid.FindClosestNode(from, false), *grid.FindClosestNode(to, false))) {
+        for (const Ref<GridNode>& node : path->Nodes()) {
+            route.push_back(node->Position());
+        }
+    }
+    return route;
+}
+
+TEST_F(WalkingTest, TheGridKeptForTheNextVisitFindsTheRoutesOfANewOne) {
+    // The map closes; when it opens again, its wall stands elsewhere and a crate has been put down.
+    DestroyNow(&Grid().Owner());
+    Scenes::FindObject("Fairground/Wall")->GetTransform().SetPosition({-300, 100, 0});
+    Spawn(R"(<object name="Crate" position="400,-200"><RectCollider size="120,120"/><SolidObject/></object>)");
+    Spawn<WorldMapManager>(R"(<object template="Prefabs/WorldMap/Managers"/>)")
+        .SetWorldMapSize({-1500, -1000, 3000, 2000});
+    WorldMapManager::Instance()->Initialize();
+    GridManager& kept = Grid();
+    EXPECT_TRUE(kept.FindClosestNode({150, 0}, true)->IsNodeAvailable());
+    EXPECT_FALSE(kept.FindClosestNode({-300, 100}, true)->IsNodeAvailable());
+
+    // The kept grid was taken: this one is made from nothing.
+    auto& fresh = Spawn<GridManager>(R"(<object name="Fresh"><GridManager/></object>)");
+    fresh.InitializeFromEditor(3000, 2000, {-1500, -1000});
+    fresh.Initialize(Rect{-1500, -1000, 3000, 2000});
+    EXPECT_EQ(Links(kept), Links(fresh));
+    for (const auto& [from, to] : {std::pair<Vector2, Vector2>{{-500, 100}, {0, 100}},
+                                   {{150, 0}, {600, -200}},
+                                   {{0, -400}, {-600, 300}},
+                                   {{-1400, -900}, {1400, 900}}}) {
+        const std::vector<Vector2> route = Route(kept, from, to);
+        EXPECT_FALSE(route.empty());
+        EXPECT_EQ(route, Route(fresh, from, to));
+    }
+    EXPECT_EQ(kept.Locations().size(), fresh.Locations().size());
 }
 
 TEST_F(WalkingTest, ADanceFloorSpotIsOfferedOnlyToItsHolder) {

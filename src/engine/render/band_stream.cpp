@@ -40,6 +40,22 @@ void BandStream::Filled(int firstRow, Image band) {
     m_Changed.notify_all();
 }
 
+void BandStream::FilledSmaller(int level, int firstRow, Image rows) {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_BytesHeld += BytesOf(rows.Width(), rows.Height());
+        m_MostBytesHeld = std::max(m_MostBytesHeld, m_BytesHeld);
+        m_Filled.push_back({firstRow, std::move(rows), level});
+    }
+    m_Changed.notify_all();
+}
+
+void BandStream::GiveBackSmaller(Image rows) {
+    const std::scoped_lock lock(m_Mutex);
+    m_BytesHeld -= std::min(m_BytesHeld, BytesOf(rows.Width(), rows.Height()));
+    rows = Image();
+}
+
 bool BandStream::IsStopped() const {
     const std::scoped_lock lock(m_Mutex);
     return m_IsStopped;

@@ -18,6 +18,8 @@ public:
         /// Counted from the bottom.
         int firstRow = 0;
         Image rows;
+        /// Of the picture's mipmap: a band of a smaller level is made from a band of the picture on the way.
+        int level = 0;
     };
 
     /// At most `bandsHeld` bands are decoded and not yet given back at a time.
@@ -26,6 +28,9 @@ public:
     void Begin(Image::Size size) override;
     Image Claim(int width, int rows) override;
     void Filled(int firstRow, Image band) override;
+    /// Rows of a smaller level, made from a band filled: held until they have been used, beside the bands of the
+    /// picture rather than in their place.
+    void FilledSmaller(int level, int firstRow, Image rows);
     [[nodiscard]] bool IsStopped() const override;
     /// On the decoding thread, when it has given every band or failed.
     void End();
@@ -36,6 +41,8 @@ public:
     std::optional<Band> Next(bool waits);
     /// A band taken, which has been used.
     void GiveBack(Image rows);
+    /// A band of a smaller level taken, which has been used: its memory goes.
+    void GiveBackSmaller(Image rows);
     /// A band can be taken now, or there are none left.
     [[nodiscard]] bool HasNext() const;
     /// Every band has been taken, or the decoding failed.

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/render/band_stream.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_detail.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_internal.h"
@@ -39,9 +40,6 @@ constexpr float DETAIL_TOLERANCE = 1.02f;
 /// the sheet shown would be read and sent again beside itself, for levels that are hardly seen before they are no
 /// longer drawn.
 constexpr int FRAMES_DRAWN_SHRUNK_FOR_LEVELS = 90;
-/// How long a sheet's detail is counted after a close view before it is read again at it: the view at rest draws it
-/// from afar by then, and a pan across the screen shows every part of it that it draws.
-constexpr float SECONDS_COUNTED_SETTLED = 1.0f;
 
 /// Enough of a picture file for its size and its texts, which come before its pixels: what the resources' loading
 /// thread keeps of it.
@@ -49,19 +47,6 @@ constexpr size_t HEADER_BYTES = ReadAheadSource::KEPT_START_BYTES;
 /// The last version given to a texture: a texture made anew at a freed one's address never shows as that one.
 struct TextureVersions {
     uint64_t last = 0;
-};
-/// The finest that each picture file of a known density has been drawn at, by the scene that named it last: read
-/// again for that scene, it expects that detail. A sheet drawn by a close camera in one scene so does not make every
-/// other sheet read at that detail, nor that sheet read so for another scene, as the map reads the balloons' sheet
-/// for the bunches standing on it at the detail of their own far camera rather than that of the balloon stand.
-struct DrawnDetail {
-    using ByFile = std::map<std::string, float, std::less<>>;
-    std::map<std::string, ByFile, std::less<>> pixelsPerUnitByScene;
-
-    ByFile& For(std::string_view scene) {
-        const auto found = pixelsPerUnitByScene.find(scene);
-        return found != pixelsPerUnitByScene.end() ? found->second : pixelsPerUnitByScene[std::string(scene)];
-    }
 };
 /// The picture files that a draw call has read from the smaller levels of their mipmaps: read again, they come with
 /// them. Most pictures are drawn at about the detail they are sent at, and never need them.
@@ -87,9 +72,8 @@ bool IsDecodingPutOff() {
 /// drawn it yet, as its camera will show the world, or the main camera shows it now, or a camera of the reference size
 /// before there is one.
 float ExpectedPixelsPerUnit(std::string_view file) {
-    const auto& drawn = PerApp<DrawnDetail>::Get().For(SceneStack::BeingRead());
-    if (const auto found = drawn.find(file); found != drawn.end()) {
-        return found->second;
+    if (const std::optional<float> drawn = DrawnDetail::Find(SceneStack::BeingRead(), file)) {
+        return *drawn;
     }
     const Camera* camera = Camera::Main();
     const std::optional<float> expected = PerApp<ExpectedView>::Get().orthographicSize;
@@ -98,16 +82,6 @@ float ExpectedPixelsPerUnit(std::string_view file) {
                                                  : Camera::REFERENCE_SIZE;
     return halfHeight > 0.0f ? static_cast<float>(Screen::Height()) / (2.0f * halfHeight) : 0.0f;
 }
-
-/// Whether the scene named so, as a scene being read is, is loaded.
-bool IsSceneOpen(std::string_view name) {
-    return Scenes::FindLoaded(name.substr(name.rfind('/') + 1)) != nullptr;
-}
-
-/// The most that the pictures have held in the graphics memory at once so far.
-struct MostGraphicsBytes {
-    size_t bytes = 0;
-};
 
 float DensityIn(std::string_view file) {
     const std::string text = Image::TextOf(file, Texture::PIXELS_PER_UNIT_KEYWORD);
@@ -226,9 +200,10 @@ std::vector<TextureHolding> Texture::Holdings() {
         const size_t room = texture->m_Decoding.BytesHeld();
         holding.mainBytes += isInBands && room > 0 ? texture->m_Bands->BytesHeld() + texture->m_BandsLevelBytes : room;
         if (texture->m_Sending) {
-            // The band of rows being sent is counted among those of its decoding.
+            // The bands of rows being sent, of the picture or of its first smaller level, are counted among those of
+            // its decoding.
             for (const SentRows& waiting : texture->m_Sending->waiting) {
-                holding.mainBytes += isInBands && waiting.level == 0 ? 0 : BytesOf(waiting.rows);
+                holding.mainBytes += isInBands ? 0 : BytesOf(waiting.rows);
             }
         }
     }
@@ -379,11 +354,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     }
     FollowSettling();
     const int steps = StepsToSkip(detail.pixelsPerUnit);
-    m_LastStepsDrawn = steps;
-    if (!m_FinestStepsDrawn || steps < *m_FinestStepsDrawn) {
-        m_FinestStepsDrawn = steps;
-        m_FinestDetailDrawn = detail.pixelsPerUnit;
-    }
+    m_DetailCount.Note(steps, detail.pixelsPerUnit);
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
         NoteWantedOnItsWay();
@@ -470,8 +441,7 @@ void Texture::MakeSmallerLevels() {
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
-    float& finest = PerApp<DrawnDetail>::Get().For(m_NamedBy)[m_File->path];
-    finest = std::max(finest, drawnPixelsPerUnit);
+    DrawnDetail::NoteAtLeast(m_NamedBy, m_File->path, drawnPixelsPerUnit);
 }
 
 void Texture::OnTrim() {
@@ -507,130 +477,13 @@ void Texture::LetGoOfSheetsLeftUnseen() {
     }
 }
 
-void Texture::OnSceneLeft() {
-    // A sheet sent with all its detail for a close-up keeps it as long as it stays loaded, which for one that the
-    // next scenes show too, as the map shows the cakes of the kitchen, would be for good. A close view awaited to go
-    // within the scenes closed has gone with them.
-    m_SettlesFrom.reset();
-    m_IsCountingSettled = false;
-    ReadAgainAtDetailDrawn();
-    FollowOpenScene();
-}
-
-void Texture::ReadAgainAtDetailDrawn() {
-    const std::optional<int> finest = std::exchange(m_FinestStepsDrawn, std::nullopt);
-    // Sent beside the one shown, the coarser picture replaces it unseen; a scene that draws it finer again has it read
-    // finer again.
-    if (!finest || *finest <= m_StepsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
-        return;
-    }
-    PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
-    m_StepsToSkip = *finest;
-    DecodeInBackground();
-}
-
-void Texture::FollowOpenScene() {
-    // What it was drawn at until now was the closed scene's; what it is drawn at from now on is that of the scene left
-    // open that named it last, as the map's for the balloons' sheet once their stand closes over it.
-    if (m_NamedBy.empty() || IsSceneOpen(m_NamedBy)) {
-        return;
-    }
-    std::erase_if(m_NamedBefore, [](const std::string& scene) { return !IsSceneOpen(scene); });
-    if (!m_NamedBefore.empty()) {
-        m_NamedBy = std::move(m_NamedBefore.back());
-        m_NamedBefore.pop_back();
-    }
-}
-
-void Texture::SettleAfterScenesLeft() {
-    LiveTextures& live = PerApp<LiveTextures>::Get();
-    const std::scoped_lock lock(live.guard);
-    const size_t held = GraphicsBytesHeld(live);
-    for (const Texture* texture : live.textures) {
-        const_cast<Texture*>(texture)->SettleAtDetailDrawn(held);
-    }
-}
-
-void Texture::NoteGraphicsBytesHeld() {
-    LiveTextures& live = PerApp<LiveTextures>::Get();
-    const std::scoped_lock lock(live.guard);
-    size_t& most = PerApp<MostGraphicsBytes>::Get().bytes;
-    most = std::max(most, GraphicsBytesHeld(live));
-}
-
-size_t Texture::GraphicsBytesHeld(const TextureInternal::LiveTextures& live) {
-    size_t bytes = 0;
-    for (const Texture* texture : live.textures) {
-        bytes += texture->GraphicsBytes();
-    }
-    return bytes;
-}
-
-void Texture::SettleAtDetailDrawn(size_t graphicsBytesHeld) {
-    // Only a detail that another scene asked for is given back: one that the scene shown asked for itself, it is
-    // likely to draw so again, as its camera comes close, and would read the sheet finer again then. One that only a
-    // closed scene named, as the main menu the cast's sheet, which the map's characters draw without naming it, is
-    // drawn now by what stayed after it.
-    const bool isAskedByOpenScene = m_DetailAskedBy == m_NamedBy && IsSceneOpen(m_NamedBy);
-    if (!m_FinestStepsDrawn || *m_FinestStepsDrawn <= m_StepsSkipped || isAskedByOpenScene || !m_File || !m_GlTexture ||
-        m_Decoding.valid() || m_Sending || IsAnyShownBeingReplaced()) {
-        return;
-    }
-    // Sent beside the one shown, which shows until the coarser one is whole: both are held meanwhile, and so sheets
-    // take their turns, as those drawn finer do, and wait for a time with room for that. The pictures, with the coarser
-    // one beside, must hold no more than they have held at once, or it would make the peak that it is read again to
-    // lower; the few bands decoded on its way are fewer than those of any finer reading that raised that most. Their
-    // own count, rather than the process's, makes the same choice at every play.
-    const int stepsHeld = std::exchange(m_StepsToSkip, *m_FinestStepsDrawn);
-    if (graphicsBytesHeld + DecodedBytes() > PerApp<MostGraphicsBytes>::Get().bytes) {
-        m_StepsToSkip = stepsHeld;
-        return;
-    }
-    DecodeInBackground();
-}
-
-void Texture::SettleDetailAfter(float seconds) {
-    m_SettlesFrom = Time::UnscaledNow() + seconds;
-    m_IsCountingSettled = false;
-}
-
-void Texture::FollowSettling() {
-    if (!m_SettlesFrom) {
-        return;
-    }
-    const float now = Time::UnscaledNow();
-    if (!m_IsCountingSettled) {
-        if (now >= *m_SettlesFrom) {
-            m_FinestStepsDrawn.reset();
-            m_IsCountingSettled = true;
-        }
-        return;
-    }
-    // One being read or sent anyway is settled once it is in. Large sheets settle one after another, as they are
-    // refined: each holds its picture three times meanwhile, and the sheets that a close view drew settle at once.
-    if (now >= *m_SettlesFrom + SECONDS_COUNTED_SETTLED && !m_Decoding.valid() && !m_Sending &&
-        !(IsLarge() && IsAnyShownBeingReplaced())) {
-        m_SettlesFrom.reset();
-        m_IsCountingSettled = false;
-        ReadAgainAtDetailDrawn();
-    }
-}
-
-void Texture::OnDisable() {
-    // Unloaded with the scenes that drew it, it is read again at the detail they last drew it at, as one that stays
-    // loaded is once they close, and not at the finest that any scene ever drew it at.
-    if (m_FinestStepsDrawn && m_File && m_PixelsPerUnit > 0.0f) {
-        PerApp<DrawnDetail>::Get().For(m_NamedBy).insert_or_assign(m_File->path, m_FinestDetailDrawn);
-    }
-}
-
 void Texture::NoteShownInPicture() {
     m_LastUsed = Time::UnscaledNow();
     // Let go while that picture was out of sight, a large one is read again in the background at the detail it was
     // drawn at, and the picture shows as it was meanwhile; a small one is read when it is drawn. One whose reading is
     // put off has never been drawn, and waits to be.
     if (m_File && !m_IsPutOff && !m_GlTexture && !m_Decoding.valid() && !m_Sending && IsLarge()) {
-        m_StepsToSkip = m_LastStepsDrawn;
+        m_StepsToSkip = m_DetailCount.LastSteps();
         StartDecoding();
     }
 }

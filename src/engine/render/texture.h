@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/math/vectors.h"
 #include "engine/render/decode_budget.h"
+#include "engine/render/drawn_detail.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/image.h"
 #include "engine/render/shader_source.h"
@@ -119,10 +120,16 @@ public:
     static void NoteAllAwaited();
     /// A picture is being read in the background or sent to the graphics memory, somewhere in the app.
     [[nodiscard]] static bool IsAnyBeingReadOrSent();
-    /// The scenes left open when others closed have drawn for a while since: a sheet held at the detail that a closed
-    /// one asked for, and drawn coarser now, is read again at the detail drawn now, the first such alone while another
-    /// is on its way.
+    /// The scenes left open when others closed are shown from now on: what each sheet is drawn at is counted afresh,
+    /// for `SettleAfterScenesLeft`.
+    static void CountDetailAfresh();
+    /// The scenes left open when others closed have drawn for a while since: a sheet held finer than they have drawn
+    /// it since the count began, at the detail that a closed one or a close view of theirs asked for, is read again at
+    /// the detail drawn, the first such alone while another is on its way.
     static void SettleAfterScenesLeft();
+    /// A close view within the screen shown, as the map's payoff framing a ride, is going away: every sheet drawn
+    /// finer meanwhile is read again at the detail drawn at rest, as `SettleDetailAfter` tells.
+    static void SettleEveryDetailAfter(float seconds);
 
     Texture();
     Texture(const Texture&) = delete;
@@ -211,10 +218,6 @@ protected:
     void OnSceneLeft() override;
     /// Once the scene that named it last has closed, takes the latest that named it before and is still open for it.
     void FollowOpenScene();
-    /// Held at the detail that a scene since closed asked for, as the cast's sheet once the balloon stand closes over
-    /// the map, and drawn coarser by the scene that draws it now, it is read again at that scene's detail.
-    /// `graphicsBytesHeld` is what the pictures hold in the graphics memory now.
-    void SettleAtDetailDrawn(size_t graphicsBytesHeld);
     /// Notes what the pictures hold in the graphics memory now, where it is the most that they have held at once.
     static void NoteGraphicsBytesHeld();
     /// What the pictures hold in the graphics memory now; the caller holds the guard of the live textures.
@@ -335,8 +338,21 @@ private:
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();
     void ApplySampling(bool repeats, bool usesSmallerLevels) const;
-    /// Drawn since the count of its detail began only at less detail than it was sent at, it is read again at that.
-    void ReadAgainAtDetailDrawn();
+    /// The moments at which a sheet held finer than it is drawn now is read again at the detail drawn.
+    enum class eSettling {
+        /// The scenes that drew it have closed: it is read again at the finest that they drew it at since the count
+        /// began, which is noted for its scene, and the count begins afresh.
+        SCENES_CLOSED,
+        /// A close view within the screen has gone, and the view has rested since: as for closed scenes.
+        CLOSE_VIEW_GONE,
+        /// The screen left open when others closed has drawn for a while, and nothing is on its way: one sheet at a
+        /// time, and only while the pictures, with the coarser one beside, hold no more than they have ever held at
+        /// once; `graphicsBytesHeld` is what they hold now.
+        SCREEN_SETTLED,
+    };
+    /// Drawn since the count of its detail began only at less detail than it was sent at, it is read again at that, in
+    /// the background, where `settling` allows it now. True when it is.
+    bool ReadAgainAtDetailCounted(eSettling settling, size_t graphicsBytesHeld = 0);
     /// Begins counting its detail afresh, or reads it again at the detail counted, once a settling's time has come.
     void FollowSettling();
     /// Its storage, and any picture decoded or on its way: it is read again when next named or drawn.
@@ -359,8 +375,6 @@ private:
     /// The scenes that named it before, the latest last: once the one that named it last closes, the latest of them
     /// still open is the one that draws it.
     std::vector<std::string> m_NamedBefore;
-    /// The scene that named it last when the detail that it holds, or is being read at, was asked for.
-    std::string m_DetailAskedBy;
     BudgetedDecoding<MipChain> m_Decoding;
     /// The rows of the decoding under way, when it gives them band by band, and its smallest level then.
     std::shared_ptr<BandStream> m_Bands;
@@ -371,11 +385,8 @@ private:
     /// Its detail as sent, in half levels below its file's, and what the next upload leaves out.
     int m_StepsSkipped = 0;
     int m_StepsToSkip = 0;
-    /// The fewest half levels that a draw since the scenes last changed could have left out, and its pixels for a unit.
-    std::optional<int> m_FinestStepsDrawn;
-    /// Those that its last draw could have left out.
-    int m_LastStepsDrawn = 0;
-    float m_FinestDetailDrawn = 0.0f;
+    /// What it has been drawn at since the scenes last changed, or a close view went.
+    DetailCount m_DetailCount;
     /// When the count of its detail begins afresh after a close view, while one is awaited.
     std::optional<float> m_SettlesFrom;
     bool m_IsCountingSettled = false;

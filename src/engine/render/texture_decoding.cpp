@@ -27,7 +27,9 @@ int BandRowsFor(int width, size_t bandBytes = BYTES_A_BAND) {
 }
 
 /// Hands the bands of a picture on to the frames, and makes its first smaller level from each band on the way, as the
-/// whole picture halved would give it: the level is a quarter of the picture, and kept until every band is in.
+/// whole picture halved would give it: the level is a quarter of the picture. Where it is the only smaller level, as
+/// for a sheet sent coarser than its file, each band of it is handed on after its band of the picture, rather than all
+/// of it held until every band is in; a picture with further levels, made from it, keeps it whole until then.
 class LevelMakingSink : public ImageBandSink {
 public:
     LevelMakingSink(BandStream& bands, int smallestStep, int fullWidth)
@@ -36,7 +38,7 @@ public:
     void Begin(Image::Size size) override {
         const int steps = StepsBetween(size.width, m_FullWidth);
         m_Levels = LevelsBelow(size, std::max(m_SmallestStep - steps, 0) / STEPS_A_LEVEL);
-        if (m_Levels > 0) {
+        if (m_Levels > 1) {
             m_Next = Image(std::max(size.width / 2, 1), std::max(size.height / 2, 1));
         }
         m_Bands.Begin(size);
@@ -44,14 +46,18 @@ public:
     Image Claim(int width, int rows) override { return m_Bands.Claim(width, rows); }
     // The two threads that fill bands fill different ones, whose halves lie apart in the next level.
     void Filled(int firstRow, Image band) override {
-        if (m_Levels > 0) {
+        if (m_Levels > 1) {
             m_Next.Paste(band.NextMipLevel(), 0, firstRow / 2);
         }
+        Image smaller = m_Levels == 1 ? band.NextMipLevel() : Image();
         m_Bands.Filled(firstRow, std::move(band));
+        if (m_Levels == 1) {
+            m_Bands.FilledSmaller(1, firstRow / 2, std::move(smaller));
+        }
     }
     [[nodiscard]] bool IsStopped() const override { return m_Bands.IsStopped(); }
 
-    /// The smaller levels, once every band is in.
+    /// The smaller levels, once every band is in; a first that has gone band by band is empty.
     std::vector<Image> TakeSmallerLevels() {
         std::vector<Image> smaller;
         if (m_Levels == 0) {

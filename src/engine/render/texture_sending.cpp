@@ -97,7 +97,7 @@ bool Texture::IsAnyShownAwaitingDetail() {
             return false;
         }
         const bool isReplaced = texture->m_HasBeenSent && (texture->m_Decoding.valid() || texture->m_Sending);
-        return isReplaced || texture->m_LastStepsDrawn < texture->m_StepsSkipped;
+        return isReplaced || texture->m_DetailCount.LastSteps() < texture->m_StepsSkipped;
     });
 }
 
@@ -258,9 +258,6 @@ bool Texture::IsAnyBeingReadOrSent() {
 // decoded whole that the room lets in. Headless, the frames so take it at the frame at which they would take it decoded
 // whole.
 void Texture::DecodeInBackground() {
-    if (m_StepsToSkip != m_StepsSkipped || !m_HasBeenSent) {
-        m_DetailAskedBy = m_NamedBy;
-    }
     const int smallestStep = KeepsSmallerLevels() ? SMALLEST_STEP : 0;
     const std::shared_ptr<DecodeBudget>& budget = PerApp<DecodedPictures>::Get().budget;
     m_Bands.reset();
@@ -272,8 +269,12 @@ void Texture::DecodeInBackground() {
                                        });
     } else {
         auto bands = std::make_shared<BandStream>(SENT_BANDS_HELD);
+        // Its first smaller level goes band by band among the bands of the picture; only one with further levels keeps
+        // it, and them, whole.
         const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);
-        const size_t levelBytes = DecodedBytes() - static_cast<size_t>(size.x) * size.y * sizeof(Color32);
+        const int levels = LevelsBelow({size.x, size.y}, std::max(smallestStep - m_StepsToSkip, 0) / STEPS_A_LEVEL);
+        const size_t levelBytes =
+            levels > 1 ? DecodedBytes() - static_cast<size_t>(size.x) * size.y * sizeof(Color32) : 0;
         m_Decoding = BudgetedDecoding<MipChain>(
             budget, DecodedBytes(), FileBytes(),
             [file = *m_File, steps = m_StepsToSkip, smallestStep, fullWidth = m_Size.x, bands,

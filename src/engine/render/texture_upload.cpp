@@ -79,9 +79,6 @@ void Texture::BeginSending(bool isBesideShown) {
         return;
     }
     DecodeBudgetShare budgetShare;
-    if (m_File && !m_Decoding.valid() && (m_StepsToSkip != m_StepsSkipped || !m_HasBeenSent)) {
-        m_DetailAskedBy = m_NamedBy;
-    }
     const bool isPictureLetGo = !m_File && m_Pixels && !m_KeepsPixels;
     MipChain chain = TakePremultiplied(budgetShare);
     const bool keepsSentPicture = isPictureLetGo && !chain.IsEmpty();
@@ -216,6 +213,8 @@ size_t Texture::SendRows(size_t bytes, bool waits) {
             // The driver holds its own copy now.
             if (sending.bands && band.level == 0) {
                 sending.bands->GiveBack(std::move(sending.waiting.front().rows));
+            } else if (sending.bands) {
+                sending.bands->GiveBackSmaller(std::move(sending.waiting.front().rows));
             } else {
                 sending.budgetShare.GiveBack(BytesOf(band.rows));
             }
@@ -239,7 +238,7 @@ bool Texture::TakeNextBand(bool waits) {
         band = sending.bands->Next(waits);
     }
     if (band) {
-        sending.waiting.push_back({0, band->firstRow, std::move(band->rows)});
+        sending.waiting.push_back({band->level, band->firstRow, std::move(band->rows)});
         return true;
     }
     if (!sending.bands->IsEnded()) {
@@ -260,8 +259,11 @@ bool Texture::TakeNextBand(bool waits) {
         }
         sending.waiting.push_back({0, 0, std::move(chain.bands.front())});
     }
+    // A level left empty has been sent band by band.
     for (size_t level = 0; level < chain.smaller.size(); ++level) {
-        sending.waiting.push_back({static_cast<int>(level) + 1, 0, std::move(chain.smaller[level])});
+        if (!chain.smaller[level].IsEmpty()) {
+            sending.waiting.push_back({static_cast<int>(level) + 1, 0, std::move(chain.smaller[level])});
+        }
     }
     sending.bands.reset();
     m_Bands.reset();

@@ -346,7 +346,10 @@ Routine FlowManager::SettleOnceDrawn() {
     // A screen reads some of its pictures only as it comes to show them, as the map its rewards: a sheet waits for
     // frames in a row with none on its way, so that its reading does not fall on theirs.
     // A scene that the screen opens or closes on its own, as the map its panels, starts the count again.
+    // What each sheet is drawn at is counted from the screen shown on, so that the view with which a screen closed, as
+    // the map's close to the booth that a child was led to, or with which it opens, counts for nothing.
     std::vector<Scene*> open = Scenes::Loaded();
+    Texture::CountDetailAfresh();
     int quietFrames = 0;
     for (int frame = 0;; ++frame) {
         co_await NextFrame();
@@ -356,6 +359,7 @@ Routine FlowManager::SettleOnceDrawn() {
         if (std::vector<Scene*> now = Scenes::Loaded(); now != open) {
             open = std::move(now);
             frame = 0;
+            Texture::CountDetailAfresh();
         }
         quietFrames = Texture::IsAnyBeingReadOrSent() ? 0 : quietFrames + 1;
         if (frame < FRAMES_BEFORE_SETTLING || quietFrames < QUIET_FRAMES_BEFORE_SETTLING) {

@@ -41,6 +41,14 @@ Vector2Int Floor(Vector2 v) {
     return {Math::FloorToInt(v.x), Math::FloorToInt(v.y)};
 }
 
+/// The linked nodes of the last grid, kept while the map is away: a visit that finds the same ground takes them on
+/// instead of making and linking thousands of nodes again. Each node's links to the map's locations are left out.
+struct KeptGrid {
+    std::vector<std::vector<GridNode>> m_Grid;
+    Vector2 m_FirstNodePosition;
+    float m_GridDist = 0.0f;
+};
+
 } // namespace
 
 GridManager& GridManager::Instance() {
@@ -70,16 +78,19 @@ void GridManager::InitializeFromEditor(float width, float height, Vector2 offset
     m_FirstNodePosition = offset;
     const Vector2Int count = CellCount(width, height);
     m_NodeAvailabilities.assign(count.x, GridRow(count.y, true));
-    CreateNodes();
-
+    m_Grid.clear();
+    m_IsGridTaken = false;
     for (const SolidObject* solid : Scenes::FindComponents<SolidObject>()) {
         if (!solid->DetectCollisionForGrid()) {
             continue;
         }
-        for (GridNode* node : RetreiveTouchedNodes(*solid)) {
-            node->SetIsNodeAvailable(false);
-            m_NodeAvailabilities[node->Cell().x][node->Cell().y] = false;
+        for (const Vector2Int& cell : TouchedCells(*solid)) {
+            m_NodeAvailabilities[cell.x][cell.y] = false;
         }
+    }
+    // The nodes are made when they are linked, unless the last grid is taken on then.
+    if (!TakeKeptGrid()) {
+        CreateNodes();
     }
     Log::Info("===Grid Initialized===");
     m_IsGridInitialized = true;
@@ -99,8 +110,17 @@ void GridManager::Initialize(float width, float height, Vector2 offset) {
         return;
     }
     m_FirstNodePosition = offset;
-    CreateNodes();
-    MakeConnections();
+    // The bake may have taken the last grid on already.
+    const bool isTaken = m_IsGridTaken && !m_Grid.empty() && m_Grid[0][0].Position() == PositionOf({0, 0});
+    m_IsGridTaken = false;
+    if (!m_IsInitialized && (isTaken || TakeKeptGrid())) {
+        m_Locations.clear();
+    } else {
+        CreateNodes();
+        MakeConnections();
+    }
+    m_IsGridTaken = false;
+    m_IsEdited = false;
     FindAllLocations();
     m_IsInitialized = true;
 }
@@ -202,6 +222,7 @@ Vector3 GridManager::GetLocationPosition(const std::string& locationName) const 
 
 std::vector<Ref<GridNode>> GridManager::DisconnectNodesForSolidObject(const SolidObject& entity) {
     const std::vector<GridNode*> covered = RetreiveTouchedNodes(entity);
+    m_IsEdited = true;
     for (GridNode* node : covered) {
         node->SetIsNodeAvailable(false);
         RemoveNodeConnection(*node);
@@ -210,6 +231,7 @@ std::vector<Ref<GridNode>> GridManager::DisconnectNodesForSolidObject(const Soli
 }
 
 void GridManager::ReconnectNodes(const std::vector<Ref<GridNode>>& nodes) {
+    m_IsEdited = true;
     for (const Ref<GridNode>& node : nodes) {
         node->SetIsNodeAvailable(true);
     }
@@ -220,6 +242,79 @@ void GridManager::ReconnectNodes(const std::vector<Ref<GridNode>>& nodes) {
 
 void GridManager::OnCreate() {
     PerApp<Ref<GridManager>>::Get() = this;
+    // Made now, so that it outlives the grids handed to it as the application ends.
+    PerApp<KeptGrid>::Get();
+}
+
+void GridManager::OnDestroy() {
+    Component::OnDestroy();
+    KeptGrid* kept = PerApp<KeptGrid>::Find();
+    if (kept == nullptr || !m_IsInitialized || m_IsEdited || m_Grid.empty()) {
+        return;
+    }
+    // The locations go with this map's markers.
+    for (auto& [id, location] : m_Locations) {
+        for (const GridConnection& link : location.m_LocationNode.GridConnections()) {
+            link.ToNode().RemoveConnectionNode(location.m_LocationNode);
+        }
+        location.m_LocationNode.ClearAllConnections();
+    }
+    m_Locations.clear();
+    kept->m_Grid = std::move(m_Grid);
+    kept->m_FirstNodePosition = m_FirstNodePosition;
+    kept->m_GridDist = m_GridDist;
+    m_Grid.clear();
+    m_IsInitialized = false;
+}
+
+bool GridManager::TakeKeptGrid() {
+    KeptGrid* kept = PerApp<KeptGrid>::Find();
+    if (kept == nullptr || kept->m_Grid.empty() || kept->m_FirstNodePosition != m_FirstNodePosition ||
+        kept->m_GridDist != m_GridDist || kept->m_Grid.size() != m_NodeAvailabilities.size() ||
+        kept->m_Grid.front().size() != m_NodeAvailabilities.front().size()) {
+        return false;
+    }
+    m_Grid = std::move(kept->m_Grid);
+    kept->m_Grid.clear();
+    m_IsGridTaken = true;
+    std::vector<Vector2Int> changed;
+    for (std::vector<GridNode>& column : m_Grid) {
+        for (GridNode& node : column) {
+            const bool isAvailable = m_NodeAvailabilities[node.Cell().x][node.Cell().y];
+            if (node.IsNodeAvailable() != isAvailable) {
+                node.SetIsNodeAvailable(isAvailable);
+                changed.push_back(node.Cell());
+            }
+        }
+    }
+    // A node's links depend only on it and its eight neighbours being free.
+    for (const Vector2Int& cell : changed) {
+        for (int i = -1; i <= 1; ++i) {
+            for (int j = -1; j <= 1; ++j) {
+                if (GridNode* node = NodeAt(cell + Vector2Int(i, j))) {
+                    LinkAfresh(*node);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void GridManager::LinkAfresh(GridNode& node) {
+    // In the order in which linking the whole grid, column by column, gives them, so that routes of equal length
+    // are chosen as on a new grid.
+    node.ClearAllConnections();
+    if (!node.IsNodeAvailable()) {
+        return;
+    }
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            GridNode* neighbour = NodeAt(node.Cell() + Vector2Int(i, j));
+            if (neighbour != nullptr && neighbour != &node && neighbour->IsNodeAvailable()) {
+                node.AddConnection(*neighbour);
+            }
+        }
+    }
 }
 
 void GridManager::MakeConnections() {
@@ -268,6 +363,28 @@ void GridManager::CreateNodes() {
             m_Grid[i].emplace_back(PositionOf(cell), cell).SetIsNodeAvailable(m_NodeAvailabilities[i][j]);
         }
     }
+}
+
+std::vector<Vector2Int> GridManager::TouchedCells(const SolidObject& solid) const {
+    const auto* shape = solid.GetComponent<Collider2D>();
+    if (shape == nullptr || m_NodeAvailabilities.empty()) {
+        return {};
+    }
+    // A node stands one step further out than its cell's number says.
+    const Rect bounds = shape->WorldRect();
+    const Vector2Int first = glm::max(Floor((bounds.Min() - m_FirstNodePosition) / m_GridDist) - 1, 0);
+    const Vector2Int last =
+        glm::min(Floor((bounds.Max() - m_FirstNodePosition) / m_GridDist),
+                 Vector2Int(std::ssize(m_NodeAvailabilities), std::ssize(m_NodeAvailabilities[0])) - 1);
+    std::vector<Vector2Int> cells;
+    for (int i = first.x; i <= last.x; ++i) {
+        for (int j = first.y; j <= last.y; ++j) {
+            if (shape->Contains(PositionOf({i, j}))) {
+                cells.emplace_back(i, j);
+            }
+        }
+    }
+    return cells;
 }
 
 std::vector<GridNode*> GridManager::RetreiveTouchedNodes(const SolidObject& solid) {

@@ -66,6 +66,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Hands the grid on to the next one made for the map, which is opened anew at every visit.
+    void OnDestroy() override;
 
     virtual void MakeConnections();
 
@@ -81,6 +83,12 @@ private:
     std::vector<GridNode*> NodesBetween(Vector2Int first, Vector2Int last);
     void CreateNodes();
     std::vector<GridNode*> RetreiveTouchedNodes(const SolidObject& solid);
+    /// The cells whose nodes stand inside the solid's collider.
+    std::vector<Vector2Int> TouchedCells(const SolidObject& solid) const;
+    /// Takes the grid that the last one left, when it covers the same ground, and brings its nodes and links to the
+    /// bake: only the nodes whose solids came, went or moved, and their neighbours, are linked again.
+    bool TakeKeptGrid();
+    void LinkAfresh(GridNode& node);
     void RetrieveConnection(GridNode& node, Vector2Int step);
     void RetrieveSiblings(GridNode& node);
     void ReconnectNodeConnections(GridNode& node);
@@ -99,6 +107,10 @@ private:
     std::vector<std::vector<GridNode>> m_Grid;
     std::map<std::string, LocationNode> m_Locations;
     bool m_IsInitialized = false;
+    /// Nodes were blocked or freed by hand since the grid was linked: it is not handed on.
+    bool m_IsEdited = false;
+    /// The nodes are the last grid's, brought to this bake and not yet given this map's locations.
+    bool m_IsGridTaken = false;
     Vector2 m_FirstNodePosition;
     std::vector<std::string> m_DanceFloorLocations = {"DanceFloor_01", "DanceFloor_02", "DanceFloor_03",
                                                       "DanceFloor_04", "DanceFloor_05", "DanceFloor_06"};

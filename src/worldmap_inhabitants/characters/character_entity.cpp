@@ -337,6 +337,10 @@ void CharacterEntity::LoadFromCharacterData(const std::shared_ptr<CharacterEntit
 }
 
 void CharacterEntity::DressFromRecord(const CharacterEntityData& record) {
+    // The cast stays across visits to the map: a puppet already wearing the saved outfit keeps it on.
+    if (m_DressedOutfit && *m_DressedOutfit == record.ComponentCategories()) {
+        return;
+    }
     m_CharacterCustomizer->Undress();
     m_ComponentCategories.clear();
     if (record.ComponentCategories().empty()) {
@@ -349,6 +353,7 @@ void CharacterEntity::DressFromRecord(const CharacterEntityData& record) {
         }
     }
     m_CharacterCustomizer->DressFromSavedOutfit(EntityID());
+    m_DressedOutfit = record.ComponentCategories();
 }
 
 std::shared_ptr<CharacterEntityData> CharacterEntity::FindRecord() const {

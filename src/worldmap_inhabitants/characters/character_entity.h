@@ -85,6 +85,8 @@ private:
     Ref<VFXAnimator> m_VFXAnimator;
     Color m_FootStepColor = Color::WHITE;
     CharacterEntityData::Outfit m_ComponentCategories;
+    /// The saved outfit the puppet was last dressed in; none until it is first dressed.
+    std::optional<CharacterEntityData::Outfit> m_DressedOutfit;
     Vector3 m_SpawnPosition{0.0f, CHARACTER_LOADING_POSITION, 0.0f};
     float m_WishBubbleDuration = WISH_BUBBLE_DURATION;
     float m_WishBubbleInterval = 10.0f;

@@ -21,14 +21,58 @@
 
 namespace {
 
-using TextureTest = DrawingTest;
-
 /// Red above half-transparent blue.
 Image Flag() {
     Image flag(40, 40, {255, 0, 0, 255});
     flag.Paste(Image(40, 20, {0, 0, 255, 128}), 0, 0);
     return flag;
 }
+
+/// Sheets made at two pixels a unit, shown by objects spawned or by scenes opened and closed, drawn until what they
+/// read has come.
+class TextureTest : public DrawingTest {
+protected:
+    /// The flag, as a sheet "NAME.png" made at two pixels a unit.
+    void ProvideSheet(std::string_view name) { Provide(fmt::format("{}.png", name), WithDensity(Flag(), "2")); }
+    /// An object named after the sprite that it shows, at that place.
+    SceneObject& SpawnSprite(std::string_view sprite, int x = 0, int y = 0) {
+        return Spawn(fmt::format(R"(<object name="{0}" position="{1},{2},0"><SpriteRenderer sprite="{0}"/></object>)",
+                                 sprite, x, y));
+    }
+    static Texture& SheetOf(const SceneObject& object) {
+        return *object.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    }
+    /// The sheet of the first object of a scene, or of the one named so.
+    static Texture& SheetOf(const Scene& scene, std::string_view name = {}) {
+        return SheetOf(name.empty() ? *scene.Roots().front() : *scene.Find(name));
+    }
+    /// Over what is open.
+    static Scene& Open(std::string_view name) {
+        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
+        EXPECT_NE(opened, nullptr);
+        return *opened;
+    }
+    /// Closed and freed, as a screen's scenes are before the next screen.
+    void Close(Scene& scene) {
+        Scenes::Unload(&scene);
+        RunFrames(2);
+        Assets::UnloadBetweenScenes();
+    }
+    /// Draws the view until no picture is being read or sent anywhere.
+    bool DrawUntilQuiet() {
+        return WaitFor([] {
+            PixelAt(0, 0);
+            return !Texture::IsAnyBeingReadOrSent();
+        });
+    }
+    /// Draws the view at each frame for that long on the game's clock, which settling counts by.
+    void DrawFor(float seconds) {
+        for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+            PixelAt(0, 0);
+            RunFrames();
+        }
+    }
+};
 
 /// The pixel at (`x`, `y`) of a clear square target `side` pixels wide with the picture drawn over `area`.
 Color32 DrawnPixel(Texture* texture, int side, Rect area, int x, int y) {
@@ -566,7 +610,7 @@ TEST_F(TextureTest, APictureIsCountedAmongTheDecodedOnesFromTheStartOfItsDecodin
 }
 
 TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner) {
-    Provide("Page.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Page");
     Provide("Atlas.regions", "Top Page 0 20 40 20 0 0 2\nBottom Page 0 0 40 20 0 0 2\n");
     Provide("Plain.png", Flag().EncodePng());
     Provide("Odd.png", WithDensity(Image(39, 39, {255, 0, 0, 255}), "2"));
@@ -603,7 +647,7 @@ TEST_F(TextureTest, ASheetIsSentAtTheDetailItIsDrawnAtAndSentAgainWhenDrawnFiner
 
 // A screen 1080 pixels high shows a sheet made at two pixels a unit at 1.4: it is sent at that detail, not at twice it.
 TEST_F(TextureTest, ASheetDrawnBetweenTwoLevelsIsSentShrunkToThatDetailAndCountedSo) {
-    Provide("Page.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Page");
     Provide("Atlas.regions", "Top Page 0 20 40 20 0 0 2\nBottom Page 0 0 40 20 0 0 2\n");
     MainCamera().SetOrthographicSize(36.0f);
     Texture& page = *Spawn<SpriteRenderer>(R"(<object name="Top"><SpriteRenderer sprite="Atlas:Top"/></object>)")
@@ -753,26 +797,49 @@ TEST_F(TextureTest, ALargePictureIsSentOverSeveralFramesAndIsWholeWhenDrawn) {
 
 // A large sheet is decoded a few bands of rows ahead of the frames, each band's memory used again once it has been
 // sent: it holds no more than the room of its bands in main memory while its storage in the driver counts whole, and
-// shows as one decoded and sent whole does, its smaller levels too. Both are drawn side by side, a window of each.
+// shows as one decoded and sent whole does, its smaller levels too. Sent coarser than its file, with one smaller level,
+// it sends that level band by band too, rather than holding all of it until the last band. Both are drawn side by
+// side, a window of each.
 TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSentWhole) {
     // More than a frame sends.
     constexpr int WIDTH = 1200;
     constexpr int HEIGHT = 1080;
     constexpr int BAND_ROWS = 8;
-    Image sheet(WIDTH, HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            sheet.SetPixel(x, y,
-                           {static_cast<uint8_t>(x * 37 % 256), static_cast<uint8_t>(y * 53 % 256),
-                            static_cast<uint8_t>((x ^ y) * 11 % 256), static_cast<uint8_t>(255 - (x + y) % 7 * 20)});
+    const auto sheetOf = [](int scale) {
+        Image sheet(WIDTH * scale, HEIGHT * scale);
+        for (int y = 0; y < sheet.Height(); ++y) {
+            for (int x = 0; x < sheet.Width(); ++x) {
+                sheet.SetPixel(x, y,
+                               {static_cast<uint8_t>(x * 37 % 256), static_cast<uint8_t>(y * 53 % 256),
+                                static_cast<uint8_t>((x ^ y) * 11 % 256),
+                                static_cast<uint8_t>(255 - (x + y) % 7 * 20)});
+            }
         }
-    }
+        return sheet;
+    };
     const size_t bandBytes = size_t{WIDTH} * BAND_ROWS * sizeof(Color32);
-    const size_t levelBytes = size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32);
-    for (const auto& [marked, orthographicSize] : std::vector<std::pair<bool, float>>{{false, 50.0f}, {true, 125.0f}}) {
-        const std::string png =
-            marked ? WithText(sheet.EncodePng(), Texture::SMALLER_LEVELS_KEYWORD, "1") : sheet.EncodePng();
-        const std::string suffix = marked ? "Marked" : "Plain";
+    struct Case {
+        std::string suffix;
+        bool marked = false;
+        /// Of the file, to its sent size; and its density, none for a sheet sent whole.
+        int scale = 1;
+        std::string_view density;
+        float orthographicSize = 0.0f;
+        Vector2Int sent;
+        /// Of its smaller levels, in main memory at once.
+        size_t mostLevelBytes = 0;
+    };
+    const std::vector<Case> cases{
+        {"Plain", false, 1, "", 50.0f, {WIDTH, HEIGHT}, 0},
+        // Two smaller levels: the first is kept whole, as the second is made from it.
+        {"Marked", true, 1, "", 125.0f, {WIDTH, HEIGHT}, size_t{WIDTH} * HEIGHT / 3 * sizeof(Color32)},
+        // One, a quarter of each band, for a sheet sent at half its file's sides.
+        {"Coarser", true, 2, "0.35", 100.0f, {WIDTH, HEIGHT}, bandBytes / 2},
+    };
+    for (const auto& [suffix, marked, scale, density, orthographicSize, sent, mostLevelBytes] : cases) {
+        const Image sheet = sheetOf(scale);
+        const std::string plain = density.empty() ? sheet.EncodePng() : WithDensity(sheet, density);
+        const std::string png = marked ? WithText(plain, Texture::SMALLER_LEVELS_KEYWORD, "1") : plain;
         for (const std::string name : {"Whole", "Banded"}) {
             Provide(name + suffix + ".png", png);
             Provide(name + suffix + ".regions", fmt::format("Window {}{} 275 220 50 100 25 50 1\n", name, suffix));
@@ -806,9 +873,10 @@ TEST_F(TextureTest, ALargeSheetSentABandAtATimeHoldsItsBandsRoomAndShowsAsOneSen
             return Assets::Library().IsEverythingReady() && mainBytes().mainBytes == 0 && banded.IsUploaded();
         })) << suffix;
         EXPECT_GT(framesSending, 0) << suffix;
-        EXPECT_LE(mostHeld, bandBytes + (marked ? levelBytes : 0)) << suffix;
-        EXPECT_EQ(mainBytes().graphicsBytes, size_t{WIDTH} * HEIGHT * sizeof(Color32) + (marked ? levelBytes : 0))
-            << suffix;
+        EXPECT_LE(mostHeld, bandBytes + mostLevelBytes) << suffix;
+        const size_t sentPixels = size_t(sent.x) * size_t(sent.y);
+        EXPECT_EQ(mainBytes().graphicsBytes, (sentPixels + (marked ? sentPixels / 3 : 0)) * sizeof(Color32)) << suffix;
+        EXPECT_EQ(banded.SentSize(), sent) << suffix;
         Screen::SetDrawing(false);
 
         const Image screen = Screen::Capture();
@@ -947,12 +1015,9 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
 }
 
 TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
-    Provide("Near.png", WithDensity(Flag(), "2"));
-    Provide("Far.png", WithDensity(Flag(), "2"));
-    const auto spawn = [this](std::string_view sprite) -> SceneObject& {
-        return Spawn(fmt::format(R"(<object name="{0}"><SpriteRenderer sprite="{0}"/></object>)", sprite));
-    };
-    SceneObject& near = spawn("Near");
+    ProvideSheet("Near");
+    ProvideSheet("Far");
+    SceneObject& near = SpawnSprite("Near");
     MainCamera().SetOrthographicSize(25.0f);
     PixelAt(0, 0);
     ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
@@ -965,8 +1030,8 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
     // camera shows now, and the near one at its own. A first read may come coarser and be read again finer, so the far
     // one is given the frames that this takes.
     Screen::SetDrawing(true);
-    const Texture& far = *spawn("Far").GetComponent<SpriteRenderer>()->GetSprite().texture;
-    const Texture& nearAgain = *spawn("Near").GetComponent<SpriteRenderer>()->GetSprite().texture;
+    const Texture& far = SheetOf(SpawnSprite("Far"));
+    const Texture& nearAgain = SheetOf(SpawnSprite("Near"));
     EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
     Screen::SetDrawing(false);
     PixelAt(0, 0);
@@ -984,8 +1049,8 @@ TEST_F(TextureTest, ASheetIsReadAgainAtTheDetailThatItsOwnFileWasDrawnAt) {
 // Drawn close in one scene and only from afar in the next, a sheet unloaded after that next one comes back at its
 // detail, as one that stays loaded does once the scene closes.
 TEST_F(TextureTest, ASheetUnloadedAfterTheSceneThatLastDrewItIsReadAgainAtThatScenesDetail) {
-    Provide("Lantern.png", WithDensity(Flag(), "2"));
-    Spawn(R"(<object name="Lantern"><SpriteRenderer sprite="Lantern"/></object>)");
+    ProvideSheet("Lantern");
+    SpawnSprite("Lantern");
     MainCamera().SetOrthographicSize(25.0f);
     PixelAt(0, 0);
     ASSERT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
@@ -1014,9 +1079,7 @@ TEST_F(TextureTest, ALargeSheetUnseenAsItsScreenClosesIsLetGoThen) {
     Provide("Scenes/Kitchen.xml", sceneShowing("Appliances", -25));
     Provide("Scenes/Map.xml", sceneShowing("Ground", 25));
     const auto open = [](std::string_view name) {
-        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
-        EXPECT_NE(opened, nullptr);
-        return opened->Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
+        return Open(name).Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
     };
     Screen::SetDrawing(true);
     const std::shared_ptr<Texture> ground = open("Scenes/Map");
@@ -1059,15 +1122,11 @@ TEST_F(TextureTest, ALargeSheetUnseenAsItsScreenClosesIsLetGoThen) {
 // A sheet that two scenes show, as the balloons stand up close at their stand and as far bunches on the map, is read
 // for each at the detail that that scene drew it at, and for a scene that never drew it at that of its camera.
 TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
-    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Bunch");
     const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
     Provide("Scenes/Stand.xml", scene);
     Provide("Scenes/Field.xml", scene);
-    const auto open = [](std::string_view name) -> const Texture& {
-        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
-        EXPECT_NE(opened, nullptr);
-        return *opened->Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
-    };
+    const auto open = [](std::string_view name) -> const Texture& { return SheetOf(Open(name)); };
     const auto closeAll = [this] {
         for (Scene* loaded : Scenes::Loaded()) {
             if (loaded->Name() == "Stand" || loaded->Name() == "Field") {
@@ -1117,23 +1176,10 @@ TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
 // again: what the scene left open draws the sheet at from then on is noted for that scene, and the close-up's own
 // detail stays its own, so that each reads it at its detail the next time.
 TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatSceneAndNotForTheCloseUp) {
-    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Bunch");
     const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
     Provide("Scenes/Stand.xml", scene);
     Provide("Scenes/Field.xml", scene);
-    const auto open = [](std::string_view name) -> Scene& {
-        Scene* opened = Scenes::LoadNow(name, eSceneLoadMode::Additive);
-        EXPECT_NE(opened, nullptr);
-        return *opened;
-    };
-    const auto sheet = [](const Scene& scene) -> const Texture& {
-        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
-    };
-    const auto close = [this](Scene& scene) {
-        Scenes::Unload(&scene);
-        RunFrames(2);
-        Assets::UnloadBetweenScenes();
-    };
     const auto settle = [this](const Texture& texture) {
         WaitFor([&] {
             PixelAt(0, 0);
@@ -1142,47 +1188,46 @@ TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatScen
     };
     Screen::SetDrawing(true);
     MainCamera().SetOrthographicSize(50.0f);
-    Scene& field = open("Scenes/Field");
-    settle(sheet(field));
-    EXPECT_EQ(sheet(field).LevelsSkipped(), 1);
+    Scene& field = Open("Scenes/Field");
+    settle(SheetOf(field));
+    EXPECT_EQ(SheetOf(field).LevelsSkipped(), 1);
 
     // The close-up over it draws the sheet whole; once it has closed, the field draws it from afar again, and closes.
     MainCamera().SetOrthographicSize(25.0f);
-    Scene& stand = open("Scenes/Stand");
-    settle(sheet(stand));
-    EXPECT_EQ(sheet(stand).LevelsSkipped(), 0);
-    close(stand);
+    Scene& stand = Open("Scenes/Stand");
+    settle(SheetOf(stand));
+    EXPECT_EQ(SheetOf(stand).LevelsSkipped(), 0);
+    Close(stand);
     MainCamera().SetOrthographicSize(50.0f);
-    settle(sheet(field));
-    close(field);
+    settle(SheetOf(field));
+    Close(field);
 
     // Whatever the camera shows as each is read, each comes back at its own detail.
     MainCamera().SetOrthographicSize(100.0f);
-    Scene& standAgain = open("Scenes/Stand");
-    ASSERT_TRUE(WaitFor([&] { return sheet(standAgain).IsUploaded() && sheet(standAgain).IsReady(); }));
-    EXPECT_EQ(sheet(standAgain).LevelsSkipped(), 0);
-    close(standAgain);
-    Scene& fieldAgain = open("Scenes/Field");
-    ASSERT_TRUE(WaitFor([&] { return sheet(fieldAgain).IsUploaded() && sheet(fieldAgain).IsReady(); }));
-    EXPECT_EQ(sheet(fieldAgain).LevelsSkipped(), 1);
-    close(fieldAgain);
+    Scene& standAgain = Open("Scenes/Stand");
+    ASSERT_TRUE(WaitFor([&] { return SheetOf(standAgain).IsUploaded() && SheetOf(standAgain).IsReady(); }));
+    EXPECT_EQ(SheetOf(standAgain).LevelsSkipped(), 0);
+    Close(standAgain);
+    Scene& fieldAgain = Open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return SheetOf(fieldAgain).IsUploaded() && SheetOf(fieldAgain).IsReady(); }));
+    EXPECT_EQ(SheetOf(fieldAgain).LevelsSkipped(), 1);
+    Close(fieldAgain);
     Screen::SetDrawing(false);
 }
 
 // Back on a scene after a close-up over it closed, as on the map after the balloon stand, a sheet held at the detail
-// that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while. One held
-// finer than the scene draws it now, at a detail that the scene itself asked for as it came close, stays as it is.
-TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
-    Provide("Bunch.png", WithDensity(Flag(), "2"));
-    Provide("Own.png", WithDensity(Flag(), "2"));
+// that the close-up asked for is read again at the detail that the scene draws it at, and shows all the while; so is
+// one that the scene itself asked for as its view came close, as the map for the booths. What the scene draws before
+// it is shown again, as while its view comes back from afar, does not count; nor, once the scene is opened again, does
+// a close view with which it closed.
+TEST_F(TextureTest, ASheetHeldAtAClosedScenesOrACloseViewsDetailIsReadAgainAtTheDetailOfTheSceneLeftOpen) {
+    ProvideSheet("Bunch");
+    ProvideSheet("Own");
     Provide("Scenes/Field.xml", R"(<scene>
         <object name="Bunch" position="0,10,0"><SpriteRenderer sprite="Bunch"/></object>
         <object name="Own" position="0,-10,0"><SpriteRenderer sprite="Own"/></object>
     </scene>)");
     Provide("Scenes/Stand.xml", R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)");
-    const auto sheet = [](const Scene& scene, std::string_view name) -> const Texture& {
-        return *scene.Find(name)->GetComponent<SpriteRenderer>()->GetSprite().texture;
-    };
     // The bunch shows at every frame drawn while it is read again.
     const auto settle = [this] {
         return WaitFor([] {
@@ -1192,83 +1237,81 @@ TEST_F(TextureTest, OnlyASheetHeldAtAClosedScenesDetailIsReadAgainAtTheDetailOfT
     };
     Screen::SetDrawing(true);
     MainCamera().SetOrthographicSize(50.0f);
-    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
-    ASSERT_NE(field, nullptr);
-    const Texture& bunch = sheet(*field, "Bunch");
-    const Texture& own = sheet(*field, "Own");
+    Scene& field = Open("Scenes/Field");
+    const Texture& bunch = SheetOf(field, "Bunch");
+    const Texture& own = SheetOf(field, "Own");
     ASSERT_TRUE(settle());
     ASSERT_EQ(bunch.LevelsSkipped(), 1);
 
     // The field draws its own sheet close up for a while, and the stand over it the bunch.
-    SceneObject& bunchObject = *field->Find("Bunch");
+    SceneObject& bunchObject = *field.Find("Bunch");
     bunchObject.SetActive(false);
     MainCamera().SetOrthographicSize(25.0f);
-    ASSERT_TRUE(WaitFor([&] {
-        PixelAt(0, 0);
-        return own.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
-    }));
+    ASSERT_TRUE(DrawUntilQuiet());
+    ASSERT_EQ(own.LevelsSkipped(), 0);
     MainCamera().SetOrthographicSize(50.0f);
     PixelAt(0, 0);
     bunchObject.SetActive(true);
     MainCamera().SetOrthographicSize(25.0f);
-    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
-    ASSERT_NE(stand, nullptr);
-    ASSERT_TRUE(WaitFor([&] {
-        PixelAt(0, 0);
-        return bunch.LevelsSkipped() == 0 && !Texture::IsAnyBeingReadOrSent();
-    }));
-    Scenes::Unload(stand);
-    RunFrames(2);
-    Assets::UnloadBetweenScenes();
+    Scene& stand = Open("Scenes/Stand");
+    ASSERT_TRUE(DrawUntilQuiet());
+    ASSERT_EQ(bunch.LevelsSkipped(), 0);
+    Close(stand);
+    PixelAt(0, 0);
+    Texture::CountDetailAfresh();
     MainCamera().SetOrthographicSize(50.0f);
     PixelAt(0, 0);
 
     // Settled once the field has been drawn: each sheet read again waits for the one before.
+    bool wereBothRead = false;
     for (int turn = 0; turn < 3; ++turn) {
         Texture::SettleAfterScenesLeft();
+        const auto isRead = [](const Texture& texture) { return texture.IsBeingSent() || texture.IsWaitingToBeSent(); };
+        wereBothRead = wereBothRead || (isRead(bunch) && isRead(own));
         EXPECT_TRUE(bunch.IsReady());
         ASSERT_TRUE(settle());
     }
+    EXPECT_FALSE(wereBothRead);
     EXPECT_EQ(bunch.LevelsSkipped(), 1);
-    EXPECT_EQ(own.LevelsSkipped(), 0);
+    EXPECT_EQ(own.LevelsSkipped(), 1);
     EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
+
+    // Closed just after its view came close again, the field opens at the detail it draws its sheets at at rest.
+    MainCamera().SetOrthographicSize(25.0f);
+    PixelAt(0, 0);
+    Close(field);
+    MainCamera().SetOrthographicSize(50.0f);
+    Scene& again = Open("Scenes/Field");
+    ASSERT_TRUE(WaitFor([&] { return SheetOf(again, "Own").IsUploaded() && SheetOf(again, "Own").IsReady(); }));
+    EXPECT_EQ(SheetOf(again, "Own").LevelsSkipped(), 1);
     Screen::SetDrawing(false);
 }
 
 // A sheet that only a scene since closed named, as the main menu the cast's, and that stays for what is drawn without
 // naming it, as the map's characters, is read again at the detail that they draw it at once the scene has closed.
 TEST_F(TextureTest, ASheetNamedOnlyByAClosedSceneIsReadAgainAtTheDetailOfWhatStillDrawsIt) {
-    Provide("Bunch.png", WithDensity(Flag(), "2"));
-    Provide("Own.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Bunch");
+    ProvideSheet("Own");
     Provide("Scenes/Menu.xml", R"(<scene>
         <object name="Bunch"><SpriteRenderer sprite="Bunch"/></object>
         <object name="Own"><SpriteRenderer sprite="Own"/></object>
     </scene>)");
-    const auto quiet = [this] {
-        return WaitFor([] {
-            PixelAt(0, 0);
-            return !Texture::IsAnyBeingReadOrSent();
-        });
-    };
     Screen::SetDrawing(true);
     MainCamera().SetOrthographicSize(25.0f);
-    Scene* menu = Scenes::LoadNow("Scenes/Menu", eSceneLoadMode::Additive);
-    ASSERT_NE(menu, nullptr);
-    const Texture& bunch = *menu->Find("Bunch")->GetComponent<SpriteRenderer>()->GetSprite().texture;
-    ASSERT_TRUE(quiet());
+    Scene& menu = Open("Scenes/Menu");
+    const Texture& bunch = SheetOf(menu, "Bunch");
+    ASSERT_TRUE(DrawUntilQuiet());
     ASSERT_EQ(bunch.LevelsSkipped(), 0);
     const SpriteRenderer& kept =
         Spawn<SpriteRenderer>(R"(<object name="Kept"><SpriteRenderer sprite="Bunch"/></object>)");
     ASSERT_EQ(kept.GetSprite().texture.get(), &bunch);
-    Scenes::Unload(menu);
-    RunFrames(2);
-    Assets::UnloadBetweenScenes();
+    Close(menu);
     MainCamera().SetOrthographicSize(50.0f);
-    ASSERT_TRUE(quiet());
+    ASSERT_TRUE(DrawUntilQuiet());
 
     Texture::SettleAfterScenesLeft();
     EXPECT_TRUE(bunch.IsReady());
-    ASSERT_TRUE(quiet());
+    ASSERT_TRUE(DrawUntilQuiet());
     EXPECT_EQ(bunch.LevelsSkipped(), 1);
     EXPECT_THAT(PixelAt(-5, 5), Looks("#ff0000"));
     Screen::SetDrawing(false);
@@ -1279,34 +1322,20 @@ TEST_F(TextureTest, ASheetNamedOnlyByAClosedSceneIsReadAgainAtTheDetailOfWhatSti
 // it, stays as it is back on the scene under it. One that a finer reading replaced, and so held beside a coarser one,
 // is read coarser again (above).
 TEST_F(TextureTest, ASheetIsReadAgainCoarserOnlyWhereThePicturesHaveHeldAsMuchAtOnceBefore) {
-    Provide("Bunch.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Bunch");
     const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
     Provide("Scenes/Stand.xml", scene);
     Provide("Scenes/Field.xml", scene);
-    const auto bunchOf = [](const Scene& scene) -> const Texture& {
-        return *scene.Roots().front()->GetComponent<SpriteRenderer>()->GetSprite().texture;
-    };
-    const auto quiet = [this] {
-        return WaitFor([] {
-            PixelAt(0, 0);
-            return !Texture::IsAnyBeingReadOrSent();
-        });
-    };
     Screen::SetDrawing(true);
     MainCamera().SetOrthographicSize(25.0f);
-    Scene* stand = Scenes::LoadNow("Scenes/Stand", eSceneLoadMode::Additive);
-    ASSERT_NE(stand, nullptr);
-    const Texture& bunch = bunchOf(*stand);
-    ASSERT_TRUE(quiet());
+    Scene& stand = Open("Scenes/Stand");
+    const Texture& bunch = SheetOf(stand);
+    ASSERT_TRUE(DrawUntilQuiet());
     ASSERT_EQ(bunch.LevelsSkipped(), 0);
-    Scene* field = Scenes::LoadNow("Scenes/Field", eSceneLoadMode::Additive);
-    ASSERT_NE(field, nullptr);
-    ASSERT_EQ(&bunchOf(*field), &bunch);
-    Scenes::Unload(stand);
-    RunFrames(2);
-    Assets::UnloadBetweenScenes();
+    ASSERT_EQ(&SheetOf(Open("Scenes/Field")), &bunch);
+    Close(stand);
     MainCamera().SetOrthographicSize(50.0f);
-    ASSERT_TRUE(quiet());
+    ASSERT_TRUE(DrawUntilQuiet());
 
     Texture::SettleAfterScenesLeft();
     EXPECT_FALSE(Texture::IsAnyBeingReadOrSent());
@@ -1317,20 +1346,17 @@ TEST_F(TextureTest, ASheetIsReadAgainCoarserOnlyWhereThePicturesHaveHeldAsMuchAt
 // A scene is sent its pictures before it opens, and so before its cameras are set: read after the camera that shows
 // the world, they come at its detail rather than at what is expected of them now, which holds again once it is open.
 TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCamerasDetail) {
-    for (const std::string name : {"Before.png", "Wide.png", "After.png"}) {
-        Provide(name, WithDensity(Flag(), "2"));
+    for (const std::string_view name : {"Before", "Wide", "After"}) {
+        ProvideSheet(name);
     }
-    const auto picture = [](const SceneObject& object) -> const Texture& {
-        return *object.GetComponent<SpriteRenderer>()->GetSprite().texture;
-    };
     Screen::SetDrawing(true);
-    const Texture& before = picture(Spawn(R"(<object name="Before"><SpriteRenderer sprite="Before"/></object>)"));
+    const Texture& before = SheetOf(SpawnSprite("Before"));
     const SceneObject& view = Spawn(R"(<object name="View">)"
                                     R"(<object name="Photo" active="false"><Camera size="100"/></object>)"
                                     R"(<object name="Map"><Camera size="25" order="-1"/></object>)"
                                     R"(<object name="Wide"><SpriteRenderer sprite="Wide"/></object></object>)");
-    const Texture& wide = picture(*view.FindChild("Wide"));
-    const Texture& after = picture(Spawn(R"(<object name="After"><SpriteRenderer sprite="After"/></object>)"));
+    const Texture& wide = SheetOf(*view.FindChild("Wide"));
+    const Texture& after = SheetOf(SpawnSprite("After"));
     EXPECT_TRUE(WaitFor([] { return Assets::Library().IsEverythingReady(); }));
     Screen::SetDrawing(false);
     // Twice the screen's pixels a unit: the sheet's own detail, where the others are read coarser.
@@ -1343,17 +1369,14 @@ TEST_F(TextureTest, APictureNamedAfterACameraOfTheSceneBeingReadIsSentAtThatCame
 // a scene being read names them, at the detail of that scene's camera, or once they are drawn; warming up what draws
 // them meanwhile reads nothing.
 TEST_F(TextureTest, APictureNamedWhileDecodingIsPutOffIsReadOnlyWhenAnotherSceneNamesItOrItIsDrawn) {
-    Provide("Firefly.png", WithDensity(Flag(), "2"));
-    Provide("Footprint.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Firefly");
+    ProvideSheet("Footprint");
     MainCamera().SetOrthographicSize(25.0f);
     Screen::SetDrawing(true);
-    const auto picture = [](const SceneObject& object) -> Texture& {
-        return *object.GetComponent<SpriteRenderer>()->GetSprite().texture;
-    };
     std::optional<Texture::PutOffDecoding> putOff(std::in_place);
-    Texture& firefly = picture(Spawn(R"(<object name="Sparkle" position="500,0,0"><SpriteRenderer sprite="Firefly"/>)"
+    Texture& firefly = SheetOf(Spawn(R"(<object name="Sparkle" position="500,0,0"><SpriteRenderer sprite="Firefly"/>)"
                                      R"(</object>)"));
-    Texture& footprint = picture(Spawn(R"(<object name="Step"><SpriteRenderer sprite="Footprint"/></object>)"));
+    Texture& footprint = SheetOf(Spawn(R"(<object name="Step"><SpriteRenderer sprite="Footprint"/></object>)"));
     Renderer::WarmUpAllMade();
     RunFrames();
     EXPECT_TRUE(firefly.IsPutOff());
@@ -1378,7 +1401,7 @@ TEST_F(TextureTest, APictureNamedWhileDecodingIsPutOffIsReadOnlyWhenAnotherScene
 // A view that something all but opaque covers asks for its pictures coarser; shown bare, it has them read whole, and
 // until they are, what it shows is known to be about to change.
 TEST_F(TextureTest, ACameraOfLessDetailHasItsSheetsSentCoarserUntilItShowsThemWhole) {
-    Provide("Page.png", WithDensity(Flag(), "2"));
+    ProvideSheet("Page");
     // Two pixels a unit: the sheet's own detail, but for the scale.
     MainCamera().SetOrthographicSize(25.0f);
     MainCamera().SetDetailScale(0.5f);
@@ -1398,16 +1421,12 @@ TEST_F(TextureTest, ACameraOfLessDetailHasItsSheetsSentCoarserUntilItShowsThemWh
 }
 
 TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDetailWhileItShows) {
-    Provide("Shown.png", WithDensity(Flag(), "2"));
-    Provide("Hidden.png", WithDensity(Flag(), "2"));
-    const auto spawn = [this](std::string_view sprite, int y) -> SceneObject& {
-        return Spawn(
-            fmt::format(R"(<object name="{0}" position="0,{1},0"><SpriteRenderer sprite="{0}"/></object>)", sprite, y));
-    };
-    SceneObject& shownObject = spawn("Shown", 10);
-    SceneObject& hiddenObject = spawn("Hidden", -10);
-    const Texture& shown = *shownObject.GetComponent<SpriteRenderer>()->GetSprite().texture;
-    const Texture& hidden = *hiddenObject.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    ProvideSheet("Shown");
+    ProvideSheet("Hidden");
+    SceneObject& shownObject = SpawnSprite("Shown", 0, 10);
+    SceneObject& hiddenObject = SpawnSprite("Hidden", 0, -10);
+    const Texture& shown = SheetOf(shownObject);
+    const Texture& hidden = SheetOf(hiddenObject);
     const auto levelsAfterFrames = [&](const Texture& texture) {
         WaitFor(
             [&] {
@@ -1455,16 +1474,9 @@ TEST_F(TextureTest, ASheetSentFinerThanTheClosedScenesDrewItIsReadAgainAtTheirDe
 // detail only until the view has come back: it is then read again at the detail the screen draws it at, and a later
 // read of that scene expects that detail rather than the close view's.
 TEST_F(TextureTest, ASheetDrawnCloseWithinAScreenIsReadAgainAtTheScreensDetailOnceTheCloseViewHasGone) {
-    Provide("Rides.png", WithDensity(Flag(), "2"));
-    SceneObject& rides = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
-    Texture& sheet = *rides.GetComponent<SpriteRenderer>()->GetSprite().texture;
-    // On the game's clock, which the settling counts by.
-    const auto draw = [this](float seconds) {
-        for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
-            PixelAt(0, 0);
-            RunFrames();
-        }
-    };
+    ProvideSheet("Rides");
+    SceneObject& rides = SpawnSprite("Rides", 0, 10);
+    Texture& sheet = SheetOf(rides);
 
     MainCamera().SetOrthographicSize(50.0f);
     ASSERT_TRUE(WaitFor([&] {
@@ -1480,12 +1492,12 @@ TEST_F(TextureTest, ASheetDrawnCloseWithinAScreenIsReadAgainAtTheScreensDetailOn
 
     // Going, the view is still close for a moment: what it draws then does not count.
     sheet.SettleDetailAfter(0.5f);
-    draw(0.4f);
+    DrawFor(0.4f);
     MainCamera().SetOrthographicSize(50.0f);
-    draw(0.3f);
+    DrawFor(0.3f);
     EXPECT_EQ(sheet.LevelsSkipped(), 0);
     // At rest, it is read again coarser, and shows all the while.
-    draw(1.0f);
+    DrawFor(1.0f);
     EXPECT_TRUE(WaitFor([&] {
         EXPECT_THAT(PixelAt(-5, 15), Looks("#ff0000"));
         return sheet.LevelsSkipped() == 1;
@@ -1493,13 +1505,12 @@ TEST_F(TextureTest, ASheetDrawnCloseWithinAScreenIsReadAgainAtTheScreensDetailOn
     EXPECT_THAT(PixelAt(-5, 5), Looks("#000080"));
 
     // It stays so, and the next read of its scene expects the screen's detail.
-    draw(2.0f);
+    DrawFor(2.0f);
     EXPECT_EQ(sheet.LevelsSkipped(), 1);
     Destroy(&rides);
     RunFrames(2);
     Assets::UnloadUnused();
-    SceneObject& again = Spawn(R"(<object name="Rides" position="0,10,0"><SpriteRenderer sprite="Rides"/></object>)");
-    const Texture& reread = *again.GetComponent<SpriteRenderer>()->GetSprite().texture;
+    const Texture& reread = SheetOf(SpawnSprite("Rides", 0, 10));
     ASSERT_TRUE(WaitFor([&] {
         PixelAt(0, 0);
         return reread.IsReady();

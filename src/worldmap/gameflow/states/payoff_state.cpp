@@ -4,16 +4,11 @@
 #include "core/logging/deorvik.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/type_name.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "worldmap/entities/entity_manager.h"
 #include "worldmap/tutorial/ftux_controller.h"
 #include "worldmap_inhabitants/characters/character_manager.h"
 #include "worldmap_inhabitants/progression/progression_component.h"
-#include "worldmap_inhabitants/rewards/reward_entity_base.h"
-
-#include <set>
 
 using WorldMap::GameFlow::eStateId;
 
@@ -22,25 +17,10 @@ namespace {
 /// The camera's way back from the ride that the payoff framed, with a margin.
 constexpr float SECONDS_BEFORE_VIEW_AT_REST = 1.5f;
 
-/// The payoff draws the rides and shows close up, which their sheet would otherwise be held at, at full detail, for
-/// as long as the map stays open: it is read again at the detail that the map at rest draws it at.
-void SettleRewardsDetail() {
-    if (EntityManager::IsInstanceNull()) {
-        return;
-    }
-    std::set<Texture*> sheets;
-    for (const auto* reward : EntityManager::Instance()->GetEntitiesOfType<WorldMap::Entities::RewardEntityBase>()) {
-        for (const Renderer* renderer : reward->Owner().GetComponentsInChildren<Renderer>(true)) {
-            if (const std::shared_ptr<Material>& material = renderer->SharedMaterial()) {
-                if (const std::shared_ptr<Texture> sheet = material->MainTexture()) {
-                    sheets.insert(sheet.get());
-                }
-            }
-        }
-    }
-    for (Texture* sheet : sheets) {
-        sheet->SettleDetailAfter(SECONDS_BEFORE_VIEW_AT_REST);
-    }
+/// The payoff draws the rides, and the booths and characters round them, close up, which their sheets would otherwise
+/// be held at for as long as the map stays open: each is read again at the detail that the map at rest draws it at.
+void SettleDetailDrawnClose() {
+    Texture::SettleEveryDetailAfter(SECONDS_BEFORE_VIEW_AT_REST);
 }
 
 } // namespace
@@ -137,7 +117,7 @@ void CustomPayoffState::OnEnd() {
     OnPayoffComplete.Clear();
     handlers.Raise();
     m_IsDone = true;
-    SettleRewardsDetail();
+    SettleDetailDrawnClose();
     if (m_MiniGameId == WorldMap::eMiniGameId::RAINBOW_SLUSH || m_MiniGameId == WorldMap::eMiniGameId::CAKE) {
         VOController::Instance().PlayVO(VOConstants::WorldMap_CakeSlush);
     }
