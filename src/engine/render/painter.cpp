@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_app.h"
 #include "engine/math/math.h"
+#include "engine/render/gl/deleted_in_driver.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/material.h"
 #include "engine/render/material_state.h"
@@ -521,6 +522,7 @@ void Painter::Submit(const GlProgram& program) {
         {.pixelsPerUnit = m_DetailPixelsPerUnit, .uvPerPixel = LargestUvStepsPerPixel(), .detailScale = m_DetailScale});
     SetVertexArrays(m_Vertices.front());
     glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
+    DeletedInDriver::NoteDrawCall();
     LiftStencil();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/debug/debug_gui.h"
+#include "engine/render/gl/deleted_in_driver.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -157,6 +158,8 @@ bool Screen::IsDrawing() {
 void Screen::DrawFrame() {
     State().aboutToDraw.RaiseGuarded();
     DrawCameras(State().isDrawing);
+    // The cameras stop while the next screen is read: what went with the last one must not stay in the driver.
+    DeletedInDriver::LetGo();
     DebugGui::RunPass();
     if (State().isDrawing) {
         DebugGui::Paint();

@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_object.h"
 
+#include "engine/render/gl/deleted_in_driver.h"
 #include "engine/render/gl/gl_context.h"
 
 #include <GLES3/gl3.h>
@@ -54,6 +55,9 @@ void GlObject::Reset() {
     case eKind::PROGRAM:
         glDeleteProgram(m_Name);
         break;
+    }
+    if (m_Kind != eKind::PROGRAM) {
+        DeletedInDriver::Note();
     }
     m_Name = 0;
     m_Context.reset();
