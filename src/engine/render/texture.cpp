@@ -371,7 +371,14 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     const bool isSeen = detail.detailScale >= 1.0f;
     if (!m_WantsSmallerLevels && isSeen && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip) &&
         NoteDrawnShrunk()) {
-        AskForSmallerLevels();
+        // Shrunk only as far as a camera that stands back draws it coarser than it was sent, as the map zoomed out
+        // draws the sheets that its close views read finer, it is read again at that camera's detail, at which it
+        // needs no smaller levels: with them, it would be held a third larger, and beside itself meanwhile.
+        if (m_GlTexture && steps > m_StepsSkipped && !NeedsSmallerLevels(detail, steps)) {
+            ReadAgainCoarser(steps);
+        } else {
+            AskForSmallerLevels();
+        }
     }
     if (!m_GlTexture) {
         m_GlTexture.Create(GlObject::eKind::TEXTURE);
@@ -405,6 +412,15 @@ bool Texture::NoteDrawnShrunk() {
         m_LastFrameDrawnShrunk = frame;
     }
     return m_FramesDrawnShrunk >= FRAMES_DRAWN_SHRUNK_FOR_LEVELS || IsDecodedInTheFrame();
+}
+
+void Texture::ReadAgainCoarser(int steps) {
+    // Large sheets take their turn, as those drawn finer do; it is drawn shrunk meanwhile, and asks again.
+    if (!m_File || m_Decoding.valid() || m_Sending || (IsLarge() && IsAnyShownBeingReplaced())) {
+        return;
+    }
+    m_StepsToSkip = steps;
+    DecodeInBackground();
 }
 
 void Texture::AskForSmallerLevels() {

@@ -334,6 +334,9 @@ private:
     /// Drawn so small that its shader reads the smaller levels, which it was sent without: it is made again with them,
     /// and shows as it is until then.
     void AskForSmallerLevels();
+    /// Drawn shrunk only by a camera that shows it coarser than it was sent: it is read again at that detail, in the
+    /// background, and shows as it is until then.
+    void ReadAgainCoarser(int steps);
     /// Counts the frame as one in which it is drawn too small for its first level; true once that has lasted.
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();

@@ -1615,6 +1615,34 @@ TEST_F(TextureTest, APictureShrunkOnlyWhileAViewStandsBackIsNotReadAgainForItsLe
     EXPECT_NE(drawShrunk(), firstLevel);
 }
 
+// The map zoomed out draws the sheets that its close views read finer shrunk: a copy at the zoomed-out detail needs no
+// smaller levels, and holds a quarter of the finer one rather than a third more.
+TEST_F(TextureTest, ASheetShrunkOnlyByACameraStandingBackIsReadAgainAtThatCamerasDetailWithoutSmallerLevels) {
+    ProvideSheet("Page");
+    Screen::SetDrawing(true);
+    Texture& page = SheetOf(SpawnSprite("Page"));
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(DrawUntilQuiet());
+    ASSERT_EQ(page.LevelsSkipped(), 0);
+
+    // An eighth of a pixel of the screen a unit: the copy sent shows until one with a quarter of its detail has come.
+    MainCamera().SetOrthographicSize(200.0f);
+    for (int frame = 0; frame < 100; ++frame) {
+        PixelAt(0, 0);
+        RunFrames();
+    }
+    ASSERT_TRUE(DrawUntilQuiet());
+    EXPECT_EQ(page.LevelsSkipped(), 2);
+    EXPECT_FALSE(page.HasSmallerLevels());
+    EXPECT_THAT(PixelAt(0, 2), Looks("#ff0000"));
+
+    // Drawn close again, it is read finer again.
+    MainCamera().SetOrthographicSize(25.0f);
+    ASSERT_TRUE(DrawUntilQuiet());
+    EXPECT_EQ(page.LevelsSkipped(), 0);
+    Screen::SetDrawing(false);
+}
+
 TEST_F(TextureTest, ARenderTextureFirstSampledWhileAPainterDrawsIsTransparentAndTheDrawingGoesOn) {
     RenderTexture target(8, 8);
     target.Clear({0, 0, 1, 1});
