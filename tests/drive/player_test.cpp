@@ -1,7 +1,9 @@
 #include "drive/player.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "engine/platform/write_queue.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/application.h"
@@ -284,6 +286,38 @@ TEST_F(PlayerTest, ALongFrameNamesItsCause) {
         EXPECT_EQ(causes[0]["frames"], 1) << slow.name;
         EXPECT_GE(causes[0]["logic_ms"].get<double>(), static_cast<double>(SLOW.count())) << slow.name;
     }
+}
+
+// Headless, a frame waits for work done beside the frames that it takes at a frame fixed in advance, such as a write;
+// a window takes it whenever it is done and shows its frames meanwhile. The wait is counted apart, and the frame as
+// shown leaves it out.
+TEST_F(PlayerTest, AFrameIsShownWithoutItsWaitForWorkDueAtIt) {
+    const Files::Path file = m_Folder.Path() / "slow.txt";
+    m_AfterLaunch = [file] {
+        auto writes = std::make_shared<WriteQueue>();
+        FramePhase(eFramePhase::UPDATE).Add(Callback<>::Unowned([writes, file] {
+            if (Time::FrameCount() == SLOW_FRAME) {
+                writes->Add(file, [] {
+                    std::this_thread::sleep_for(SLOW);
+                    return std::string("slow");
+                });
+            }
+            static_cast<void>(writes->TakeFinished());
+        }));
+    };
+    Play("wait 1");
+    ASSERT_TRUE(m_HasPassed);
+    const nlohmann::json& longest = m_Stats["longest"].at(0);
+    EXPECT_EQ(longest["spent_ms"]["cause"], "updates: due_work_waited");
+    EXPECT_GE(longest["spent_ms"]["within"]["due_work_waited"].get<double>(), static_cast<double>(SLOW.count()));
+    EXPECT_GE(longest["ms"].get<double>(), static_cast<double>(SLOW.count()));
+    EXPECT_LT(longest["shown_ms"].get<double>(), static_cast<double>(SLOW.count()) / 2.0);
+    // As shown, the frames are all quick; the longest of them is listed first.
+    EXPECT_GE(m_Stats["frame_ms"]["max"].get<double>(), static_cast<double>(SLOW.count()));
+    EXPECT_LT(m_Stats["shown_ms"]["max"].get<double>(), static_cast<double>(SLOW.count()) / 2.0);
+    EXPECT_NEAR(m_Stats["longest_shown"].at(0)["shown_ms"].get<double>(), m_Stats["shown_ms"]["max"].get<double>(),
+                0.1);
+    EXPECT_EQ(Files::ReadText(file), "slow");
 }
 
 // A slow machine's frames are longer than the game lets one be: a script's seconds stay the game's, and a time limit

@@ -135,10 +135,10 @@ void PrintLongest(const nlohmann::json& longest) {
     constexpr size_t SHOWN = 3;
     for (size_t index = 0; index < std::min(SHOWN, longest.size()); ++index) {
         const nlohmann::json& frame = longest[index];
-        Say("    frame {} under {}: {} ms, {} ms of it logic ({} ms of the game thread's time, {} ms waiting for a "
-            "picture's decoding)\n",
+        Say("    frame {} under {}: {} ms, {} ms as shown, {} ms of it logic ({} ms of the game thread's time, {} ms "
+            "waiting for a picture's decoding)\n",
             frame["frame"].get<size_t>(), frame["view"].get<std::string>(), frame["ms"].get<double>(),
-            frame["logic_ms"].get<double>(), frame["logic_cpu_ms"].get<double>(),
+            frame["shown_ms"].get<double>(), frame["logic_ms"].get<double>(), frame["logic_cpu_ms"].get<double>(),
             frame["decoding_waited_ms"].get<double>());
         const nlohmann::json& spent = frame["spent_ms"];
         Say("      spent on {}: {}; within them: {}\n", spent["cause"].get<std::string>(), SpentText(spent["steps"]),
@@ -199,7 +199,11 @@ void PrintWholeGame(const std::filesystem::path& scripts, Vector2Int size, doubl
             PrintAim(fmt::format("whole frame, 99th percentile, {}, ms", place), figures["frame_ms"]["p99"], 16.7);
         }
     }
-    PrintAim("longest frame, scene changes included, ms", whole["frame_ms"]["max"], 100);
+    // A window shows the frames without the player's waits for work that it takes at a frame fixed in advance, so
+    // that each play repeats: those waits are told apart, and are no frame that a child sees.
+    PrintAim("longest frame as shown, scene changes included, ms", whole["shown_ms"]["max"], 100);
+    PrintLongest(whole["longest_shown"]);
+    Say("{:<52}{:>9.1f}\n", "longest frame with the player's fixed waits, ms", whole["frame_ms"]["max"].get<double>());
     PrintLongest(whole["longest"]);
     PrintAim("peak memory over the whole game, MB", whole["peak_rss_mb"], mostMegabytes);
     Say("    reached under {}\n", whole["peak_view"].get<std::string>());

@@ -204,23 +204,29 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     NoteIfLongLogic(line.logicCpuMilliseconds);
 
     const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
-    NoteIfLong({FrameCount(), frame.count(), logic, cpu, {}, m_Spent});
     line.milliseconds = static_cast<float>(frame.count());
     line.logicMilliseconds = static_cast<float>(logic);
     line.drawCalls = static_cast<int>(Screen::Statistics().drawCalls);
     const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
     line.screensFilled = static_cast<float>(Screen::Statistics().filledPixels / screen);
     line.screensBlended = static_cast<float>(Screen::Statistics().blendedPixels / screen);
+    // A restart starts the counts again from nothing.
+    const auto since = [](auto now, auto& before) { return now - (now < before ? decltype(now){} : before); };
     const uint64_t bytesSent = Texture::BytesSent();
     constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
-    line.sentMegabytes = static_cast<float>(static_cast<double>(bytesSent - m_BytesSentBefore) / BYTES_PER_MEGABYTE);
+    line.sentMegabytes =
+        static_cast<float>(static_cast<double>(since(bytesSent, m_BytesSentBefore)) / BYTES_PER_MEGABYTE);
     m_BytesSentBefore = bytesSent;
     const std::chrono::nanoseconds sending = Texture::TimeSending();
     const std::chrono::nanoseconds waited = Texture::TimeWaitedForDecoding();
-    line.sendingMilliseconds = static_cast<float>(Milliseconds(sending - m_SendingBefore).count());
-    line.decodingWaitedMilliseconds = static_cast<float>(Milliseconds(waited - m_DecodingWaitedBefore).count());
+    line.sendingMilliseconds = static_cast<float>(Milliseconds(since(sending, m_SendingBefore)).count());
+    line.decodingWaitedMilliseconds = static_cast<float>(Milliseconds(since(waited, m_DecodingWaitedBefore)).count());
     m_SendingBefore = sending;
     m_DecodingWaitedBefore = waited;
+    const double dueWorkWaited = Milliseconds(m_Spent[FrameTimes::Kind(eFrameSpent::DUE_WORK_WAITED)]).count();
+    const double shown = std::max(frame.count() - line.decodingWaitedMilliseconds - dueWorkWaited, 0.0);
+    line.shownMilliseconds = static_cast<float>(shown);
+    NoteIfLong({FrameCount(), frame.count(), shown, logic, cpu, {}, m_Spent});
     // Counted as the frame drew: a kept layer that was not drawn this frame still holds what it did at its last.
     const FrameWeight weight = FrameWeight::OfLastDraw();
     line.drewLayersDirectly = weight.drewLayersDirectly;
@@ -264,17 +270,19 @@ std::string FrameStats::AtPeakText() const {
                        m_AtPeak.ToText());
 }
 
-void FrameStats::NoteIfLong(LongFrame frame) {
-    if (m_Longest.size() == LONGEST_FRAMES_KEPT && m_Longest.back().milliseconds >= frame.milliseconds) {
-        return;
-    }
-    frame.view = TopViewKey();
-    const auto place =
-        std::ranges::upper_bound(m_Longest, frame.milliseconds, std::greater<>(), &LongFrame::milliseconds);
-    m_Longest.insert(place, std::move(frame));
-    if (m_Longest.size() > LONGEST_FRAMES_KEPT) {
-        m_Longest.pop_back();
-    }
+void FrameStats::NoteIfLong(const LongFrame& frame) {
+    const auto keep = [&frame](std::vector<LongFrame>& longest, double LongFrame::* figure) {
+        if (longest.size() == LONGEST_FRAMES_KEPT && longest.back().*figure >= frame.*figure) {
+            return;
+        }
+        const auto place = std::ranges::upper_bound(longest, frame.*figure, std::greater<>(), figure);
+        longest.insert(place, frame)->view = TopViewKey();
+        if (longest.size() > LONGEST_FRAMES_KEPT) {
+            longest.pop_back();
+        }
+    };
+    keep(m_Longest, &LongFrame::milliseconds);
+    keep(m_LongestShown, &LongFrame::shownMilliseconds);
 }
 
 void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds) {
@@ -289,6 +297,26 @@ void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds) {
     if (m_LongestLogic.size() > KEPT) {
         m_LongestLogic.pop_back();
     }
+}
+
+nlohmann::ordered_json FrameStats::LongestJson(const std::vector<LongFrame>& frames) const {
+    const auto tenths = [](double value) { return std::round(value * 10.0) / 10.0; };
+    const auto hundredths = [](double value) { return std::round(value * 100.0) / 100.0; };
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const LongFrame& frame : frames) {
+        const FrameLine& line = m_Frames[frame.frame];
+        list.push_back(
+            {{"frame", frame.frame},
+             {"ms", tenths(frame.milliseconds)},
+             {"shown_ms", tenths(frame.shownMilliseconds)},
+             {"logic_ms", tenths(frame.logicMilliseconds)},
+             {"cpu_ms", tenths(frame.cpuMilliseconds)},
+             {"logic_cpu_ms", hundredths(line.logicCpuMilliseconds)},
+             {"decoding_waited_ms", hundredths(line.decodingWaitedMilliseconds)},
+             {"view", frame.view},
+             {"spent_ms", SpentJson(frame.spent, line.sendingMilliseconds, line.decodingWaitedMilliseconds)}});
+    }
+    return list;
 }
 
 void FrameStats::Mark(std::string name) {
@@ -363,6 +391,7 @@ std::string FrameStats::ToJson() const {
                                    {"logic_ms", all(&FrameLine::logicMilliseconds)},
                                    {"logic_cpu_ms", all(&FrameLine::logicCpuMilliseconds)},
                                    {"frame_ms", all(&FrameLine::milliseconds)},
+                                   {"shown_ms", all(&FrameLine::shownMilliseconds)},
                                    {"cpu_ms", all(&FrameLine::cpuMilliseconds)},
                                    {"draw_calls", Summary(std::move(drawCalls))},
                                    {"screens_filled", all(&FrameLine::screensFilled)},
@@ -376,6 +405,7 @@ std::string FrameStats::ToJson() const {
             std::vector<double> logic;
             std::vector<double> logicCpu;
             std::vector<double> whole;
+            std::vector<double> shown;
             std::vector<double> cpu;
             std::vector<double> screensFilled;
             std::vector<double> screensBlended;
@@ -389,6 +419,7 @@ std::string FrameStats::ToJson() const {
             samples.logic.push_back(line.logicMilliseconds);
             samples.logicCpu.push_back(line.logicCpuMilliseconds);
             samples.whole.push_back(line.milliseconds);
+            samples.shown.push_back(line.shownMilliseconds);
             samples.cpu.push_back(line.cpuMilliseconds);
             samples.screensFilled.push_back(line.screensFilled);
             samples.screensBlended.push_back(line.screensBlended);
@@ -404,6 +435,7 @@ std::string FrameStats::ToJson() const {
                 figures["logic_cpu_ms"] = Summary(samples.logicCpu);
             }
             figures["frame_ms"] = Summary(samples.whole);
+            figures["shown_ms"] = Summary(samples.shown);
             figures["cpu_ms"] = Summary(samples.cpu);
             figures["screens_filled"] = Summary(samples.screensFilled);
             figures["screens_blended"] = Summary(samples.screensBlended);
@@ -430,6 +462,7 @@ std::string FrameStats::ToJson() const {
             const FrameLine& line = m_Frames[frame];
             slowest.push_back({{"frame", frame},
                                {"ms", rounded(line.milliseconds)},
+                               {"shown_ms", rounded(line.shownMilliseconds)},
                                {"logic_ms", rounded(line.logicMilliseconds)},
                                {"logic_cpu_ms", rounded(line.logicCpuMilliseconds)},
                                {"cpu_ms", rounded(line.cpuMilliseconds)},
@@ -446,18 +479,8 @@ std::string FrameStats::ToJson() const {
         }
     }
     summariseBy(&FrameLine::view, "views", false);
-    json["longest"] = nlohmann::ordered_json::array();
-    for (const LongFrame& frame : m_Longest) {
-        json["longest"].push_back({{"frame", frame.frame},
-                                   {"ms", std::round(frame.milliseconds * 10.0) / 10.0},
-                                   {"logic_ms", std::round(frame.logicMilliseconds * 10.0) / 10.0},
-                                   {"cpu_ms", std::round(frame.cpuMilliseconds * 10.0) / 10.0},
-                                   {"logic_cpu_ms", rounded(m_Frames[frame.frame].logicCpuMilliseconds)},
-                                   {"decoding_waited_ms", rounded(m_Frames[frame.frame].decodingWaitedMilliseconds)},
-                                   {"view", frame.view},
-                                   {"spent_ms", SpentJson(frame.spent, m_Frames[frame.frame].sendingMilliseconds,
-                                                          m_Frames[frame.frame].decodingWaitedMilliseconds)}});
-    }
+    json["longest"] = LongestJson(m_Longest);
+    json["longest_shown"] = LongestJson(m_LongestShown);
     json["longest_logic"] = nlohmann::ordered_json::array();
     for (const LongLogic& longLogic : m_LongestLogic) {
         const size_t frame = longLogic.frame;

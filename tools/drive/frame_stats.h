@@ -57,6 +57,10 @@ private:
         /// a core.
         float logicCpuMilliseconds = 0.0f;
         float milliseconds = 0.0f;
+        /// The frame as a window shows it: without the waits that only the player makes, for work done on other
+        /// threads that it takes at a frame fixed in advance (a picture's decoding, a write, a film's opening, an
+        /// answer from the network). The game takes such work whenever it is done, and its frames go on meanwhile.
+        float shownMilliseconds = 0.0f;
         /// What the frame took of the processors, in all threads.
         float cpuMilliseconds = 0.0f;
         /// The pixels that the frame's triangles cover, in screens, and of them those blended.
@@ -115,14 +119,17 @@ private:
     struct LongFrame {
         size_t frame = 0;
         double milliseconds = 0.0;
+        double shownMilliseconds = 0.0;
         double logicMilliseconds = 0.0;
         double cpuMilliseconds = 0.0;
         std::string view;
         FrameTimes::Totals spent{};
     };
-    void NoteIfLong(LongFrame frame);
-    /// The longest so far, longest first.
+    void NoteIfLong(const LongFrame& frame);
+    /// The longest so far, longest first, on the wall clock and as a window shows them.
     std::vector<LongFrame> m_Longest;
+    std::vector<LongFrame> m_LongestShown;
+    [[nodiscard]] nlohmann::ordered_json LongestJson(const std::vector<LongFrame>& frames) const;
     struct LongLogic {
         size_t frame = 0;
         double logicCpuMilliseconds = 0.0;

@@ -17,6 +17,7 @@
 #include "engine/platform/app_info.h"
 #include "engine/scene/due_frame.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/frame_times.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ void HttpClient::AwaitDue() {
     const auto isLate = [](const Job& job) {
         return job.due.IsFixed() && job.due.HasCome() && !job.result && !job.transfer->IsDone();
     };
+    const FrameTimes::Counted counted(eFrameSpent::DUE_WORK_WAITED);
     for (int waited = 0; std::ranges::any_of(m_Jobs, isLate); waited += WAIT_STEP_MILLISECONDS) {
         if (waited >= LONGEST_WAIT_MILLISECONDS) {
             for (Job& job : m_Jobs | std::views::filter(isLate)) {

@@ -1,5 +1,7 @@
 #include "engine/platform/udp.h"
 
+#include "engine/scene/frame_times.h"
+
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -68,6 +70,7 @@ std::optional<HostLookup::Result> HostLookup::Poll() const {
     if (!m_Due.IsFixed() && m_Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return std::nullopt;
     }
+    const FrameTimes::Counted counted(eFrameSpent::DUE_WORK_WAITED);
     return m_Result.get();
 }
 
@@ -104,6 +107,7 @@ std::optional<std::string> UdpSocket::Receive() const {
         return std::nullopt;
     }
     if (!std::exchange(m_HasWaited, true)) {
+        const FrameTimes::Counted counted(eFrameSpent::DUE_WORK_WAITED);
         pollfd readable{.fd = m_Socket, .events = POLLIN, .revents = 0};
         poll(&readable, 1, LONGEST_WAIT_MILLISECONDS);
     }

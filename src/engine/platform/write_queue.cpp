@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/per_app.h"
+#include "engine/scene/frame_times.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void WriteQueue::WriteDue(std::unique_lock<std::mutex>& lock) {
     }
     m_Changed.notify_all();
     // Released in the order given, what is released is the front of the queue.
+    const FrameTimes::Counted counted(eFrameSpent::DUE_WORK_WAITED);
     m_Changed.wait(lock, [this] { return !m_IsWriting && (m_Pending.empty() || !m_Pending.front().isReleased); });
 }
 

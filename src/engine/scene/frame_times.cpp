@@ -34,7 +34,8 @@ constexpr std::array<std::string_view, KINDS> NAMES = {"input",
                                                        "scene_starts",
                                                        "assets_unloaded",
                                                        "memory_given_back",
-                                                       "picture_decoding"};
+                                                       "picture_decoding",
+                                                       "due_work_waited"};
 // Each kind has its name.
 static_assert(!NAMES.back().empty());
 static_assert(NAMES[Kind(eFramePhase::HEAP)] == "heap" && NAMES[Kind(eFrameSpent::SCENE_READING)] == "scene_reading");

@@ -23,6 +23,10 @@ enum class eFrameSpent {
     /// Pictures decoded on the game's thread itself: pixels read by the game, or a picture sent finer than it was
     /// decoded in the background.
     PICTURE_DECODING,
+    /// Headless, waiting for work done on another thread that the frames take at a frame fixed when it began: a file
+    /// being written, a film being opened, an answer from the network. The game takes such work whenever it is done
+    /// and never waits for it; the pictures' decoding waited for in the same way is told apart, in the sending.
+    DUE_WORK_WAITED,
 };
 
 /// Where the game's thread spends its time: first the frame's own steps, its phases in their order, which together
@@ -31,7 +35,7 @@ namespace FrameTimes {
 
 /// The steps are the kinds before this one, each at its phase's number.
 inline constexpr size_t FIRST_WITHIN = static_cast<size_t>(eFramePhase::HEAP) + 1;
-inline constexpr size_t KINDS = FIRST_WITHIN + static_cast<size_t>(eFrameSpent::PICTURE_DECODING) + 1;
+inline constexpr size_t KINDS = FIRST_WITHIN + static_cast<size_t>(eFrameSpent::DUE_WORK_WAITED) + 1;
 
 using Totals = std::array<std::chrono::nanoseconds, KINDS>;
 

@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/frame_times.h"
 #include "engine/video/video_clip.h"
 #include "engine/video/video_frame_reader.h"
 
@@ -217,6 +218,10 @@ bool VideoPlayer::TakeOpened() {
     }
     if (!m_OpeningDue.IsFixed() && m_Opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return false;
+    }
+    {
+        const FrameTimes::Counted counted(eFrameSpent::DUE_WORK_WAITED);
+        m_Opening.wait();
     }
     Install(m_Opening.get());
     if (std::exchange(m_PlaysWhenOpened, false) && m_Decoder) {

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise it whenever the same source is to give other outputs.
-constexpr int RECIPE_VERSION = 12;
+constexpr int RECIPE_VERSION = 16;
 
 std::vector<Path> SheetsOf(const Path& source) {
     std::vector<Path> files = fs::is_directory(source) ? ListFiles(source) : std::vector{source};

@@ -31,6 +31,13 @@ constexpr double FLAT_AREA = 1e-6;
 constexpr double SHORTEST_SIDE = 1.0;
 /// How far, in pixels, a rectangle's side may be moved in from corners near it.
 constexpr int MOST_SIDE_STEPS = 4;
+/// A stack of opaque slices narrower or lower than this, in pixels, covers no whole tile of the screen when drawn at
+/// about its size, and stays in its slices.
+constexpr double LEAST_CORE_SIDE = 48.0;
+/// How far in from its sides, in pixels, the large triangles of a joined stack of slices begin, at the least.
+constexpr double CORE_FRAME = 4.0;
+/// In pixels: a frame with a thinner triangle leaves the stack to be drawn as its slices were.
+constexpr double THINNEST_FRAME_TRIANGLE = 0.3;
 
 /// The pixels that the outline must cover: those within the reach of a visible one, in either direction.
 class Coverage {
@@ -557,6 +564,8 @@ std::vector<Polygon> CutAlong(Polygon polygon, int axis, const std::vector<doubl
 struct Part {
     Polygon corners;
     bool isOpaque = false;
+    /// The upright rectangle that a stack of opaque slices shares, drawn as few large triangles.
+    bool isCore = false;
 };
 
 /// A rectangle as it cuts one piece: its sides moved in from the piece's corners.
@@ -723,6 +732,176 @@ std::vector<int> Triangulated(const Polygon& polygon) {
     return indices;
 }
 
+/// The upright rectangle round a polygon whose corners all lie on its sides; none for one that has a corner inside.
+std::optional<std::pair<OutlinePoint, OutlinePoint>> UprightRectangleOf(const Polygon& polygon) {
+    const Span across = SpanOf(polygon, 0);
+    const Span down = SpanOf(polygon, 1);
+    const bool onSides = std::ranges::all_of(polygon, [&](OutlinePoint corner) {
+        return corner.x == across.from || corner.x == across.to || corner.y == down.from || corner.y == down.to;
+    });
+    if (!onSides || polygon.size() != 4) {
+        return std::nullopt;
+    }
+    return std::pair{OutlinePoint{across.from, down.from}, OutlinePoint{across.to, down.to}};
+}
+
+/// The opaque slices that a rectangle was cut into by the bands of the outline are each too low for a software
+/// rasteriser to find a whole tile of the screen under one triangle, and so to leave out what lies behind it. Where
+/// they lie one on another, the columns that all of them hold become one part, drawn as two large triangles inside a
+/// thin frame that meets the corners round it; what sticks out at either end of a slice stays a part of its own.
+void JoinOpaqueSlices(std::vector<Part>& parts, const std::vector<PixelBox>& rectangles) {
+    struct Slice {
+        size_t part = 0;
+        OutlinePoint min;
+        OutlinePoint max;
+    };
+    std::vector<std::vector<Slice>> ofRectangle(rectangles.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i].isOpaque) {
+            continue;
+        }
+        const std::optional<std::pair<OutlinePoint, OutlinePoint>> box = UprightRectangleOf(parts[i].corners);
+        if (!box) {
+            continue;
+        }
+        const OutlinePoint middle{(box->first.x + box->second.x) * 0.5, (box->first.y + box->second.y) * 0.5};
+        for (size_t r = 0; r < rectangles.size(); ++r) {
+            const PixelBox& rectangle = rectangles[r];
+            if (middle.x > rectangle.x && middle.x < rectangle.Right() && middle.y > rectangle.y &&
+                middle.y < rectangle.Bottom()) {
+                ofRectangle[r].push_back({i, box->first, box->second});
+                break;
+            }
+        }
+    }
+    std::vector<bool> replaced(parts.size());
+    std::vector<Part> added;
+    for (std::vector<Slice>& slices : ofRectangle) {
+        std::ranges::sort(slices, [](const Slice& a, const Slice& b) { return a.min.y < b.min.y; });
+        for (size_t first = 0; first < slices.size();) {
+            // A stack: each slice starts where the one above it ends, and all share some columns.
+            size_t last = first + 1;
+            double left = slices[first].min.x;
+            double right = slices[first].max.x;
+            while (last < slices.size() && slices[last].min.y == slices[last - 1].max.y &&
+                   std::max(left, slices[last].min.x) < std::min(right, slices[last].max.x)) {
+                left = std::max(left, slices[last].min.x);
+                right = std::min(right, slices[last].max.x);
+                ++last;
+            }
+            const double top = slices[first].min.y;
+            const double bottom = slices[last - 1].max.y;
+            if (right - left < LEAST_CORE_SIDE || bottom - top < LEAST_CORE_SIDE) {
+                first = last;
+                continue;
+            }
+            Part core{.corners = {{left, top}, {right, top}}, .isOpaque = true, .isCore = true};
+            for (size_t i = first + 1; i < last; ++i) {
+                core.corners.push_back({right, slices[i].min.y});
+            }
+            core.corners.insert(core.corners.end(), {{right, bottom}, {left, bottom}});
+            for (size_t i = last - 1; i > first; --i) {
+                core.corners.push_back({left, slices[i].min.y});
+            }
+            added.push_back(std::move(core));
+            for (size_t i = first; i < last; ++i) {
+                const Slice& slice = slices[i];
+                replaced[slice.part] = true;
+                for (const auto& [from, to] : {std::pair{slice.min.x, left}, std::pair{right, slice.max.x}}) {
+                    if (to > from) {
+                        added.push_back({.corners = {{from, slice.min.y},
+                                                     {to, slice.min.y},
+                                                     {to, slice.max.y},
+                                                     {from, slice.max.y}},
+                                         .isOpaque = true});
+                    }
+                }
+            }
+            first = last;
+        }
+    }
+    std::vector<Part> kept;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!replaced[i]) {
+            kept.push_back(std::move(parts[i]));
+        }
+    }
+    std::ranges::move(added, std::back_inserter(kept));
+    parts = std::move(kept);
+}
+
+/// The triangles of a core part: two across a rectangle set in from its sides by `frame`, and round it a frame whose
+/// triangles each join one side's run of corners to the nearer corner of that rectangle. None where a triangle of the
+/// frame would be a sliver; the corners of the inner rectangle are added to `corners`.
+std::optional<std::vector<int>> CoreTriangulated(Polygon& corners, double frame) {
+    const Span across = SpanOf(corners, 0);
+    const Span down = SpanOf(corners, 1);
+    const auto isCorner = [&](OutlinePoint p) {
+        return (p.x == across.from || p.x == across.to) && (p.y == down.from || p.y == down.to);
+    };
+    const size_t count = corners.size();
+    size_t start = 0;
+    while (start < count && !isCorner(corners[start])) {
+        ++start;
+    }
+    if (start == count) {
+        return std::nullopt;
+    }
+    const int inner = static_cast<int>(count);
+    // The inner rectangle's corner nearest each outer corner, in the order the outer ones come round.
+    std::vector<int> innerOf(count, -1);
+    for (size_t i = 0; i < count; ++i) {
+        const OutlinePoint p = corners[i];
+        if (isCorner(p)) {
+            innerOf[i] = static_cast<int>(corners.size());
+            corners.push_back(
+                {p.x == across.from ? p.x + frame : p.x - frame, p.y == down.from ? p.y + frame : p.y - frame});
+        }
+    }
+    if (corners.size() - count != 4) {
+        return std::nullopt;
+    }
+    std::vector<int> indices = {inner, inner + 1, inner + 2, inner, inner + 2, inner + 3};
+    // Each side, from one outer corner to the next, with the inner corners at its ends.
+    for (size_t from = start, walked = 0; walked < count;) {
+        size_t to = (from + 1) % count;
+        size_t length = 1;
+        while (!isCorner(corners[to])) {
+            to = (to + 1) % count;
+            ++length;
+        }
+        const int near = innerOf[from];
+        const int far = innerOf[to];
+        // Where the run of corners turns from the one inner corner to the other: the split whose thinnest triangle
+        // is the thickest.
+        double best = -1.0;
+        size_t bestTurn = 0;
+        for (size_t turn = 0; turn <= length; ++turn) {
+            double thinnest = Thickness(corners[(from + turn) % count], corners[far], corners[near]);
+            for (size_t i = 0; i < length; ++i) {
+                const int apex = i < turn ? near : far;
+                thinnest = std::min(
+                    thinnest, Thickness(corners[(from + i) % count], corners[(from + i + 1) % count], corners[apex]));
+            }
+            if (thinnest > best) {
+                best = thinnest;
+                bestTurn = turn;
+            }
+        }
+        if (best < THINNEST_FRAME_TRIANGLE) {
+            return std::nullopt;
+        }
+        for (size_t i = 0; i < length; ++i) {
+            indices.insert(indices.end(), {static_cast<int>((from + i) % count),
+                                           static_cast<int>((from + i + 1) % count), i < bestTurn ? near : far});
+        }
+        indices.insert(indices.end(), {static_cast<int>((from + bestTurn) % count), far, near});
+        walked += length;
+        from = to;
+    }
+    return indices;
+}
+
 } // namespace
 
 void SeparateOpaqueRectangles(SpriteOutline& outline, const std::vector<PixelBox>& rectangles) {
@@ -764,15 +943,29 @@ void SeparateOpaqueRectangles(SpriteOutline& outline, const std::vector<PixelBox
             AddCutPiece(parts, piece, rectangles, cornersAtLevel);
         }
     }
+    JoinOpaqueSlices(parts, rectangles);
     WithCornersOfNeighbours(parts);
     outline.corners.clear();
     outline.indices.clear();
     outline.opaqueIndices.clear();
-    for (const Part& part : parts) {
+    for (Part& part : parts) {
+        std::optional<std::vector<int>> triangles;
+        // A short side between two long ones needs a wider frame to reach the inner corners without a sliver.
+        const double side = std::min(SpanOf(part.corners, 0).to - SpanOf(part.corners, 0).from,
+                                     SpanOf(part.corners, 1).to - SpanOf(part.corners, 1).from);
+        for (double frame = CORE_FRAME; part.isCore && !triangles && side >= 4.0 * frame; frame *= 2.0) {
+            Polygon framed = part.corners;
+            if ((triangles = CoreTriangulated(framed, frame))) {
+                part.corners = std::move(framed);
+            }
+        }
+        if (!triangles) {
+            triangles = Triangulated(part.corners);
+        }
         const auto first = static_cast<int>(outline.corners.size());
         outline.corners.insert(outline.corners.end(), part.corners.begin(), part.corners.end());
         std::vector<int>& list = part.isOpaque ? outline.opaqueIndices : outline.indices;
-        for (const int index : Triangulated(part.corners)) {
+        for (const int index : *triangles) {
             list.push_back(first + index);
         }
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -329,6 +330,66 @@ INSTANTIATE_TEST_SUITE_P(
                     OpaqueCase{"PathBend", PathBend(), 0.75},
                     OpaqueCase{"WholePicture", Drawn(400, 300, [](double, double) { return true; }), 1.0}),
     [](const testing::TestParamInfo<OpaqueCase>& info) { return std::string(info.param.name); });
+
+/// How many squares of a grid of `tile` pixels, shifted by `offset`, lie wholly inside one of the triangles.
+int TilesUnderOneTriangle(const SpriteOutline& outline, const std::vector<int>& indices, int tile, int offset) {
+    int count = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const OutlinePoint a = outline.corners[indices[i]];
+        const OutlinePoint b = outline.corners[indices[i + 1]];
+        const OutlinePoint c = outline.corners[indices[i + 2]];
+        const auto [left, right] = std::minmax({a.x, b.x, c.x});
+        const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+        for (int y = static_cast<int>(std::floor((top - offset) / tile)) * tile + offset; y + tile <= bottom;
+             y += tile) {
+            for (int x = static_cast<int>(std::floor((left - offset) / tile)) * tile + offset; x + tile <= right;
+                 x += tile) {
+                const std::array<OutlinePoint, 4> square = {{{x * 1.0, y * 1.0},
+                                                             {x + tile * 1.0, y * 1.0},
+                                                             {x * 1.0, y + tile * 1.0},
+                                                             {x + tile * 1.0, y + tile * 1.0}}};
+                const bool whole =
+                    std::ranges::all_of(square, [&](OutlinePoint p) { return InTriangle(p, a, b, c, EDGE); });
+                count += whole ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
+int TilesInRectangles(const std::vector<PixelBox>& rectangles, int tile, int offset) {
+    int count = 0;
+    for (const PixelBox& box : rectangles) {
+        const int columns = (box.Right() - offset) / tile - (box.x - offset + tile - 1) / tile;
+        const int rows = (box.Bottom() - offset) / tile - (box.y - offset + tile - 1) / tile;
+        count += std::max(columns, 0) * std::max(rows, 0);
+    }
+    return count;
+}
+
+// A software rasteriser leaves out what lies behind an opaque triangle only in the tiles of the screen (64 pixels
+// square) that the one triangle covers whole: the opaque inside that the outline's bands cut across must still be
+// drawn as triangles large enough to hold many of the tiles that its rectangles hold.
+TEST(SpriteOutline, OpaqueRectanglesCutByBandsAreDrawnAsTrianglesThatHoldWholeTiles) {
+    constexpr int TILE = 64;
+    for (const auto& [name, image] :
+         {std::pair{"SoftDisc", SoftDisc()},
+          std::pair{"Round", Drawn(500, 500, [](double x, double y) { return std::hypot(x - 250, y - 250) < 248; })}}) {
+        const std::vector<PixelBox> rectangles = OpaqueRectanglesOf(image);
+        SpriteOutline outline = OutlineOf(image);
+        SeparateOpaqueRectangles(outline, rectangles);
+        int held = 0;
+        int possible = 0;
+        for (const int offset : {0, 16, 32, 48}) {
+            held += TilesUnderOneTriangle(outline, outline.opaqueIndices, TILE, offset);
+            possible += TilesInRectangles(rectangles, TILE, offset);
+        }
+        ASSERT_GT(possible, 0) << name;
+        // Cut along its diagonal, a square of five tiles each way still holds two thirds of them; the slices of the
+        // bands held none.
+        EXPECT_GE(3 * held, possible) << name << ": " << held << " of " << possible;
+    }
+}
 
 TEST(SpriteOutline, HasNoOpaqueRectanglesWhereNoneWouldPay) {
     const auto full = [](double, double) { return true; };
