@@ -517,9 +517,12 @@ void Painter::Submit(const GlProgram& program) {
         glScissor(0, 0, 0, 0);
     }
     ApplyStencil();
-    program.Use(
-        *m_State, m_MainTexture, m_WorldToClip,
-        {.pixelsPerUnit = m_DetailPixelsPerUnit, .uvPerPixel = LargestUvStepsPerPixel(), .detailScale = m_DetailScale});
+    program.Use(*m_State, m_MainTexture, m_WorldToClip,
+                {.pixelsPerUnit = m_DetailPixelsPerUnit,
+                 .uvPerPixel = LargestUvStepsPerPixel(),
+                 .detailScale = m_DetailScale,
+                 .finestUvPerPixel = m_DetailPixelsPerUnit > 0.0f ? FinestUvStepsPerPixel() : glm::mat2(0.0f),
+                 .viewPixelsPerUnit = PixelsPerUnit()});
     SetVertexArrays(m_Vertices.front());
     glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
     DeletedInDriver::NoteDrawCall();
@@ -617,6 +620,32 @@ glm::mat2 Painter::LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertic
         largest[1] = glm::max(largest[1], glm::abs(steps[1]));
     }
     return largest;
+}
+
+glm::mat2 Painter::FinestUvStepsPerPixel() const {
+    const glm::mat2 clipToPixels(m_Viewport.width * 0.5f, 0.0f, 0.0f, m_Viewport.height * 0.5f);
+    const glm::mat2 worldToPixels = clipToPixels * glm::mat2(Vector2(m_WorldToClip[0]), Vector2(m_WorldToClip[1]));
+    glm::mat2 finest(0.0f);
+    // The texels a pixel covers are the steps' determinant times the texture's area, the same for every triangle.
+    float fewestTexels = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i + 2 < m_Indices.size(); i += CORNERS_PER_TRIANGLE) {
+        const PaintVertex& first = m_Vertices[m_Indices[i]];
+        const PaintVertex& second = m_Vertices[m_Indices[i + 1]];
+        const PaintVertex& third = m_Vertices[m_Indices[i + 2]];
+        const glm::mat2 pixels =
+            worldToPixels * glm::mat2(second.position - first.position, third.position - first.position);
+        if (std::abs(glm::determinant(pixels)) < MIN_PIXEL_AREA) {
+            continue;
+        }
+        const glm::mat2 steps = glm::mat2(second.uv - first.uv, third.uv - first.uv) * glm::inverse(pixels);
+        const float texels = std::abs(glm::determinant(steps));
+        // A triangle whose coordinates do not move shows no texel larger than another.
+        if (texels > 0.0f && texels < fewestTexels) {
+            fewestTexels = texels;
+            finest = steps;
+        }
+    }
+    return finest;
 }
 
 double Painter::FilledPixels() const {

@@ -163,6 +163,9 @@ private:
     void DrawOutlines(const std::vector<Renderer*>& masks);
     void ApplyStencil() const;
     glm::mat2 LargestUvStepsPerPixel() const;
+    /// The steps of the triangle gathered now that shows its texture largest: the one whose pixels cover the fewest of
+    /// its texels, whatever the texture's size. Zero where none has any area.
+    glm::mat2 FinestUvStepsPerPixel() const;
     template <class Index>
     glm::mat2 LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertices, const std::vector<Index>& indices) const;
     /// Of the triangles gathered now, in the target's pixels.

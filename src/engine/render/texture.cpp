@@ -40,6 +40,9 @@ constexpr float DETAIL_TOLERANCE = 1.02f;
 /// the sheet shown would be read and sent again beside itself, for levels that are hardly seen before they are no
 /// longer drawn.
 constexpr int FRAMES_DRAWN_SHRUNK_FOR_LEVELS = 90;
+/// How much larger than its sprites are drawn a sheet is read: sprites that begin to grow have it read finer before
+/// they are drawn larger than it holds.
+constexpr float ROOM_TO_GROW = 1.15f;
 
 /// Enough of a picture file for its size and its texts, which come before its pixels: what the resources' loading
 /// thread keeps of it.
@@ -353,8 +356,9 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         StartDecoding();
     }
     FollowSettling();
-    const int steps = StepsToSkip(detail.pixelsPerUnit);
-    m_DetailCount.Note(steps, detail.pixelsPerUnit);
+    const float drawnPixelsPerUnit = DrawnPixelsPerUnit(detail);
+    const int steps = StepsToSkip(drawnPixelsPerUnit);
+    m_DetailCount.Note(steps, drawnPixelsPerUnit);
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
         NoteWantedOnItsWay();
@@ -362,10 +366,12 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         return;
     }
     if (m_PixelsPerUnit > 0.0f && m_File) {
-        NoteDrawnAt(detail.pixelsPerUnit);
+        NoteDrawnAt(drawnPixelsPerUnit);
     }
     if (!m_GlTexture) {
-        m_StepsToSkip = steps;
+        // Sent first at the camera's detail: a sprite popping in passes through small sizes, and would be read finer
+        // again as it grows. Drawn small for long, it is read coarser as its screen settles.
+        m_StepsToSkip = StepsToSkip(detail.pixelsPerUnit);
         m_IsStale = true;
     }
     const bool isSeen = detail.detailScale >= 1.0f;
@@ -454,6 +460,24 @@ void Texture::MakeSmallerLevels() {
         return;
     }
     DecodeInBackground();
+}
+
+float Texture::DrawnPixelsPerUnit(const TextureDetail& detail) const {
+    const glm::mat2& finest = detail.finestUvPerPixel;
+    if (m_PixelsPerUnit <= 0.0f || detail.pixelsPerUnit <= 0.0f || detail.viewPixelsPerUnit <= 0.0f) {
+        return detail.pixelsPerUnit;
+    }
+    // Its texels for one of the target's pixels where it shows largest, along the way that it is least shrunk.
+    const Vector2 size(m_Size);
+    const float texelsPerPixel = std::min(glm::length(finest[0] * size), glm::length(finest[1] * size));
+    if (!(texelsPerPixel > 0.0f) || !std::isfinite(texelsPerPixel)) {
+        return detail.pixelsPerUnit;
+    }
+    // The objects' own scale on top of the camera's, with room to grow by a little before being drawn larger than it
+    // is held: one that grows, as a bunch tapped, has it read finer as it begins to, and never finer than the camera
+    // asks, as its file's density is all that the camera's detail assumes.
+    const float scale = m_PixelsPerUnit / texelsPerPixel / detail.viewPixelsPerUnit;
+    return detail.pixelsPerUnit * std::min(scale * ROOM_TO_GROW, 1.0f);
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {

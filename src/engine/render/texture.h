@@ -30,6 +30,13 @@ struct TextureDetail {
     /// The camera's `detailScale`: below one, something all but opaque covers what it draws, which so needs the
     /// smaller levels of no picture that it shrinks.
     float detailScale = 1.0f;
+    /// How far the texture's coordinates move from one pixel to the next across the target and up it, in the triangle
+    /// that shows it largest; zero where that is not known. Sprites drawn small by their own scale, as the map's
+    /// bunches of balloons, need no more of a sheet than that triangle shows.
+    glm::mat2 finestUvPerPixel{0.0f};
+    /// The target's pixels for one world unit, before any `detailScale`: those steps measured against it tell how
+    /// large the objects drawn are on screen.
+    float viewPixelsPerUnit = 0.0f;
 };
 
 /// How a texture keeps its pixels in the graphics memory.
@@ -302,6 +309,9 @@ private:
     [[nodiscard]] static bool IsAnyShownBeingReplaced();
     /// Remembered for the file, so that the picture is read at that detail when it is loaded again.
     void NoteDrawnAt(float drawnPixelsPerUnit) const;
+    /// The detail `detail` needs of it: the camera's, or less where its triangles show it smaller than the camera
+    /// would, as for sprites drawn small by their own scale.
+    [[nodiscard]] float DrawnPixelsPerUnit(const TextureDetail& detail) const;
 
     bool IsDecoded() const;
     /// Too large to be waited for: frames draw without it until it has been sent.

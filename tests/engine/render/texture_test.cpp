@@ -989,7 +989,8 @@ TEST_F(TextureTest, SheetsDrawnFinerTogetherAreReadAgainOneAfterTheOther) {
     }
     Screen::SetDrawing(true);
     const auto spawn = [this](std::string_view name, int x) -> Texture& {
-        return *Spawn<SpriteRenderer>(fmt::format(R"(<object name="{0}" position="{1},0,0" scale="0.02,0.02,1">)"
+        // At their own size, larger than the view: drawn smaller, a sheet needs less than the camera's detail.
+        return *Spawn<SpriteRenderer>(fmt::format(R"(<object name="{0}" position="{1},0,0">)"
                                                   R"(<SpriteRenderer sprite="{0}:Whole"/></object>)",
                                                   name, x))
                     .GetSprite()
@@ -1639,6 +1640,53 @@ TEST_F(TextureTest, ASheetShrunkOnlyByACameraStandingBackIsReadAgainAtThatCamera
     MainCamera().SetOrthographicSize(25.0f);
     ASSERT_TRUE(DrawUntilQuiet());
     EXPECT_EQ(page.LevelsSkipped(), 0);
+    Screen::SetDrawing(false);
+}
+
+// The map's bunches of balloons are drawn at 0.6 of their size: their sheet is held at the detail that they need, not
+// the camera's, once the view is at rest, and it is read finer again as soon as one begins to grow, before it is
+// drawn larger than it is held.
+TEST_F(TextureTest, ASheetWhoseSpritesAreAllDrawnSmallIsHeldAtTheirDetailAndReadFinerAsOneGrows) {
+    ProvideSheet("Bunch");
+    Provide("Balloons.regions", "Bunch Bunch 0 0 40 40 0 0 2\n");
+    Screen::SetDrawing(true);
+    // Two pixels of the screen a unit: the sheet's full detail for a sprite at its own size.
+    MainCamera().SetOrthographicSize(25.0f);
+    const auto spawn = [this](int x, float scale) -> SceneObject& {
+        return Spawn(fmt::format(R"(<object name="Bunch" position="{},0,0" scale="{},{},1">)"
+                                 R"(<SpriteRenderer sprite="Balloons:Bunch"/></object>)",
+                                 x, scale, scale));
+    };
+    SceneObject& left = spawn(-15, 0.6f);
+    SceneObject& right = spawn(15, 0.6f);
+    Texture& sheet = SheetOf(left);
+    ASSERT_TRUE(DrawUntilQuiet());
+    // Sent first at the camera's detail, as a sprite popping in passes through small sizes.
+    EXPECT_EQ(sheet.SentSize(), Vector2Int(40, 40));
+    const Color32 shown = PixelAt(-15, 5);
+
+    // At rest, half a level coarser: the finest of its sprites is drawn at 0.6.
+    sheet.SettleDetailAfter(0.0f);
+    DrawFor(1.5f);
+    ASSERT_TRUE(DrawUntilQuiet());
+    EXPECT_EQ(sheet.SentSize(), Vector2Int(28, 28));
+    EXPECT_THAT(PixelAt(-15, 5), Looks(fmt::format("#{:02x}{:02x}{:02x}", shown.r, shown.g, shown.b)));
+    DrawFor(1.0f);
+    EXPECT_EQ(sheet.SentSize(), Vector2Int(28, 28));
+
+    // One growing by a twentieth has it read finer while the one held still covers what it is drawn at.
+    right.GetTransform().SetLocalScale({0.63f, 0.63f, 1.0f});
+    PixelAt(0, 0);
+    EXPECT_TRUE(Texture::IsAnyBeingReadOrSent());
+    ASSERT_TRUE(DrawUntilQuiet());
+    EXPECT_EQ(sheet.SentSize(), Vector2Int(40, 40));
+
+    // One drawn at its own size keeps the sheet at the camera's detail, however small the others are.
+    right.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    sheet.SettleDetailAfter(0.0f);
+    DrawFor(1.5f);
+    ASSERT_TRUE(DrawUntilQuiet());
+    EXPECT_EQ(sheet.SentSize(), Vector2Int(40, 40));
     Screen::SetDrawing(false);
 }
 

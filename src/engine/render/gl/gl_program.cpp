@@ -77,7 +77,9 @@ TextureDetail DetailOf(float firstLevelReach, Vector4 tiling, const TextureDetai
     return {drawn.pixelsPerUnit,
             {drawn.uvPerPixel[0] * stretch, drawn.uvPerPixel[1] * stretch},
             firstLevelReach,
-            drawn.detailScale};
+            drawn.detailScale,
+            {drawn.finestUvPerPixel[0] * stretch, drawn.finestUvPerPixel[1] * stretch},
+            drawn.viewPixelsPerUnit};
 }
 
 glm::mat3 Flattened(const Matrix4& matrix) {
