@@ -167,21 +167,62 @@ TEST_F(WishTest, AChildHeldStillWhileDancingIsSavedDancingWithItsPlace) {
 
 namespace {
 
-TEST_F(WishTest, ASavedOutfitDressesTheChildWhenTheMapOpens) {
+/// The cloth of a dress of that theme on a child's front puppet.
+SceneObject& DressCloth(const CharacterEntity& child, std::string_view theme) {
+    SceneObject& front = *Ref(child.Owner().FindChild("Figure/Puppets/Front"));
+    std::vector<SceneObject*> found;
+    GenericFunctions::FindChildByName(front, found, fmt::format("Dress_{}_Cloth", theme));
+    EXPECT_FALSE(found.empty()) << theme;
+    return *Ref(found.empty() ? nullptr : found.front());
+}
+
+/// A fresh saved record of the child, in that outfit.
+std::shared_ptr<CharacterEntityData> SaveOutfit(const std::string& child, CharacterEntityData::Outfit outfit) {
     DataManager::Instance().Initialize();
-    DataManager::Instance().CreatePersistentData<CharacterEntityData>("TDW")->SetComponentCategories(
-        {{"Dress", "Queen"}});
+    auto record = DataManager::Instance().CreatePersistentData<CharacterEntityData>(child);
+    record->SetComponentCategories(std::move(outfit));
+    return record;
+}
+
+TEST_F(WishTest, ASavedOutfitDressesTheChildWhenTheMapOpens) {
+    SaveOutfit("TDW", {{"Dress", "Queen"}});
     OpenMap();
-    SceneObject& front = *Ref(Child("TDW").Owner().FindChild("Figure/Puppets/Front"));
-    std::vector<SceneObject*> queen;
-    std::vector<SceneObject*> own;
-    GenericFunctions::FindChildByName(front, queen, "Dress_Queen_Cloth");
-    GenericFunctions::FindChildByName(front, own, "Dress_TDW_Cloth");
-    ASSERT_FALSE(queen.empty());
-    ASSERT_FALSE(own.empty());
-    EXPECT_TRUE(queen.front()->IsActiveInHierarchy());
-    EXPECT_FALSE(own.front()->IsActiveInHierarchy());
+    EXPECT_TRUE(DressCloth(Child("TDW"), "Queen").IsActiveInHierarchy());
+    EXPECT_FALSE(DressCloth(Child("TDW"), "TDW").IsActiveInHierarchy());
     EXPECT_EQ(Child("TDW").ComponentCategories().at("Dress"), "Queen");
+}
+
+// The cast stays from one visit to the map to the next: dressing a child again takes everything off and puts it back
+// on, which is work for nothing when her outfit is the one she wears.
+TEST_F(WishTest, AChildStillWearingHerSavedOutfitIsNotDressedAgainAsTheMapOpensAgain) {
+    SaveOutfit("TDW", {{"Dress", "Queen"}});
+    OpenMap();
+    // Hidden by hand: dressing her again would show it.
+    SceneObject& queen = DressCloth(Child("TDW"), "Queen");
+    queen.SetActive(false);
+
+    Child("TDW").Load();
+    RunFrames(1);
+    EXPECT_FALSE(queen.IsActiveSelf()) << "she was dressed again in the outfit she wore";
+    EXPECT_EQ(Child("TDW").ComponentCategories().at("Dress"), "Queen");
+}
+
+// After the salon or the dress-up, the map opened again shows what she was given there.
+TEST_F(WishTest, AChildWhoseOutfitChangedIsDressedAgainAsTheMapOpensAgain) {
+    const auto record = SaveOutfit("TDW", {{"Dress", "Queen"}});
+    OpenMap();
+    ASSERT_TRUE(DressCloth(Child("TDW"), "Queen").IsActiveInHierarchy());
+
+    for (const auto& [outfit, worn, hidden] :
+         {std::tuple{CharacterEntityData::Outfit{}, "TDW", "Queen"},
+          std::tuple{CharacterEntityData::Outfit{{"Dress", "Queen"}}, "Queen", "TDW"}}) {
+        SCOPED_TRACE(worn);
+        record->SetComponentCategories(outfit);
+        Child("TDW").Load();
+        RunFrames(1);
+        EXPECT_TRUE(DressCloth(Child("TDW"), worn).IsActiveInHierarchy());
+        EXPECT_FALSE(DressCloth(Child("TDW"), hidden).IsActiveInHierarchy());
+    }
 }
 
 } // namespace

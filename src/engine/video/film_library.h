@@ -20,7 +20,7 @@ extern "C" {
 /// given back to the system, which reads them again from the file cache as the next film opens: some 19 MB that the
 /// screens between films would hold for nothing.
 ///
-/// Only the video decoder includes this; the rest of the game knows nothing of the libraries.
+/// Only the video decoder and its picture scaler include this; the rest of the game knows nothing of the libraries.
 class FilmLibrary {
 public:
     /// Begins loading them on a thread of its own, unless they are loaded or on their way. On the game's thread.

@@ -3,6 +3,7 @@
 #include "engine/audio/sound.h"
 
 #include "engine/video/film_library.h"
+#include "engine/video/video_picture_scaler.h"
 
 #include <fmt/core.h>
 
@@ -376,7 +377,6 @@ struct VideoDecoder::Streams {
     explicit Streams(Library library) : av(std::move(library)), frame(NewFrame(*av)), packet(NewPacket(*av)) {}
     Streams(const Streams&) = delete;
     Streams& operator=(const Streams&) = delete;
-    ~Streams() { av->sws_freeContext(scaler); }
 
     Library av;
     OpenedFormat opened;
@@ -386,43 +386,7 @@ struct VideoDecoder::Streams {
     std::vector<int> audioIndices;
     FramePtr frame;
     PacketPtr packet;
-    SwsContext* scaler = nullptr;
-
-    /// The scaler works on whole blocks of pixels: it writes past the end of a row whose width is not a multiple of
-    /// them, and leaves the last pixels of such a row out unless its rows are aligned. Such a picture is made in rows
-    /// of its own, aligned and padded, and copied from them; one whose rows are whole blocks, in its own memory.
-    static constexpr size_t ROW_ALIGNMENT = 64;
-    static int ScaledStride(int width) {
-        return static_cast<int>((static_cast<size_t>(width) * sizeof(Color32) + ROW_ALIGNMENT - 1) / ROW_ALIGNMENT *
-                                ROW_ALIGNMENT);
-    }
-    /// Room for a picture of `size` with a spare row after it, at an aligned address.
-    uint8_t* ScaledRows(Vector2Int size) {
-        const size_t bytes = static_cast<size_t>(ScaledStride(size.x)) * (static_cast<size_t>(size.y) + 1);
-        if (scaledRows.size() < bytes + ROW_ALIGNMENT) {
-            scaledRows.assign(bytes + ROW_ALIGNMENT, 0);
-        }
-        void* start = scaledRows.data();
-        size_t space = scaledRows.size();
-        return static_cast<uint8_t*>(std::align(ROW_ALIGNMENT, bytes, start, space));
-    }
-
-    std::vector<uint8_t> scaledRows;
 };
-
-namespace {
-
-/// Where a film's colour planes can begin: at any pixel of a plane of whole pixels, and at the blocks that share one
-/// colour sample where colour is stored coarser. None, for a film packed by the bit or through a palette.
-Vector2Int MarginStepOf(const AVPixFmtDescriptor* pixels) {
-    constexpr uint64_t UNCROPPABLE = AV_PIX_FMT_FLAG_BITSTREAM | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL;
-    if (pixels == nullptr || (pixels->flags & UNCROPPABLE) != 0) {
-        return Vector2Int(0);
-    }
-    return {1 << pixels->log2_chroma_w, 1 << pixels->log2_chroma_h};
-}
-
-} // namespace
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& path)
     : m_Path(path), m_Streams(std::make_unique<Streams>(FilmLibrary::Get())) {
@@ -481,48 +445,20 @@ void VideoDecoder::Open() {
         m_AudioTracks.push_back(std::move(track));
     }
 
-    m_MarginStep = MarginStepOf(pixels);
-    SetPictureSize({m_Width, m_Height});
-    PrepareScaler({m_Width, m_Height}, Vector2Int(0));
+    m_Scaler = std::make_unique<VideoPictureScaler>(streams.av, Vector2Int(m_Width, m_Height), streams.video->pix_fmt,
+                                                    m_Path.string());
 }
-
-namespace {
-
-/// Each of a shape's four numbers in a quarter of the word: sides and margins are below `Image::MAX_SIDE`.
-constexpr unsigned SHAPE_BITS = 16;
-constexpr uint64_t SHAPE_MASK = (uint64_t{1} << SHAPE_BITS) - 1;
-
-uint64_t PackedShape(Vector2Int size, Vector2Int margin) {
-    uint64_t packed = 0;
-    for (const int value : {size.x, size.y, margin.x, margin.y}) {
-        packed = (packed << SHAPE_BITS) | (static_cast<uint64_t>(value) & SHAPE_MASK);
-    }
-    return packed;
-}
-
-int UnpackedPart(uint64_t packed, int part) {
-    constexpr int PARTS = 4;
-    return static_cast<int>((packed >> (SHAPE_BITS * static_cast<unsigned>(PARTS - 1 - part))) & SHAPE_MASK);
-}
-
-int MarginAt(int wanted, int side, int step) {
-    if (step <= 0) {
-        return 0;
-    }
-    const int most = std::max(side - 1, 0) / 2;
-    return std::clamp(wanted, 0, most) / step * step;
-}
-
-} // namespace
 
 Vector2Int VideoDecoder::PictureSize() const {
-    const uint64_t shape = m_WantedShape.load();
-    return {UnpackedPart(shape, 0), UnpackedPart(shape, 1)};
+    return m_Scaler->Size();
 }
 
 Vector2Int VideoDecoder::PictureMargin() const {
-    const uint64_t shape = m_WantedShape.load();
-    return {UnpackedPart(shape, 2), UnpackedPart(shape, 3)};
+    return m_Scaler->Margin();
+}
+
+Vector2Int VideoDecoder::MarginStep() const {
+    return m_Scaler->MarginStep();
 }
 
 void VideoDecoder::SetPictureSize(Vector2Int size) {
@@ -530,53 +466,7 @@ void VideoDecoder::SetPictureSize(Vector2Int size) {
 }
 
 void VideoDecoder::SetPictureShape(Vector2Int size, Vector2Int margin) {
-    const Vector2Int kept(MarginAt(margin.x, m_Width, m_MarginStep.x), MarginAt(margin.y, m_Height, m_MarginStep.y));
-    const Vector2Int most(m_Width - 2 * kept.x, m_Height - 2 * kept.y);
-    m_WantedShape = PackedShape(glm::clamp(size, Vector2Int(1), most), kept);
-}
-
-void VideoDecoder::PrepareScaler(Vector2Int size, Vector2Int margin) {
-    Streams& streams = *m_Streams;
-    if (streams.scaler != nullptr && size == m_ScaledSize && margin == m_ScaledMargin) {
-        return;
-    }
-    const FilmLibrary& av = *streams.av;
-    av.sws_freeContext(streams.scaler);
-    const Vector2Int source(m_Width - 2 * margin.x, m_Height - 2 * margin.y);
-    // Area averaging where the picture shrinks: each pixel shown is the mean of those it covers, as a mipmap's are.
-    const int filter = size == source ? SWS_BILINEAR : SWS_AREA;
-    streams.scaler = av.sws_getContext(source.x, source.y, streams.video->pix_fmt, size.x, size.y, AV_PIX_FMT_RGBA,
-                                       filter, nullptr, nullptr, nullptr);
-    if (streams.scaler == nullptr) {
-        throw std::runtime_error(fmt::format("{} has a picture format that cannot be shown", m_Path.string()));
-    }
-    m_ScaledSize = size;
-    m_ScaledMargin = margin;
-}
-
-void VideoDecoder::CropPlanes(Vector2Int margin, const uint8_t* planes[4]) const {
-    const AVFrame& frame = *m_Streams->frame;
-    const AVPixFmtDescriptor* pixels = m_Streams->av->av_pix_fmt_desc_get(m_Streams->video->pix_fmt);
-    constexpr int PLANES = 4;
-    for (int plane = 0; plane < PLANES; ++plane) {
-        planes[plane] = frame.data[plane];
-        if (frame.data[plane] == nullptr || margin == Vector2Int(0)) {
-            continue;
-        }
-        // The two colour planes of a film stored with coarser colour have a sample for each block of pixels.
-        const bool isColour = plane == 1 || plane == 2;
-        const int across = margin.x >> (isColour ? pixels->log2_chroma_w : 0);
-        const int down = margin.y >> (isColour ? pixels->log2_chroma_h : 0);
-        int bytesPerPixel = 0;
-        for (int component = 0; component < pixels->nb_components; ++component) {
-            if (pixels->comp[component].plane == plane) {
-                bytesPerPixel = pixels->comp[component].step;
-                break;
-            }
-        }
-        planes[plane] +=
-            static_cast<ptrdiff_t>(down) * frame.linesize[plane] + static_cast<ptrdiff_t>(across) * bytesPerPixel;
-    }
+    m_Scaler->SetShape(size, margin);
 }
 
 VideoDecoder::~VideoDecoder() = default;
@@ -609,11 +499,7 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds, Vector2Int& margin
                 continue;
             }
             m_SkipUntil = 0.0;
-            const uint64_t shape = m_WantedShape.load();
-            const Vector2Int size(UnpackedPart(shape, 0), UnpackedPart(shape, 1));
-            margin = {UnpackedPart(shape, 2), UnpackedPart(shape, 3)};
-            PrepareScaler(size, margin);
-            Scale(size, margin, picture);
+            margin = m_Scaler->Scale(frame, picture);
             av.av_frame_unref(&frame);
             return true;
         }
@@ -640,48 +526,6 @@ bool VideoDecoder::NextFrame(Image& picture, double& seconds, Vector2Int& margin
                 break;
             }
         }
-    }
-}
-
-void VideoDecoder::Scale(Vector2Int size, Vector2Int margin, Image& picture) {
-    Streams& streams = *m_Streams;
-    const FilmLibrary& av = *streams.av;
-    const AVFrame& frame = *streams.frame;
-    if (picture.Width() != size.x || picture.Height() != size.y) {
-        picture = Image(size.x, size.y);
-    }
-    const int sourceRows = frame.height - 2 * margin.y;
-    const uint8_t* planes[4] = {};
-    CropPlanes(margin, planes);
-    const size_t rowBytes = static_cast<size_t>(size.x) * sizeof(Color32);
-    const int stride = Streams::ScaledStride(size.x);
-    if (static_cast<size_t>(stride) == rowBytes) {
-        // Rows of whole blocks are made in the picture's own memory: read from the film's bottom row up, they come in
-        // an Image's order.
-        int strides[4] = {};
-        const AVPixFmtDescriptor* pixels = av.av_pix_fmt_desc_get(streams.video->pix_fmt);
-        for (int plane = 0; plane < 4 && planes[plane] != nullptr; ++plane) {
-            const bool isColour = plane == 1 || plane == 2;
-            const int shift = isColour ? pixels->log2_chroma_h : 0;
-            const int rows = -((-sourceRows) >> shift);
-            planes[plane] += static_cast<ptrdiff_t>(rows - 1) * frame.linesize[plane];
-            strides[plane] = -frame.linesize[plane];
-        }
-        uint8_t* scaled[1] = {reinterpret_cast<uint8_t*>(picture.Pixels().data())};
-        const int scaledStrides[1] = {stride};
-        std::vector<uint8_t>().swap(streams.scaledRows);
-        av.sws_scale(streams.scaler, planes, strides, 0, sourceRows, scaled, scaledStrides);
-        return;
-    }
-    uint8_t* scaledRows = streams.ScaledRows(size);
-    uint8_t* scaled[1] = {scaledRows};
-    const int scaledStrides[1] = {stride};
-    av.sws_scale(streams.scaler, planes, frame.linesize, 0, sourceRows, scaled, scaledStrides);
-    // The file's rows run from the top, an Image's from the bottom.
-    std::span<Color32> pixels = picture.Pixels();
-    for (int row = 0; row < size.y; ++row) {
-        std::memcpy(&pixels[static_cast<size_t>(size.y - 1 - row) * size.x],
-                    scaledRows + static_cast<size_t>(row) * stride, rowBytes);
     }
 }
 

@@ -3,13 +3,13 @@
 #include "engine/math/vectors.h"
 #include "engine/render/image.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 class Sound;
+class VideoPictureScaler;
 
 /// One sound track of a film file.
 struct VideoAudioTrack {
@@ -50,7 +50,7 @@ public:
     /// film's way of storing colour can begin a row or a column at, and leaves a pixel at least.
     void SetPictureShape(Vector2Int size, Vector2Int margin);
     /// The steps that a margin is taken down to; zero where the film's pictures cannot be cut at all.
-    [[nodiscard]] Vector2Int MarginStep() const { return m_MarginStep; }
+    [[nodiscard]] Vector2Int MarginStep() const;
     /// Pictures per second.
     [[nodiscard]] double FrameRate() const { return m_FrameRate; }
     /// In seconds: the longer of the picture and the sound.
@@ -74,12 +74,6 @@ private:
     class FilmSoundSource;
 
     void Open();
-    /// Makes the converter anew when the pictures are wanted at another size or of another part of the film.
-    void PrepareScaler(Vector2Int size, Vector2Int margin);
-    /// The film's pixels of the decoded picture with `margin` left out, for the converter.
-    void CropPlanes(Vector2Int margin, const uint8_t* planes[4]) const;
-    /// Makes `picture` of the picture just decoded.
-    void Scale(Vector2Int size, Vector2Int margin, Image& picture);
 
     std::filesystem::path m_Path;
     std::shared_ptr<const std::string> m_FileData;
@@ -88,12 +82,7 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     bool m_IsOpaque = false;
-    /// Both sides and both margins in one word, so that another thread may change them between two pictures.
-    std::atomic<uint64_t> m_WantedShape{0};
-    Vector2Int m_ScaledSize{0};
-    Vector2Int m_ScaledMargin{0};
-    /// The steps, in the film's pixels, at which its colour planes can be begun: 2 for most films across and down.
-    Vector2Int m_MarginStep{1};
+    std::unique_ptr<VideoPictureScaler> m_Scaler;
     double m_FrameRate = 0.0;
     double m_Duration = 0.0;
     double m_SkipUntil = 0.0;

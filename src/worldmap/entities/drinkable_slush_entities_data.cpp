@@ -1,10 +1,9 @@
 #include "worldmap/entities/drinkable_slush_entities_data.h"
 
-#include "core/text/invariant.h"
-#include "native/device/hardware_manager.h"
+#include "worldmap/entities/slot_counter.h"
 
 int DrinkableSlushEntitiesData::NextDrinkableSlushIndex() const {
-    return HardwareManager::Instance().IsWorstOrEqualInMemoryThen(LOW_MEMORY_MEGABYTES) ? 0 : m_NextDrinkableSlushIndex;
+    return SlotCounter::OnThisDevice(m_NextDrinkableSlushIndex);
 }
 
 void DrinkableSlushEntitiesData::SaveAttributes(LooseTable& attributes) const {
@@ -14,11 +13,5 @@ void DrinkableSlushEntitiesData::SaveAttributes(LooseTable& attributes) const {
 
 void DrinkableSlushEntitiesData::LoadAttributes(const LooseTable& attributes) {
     EntityData::LoadAttributes(attributes);
-    if (!attributes.Contains(NEXT_SLUSH_INDEX_KEY)) {
-        m_NextDrinkableSlushIndex = 0;
-        return;
-    }
-    const Boxed value = attributes.Get(NEXT_SLUSH_INDEX_KEY);
-    m_NextDrinkableSlushIndex =
-        value.IsNumber() ? static_cast<int>(value.Number()) : Invariant::TryParseInt(value.ToString()).value_or(0);
+    m_NextDrinkableSlushIndex = SlotCounter::Read(attributes, NEXT_SLUSH_INDEX_KEY);
 }

@@ -7,8 +7,6 @@ class DrinkableSlushEntitiesData : public EntityData {
 public:
     static constexpr const char* RECORD_KEY = "DrinkableSlushEntitiesData";
     static constexpr const char* NEXT_SLUSH_INDEX_KEY = "NextDrinkableSlushIndex";
-    /// A device with this much memory or less keeps one slush only.
-    static constexpr int LOW_MEMORY_MEGABYTES = 512;
 
     /// Always 0 on a device with little memory.
     [[nodiscard]] int NextDrinkableSlushIndex() const;

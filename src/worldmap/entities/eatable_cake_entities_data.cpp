@@ -1,10 +1,9 @@
 #include "worldmap/entities/eatable_cake_entities_data.h"
 
-#include "core/text/invariant.h"
-#include "native/device/hardware_manager.h"
+#include "worldmap/entities/slot_counter.h"
 
 int EatableCakeEntitiesData::NextEatableCakeIndex() const {
-    return HardwareManager::Instance().IsWorstOrEqualInMemoryThen(LOW_MEMORY_MEGABYTES) ? 0 : m_NextEatableCakeIndex;
+    return SlotCounter::OnThisDevice(m_NextEatableCakeIndex);
 }
 
 void EatableCakeEntitiesData::SaveAttributes(LooseTable& attributes) const {
@@ -14,11 +13,5 @@ void EatableCakeEntitiesData::SaveAttributes(LooseTable& attributes) const {
 
 void EatableCakeEntitiesData::LoadAttributes(const LooseTable& attributes) {
     EntityData::LoadAttributes(attributes);
-    if (!attributes.Contains(NEXT_CAKE_INDEX_KEY)) {
-        m_NextEatableCakeIndex = 0;
-        return;
-    }
-    const Boxed value = attributes.Get(NEXT_CAKE_INDEX_KEY);
-    m_NextEatableCakeIndex =
-        value.IsNumber() ? static_cast<int>(value.Number()) : Invariant::TryParseInt(value.ToString()).value_or(0);
+    m_NextEatableCakeIndex = SlotCounter::Read(attributes, NEXT_CAKE_INDEX_KEY);
 }

@@ -7,8 +7,6 @@ class EatableCakeEntitiesData : public EntityData {
 public:
     static constexpr const char* RECORD_KEY = "EatableCakeEntitiesData";
     static constexpr const char* NEXT_CAKE_INDEX_KEY = "NextEatableCakeIndex";
-    /// A device with this much memory or less keeps one cake only.
-    static constexpr int LOW_MEMORY_MEGABYTES = 512;
 
     /// Always 0 on a device with little memory.
     [[nodiscard]] int NextEatableCakeIndex() const;

@@ -1,18 +1,6 @@
 #include "worldmap_inhabitants/creations/bouquet_entities_data.h"
 
-#include "core/text/invariant.h"
-
-namespace {
-
-int ReadIndex(const LooseTable& attributes, const char* key) {
-    if (!attributes.Contains(key)) {
-        return 0;
-    }
-    const Boxed value = attributes.Get(key);
-    return value.IsNumber() ? static_cast<int>(value.Number()) : Invariant::TryParseInt(value.ToString()).value_or(0);
-}
-
-} // namespace
+#include "worldmap/entities/slot_counter.h"
 
 void BalloonBouquetEntitiesData::SaveAttributes(LooseTable& attributes) const {
     EntityData::SaveAttributes(attributes);
@@ -21,7 +9,7 @@ void BalloonBouquetEntitiesData::SaveAttributes(LooseTable& attributes) const {
 
 void BalloonBouquetEntitiesData::LoadAttributes(const LooseTable& attributes) {
     EntityData::LoadAttributes(attributes);
-    m_NextBalloonBouquetIndex = ReadIndex(attributes, NEXT_BOUQUET_INDEX_KEY);
+    m_NextBalloonBouquetIndex = SlotCounter::Read(attributes, NEXT_BOUQUET_INDEX_KEY);
 }
 
 void FlowerBouquetEntitiesData::SaveAttributes(LooseTable& attributes) const {
@@ -31,7 +19,7 @@ void FlowerBouquetEntitiesData::SaveAttributes(LooseTable& attributes) const {
 
 void FlowerBouquetEntitiesData::LoadAttributes(const LooseTable& attributes) {
     EntityData::LoadAttributes(attributes);
-    m_NextFlowerBouquetIndex = ReadIndex(attributes, NEXT_BOUQUET_INDEX_KEY);
+    m_NextFlowerBouquetIndex = SlotCounter::Read(attributes, NEXT_BOUQUET_INDEX_KEY);
 }
 
 std::shared_ptr<BalloonBouquetEntitiesData> BouquetSlots::BalloonCounter() {

@@ -85,6 +85,16 @@ TEST_F(MaterialTest, OpaqueTrianglesAreWrittenWithoutBlendingOnlyWhereNothingCan
     }
 }
 
+/// Two squares side by side, each over a half of a 16 x 16 picture; `leftApart` lists the left one's triangles among
+/// the opaque ones, drawn without blending, rather than with the right one's.
+void SetTwoSquares(Mesh& mesh, bool leftApart) {
+    mesh.SetVertices({{0, 0, 0}, {8, 0, 0}, {16, 0, 0}, {0, 16, 0}, {8, 16, 0}, {16, 16, 0}});
+    mesh.SetUvs({{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}});
+    mesh.SetIndices(leftApart ? std::vector<int>{1, 2, 5, 1, 5, 4}
+                              : std::vector<int>{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4});
+    mesh.SetOpaqueIndices(leftApart ? std::vector<int>{0, 1, 4, 0, 4, 3} : std::vector<int>{});
+}
+
 TEST_F(MaterialTest, AnOpaqueMiddleDrawnWithoutBlendingLooksAsItWouldBlended) {
     Image pixels(16, 16, {40, 200, 90, 255});
     for (int y = 0; y < 16; ++y) {
@@ -93,12 +103,8 @@ TEST_F(MaterialTest, AnOpaqueMiddleDrawnWithoutBlendingLooksAsItWouldBlended) {
     Texture picture(std::move(pixels));
     const Material plain;
     Mesh mesh;
-    mesh.SetVertices({{0, 0, 0}, {8, 0, 0}, {16, 0, 0}, {0, 16, 0}, {8, 16, 0}, {16, 16, 0}});
-    mesh.SetUvs({{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}});
     const auto drawn = [&](bool apart) {
-        mesh.SetIndices(apart ? std::vector<int>{1, 2, 5, 1, 5, 4}
-                              : std::vector<int>{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4});
-        mesh.SetOpaqueIndices(apart ? std::vector<int>{0, 1, 4, 0, 4, 3} : std::vector<int>{});
+        SetTwoSquares(mesh, apart);
         RenderTexture target(16, 16);
         target.Clear({0.2f, 0.1f, 0.4f, 1.0f});
         Screen::Statistics() = {};
@@ -132,16 +138,12 @@ TEST_F(MaterialTest, OpaqueMiddlesOfARunOfOneSheetAreOneDrawCallWhereNoneLiesUnd
     Texture picture(std::move(pixels));
     const Material plain;
     Mesh mesh;
-    mesh.SetVertices({{0, 0, 0}, {8, 0, 0}, {16, 0, 0}, {0, 16, 0}, {8, 16, 0}, {16, 16, 0}});
-    mesh.SetUvs({{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}});
     struct Drawn {
         Image pixels;
         int drawCalls = 0;
     };
     const auto draw = [&](const std::vector<float>& lefts, bool apart) {
-        mesh.SetIndices(apart ? std::vector<int>{1, 2, 5, 1, 5, 4}
-                              : std::vector<int>{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4});
-        mesh.SetOpaqueIndices(apart ? std::vector<int>{0, 1, 4, 0, 4, 3} : std::vector<int>{});
+        SetTwoSquares(mesh, apart);
         RenderTexture target(64, 16);
         target.Clear({0.2f, 0.1f, 0.4f, 1.0f});
         Screen::Statistics() = {};

@@ -35,6 +35,14 @@ class TextureTest : public DrawingTest {
 protected:
     /// The flag, as a sheet "NAME.png" made at two pixels a unit.
     void ProvideSheet(std::string_view name) { Provide(fmt::format("{}.png", name), WithDensity(Flag(), "2")); }
+    /// Two scenes, "Scenes/Stand" and "Scenes/Field", that show the sheet "Bunch" alike, as the balloons' stand does
+    /// up close and the map from afar.
+    void ProvideStandAndField() {
+        ProvideSheet("Bunch");
+        const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
+        Provide("Scenes/Stand.xml", scene);
+        Provide("Scenes/Field.xml", scene);
+    }
     /// An object named after the sprite that it shows, at that place.
     SceneObject& SpawnSprite(std::string_view sprite, int x = 0, int y = 0) {
         return Spawn(fmt::format(R"(<object name="{0}" position="{1},{2},0"><SpriteRenderer sprite="{0}"/></object>)",
@@ -1163,10 +1171,7 @@ TEST_F(TextureTest, ALargeSheetUnseenAsItsScreenClosesIsLetGoThen) {
 // A sheet that two scenes show, as the balloons stand up close at their stand and as far bunches on the map, is read
 // for each at the detail that that scene drew it at, and for a scene that never drew it at that of its camera.
 TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
-    ProvideSheet("Bunch");
-    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
-    Provide("Scenes/Stand.xml", scene);
-    Provide("Scenes/Field.xml", scene);
+    ProvideStandAndField();
     const auto open = [](std::string_view name) -> const Texture& { return SheetOf(Open(name)); };
     const auto closeAll = [this] {
         for (Scene* loaded : Scenes::Loaded()) {
@@ -1217,10 +1222,7 @@ TEST_F(TextureTest, ASheetIsReadForEachSceneAtTheDetailThatThatSceneDrewItAt) {
 // again: what the scene left open draws the sheet at from then on is noted for that scene, and the close-up's own
 // detail stays its own, so that each reads it at its detail the next time.
 TEST_F(TextureTest, ASheetDrawnAfterACloseUpClosedOverItsSceneIsNotedForThatSceneAndNotForTheCloseUp) {
-    ProvideSheet("Bunch");
-    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
-    Provide("Scenes/Stand.xml", scene);
-    Provide("Scenes/Field.xml", scene);
+    ProvideStandAndField();
     const auto settle = [this](const Texture& texture) {
         WaitFor([&] {
             PixelAt(0, 0);
@@ -1363,10 +1365,7 @@ TEST_F(TextureTest, ASheetNamedOnlyByAClosedSceneIsReadAgainAtTheDetailOfWhatSti
 // it, stays as it is back on the scene under it. One that a finer reading replaced, and so held beside a coarser one,
 // is read coarser again (above).
 TEST_F(TextureTest, ASheetIsReadAgainCoarserOnlyWhereThePicturesHaveHeldAsMuchAtOnceBefore) {
-    ProvideSheet("Bunch");
-    const std::string scene = R"(<scene><object name="Bunch"><SpriteRenderer sprite="Bunch"/></object></scene>)";
-    Provide("Scenes/Stand.xml", scene);
-    Provide("Scenes/Field.xml", scene);
+    ProvideStandAndField();
     Screen::SetDrawing(true);
     MainCamera().SetOrthographicSize(25.0f);
     Scene& stand = Open("Scenes/Stand");

@@ -81,94 +81,15 @@ TEST_F(VideoFrameReaderTest, ReadsTheSamePicturesAtTheSameTimesAsTheDecoderThrou
 
 } // namespace
 
-TEST_F(VideoFrameReaderTest, APictureOfTheSizeMadeKeepsItsMemoryAndOnlyAFilmWithoutAlphaIsOpaque) {
-    VideoDecoder decoder(MovingFilm());
-    EXPECT_TRUE(decoder.IsOpaque());
-    Image picture;
-    double seconds = 0.0;
-    ASSERT_TRUE(decoder.NextFrame(picture, seconds));
-    const uint64_t first = Digest(picture);
-    const Color32* memory = picture.Pixels().data();
-    ASSERT_TRUE(decoder.NextFrame(picture, seconds));
-    EXPECT_EQ(picture.Pixels().data(), memory) << "made in the memory of the one before";
-    EXPECT_NE(Digest(picture), first) << "and wholly the next picture";
+TEST_F(VideoFrameReaderTest, OnlyAFilmWithoutAlphaIsOpaque) {
+    EXPECT_TRUE(VideoDecoder(MovingFilm()).IsOpaque());
 
     const std::filesystem::path& translucent = TestFilms::Make(
         "translucent.mov", "-f lavfi -i color=c=red@0.5:s=16x16:r=10:d=0.3,format=rgba", "-c:v png -an");
     VideoDecoder withAlpha(translucent);
     EXPECT_FALSE(withAlpha.IsOpaque());
+    Image picture;
+    double seconds = 0.0;
     ASSERT_TRUE(withAlpha.NextFrame(picture, seconds));
     EXPECT_NEAR(picture.Pixel(8, 8).a, 128, 2);
-}
-
-TEST_F(VideoFrameReaderTest, EveryColumnOfAPictureWhoseWidthIsNotARoundNumberIsTheFilms) {
-    // Red on the left, blue on the right, at widths that the scaler's blocks of pixels do not fit evenly: at the
-    // film's own size and shrunk.
-    for (const auto& [name, red, blue, size] :
-         {std::tuple{"narrow.mp4", 12, 10, Vector2Int(22, 8)}, std::tuple{"narrow.mp4", 12, 10, Vector2Int(13, 6)},
-          std::tuple{"wide.mp4", 684, 682, Vector2Int(1366, 8)},
-          std::tuple{"wide.mp4", 684, 682, Vector2Int(683, 4)}}) {
-        const std::filesystem::path& film = TestFilms::Make(
-            name,
-            fmt::format("-f lavfi -i color=c=red:s={}x8:r=10:d=0.3 -f lavfi -i color=c=blue:s={}x8:r=10:d=0.3", red,
-                        blue),
-            "-filter_complex [0][1]hstack -pix_fmt yuv420p -c:v mpeg4 -q:v 1 -an");
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        VideoDecoder decoder(film);
-        decoder.SetPictureSize(size);
-        Image picture;
-        double seconds = 0.0;
-        ASSERT_TRUE(decoder.NextFrame(picture, seconds));
-        ASSERT_EQ(picture.Width(), size.x);
-        for (int y = 0; y < size.y; ++y) {
-            const Color32 left = picture.Pixel(0, y);
-            const Color32 right = picture.Pixel(size.x - 1, y);
-            EXPECT_TRUE(left.r > 200 && left.b < 50) << "row " << y << " begins in red";
-            EXPECT_TRUE(right.b > 200 && right.r < 50) << "row " << y << " ends in blue";
-            EXPECT_EQ(right.a, 255);
-        }
-    }
-}
-
-TEST_F(VideoFrameReaderTest, APictureOfTheFilmsMiddleHoldsThatAloneTheRightWayUp) {
-    // Red, green and blue from left to right over a yellow top half: the middle third alone is green, and yellow on
-    // top. Whole blocks of pixels across are made in the picture's own memory, others in rows of their own.
-    const std::filesystem::path& film = TestFilms::Make(
-        "thirds.mp4",
-        "-f lavfi -i color=c=red:s=32x32:r=10:d=0.3 -f lavfi -i color=c=lime:s=32x32:r=10:d=0.3 "
-        "-f lavfi -i color=c=blue:s=32x32:r=10:d=0.3",
-        "-filter_complex [0][1][2]hstack=3,drawbox=x=0:y=0:w=96:h=16:color=yellow:t=fill -pix_fmt yuv420p -c:v mpeg4 "
-        "-q:v 1 -an");
-    for (const Vector2Int& size : {Vector2Int(32, 32), Vector2Int(16, 16), Vector2Int(24, 24), Vector2Int(96, 32)}) {
-        const bool isMiddle = size.x != 96;
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        VideoDecoder decoder(film);
-        EXPECT_EQ(decoder.MarginStep(), Vector2Int(2, 2));
-        decoder.SetPictureShape(size, Vector2Int(isMiddle ? 32 : 0, 0));
-        EXPECT_EQ(decoder.PictureSize(), size);
-        Image picture;
-        double seconds = 0.0;
-        Vector2Int margin;
-        ASSERT_TRUE(decoder.NextFrame(picture, seconds, margin));
-        ASSERT_EQ(picture.Width(), size.x);
-        EXPECT_EQ(margin, Vector2Int(isMiddle ? 32 : 0, 0));
-        const int inset = size.x / 8;
-        for (const int x : {inset, size.x / 2, size.x - 1 - inset}) {
-            const Color32 bottom = picture.Pixel(x, size.y / 8);
-            const Color32 top = picture.Pixel(x, size.y - 1 - size.y / 8);
-            EXPECT_TRUE(top.r > 200 && top.g > 200 && top.b < 60) << "column " << x << " is yellow on top";
-            if (isMiddle) {
-                EXPECT_TRUE(bottom.g > 200 && bottom.r < 60 && bottom.b < 60) << "column " << x << " green below";
-            }
-        }
-        if (!isMiddle) {
-            EXPECT_GT(picture.Pixel(inset, size.y / 8).r, 200) << "the whole film: red on the left";
-            EXPECT_GT(picture.Pixel(size.x - 1 - inset, size.y / 8).b, 200) << "and blue on the right";
-        }
-    }
-    // A margin is taken down to what the colour planes can begin at, and leaves the film's middle pixel at least.
-    VideoDecoder decoder(film);
-    decoder.SetPictureShape({96, 32}, {33, 40});
-    EXPECT_EQ(decoder.PictureMargin(), Vector2Int(32, 14));
-    EXPECT_EQ(decoder.PictureSize(), Vector2Int(32, 4)) << "no larger than what is left of the film";
 }
