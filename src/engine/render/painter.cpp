@@ -23,6 +23,7 @@
 #include <limits>
 #include <numbers>
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -174,6 +175,17 @@ void Painter::ForgetWarmedWith(const Texture& texture) {
         return state.target == &texture || state.mainTexture == &texture ||
                std::ranges::find(state.textures, &texture) != state.textures.end();
     });
+}
+
+void Painter::LetGoOfProgramsUnusedSince(int64_t frame) {
+    const std::vector<const GlProgram*> letGo = GlProgram::LetGoOfUnusedSince(frame);
+    WarmedStates* warmed = PerApp<WarmedStates>::Find();
+    if (letGo.empty() || warmed == nullptr) {
+        return;
+    }
+    // Linked again, a program is new to the driver in every state.
+    const std::unordered_set<const GlProgram*> gone(letGo.begin(), letGo.end());
+    std::erase_if(warmed->states, [&gone](const WarmedState& state) { return gone.contains(state.program); });
 }
 
 float Painter::PixelsPerUnit() const {

@@ -5,6 +5,7 @@
 #include "engine/math/vectors.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -83,6 +84,10 @@ public:
     /// Forgets what was readied for a texture or target that is going: one made later where it lay is new to the
     /// driver, and the states noted would otherwise pile up with every scene that is opened.
     static void ForgetWarmedWith(const Texture& texture);
+    /// Lets go of the programs that nothing has drawn with since `frame`, as those of the screens closed before it:
+    /// the shaders last the whole game, and so would every program that any screen ever drew with. One let go is
+    /// readied again, as at its first use, once something is drawn or warmed up with it.
+    static void LetGoOfProgramsUnusedSince(int64_t frame);
 
     float PixelsPerUnit() const;
     /// Below one, the pictures drawn in world units are sent that much coarser than the target shows them: for a view

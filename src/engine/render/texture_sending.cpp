@@ -42,6 +42,9 @@ constexpr size_t BYTES_OF_SENT_BANDS = size_t{4} << 20U;
 /// the frames draw, so that a frame finds what it sends decoded already: with one band, the decoding waited for the
 /// frame to send it and the frame then for the next band's decoding, each in turn.
 constexpr int SENT_BANDS_HELD = 4;
+/// Read again beside the picture shown, a sheet holds both pictures until it is whole: decoded only a band ahead of the
+/// frames that send it, it does not hold four bands of its rows on top of them.
+constexpr int BANDS_HELD_BESIDE_SHOWN = 2;
 
 /// What sending a piece of rows counts as headless.
 constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
@@ -268,7 +271,8 @@ void Texture::DecodeInBackground() {
                                            return DecodeMipChain(file, steps, smallestStep, fullWidth);
                                        });
     } else {
-        auto bands = std::make_shared<BandStream>(SENT_BANDS_HELD);
+        const bool isBesideShown = m_GlTexture && m_HasBeenSent;
+        auto bands = std::make_shared<BandStream>(isBesideShown ? BANDS_HELD_BESIDE_SHOWN : SENT_BANDS_HELD);
         // Its first smaller level goes band by band among the bands of the picture; only one with further levels keeps
         // it, and them, whole.
         const Vector2Int size = SizeAtStep(m_Size, m_StepsToSkip);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/system_heap.h"
 #include "engine/render/held_picture.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -350,6 +351,8 @@ Routine FlowManager::SettleOnceDrawn() {
     // the map's close to the booth that a child was led to, or with which it opens, counts for nothing.
     std::vector<Scene*> open = Scenes::Loaded();
     Texture::CountDetailAfresh();
+    int64_t shownFrom = Time::FrameCount();
+    bool areProgramsLetGo = false;
     int quietFrames = 0;
     for (int frame = 0;; ++frame) {
         co_await NextFrame();
@@ -359,11 +362,17 @@ Routine FlowManager::SettleOnceDrawn() {
         if (std::vector<Scene*> now = Scenes::Loaded(); now != open) {
             open = std::move(now);
             frame = 0;
+            shownFrom = Time::FrameCount();
             Texture::CountDetailAfresh();
         }
         quietFrames = Texture::IsAnyBeingReadOrSent() ? 0 : quietFrames + 1;
         if (frame < FRAMES_BEFORE_SETTLING || quietFrames < QUIET_FRAMES_BEFORE_SETTLING) {
             continue;
+        }
+        // The programs that the closed screens drew with, and that this one has not drawn with since it was shown,
+        // go with them, as their pictures did.
+        if (!std::exchange(areProgramsLetGo, true)) {
+            Painter::LetGoOfProgramsUnusedSince(shownFrom);
         }
         // What the screen's reading left freed in the heap, and the picture that the last one read again replaced,
         // go back to the system before the next is read beside the one it replaces.

@@ -7,6 +7,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "support/drawing_test.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -347,6 +348,44 @@ TEST_F(MaterialTest, WarmingUpForFadesReadiesTheirTintsOnlyForAViewDrawnInFullDe
         EXPECT_EQ(ColdDrawCalls(canvas, brush, Color::WHITE), 0);
         EXPECT_EQ(ColdDrawCalls(canvas, brush, {1, 1, 1, 0.5f}), detailScale < 1.0f ? 1 : 0);
     }
+}
+
+TEST_F(MaterialTest, ProgramsNotDrawnWithSinceAFrameAreLetGoAndDrawAsBeforeOnceNeededAgain) {
+    // The brush is drawn with before the mark, the icing since: only the brush's program goes.
+    Material brush(Shader::Find("Orvik Studios/Drawing Brushes/Standard"));
+    Material icing(Shader::Find("Orvik Studios/Icing"));
+    icing.SetColor("_BaseColor", {0, 0, 1, 1});
+    RenderTexture canvas(8, 8);
+    EXPECT_EQ(ColdDrawCalls(canvas, brush, {1, 0, 0, 1}), 1);
+    RunFrames(2);
+    const int64_t mark = Time::FrameCount();
+    EXPECT_EQ(ColdDrawCalls(canvas, icing, Color::WHITE), 1);
+    const auto programOf = [](const Material& material) -> const GlProgram& {
+        Shader& shader = *material.GetShader();
+        return shader.Program(material.State()->keywordMask, false, shader.ShortcutsFor(*material.State(), nullptr));
+    };
+    brush.SetMainColor({0, 1, 0, 1});
+    const GlProgram& brushProgram = programOf(brush);
+    const GlProgram& icingProgram = programOf(icing);
+
+    Painter::LetGoOfProgramsUnusedSince(mark);
+    EXPECT_TRUE(brushProgram.IsLetGo());
+    EXPECT_FALSE(icingProgram.IsLetGo());
+
+    // Needed again, it is readied afresh, as at its first use, and draws as it did.
+    EXPECT_EQ(ColdDrawCalls(canvas, brush, {0, 1, 0, 1}), 1);
+    EXPECT_FALSE(brushProgram.IsLetGo());
+    EXPECT_THAT(canvas.ReadPixels().Pixel(1, 1), Looks("#00ff00"));
+    EXPECT_EQ(ColdDrawCalls(canvas, brush, {0, 0, 1, 1}), 0);
+    EXPECT_THAT(canvas.ReadPixels().Pixel(1, 1), Looks("#0000ff"));
+    // A warm-up readies it again too, for a fade's tint, in a target that it was readied in before it went.
+    RunFrames(1);
+    Painter::LetGoOfProgramsUnusedSince(Time::FrameCount());
+    ASSERT_TRUE(brushProgram.IsLetGo());
+    brush.SetMainColor(Color::WHITE);
+    EXPECT_TRUE(Painter::WarmUp(canvas, brush));
+    EXPECT_FALSE(brushProgram.IsLetGo());
+    EXPECT_EQ(ColdDrawCalls(canvas, brush, {1, 0, 0, 1}), 0);
 }
 
 TEST_F(MaterialTest, ATargetMadeWhereAGoneOneLayIsReadiedAfresh) {

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <functional>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -975,6 +976,46 @@ TEST_F(TextureTest, ASheetSentAtLessDetailIsTakenNoSoonerThanItsWholeFileIsRead)
     EXPECT_TRUE(texture.IsReady());
     EXPECT_GE(texture.LevelsSkipped(), 1);
     EXPECT_GE(frames, 5);
+    Screen::SetDrawing(false);
+}
+
+// A sheet read again finer beside the one shown holds both until it is whole, and so only two bands of its rows on top
+// of them, where one sent for the first time may have four decoded ahead of the frames.
+TEST_F(TextureTest, ASheetRefinedBesideTheOneShownIsDecodedOnlyABandAhead) {
+    // Large enough at its full detail to be sent over several frames.
+    constexpr int WIDTH = 2048;
+    constexpr int BAND_ROWS = 16;
+    Provide("Sheet.png", WithDensity(Noise(WIDTH), "2"));
+    Provide("Sheet.regions", fmt::format("Whole Sheet 0 0 {0} {0} {1} {1} 2\n", WIDTH, WIDTH / 2));
+    Texture::SetBandBytes(size_t{4} * BAND_ROWS * WIDTH * sizeof(Color32));
+    Screen::SetDrawing(true);
+    const Texture& sheet =
+        *Spawn<SpriteRenderer>(R"(<object name="Sheet"><SpriteRenderer sprite="Sheet:Whole"/></object>)")
+             .GetSprite()
+             .texture;
+    const auto decodedBytes = [] {
+        const std::vector<TextureHolding> holdings = Texture::Holdings();
+        const auto holding = std::ranges::find(holdings, "Sheet.png", &TextureHolding::file);
+        return holding == holdings.end() ? size_t{0} : holding->mainBytes;
+    };
+    const auto mostDecodedUntil = [&](const std::function<bool()>& isDone) {
+        size_t most = 0;
+        EXPECT_TRUE(WaitFor([&] {
+            most = std::max(most, decodedBytes());
+            return isDone();
+        }));
+        return most;
+    };
+    const size_t band = size_t{BAND_ROWS + 1} * WIDTH * sizeof(Color32);
+    const size_t firstMost = mostDecodedUntil([&] { return sheet.IsUploaded() && !sheet.IsBeingSent(); });
+    const int firstLevelsSkipped = sheet.LevelsSkipped();
+    ASSERT_GE(firstLevelsSkipped, 1);
+    EXPECT_LE(firstMost, 4 * band);
+
+    MainCamera().SetOrthographicSize(MainCamera().OrthographicSize() / static_cast<float>(1 << firstLevelsSkipped));
+    const size_t besideMost = mostDecodedUntil([&] { return sheet.LevelsSkipped() == 0; });
+    EXPECT_GT(besideMost, 0U);
+    EXPECT_LE(besideMost, 2 * band);
     Screen::SetDrawing(false);
 }
 

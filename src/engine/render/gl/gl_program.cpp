@@ -1,14 +1,17 @@
 #include "engine/render/gl/gl_program.h"
 
 #include "engine/base/log.h"
+#include "engine/base/per_app.h"
 #include "engine/render/material_state.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <array>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace {
 
@@ -86,23 +89,72 @@ glm::mat3 Flattened(const Matrix4& matrix) {
     return {matrix[0].x, matrix[0].y, 0.0f, matrix[1].x, matrix[1].y, 0.0f, matrix[3].x, matrix[3].y, 1.0f};
 }
 
+/// Every program alive, for letting go of those that no screen draws with any more.
+struct LivePrograms {
+    std::unordered_set<const GlProgram*> programs;
+};
+
 } // namespace
 
-GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
-    m_Program.Create(GlObject::eKind::PROGRAM);
-    try {
-        Link(source, keywordMask, outlinePass, shortcuts);
-        FindSlots(source);
-    } catch (const std::runtime_error& error) {
-        m_Program.Reset();
-        Log::Error("{} does not compile: {}", source.file, error.what());
+GlProgram::GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts)
+    : m_Source(source),
+      m_KeywordMask(keywordMask),
+      m_OutlinePass(outlinePass),
+      m_Shortcuts(shortcuts),
+      m_LastFrameUsed(Time::FrameCount()) {
+    Make();
+    PerApp<LivePrograms>::Get().programs.insert(this);
+}
+
+GlProgram::~GlProgram() {
+    if (LivePrograms* live = PerApp<LivePrograms>::Find()) {
+        live->programs.erase(this);
     }
 }
 
-void GlProgram::Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) {
+bool GlProgram::IsUsable() const {
+    if (m_IsLetGo) {
+        m_IsLetGo = false;
+        Make();
+    }
+    return static_cast<bool>(m_Program);
+}
+
+std::vector<const GlProgram*> GlProgram::LetGoOfUnusedSince(int64_t frame) {
+    std::vector<const GlProgram*> letGo;
+    LivePrograms* live = PerApp<LivePrograms>::Find();
+    if (live == nullptr) {
+        return letGo;
+    }
+    for (const GlProgram* program : live->programs) {
+        // One that did not compile stays as it is: linked again, it would only log its fault again.
+        if (program->m_Program && program->m_LastFrameUsed < frame) {
+            program->m_Program.Reset();
+            program->m_IsLetGo = true;
+            letGo.push_back(program);
+        }
+    }
+    return letGo;
+}
+
+bool GlProgram::Make() const {
+    m_Program.Create(GlObject::eKind::PROGRAM);
+    m_Slots.clear();
+    try {
+        Link();
+        FindSlots();
+        return true;
+    } catch (const std::runtime_error& error) {
+        m_Program.Reset();
+        Log::Error("{} does not compile: {}", m_Source.file, error.what());
+        return false;
+    }
+}
+
+void GlProgram::Link() const {
     const GLuint program = m_Program.Name();
     AttachStage(program, GL_VERTEX_SHADER, ShaderSource::VertexGlsl());
-    AttachStage(program, GL_FRAGMENT_SHADER, source.FragmentGlsl(keywordMask, outlinePass, shortcuts));
+    AttachStage(program, GL_FRAGMENT_SHADER, m_Source.FragmentGlsl(m_KeywordMask, m_OutlinePass, m_Shortcuts));
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -114,15 +166,15 @@ void GlProgram::Link(const ShaderSource& source, uint32_t keywordMask, bool outl
     }
 }
 
-void GlProgram::FindSlots(const ShaderSource& source) {
+void GlProgram::FindSlots() const {
     const auto locate = [this](const std::string& name) {
         return glGetUniformLocation(m_Program.Name(), name.c_str());
     };
     m_WorldToClip = locate("u_WorldToClip");
     // Only the main texture is read at coordinates known here: the vertices' own, through its tiling.
     const float mainReach =
-        source.ReadsMainTextureOnlyByMainTexel() ? MAIN_TEXEL_FIRST_LEVEL_REACH : PLAIN_SAMPLE_FIRST_LEVEL_REACH;
-    for (const ShaderProperty& property : source.properties) {
+        m_Source.ReadsMainTextureOnlyByMainTexel() ? MAIN_TEXEL_FIRST_LEVEL_REACH : PLAIN_SAMPLE_FIRST_LEVEL_REACH;
+    for (const ShaderProperty& property : m_Source.properties) {
         const bool isMainTexture = property.name == "_MainTex";
         m_Slots.push_back({property.kind, property.blank, isMainTexture, isMainTexture ? mainReach : 0.0f,
                            locate(property.name), locate(property.name + "_Tiling")});
@@ -131,6 +183,10 @@ void GlProgram::FindSlots(const ShaderSource& source) {
 
 void GlProgram::Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip,
                     const TextureDetail& detail) const {
+    if (!IsUsable()) {
+        return;
+    }
+    m_LastFrameUsed = Time::FrameCount();
     glUseProgram(m_Program.Name());
     glUniformMatrix3fv(m_WorldToClip, 1, GL_FALSE, glm::value_ptr(Flattened(worldToClip)));
     SetBlending(state.sourceBlend, state.destinationBlend);

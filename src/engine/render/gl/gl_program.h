@@ -4,6 +4,7 @@
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/shader_source.h"
 
+#include <cstdint>
 #include <vector>
 
 struct MaterialState;
@@ -16,12 +17,23 @@ public:
     /// A shader that does not compile logs why, once, and is not usable.
     GlProgram(const ShaderSource& source, uint32_t keywordMask, bool outlinePass = false,
               ShaderShortcuts shortcuts = {});
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+    ~GlProgram();
 
-    bool IsUsable() const { return static_cast<bool>(m_Program); }
+    /// One let go is linked again here, as it is needed.
+    bool IsUsable() const;
     /// Sets up everything a draw call needs but its vertices and target. `detail` tells how finely the call shows its
     /// vertices' texture coordinates, which the main texture is sampled at.
     void Use(const MaterialState& state, Texture* mainTexture, const Matrix4& worldToClip,
              const TextureDetail& detail) const;
+    /// Its driver's program is gone until it is next drawn with.
+    [[nodiscard]] bool IsLetGo() const { return m_IsLetGo; }
+
+    /// Lets go of the driver's program of each one not drawn with since `frame`, and gives those: a software driver
+    /// keeps a program and its variants for the states it was drawn in at a megabyte or more, which the shaders, kept
+    /// for the whole game, would otherwise hold for every screen shown so far.
+    static std::vector<const GlProgram*> LetGoOfUnusedSince(int64_t frame);
 
 private:
     struct Slot {
@@ -34,10 +46,20 @@ private:
         int tilingLocation = -1;
     };
 
-    void Link(const ShaderSource& source, uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts);
-    void FindSlots(const ShaderSource& source);
+    /// Compiles and links the program, and finds where its values go; false, with the reason logged, when it fails.
+    bool Make() const;
+    void Link() const;
+    void FindSlots() const;
 
-    GlObject m_Program;
-    int m_WorldToClip = -1;
-    std::vector<Slot> m_Slots;
+    /// What it is compiled from, kept to link it again once let go.
+    ShaderSource m_Source;
+    uint32_t m_KeywordMask = 0;
+    bool m_OutlinePass = false;
+    ShaderShortcuts m_Shortcuts;
+    /// Made again, as it was, when it is needed after being let go.
+    mutable GlObject m_Program;
+    mutable bool m_IsLetGo = false;
+    mutable int64_t m_LastFrameUsed = 0;
+    mutable int m_WorldToClip = -1;
+    mutable std::vector<Slot> m_Slots;
 };
