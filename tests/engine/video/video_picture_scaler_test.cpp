@@ -12,6 +12,8 @@ namespace {
 
 class VideoPictureScalerTest : public EngineTest {};
 
+constexpr size_t FRAME_PADDING_PIXELS = 64 / sizeof(Color32);
+
 /// Each pixel of a film stored as plain RGBA, different from every other: red across, green down.
 Color32 FilmPixel(int x, int y) {
     constexpr int STEP = 9;
@@ -27,7 +29,8 @@ TEST_F(VideoPictureScalerTest, APictureOfTheFilmsMiddleAtItsOwnSizeHoldsItsPixel
          {std::pair{Vector2Int(18, 5), Vector2Int(1, 1)}, std::pair{Vector2Int(7, 4), Vector2Int(1, 0)},
           std::pair{Vector2Int(16, 3), Vector2Int(0, 0)}}) {
         SCOPED_TRACE(fmt::format("{}x{} less {},{}", film.x, film.y, margin.x, margin.y));
-        std::vector<Color32> rows(static_cast<size_t>(film.x) * film.y);
+        // A decoder's frames end in 64 bytes of padding, which the converter's wide reads may touch.
+        std::vector<Color32> rows(static_cast<size_t>(film.x) * film.y + FRAME_PADDING_PIXELS);
         for (int y = 0; y < film.y; ++y) {
             for (int x = 0; x < film.x; ++x) {
                 rows[static_cast<size_t>(y) * film.x + x] = FilmPixel(x, y);

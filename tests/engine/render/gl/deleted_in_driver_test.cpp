@@ -3,6 +3,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "support/address_sanitizer.h"
 #include "support/drawing_test.h"
 
 #include <GLES3/gl3.h>
@@ -41,6 +42,9 @@ class DeletedInDriverTest : public DrawingTest {};
 // The screens that stop drawing while the next one is read would otherwise keep their last pictures in the driver,
 // beside the next screen's.
 TEST_F(DeletedInDriverTest, APictureDeletedAfterTheLastDrawCallIsFreedByTheDriverAtTheNextFrameThatDrawsNothing) {
+    if (IS_ADDRESS_SANITIZED) {
+        GTEST_SKIP() << "Built with the address sanitizer, whose allocator keeps freed blocks.";
+    }
     MainCamera().SetEnabled(false);
     // The driver's first draw call takes its own memory for good.
     DrawPictureLast(16);
