@@ -153,22 +153,6 @@ long PeakMegabytes() {
 
 } // namespace
 
-double FrameStats::LongestMilliseconds(size_t fromFrame) const {
-    double longest = 0.0;
-    for (size_t frame = fromFrame; frame < FrameCount(); ++frame) {
-        longest = std::max(longest, static_cast<double>(m_Frames[frame].milliseconds));
-    }
-    return longest;
-}
-
-double FrameStats::MostResidentMegabytes() const {
-    double most = 0.0;
-    for (const FrameLine& line : m_Frames) {
-        most = std::max(most, static_cast<double>(line.residentMegabytes));
-    }
-    return most;
-}
-
 void FrameStats::OnLaidOut() {
     m_DrawStart = Clock::now();
     m_DrawThreadCpuStart = ThreadCpuMilliseconds();
@@ -197,11 +181,11 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     for (size_t kind = 0; kind < FrameTimes::KINDS; ++kind) {
         m_Spent[kind] -= m_SpentBefore[kind];
     }
-    FrameLine line;
+    MeasuredFrame measured;
+    FrameLine& line = measured.line;
     line.cpuMilliseconds = static_cast<float>(cpu);
     line.logicCpuMilliseconds =
         static_cast<float>(ThreadCpuMilliseconds() - threadCpuStart - (m_DrawThreadCpuEnd - m_DrawThreadCpuStart));
-    NoteIfLongLogic(line.logicCpuMilliseconds);
 
     const double logic = (frame - Milliseconds(m_DrawEnd - m_DrawStart)).count();
     line.milliseconds = static_cast<float>(frame.count());
@@ -226,7 +210,11 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     const double dueWorkWaited = Milliseconds(m_Spent[FrameTimes::Kind(eFrameSpent::DUE_WORK_WAITED)]).count();
     const double shown = std::max(frame.count() - line.decodingWaitedMilliseconds - dueWorkWaited, 0.0);
     line.shownMilliseconds = static_cast<float>(shown);
-    NoteIfLong({FrameCount(), frame.count(), shown, logic, cpu, {}, m_Spent});
+    measured.milliseconds = frame.count();
+    measured.shownMilliseconds = shown;
+    measured.logicMilliseconds = logic;
+    measured.cpuMilliseconds = cpu;
+    measured.spent = m_Spent;
     // Counted as the frame drew: a kept layer that was not drawn this frame still holds what it did at its last.
     const FrameWeight weight = FrameWeight::OfLastDraw();
     line.drewLayersDirectly = weight.drewLayersDirectly;
@@ -235,21 +223,34 @@ void FrameStats::RunFrame(Application& app, float frameSeconds) {
     if (!WorldMap::Camera::CameraManager::IsInstanceNull()) {
         line.mapViewHeight = WorldMap::Camera::CameraManager::Instance()->Camera().OrthographicSize();
     }
-    line.place = NameIndex(CurrentPlace());
-    line.view = NameIndex(TopViewKey());
-    line.logicCause = NameIndex(CauseOf(m_Spent, line.sendingMilliseconds, line.decodingWaitedMilliseconds));
+    measured.place = CurrentPlace();
+    measured.view = TopViewKey();
+    measured.cause = CauseOf(m_Spent, line.sendingMilliseconds, line.decodingWaitedMilliseconds);
     line.residentMegabytes = static_cast<float>(ResidentMegabytes());
-    m_Frames.push_back(line);
+    Keep(measured);
     NotePeak();
 }
 
+void FrameStats::Keep(const MeasuredFrame& measured) {
+    NoteIfLongLogic(measured.line.logicCpuMilliseconds, measured.spent);
+    NoteIfLong({FrameCount(), measured.milliseconds, measured.shownMilliseconds, measured.logicMilliseconds,
+                measured.cpuMilliseconds, measured.view, measured.spent});
+    FrameLine line = measured.line;
+    line.place = NameIndex(measured.place);
+    line.view = NameIndex(measured.view);
+    line.logicCause = NameIndex(measured.cause);
+    m_Frames.Add(line);
+    m_LastFrame = line;
+    m_MostResidentMegabytes = std::max(m_MostResidentMegabytes, static_cast<double>(line.residentMegabytes));
+}
+
 void FrameStats::NotePeak() {
-    if (m_Frames.empty()) {
+    if (FrameCount() == 0) {
         return;
     }
     if (const long peak = PeakMegabytes(); peak > m_PeakMegabytes) {
         m_PeakMegabytes = peak;
-        m_PeakView = Name(m_Frames.back().view);
+        m_PeakView = Name(m_LastFrame.view);
         // Read only when the peak has risen by a few megabytes: the start-up raises it at nearly every frame.
         constexpr double PEAK_RISE_READ_MEGABYTES = 2.0;
         if (static_cast<double>(peak) >= m_AtPeak.peakMegabytes + PEAK_RISE_READ_MEGABYTES) {
@@ -276,7 +277,7 @@ void FrameStats::NoteIfLong(const LongFrame& frame) {
             return;
         }
         const auto place = std::ranges::upper_bound(longest, frame.*figure, std::greater<>(), figure);
-        longest.insert(place, frame)->view = TopViewKey();
+        longest.insert(place, frame);
         if (longest.size() > LONGEST_FRAMES_KEPT) {
             longest.pop_back();
         }
@@ -285,8 +286,8 @@ void FrameStats::NoteIfLong(const LongFrame& frame) {
     keep(m_LongestShown, &LongFrame::shownMilliseconds);
 }
 
-void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds) {
-    const LongLogic frame{FrameCount(), logicCpuMilliseconds, m_Spent};
+void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds, const FrameTimes::Totals& spent) {
+    const LongLogic frame{FrameCount(), logicCpuMilliseconds, spent};
     constexpr size_t KEPT = LONGEST_FRAMES_KEPT * 2;
     if (m_LongestLogic.size() == KEPT && m_LongestLogic.back().logicCpuMilliseconds >= frame.logicCpuMilliseconds) {
         return;
@@ -299,12 +300,13 @@ void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds) {
     }
 }
 
-nlohmann::ordered_json FrameStats::LongestJson(const std::vector<LongFrame>& frames) const {
+nlohmann::ordered_json FrameStats::LongestJson(const std::vector<LongFrame>& longest,
+                                               const std::vector<FrameLine>& frames) const {
     const auto tenths = [](double value) { return std::round(value * 10.0) / 10.0; };
     const auto hundredths = [](double value) { return std::round(value * 100.0) / 100.0; };
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const LongFrame& frame : frames) {
-        const FrameLine& line = m_Frames[frame.frame];
+    for (const LongFrame& frame : longest) {
+        const FrameLine& line = frames[frame.frame];
         list.push_back(
             {{"frame", frame.frame},
              {"ms", tenths(frame.milliseconds)},
@@ -325,8 +327,8 @@ void FrameStats::Mark(std::string name) {
 
 uint16_t FrameStats::NameIndex(const std::string& name) {
     // A handful of places and views: the last one found is nearly always the one asked for again.
-    if (!m_Frames.empty()) {
-        const uint16_t last = m_Frames.back().view;
+    if (FrameCount() > 0) {
+        const uint16_t last = m_LastFrame.view;
         if (m_Names[last] == name) {
             return last;
         }
@@ -339,12 +341,12 @@ uint16_t FrameStats::NameIndex(const std::string& name) {
     return static_cast<uint16_t>(m_Names.size() - 1);
 }
 
-nlohmann::ordered_json FrameStats::SlowestLogicCauses() const {
-    std::vector<size_t> frames(m_Frames.size());
+nlohmann::ordered_json FrameStats::SlowestLogicCauses(const std::vector<FrameLine>& lines) const {
+    std::vector<size_t> frames(lines.size());
     std::iota(frames.begin(), frames.end(), 0);
     const size_t count = std::min(frames.size(), std::max<size_t>(1, frames.size() / SLOWEST_FRAMES_IN));
     std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
-                              [&](size_t frame) { return m_Frames[frame].logicMilliseconds; });
+                              [&](size_t frame) { return lines[frame].logicMilliseconds; });
     struct Tally {
         size_t frames = 0;
         double logic = 0.0;
@@ -352,7 +354,7 @@ nlohmann::ordered_json FrameStats::SlowestLogicCauses() const {
     };
     std::map<std::pair<uint16_t, uint16_t>, Tally> byCause;
     for (size_t index = 0; index < count; ++index) {
-        const FrameLine& line = m_Frames[frames[index]];
+        const FrameLine& line = lines[frames[index]];
         Tally& tally = byCause[{line.logicCause, line.place}];
         ++tally.frames;
         tally.logic += line.logicMilliseconds;
@@ -374,17 +376,23 @@ nlohmann::ordered_json FrameStats::SlowestLogicCauses() const {
 }
 
 std::string FrameStats::ToJson() const {
+    // Read before the frames are: what they take now is the player's, not the play's.
+    const long peakMegabytes = PeakMegabytes();
+    return JsonOf(m_Frames.All(), peakMegabytes);
+}
+
+std::string FrameStats::JsonOf(const std::vector<FrameLine>& lines, long peakMegabytes) const {
     const auto all = [&](float FrameLine::* figure) {
         std::vector<double> samples;
-        samples.reserve(m_Frames.size());
-        for (const FrameLine& line : m_Frames) {
+        samples.reserve(lines.size());
+        for (const FrameLine& line : lines) {
             samples.push_back(line.*figure);
         }
         return Summary(std::move(samples));
     };
     std::vector<double> drawCalls;
-    drawCalls.reserve(m_Frames.size());
-    for (const FrameLine& line : m_Frames) {
+    drawCalls.reserve(lines.size());
+    for (const FrameLine& line : lines) {
         drawCalls.push_back(line.drawCalls);
     }
     nlohmann::ordered_json json = {{"frames", FrameCount()},
@@ -396,7 +404,7 @@ std::string FrameStats::ToJson() const {
                                    {"draw_calls", Summary(std::move(drawCalls))},
                                    {"screens_filled", all(&FrameLine::screensFilled)},
                                    {"screens_blended", all(&FrameLine::screensBlended)},
-                                   {"peak_rss_mb", PeakMegabytes()},
+                                   {"peak_rss_mb", peakMegabytes},
                                    {"peak_view", m_PeakView},
                                    {"at_peak", AtPeakText()}};
     // Frames told apart by where they were played, or by the screen on top: the same figures for each.
@@ -414,7 +422,7 @@ std::string FrameStats::ToJson() const {
             std::vector<double> decodingWaited;
         };
         std::map<std::string, Samples> byKey;
-        for (const FrameLine& line : m_Frames) {
+        for (const FrameLine& line : lines) {
             Samples& samples = byKey[Name(line.*key)];
             samples.logic.push_back(line.logicMilliseconds);
             samples.logicCpu.push_back(line.logicCpuMilliseconds);
@@ -447,19 +455,19 @@ std::string FrameStats::ToJson() const {
     summariseBy(&FrameLine::place, "places", true);
     // Each place's slowest frames, longest first, with what they did beside drawing.
     std::map<std::string, std::vector<size_t>> framesByPlace;
-    for (size_t frame = 0; frame < m_Frames.size(); ++frame) {
-        framesByPlace[Name(m_Frames[frame].place)].push_back(frame);
+    for (size_t frame = 0; frame < lines.size(); ++frame) {
+        framesByPlace[Name(lines[frame].place)].push_back(frame);
     }
     const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
     for (auto& [place, frames] : framesByPlace) {
         const size_t count = std::max<size_t>(1, frames.size() / SLOWEST_FRAMES_IN);
         std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
-                                  [&](size_t frame) { return m_Frames[frame].milliseconds; });
+                                  [&](size_t frame) { return lines[frame].milliseconds; });
         nlohmann::ordered_json& slowest = json["places"][place]["slowest"];
         slowest = nlohmann::ordered_json::array();
         for (size_t index = 0; index < count; ++index) {
             const size_t frame = frames[index];
-            const FrameLine& line = m_Frames[frame];
+            const FrameLine& line = lines[frame];
             slowest.push_back({{"frame", frame},
                                {"ms", rounded(line.milliseconds)},
                                {"shown_ms", rounded(line.shownMilliseconds)},
@@ -479,20 +487,20 @@ std::string FrameStats::ToJson() const {
         }
     }
     summariseBy(&FrameLine::view, "views", false);
-    json["longest"] = LongestJson(m_Longest);
-    json["longest_shown"] = LongestJson(m_LongestShown);
+    json["longest"] = LongestJson(m_Longest, lines);
+    json["longest_shown"] = LongestJson(m_LongestShown, lines);
     json["longest_logic"] = nlohmann::ordered_json::array();
     for (const LongLogic& longLogic : m_LongestLogic) {
         const size_t frame = longLogic.frame;
         json["longest_logic"].push_back({{"frame", frame},
-                                         {"logic_cpu_ms", rounded(m_Frames[frame].logicCpuMilliseconds)},
-                                         {"logic_ms", rounded(m_Frames[frame].logicMilliseconds)},
-                                         {"place", Name(m_Frames[frame].place)},
-                                         {"view", Name(m_Frames[frame].view)},
-                                         {"spent_ms", SpentJson(longLogic.spent, m_Frames[frame].sendingMilliseconds,
-                                                                m_Frames[frame].decodingWaitedMilliseconds)}});
+                                         {"logic_cpu_ms", rounded(lines[frame].logicCpuMilliseconds)},
+                                         {"logic_ms", rounded(lines[frame].logicMilliseconds)},
+                                         {"place", Name(lines[frame].place)},
+                                         {"view", Name(lines[frame].view)},
+                                         {"spent_ms", SpentJson(longLogic.spent, lines[frame].sendingMilliseconds,
+                                                                lines[frame].decodingWaitedMilliseconds)}});
     }
-    json["slowest_logic_causes"] = SlowestLogicCauses();
+    json["slowest_logic_causes"] = SlowestLogicCauses(lines);
     json["marks"] = nlohmann::ordered_json::array();
     for (const MarkLine& mark : m_Marks) {
         json["marks"].push_back({{"name", mark.name}, {"frame", mark.frame}, {"rss_mb", mark.residentMegabytes}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/lines_on_disk.h"
 #include "engine/assets/memory_breakdown.h"
 #include "engine/base/ref.h"
 #include "engine/scene/frame_times.h"
@@ -8,7 +9,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,36 +21,8 @@ namespace Drive {
 /// that a hitch can be found.
 class FrameStats : public Referable {
 public:
-    void RunFrame(Application& app, float frameSeconds);
-    /// Notes the memory in use now under NAME, after the frames so far.
-    void Mark(std::string name);
-    /// Notes a rise of the process's peak since the last frame's end, as that frame's: what a script does between
-    /// frames, such as a screenshot, is counted where it was done, not at the next frame, which a restart has given
-    /// to another game.
-    void NotePeak();
-
-    [[nodiscard]] size_t FrameCount() const { return m_Frames.size(); }
-    /// Of the frames from that one on.
-    [[nodiscard]] double LongestMilliseconds(size_t fromFrame) const;
-    /// The most memory in use at a frame's end: unlike the process's peak, it is this play's alone.
-    [[nodiscard]] double MostResidentMegabytes() const;
-    /// Where the memory went at the end of the frame in which the process's peak last rose by a few megabytes, and on
-    /// that frame's view: the peak itself is reached within a frame, between two marks, and is gone by the next mark.
-    [[nodiscard]] std::string AtPeakText() const;
-    [[nodiscard]] std::string ToJson() const;
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    void OnLaidOut();
-    void OnDrawn();
-
-    Clock::time_point m_DrawStart;
-    Clock::time_point m_DrawEnd;
-    double m_DrawThreadCpuStart = 0.0;
-    double m_DrawThreadCpuEnd = 0.0;
-    /// What each frame cost and did, kept compact: a long game runs for tens of thousands of frames, and what is kept
-    /// of them is in the memory that the play measures.
+    /// What each frame cost and did, kept compact: a long game runs for a few hundred thousand frames, each written to
+    /// the disk and read back once, to make the figures.
     struct FrameLine {
         float logicMilliseconds = 0.0f;
         /// What the logic took of the game's own thread: on a busy machine the wall clock also counts the waits for
@@ -87,14 +59,60 @@ private:
         /// Whether a kept layer drew its members directly, as while the view zooms.
         bool drewLayersDirectly = false;
     };
-    /// A deque grows by blocks: it never holds a copy of all the frames while it moves them to a larger place.
-    std::deque<FrameLine> m_Frames;
+    void RunFrame(Application& app, float frameSeconds);
+    /// A frame as it was measured: its line, what it took at full precision, and where it was played, the view on
+    /// top and the cause of its length, by name.
+    struct MeasuredFrame {
+        FrameLine line;
+        double milliseconds = 0.0;
+        double shownMilliseconds = 0.0;
+        double logicMilliseconds = 0.0;
+        double cpuMilliseconds = 0.0;
+        std::string place;
+        std::string view;
+        std::string cause;
+        FrameTimes::Totals spent{};
+    };
+    /// Keeps a measured frame, as RunFrame keeps each that it runs.
+    void Keep(const MeasuredFrame& frame);
+    /// Notes the memory in use now under NAME, after the frames so far.
+    void Mark(std::string name);
+    /// Notes a rise of the process's peak since the last frame's end, as that frame's: what a script does between
+    /// frames, such as a screenshot, is counted where it was done, not at the next frame, which a restart has given
+    /// to another game.
+    void NotePeak();
+
+    [[nodiscard]] size_t FrameCount() const { return m_Frames.Count(); }
+    /// The most memory in use at a frame's end: unlike the process's peak, it is this play's alone.
+    [[nodiscard]] double MostResidentMegabytes() const { return m_MostResidentMegabytes; }
+    /// Where the memory went at the end of the frame in which the process's peak last rose by a few megabytes, and on
+    /// that frame's view: the peak itself is reached within a frame, between two marks, and is gone by the next mark.
+    [[nodiscard]] std::string AtPeakText() const;
+    [[nodiscard]] std::string ToJson() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void OnLaidOut();
+    void OnDrawn();
+
+    Clock::time_point m_DrawStart;
+    Clock::time_point m_DrawEnd;
+    double m_DrawThreadCpuStart = 0.0;
+    double m_DrawThreadCpuEnd = 0.0;
+    /// Every frame's line, on the disk: a long game runs for a few hundred thousand frames, and what the player held of
+    /// them would count in the memory that the play measures. The figures are made of them at the end.
+    LinesOnDisk<FrameLine> m_Frames;
+    /// Of the frames kept so far, the last one's line and their most memory in use.
+    FrameLine m_LastFrame;
+    double m_MostResidentMegabytes = 0.0;
     std::vector<std::string> m_Names;
     [[nodiscard]] uint16_t NameIndex(const std::string& name);
     [[nodiscard]] const std::string& Name(uint16_t index) const { return m_Names[index]; }
     /// The slowest hundredth of the frames by their logic, told by cause and place, commonest first, each with the
     /// logic it took on average: what the 99th percentile is made of.
-    [[nodiscard]] nlohmann::ordered_json SlowestLogicCauses() const;
+    [[nodiscard]] std::string JsonOf(const std::vector<FrameLine>& lines, long peakMegabytes) const;
+    [[nodiscard]] nlohmann::ordered_json SlowestLogicCauses(const std::vector<FrameLine>& frames) const;
     uint64_t m_BytesSentBefore = 0;
     std::chrono::nanoseconds m_SendingBefore{0};
     std::chrono::nanoseconds m_DecodingWaitedBefore{0};
@@ -129,13 +147,14 @@ private:
     /// The longest so far, longest first, on the wall clock and as a window shows them.
     std::vector<LongFrame> m_Longest;
     std::vector<LongFrame> m_LongestShown;
-    [[nodiscard]] nlohmann::ordered_json LongestJson(const std::vector<LongFrame>& frames) const;
+    [[nodiscard]] nlohmann::ordered_json LongestJson(const std::vector<LongFrame>& longest,
+                                                     const std::vector<FrameLine>& frames) const;
     struct LongLogic {
         size_t frame = 0;
         double logicCpuMilliseconds = 0.0;
         FrameTimes::Totals spent{};
     };
-    void NoteIfLongLogic(double logicCpuMilliseconds);
+    void NoteIfLongLogic(double logicCpuMilliseconds, const FrameTimes::Totals& spent);
     /// The frames whose logic took the game's thread longest, longest first.
     std::vector<LongLogic> m_LongestLogic;
 };
