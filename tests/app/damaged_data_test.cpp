@@ -1,40 +1,18 @@
 #include "app/saved_game_test.h"
 #include "engine/base/strings.h"
+#include "support/full_disk.h"
 
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <fstream>
 #include <set>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// No file can grow by a single byte, as on a full disk.
-class WithFullDisk {
-public:
-    WithFullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_Kept);
-        m_KeptHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{.rlim_cur = 0, .rlim_max = m_Kept.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    WithFullDisk(const WithFullDisk&) = delete;
-    WithFullDisk& operator=(const WithFullDisk&) = delete;
-    ~WithFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_Kept);
-        std::signal(SIGXFSZ, m_KeptHandler);
-    }
-
-private:
-    rlimit m_Kept{};
-    void (*m_KeptHandler)(int) = nullptr;
-};
 
 /// The error stream goes to a file, as a launcher's log does: on a full disk it can no more be written than the saves.
 class WithErrorsInFile {

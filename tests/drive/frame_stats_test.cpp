@@ -1,12 +1,14 @@
 #include "drive/frame_stats.h"
 
 #include "support/address_sanitizer.h"
+#include "support/full_disk.h"
 
 #include <gmock/gmock.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace Drive {
@@ -89,17 +91,26 @@ size_t HeapInUse() {
 // The figures that the frames of a long play come to, to the digit, as the stats gave them when every frame's line was
 // held in memory: percentiles by place and by view, each place's slowest hundredth in its order among equal frames, the
 // longest frames and the causes of the slowest logic.
+// On a full disk, where no line can be written out, they stay in memory and come to the same figures.
 TEST(FrameStatsTest, ALongPlaysFiguresAreThoseTheFramesComeTo) {
-    FrameStats stats;
-    FrameFixture fixture;
-    for (size_t frame = 0; frame < FIXTURE_FRAMES; ++frame) {
-        stats.Keep(fixture.Next());
+    for (const bool isDiskFull : {false, true}) {
+        SCOPED_TRACE(isDiskFull ? "on a full disk" : "on a disk with room");
+        std::optional<WithFullDisk> fullDisk;
+        if (isDiskFull) {
+            fullDisk.emplace();
+        }
+        FrameStats stats;
+        FrameFixture fixture;
+        for (size_t frame = 0; frame < FIXTURE_FRAMES; ++frame) {
+            stats.Keep(fixture.Next());
+        }
+        const nlohmann::ordered_json figures = FramesFigures(stats);
+        fullDisk.reset();
+        std::ifstream expected(std::string(LUMAGALA_SOURCE_DIR) + "/tests/drive/long_play_stats.json");
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(figures["frames"], FIXTURE_FRAMES);
+        EXPECT_EQ(figures.dump(2), nlohmann::ordered_json::parse(expected).dump(2));
     }
-    const nlohmann::ordered_json figures = FramesFigures(stats);
-    std::ifstream expected(std::string(LUMAGALA_SOURCE_DIR) + "/tests/drive/long_play_stats.json");
-    ASSERT_TRUE(expected);
-    EXPECT_EQ(figures["frames"], FIXTURE_FRAMES);
-    EXPECT_EQ(figures.dump(2), nlohmann::ordered_json::parse(expected).dump(2));
 }
 
 // What the player keeps of each frame is not held in the memory that the play measures: a hundred thousand more frames,

@@ -20,18 +20,38 @@ constexpr size_t BUFFER_BYTES = size_t{64} * 1024;
 
 /// A file with no name in the temporary folder, or one whose name is removed at once where the file system cannot
 /// make one without.
+/// -1 where no file can be made.
 int OpenUnnamed() {
-    const std::string folder = std::filesystem::temp_directory_path();
+    std::error_code error;
+    const std::string folder = std::filesystem::temp_directory_path(error);
+    if (error) {
+        return -1;
+    }
     if (const int file = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR); file >= 0) {
         return file;
     }
     std::string name = folder + "/lumagala-drive-frames-XXXXXX";
     const int file = mkostemp(name.data(), O_CLOEXEC);
-    if (file < 0) {
-        Fail("no temporary file in " + folder);
+    if (file >= 0) {
+        unlink(name.c_str());
     }
-    unlink(name.c_str());
     return file;
+}
+
+/// Writes all of `bytes`, or says it could not.
+bool WriteAll(int file, const std::byte* bytes, size_t count) {
+    while (count > 0) {
+        const ssize_t written = write(file, bytes, count);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes += written;
+        count -= static_cast<size_t>(written);
+    }
+    return true;
 }
 
 } // namespace
@@ -47,7 +67,7 @@ BytesOnDisk::~BytesOnDisk() {
 }
 
 void BytesOnDisk::Append(const void* line) {
-    if (m_Buffer.size() + m_LineBytes > m_Buffer.capacity()) {
+    if (!m_IsHeldInMemory && m_Buffer.size() + m_LineBytes > m_Buffer.capacity()) {
         Flush();
     }
     const auto* bytes = static_cast<const std::byte*>(line);
@@ -58,18 +78,11 @@ void BytesOnDisk::Flush() {
     if (m_File < 0) {
         m_File = OpenUnnamed();
     }
-    const std::byte* from = m_Buffer.data();
-    for (size_t left = m_Buffer.size(); left > 0;) {
-        const ssize_t written = write(m_File, from, left);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            errno = written == 0 ? EIO : errno;
-            Fail("the temporary file cannot be written");
-        }
-        from += written;
-        left -= static_cast<size_t>(written);
+    // A play on a full disk or without a temporary folder is still measured: its lines stay in memory from then
+    // on, and what part of a line reached the file is never read back.
+    if (m_File < 0 || !WriteAll(m_File, m_Buffer.data(), m_Buffer.size())) {
+        m_IsHeldInMemory = true;
+        return;
     }
     m_Written += m_Buffer.size() / m_LineBytes;
     m_Buffer.clear();

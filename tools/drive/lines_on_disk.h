@@ -8,8 +8,9 @@
 namespace Drive {
 
 /// Fixed-size lines appended one by one and read back all at once, held in an unnamed temporary file rather than in
-/// memory beyond a small buffer: a long play keeps a line for each of a few hundred thousand frames, and whatever the
-/// player holds counts in the memory that the play measures. The file is gone as soon as its owner is, or the process.
+/// memory beyond a small buffer, where the disk allows: a long play keeps a line for each of a few hundred thousand
+/// frames, and whatever the player holds counts in the memory that the play measures. The file is gone as soon as its
+/// owner is, or the process.
 class BytesOnDisk {
 public:
     explicit BytesOnDisk(size_t lineBytes);
@@ -33,6 +34,8 @@ private:
     /// Lines in the file.
     size_t m_Written = 0;
     int m_File = -1;
+    /// The file could not be made or written: the lines after those in it stay in the buffer.
+    bool m_IsHeldInMemory = false;
 };
 
 template <class Line>
