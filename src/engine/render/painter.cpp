@@ -22,6 +22,7 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -124,6 +125,18 @@ glm::ivec4 WithinLimit(const glm::ivec4& box, const std::optional<glm::ivec4>& l
     const glm::ivec2 last =
         glm::min(glm::ivec2(box) + glm::ivec2(box.z, box.w), glm::ivec2(*limit) + glm::ivec2(limit->z, limit->w));
     return {first, glm::max(last - first, 0)};
+}
+
+/// How far the texture's coordinates move for a step of one pixel across and one down the triangle; nothing for a
+/// triangle without area, which covers no pixel.
+std::optional<glm::mat2> UvStepsPerPixel(const glm::mat2& worldToPixels, const PaintVertex& first,
+                                         const PaintVertex& second, const PaintVertex& third) {
+    const glm::mat2 pixels =
+        worldToPixels * glm::mat2(second.position - first.position, third.position - first.position);
+    if (std::abs(glm::determinant(pixels)) < MIN_PIXEL_AREA) {
+        return std::nullopt;
+    }
+    return glm::mat2(second.uv - first.uv, third.uv - first.uv) * glm::inverse(pixels);
 }
 
 } // namespace
@@ -614,50 +627,43 @@ glm::mat2 Painter::LargestUvStepsPerPixel() const {
 template <class Index>
 glm::mat2 Painter::LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertices,
                                           const std::vector<Index>& indices) const {
-    const glm::mat2 clipToPixels(m_Viewport.width * 0.5f, 0.0f, 0.0f, m_Viewport.height * 0.5f);
-    const glm::mat2 worldToPixels = clipToPixels * glm::mat2(Vector2(m_WorldToClip[0]), Vector2(m_WorldToClip[1]));
+    const glm::mat2 worldToPixels = WorldToPixels();
     glm::mat2 largest(0.0f);
     for (size_t i = 0; i + 2 < indices.size(); i += CORNERS_PER_TRIANGLE) {
-        const PaintVertex& first = vertices[indices[i]];
-        const PaintVertex& second = vertices[indices[i + 1]];
-        const PaintVertex& third = vertices[indices[i + 2]];
-        const glm::mat2 pixels =
-            worldToPixels * glm::mat2(second.position - first.position, third.position - first.position);
-        // A triangle without area covers no pixel.
-        if (std::abs(glm::determinant(pixels)) < MIN_PIXEL_AREA) {
-            continue;
+        const std::optional<glm::mat2> steps =
+            UvStepsPerPixel(worldToPixels, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        if (steps) {
+            largest[0] = glm::max(largest[0], glm::abs((*steps)[0]));
+            largest[1] = glm::max(largest[1], glm::abs((*steps)[1]));
         }
-        const glm::mat2 steps = glm::mat2(second.uv - first.uv, third.uv - first.uv) * glm::inverse(pixels);
-        largest[0] = glm::max(largest[0], glm::abs(steps[0]));
-        largest[1] = glm::max(largest[1], glm::abs(steps[1]));
     }
     return largest;
 }
 
 glm::mat2 Painter::FinestUvStepsPerPixel() const {
-    const glm::mat2 clipToPixels(m_Viewport.width * 0.5f, 0.0f, 0.0f, m_Viewport.height * 0.5f);
-    const glm::mat2 worldToPixels = clipToPixels * glm::mat2(Vector2(m_WorldToClip[0]), Vector2(m_WorldToClip[1]));
+    const glm::mat2 worldToPixels = WorldToPixels();
     glm::mat2 finest(0.0f);
     // The texels a pixel covers are the steps' determinant times the texture's area, the same for every triangle.
     float fewestTexels = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i + 2 < m_Indices.size(); i += CORNERS_PER_TRIANGLE) {
-        const PaintVertex& first = m_Vertices[m_Indices[i]];
-        const PaintVertex& second = m_Vertices[m_Indices[i + 1]];
-        const PaintVertex& third = m_Vertices[m_Indices[i + 2]];
-        const glm::mat2 pixels =
-            worldToPixels * glm::mat2(second.position - first.position, third.position - first.position);
-        if (std::abs(glm::determinant(pixels)) < MIN_PIXEL_AREA) {
+        const std::optional<glm::mat2> steps = UvStepsPerPixel(
+            worldToPixels, m_Vertices[m_Indices[i]], m_Vertices[m_Indices[i + 1]], m_Vertices[m_Indices[i + 2]]);
+        if (!steps) {
             continue;
         }
-        const glm::mat2 steps = glm::mat2(second.uv - first.uv, third.uv - first.uv) * glm::inverse(pixels);
-        const float texels = std::abs(glm::determinant(steps));
+        const float texels = std::abs(glm::determinant(*steps));
         // A triangle whose coordinates do not move shows no texel larger than another.
         if (texels > 0.0f && texels < fewestTexels) {
             fewestTexels = texels;
-            finest = steps;
+            finest = *steps;
         }
     }
     return finest;
+}
+
+glm::mat2 Painter::WorldToPixels() const {
+    const glm::mat2 clipToPixels(m_Viewport.width * 0.5f, 0.0f, 0.0f, m_Viewport.height * 0.5f);
+    return clipToPixels * glm::mat2(Vector2(m_WorldToClip[0]), Vector2(m_WorldToClip[1]));
 }
 
 double Painter::FilledPixels() const {

@@ -173,6 +173,8 @@ private:
     glm::mat2 FinestUvStepsPerPixel() const;
     template <class Index>
     glm::mat2 LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertices, const std::vector<Index>& indices) const;
+    /// From world units to the target's pixels, the translation left out.
+    glm::mat2 WorldToPixels() const;
     /// Of the triangles gathered now, in the target's pixels.
     [[nodiscard]] double FilledPixels() const;
     /// What the following calls may draw on, in the target's pixels: the viewport, or the clip within it.
