@@ -102,7 +102,10 @@ void BytesOnDisk::ReadAll(void* lines) const {
         }
         done += static_cast<size_t>(read);
     }
-    std::memcpy(into + fileBytes, m_Buffer.data(), m_Buffer.size());
+    // A play of no frames has nothing to copy, and perhaps no room to copy it to.
+    if (!m_Buffer.empty()) {
+        std::memcpy(into + fileBytes, m_Buffer.data(), m_Buffer.size());
+    }
 }
 
 } // namespace Drive
