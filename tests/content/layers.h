@@ -94,8 +94,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the menu's settings button opens the leaving parental gate before the settings"},
     {"flow/menus/main_menu_view.cpp", "worldmap",
      "the menu turns the map's colour filters off, hides its info-menu background and closes it for the settings"},
-    {"flow/minigames/generic_functions.cpp", "worldmap_inhabitants",
-     "a character's wish is read from its saved record, and a free spawning spot keeps clear of the characters"},
     {"flow/minigames/luma_gala_game_initializer.cpp", "goals",
      "the game's initializer initializes the request manager"},
     {"flow/minigames/luma_gala_game_initializer.cpp", "video",
@@ -115,7 +113,8 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
     {"goals/challenges/party_activity_requests.cpp", "worldmap_inhabitants",
      "an outfit request reads the outfit table of the character's saved record"},
     {"goals/requests/lumagala_party_request_panel.cpp", "worldmap_inhabitants",
-     "the party request panel shows each wish in a wish-bubble display"},
+     "the party request panel shows each wish in a wish-bubble display, and names the character's saved wish when it "
+     "is granted"},
     {"goals/requests/request_behaviour.cpp", "recipe_engine",
      "a baking request reads the recipe being played and the special orders of its steps"},
     {"goals/special_orders/special_order.cpp", "recipe_engine",
