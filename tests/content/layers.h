@@ -106,8 +106,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "the recipe mini-game behaviour starts the recipe and listens for the end of its steps"},
     {"flow/minigames/minigame_manager.cpp", "goals",
      "an ending activity marks its request completed when all its items are done"},
-    {"flow/presentation/cameras/scale_to_camera_zoom.cpp", "worldmap",
-     "the zoom scale refreshes when the map camera's orthographic size changes"},
     {"goals/challenges/party_activity_requests.cpp", "activities_party",
      "an outfit or hair request matches the wardrobe's items by their converted ids"},
     {"goals/challenges/party_activity_requests.cpp", "worldmap_inhabitants",
