@@ -547,7 +547,8 @@ void Painter::Submit(const GlProgram& program) {
                  .uvPerPixel = LargestUvStepsPerPixel(),
                  .detailScale = m_DetailScale,
                  .finestUvPerPixel = m_DetailPixelsPerUnit > 0.0f ? FinestUvStepsPerPixel() : glm::mat2(0.0f),
-                 .viewPixelsPerUnit = PixelsPerUnit()});
+                 .viewPixelsPerUnit = PixelsPerUnit(),
+                 .camera = m_Camera});
     SetVertexArrays(m_Vertices.front());
     glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
     DeletedInDriver::NoteDrawCall();

@@ -356,9 +356,14 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         StartDecoding();
     }
     FollowSettling();
+    if (m_DrawnBy.Get() != detail.camera) {
+        m_DrawnBy = detail.camera;
+    }
     const float drawnPixelsPerUnit = DrawnPixelsPerUnit(detail);
     const int steps = StepsToSkip(drawnPixelsPerUnit);
     m_DetailCount.Note(steps, drawnPixelsPerUnit);
+    // A view coming closer towards a known end, as the map's as it opens on the heroine, will draw it finer.
+    const int aimedSteps = StepsToSkip(AimedPixelsPerUnit(drawnPixelsPerUnit));
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
         NoteWantedOnItsWay();
@@ -375,8 +380,10 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         m_IsStale = true;
     }
     const bool isSeen = detail.detailScale >= 1.0f;
-    if (!m_WantsSmallerLevels && isSeen && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip) &&
-        NoteDrawnShrunk()) {
+    // Shrunk only on the way as its view comes closer, it needs neither its smaller levels nor a coarser copy.
+    const bool isComingCloser = aimedSteps < steps;
+    if (!m_WantsSmallerLevels && isSeen && !isComingCloser &&
+        NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip) && NoteDrawnShrunk()) {
         // Shrunk only as far as a camera that stands back draws it coarser than it was sent, as the map zoomed out
         // draws the sheets that its close views read finer, it is read again at that camera's detail, at which it
         // needs no smaller levels: with them, it would be held a third larger, and beside itself meanwhile.
@@ -478,6 +485,11 @@ float Texture::DrawnPixelsPerUnit(const TextureDetail& detail) const {
     // asks, as its file's density is all that the camera's detail assumes.
     const float scale = m_PixelsPerUnit / texelsPerPixel / detail.viewPixelsPerUnit;
     return detail.pixelsPerUnit * std::min(scale * ROOM_TO_GROW, 1.0f);
+}
+
+float Texture::AimedPixelsPerUnit(float drawnPixelsPerUnit) const {
+    const Camera* camera = m_DrawnBy.Get();
+    return camera != nullptr ? drawnPixelsPerUnit * camera->DetailAimScale() : drawnPixelsPerUnit;
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {
