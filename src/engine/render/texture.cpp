@@ -362,6 +362,7 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
     const float drawnPixelsPerUnit = DrawnPixelsPerUnit(detail);
     const int steps = StepsToSkip(drawnPixelsPerUnit);
     m_DetailCount.Note(steps, drawnPixelsPerUnit);
+    const int drawnSteps = NoteStepsDrawn(steps);
     // A view coming closer towards a known end, as the map's as it opens on the heroine, will draw it finer.
     const int aimedSteps = StepsToSkip(AimedPixelsPerUnit(drawnPixelsPerUnit));
     if (IsOnItsWay()) {
@@ -387,8 +388,9 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         // Shrunk only as far as a camera that stands back draws it coarser than it was sent, as the map zoomed out
         // draws the sheets that its close views read finer, it is read again at that camera's detail, at which it
         // needs no smaller levels: with them, it would be held a third larger, and beside itself meanwhile.
-        if (m_GlTexture && steps > m_StepsSkipped && !NeedsSmallerLevels(detail, steps)) {
-            ReadAgainCoarser(steps);
+        // Drawn whole by another sprite meanwhile, it stays as fine as that one needs it.
+        if (m_GlTexture && drawnSteps > m_StepsSkipped && !NeedsSmallerLevels(detail, drawnSteps)) {
+            ReadAgainCoarser(drawnSteps);
         } else {
             AskForSmallerLevels();
         }
@@ -425,6 +427,17 @@ bool Texture::NoteDrawnShrunk() {
         m_LastFrameDrawnShrunk = frame;
     }
     return m_FramesDrawnShrunk >= FRAMES_DRAWN_SHRUNK_FOR_LEVELS || IsDecodedInTheFrame();
+}
+
+int Texture::NoteStepsDrawn(int steps) {
+    const int64_t frame = Time::FrameCount();
+    if (frame != m_FrameDrawn) {
+        m_FinestStepsFrameBefore = frame == m_FrameDrawn + 1 ? m_FinestStepsThisFrame : steps;
+        m_FinestStepsThisFrame = steps;
+        m_FrameDrawn = frame;
+    }
+    m_FinestStepsThisFrame = std::min(m_FinestStepsThisFrame, steps);
+    return std::min(m_FinestStepsThisFrame, m_FinestStepsFrameBefore);
 }
 
 void Texture::ReadAgainCoarser(int steps) {

@@ -356,6 +356,9 @@ private:
     /// Drawn shrunk only by a camera that shows it coarser than it was sent: it is read again at that detail, in the
     /// background, and shows as it is until then.
     void ReadAgainCoarser(int steps);
+    /// Notes the detail of a draw now; gives the finest that the draws of this frame so far and of the one before
+    /// needed.
+    int NoteStepsDrawn(int steps);
     /// Counts the frame as one in which it is drawn too small for its first level; true once that has lasted.
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();
@@ -430,6 +433,11 @@ private:
     /// The frames in a row, up to the last one, in which a seen draw call would have read its smaller levels.
     int m_FramesDrawnShrunk = 0;
     int64_t m_LastFrameDrawnShrunk = -1;
+    /// The finest that its draws needed in the last frame that drew it, and in the one before it, if that drew it too:
+    /// a sheet drawn tiny by one sprite and whole by another, in draw calls apart, needs the finer detail.
+    int m_FinestStepsThisFrame = 0;
+    int m_FinestStepsFrameBefore = 0;
+    int64_t m_FrameDrawn = -1;
     bool m_KeepsPixels = true;
     /// Those given are known to be opaque, and so premultiplied already.
     bool m_ArePixelsOpaque = false;

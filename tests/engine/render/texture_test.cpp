@@ -1731,6 +1731,34 @@ TEST_F(TextureTest, ASheetShrunkOnlyByACameraStandingBackIsReadAgainAtThatCamera
     Screen::SetDrawing(false);
 }
 
+// The map's lock icons are drawn whole by some sprites and tiny by others, in draw calls apart: read coarser for the
+// tiny ones, the sheet would be read finer again at the next frame, and so on for as long as both show.
+TEST_F(TextureTest, ASheetDrawnWholeAndTinyInDrawCallsApartStaysAsFineAsTheWholeOneNeeds) {
+    ProvideSheet("Icons");
+    ProvideSheet("Between");
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    const Texture& icons =
+        SheetOf(Spawn(R"(<object name="Whole" position="-12,0,0"><SpriteRenderer sprite="Icons"/></object>)"));
+    Spawn(R"(<object name="Between" position="0,0,1" scale="0.1,0.1,1"><SpriteRenderer sprite="Between"/></object>)");
+    Spawn(R"(<object name="Tiny" position="12,0,2" scale="0.125,0.125,1"><SpriteRenderer sprite="Icons"/></object>)");
+    ASSERT_TRUE(DrawUntilQuiet());
+    ASSERT_EQ(icons.LevelsSkipped(), 0);
+
+    int readings = 0;
+    uint64_t version = icons.Version();
+    for (int frame = 0; frame < 200; ++frame) {
+        PixelAt(0, 0);
+        RunFrames();
+        readings += std::exchange(version, icons.Version()) != version ? 1 : 0;
+        ASSERT_EQ(icons.LevelsSkipped(), 0) << "at frame " << frame;
+    }
+    ASSERT_TRUE(DrawUntilQuiet());
+    // Once at most, with the smaller levels that the tiny one reads.
+    EXPECT_LE(readings + (icons.Version() != version ? 1 : 0), 1);
+    Screen::SetDrawing(false);
+}
+
 // The map's bunches of balloons are drawn at 0.6 of their size: their sheet is held at the detail that they need, not
 // the camera's, once the view is at rest, and it is read finer again as soon as one begins to grow, before it is
 // drawn larger than it is held.
