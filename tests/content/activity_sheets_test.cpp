@@ -3,7 +3,9 @@
 #include "engine/render/image.h"
 #include "support/engine_test.h"
 
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -40,6 +42,42 @@ int PixelsOf(const std::string& sheet) {
     return size.width * size.height;
 }
 
+/// Where a sprite lies on its sheet's page, in the page's pixels, as its ".regions" file lists it: name, page, x, y,
+/// width, height, then its pivot.
+struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+std::map<std::string, Place> PlacesOf(const std::string& sheet) {
+    std::map<std::string, Place> places;
+    const AssetFile* file = Assets::Library().FindFile(sheet + ".regions");
+    if (file == nullptr) {
+        ADD_FAILURE() << "no regions for " << sheet;
+        return places;
+    }
+    std::istringstream lines(file->Read());
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        std::string page;
+        Place place;
+        if (fields >> name >> page >> place.x >> place.y >> place.width >> place.height) {
+            places[name] = place;
+        }
+    }
+    return places;
+}
+
+Image PageOf(const std::string& sheet) {
+    const AssetFile* file = Assets::Library().FindFile(sheet + "_Page0.png");
+    EXPECT_NE(file, nullptr) << sheet;
+    return file == nullptr ? Image() : Image::Decode(file->Read());
+}
+
 } // namespace
 
 // Every activity shows the child's wish in its request panel, and the children kept from the map come along with their
@@ -58,5 +96,40 @@ TEST_F(ActivitySheetsTest, TheWishAndTheKeptChildrenNameNoLargeSheetButTheCast) 
                 EXPECT_LE(PixelsOf(sheet), MOST_PIXELS) << path << " names " << sheet;
             }
         }
+    }
+}
+
+// The small sheet's sprites are the map's own, pixel for pixel: a wish looks the same in an activity as on the map.
+TEST_F(ActivitySheetsTest, TheWishesSheetDrawsItsSpritesAsTheMapDoes) {
+    const std::map<std::string, Place> own = PlacesOf("SpriteAtlases/WorldMap/Wishes");
+    const Image ownPage = PageOf("SpriteAtlases/WorldMap/Wishes");
+    ASSERT_FALSE(own.empty());
+    for (const char* sheet : {"SpriteAtlases/WorldMap/Markers", "SpriteAtlases/WorldMap/Scenery"}) {
+        const std::map<std::string, Place> map = PlacesOf(sheet);
+        const Image mapPage = PageOf(sheet);
+        for (const auto& [name, place] : own) {
+            const auto found = map.find(name);
+            if (found == map.end()) {
+                continue;
+            }
+            const Place& original = found->second;
+            ASSERT_EQ(place.width, original.width) << name;
+            ASSERT_EQ(place.height, original.height) << name;
+            int differing = 0;
+            for (int y = 0; y < place.height; ++y) {
+                for (int x = 0; x < place.width; ++x) {
+                    differing +=
+                        ownPage.Pixel(place.x + x, place.y + y) == mapPage.Pixel(original.x + x, original.y + y) ? 0
+                                                                                                                 : 1;
+                }
+            }
+            EXPECT_EQ(differing, 0) << name << " differs from " << sheet << "'s";
+        }
+    }
+    // Each of them is one of the map's.
+    const std::map<std::string, Place> markers = PlacesOf("SpriteAtlases/WorldMap/Markers");
+    const std::map<std::string, Place> scenery = PlacesOf("SpriteAtlases/WorldMap/Scenery");
+    for (const auto& [name, place] : own) {
+        EXPECT_TRUE(markers.contains(name) || scenery.contains(name)) << name << " is none of the map's";
     }
 }

@@ -16,11 +16,11 @@ protected:
             <WorldMap.Entities.CustomMeterEntity m_EntityID="Victories" m_ProgressionLocks="Lock"
                 m_VictoryProgressionSprites="Mark0, Mark1, Mark2, Mark3, Mark4"/>
             <object name="Lock"><ProgressionLock/></object>
-            <object name="Mark0"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Wishes" m_CurrentSprite="Heart"/></object>
-            <object name="Mark1"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Wishes" m_CurrentSprite="Heart"/></object>
-            <object name="Mark2"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Wishes" m_CurrentSprite="Heart"/></object>
-            <object name="Mark3"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Wishes" m_CurrentSprite="Heart"/></object>
-            <object name="Mark4"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Wishes" m_CurrentSprite="Heart"/></object>
+            <object name="Mark0"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Markers" m_CurrentSprite="Heart"/></object>
+            <object name="Mark1"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Markers" m_CurrentSprite="Heart"/></object>
+            <object name="Mark2"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Markers" m_CurrentSprite="Heart"/></object>
+            <object name="Mark3"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Markers" m_CurrentSprite="Heart"/></object>
+            <object name="Mark4"><OrvikSprite m_AtlasData="SpriteAtlases/WorldMap/Markers" m_CurrentSprite="Heart"/></object>
           </object>)");
         RunFrames(1);
     }
