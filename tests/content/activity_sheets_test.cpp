@@ -12,8 +12,8 @@ namespace {
 
 using ActivitySheetsTest = EngineTest;
 
-/// The sheets that a template and the templates inside it name for their sprites and particles: "Sheet" of
-/// `m_AtlasData="Sheet"` and of `sprites="Sheet:A,B"`.
+/// The sheets that a template and the templates inside it or made by it name for their sprites and particles:
+/// "Sheet" of `m_AtlasData="Sheet"` and of `sprites="Sheet:A,B"`.
 void CollectSheets(const XmlElement& element, std::set<std::string>& sheets) {
     if (const std::string* atlas = element.FindAttribute("m_AtlasData")) {
         sheets.insert(*atlas);
@@ -21,9 +21,14 @@ void CollectSheets(const XmlElement& element, std::set<std::string>& sheets) {
     if (const std::string* sprites = element.FindAttribute("sprites")) {
         sheets.insert(sprites->substr(0, sprites->find(':')));
     }
-    if (const std::string* inner = element.FindAttribute("template")) {
-        if (const std::shared_ptr<const XmlElement> root = Assets::Library().LoadXml(*inner)) {
-            CollectSheets(*root, sheets);
+    // A template is named as the object's own, or by a field that makes it at run time ("@Path").
+    for (const XmlElement::Attribute& attribute : element.attributes) {
+        const bool isTemplate = attribute.name == "template" || attribute.value.starts_with('@');
+        const std::string path = attribute.value.starts_with('@') ? attribute.value.substr(1) : attribute.value;
+        if (isTemplate) {
+            if (const std::shared_ptr<const XmlElement> root = Assets::Library().LoadXml(path)) {
+                CollectSheets(*root, sheets);
+            }
         }
     }
     for (const XmlElement& child : element.children) {
