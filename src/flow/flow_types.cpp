@@ -50,7 +50,6 @@
 #include "flow/presentation/cameras/orvik_ui_canvas_setup.h"
 #include "flow/presentation/cameras/reposition_to_resize_cam.h"
 #include "flow/presentation/cameras/scale_to_aspect_ratio.h"
-#include "flow/presentation/cameras/scale_to_camera_zoom.h"
 #include "flow/presentation/cameras/scale_to_device.h"
 #include "flow/presentation/cameras/scene_camera_setup.h"
 #include "flow/presentation/effects/blur_effect_cone_tap.h"
@@ -100,7 +99,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<LumaGalaGameInitializer, MinigameManager>();
     types.Add<FlowManager, FlowManagerSettings, FlowManagerInitializer, FlowManagerPostInitializationAction>();
     types.Add<CameraManager, CameraManagerSettings, CameraManagerInitializer, CameraAspect, CameraSetup, ManagedCamera,
-              RepositionToResizeCam, ScaleToAspectRatio, ScaleToCameraZoom, ScaleToDevice, SceneCameraSetup,
+              RepositionToResizeCam, ScaleToAspectRatio, ScaleToDevice, SceneCameraSetup,
               OrvikWorld::OrvikUICanvasSetup>();
     types.Add<BlurEffectConeTap, Confetti, ConfettiMaker,
               OrvikStudios::Cameras::DebugTools::GrayscaleContrast::GrayscaleContrastEffect, Shadow>();

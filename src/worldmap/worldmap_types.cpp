@@ -4,6 +4,7 @@
 #include "worldmap/camera/custom_camera_context.h"
 #include "worldmap/camera/memory/custom_session_persistent_camera.h"
 #include "worldmap/camera/memory/session_persistent_camera_component.h"
+#include "worldmap/camera/scale_to_camera_zoom.h"
 #include "worldmap/camera/states/animation_state.h"
 #include "worldmap/camera/states/camera_sequence_state.h"
 #include "worldmap/camera/states/follow_object_state.h"
@@ -43,7 +44,7 @@ void RegisterWorldMapTypes(TypeRegistry& types) {
     types.Add<WorldMapView, WorldMapManager, LumaGalaWorldMapManager, BackToWorldMap>();
     RegisterEntityTypes(types);
 
-    types.Add<WorldMap::Camera::CameraManager, CameraContext, CustomCameraContext>();
+    types.Add<WorldMap::Camera::CameraManager, CameraContext, CustomCameraContext, ScaleToCameraZoom>();
     types.Add<WorldMap::Camera::LoadingState, WorldMap::Camera::CustomLoadingState, WorldMap::Camera::AnimationState>();
     types.Add<SnapToPositionState, MoveToPositionState, CameraSequenceState, FollowObjectState, FollowPathState>();
     types.Add<SessionPersistentCamera, CustomSessionPersistentCamera, SessionPersistentCameraComponent>();

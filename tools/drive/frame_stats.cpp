@@ -34,6 +34,14 @@ constexpr size_t LONGEST_FRAMES_KEPT = 12;
 /// Of each place's frames, the slowest hundredth is listed one by one.
 constexpr size_t SLOWEST_FRAMES_IN = 100;
 
+double Tenths(double value) {
+    return std::round(value * 10.0) / 10.0;
+}
+
+double Hundredths(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
 nlohmann::ordered_json Summary(std::vector<double> samples) {
     std::ranges::sort(samples);
     const auto percentile = [&](size_t percent) {
@@ -125,18 +133,17 @@ std::string CauseOf(const FrameTimes::Totals& spent, double sendingMilliseconds,
 /// What a frame spent in each of its steps and, within them, on each kind of work, in milliseconds, with its cause.
 nlohmann::ordered_json SpentJson(const FrameTimes::Totals& spent, double sendingMilliseconds,
                                  double decodingWaitedMilliseconds) {
-    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
     nlohmann::ordered_json steps = nlohmann::ordered_json::object();
     for (size_t step = 0; step < FrameTimes::FIRST_WITHIN; ++step) {
         // The steps that took a few microseconds, as most do, would hide the few that matter.
-        if (const double milliseconds = rounded(Milliseconds(spent[step]).count()); milliseconds > 0.0) {
+        if (const double milliseconds = Hundredths(Milliseconds(spent[step]).count()); milliseconds > 0.0) {
             steps[FrameTimes::Name(step)] = milliseconds;
         }
     }
     nlohmann::ordered_json withinJson = nlohmann::ordered_json::object();
     for (const auto& [work, milliseconds] : WithinSpent(spent, sendingMilliseconds, decodingWaitedMilliseconds)) {
-        if (rounded(milliseconds) > 0.0) {
-            withinJson[std::string(work)] = rounded(milliseconds);
+        if (Hundredths(milliseconds) > 0.0) {
+            withinJson[std::string(work)] = Hundredths(milliseconds);
         }
     }
     return {{"cause", CauseOf(spent, sendingMilliseconds, decodingWaitedMilliseconds)},
@@ -302,19 +309,17 @@ void FrameStats::NoteIfLongLogic(double logicCpuMilliseconds, const FrameTimes::
 
 nlohmann::ordered_json FrameStats::LongestJson(const std::vector<LongFrame>& longest,
                                                const std::vector<FrameLine>& frames) const {
-    const auto tenths = [](double value) { return std::round(value * 10.0) / 10.0; };
-    const auto hundredths = [](double value) { return std::round(value * 100.0) / 100.0; };
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const LongFrame& frame : longest) {
         const FrameLine& line = frames[frame.frame];
         list.push_back(
             {{"frame", frame.frame},
-             {"ms", tenths(frame.milliseconds)},
-             {"shown_ms", tenths(frame.shownMilliseconds)},
-             {"logic_ms", tenths(frame.logicMilliseconds)},
-             {"cpu_ms", tenths(frame.cpuMilliseconds)},
-             {"logic_cpu_ms", hundredths(line.logicCpuMilliseconds)},
-             {"decoding_waited_ms", hundredths(line.decodingWaitedMilliseconds)},
+             {"ms", Tenths(frame.milliseconds)},
+             {"shown_ms", Tenths(frame.shownMilliseconds)},
+             {"logic_ms", Tenths(frame.logicMilliseconds)},
+             {"cpu_ms", Tenths(frame.cpuMilliseconds)},
+             {"logic_cpu_ms", Hundredths(line.logicCpuMilliseconds)},
+             {"decoding_waited_ms", Hundredths(line.decodingWaitedMilliseconds)},
              {"view", frame.view},
              {"spent_ms", SpentJson(frame.spent, line.sendingMilliseconds, line.decodingWaitedMilliseconds)}});
     }
@@ -362,15 +367,14 @@ nlohmann::ordered_json FrameStats::SlowestLogicCauses(const std::vector<FrameLin
     }
     std::vector<std::pair<std::pair<uint16_t, uint16_t>, Tally>> ordered(byCause.begin(), byCause.end());
     std::ranges::stable_sort(ordered, std::greater<>(), [](const auto& entry) { return entry.second.frames; });
-    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
     nlohmann::ordered_json causes = nlohmann::ordered_json::array();
     for (const auto& [key, tally] : ordered) {
         const auto frameCount = static_cast<double>(tally.frames);
         causes.push_back({{"cause", Name(key.first)},
                           {"place", Name(key.second)},
                           {"frames", tally.frames},
-                          {"logic_ms", rounded(tally.logic / frameCount)},
-                          {"logic_cpu_ms", rounded(tally.logicCpu / frameCount)}});
+                          {"logic_ms", Hundredths(tally.logic / frameCount)},
+                          {"logic_cpu_ms", Hundredths(tally.logicCpu / frameCount)}});
     }
     return causes;
 }
@@ -458,7 +462,6 @@ std::string FrameStats::JsonOf(const std::vector<FrameLine>& lines, long peakMeg
     for (size_t frame = 0; frame < lines.size(); ++frame) {
         framesByPlace[Name(lines[frame].place)].push_back(frame);
     }
-    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
     for (auto& [place, frames] : framesByPlace) {
         const size_t count = std::max<size_t>(1, frames.size() / SLOWEST_FRAMES_IN);
         std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>(),
@@ -469,20 +472,20 @@ std::string FrameStats::JsonOf(const std::vector<FrameLine>& lines, long peakMeg
             const size_t frame = frames[index];
             const FrameLine& line = lines[frame];
             slowest.push_back({{"frame", frame},
-                               {"ms", rounded(line.milliseconds)},
-                               {"shown_ms", rounded(line.shownMilliseconds)},
-                               {"logic_ms", rounded(line.logicMilliseconds)},
-                               {"logic_cpu_ms", rounded(line.logicCpuMilliseconds)},
-                               {"cpu_ms", rounded(line.cpuMilliseconds)},
-                               {"screens_filled", rounded(line.screensFilled)},
-                               {"screens_blended", rounded(line.screensBlended)},
-                               {"sent_mb", rounded(line.sentMegabytes)},
-                               {"sending_ms", rounded(line.sendingMilliseconds)},
-                               {"decoding_waited_ms", rounded(line.decodingWaitedMilliseconds)},
+                               {"ms", Hundredths(line.milliseconds)},
+                               {"shown_ms", Hundredths(line.shownMilliseconds)},
+                               {"logic_ms", Hundredths(line.logicMilliseconds)},
+                               {"logic_cpu_ms", Hundredths(line.logicCpuMilliseconds)},
+                               {"cpu_ms", Hundredths(line.cpuMilliseconds)},
+                               {"screens_filled", Hundredths(line.screensFilled)},
+                               {"screens_blended", Hundredths(line.screensBlended)},
+                               {"sent_mb", Hundredths(line.sentMegabytes)},
+                               {"sending_ms", Hundredths(line.sendingMilliseconds)},
+                               {"decoding_waited_ms", Hundredths(line.decodingWaitedMilliseconds)},
                                {"layers_drawn_directly", line.drewLayersDirectly},
-                               {"screens_redrawn_in_layers", rounded(line.screensRedrawnInLayers)},
+                               {"screens_redrawn_in_layers", Hundredths(line.screensRedrawnInLayers)},
                                {"cold_draw_calls", line.coldDrawCalls},
-                               {"map_view_height", rounded(line.mapViewHeight)},
+                               {"map_view_height", Hundredths(line.mapViewHeight)},
                                {"view", Name(line.view)}});
         }
     }
@@ -493,8 +496,8 @@ std::string FrameStats::JsonOf(const std::vector<FrameLine>& lines, long peakMeg
     for (const LongLogic& longLogic : m_LongestLogic) {
         const size_t frame = longLogic.frame;
         json["longest_logic"].push_back({{"frame", frame},
-                                         {"logic_cpu_ms", rounded(lines[frame].logicCpuMilliseconds)},
-                                         {"logic_ms", rounded(lines[frame].logicMilliseconds)},
+                                         {"logic_cpu_ms", Hundredths(lines[frame].logicCpuMilliseconds)},
+                                         {"logic_ms", Hundredths(lines[frame].logicMilliseconds)},
                                          {"place", Name(lines[frame].place)},
                                          {"view", Name(lines[frame].view)},
                                          {"spent_ms", SpentJson(longLogic.spent, lines[frame].sendingMilliseconds,

@@ -10,6 +10,9 @@ class IFlowActions {
 public:
     using Finder = IFlowActions* (*)();
 
+    /// Closes the view on top.
+    static constexpr const char* CLOSE = "CLOSE";
+
     virtual ~IFlowActions() = default;
 
     /// The running game's flow; null while none is made, or when no module keeps one.

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/material_state.h"
 #include "engine/render/mesh.h"
+#include "engine/render/paint_measure.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -18,10 +19,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -31,15 +30,6 @@ namespace {
 constexpr std::array QUAD_INDICES = {0, 1, 2, 0, 2, 3};
 constexpr int CORNERS_PER_TRIANGLE = 3;
 constexpr GLuint ALL_STENCIL_BITS = 0xFF;
-constexpr float MIN_PIXEL_AREA = 1e-6f;
-/// Sizes that come out of rounding a half level's pixels still count as that half level.
-constexpr float MIN_SPAN_SLACK = 0.02f;
-/// A sprite's opaque inside lies eight texels of its whole picture inside its clear ones. Bilinear filtering reads
-/// within a texel and a half round a pixel, of the coarsest level it reads, the last of them at a weight too small to
-/// show: the middle reads opaque texels alone while those texels span no more than a quarter of the picture's width
-/// and half a level more, as in a picture sent at that detail and drawn at it, or one sent whole and drawn at a
-/// quarter of its detail.
-constexpr float MOST_OPAQUE_TEXEL_SPAN = 4.0f * std::numbers::sqrt2_v<float>;
 
 Rect WholeOf(const Texture& texture) {
     return Rect::FromCorners(Vector2(0.0f), texture.Size());
@@ -49,44 +39,6 @@ Rect WholeOf(const Texture& texture) {
 glm::ivec4 Snapped(Vector2 min, Vector2 max) {
     const Vector2Int first = glm::round(min);
     return {first, glm::max(Vector2Int(glm::round(max)) - first, 0)};
-}
-
-/// The area of a triangle's part inside `box`, in the units of both.
-double AreaInside(const std::array<Vector2, CORNERS_PER_TRIANGLE>& triangle, const Rect& box) {
-    constexpr size_t MOST_CORNERS = 9;
-    std::array<Vector2, MOST_CORNERS> corners{};
-    std::array<Vector2, MOST_CORNERS> kept{};
-    std::ranges::copy(triangle, corners.begin());
-    size_t count = triangle.size();
-    // Each side of the box cuts away what lies beyond it, from a polygon that stays convex.
-    const auto cut = [&](int axis, float edge, float sign) {
-        size_t keptCount = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const Vector2 from = corners[i];
-            const Vector2 to = corners[(i + 1) % count];
-            const float fromInside = (edge - from[axis]) * sign;
-            const float toInside = (edge - to[axis]) * sign;
-            if (fromInside >= 0.0f) {
-                kept[keptCount++] = from;
-            }
-            if ((fromInside >= 0.0f) != (toInside >= 0.0f)) {
-                kept[keptCount++] = from + (to - from) * (fromInside / (fromInside - toInside));
-            }
-        }
-        corners = kept;
-        count = keptCount;
-    };
-    cut(0, box.Max().x, 1.0f);
-    cut(0, box.Min().x, -1.0f);
-    cut(1, box.Max().y, 1.0f);
-    cut(1, box.Min().y, -1.0f);
-    double twiceArea = 0.0;
-    for (size_t i = 0; i < count; ++i) {
-        const Vector2 from = corners[i];
-        const Vector2 to = corners[(i + 1) % count];
-        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-    }
-    return std::abs(twiceArea) * 0.5;
 }
 
 /// What a program is readied for by drawing with it. Textures count by their identity, which holds their size and
@@ -125,18 +77,6 @@ glm::ivec4 WithinLimit(const glm::ivec4& box, const std::optional<glm::ivec4>& l
     const glm::ivec2 last =
         glm::min(glm::ivec2(box) + glm::ivec2(box.z, box.w), glm::ivec2(*limit) + glm::ivec2(limit->z, limit->w));
     return {first, glm::max(last - first, 0)};
-}
-
-/// How far the texture's coordinates move for a step of one pixel across and one down the triangle; nothing for a
-/// triangle without area, which covers no pixel.
-std::optional<glm::mat2> UvStepsPerPixel(const glm::mat2& worldToPixels, const PaintVertex& first,
-                                         const PaintVertex& second, const PaintVertex& third) {
-    const glm::mat2 pixels =
-        worldToPixels * glm::mat2(second.position - first.position, third.position - first.position);
-    if (std::abs(glm::determinant(pixels)) < MIN_PIXEL_AREA) {
-        return std::nullopt;
-    }
-    return glm::mat2(second.uv - first.uv, third.uv - first.uv) * glm::inverse(pixels);
 }
 
 } // namespace
@@ -202,7 +142,7 @@ void Painter::LetGoOfProgramsUnusedSince(int64_t frame) {
 }
 
 float Painter::PixelsPerUnit() const {
-    return glm::length(Vector2(m_WorldToClip[1]) * m_Viewport.Size() * 0.5f);
+    return PaintMeasure::PixelsPerUnit(m_Viewport, m_WorldToClip);
 }
 
 void Painter::SetDetailScale(float scale, float targetTexelsPerPixel) {
@@ -387,7 +327,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Matrix4& localToWorld, const Colo
     // A picture on its way is drawn as its clear stand-in, which only blending leaves unseen: written as it is, it
     // would show as a black box over what lies behind it until the picture comes.
     if (!m_OpaqueState || !isOpaque || IsDrawingOutline() || ArePicturesOnTheirWay() ||
-        !ReadsOnlyNearTexels(LargestUvStepsPerPixel(corners, mesh.OpaqueIndices()))) {
+        !ReadsOnlyNearTexels(corners, mesh.OpaqueIndices())) {
         DrawTriangles(corners, mesh.OpaqueIndices());
         return;
     }
@@ -436,9 +376,7 @@ Rect Painter::AreaOf(std::span<const PaintVertex> vertices, std::span<const int>
     return Rect::FromCorners(min, max);
 }
 
-// Opaque texels are only known to be read alone from pictures drawn at about their detail: further away, a coarser
-// level mixes in those of the clear margin round them.
-bool Painter::ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const {
+bool Painter::ReadsOnlyNearTexels(std::span<const PaintVertex> vertices, std::span<const int> indices) const {
     const Texture* texture = m_MainTexture;
     size_t unit = 0;
     for (const ShaderProperty& property : m_State->shader->Source().properties) {
@@ -453,13 +391,9 @@ bool Painter::ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const {
     if (texture == nullptr) {
         return true;
     }
-    const float texelsPerPixel =
-        std::max(glm::length(uvStepsPerPixel[0] * texture->Size()), glm::length(uvStepsPerPixel[1] * texture->Size()));
-    // A pixel over more than one texel of the level sent reads the mipmap level that fits it, blended with the next
-    // coarser one.
-    const float sentSpan = texture->Size().x / static_cast<float>(std::max(texture->SentSize().x, 1));
-    const float levelsRead = std::ceil(std::log2(std::max(texelsPerPixel / sentSpan, 1.0f)));
-    return sentSpan * std::exp2(levelsRead) <= MOST_OPAQUE_TEXEL_SPAN * (1.0f + MIN_SPAN_SLACK);
+    const glm::mat2 worldToPixels = PaintMeasure::WorldToPixels(m_Viewport, m_WorldToClip);
+    return PaintMeasure::ReadsOnlyNearTexels(*texture,
+                                             PaintMeasure::LargestUvStepsPerPixel(worldToPixels, vertices, indices));
 }
 
 void Painter::Flush() {
@@ -507,7 +441,8 @@ void Painter::Draw(const GlProgram& program) {
         Submit(program);
         Screen::Statistics().drawCalls += 1;
         Screen::Statistics().triangles += static_cast<int>(m_Indices.size()) / CORNERS_PER_TRIANGLE;
-        const double filled = FilledPixels();
+        const double filled =
+            PaintMeasure::FilledPixels(m_Viewport, m_WorldToClip, ScissorBox(), m_Vertices, m_Indices);
         Screen::Statistics().filledPixels += filled;
         if (m_State->sourceBlend != BlendMode::One || m_State->destinationBlend != BlendMode::Zero) {
             Screen::Statistics().blendedPixels += filled;
@@ -542,11 +477,14 @@ void Painter::Submit(const GlProgram& program) {
         glScissor(0, 0, 0, 0);
     }
     ApplyStencil();
+    const glm::mat2 worldToPixels = PaintMeasure::WorldToPixels(m_Viewport, m_WorldToClip);
     program.Use(*m_State, m_MainTexture, m_WorldToClip,
                 {.pixelsPerUnit = m_DetailPixelsPerUnit,
-                 .uvPerPixel = LargestUvStepsPerPixel(),
+                 .uvPerPixel = PaintMeasure::LargestUvStepsPerPixel(worldToPixels, m_Vertices, m_Indices),
                  .detailScale = m_DetailScale,
-                 .finestUvPerPixel = m_DetailPixelsPerUnit > 0.0f ? FinestUvStepsPerPixel() : glm::mat2(0.0f),
+                 .finestUvPerPixel = m_DetailPixelsPerUnit > 0.0f
+                                         ? PaintMeasure::FinestUvStepsPerPixel(worldToPixels, m_Vertices, m_Indices)
+                                         : glm::mat2(0.0f),
                  .viewPixelsPerUnit = PixelsPerUnit()});
     SetVertexArrays(m_Vertices.front());
     glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
@@ -616,72 +554,6 @@ bool Painter::NoteWarmed(const GlProgram& program) const {
                     {}};
     std::ranges::transform(m_State->textures, std::back_inserter(key.textures), &std::shared_ptr<Texture>::get);
     return PerApp<WarmedStates>::Get().states.insert(std::move(key)).second;
-}
-
-/// Each triangle maps its pixels to its texture coordinates by one linear map, whose columns tell how far the
-/// coordinates move from a pixel to its neighbour across the target and up it. These are the largest of each.
-glm::mat2 Painter::LargestUvStepsPerPixel() const {
-    return LargestUvStepsPerPixel(m_Vertices, m_Indices);
-}
-
-template <class Index>
-glm::mat2 Painter::LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertices,
-                                          const std::vector<Index>& indices) const {
-    const glm::mat2 worldToPixels = WorldToPixels();
-    glm::mat2 largest(0.0f);
-    for (size_t i = 0; i + 2 < indices.size(); i += CORNERS_PER_TRIANGLE) {
-        const std::optional<glm::mat2> steps =
-            UvStepsPerPixel(worldToPixels, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
-        if (steps) {
-            largest[0] = glm::max(largest[0], glm::abs((*steps)[0]));
-            largest[1] = glm::max(largest[1], glm::abs((*steps)[1]));
-        }
-    }
-    return largest;
-}
-
-glm::mat2 Painter::FinestUvStepsPerPixel() const {
-    const glm::mat2 worldToPixels = WorldToPixels();
-    glm::mat2 finest(0.0f);
-    // The texels a pixel covers are the steps' determinant times the texture's area, the same for every triangle.
-    float fewestTexels = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i + 2 < m_Indices.size(); i += CORNERS_PER_TRIANGLE) {
-        const std::optional<glm::mat2> steps = UvStepsPerPixel(
-            worldToPixels, m_Vertices[m_Indices[i]], m_Vertices[m_Indices[i + 1]], m_Vertices[m_Indices[i + 2]]);
-        if (!steps) {
-            continue;
-        }
-        const float texels = std::abs(glm::determinant(*steps));
-        // A triangle whose coordinates do not move shows no texel larger than another.
-        if (texels > 0.0f && texels < fewestTexels) {
-            fewestTexels = texels;
-            finest = *steps;
-        }
-    }
-    return finest;
-}
-
-glm::mat2 Painter::WorldToPixels() const {
-    const glm::mat2 clipToPixels(m_Viewport.width * 0.5f, 0.0f, 0.0f, m_Viewport.height * 0.5f);
-    return clipToPixels * glm::mat2(Vector2(m_WorldToClip[0]), Vector2(m_WorldToClip[1]));
-}
-
-double Painter::FilledPixels() const {
-    const glm::ivec4 scissor = ScissorBox();
-    const Rect drawn =
-        Rect::FromCorners(Vector2(scissor.x, scissor.y), Vector2(scissor.x + scissor.z, scissor.y + scissor.w));
-    const auto toPixels = [this](Vector2 position) {
-        const Vector2 clip(m_WorldToClip * Vector4(position, 0.0f, 1.0f));
-        return m_Viewport.Min() + (clip + 1.0f) * 0.5f * m_Viewport.Size();
-    };
-    double pixels = 0.0;
-    for (size_t i = 0; i + 2 < m_Indices.size(); i += CORNERS_PER_TRIANGLE) {
-        pixels +=
-            AreaInside({toPixels(m_Vertices[m_Indices[i]].position), toPixels(m_Vertices[m_Indices[i + 1]].position),
-                        toPixels(m_Vertices[m_Indices[i + 2]].position)},
-                       drawn);
-    }
-    return pixels;
 }
 
 glm::ivec4 Painter::ReachedPixels() const {

@@ -145,9 +145,8 @@ private:
     void HoldOpaque(std::span<const PaintVertex> vertices, std::span<const int> indices, size_t areasBefore);
     /// What the triangles cover, in the units of their positions.
     [[nodiscard]] static Rect AreaOf(std::span<const PaintVertex> vertices, std::span<const int> indices);
-    /// Whether triangles that move this far across the texture from pixel to pixel read the main texture only within
-    /// a few of its texels of each pixel.
-    [[nodiscard]] bool ReadsOnlyNearTexels(const glm::mat2& uvStepsPerPixel) const;
+    /// Whether the triangles read the main texture only within a few of its texels of each pixel.
+    [[nodiscard]] bool ReadsOnlyNearTexels(std::span<const PaintVertex> vertices, std::span<const int> indices) const;
     void Draw(const GlProgram& program);
     void Record();
     /// Draws the batch with `program`, as the state and the stencil ask; warming up, where no pixel shows.
@@ -167,16 +166,6 @@ private:
     void SetStencil(eStencil stencil, int level);
     void DrawOutlines(const std::vector<Renderer*>& masks);
     void ApplyStencil() const;
-    glm::mat2 LargestUvStepsPerPixel() const;
-    /// The steps of the triangle gathered now that shows its texture largest: the one whose pixels cover the fewest of
-    /// its texels, whatever the texture's size. Zero where none has any area.
-    glm::mat2 FinestUvStepsPerPixel() const;
-    template <class Index>
-    glm::mat2 LargestUvStepsPerPixel(const std::vector<PaintVertex>& vertices, const std::vector<Index>& indices) const;
-    /// From world units to the target's pixels, the translation left out.
-    glm::mat2 WorldToPixels() const;
-    /// Of the triangles gathered now, in the target's pixels.
-    [[nodiscard]] double FilledPixels() const;
     /// What the following calls may draw on, in the target's pixels: the viewport, or the clip within it.
     [[nodiscard]] glm::ivec4 ScissorBox() const;
     void LiftStencil() const;

@@ -1,5 +1,8 @@
 #include "flow/minigames/generic_functions.h"
 
+#include "audio/narrators/baking_vo_controller.h"
+#include "audio/narrators/sign_language_window.h"
+#include "audio/narrators/vo_controller.h"
 #include "core/singletons/core_services.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
@@ -10,13 +13,9 @@
 #include "input_ui/canvas/dialog_builder.h"
 #include "localization/i_localization_service.h"
 #include "native/device/hardware_manager.h"
-
-#include "audio/narrators/baking_vo_controller.h"
-#include "audio/narrators/sign_language_window.h"
-#include "audio/narrators/vo_controller.h"
 #include "persistence/records/data_manager.h"
 #include "persistence/save/save_manager.h"
-#include "worldmap_inhabitants/characters/character_entity.h"
+
 #include <algorithm>
 
 namespace GenericFunctions {
@@ -49,20 +48,6 @@ bool IsCharacterInViewport(Vector3 position) {
     const Ref<Camera> camera = CameraManager::Instance().Item("WorldMap");
     const Vector3 point = camera->WorldToViewport(position);
     return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
-}
-
-std::optional<std::string> GetCharacterWish(Entity& entity) {
-    auto* character = dynamic_cast<CharacterEntity*>(&entity);
-    if (character == nullptr) {
-        return GetCharacterWish(entity.EntityID());
-    }
-    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(*character);
-    return record ? record->CurrentWish() : std::nullopt;
-}
-
-std::optional<std::string> GetCharacterWish(const std::string& entityId) {
-    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(entityId);
-    return record ? record->CurrentWish() : std::nullopt;
 }
 
 std::string ConvertStringArrayToString(std::span<const std::string> stringArray) {

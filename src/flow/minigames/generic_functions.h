@@ -26,10 +26,6 @@ bool IsPointInZone(Vector3 point, const Collider& zone);
 /// Of the map's camera.
 bool IsCharacterInViewport(Vector3 position);
 
-/// The `eMiniGameId` name that the character's saved record wishes for; none without a wish.
-std::optional<std::string> GetCharacterWish(Entity& entity);
-std::optional<std::string> GetCharacterWish(const std::string& entityId);
-
 /// Each element is followed by a comma.
 std::string ConvertStringArrayToString(std::span<const std::string> stringArray);
 std::vector<std::string> ConvertStringToStringArray(std::string_view stringValue);

@@ -19,7 +19,7 @@ public:
     using SingletonComponent<FlowManager>::Find;
     enum class eOrientation { PORTRAIT, LANDSCAPE_LEFT };
 
-    static constexpr const char* FLOW_ACTION_CLOSE = "CLOSE";
+    static constexpr const char* FLOW_ACTION_CLOSE = CLOSE;
     static constexpr const char* DEFAULT_FLOW_RESOURCE_PATH = "XML/Flow";
     static constexpr float EXIT_DELAY = 0.5f;
 

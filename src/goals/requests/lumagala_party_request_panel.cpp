@@ -18,6 +18,7 @@
 #include "persistence/configuration/configuration_manager.h"
 #include "telemetry/telemetry.h"
 #include "worldmap/tutorial/ftux_controller.h"
+#include "worldmap_inhabitants/characters/character_entity.h"
 #include "worldmap_inhabitants/wishes/wish_bubble_item_display.h"
 
 #include <fmt/format.h>
@@ -434,7 +435,7 @@ SceneObject* LumagalaPartyRequestPanel::FindObjectContainingCharacter() const {
 void LumagalaPartyRequestPanel::OnRequestAccomplishedTelemetry() {
     const std::string character = CurrentCharacter();
     const std::string result =
-        fmt::format("{}_{}", GenericFunctions::GetCharacterWish(character).value_or(std::string()), character);
+        fmt::format("{}_{}", CharacterEntity::SavedWishOf(character).value_or(std::string()), character);
     Telemetry::WishCompleted_Character(result, character);
     Telemetry::WishCompleted_Total(result);
 }

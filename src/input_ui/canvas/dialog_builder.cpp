@@ -1,7 +1,7 @@
 #include "input_ui/canvas/dialog_builder.h"
 
+#include "core/state/i_flow_actions.h"
 #include "engine/ui/rect_transform.h"
-#include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/dialog_prompt_view.h"
 
 namespace OrvikStudios::OrvikUI {
@@ -59,12 +59,12 @@ TablePtr DialogBuilder::CreateFlowParameters() const {
 }
 
 void DialogBuilder::ShowDialog() const {
-    FlowManager* flow = FlowManager::Find();
+    IFlowActions* flow = IFlowActions::Find();
     if (!flow || m_FlowAction.empty()) {
         return;
     }
     // A dialog asked for while the flow is busy is dropped, unless the flow file queues its action.
-    static_cast<void>(flow->TriggerAction(m_FlowAction, CreateFlowParameters(), {}, eSceneLoadMode::Additive));
+    static_cast<void>(flow->Trigger(m_FlowAction, CreateFlowParameters()));
 }
 
 } // namespace OrvikStudios::OrvikUI

@@ -1,6 +1,6 @@
 #include "input_ui/canvas/network_reachability_dialog.h"
 
-#include "flow/navigation/flow_manager.h"
+#include "core/state/i_flow_actions.h"
 #include "input_ui/canvas/dialog_builder.h"
 #include "native/device/orvik_internet_reachability.h"
 
@@ -25,7 +25,7 @@ void ShowNetworkUnreachable(const Callback<>& onClosed) {
     dialog.SetTitleText("NO_INTERNET2_POPUP_MSG");
     dialog.SetMessageText("NO_INTERNET2_POPUP_MSG_2");
     dialog.SetConfirmButtonText("CONFIRM_BUTTON_MSG");
-    dialog.Confirmed().Add(Callback<>::Unowned([] { TriggerFlowAction(FlowManager::FLOW_ACTION_CLOSE, nullptr); }));
+    dialog.Confirmed().Add(Callback<>::Unowned([] { TriggerFlowAction(IFlowActions::CLOSE, nullptr); }));
     if (onClosed) {
         dialog.Closed().Add(onClosed);
     }
@@ -33,8 +33,8 @@ void ShowNetworkUnreachable(const Callback<>& onClosed) {
 }
 
 void TriggerFlowAction(const std::string& action, const TablePtr& parameters) {
-    if (FlowManager* flow = FlowManager::Find()) {
-        static_cast<void>(flow->TriggerAction(action, parameters, {}, eSceneLoadMode::Additive));
+    if (IFlowActions* flow = IFlowActions::Find()) {
+        static_cast<void>(flow->Trigger(action, parameters));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "input_ui/canvas/oui_button_effects.h"
 
 #include "audio/audio_manager.h"
+#include "core/state/i_flow_actions.h"
 #include "engine/scene/fields.h"
-#include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/orvik_ui_configuration.h"
 #include "input_ui/canvas/toggles/oui_toggle.h"
 #include "telemetry/orvik_telemetry_wrapper.h"
@@ -82,8 +82,8 @@ void FlowButtonEffect::TriggerFlowAction(const std::string& action,
     if (action.empty()) {
         return;
     }
-    if (FlowManager* flow = FlowManager::Find()) {
-        static_cast<void>(flow->TriggerAction(action, ToDictionary(parameters), {}, eSceneLoadMode::Additive));
+    if (IFlowActions* flow = IFlowActions::Find()) {
+        static_cast<void>(flow->Trigger(action, ToDictionary(parameters)));
     }
 }
 

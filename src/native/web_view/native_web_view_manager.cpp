@@ -1,8 +1,8 @@
 #include "native/web_view/native_web_view_manager.h"
 
+#include "core/state/i_flow_actions.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/dialog_builder.h"
 #include "native/web_view/native_web_view_configuration.h"
 #include "native/web_view/native_web_view_telemetry.h"
@@ -139,8 +139,8 @@ void NativeWebViewManager::ShowNoInternetPopup() {
     dialog.SetConfirmButtonText("CONFIRM_BUTTON_MSG");
     dialog.SetIsCloseButtonActive(false);
     dialog.Confirmed().Add(Callback<>::Unowned([] {
-        if (FlowManager* flow = FlowManager::Find()) {
-            flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+        if (IFlowActions* flow = IFlowActions::Find()) {
+            flow->Trigger(IFlowActions::CLOSE, nullptr);
         }
     }));
     dialog.ShowDialog();

@@ -37,7 +37,7 @@ void OVCloudStorageDebugButtons::ShowMessageBox(const std::string& message, cons
                                                 bool isLocalized) {
     const auto close = Callback<>::Unowned([] {
         if (IFlowActions* flow = IFlowActions::Find()) {
-            flow->Trigger(CLOSE_ACTION, nullptr);
+            flow->Trigger(IFlowActions::CLOSE, nullptr);
         }
     });
     OrvikStudios::OrvikUI::DialogBuilder dialog;

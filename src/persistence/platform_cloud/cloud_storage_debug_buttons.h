@@ -8,7 +8,6 @@ class OVCloudStorageDebugButtons : public Component {
 public:
     static constexpr float BUTTON_WIDTH = 200.0f;
     static constexpr float BUTTON_HEIGHT = 50.0f;
-    static constexpr const char* CLOSE_ACTION = "CLOSE";
 
     /// A dialog with an "OK" button; confirming or cancelling it closes it.
     static void ShowMessageBox(const std::string& message, const std::string& title, bool isLocalized);

@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
-#include "flow/minigames/generic_functions.h"
 #include "flow/minigames/minigame_manager.h"
 #include "worldmap/camera/camera_manager.h"
 #include "worldmap/camera/memory/session_persistent_camera_component.h"
@@ -144,7 +143,7 @@ void MiniGameEntity::TriggerNextScene(Entity& entity) {
     if (character == nullptr) {
         return;
     }
-    const std::optional<std::string> wish = GenericFunctions::GetCharacterWish(*character);
+    const std::optional<std::string> wish = character->SavedWish();
     if (!FTUXController::IsActive() || wish == m_MiniGameId) {
         LaunchActivity(*character);
         return;

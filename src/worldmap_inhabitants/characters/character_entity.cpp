@@ -242,6 +242,16 @@ std::optional<std::string> CharacterEntity::GetCurrentWish() const {
     return record ? record->CurrentWish() : std::nullopt;
 }
 
+std::optional<std::string> CharacterEntity::SavedWish() {
+    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(*this);
+    return record ? record->CurrentWish() : std::nullopt;
+}
+
+std::optional<std::string> CharacterEntity::SavedWishOf(const std::string& entityId) {
+    const auto record = DataManager::Instance().GetPersistentData<CharacterEntityData>(entityId);
+    return record ? record->CurrentWish() : std::nullopt;
+}
+
 std::optional<std::string> CharacterEntity::GetRequestName() const {
     const std::optional<std::string> wish = GetCurrentWish();
     return wish ? std::optional(EntityID() + "_" + AssetNameOf(*wish)) : std::nullopt;

@@ -56,6 +56,11 @@ public:
     /// The id of the booth of the wish; none without a wish.
     [[nodiscard]] std::optional<std::string> GetWishActivityName() const;
     [[nodiscard]] std::optional<std::string> GetCurrentWish() const;
+    /// The `eMiniGameId` name that the saved record wishes for, the record made from the character when missing; none
+    /// without a wish.
+    [[nodiscard]] std::optional<std::string> SavedWish();
+    /// That of the record saved under `entityId`, made when missing.
+    [[nodiscard]] static std::optional<std::string> SavedWishOf(const std::string& entityId);
 
     void UpdateWishBubbleTimers();
     void StartWishBubbleShowTimer();

@@ -21,6 +21,10 @@ std::string Svg(const std::string& body) {
     return "<svg xmlns='http://www.w3.org/2000/svg'>\n" + body + "</svg>";
 }
 
+/// The size of the films that `WriteFilmOf` writes, in their own pixels.
+constexpr int FILM_WIDTH = 96;
+constexpr int FILM_HEIGHT = 60;
+
 std::string Dot(const std::string& colour) {
     return Svg("<g id='Dot'><circle r='8' fill='" + colour + "'/></g>");
 }
@@ -37,6 +41,35 @@ protected:
     std::vector<Picture> RenderSheet(const std::string& body) {
         Write("sheet.svg", Svg(body));
         return Render(ReadArtwork(m_Folder / "content/sheet.svg", m_Folder / "content/palette.svg").drawings);
+    }
+
+    struct Pages {
+        std::string marked;
+        std::string plain;
+    };
+    /// Builds a sheet of a dot whose svg element bears `attribute`, beside a sheet of a plain one.
+    Pages MarkedAndPlainPages(const std::string& attribute) {
+        Write("art/Marked.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' " + attribute + "='true'><g id='Dot'><circle r='8'/></g></svg>");
+        Write("art/Plain.svg", Dot("red"));
+        EXPECT_THAT(Build().errors, IsEmpty());
+        return {ReadFile(Output("Marked_Page0.png")), ReadFile(Output("Plain_Page0.png"))};
+    }
+
+    /// A film of 32 by 20 of the script's pixels, drawn three times as large, that shows the sheet Yard's `sprite` at
+    /// (8, 10), half its size, on blue.
+    void WriteFilmOf(const std::string& sprite) {
+        const std::string film = "film Films/Tiny size=32x20 scale=3 fps=2 seconds=1\nsky #0000ff #0000ff\n";
+        Write("films/Tiny.film", film + "sprite Yard " + sprite + " at=8,10 size=0.5\n");
+    }
+
+    /// The film's first frame, as rows of red, green and blue bytes.
+    std::string FirstFrame(const Path& film) const {
+        const ScratchFolder folder;
+        RunProgram({"ffmpeg", "-v", "error", "-i", Output(film).string(), "-frames:v", "1", "-f", "rawvideo",
+                    "-pix_fmt", "rgb24", "frame.rgb"},
+                   folder);
+        return ReadFile(folder / "frame.rgb");
     }
 
     std::vector<float> Samples(const Path& file) const {
@@ -78,32 +111,21 @@ TEST_F(ContentBuildTest, SpritesAreTrimmedRoundTheirPivotsWhereverTheyLieOnTheSh
 }
 
 TEST_F(ContentBuildTest, ASheetDrawnShrunkSaysSoOnItsPagesAheadOfTheirPixels) {
-    Write("art/Shrunk.svg", "<svg xmlns='http://www.w3.org/2000/svg' data-drawn-shrunk='true'>"
-                            "<g id='Dot'><circle r='8'/></g></svg>");
-    Write("art/Plain.svg", Dot("red"));
-    ASSERT_THAT(Build().errors, IsEmpty());
-
-    const std::string marked = ReadFile(Output("Shrunk_Page0.png"));
+    const auto [marked, plain] = MarkedAndPlainPages("data-drawn-shrunk");
     const std::string density("tEXtPixelsPerUnit\0002", 19);
     const std::string levels("tEXtSmallerLevels\0001", 19);
     EXPECT_LT(marked.find(density), marked.find(levels));
     EXPECT_LT(marked.find(levels), marked.find("IDAT"));
-    const std::string plain = ReadFile(Output("Plain_Page0.png"));
     EXPECT_LT(plain.find(density), plain.find("IDAT"));
     EXPECT_EQ(plain.find("SmallerLevels"), std::string::npos);
 }
 
 TEST_F(ContentBuildTest, ASheetReadAtWholeLevelsSaysSoOnItsPagesAheadOfTheirPixels) {
-    Write("art/Outlined.svg", "<svg xmlns='http://www.w3.org/2000/svg' data-whole-levels='true'>"
-                              "<g id='Dot'><circle r='8'/></g></svg>");
-    Write("art/Plain.svg", Dot("red"));
-    ASSERT_THAT(Build().errors, IsEmpty());
-
-    const std::string marked = ReadFile(Output("Outlined_Page0.png"));
+    const auto [marked, plain] = MarkedAndPlainPages("data-whole-levels");
     const std::string whole("tEXtWholeLevels\0001", 17);
     EXPECT_LT(marked.find(whole), marked.find("IDAT"));
     EXPECT_EQ(marked.find("SmallerLevels"), std::string::npos);
-    EXPECT_EQ(ReadFile(Output("Plain_Page0.png")).find("WholeLevels"), std::string::npos);
+    EXPECT_EQ(plain.find("WholeLevels"), std::string::npos);
 }
 
 TEST_F(ContentBuildTest, AStretchedStripDrawsItsOpaqueMiddleApart) {
@@ -213,18 +235,12 @@ TEST_F(ContentBuildTest, LayersOfAnEffectStartAtTheirTimes) {
 
 TEST_F(ContentBuildTest, AFilmIsDrawnAtItsScaleWithItsSpritesWhereTheScriptPutsThem) {
     Write("art/SpriteAtlases/Yard.svg", Dot("#ff0000"));
-    Write("films/Tiny.film", "film Films/Tiny size=32x20 scale=3 fps=2 seconds=1\nsky #0000ff #0000ff\n"
-                             "sprite Yard Dot at=8,10 size=0.5\n");
+    WriteFilmOf("Dot");
     ASSERT_THAT(Build().errors, IsEmpty());
 
-    const ScratchFolder folder;
-    RunProgram({"ffmpeg", "-v", "error", "-i", Output("Films/Tiny.mp4").string(), "-frames:v", "1", "-f", "rawvideo",
-                "-pix_fmt", "rgb24", "frame.rgb"},
-               folder);
-    constexpr int WIDTH = 96;
-    const std::string frame = ReadFile(folder / "frame.rgb");
-    ASSERT_EQ(frame.size(), size_t{WIDTH} * 60 * 3);
-    const auto red = [&](int x, int y) { return static_cast<uint8_t>(frame[((y * WIDTH) + x) * 3]); };
+    const std::string frame = FirstFrame("Films/Tiny.mp4");
+    ASSERT_EQ(frame.size(), size_t{FILM_WIDTH} * FILM_HEIGHT * 3);
+    const auto red = [&](int x, int y) { return static_cast<uint8_t>(frame[((y * FILM_WIDTH) + x) * 3]); };
     // The dot, 4 of the script's pixels across its middle, is 12 of the film's round (24, 30).
     EXPECT_GT(red(24, 30), 200);
     EXPECT_GT(red(33, 30), 200);
@@ -235,20 +251,15 @@ TEST_F(ContentBuildTest, AFilmIsDrawnAtItsScaleWithItsSpritesWhereTheScriptPutsT
 TEST_F(ContentBuildTest, ADrawingForFilmsOnlyIsOnNoPageButAFilmDrawsIt) {
     Write("art/SpriteAtlases/Yard.svg", Svg("<g id='Dot'><circle r='8' fill='#00ff00'/></g>\n"
                                             "<g id='Title' data-films-only='true'><circle r='8' fill='#ff0000'/></g>"));
-    Write("films/Tiny.film", "film Films/Tiny size=32x20 scale=3 fps=2 seconds=1\nsky #0000ff #0000ff\n"
-                             "sprite Yard Title at=8,10 size=0.5\n");
+    WriteFilmOf("Title");
     ASSERT_THAT(Build().errors, IsEmpty());
 
     const std::string regions = ReadFile(Output("SpriteAtlases/Yard.regions"));
     EXPECT_THAT(regions, HasSubstr("Dot "));
     EXPECT_THAT(regions, testing::Not(HasSubstr("Title")));
-    const ScratchFolder folder;
-    RunProgram({"ffmpeg", "-v", "error", "-i", Output("Films/Tiny.mp4").string(), "-frames:v", "1", "-f", "rawvideo",
-                "-pix_fmt", "rgb24", "frame.rgb"},
-               folder);
-    const std::string frame = ReadFile(folder / "frame.rgb");
-    constexpr int WIDTH = 96;
-    EXPECT_GT(static_cast<uint8_t>(frame[((30 * WIDTH) + 24) * 3]), 200);
+    const std::string frame = FirstFrame("Films/Tiny.mp4");
+    ASSERT_EQ(frame.size(), size_t{FILM_WIDTH} * FILM_HEIGHT * 3);
+    EXPECT_GT(static_cast<uint8_t>(frame[((30 * FILM_WIDTH) + 24) * 3]), 200);
 }
 
 TEST_F(ContentBuildTest, SpokenLinesGiveClipsAndVoiceoverAssets) {

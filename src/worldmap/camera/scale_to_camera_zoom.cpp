@@ -1,4 +1,4 @@
-#include "flow/presentation/cameras/scale_to_camera_zoom.h"
+#include "worldmap/camera/scale_to_camera_zoom.h"
 
 #include "engine/math/math.h"
 #include "engine/scene/fields.h"
