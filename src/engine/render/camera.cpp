@@ -24,6 +24,8 @@ namespace {
 
 /// The layer of what stands in the world, as opposed to the interface over it.
 constexpr std::string_view WORLD_LAYER = "Default";
+/// Within this share of its zoom's aim, a view is there.
+constexpr float ZOOM_AIM_REACHED_SHARE = 1.0f / 4000.0f;
 
 struct EnabledCameras {
     std::vector<Ref<Camera>> list;
@@ -61,6 +63,21 @@ void Camera::Describe(Fields& fields) {
     fields.Add("viewport", m_Viewport);
     fields.Add("near", m_NearDistance);
     fields.Add("far", m_FarDistance);
+}
+
+void Camera::SetOrthographicSize(float size) {
+    m_OrthographicSize = size;
+    if (m_ZoomAim && std::abs(size - *m_ZoomAim) <= *m_ZoomAim * ZOOM_AIM_REACHED_SHARE) {
+        m_ZoomAim.reset();
+    }
+}
+
+void Camera::SetZoomAim(std::optional<float> orthographicSize) {
+    m_ZoomAim = orthographicSize && *orthographicSize > 0.0f ? orthographicSize : std::nullopt;
+}
+
+float Camera::DetailAimScale() const {
+    return m_ZoomAim && *m_ZoomAim < m_OrthographicSize ? m_OrthographicSize / *m_ZoomAim : 1.0f;
 }
 
 void Camera::CheckFields() const {
@@ -201,6 +218,7 @@ bool Camera::WarmUp(Renderer& renderer, bool withFades) const {
 void Camera::DrawScene(RenderTexture& target, const std::optional<Rect>& shownPixels) const {
     Painter painter(target, PixelRect(), WorldToClip());
     painter.SetDetailScale(m_DetailScale);
+    painter.SetCamera(*this);
     if (shownPixels) {
         painter.LimitTo(*shownPixels);
     }

@@ -56,7 +56,15 @@ public:
 
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return m_OrthographicSize; }
-    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    /// Reaching its zoom's aim, it forgets the aim.
+    void SetOrthographicSize(float size);
+    /// The half height that the view is on its way to, as an eased zoom's end: none while it rests, or where the end
+    /// is not known, as under a pinch.
+    [[nodiscard]] std::optional<float> ZoomAim() const { return m_ZoomAim; }
+    void SetZoomAim(std::optional<float> orthographicSize);
+    /// How much finer than now it will show the world at its zoom's aim: above one only while it comes closer towards
+    /// a known end, as the map's camera does as the map opens on the heroine.
+    [[nodiscard]] float DetailAimScale() const;
     /// Below one, its pictures are sent that much coarser than it shows them, and read so: for a view that something
     /// all but opaque covers, as the menu's veil covers the map at launch. One unless the scene says.
     float DetailScale() const { return m_DetailScale; }
@@ -123,6 +131,7 @@ private:
     Color m_Background = Color::BLACK;
     std::shared_ptr<RenderTexture> m_Target;
     float m_OrthographicSize = REFERENCE_SIZE;
+    std::optional<float> m_ZoomAim;
     float m_DetailScale = 1.0f;
     std::optional<float> m_Aspect;
     Rect m_Viewport{0, 0, 1, 1};

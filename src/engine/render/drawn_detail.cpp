@@ -60,6 +60,7 @@ void DrawnDetail::Note(std::string_view scene, std::string_view file, float pixe
 
 void DetailCount::Note(int steps, float pixelsPerUnit) {
     m_LastSteps = steps;
+    m_LastPixelsPerUnit = pixelsPerUnit;
     if (!m_FinestSteps || steps < *m_FinestSteps) {
         m_FinestSteps = steps;
         m_FinestPixelsPerUnit = pixelsPerUnit;

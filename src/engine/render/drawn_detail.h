@@ -37,9 +37,11 @@ public:
     /// The target's pixels for a unit at the finest draw counted.
     [[nodiscard]] float FinestPixelsPerUnit() const { return m_FinestPixelsPerUnit; }
     [[nodiscard]] int LastSteps() const { return m_LastSteps; }
+    [[nodiscard]] float LastPixelsPerUnit() const { return m_LastPixelsPerUnit; }
 
 private:
     std::optional<int> m_FinestSteps;
     float m_FinestPixelsPerUnit = 0.0f;
     int m_LastSteps = 0;
+    float m_LastPixelsPerUnit = 0.0f;
 };

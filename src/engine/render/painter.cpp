@@ -485,7 +485,8 @@ void Painter::Submit(const GlProgram& program) {
                  .finestUvPerPixel = m_DetailPixelsPerUnit > 0.0f
                                          ? PaintMeasure::FinestUvStepsPerPixel(worldToPixels, m_Vertices, m_Indices)
                                          : glm::mat2(0.0f),
-                 .viewPixelsPerUnit = PixelsPerUnit()});
+                 .viewPixelsPerUnit = PixelsPerUnit(),
+                 .camera = m_Camera});
     SetVertexArrays(m_Vertices.front());
     glDrawElements(GL_TRIANGLES, static_cast<int>(m_Indices.size()), GL_UNSIGNED_INT, m_Indices.data());
     DeletedInDriver::NoteDrawCall();

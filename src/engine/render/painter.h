@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class Camera;
 class GlProgram;
 class Material;
 struct MaterialState;
@@ -95,6 +96,9 @@ public:
     /// pixels, `targetTexelsPerPixel` of them across for each, has them sent as the screen would show them.
     void SetDetailScale(float scale, float targetTexelsPerPixel = 1.0f);
     [[nodiscard]] float DetailScale() const { return m_DetailScale; }
+    /// The camera that draws with it, where one does: where its view is headed tells the pictures the detail that they
+    /// will be drawn at.
+    void SetCamera(const Camera& camera) { m_Camera = &camera; }
     [[nodiscard]] eMode Mode() const { return m_Mode; }
     [[nodiscard]] RenderTexture& Target() const { return m_Target; }
     /// In the target's pixels.
@@ -177,6 +181,7 @@ private:
     /// Pictures drawn in world units are sent to the graphics memory at the detail that the target shows them at.
     float m_DetailPixelsPerUnit = 0.0f;
     float m_DetailScale = 1.0f;
+    const Camera* m_Camera = nullptr;
     std::optional<Rect> m_Clip;
     std::optional<glm::ivec4> m_Limit;
     std::shared_ptr<const MaterialState> m_State;

@@ -356,9 +356,15 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         StartDecoding();
     }
     FollowSettling();
+    if (m_DrawnBy.Get() != detail.camera) {
+        m_DrawnBy = detail.camera;
+    }
     const float drawnPixelsPerUnit = DrawnPixelsPerUnit(detail);
     const int steps = StepsToSkip(drawnPixelsPerUnit);
     m_DetailCount.Note(steps, drawnPixelsPerUnit);
+    const int drawnSteps = NoteStepsDrawn(steps);
+    // A view coming closer towards a known end, as the map's as it opens on the heroine, will draw it finer.
+    const int aimedSteps = StepsToSkip(AimedPixelsPerUnit(drawnPixelsPerUnit));
     if (IsOnItsWay()) {
         Blank(eBlankTexture::Clear).Bind(unit, forceRepeat);
         NoteWantedOnItsWay();
@@ -375,13 +381,16 @@ void Texture::Bind(int unit, bool forceRepeat, const TextureDetail& detail) {
         m_IsStale = true;
     }
     const bool isSeen = detail.detailScale >= 1.0f;
-    if (!m_WantsSmallerLevels && isSeen && NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip) &&
-        NoteDrawnShrunk()) {
+    // Shrunk only on the way as its view comes closer, it needs neither its smaller levels nor a coarser copy.
+    const bool isComingCloser = aimedSteps < steps;
+    if (!m_WantsSmallerLevels && isSeen && !isComingCloser &&
+        NeedsSmallerLevels(detail, m_GlTexture ? m_StepsSkipped : m_StepsToSkip) && NoteDrawnShrunk()) {
         // Shrunk only as far as a camera that stands back draws it coarser than it was sent, as the map zoomed out
         // draws the sheets that its close views read finer, it is read again at that camera's detail, at which it
         // needs no smaller levels: with them, it would be held a third larger, and beside itself meanwhile.
-        if (m_GlTexture && steps > m_StepsSkipped && !NeedsSmallerLevels(detail, steps)) {
-            ReadAgainCoarser(steps);
+        // Drawn whole by another sprite meanwhile, it stays as fine as that one needs it.
+        if (m_GlTexture && drawnSteps > m_StepsSkipped && !NeedsSmallerLevels(detail, drawnSteps)) {
+            ReadAgainCoarser(drawnSteps);
         } else {
             AskForSmallerLevels();
         }
@@ -418,6 +427,17 @@ bool Texture::NoteDrawnShrunk() {
         m_LastFrameDrawnShrunk = frame;
     }
     return m_FramesDrawnShrunk >= FRAMES_DRAWN_SHRUNK_FOR_LEVELS || IsDecodedInTheFrame();
+}
+
+int Texture::NoteStepsDrawn(int steps) {
+    const int64_t frame = Time::FrameCount();
+    if (frame != m_FrameDrawn) {
+        m_FinestStepsFrameBefore = frame == m_FrameDrawn + 1 ? m_FinestStepsThisFrame : steps;
+        m_FinestStepsThisFrame = steps;
+        m_FrameDrawn = frame;
+    }
+    m_FinestStepsThisFrame = std::min(m_FinestStepsThisFrame, steps);
+    return std::min(m_FinestStepsThisFrame, m_FinestStepsFrameBefore);
 }
 
 void Texture::ReadAgainCoarser(int steps) {
@@ -478,6 +498,11 @@ float Texture::DrawnPixelsPerUnit(const TextureDetail& detail) const {
     // asks, as its file's density is all that the camera's detail assumes.
     const float scale = m_PixelsPerUnit / texelsPerPixel / detail.viewPixelsPerUnit;
     return detail.pixelsPerUnit * std::min(scale * ROOM_TO_GROW, 1.0f);
+}
+
+float Texture::AimedPixelsPerUnit(float drawnPixelsPerUnit) const {
+    const Camera* camera = m_DrawnBy.Get();
+    return camera != nullptr ? drawnPixelsPerUnit * camera->DetailAimScale() : drawnPixelsPerUnit;
 }
 
 void Texture::NoteDrawnAt(float drawnPixelsPerUnit) const {

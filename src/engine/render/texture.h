@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/base/ref.h"
 #include "engine/math/vectors.h"
 #include "engine/render/decode_budget.h"
 #include "engine/render/drawn_detail.h"
@@ -16,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class Camera;
 
 /// How finely a draw call shows its textures: they are sent at the detail that it needs, and sampled from their
 /// smaller levels only when it shrinks them so far that a shader would reach those.
@@ -37,6 +40,9 @@ struct TextureDetail {
     /// The target's pixels for one world unit, before any `detailScale`: those steps measured against it tell how
     /// large the objects drawn are on screen.
     float viewPixelsPerUnit = 0.0f;
+    /// The camera that draws, where one does: a view coming closer towards a known end, as the map's as it opens on
+    /// the heroine, will draw the picture finer.
+    const Camera* camera = nullptr;
 };
 
 /// How a texture keeps its pixels in the graphics memory.
@@ -312,6 +318,9 @@ private:
     /// The detail `detail` needs of it: the camera's, or less where its triangles show it smaller than the camera
     /// would, as for sprites drawn small by their own scale.
     [[nodiscard]] float DrawnPixelsPerUnit(const TextureDetail& detail) const;
+    /// What a draw at `drawnPixelsPerUnit` by the camera that drew it last will come to at the end of that camera's
+    /// zoom, where it is on its way closer.
+    [[nodiscard]] float AimedPixelsPerUnit(float drawnPixelsPerUnit) const;
 
     bool IsDecoded() const;
     /// Too large to be waited for: frames draw without it until it has been sent.
@@ -347,6 +356,9 @@ private:
     /// Drawn shrunk only by a camera that shows it coarser than it was sent: it is read again at that detail, in the
     /// background, and shows as it is until then.
     void ReadAgainCoarser(int steps);
+    /// Notes the detail of a draw now; gives the finest that the draws of this frame so far and of the one before
+    /// needed.
+    int NoteStepsDrawn(int steps);
     /// Counts the frame as one in which it is drawn too small for its first level; true once that has lasted.
     bool NoteDrawnShrunk();
     void MakeSmallerLevels();
@@ -400,6 +412,8 @@ private:
     int m_StepsToSkip = 0;
     /// What it has been drawn at since the scenes last changed, or a close view went.
     DetailCount m_DetailCount;
+    /// The camera of its last draw, where one drew it.
+    Ref<const Camera> m_DrawnBy;
     /// When the count of its detail begins afresh after a close view, while one is awaited.
     std::optional<float> m_SettlesFrom;
     bool m_IsCountingSettled = false;
@@ -419,6 +433,11 @@ private:
     /// The frames in a row, up to the last one, in which a seen draw call would have read its smaller levels.
     int m_FramesDrawnShrunk = 0;
     int64_t m_LastFrameDrawnShrunk = -1;
+    /// The finest that its draws needed in the last frame that drew it, and in the one before it, if that drew it too:
+    /// a sheet drawn tiny by one sprite and whole by another, in draw calls apart, needs the finer detail.
+    int m_FinestStepsThisFrame = 0;
+    int m_FinestStepsFrameBefore = 0;
+    int64_t m_FrameDrawn = -1;
     bool m_KeepsPixels = true;
     /// Those given are known to be opaque, and so premultiplied already.
     bool m_ArePixelsOpaque = false;

@@ -34,17 +34,27 @@ bool IsSceneOpen(std::string_view name) {
 bool Texture::ReadAgainAtDetailCounted(eSettling settling, size_t graphicsBytesHeld) {
     // Closed scenes and a close view gone leave nothing of theirs to count: the count begins afresh. A screen settled
     // is counted on, as it goes on drawing.
-    const std::optional<int> finest =
+    std::optional<int> finest =
         settling == eSettling::SCREEN_SETTLED ? m_DetailCount.FinestSteps() : m_DetailCount.Restart();
+    float finestPixelsPerUnit = m_DetailCount.FinestPixelsPerUnit();
+    // A view on its way closer, as the map's zooming in on the heroine as the menu closes over it, draws it finer at
+    // the end than it has so far: it is settled at that end's detail, not coarser on the way and finer again there.
+    if (finest) {
+        const float aimed = AimedPixelsPerUnit(m_DetailCount.LastPixelsPerUnit());
+        if (const int aimedSteps = StepsToSkip(aimed); aimedSteps < *finest) {
+            finest = aimedSteps;
+            finestPixelsPerUnit = aimed;
+        }
+    }
     // Sent beside the one shown, the coarser picture replaces it unseen; a scene that draws it finer again has it read
     // finer again.
     if (!finest || *finest <= m_StepsSkipped || !m_File || !m_GlTexture || m_Decoding.valid() || m_Sending) {
         return false;
     }
     if (settling != eSettling::SCREEN_SETTLED) {
-        DrawnDetail::Note(m_NamedBy, m_File->path, m_DetailCount.FinestPixelsPerUnit());
+        DrawnDetail::Note(m_NamedBy, m_File->path, finestPixelsPerUnit);
         if (settling == eSettling::CLOSE_VIEW_GONE) {
-            DrawnDetail::NoteAtRest(m_NamedBy, m_File->path, m_DetailCount.FinestPixelsPerUnit());
+            DrawnDetail::NoteAtRest(m_NamedBy, m_File->path, finestPixelsPerUnit);
         }
         m_StepsToSkip = *finest;
         DecodeInBackground();
@@ -70,7 +80,7 @@ bool Texture::ReadAgainAtDetailCounted(eSettling settling, size_t graphicsBytesH
     }
     // Only the scene that draws it now tells what it draws it at: the main menu's detail for the cast is not the map's.
     if (IsSceneOpen(m_NamedBy)) {
-        DrawnDetail::NoteAtRest(m_NamedBy, m_File->path, m_DetailCount.FinestPixelsPerUnit());
+        DrawnDetail::NoteAtRest(m_NamedBy, m_File->path, finestPixelsPerUnit);
     }
     DecodeInBackground();
     return true;

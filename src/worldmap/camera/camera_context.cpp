@@ -100,7 +100,12 @@ void CameraContext::ZoomCamera() {
     Camera& camera = MapCamera();
     const float target = ZoomRatioToOrthographicSize(m_ZoomRatio);
     const float size = Math::Lerp(camera.OrthographicSize(), target, m_ZoomSpeed * Time::Delta());
-    camera.SetOrthographicSize(std::abs(target - size) <= target * ZOOM_AT_AIM_SHARE ? target : size);
+    const bool isAtAim = std::abs(target - size) <= target * ZOOM_AT_AIM_SHARE;
+    // The camera forgets its aim as it reaches it.
+    if (!isAtAim) {
+        camera.SetZoomAim(target);
+    }
+    camera.SetOrthographicSize(isAtAim ? target : size);
 }
 
 void CameraContext::MoveCamera() {

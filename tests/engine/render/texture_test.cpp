@@ -1361,6 +1361,53 @@ TEST_F(TextureTest, ASheetNamedOnlyByAClosedSceneIsReadAgainAtTheDetailOfWhatSti
     Screen::SetDrawing(false);
 }
 
+// The map opens on the heroine as the menu closes over it, its view zooming in from afar: the cast's sheet, which the
+// menu drew finer, is read once, at the detail that the view draws it at at the end, and never coarser on the way.
+TEST_F(TextureTest, ASheetWhoseViewIsComingCloserIsReadOnceAtTheDetailOfItsEndAndNotCoarserOnTheWay) {
+    ProvideSheet("Cast");
+    Provide("Scenes/Menu.xml", R"(<scene><object name="Cast"><SpriteRenderer sprite="Cast"/></object></scene>)");
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    Scene& menu = Open("Scenes/Menu");
+    const Texture& cast = SheetOf(menu);
+    ASSERT_TRUE(DrawUntilQuiet());
+    ASSERT_EQ(cast.LevelsSkipped(), 0);
+    Spawn(R"(<object name="Heroine"><SpriteRenderer sprite="Cast"/></object>)");
+    MainCamera().SetOrthographicSize(100.0f);
+    Texture::CountDetailAfresh();
+    PixelAt(0, 0);
+
+    // The menu closes as the view sets off towards the heroine.
+    MainCamera().SetZoomAim(50.0f);
+    Close(menu);
+    // Each picture sent in its place gives it a new version.
+    int readings = 0;
+    uint64_t version = cast.Version();
+    const auto countReadings = [&] { readings += std::exchange(version, cast.Version()) != version ? 1 : 0; };
+    for (float size = 100.0f; size >= 50.0f; size -= 2.5f) {
+        MainCamera().SetOrthographicSize(size);
+        PixelAt(0, 0);
+        RunFrames();
+        countReadings();
+        EXPECT_LE(cast.LevelsSkipped(), 1) << "at a half height of " << size;
+    }
+    EXPECT_FALSE(MainCamera().ZoomAim());
+    ASSERT_TRUE(WaitFor([&] {
+        PixelAt(0, 0);
+        countReadings();
+        return !Texture::IsAnyBeingReadOrSent();
+    }));
+    EXPECT_EQ(readings, 1);
+    EXPECT_EQ(cast.LevelsSkipped(), 1);
+
+    // At rest, the view that stood back and came close again is the same as one that was always close.
+    Texture::CountDetailAfresh();
+    DrawFor(0.5f);
+    Texture::SettleAfterScenesLeft();
+    EXPECT_FALSE(Texture::IsAnyBeingReadOrSent());
+    Screen::SetDrawing(false);
+}
+
 // Read again beside the one shown, a coarser sheet would hold the pictures at more than they have ever held at once,
 // and make the peak that it is read again to lower: a sheet that the close-up read whole at once, with nothing beside
 // it, stays as it is back on the scene under it. One that a finer reading replaced, and so held beside a coarser one,
@@ -1681,6 +1728,34 @@ TEST_F(TextureTest, ASheetShrunkOnlyByACameraStandingBackIsReadAgainAtThatCamera
     MainCamera().SetOrthographicSize(25.0f);
     ASSERT_TRUE(DrawUntilQuiet());
     EXPECT_EQ(page.LevelsSkipped(), 0);
+    Screen::SetDrawing(false);
+}
+
+// The map's lock icons are drawn whole by some sprites and tiny by others, in draw calls apart: read coarser for the
+// tiny ones, the sheet would be read finer again at the next frame, and so on for as long as both show.
+TEST_F(TextureTest, ASheetDrawnWholeAndTinyInDrawCallsApartStaysAsFineAsTheWholeOneNeeds) {
+    ProvideSheet("Icons");
+    ProvideSheet("Between");
+    Screen::SetDrawing(true);
+    MainCamera().SetOrthographicSize(25.0f);
+    const Texture& icons =
+        SheetOf(Spawn(R"(<object name="Whole" position="-12,0,0"><SpriteRenderer sprite="Icons"/></object>)"));
+    Spawn(R"(<object name="Between" position="0,0,1" scale="0.1,0.1,1"><SpriteRenderer sprite="Between"/></object>)");
+    Spawn(R"(<object name="Tiny" position="12,0,2" scale="0.125,0.125,1"><SpriteRenderer sprite="Icons"/></object>)");
+    ASSERT_TRUE(DrawUntilQuiet());
+    ASSERT_EQ(icons.LevelsSkipped(), 0);
+
+    int readings = 0;
+    uint64_t version = icons.Version();
+    for (int frame = 0; frame < 200; ++frame) {
+        PixelAt(0, 0);
+        RunFrames();
+        readings += std::exchange(version, icons.Version()) != version ? 1 : 0;
+        ASSERT_EQ(icons.LevelsSkipped(), 0) << "at frame " << frame;
+    }
+    ASSERT_TRUE(DrawUntilQuiet());
+    // Once at most, with the smaller levels that the tiny one reads.
+    EXPECT_LE(readings + (icons.Version() != version ? 1 : 0), 1);
     Screen::SetDrawing(false);
 }
 

@@ -42,9 +42,10 @@ void AppendQuad(pugi::xml_node record, const Picture& picture, const PixelBox& p
 /// the sprite's bounds.
 /// Its opaque inside gets triangles of its own, which the game draws without blending.
 void AppendOutline(pugi::xml_node record, const Picture& picture, const PixelBox& placed, const Image& page) {
-    SpriteOutline outline = OutlineOf(picture.image);
     const std::vector<PixelBox> opaque =
         OpaqueRectanglesOf(picture.image, OUTLINE_REACH, picture.isStretched ? 0 : LEAST_OPAQUE_AREA);
+    // An opaque inside is cut into slices by the bands across alone, which then join into columns of large triangles.
+    SpriteOutline outline = OutlineOf(picture.image, OUTLINE_REACH, picture.isDrawnAtSize && opaque.empty());
     if (outline.isWholePicture && opaque.empty()) {
         AppendQuad(record, picture, placed, page);
         return;

@@ -26,6 +26,7 @@ Picture RenderWithin(const Drawing& drawing, const PixelBox& box) {
     Picture picture{drawing.name, drawing.place, RenderSvg(drawing.Document(view), box.width, box.height), box, scale};
     picture.isStretched = drawing.isStretched;
     picture.isDrawnShrunk = drawing.isDrawnShrunk;
+    picture.isDrawnAtSize = drawing.isDrawnAtSize;
     picture.isReadAtWholeLevels = drawing.isReadAtWholeLevels;
     return picture;
 }

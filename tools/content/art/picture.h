@@ -13,6 +13,7 @@ struct Picture {
     bool isStretched = false;
     bool isDrawnShrunk = false;
     bool isReadAtWholeLevels = false;
+    bool isDrawnAtSize = false;
 };
 
 /// Renders a drawing within its fixed box, or else trimmed to what is visible.

@@ -154,6 +154,7 @@ Drawing Sheet::Sprite(const pugi::xml_node& group) const {
     sprite.isForFilmsOnly = group.attribute("data-films-only").as_bool();
     sprite.isDrawnShrunk = m_Root.attribute("data-drawn-shrunk").as_bool();
     sprite.isReadAtWholeLevels = m_Root.attribute("data-whole-levels").as_bool();
+    sprite.isDrawnAtSize = m_Root.attribute("data-drawn-at-size").as_bool();
     return sprite;
 }
 

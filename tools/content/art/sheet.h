@@ -29,6 +29,8 @@ struct Drawing {
     /// Its sheet's fine outlines, drawn at about their full size on a large screen, would soften if its pages were
     /// shrunk by half a level: the game reads them at whole levels alone.
     bool isReadAtWholeLevels = false;
+    /// Its sheet is never drawn far below its size, as the map's ground: its outlines are cut close.
+    bool isDrawnAtSize = false;
 
     /// An SVG document that shows `view`.
     std::string Document(const Box& view) const;

@@ -22,6 +22,9 @@ constexpr double CORNER_COST = 256.0;
 constexpr double LEAST_SAVING = 0.1;
 /// A clear gap this narrow between two visible stretches of a band is filled rather than split.
 constexpr int NARROWEST_GAP = 24;
+/// A band is cut at most at about this many columns within its covered stretches, and never at closer ones.
+constexpr int MOST_CUTS_A_BAND = 48;
+constexpr int LEAST_CUT_STEP = 8;
 constexpr int LOWEST_BAND = 16;
 constexpr std::array BAND_COUNTS = {1, 2, 3, 4, 6, 8, 12};
 constexpr double NO_LENGTH = 1e-9;
@@ -57,7 +60,20 @@ public:
     [[nodiscard]] bool At(int x, int y) const { return m_Covered[Index(x, y)] != 0; }
     [[nodiscard]] bool Any() const { return std::ranges::find(m_Covered, 1) != m_Covered.end(); }
 
+    /// Rows become columns: a shape that runs down the picture is cut into bands across it.
+    [[nodiscard]] Coverage Transposed() const {
+        Coverage transposed(m_Height, m_Width);
+        for (int y = 0; y < m_Height; ++y) {
+            for (int x = 0; x < m_Width; ++x) {
+                transposed.m_Covered[transposed.Index(y, x)] = m_Covered[Index(x, y)];
+            }
+        }
+        return transposed;
+    }
+
 private:
+    Coverage(int width, int height) : m_Width(width), m_Height(height), m_Covered(Cells()) {}
+
     [[nodiscard]] size_t Cells() const { return static_cast<size_t>(m_Width) * m_Height; }
     [[nodiscard]] size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }
 
@@ -266,23 +282,67 @@ std::vector<int> Fanned(const Polygon& piece, int first) {
     return indices;
 }
 
-/// The covered pixels of columns `left` to `right` within the rows `top` to `bottom`, as one convex piece.
-Polygon PieceOf(const Coverage& coverage, int left, int right, int top, int bottom) {
-    Polygon corners;
-    for (int y = top; y < bottom; ++y) {
-        int first = right;
-        int last = left - 1;
-        for (int x = left; x < right; ++x) {
-            if (coverage.At(x, y)) {
-                first = std::min(first, x);
-                last = x;
+/// Where a band's covered pixels begin and end in each of its rows, seen from chosen columns: enough to find each
+/// row's covered stretch within any two of them at once.
+class BandRows {
+public:
+    BandRows(const Coverage& coverage, int top, int bottom, const std::vector<int>& columns)
+        : m_Top(top),
+          m_Columns(columns.size()),
+          m_FirstFrom((bottom - top) * m_Columns),
+          m_LastBefore((bottom - top) * m_Columns) {
+        for (int y = top; y < bottom; ++y) {
+            int last = -1;
+            size_t column = 0;
+            for (int x = 0; x <= coverage.Width(); ++x) {
+                for (; column < m_Columns && columns[column] == x; ++column) {
+                    m_LastBefore[Index(y, column)] = last;
+                }
+                if (x < coverage.Width() && coverage.At(x, y)) {
+                    last = x;
+                }
+            }
+            int first = coverage.Width();
+            column = m_Columns;
+            for (int x = coverage.Width(); x >= 0; --x) {
+                if (x < coverage.Width() && coverage.At(x, y)) {
+                    first = x;
+                }
+                for (; column > 0 && columns[column - 1] == x; --column) {
+                    m_FirstFrom[Index(y, column - 1)] = first;
+                }
             }
         }
-        if (last >= first) {
-            for (const double row : {y, y + 1}) {
-                corners.push_back({static_cast<double>(first), row});
-                corners.push_back({static_cast<double>(last + 1), row});
-            }
+    }
+
+    /// The first covered pixel of the row at or after the column numbered `from`, and the last before `to`.
+    [[nodiscard]] int FirstFrom(int y, size_t from) const { return m_FirstFrom[Index(y, from)]; }
+    [[nodiscard]] int LastBefore(int y, size_t to) const { return m_LastBefore[Index(y, to)]; }
+
+private:
+    [[nodiscard]] size_t Index(int y, size_t column) const { return (y - m_Top) * m_Columns + column; }
+
+    int m_Top;
+    size_t m_Columns;
+    std::vector<int> m_FirstFrom;
+    std::vector<int> m_LastBefore;
+};
+
+/// The covered pixels between the chosen columns numbered `from` and `to`, within the rows `top` to `bottom`, as one
+/// convex piece.
+Polygon PieceOf(const BandRows& rows, const std::vector<int>& columns, size_t from, size_t to, int top, int bottom) {
+    const int left = columns[from];
+    const int right = columns[to];
+    Polygon corners;
+    for (int y = top; y < bottom; ++y) {
+        const int first = rows.FirstFrom(y, from);
+        if (first >= right) {
+            continue;
+        }
+        const int last = rows.LastBefore(y, to);
+        for (const double row : {y, y + 1}) {
+            corners.push_back({static_cast<double>(first), row});
+            corners.push_back({static_cast<double>(last + 1), row});
         }
     }
     const OutlinePoint min{static_cast<double>(left), static_cast<double>(top)};
@@ -290,8 +350,40 @@ Polygon PieceOf(const Coverage& coverage, int left, int right, int top, int bott
     return Tidied(Clipped(Reduced(ConvexHull(std::move(corners)), MOST_CORNERS_A_PIECE), min, max), min, max);
 }
 
-/// A band's covered columns in stretches, split where a clear gap is wide enough to be worth it.
-std::vector<Polygon> PiecesOfBand(const Coverage& coverage, int top, int bottom) {
+double CostOf(const Polygon& piece) {
+    return AreaOf(piece) + CORNER_COST * static_cast<double>(piece.size());
+}
+
+/// The columns at which a band may be cut: where each stretch of covered columns begins and ends and, in an outline
+/// cut close, steps within the stretches, at most about `MOST_CUTS_A_BAND` of them in all. Otherwise a stretch runs on
+/// over a clear gap narrower than `NARROWEST_GAP`.
+std::vector<int> CutsOfBand(const std::vector<bool>& used, bool cutsClose) {
+    const int width = static_cast<int>(used.size());
+    const int step = cutsClose ? std::max(LEAST_CUT_STEP, width / MOST_CUTS_A_BAND) : width + 1;
+    std::vector<int> cuts;
+    for (int x = 0; x < width; ++x) {
+        if (!used[x]) {
+            continue;
+        }
+        int end = x + 1;
+        for (int next = end; next < width && (cutsClose ? used[next] : next - end < NARROWEST_GAP); ++next) {
+            if (used[next]) {
+                end = next + 1;
+            }
+        }
+        for (int cut = x; cut < end; cut += step) {
+            cuts.push_back(cut);
+        }
+        cuts.push_back(end);
+        x = end;
+    }
+    return cuts;
+}
+
+/// A band's covered columns cut into stretches, each a piece: where to cut is what costs least in pixels and corners
+/// together, so that a strip that crosses the band slantwise, or two that cross it apart, is not one piece with the
+/// clear between them.
+std::vector<Polygon> PiecesOfBand(const Coverage& coverage, int top, int bottom, bool cutsClose) {
     std::vector<bool> used(coverage.Width());
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < coverage.Width(); ++x) {
@@ -300,34 +392,68 @@ std::vector<Polygon> PiecesOfBand(const Coverage& coverage, int top, int bottom)
             }
         }
     }
-    std::vector<Polygon> pieces;
-    int x = 0;
-    while (x < coverage.Width()) {
-        if (!used[x]) {
-            ++x;
+    const std::vector<int> cuts = CutsOfBand(used, cutsClose);
+    if (cuts.empty()) {
+        return {};
+    }
+    const BandRows rows(coverage, top, bottom, cuts);
+    // The least cost of the band up to each cut, and the cut that its last piece begins at.
+    std::vector<double> least(cuts.size(), std::numeric_limits<double>::infinity());
+    std::vector<size_t> begins(cuts.size(), 0);
+    least[0] = 0.0;
+    std::map<std::pair<size_t, size_t>, Polygon> pieces;
+    for (size_t to = 1; to < cuts.size(); ++to) {
+        // A stretch of clear columns alone costs nothing, and no piece ends in it.
+        if (!used[cuts[to] - 1]) {
+            least[to] = least[to - 1];
+            begins[to] = to - 1;
             continue;
         }
-        const int left = x;
-        int right = x + 1;
-        for (int next = right; next < coverage.Width() && next - right < NARROWEST_GAP; ++next) {
-            if (used[next]) {
-                right = next + 1;
+        for (size_t from = to; from-- > 0;) {
+            if (!used[cuts[from]]) {
+                // A piece reaches over a clear stretch only where it is narrow.
+                if (cuts[from + 1] - cuts[from] >= NARROWEST_GAP) {
+                    break;
+                }
+                continue;
+            }
+            Polygon piece = PieceOf(rows, cuts, from, to, top, bottom);
+            const double cost = least[from] + (piece.size() >= 3 ? CostOf(piece) : 0.0);
+            if (cost < least[to]) {
+                least[to] = cost;
+                begins[to] = from;
+                pieces[{from, to}] = std::move(piece);
             }
         }
-        if (Polygon piece = PieceOf(coverage, left, right, top, bottom); piece.size() >= 3) {
-            pieces.push_back(std::move(piece));
+    }
+    std::vector<Polygon> chosen;
+    for (size_t to = cuts.size() - 1; to > 0; to = begins[to]) {
+        Polygon& piece = pieces[{begins[to], to}];
+        if (piece.size() >= 3) {
+            chosen.push_back(std::move(piece));
         }
-        x = right;
+    }
+    std::ranges::reverse(chosen);
+    return chosen;
+}
+
+std::vector<Polygon> PiecesInBands(const Coverage& coverage, int bands, bool cutsClose) {
+    const int bandHeight = (coverage.Height() + bands - 1) / bands;
+    std::vector<Polygon> pieces;
+    for (int top = 0; top < coverage.Height(); top += bandHeight) {
+        std::ranges::move(PiecesOfBand(coverage, top, std::min(coverage.Height(), top + bandHeight), cutsClose),
+                          std::back_inserter(pieces));
     }
     return pieces;
 }
 
-std::vector<Polygon> PiecesInBands(const Coverage& coverage, int bands) {
-    const int bandHeight = (coverage.Height() + bands - 1) / bands;
-    std::vector<Polygon> pieces;
-    for (int top = 0; top < coverage.Height(); top += bandHeight) {
-        std::ranges::move(PiecesOfBand(coverage, top, std::min(coverage.Height(), top + bandHeight)),
-                          std::back_inserter(pieces));
+/// Pieces of a transposed coverage, laid back over the picture, still counter-clockwise.
+std::vector<Polygon> Transposed(std::vector<Polygon> pieces) {
+    for (Polygon& piece : pieces) {
+        for (OutlinePoint& corner : piece) {
+            std::swap(corner.x, corner.y);
+        }
+        std::ranges::reverse(piece);
     }
     return pieces;
 }
@@ -335,7 +461,7 @@ std::vector<Polygon> PiecesInBands(const Coverage& coverage, int bands) {
 double Cost(const std::vector<Polygon>& pieces) {
     double cost = 0.0;
     for (const Polygon& piece : pieces) {
-        cost += AreaOf(piece) + CORNER_COST * static_cast<double>(piece.size());
+        cost += CostOf(piece);
     }
     return cost;
 }
@@ -359,21 +485,32 @@ double SpriteOutline::Area() const {
     return area;
 }
 
-SpriteOutline OutlineOf(const Image& image, int reach) {
+SpriteOutline OutlineOf(const Image& image, int reach, bool cutsClose) {
     const Coverage coverage(image, reach);
     if (!coverage.Any()) {
         return WholeRectangle(image);
     }
     std::vector<Polygon> best;
     double bestCost = std::numeric_limits<double>::infinity();
-    for (const int bands : BAND_COUNTS) {
-        if (bands > 1 && image.Height() / bands < LOWEST_BAND) {
+    // Bands across the picture and, cut close, bands down it too, for shapes that run down it.
+    std::optional<Coverage> transposed;
+    for (const bool isDown : {false, true}) {
+        if (isDown && !cutsClose) {
             break;
         }
-        std::vector<Polygon> pieces = PiecesInBands(coverage, bands);
-        if (const double cost = Cost(pieces); cost < bestCost) {
-            bestCost = cost;
-            best = std::move(pieces);
+        if (isDown) {
+            transposed = coverage.Transposed();
+        }
+        const Coverage& cut = isDown ? *transposed : coverage;
+        for (const int bands : BAND_COUNTS) {
+            if (bands > 1 && cut.Height() / bands < LOWEST_BAND) {
+                break;
+            }
+            std::vector<Polygon> pieces = PiecesInBands(cut, bands, cutsClose);
+            if (const double cost = Cost(pieces); cost < bestCost) {
+                bestCost = cost;
+                best = isDown ? Transposed(std::move(pieces)) : std::move(pieces);
+            }
         }
     }
     SpriteOutline outline{.isWholePicture = false, .corners = {}, .indices = {}, .opaqueIndices = {}};

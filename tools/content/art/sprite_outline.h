@@ -34,8 +34,11 @@ struct SpriteOutline {
 constexpr int OUTLINE_REACH = 8;
 
 /// The picture's whole rectangle where an outline would save little, else convex pieces hugging every pixel that is
-/// visible or within `reach` of one.
-SpriteOutline OutlineOf(const Image& image, int reach = OUTLINE_REACH);
+/// visible or within `reach` of one, in bands across the picture that are split at wide clear gaps. Cut close, its
+/// bands also run down the picture and are split wherever that costs least in pixels and corners together, so that
+/// a thin strip that winds, or the two edges of a verge, are covered apart from the clear between them: for a sprite
+/// never drawn far below its size, whose colour filtering brings no further than `reach` out.
+SpriteOutline OutlineOf(const Image& image, int reach = OUTLINE_REACH, bool cutsClose = false);
 
 /// Opaque rectangles of fewer pixels than this together save less than the draw calls that drawing them apart takes:
 /// they split the run of draws of their sheet in three. A wide band, such as a hill's or an awning's, or a long winding

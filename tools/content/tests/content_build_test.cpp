@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <sndfile.hh>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -138,6 +140,50 @@ TEST_F(ContentBuildTest, AStretchedStripDrawsItsOpaqueMiddleApart) {
     ASSERT_TRUE(atlas.load_file(Output("Atlases/Stall.xml").c_str()));
     EXPECT_FALSE(atlas.select_node("//item[@name='Plain']/opaqueIndices"));
     EXPECT_TRUE(atlas.select_node("//item[@name='Counter']/opaqueIndices/item"));
+}
+
+/// Of a sprite's triangles in an atlas, in square world units.
+double AreaOfSprite(const pugi::xml_document& atlas, const std::string& name) {
+    const pugi::xml_node sprite = atlas.select_node(("//item[@name='" + name + "']").c_str()).node();
+    std::vector<std::array<double, 2>> corners;
+    for (const pugi::xml_node corner : sprite.child("vertices").children("item")) {
+        std::array<double, 2> point{};
+        std::sscanf(corner.text().get(), "%lf,%lf", &point[0], &point[1]);
+        corners.push_back(point);
+    }
+    std::vector<int> indices;
+    for (const char* list : {"indices", "opaqueIndices"}) {
+        for (const pugi::xml_node index : sprite.child(list).children("item")) {
+            indices.push_back(index.text().as_int());
+        }
+    }
+    double area = 0.0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto [ax, ay] = corners.at(indices[i]);
+        const auto [bx, by] = corners.at(indices[i + 1]);
+        const auto [cx, cy] = corners.at(indices[i + 2]);
+        area += std::abs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) / 2;
+    }
+    return area;
+}
+
+TEST_F(ContentBuildTest, ASheetDrawnAtItsSizeIsCutCloserRoundWhatItsSpritesShow) {
+    // A verge of a path that bends down the sheet: what a wide stroke shows round a narrower one laid over it.
+    const std::string verge =
+        "<defs><path id='bend' d='M-75-150C-95-60 95 30 75 150' fill='none'/>"
+        "<mask id='hidden' maskUnits='userSpaceOnUse' x='-150' y='-210' width='300' height='420'>"
+        "<rect x='-150' y='-210' width='300' height='420' fill='#fff'/>"
+        "<use href='#bend' y='6' stroke='#000' stroke-width='69'/></mask></defs>"
+        "<g id='Verge'><use href='#bend' stroke='#fff' stroke-width='85' mask='url(#hidden)'/></g>";
+    Write("art/Ground.svg", "<svg xmlns='http://www.w3.org/2000/svg' data-drawn-at-size='true'>" + verge + "</svg>");
+    Write("art/Plain.svg", Svg(verge));
+    ASSERT_THAT(Build().errors, IsEmpty());
+
+    pugi::xml_document ground;
+    pugi::xml_document plain;
+    ASSERT_TRUE(ground.load_file(Output("Ground.xml").c_str()));
+    ASSERT_TRUE(plain.load_file(Output("Plain.xml").c_str()));
+    EXPECT_LT(AreaOfSprite(ground, "Verge"), 0.98 * AreaOfSprite(plain, "Verge"));
 }
 
 TEST_F(ContentBuildTest, AWideBlurIsNotCutOff) {

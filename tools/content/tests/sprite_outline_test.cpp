@@ -68,6 +68,24 @@ bool NearVisible(const Image& image, int x, int y, int reach) {
     return false;
 }
 
+/// The two edges of a wavy path's verge, at its middle `across`: what of a wide stroke the path's own narrower one,
+/// laid a little lower, leaves showing.
+bool IsOnWaveVerge(double along, double across, double middle) {
+    const double wave = middle + 40 * std::sin(along / 600 * 6.283);
+    return std::abs(across - wave) < 60 && std::abs(across - wave - 10) >= 46;
+}
+
+/// How many pixels lie within `reach` of a visible one.
+int64_t PixelsNearVisible(const Image& image, int reach) {
+    int64_t near = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            near += NearVisible(image, x, y, reach) ? 1 : 0;
+        }
+    }
+    return near;
+}
+
 struct OutlineCase {
     const char* name;
     int width;
@@ -136,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
             [](double x, double y) { return std::hypot(x - 40, y - 40) < 30 || std::hypot(x - 260, y - 40) < 30; }},
         OutlineCase{"EdgesTouched", 120, 120, [](double x, double y) { return x < 3 || y > 116 || x + y < 40; }},
         OutlineCase{"OneCornerPixel", 90, 70, [](double x, double y) { return x > 89 && y > 69; }},
-        OutlineCase{"Diagonal", 150, 150, [](double x, double y) { return std::abs(x - y) < 2; }}),
+        OutlineCase{"Diagonal", 150, 150, [](double x, double y) { return std::abs(x - y) < 2; }},
+        OutlineCase{"WaveVerge", 600, 200, [](double x, double y) { return IsOnWaveVerge(x, y, 100); }},
+        OutlineCase{"BendVerge", 200, 600, [](double x, double y) { return IsOnWaveVerge(y, x, 100); }}),
     [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 TEST(SpriteOutline, IsTheWholeRectangleWhereItWouldSaveLittle) {
@@ -163,6 +183,18 @@ TEST(SpriteOutline, HugsAShapeWithFewCorners) {
     const Image wave =
         Drawn(800, 260, [](double x, double y) { return std::abs(y - 130 - 50 * std::sin(x / 800 * 6.283)) < 60; });
     EXPECT_LT(OutlineOf(wave).Area(), 0.75 * 800 * 260);
+}
+
+TEST(SpriteOutline, LeavesOutTheClearBetweenAVergesEdges) {
+    // Running across the picture or down it, the verge's two edges are covered apart, not as one strip with the
+    // path's hidden middle between them.
+    for (const bool isDown : {false, true}) {
+        const Image verge = isDown ? Drawn(200, 600, [](double x, double y) { return IsOnWaveVerge(y, x, 100); })
+                                   : Drawn(600, 200, [](double x, double y) { return IsOnWaveVerge(x, y, 100); });
+        EXPECT_LT(OutlineOf(verge, OUTLINE_REACH, true).Area(),
+                  1.14 * static_cast<double>(PixelsNearVisible(verge, OUTLINE_REACH)))
+            << (isDown ? "down" : "across");
+    }
 }
 
 /// Whether every pixel within `reach` of this one is opaque, the picture's edge counting as clear.

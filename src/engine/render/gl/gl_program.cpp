@@ -74,7 +74,7 @@ bool LeavesTexture(Vector4 tiling) {
 /// What a texture read at the vertices' coordinates through `tiling` sees of the draw call.
 TextureDetail DetailOf(float firstLevelReach, Vector4 tiling, const TextureDetail& drawn) {
     if (firstLevelReach <= 0.0f) {
-        return {.pixelsPerUnit = drawn.pixelsPerUnit, .detailScale = drawn.detailScale};
+        return {.pixelsPerUnit = drawn.pixelsPerUnit, .detailScale = drawn.detailScale, .camera = drawn.camera};
     }
     const Vector2 stretch = glm::abs(Vector2(tiling));
     return {drawn.pixelsPerUnit,
@@ -82,7 +82,8 @@ TextureDetail DetailOf(float firstLevelReach, Vector4 tiling, const TextureDetai
             firstLevelReach,
             drawn.detailScale,
             {drawn.finestUvPerPixel[0] * stretch, drawn.finestUvPerPixel[1] * stretch},
-            drawn.viewPixelsPerUnit};
+            drawn.viewPixelsPerUnit,
+            drawn.camera};
 }
 
 glm::mat3 Flattened(const Matrix4& matrix) {

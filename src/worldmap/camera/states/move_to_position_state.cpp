@@ -23,10 +23,14 @@ void MoveToPositionState::OnBegin() {
     const float targetSize = m_CameraContext->ZoomRatioToOrthographicSize(m_TargetRatio);
     SetTargetPosition(CameraContext::ClampToWorldMap(m_TargetPosition, targetSize));
     m_LerpValue = 0.0f;
+    // The sheets that the view comes closer to are settled at the detail of the move's end from its start, rather
+    // than coarser on the way and finer again at the end.
+    MapCamera().SetZoomAim(targetSize);
 }
 
 void MoveToPositionState::OnEnd() {
     CameraState::OnEnd();
+    MapCamera().SetZoomAim(std::nullopt);
     m_TargetPosition = {};
     m_TargetRatio = KEEP_ZOOM;
 }
