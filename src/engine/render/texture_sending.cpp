@@ -52,7 +52,8 @@ constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
 
 /// What making a picture's storage in the graphics memory takes a megabyte, about: a software driver clears it as it
 /// is made, which costs a large sheet's frame more than sending several pieces of its rows. The frame that makes it
-/// counts it against its share, and one that has none left sends the rows at the frames after.
+/// counts it against its share, and one that has none left sends the rows at the frames after, unless something
+/// presses for the pictures.
 constexpr std::chrono::microseconds STORAGE_MAKING_TIME_A_MB{800};
 
 /// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
@@ -186,10 +187,13 @@ void Texture::SendDecoded() {
                 glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
             }
             texture->BeginSending(isShown);
-            time.Spend(STORAGE_MAKING_TIME_A_MB * static_cast<int64_t>(texture->m_Sending->storageBytesMade) /
-                       static_cast<int64_t>(size_t{1} << 20U));
-            if (!time.HasTimeLeft()) {
-                return false;
+            // What presses keeps its pace: a scene that waits for it opens no later.
+            if (!isAnyPressing) {
+                time.Spend(STORAGE_MAKING_TIME_A_MB * static_cast<int64_t>(texture->m_Sending->storageBytesMade) /
+                           static_cast<int64_t>(size_t{1} << 20U));
+                if (!time.HasTimeLeft()) {
+                    return false;
+                }
             }
         }
         glBindTexture(GL_TEXTURE_2D, texture->SendingTarget().Name());
