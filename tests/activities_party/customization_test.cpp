@@ -1,12 +1,16 @@
 #include "activities_party/customization/character_customization_component.h"
 #include "activities_party/customization/character_customizer.h"
 #include "activities_party/customization/character_step_item.h"
+#include "activities_party/wardrobe/dress_up_assets.h"
+#include "activities_party/wardrobe/wardrobe_icon.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "flow/minigames/minigame_manager.h"
+#include "flow/presentation/sprites/orvik_sprite.h"
 #include "persistence/records/data_manager.h"
 #include "support/engine_test.h"
+#include "trays/scroller/scroll_data_item.h"
 #include "worldmap_inhabitants/character_entity_data.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +59,29 @@ TEST_F(CustomizationTest, AChildWithNoOutfitLooksAsItsTemplateDoes) {
         const auto& plain =
             Spawn<ClipPlayer>(fmt::format(R"(<object name="Child" template="Prefabs/Cast/{}"/>)", child));
         EXPECT_EQ(Worn(Dress(child)), Worn(plain)) << child;
+    }
+}
+
+// A dress's picture in a child's tray is the dress as she will wear it: her own clothes in their painted colours, the
+// pale dresses in her tint. One picture draws them all in turn, as a tray rolls one container past several dresses.
+TEST_F(CustomizationTest, ATrayDressLooksAsTheChildWearsIt) {
+    for (const std::string child : {"TDW", "Kirsa", "Quen", "Citro", "Ambro", "Pim"}) {
+        const SceneObject& puppet = Spawn(fmt::format(R"(<object name="Child" template="Prefabs/Cast/{}"/>)", child));
+        auto& icon = Spawn<WardrobeIcon>(
+            fmt::format(R"(<object template="Prefabs/GameScene/Tray/ScrollDataItem/DressItem{}"/>)", child));
+        auto& item = *icon.Owner().GetComponentInParent<ScrollDataItem>(true);
+        for (const char* theme : {"Ballerine", child.c_str(), "Flower", "Queen", child.c_str(), "Froufrou"}) {
+            item.SetItemId(DressUpAssets::ClothingIdToItemId(theme, child));
+            RunFrames(1);
+            for (const auto& [part, piece] : {std::pair{1, "Cloth"}, std::pair{2, "Trim"}}) {
+                const auto* worn =
+                    puppet.FindDescendant(fmt::format("Dress_{}_{}_{}_child", theme, piece, child.front()))
+                        ->GetComponent<OrvikSprite>();
+                const OrvikSprite& shown = *icon.Parts().at(part);
+                EXPECT_EQ(shown.CurrentSprite(), worn->CurrentSprite()) << child << " " << theme;
+                EXPECT_EQ(shown.GetColor(), worn->GetColor()) << child << " " << theme << " " << piece;
+            }
+        }
     }
 }
 

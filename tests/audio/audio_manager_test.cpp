@@ -235,6 +235,35 @@ TEST_F(AudioManagerTest, ALoopStoppedDuringThePauseDoesNotComeBack) {
     EXPECT_FALSE(Audio().IsLoopingSFXPlaying("Whisk"));
 }
 
+// The map closes behind the grown-ups' corner under the pause, and the next map asks for its ambience again
+// before the pause ends: the old stop must not end the new loop once the pause lifts.
+TEST_F(AudioManagerTest, ALoopAskedForAgainWhileItStopsUnderThePausePlaysOnceAfterIt) {
+    const AudioClipPtr end = Silence(0.5f);
+    for (const bool fadeOut : {true, false}) {
+        SCOPED_TRACE(fadeOut ? "faded out" : "with its end clip");
+        Audio().PlayLoopingSFX("Ambiance", AudioClipPtr(), m_Loop, fadeOut ? AudioClipPtr() : end, 0.9f, false);
+        RunSeconds(0.5f);
+        PauseManager::Instance().Pause();
+        Audio().StopLoopingSFX("Ambiance", fadeOut);
+        RunSeconds(0.5f);
+        Audio().PlayLoopingSFX("Ambiance", m_Loop, 0.9f, fadeOut);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Heard(m_Loop), SILENT);
+
+        PauseManager::Instance().Resume();
+        RunSeconds(3);
+        EXPECT_TRUE(Audio().IsLoopingSFXPlaying("Ambiance"));
+        EXPECT_EQ(Heard(m_Loop), 0.9f);
+        EXPECT_EQ(Heard(end), SILENT);
+        const auto sources = Audio().Owner().GetComponentsInChildren<AudioSource>();
+        EXPECT_EQ(std::ranges::count(sources, m_Loop, &AudioSource::Clip), 1);
+
+        Audio().StopLoopingSFX("Ambiance", true);
+        RunSeconds(1.1f);
+        EXPECT_FALSE(Audio().IsLoopingSFXPlaying("Ambiance"));
+    }
+}
+
 TEST_F(AudioManagerTest, StoppingEveryLoopAtOnceSilencesAndReleasesThem) {
     const AudioClipPtr begin = Silence(0.5f);
     Audio().PlayLoopingSFX("Blender", begin, m_Loop, Silence(0.5f), 1, false);

@@ -127,7 +127,6 @@ inline constexpr SanctionedCall SANCTIONED_CALLS[] = {
      "choosing a special order asks the recipe manager to load its recipe"},
     {"goals/special_orders/special_order_request.cpp", "recipe_engine",
      "a special order's request is checked against the recipe being played"},
-    {"input_ui/canvas/dialog_prompt_view.cpp", "flow", "a dialog prompt shows itself by triggering its flow action"},
     {"input_ui/scene_ui/action_ui_button.cpp", "flow", "an action button triggers its flow action when fired"},
     {"input_ui/scene_ui/text/localized_sprite.cpp", "flow",
      "a localized sprite sets the sprite of the OrvikSprite it sits on"},

@@ -11,6 +11,8 @@
 #include "audio/audio_manager.h"
 #include "audio/narrators/vo_controller.h"
 #include "engine/base/log.h"
+#include "engine/physics/colliders_3d.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "flow/animation/hints/hint_animation.h"
 #include "flow/minigames/minigame_manager.h"
@@ -63,6 +65,35 @@ BalloonStepComponent* BalloonSelectionAndInflateStepView::CurrentBalloon() const
 
 SelectionStepComponent* BalloonSelectionAndInflateStepView::FindAvailableComponent() {
     return CurrentBalloon();
+}
+
+bool BalloonSelectionAndInflateStepView::CheckAndSetOverAnchor(ItemContainer& itemContainer) {
+    BalloonStepComponent* balloon = CurrentBalloon();
+    if (balloon == nullptr || !IsOverPump(itemContainer.Owner().GetTransform().Position(), *balloon)) {
+        return false;
+    }
+    OnItemDroppedOverContainer(itemContainer, balloon);
+    return true;
+}
+
+bool BalloonSelectionAndInflateStepView::IsOverPump(Vector3 point, const BalloonStepComponent& balloon) const {
+    point.z = balloon.Owner().GetTransform().Position().z;
+    if (balloon.Owner().IsActiveInHierarchy() && balloon.DragZone() != nullptr &&
+        balloon.DragZone()->WorldBounds().Contains(point)) {
+        return true;
+    }
+    if (!m_InflationMachine) {
+        return false;
+    }
+    for (const Renderer* renderer : m_InflationMachine->Owner().GetComponentsInChildren<Renderer>()) {
+        Bounds bounds = renderer->WorldBounds();
+        // Only where it lies on the screen counts: the depths of a pump's parts differ.
+        bounds.center.z = point.z;
+        if (bounds.Contains(point)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void BalloonSelectionAndInflateStepView::HideBalloon(BalloonStepComponent* balloon) {

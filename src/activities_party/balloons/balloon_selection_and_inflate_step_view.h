@@ -40,6 +40,9 @@ protected:
     void OnStepFinish() override;
     void ApplySelection(ItemContainer& itemContainer, SelectionStepComponent* anchor) override;
     [[nodiscard]] SelectionStepComponent* FindAvailableComponent() override;
+    /// A design dragged out of the tray lands on the balloon being made when it is let go over the pump or over
+    /// that balloon's place on it, as a tap on it would; the other balloons take none.
+    bool CheckAndSetOverAnchor(ItemContainer& itemContainer) override;
 
     void PrepareCurrentBalloon();
     void OnInflationSucceeded();
@@ -66,6 +69,7 @@ protected:
 private:
     [[nodiscard]] std::vector<BalloonStepComponent*> Balloons() const;
     void HideBalloon(BalloonStepComponent* balloon);
+    [[nodiscard]] bool IsOverPump(Vector3 point, const BalloonStepComponent& balloon) const;
     void ShowRequestPanelIfNeeded();
     void CloseRequestPanelIfNeeded();
     [[nodiscard]] bool IsRequested(const std::string& itemId) const;

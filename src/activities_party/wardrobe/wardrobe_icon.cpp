@@ -2,9 +2,11 @@
 
 #include "activities_party/wardrobe/dress_up_assets.h"
 #include "activities_party/wardrobe/hair_assets.h"
+#include "engine/base/enum_names.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
+#include "flow/minigames/game_tables.h"
 #include "flow/presentation/sprites/orvik_sprite.h"
 #include "trays/scroller/item_container.h"
 #include "trays/scroller/scroll_data_item.h"
@@ -35,6 +37,20 @@ std::array<std::string, 3> WardrobeIcon::SpriteNames(std::string_view kind, std:
         return {theme + "Back", theme + "Front", theme + "Trim"};
     }
     return {"", std::string(itemId), ""};
+}
+
+bool WardrobeIcon::IsWornAsPainted(std::string_view kind, std::string_view itemId) {
+    if (kind != "Dress") {
+        return false;
+    }
+    // A child's own clothes are painted in her colours; the other dresses are pale and take her tint.
+    const std::string theme = DressUpAssets::ItemIdToClothingId(itemId);
+    for (const GameEnums::eCharacters character : EnumValues<GameEnums::eCharacters>()) {
+        if (EnumName(character) == theme) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void WardrobeIcon::Describe(Fields& fields) {
@@ -81,18 +97,30 @@ void WardrobeIcon::ShowItem(const std::string& itemId) {
     for (const Ref<OrvikSprite>& part : m_Parts) {
         parts.push_back(part ? part.Get() : nullptr);
     }
-    Draw(parts, m_Kind, itemId);
+    // The tray draws one item after another on the same parts, so the template's tints are kept to come back to.
+    if (m_Tints.empty()) {
+        for (const OrvikSprite* part : parts) {
+            m_Tints.push_back(part != nullptr ? part->GetColor() : Color::WHITE);
+        }
+    }
+    Draw(parts, m_Tints, m_Kind, itemId);
 }
 
-void WardrobeIcon::Draw(std::span<OrvikSprite* const> parts, std::string_view kind, std::string_view itemId) {
+void WardrobeIcon::Draw(std::span<OrvikSprite* const> parts, std::span<const Color> tints, std::string_view kind,
+                        std::string_view itemId) {
     const std::array<std::string, 3> names = SpriteNames(kind, itemId);
+    const bool isPainted = IsWornAsPainted(kind, itemId);
     for (size_t index = 0; index < parts.size() && index < names.size(); ++index) {
         if (parts[index] == nullptr) {
             continue;
         }
         parts[index]->Owner().SetActive(!names[index].empty());
-        if (!names[index].empty()) {
-            parts[index]->SwitchSprite(names[index]);
+        if (names[index].empty()) {
+            continue;
+        }
+        parts[index]->SwitchSprite(names[index]);
+        if (index < tints.size()) {
+            parts[index]->SetColor(isPainted ? Color::WHITE : tints[index]);
         }
     }
 }

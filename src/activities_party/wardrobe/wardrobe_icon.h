@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 #include <array>
@@ -15,8 +16,12 @@ class WardrobeIcon : public Component {
 public:
     /// The cast's sprite names for an item of that kind; empty where the kind has fewer parts.
     [[nodiscard]] static std::array<std::string, 3> SpriteNames(std::string_view kind, std::string_view itemId);
-    /// Puts the item's sprites on the parts, back to front; a part the kind has no sprite for is switched off.
-    static void Draw(std::span<OrvikSprite* const> parts, std::string_view kind, std::string_view itemId);
+    /// True for a child's own outfit, which the puppet wears in its painted colours rather than in the child's tint.
+    [[nodiscard]] static bool IsWornAsPainted(std::string_view kind, std::string_view itemId);
+    /// Puts the item's sprites on the parts, back to front; a part the kind has no sprite for is switched off. Each
+    /// part takes its tint from `tints` (the template's, by index), or none for a child's own outfit.
+    static void Draw(std::span<OrvikSprite* const> parts, std::span<const Color> tints, std::string_view kind,
+                     std::string_view itemId);
 
     void Describe(Fields& fields) override;
 
@@ -36,4 +41,6 @@ private:
     std::string m_ShownItemId;
     /// Back to front.
     std::vector<Ref<OrvikSprite>> m_Parts;
+    /// The parts' tints as the template gives them, taken before the first item is drawn.
+    std::vector<Color> m_Tints;
 };

@@ -27,11 +27,13 @@ void WardrobeWishItemDisplay::LoadRequestIcon(const RequestPtr& request) {
     copy.GetTransform().SetLocalPosition({offset.x, offset.y, ITEM_DEPTH});
     // The tray's parts are named in its template; the copy's are found by the same names.
     std::vector<OrvikSprite*> parts;
+    std::vector<Color> tints;
     for (const Ref<OrvikSprite>& part : icon->Parts()) {
         SceneObject* counterpart = part ? copy.FindChild(part->Owner().Name()) : nullptr;
         parts.push_back(counterpart != nullptr ? counterpart->GetComponent<OrvikSprite>() : nullptr);
+        tints.push_back(part ? part->GetColor() : Color::WHITE);
     }
-    WardrobeIcon::Draw(parts, icon->Kind(), item.RequestValue());
+    WardrobeIcon::Draw(parts, tints, icon->Kind(), item.RequestValue());
     // A part the item has no sprite for would still count when the picture is fitted into the bubble.
     for (OrvikSprite* part : parts) {
         if (part != nullptr && !part->Owner().IsActiveSelf()) {

@@ -11,6 +11,12 @@ void AudioManager::PlayLoopingSFX(const std::string& tag, const AudioClipPtr& be
         return;
     }
     if (LoopingSFX* existing = FindLoop(tag)) {
+        if (m_IsPausedLoopingSFX && existing->Stopping) {
+            // Its fade-out or end clip would run on after the pause and take away the loop asked for now.
+            StopLoopingSFXRoutine(tag);
+            existing->Stopping = false;
+            existing->RestartOnResume = LoopingSFX::Restart{.Volume = volume, .FadeIn = fadeIn};
+        }
         StartLoop(*existing, volume, fadeIn);
         Log::Warning("Can't play the looping SFX, \"{}\" already exists in the AudioManager.", tag);
         return;
@@ -48,6 +54,8 @@ void AudioManager::StopLoopingSFX(const std::string& tag, bool fadeOut) {
     if (loop == nullptr || m_FadingSFXs.contains(tag)) {
         return;
     }
+    loop->Stopping = true;
+    loop->RestartOnResume.reset();
     if (!fadeOut || m_IsSFXMuted) {
         loop->Stop();
         StartLoopingSFXRoutine(tag, RemoveLoopingSFXObject(tag));
@@ -93,6 +101,10 @@ void AudioManager::ResumeAllLoopingSFX() {
         return;
     }
     for (auto& [tag, loop] : m_LoopingSFXs) {
+        if (const auto restart = std::exchange(loop.RestartOnResume, std::nullopt)) {
+            StartLoop(loop, restart->Volume, restart->FadeIn);
+            continue;
+        }
         if (!m_IsSFXMuted) {
             loop.RestoreVolume();
         }
@@ -137,6 +149,8 @@ void AudioManager::StartLoop(LoopingSFX& loop, float volume, bool fadeIn) {
     if (m_IsPausedLoopingSFX) {
         return;
     }
+    loop.Stopping = false;
+    loop.RestartOnResume.reset();
     loop.Kill();
     if (fadeIn && !m_IsSFXMuted) {
         StartLoopingSFXRoutine(loop.Tag, FadeIn({loop.Tag, loop.LoopAudioSource, 0.0f, volume, false}));

@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,12 @@ struct LoopingSFX {
     Ref<AudioSource> LoopAudioSource;
     Ref<AudioSource> EndAudioSource;
     float Volume = 1.0f;
+    /// Set from its stop until it is started again or released.
+    bool Stopping = false;
+    /// A start asked for while the loops were paused and it was on its way out, carried out when they resume.
+    struct Restart {
+        float Volume = 1.0f;
+        bool FadeIn = false;
+    };
+    std::optional<Restart> RestartOnResume;
 };

@@ -22,4 +22,6 @@ public:
     /// Looks the action up in the flow file, and opens its view over those on the screen. False when the action was
     /// refused, or arrived while busy and was queued or dropped.
     virtual bool Trigger(const std::string& actionKey, const TablePtr& parameters) = 0;
+    /// The key of the view that was on top when the flow last changed the screen; empty until then.
+    [[nodiscard]] virtual const std::string& LastActiveViewKey() const = 0;
 };

@@ -267,10 +267,12 @@ private:
         }
     }
 
-    /// What the disk would not give may still be whole, once the disk or its owner is put right.
+    /// What the disk would not give may still be whole, once the disk or its owner is put right. Beside a backup that
+    /// the disk would not give, a file that was not read whole is left too: written now, it would be whole at the next
+    /// start and be taken over the backup, which may be the one copy of the child's progress.
     void KeepUnreadCopies(const Reading& main, const Reading& backup) {
-        m_IsFileKept = main.readError.has_value();
         m_IsBackupKept = backup.readError.has_value();
+        m_IsFileKept = main.readError.has_value() || (m_IsBackupKept && !main.IsSound());
         const std::string& error = main.readError ? *main.readError : *backup.readError;
         if (m_IsFileKept && (m_IsBackupKept || !backup.exists)) {
             Log::Error("Progress cannot be kept: the preferences could not be read ({}), and are left as they are on "

@@ -56,6 +56,11 @@ vec4 MainTexel() { return texture(_MainTex, v_MainUv, -0.75); }
 constexpr std::string_view WHITE_MAIN_TEXEL = R"(
 vec4 MainTexel() { return step(0.0, v_Color); }
 )";
+// Written as a constant where the shader has no uniform left to read, and tints by the vertex colour: the software
+// rasteriser then fills plain rectangles, such as a backdrop's gradient, on its fast path, at a quarter of the cost.
+constexpr std::string_view CONSTANT_WHITE_MAIN_TEXEL = R"(
+vec4 MainTexel() { return vec4(1.0); }
+)";
 constexpr std::string_view FRAGMENT_LIBRARY = R"(vec2 Tiled(vec4 tiling) { return v_Uv * tiling.xy + tiling.zw; }
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec4 Tinted(vec4 texel, vec4 color) { return texel * v_Color * Premultiplied(color); }
@@ -190,6 +195,15 @@ bool ShaderSource::ReadsMainTextureOnlyByMainTexel() const {
     return code.find("_MainTex") == std::string::npos;
 }
 
+bool ShaderSource::ReadsOnlyVertexColor(ShaderShortcuts shortcuts) const {
+    const bool hasOtherValues = std::ranges::any_of(properties, [&](const ShaderProperty& property) {
+        return property.name != "_MainTex" && !(shortcuts.isColorWhite && property.name == "_Color");
+    });
+    // Reading the main texture's own tiling or texels, it reads uniforms too.
+    return shortcuts.isMainTextureWhite && !hasOtherValues && ReadsMainTextureOnlyByMainTexel() &&
+           (code.find("Tinted(") != std::string::npos || code.find("v_Color") != std::string::npos);
+}
+
 std::string ShaderSource::FragmentGlsl(uint32_t keywordMask, bool outlinePass, ShaderShortcuts shortcuts) const {
     std::string glsl(FRAGMENT_HEAD);
     for (size_t i = 0; i < keywords.size(); ++i) {
@@ -210,7 +224,9 @@ std::string ShaderSource::FragmentGlsl(uint32_t keywordMask, bool outlinePass, S
     if (FindProperty("_MainTex") == nullptr) {
         glsl += "uniform sampler2D _MainTex;\n";
     }
-    const std::string_view mainTexel = shortcuts.isMainTextureWhite ? WHITE_MAIN_TEXEL : MAIN_TEXEL;
+    const std::string_view mainTexel = !shortcuts.isMainTextureWhite     ? MAIN_TEXEL
+                                       : ReadsOnlyVertexColor(shortcuts) ? CONSTANT_WHITE_MAIN_TEXEL
+                                                                         : WHITE_MAIN_TEXEL;
     return fmt::format("{}{}{}#line {}\n{}\n{}", glsl, mainTexel, FRAGMENT_LIBRARY, firstCodeLine, code,
                        outlinePass ? OUTLINE_MAIN : COLOR_MAIN);
 }

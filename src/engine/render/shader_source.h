@@ -61,6 +61,9 @@ struct ShaderSource {
     std::string FragmentGlsl(uint32_t keywordMask, bool outlinePass = false, ShaderShortcuts shortcuts = {}) const;
     /// True when the code below the "---" line reads `_MainTex` only through `MainTexel()`.
     bool ReadsMainTextureOnlyByMainTexel() const;
+    /// Whether, with these shortcuts, the shader's colour comes from the vertex colour and constants alone, reading no
+    /// uniform.
+    [[nodiscard]] bool ReadsOnlyVertexColor(ShaderShortcuts shortcuts) const;
 
     std::string file;
     std::string name;

@@ -44,7 +44,7 @@ public:
     [[nodiscard]] View* CurrentView() const { return m_ViewStack.Peek(); }
     [[nodiscard]] ViewNodePtr CurrentViewNode() const;
     [[nodiscard]] bool IsViewOnTheStack(std::string_view viewKey) const { return m_ViewStack.IndexOf(viewKey) >= 0; }
-    [[nodiscard]] const std::string& LastActiveViewKey() const { return m_LastActiveViewKey; }
+    [[nodiscard]] const std::string& LastActiveViewKey() const override { return m_LastActiveViewKey; }
     [[nodiscard]] const std::string& LastUsedActionKey() const { return m_LastUsedActionKey; }
 
     /// Whether touch is switched off while an action is carried out.

@@ -1,10 +1,10 @@
 #include "input_ui/canvas/dialog_prompt_view.h"
 
 #include "core/singletons/core_services.h"
+#include "core/state/i_flow_actions.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/rect_transform.h"
-#include "flow/navigation/flow_manager.h"
 #include "input_ui/canvas/oui_button.h"
 #include "input_ui/canvas/oui_text.h"
 #include "input_ui/canvas/rich_text/oui_text_content.h"
@@ -265,9 +265,9 @@ void DialogPromptView::OnViewOpened() {
 void DialogPromptView::OnFocusGain() {
     OUIView::OnFocusGain();
     // The dialog opened another view from one of its callbacks: once that view has gone, so does the dialog.
-    FlowManager* flow = FlowManager::Find();
+    IFlowActions* flow = IFlowActions::Find();
     if (m_ShouldCloseOnFocusGain && flow && flow->LastActiveViewKey() != FromViewKey()) {
-        flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+        flow->Trigger(IFlowActions::CLOSE, nullptr);
     }
 }
 
@@ -294,14 +294,14 @@ void DialogPromptView::OnConfirmButtonReleased(IOUIButton&) {
 }
 
 void DialogPromptView::OnCloseButtonReleased(IOUIButton&) {
-    if (FlowManager* flow = FlowManager::Find()) {
-        flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+    if (IFlowActions* flow = IFlowActions::Find()) {
+        flow->Trigger(IFlowActions::CLOSE, nullptr);
     }
 }
 
 void DialogPromptView::CloseView() {
-    if (FlowManager* flow = FlowManager::Find()) {
-        flow->TriggerAction(FlowManager::FLOW_ACTION_CLOSE);
+    if (IFlowActions* flow = IFlowActions::Find()) {
+        flow->Trigger(IFlowActions::CLOSE, nullptr);
     }
 }
 

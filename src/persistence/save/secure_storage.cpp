@@ -106,8 +106,8 @@ void ReportDamage(const Files::Path& path, const std::optional<std::string>& unr
                        "would keep is not kept in this run.",
                        path.string(), *unread);
         } else {
-            Log::Error("The save file {} is damaged and has no sound backup; the game starts again from the "
-                       "beginning.",
+            Log::Error("The save file {} is damaged and has no sound backup; what it keeps "
+                       "starts afresh.",
                        path.string());
         }
     }

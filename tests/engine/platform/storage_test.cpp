@@ -171,6 +171,34 @@ TEST_F(StorageTest, PreferencesTheDiskWillNotGiveComeFromTheirBackupAndAreNeverW
     EXPECT_EQ(Files::ReadBytes(DataFolder() / "preferences.backup"), kept);
 }
 
+TEST_F(StorageTest, ABackupTheDiskWillNotGiveOutlivesARunBesideADamagedOrMissingFile) {
+    const Files::Path backup = DataFolder() / "preferences.backup";
+    const auto noise = [this] { Files::Write(PreferencesFile(), "\xFF\xFE\x01 not a line of ours\n\x80"); };
+    const auto gone = [this] { Files::Delete(PreferencesFile()); };
+    for (const auto& damage : std::vector<std::function<void()>>{noise, gone}) {
+        Preferences::SetInt("Hearts", 4);
+        Quit();
+        const std::string kept = Files::ReadBytes(backup);
+        damage();
+        Restart();
+        DiskFaults::Current().FailFile(backup, eDiskError::NO_PERMISSION, "open");
+        EXPECT_EQ(Preferences::GetInt("Hearts"), 0);
+        EXPECT_TRUE(TakeError("Progress cannot be kept"));
+        TakeError("were damaged");
+        // The child plays on, and the game is closed and opened twice once the backup can be read again.
+        Preferences::SetInt("Hearts", 1);
+        App().SetPaused(true);
+        DiskFaults::Current().Clear();
+        EXPECT_EQ(Files::ReadBytes(backup), kept);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("Hearts"), 4);
+        TakeError("the game goes on from their backup");
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("Hearts"), 4);
+        Preferences::DeleteAll();
+    }
+}
+
 TEST_F(StorageTest, EachKindOfDiskErrorFailsTheCallItIsSetForAndLeavesTheFileAsItWas) {
     const Files::Path file = DataFolder() / "kept.txt";
     Files::Write(file, "old");

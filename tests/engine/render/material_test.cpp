@@ -6,6 +6,8 @@
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_source.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "support/drawing_test.h"
@@ -279,6 +281,31 @@ TEST_F(MaterialTest, ShadersColourAndClip) {
         EXPECT_THAT(PixelAt(12, 12), Looks(upperRight)) << material;
         DestroyNow(&quad);
     }
+}
+
+// A plain rectangle whose colour comes from its vertices alone is filled on the software rasteriser's fast path; one
+// that reads a uniform too, as a grey style's highlight does, is not, since that path draws such a colour as black on
+// some machines.
+TEST_F(MaterialTest, AnUntexturedDrawTintedByItsVerticesAloneReadsNoUniformAndShowsTheirColours) {
+    const ShaderSource& plain = Shader::Find("Orvik Studios/Unlit Transparent")->Source();
+    const ShaderSource& grey = Shader::Find("Orvik Studios/Icing")->Source();
+    EXPECT_TRUE(plain.ReadsOnlyVertexColor({.isMainTextureWhite = true, .isColorWhite = true}));
+    EXPECT_FALSE(plain.ReadsOnlyVertexColor({.isMainTextureWhite = true, .isColorWhite = false}));
+    EXPECT_FALSE(plain.ReadsOnlyVertexColor({.isMainTextureWhite = false, .isColorWhite = true}));
+    EXPECT_FALSE(grey.ReadsOnlyVertexColor({.isMainTextureWhite = true, .isColorWhite = true}));
+
+    // Drawn large enough to cover whole tiles of the rasteriser, and blended over what lies behind.
+    RenderTexture target(256, 128);
+    {
+        Painter painter(target);
+        painter.Clear(Color(0.2f, 0.4f, 0.6f, 1.0f));
+        painter.Use(*Material::Default());
+        painter.DrawRect({0, 0, 256, 128}, Color(0.8f, 0.4f, 0.2f, 0.5f));
+        painter.DrawRect({128, 0, 128, 128}, Color(0.0f, 1.0f, 0.0f, 1.0f));
+    }
+    const Image shown = target.ReadPixels();
+    EXPECT_THAT(shown.Pixel(10, 10), Looks("#806666"));
+    EXPECT_THAT(shown.Pixel(200, 100), Looks("#00ff00"));
 }
 
 TEST_F(MaterialTest, PropertiesAreTheShadersAndValuesSurviveASwap) {

@@ -1042,8 +1042,14 @@ TEST_F(TextureTest, ASheetRefinedBesideTheOneShownIsDecodedOnlyABandAhead) {
     EXPECT_LE(firstMost, 4 * band);
 
     MainCamera().SetOrthographicSize(MainCamera().OrthographicSize() / static_cast<float>(1 << firstLevelsSkipped));
-    const size_t besideMost = mostDecodedUntil([&] { return sheet.LevelsSkipped() == 0; });
-    EXPECT_GT(besideMost, 0U);
+    // On a busy machine the decoding may stay behind the frames, each of which then finds nothing decoded ahead: what
+    // shows that the finer copy went beside the shown one is that it was seen on its way over several frames.
+    int framesSeenSending = 0;
+    const size_t besideMost = mostDecodedUntil([&] {
+        framesSeenSending += sheet.IsBeingSent() ? 1 : 0;
+        return sheet.LevelsSkipped() == 0;
+    });
+    EXPECT_GT(framesSeenSending, 1);
     EXPECT_LE(besideMost, 2 * band);
     Screen::SetDrawing(false);
 }

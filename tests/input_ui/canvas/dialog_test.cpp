@@ -34,13 +34,16 @@ public:
 
 class DialogTest : public EngineTest {
 protected:
-    /// The game with the menu as its only view, which leaves on the back key, and the standard dialog over it.
+    /// The game with the menu as its only view, which leaves on the back key, and the standard dialog over it; the
+    /// dialog can open a notice of its own.
     void OpenMenu() {
         Provide("XML/Flow.xml", R"(<flow>
             <action key="CLOSE"/>
             <action key="GO_TO_DIALOG_PROMPT" view="DIALOG_PROMPT" popup="true" overlay="false"/>
+            <action key="GO_TO_NOTICE" view="NOTICE" popup="true" overlay="false"/>
             <view key="SPLASH" name="MainMenu" exitsOnBack="true"/>
             <view key="DIALOG_PROMPT" name="DialogPrompt"/>
+            <view key="NOTICE" name="DialogPrompt"/>
         </flow>)");
         App().Launch(FIRST_SCENE);
         ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
@@ -181,6 +184,20 @@ TEST_F(DialogTest, NothingBehindTheDialogCanBeTouched) {
     ASSERT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
     Finger(*this).Tap(At(behind.Owner()));
     EXPECT_EQ(m_Listener->extra, 1);
+}
+
+TEST_F(DialogTest, ADialogThatOpenedAnotherViewGoesOnceThatViewHasGone) {
+    OpenMenu();
+    DialogBuilder dialog;
+    dialog.SetMessageText("Hello");
+    dialog.SetConfirmButtonText("OK");
+    dialog.Confirmed().Add(m_Listener, [] { FlowManager::Instance().TriggerAction("GO_TO_NOTICE"); });
+    ShowAndWait(dialog);
+    Tap("Canvas/Board/Buttons/ConfirmButton");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("NOTICE"); }));
+
+    FlowManager::Instance().TriggerAction("CLOSE");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("SPLASH"); }));
 }
 
 TEST_F(DialogTest, AFlagOfTheWrongTypeIsAnErrorOfTheLoad) {
