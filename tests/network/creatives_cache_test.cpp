@@ -1,6 +1,7 @@
 #include "network/network_fixture.h"
 
 #include "core/timing/update_runner.h"
+#include "engine/platform/disk_faults.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -18,6 +19,7 @@
 #include "support/loopback_server.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -88,6 +90,39 @@ TEST_F(CreativesCacheTest, AGroupEndsOnceAllItsFilesHaveEndedAndASecondRunFetche
     OrvikNetworkContentProvider::Download({good}, Callback<>::Unowned([&cachedDone] { ++cachedDone; }));
     EXPECT_EQ(cachedDone, 1) << "a cached group ends inside Download";
     EXPECT_EQ(m_Server.Requests().size(), asked);
+}
+
+TEST_F(CreativesCacheTest, AnIconIsKeptOffTheGameThreadAndShowsAtOnceWhileItsFileIsOnItsWay) {
+    const std::string png = Image(4, 4, {200, 100, 50, 255}).EncodePng();
+    m_Server.SetHandler([png](const LoopbackServer::Request&) { return LoopbackServer::Reply{png}; });
+    const std::filesystem::path file = Folders::PersistentData() / "prod/ZEP/icon.png";
+    struct Writers {
+        std::mutex mutex;
+        std::vector<std::thread::id> ids;
+    };
+    StartWithServer();
+    const auto writers = std::make_shared<Writers>();
+    DiskFaults::Current().Watch([writers, file](int, const DiskFaults::Call& call, bool) {
+        if (call.verb == "rename" && call.path == file) {
+            const std::scoped_lock lock(writers->mutex);
+            writers->ids.push_back(std::this_thread::get_id());
+        }
+    });
+    const std::string address = m_Server.Url("/prod/ZEP/icon.png");
+    bool isOnItsWay = false;
+    int shownWidth = 0;
+    OrvikNetworkContentProvider::Download({address}, Callback<>::Unowned([&] {
+                                              isOnItsWay = !Files::Exists(file);
+                                              shownWidth =
+                                                  OrvikNetworkContentProvider::GetTextureForRemoteURI(address)->Width();
+                                          }));
+    Settle();
+    EXPECT_TRUE(isOnItsWay);
+    EXPECT_EQ(shownWidth, 4);
+    EXPECT_EQ(Files::ReadBytes(file), png);
+    const std::scoped_lock lock(writers->mutex);
+    ASSERT_EQ(writers->ids.size(), 1u);
+    EXPECT_NE(writers->ids.front(), std::this_thread::get_id());
 }
 
 TEST_F(CreativesCacheTest, TheResponseTimeIsTakenAtTheFirstBytesAndTheDownloadTimeAtTheEnd) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/strings.h"
+#include "engine/platform/disk_faults.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/write_queue.h"
 #include "native/device/hardware_manager.h"
 #include "persistence/ab_test/ab_test.h"
 #include "persistence/ab_test/ab_test_configuration.h"
@@ -11,6 +13,10 @@
 #include "persistence/data_server_fixture.h"
 #include "persistence/oven_configuration.h"
 #include "persistence/save/save_manager.h"
+
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -53,6 +59,60 @@ TEST_F(DataServerTest, ASignedAnswerTakesEffectIsCachedAndIsUsedAtTheNextStart) 
     EXPECT_THAT(m_Server.Requests().back().query.at("s"), HasSubstr(R"("Oven:h1")"));
     EXPECT_EQ(oven->answers, 1);
     EXPECT_EQ(oven->updates, 1);
+}
+
+TEST_F(DataServerTest, AnAnswerIsCachedOffTheGameThreadAndUsedAtOnceWhileItsFileIsOnItsWay) {
+    struct Writers {
+        std::mutex mutex;
+        std::vector<std::thread::id> ids;
+    };
+    const auto writers = std::make_shared<Writers>();
+    DiskFaults::Current().Watch([writers, file = CacheFile()](int, const DiskFaults::Call& call, bool) {
+        if (call.verb == "rename" && call.path == file) {
+            const std::scoped_lock lock(writers->mutex);
+            writers->ids.push_back(std::this_thread::get_id());
+        }
+    });
+    Publish({{"Oven", Signed(R"({"Heat": 200})")}});
+    auto oven = StartWithOven();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(WaitUntil([&] {
+        App().RunFrame(0.0f);
+        return oven->heat == 200;
+    }));
+    // The answer has been handled, and its file is still on its way: what is read comes from the answer.
+    EXPECT_FALSE(Files::Exists(CacheFile()));
+    EXPECT_EQ(DataServerClient::CachedJSONFileForKey("Oven")->GetIntValue("Heat"), 200);
+    EXPECT_EQ(Files::ReadBytes(CacheFile()), Signed(R"({"Heat": 200})")) << "a reader of the file waits for it";
+    const std::scoped_lock lock(writers->mutex);
+    ASSERT_EQ(writers->ids.size(), 1u);
+    EXPECT_NE(writers->ids.front(), std::this_thread::get_id());
+}
+
+TEST_F(DataServerTest, ACacheWriteCutShortLeavesTheLastWholeCopyForTheNextStart) {
+    Publish({{"Oven", Signed(R"({"Heat": 200, ":hash": "h1"})")}});
+    auto oven = StartWithOven();
+    Exchange();
+    RunFrames(WriteQueue::FRAMES_UNTIL_WRITTEN);
+    oven = nullptr;
+    Restart();
+
+    DiskFaults::Current().FailFile(fmt::format("{}.{}.tmp", CacheFile().string(), getpid()), eDiskError::SHORT_WRITE,
+                                   "write");
+    Publish({{"Oven", Signed(R"({"Heat": 230, ":hash": "h2"})")}});
+    oven = StartWithOven();
+    Exchange();
+    RunFrames(WriteQueue::FRAMES_UNTIL_WRITTEN);
+    EXPECT_EQ(oven->heat, 230);
+    EXPECT_TRUE(TakeError("Unable to save config to disk"));
+    EXPECT_EQ(Files::ReadBytes(CacheFile()), Signed(R"({"Heat": 200, ":hash": "h1"})"));
+    EXPECT_EQ(Files::List(CacheFile().parent_path()), std::vector{CacheFile()});
+
+    oven = nullptr;
+    Restart();
+    Publish({{"Oven", ":hash:same"}});
+    oven = StartWithOven();
+    EXPECT_EQ(oven->heat, 200);
 }
 
 TEST_F(DataServerTest, TheServedFiltersJudgeThePlaceTheServerReports) {
@@ -104,6 +164,7 @@ TEST_F(DataServerTest, TheReportedPlaceIsRememberedButCannotSteerTheCacheElsewhe
              {"IPLocationInfo", {{"country_iso_code", "US"}, {"subdivision_1_name", "../../.."}}}});
     auto oven = StartWithOven();
     Exchange();
+    RunFrames(WriteQueue::FRAMES_UNTIL_WRITTEN);
     EXPECT_TRUE(Files::Exists(CacheFile("US/..%2F..%2F..")));
     EXPECT_FALSE(oven->IsGdprComplianceRequired());
 

@@ -64,7 +64,7 @@ DataServerClientLocale& Locale() {
     return PerApp<SharedState>::Get().locale;
 }
 
-const DataServerClientCache& Cache() {
+DataServerClientCache& Cache() {
     return PerApp<SharedState>::Get().cache;
 }
 
@@ -167,14 +167,24 @@ std::string DataServerClient::GetFilePathForKey(const std::string& key, const st
         request->SetHash(TextIn(OrvikJsonExtensions::hashtableFromJson(cached), JSONFile::HASH_KEY));
     }
     request->Send();
-    return cached.empty() || defaultPath.empty() ? defaultPath : Cache().GetFilePath(key).string();
+    if (cached.empty() || defaultPath.empty()) {
+        return defaultPath;
+    }
+    // The caller reads the file itself.
+    Cache().AwaitWrite(key);
+    return Cache().GetFilePath(key).string();
 }
 
 std::string DataServerClient::GetLocalFilePath(const std::string& key) {
     if (key.empty()) {
         return {};
     }
-    return ReadVerified(key).empty() ? ResourcePath(key) : Cache().GetFilePath(key).string();
+    if (ReadVerified(key).empty()) {
+        return ResourcePath(key);
+    }
+    // The caller reads the file itself.
+    Cache().AwaitWrite(key);
+    return Cache().GetFilePath(key).string();
 }
 
 std::optional<JSONFile> DataServerClient::CachedJSONFileForKey(const std::string& key) {

@@ -7,6 +7,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "network/core/creatives/orvik_network_content_provider.h"
 #include "network/core/orvik_network_initializer.h"
 
 #include <cmath>
@@ -116,7 +117,7 @@ void CachedDownloadRequest::Send() {
         Fail("Not an address that can be kept: " + m_RemoteUri, true);
         return;
     }
-    if (Files::Exists(m_LocalUri)) {
+    if (Files::Exists(m_LocalUri) || OrvikNetworkContentProvider::IsFileOnItsWay(m_LocalUri)) {
         m_LoadedFromCache = true;
         Completed.Raise(*this);
         return;

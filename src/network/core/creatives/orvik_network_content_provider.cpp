@@ -6,7 +6,10 @@
 #include "engine/base/per_app.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/write_queue.h"
 #include "engine/render/texture.h"
+#include "engine/scene/application.h"
+#include "engine/scene/frame.h"
 #include "native/utilities/utils.h"
 #include "network/core/creatives/cached_download_request.h"
 #include "network/core/creatives/orvik_network_creatives_configuration.h"
@@ -35,6 +38,8 @@ struct CleanupCacheRequestInfo {
 
 /// The provider's state; it owns the requests in flight, and is their owner for their events.
 struct ProviderState : Referable {
+    ProviderState();
+
     std::deque<RequestInfo> queue;
     std::optional<RequestInfo> current;
     int requestCount = 0;
@@ -54,6 +59,14 @@ struct ProviderState : Referable {
     Event<CachedDownloadRequest&> downloadFailed;
     /// The pictures made from cached files, while something still shows them: a file is decoded once, not at every ask.
     std::map<std::filesystem::path, std::weak_ptr<Texture>> textures;
+    /// Waiting for the disk takes longer than a frame, so downloaded files are kept beside the frames; until a file
+    /// has landed, its bytes are read from here.
+    WriteQueue writes;
+    struct Unwritten {
+        std::string bytes;
+        int writes = 0;
+    };
+    std::map<std::filesystem::path, Unwritten> unwritten;
 
     void StartNextGroup();
     void OnCompleted(CachedDownloadRequest& request);
@@ -65,7 +78,19 @@ struct ProviderState : Referable {
     std::shared_ptr<CachedDownloadRequest> Detach(CachedDownloadRequest& request);
     void TakeInCleanups();
     void CleanUp();
+    void ReportWrites();
+    void SettleWrites();
 };
+
+ProviderState::ProviderState() {
+    FramePhase(eFramePhase::END_OF_FRAME).Add(this, &ProviderState::ReportWrites);
+    // A game in the background may be ended without a word.
+    Application::Current().PauseChanged.Add(this, [this](bool isPaused) {
+        if (isPaused) {
+            SettleWrites();
+        }
+    });
+}
 
 ProviderState& State() {
     return PerApp<ProviderState>::Get();
@@ -179,13 +204,29 @@ void ProviderState::WriteCompleted() {
             Log::Error("Can't save {}", request->LocalUri().string());
             continue;
         }
-        try {
-            Files::CreateFolder(request->LocalUri().parent_path());
-            Files::Write(request->LocalUri(), *bytes);
-        } catch (const std::exception& error) {
-            Log::Error("Can't save {}: {}", request->LocalUri().string(), error.what());
+        Unwritten& file = unwritten[request->LocalUri().lexically_normal()];
+        file.bytes = *bytes;
+        ++file.writes;
+        // Written beside and put in place whole: a cut-short write leaves the last copy, and a reader never sees half.
+        writes.Add(request->LocalUri(), *bytes);
+    }
+}
+
+void ProviderState::ReportWrites() {
+    for (const WriteQueue::Finished& finished : writes.TakeFinished()) {
+        const auto found = unwritten.find(finished.file.lexically_normal());
+        if (found != unwritten.end() && --found->second.writes == 0) {
+            unwritten.erase(found);
+        }
+        if (finished.error) {
+            Log::Error("Can't save {}: {}", finished.file.string(), *finished.error);
         }
     }
+}
+
+void ProviderState::SettleWrites() {
+    writes.Finish();
+    ReportWrites();
 }
 
 void ProviderState::TakeInCleanups() {
@@ -223,6 +264,8 @@ void ProviderState::CleanUp() {
     if (lexical.empty() || lexical == "." || !Files::FolderExists(folder)) {
         return;
     }
+    // A file still on its way would land after it was let go.
+    SettleWrites();
     for (const std::filesystem::path& file : Files::List(folder)) {
         if (std::filesystem::is_regular_file(file) && !keptAssets.contains(file)) {
             Files::Delete(file);
@@ -265,6 +308,17 @@ std::filesystem::path OrvikNetworkContentProvider::LocalFileFor(const std::strin
     return found == state->downloaded.end() ? std::filesystem::path() : found->second;
 }
 
+void OrvikNetworkContentProvider::AwaitFile(const std::filesystem::path& file) {
+    if (IsFileOnItsWay(file)) {
+        State().SettleWrites();
+    }
+}
+
+bool OrvikNetworkContentProvider::IsFileOnItsWay(const std::filesystem::path& file) {
+    const ProviderState* state = PerApp<ProviderState>::Find();
+    return state != nullptr && state->unwritten.contains(file.lexically_normal());
+}
+
 std::shared_ptr<Texture> OrvikNetworkContentProvider::GetTextureForRemoteURI(const std::string& address) {
     if (address.empty()) {
         return nullptr;
@@ -304,7 +358,14 @@ std::shared_ptr<Texture> OrvikNetworkContentProvider::LoadTexture(const std::fil
     texture->SetRepeats(false);
     // A mask is only its coverage; the other pictures are mostly opaque, and take half the memory in 16 bits.
     texture->SetFormat(IsMask(filePath) ? ePixelFormat::ALPHA8 : ePixelFormat::RGB565);
-    if (Files::Exists(filePath)) {
+    const std::string* unwritten = nullptr;
+    if (const ProviderState* state = PerApp<ProviderState>::Find()) {
+        const auto found = state->unwritten.find(filePath.lexically_normal());
+        unwritten = found == state->unwritten.end() ? nullptr : &found->second.bytes;
+    }
+    if (unwritten != nullptr) {
+        texture->LoadImage(*unwritten);
+    } else if (Files::Exists(filePath)) {
         texture->LoadImage(Files::ReadBytes(filePath));
     }
     return texture;

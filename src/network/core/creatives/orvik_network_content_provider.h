@@ -32,6 +32,11 @@ std::shared_ptr<Texture> GetTextureForUri(const std::string& assetName);
 std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& filePath);
 /// The local file of an address that completed in this run, or empty.
 std::filesystem::path LocalFileFor(const std::string& address);
+/// Returns once a downloaded file is on the disk, for a reader of the file itself: until then its pictures are made
+/// from memory.
+void AwaitFile(const std::filesystem::path& file);
+/// True while a downloaded file is on its way to the disk: it counts as kept already.
+bool IsFileOnItsWay(const std::filesystem::path& file);
 
 /// A hold on a request that the provider is raising an event of, so that its figures outlive the frame.
 std::shared_ptr<CachedDownloadRequest> SharedRequest(const CachedDownloadRequest& request);

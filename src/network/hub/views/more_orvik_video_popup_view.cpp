@@ -102,6 +102,8 @@ void MoreOrvikVideoPopupView::CreateLayout(const std::shared_ptr<OrvikNetworkHub
         }
     }
     UserActivity::CreativesDisplayed(app.Name, m_CreativeURI, true);
+    // The player reads the film from its file.
+    OrvikNetworkContentProvider::AwaitFile(cachedAd->Video.Path);
     m_VideoPlayer->ShowVideoAd(cachedAd);
 }
 
