@@ -289,6 +289,8 @@ private:
         GlObject replacement;
         /// A picture given at run time and not kept, whose memory is kept once sent for the next one.
         bool keepsSentPicture = false;
+        /// Of the graphics memory made for it at its beginning; none where the storage before is filled again.
+        size_t storageBytesMade = 0;
     };
 
     /// Coarser by `steps` half levels than the file.

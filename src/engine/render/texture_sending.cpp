@@ -27,7 +27,8 @@ namespace {
 constexpr float SECONDS_SHOWN_AFTER_DRAWN = 0.25f;
 
 /// About what a frame may spend sending pictures to the graphics memory ahead of their first draw: a large sheet is
-/// sent a few rows at a time over several frames, and a row at least each frame. A time rather than a size, since
+/// sent a few rows at a time over several frames, and a row at least each frame after the one that makes its storage.
+/// A time rather than a size, since
 /// what a row costs depends on how busy the machine is.
 constexpr std::chrono::microseconds SENDING_TIME_A_FRAME{4000};
 
@@ -48,6 +49,12 @@ constexpr int BANDS_HELD_BESIDE_SHOWN = 2;
 
 /// What sending a piece of rows counts as headless.
 constexpr std::chrono::microseconds ROWS_SENDING_TIME{1000};
+
+/// What making a picture's storage in the graphics memory takes a megabyte, about: a software driver clears it as it
+/// is made, which costs a large sheet's frame more than sending several pieces of its rows. The frame that makes it
+/// counts it against its share, and one that has none left sends the rows at the frames after, unless something
+/// presses for the pictures.
+constexpr std::chrono::microseconds STORAGE_MAKING_TIME_A_MB{800};
 
 /// A picture at most this large that is drawn before it has been decoded in the background is waited for; a larger one
 /// is drawn as nothing until it has been sent, a few frames later, as waiting for it would stall the frame.
@@ -180,6 +187,14 @@ void Texture::SendDecoded() {
                 glBindTexture(GL_TEXTURE_2D, texture->m_GlTexture.Name());
             }
             texture->BeginSending(isShown);
+            // What presses keeps its pace: a scene that waits for it opens no later.
+            if (!isAnyPressing) {
+                time.Spend(STORAGE_MAKING_TIME_A_MB * static_cast<int64_t>(texture->m_Sending->storageBytesMade) /
+                           static_cast<int64_t>(size_t{1} << 20U));
+                if (!time.HasTimeLeft()) {
+                    return false;
+                }
+            }
         }
         glBindTexture(GL_TEXTURE_2D, texture->SendingTarget().Name());
         // Headless, the frames wait for each band of rows still being decoded, as for a picture decoded whole; in the

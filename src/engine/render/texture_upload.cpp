@@ -156,6 +156,9 @@ void Texture::MakeSendingStorage(bool isBesideShown, Vector2Int size, int mipLev
     }
     if (!isStorageReused) {
         NoteGraphicsBytesHeld();
+        const size_t levelBytes = static_cast<size_t>(size.x) * size.y * format.bytesPerPixel;
+        // The smaller levels add a third.
+        m_Sending->storageBytesMade = mipLevels > 0 ? levelBytes + levelBytes / 3 : levelBytes;
     }
 }
 

@@ -6,7 +6,8 @@
 
 WorkBudget::WorkBudget(std::chrono::microseconds time, std::chrono::microseconds stepTime) {
     if (Application::Current().Options().isHeadless) {
-        m_StepsLeft = std::max<int64_t>(time / std::max(stepTime, std::chrono::microseconds(1)), 1);
+        m_StepTime = std::max(stepTime, std::chrono::microseconds(1));
+        m_StepsLeft = std::max<int64_t>(time / m_StepTime, 1);
     } else {
         m_Deadline = Clock::now() + time;
     }
@@ -19,6 +20,12 @@ WorkBudget WorkBudget::Unlimited() {
 void WorkBudget::Spend() {
     if (m_StepsLeft) {
         --*m_StepsLeft;
+    }
+}
+
+void WorkBudget::Spend(std::chrono::microseconds counted) {
+    if (m_StepsLeft) {
+        *m_StepsLeft -= counted / m_StepTime;
     }
 }
 

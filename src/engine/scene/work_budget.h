@@ -18,6 +18,9 @@ public:
 
     /// Counts a step done.
     void Spend();
+    /// Counts work that took about that long on the wall clock and is no step: headless, as many whole steps as it
+    /// would take.
+    void Spend(std::chrono::microseconds counted);
     [[nodiscard]] bool HasTimeLeft() const;
 
 private:
@@ -25,4 +28,5 @@ private:
 
     std::optional<Clock::time_point> m_Deadline;
     std::optional<int64_t> m_StepsLeft;
+    std::chrono::microseconds m_StepTime{1};
 };

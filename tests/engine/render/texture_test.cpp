@@ -957,6 +957,35 @@ TEST_F(TextureTest, ALargeSheetDrawnFinerIsSentBesideTheOneShownWhichShowsUntilI
     EXPECT_THAT(PixelAt(0, -20), Looks("#ff0000"));
 }
 
+// Making a large sheet's storage in the graphics memory costs its frame more than a few pieces of its rows: the frame
+// that makes it counts it against its share and, with none left, sends the rows at the frames after, rather than
+// making it and sending a frame's rows on top.
+TEST_F(TextureTest, TheFrameThatMakesALargeSheetsStorageLeavesItsRowsToTheFramesAfter) {
+    // 16 MB at the detail it is drawn at, far more than a frame's share to make.
+    Provide("Big.png", WithDensity(Noise(2048), "2"));
+    Provide("Big.regions", "Whole Big 0 0 2048 2048 1024 1024 2\n");
+    MainCamera().SetOrthographicSize(25.0f);
+    Screen::SetDrawing(true);
+    const Texture& texture =
+        *Spawn<SpriteRenderer>(R"(<object name="Big"><SpriteRenderer sprite="Big:Whole"/></object>)")
+             .GetSprite()
+             .texture;
+    uint64_t sentBefore = Texture::BytesSent();
+    ASSERT_TRUE(WaitFor([&] {
+        if (texture.IsBeingSent()) {
+            return true;
+        }
+        sentBefore = Texture::BytesSent();
+        return false;
+    }));
+    EXPECT_EQ(Texture::BytesSent(), sentBefore);
+    RunFrames();
+    EXPECT_GT(Texture::BytesSent(), sentBefore);
+    EXPECT_TRUE(WaitFor([&] { return texture.IsReady() && !texture.IsBeingSent(); }));
+    EXPECT_EQ(texture.LevelsSkipped(), 0);
+    Screen::SetDrawing(false);
+}
+
 // Headless, a picture read in the background is taken at the frame that a real decoding would reach, and a decoding
 // inflates the whole of its file however little of it is kept: a sheet read at a fraction of its detail is taken once
 // its whole 16 MB could have been read, at four a frame, not as soon as the part it keeps.
