@@ -10,6 +10,7 @@
 #include "core/singletons/core_services.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
 #include "engine/render/particles/particle_emitter.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -21,6 +22,7 @@
 #include "flow/presentation/effects/renderer_color.h"
 #include "input_ui/scene_ui/panels/ui_panel.h"
 #include "input_ui/scene_ui/ui_button.h"
+#include "input_ui/touch/touch_manager.h"
 #include "worldmap/screen/world_map_view.h"
 
 void MainMenuView::Describe(Fields& fields) {
@@ -45,6 +47,44 @@ void MainMenuView::OnStart() {
 void MainMenuView::OnUpdate() {
     m_InactivityTimer.Update();
     m_IntroVoiceoverDelayTimer.Update();
+    TakeEarlyPlayTap();
+}
+
+// While the menu comes in the flow reads no touch, yet the play button already shows: a child taps it as soon as she
+// sees it. Such a tap is kept, and the button fires for it once the menu is there.
+void MainMenuView::TakeEarlyPlayTap() {
+    if (m_NextScene != eNextScene::None || TouchManager::IsInstanceNull()) {
+        m_EarlyPlayFingers.clear();
+        m_IsPlayTakenEarly = false;
+        return;
+    }
+    const bool isReadingTouches = TouchManager::Instance().IsHandlingTouches();
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == eTouchPhase::Began) {
+            // Only once it has begun to show: a press on the bare map before the menu finds nothing there.
+            if (!isReadingTouches && RendererColor::Alpha(m_PlayButtonRenderer) > MIN_ALPHA &&
+                IsOverPlayButton(touch)) {
+                m_EarlyPlayFingers.insert(touch.id);
+            }
+        } else if (touch.IsOver() && m_EarlyPlayFingers.erase(touch.id) > 0) {
+            m_IsPlayTakenEarly = m_IsPlayTakenEarly || (touch.phase == eTouchPhase::Ended && IsOverPlayButton(touch));
+        }
+    }
+    const FlowManager& flow = FlowManager::Instance();
+    if (m_IsPlayTakenEarly && isReadingTouches && !flow.IsBusy() && flow.CurrentView() == this) {
+        m_IsPlayTakenEarly = false;
+        m_PlayButton->OnButtonFire();
+    }
+}
+
+bool MainMenuView::IsOverPlayButton(const Touch& touch) const {
+    const TouchEvent event{touch.id, touch.position, touch.deltaPosition, touch.deltaTime, touch.tapCount, touch.phase};
+    std::vector<sTouchHit> hits = TouchManager::Instance().GetTouchHits(event);
+    if (hits.empty()) {
+        return false;
+    }
+    const sTouchHit& first = *std::min_element(hits.begin(), hits.end());
+    return first.HitObject() == &m_PlayButton->Owner();
 }
 
 void MainMenuView::OnViewLoaded(const TablePtr& parameters) {

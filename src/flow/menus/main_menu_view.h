@@ -1,9 +1,12 @@
 #pragma once
 
+#include <set>
+
 #include "core/timing/timer.h"
 #include "flow/menus/cross_promo_view.h"
 
 class HintAnimation;
+struct Touch;
 class RendererFader;
 class UIButton;
 class UIPanel;
@@ -64,6 +67,8 @@ private:
     void ShowSettingsButton();
     void StartPlayHint();
     void StopPlayHint();
+    void TakeEarlyPlayTap();
+    [[nodiscard]] bool IsOverPlayButton(const Touch& touch) const;
     /// A clip over the menu must not sign on over the next screen.
     static void StopSignLanguageVideo();
     void PlayIntroVO();
@@ -84,4 +89,7 @@ private:
     Timer m_IntroVoiceoverDelayTimer{INTRO_VO_DELAY};
     eNextScene m_NextScene = eNextScene::None;
     Ref<WorldMapView> m_WorldmapView;
+    /// Fingers that came down on the play button while the menu was still coming in, when the flow reads no touch.
+    std::set<int> m_EarlyPlayFingers;
+    bool m_IsPlayTakenEarly = false;
 };
