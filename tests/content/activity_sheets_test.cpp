@@ -1,3 +1,4 @@
+#include "content/sheet_places.h"
 #include "engine/assets/assets.h"
 #include "engine/base/xml_element.h"
 #include "engine/render/image.h"
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using namespace SheetPlaces;
 
 using ActivitySheetsTest = EngineTest;
 
@@ -45,42 +48,6 @@ int PixelsOf(const std::string& sheet) {
     }
     const Image::Size size = Image::Measure(page->Read());
     return size.width * size.height;
-}
-
-/// Where a sprite lies on its sheet's page, in the page's pixels, as its ".regions" file lists it: name, page, x, y,
-/// width, height, then its pivot.
-struct Place {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-std::map<std::string, Place> PlacesOf(const std::string& sheet) {
-    std::map<std::string, Place> places;
-    const AssetFile* file = Assets::Library().FindFile(sheet + ".regions");
-    if (file == nullptr) {
-        ADD_FAILURE() << "no regions for " << sheet;
-        return places;
-    }
-    std::istringstream lines(file->Read());
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string name;
-        std::string page;
-        Place place;
-        if (fields >> name >> page >> place.x >> place.y >> place.width >> place.height) {
-            places[name] = place;
-        }
-    }
-    return places;
-}
-
-Image PageOf(const std::string& sheet) {
-    const AssetFile* file = Assets::Library().FindFile(sheet + "_Page0.png");
-    EXPECT_NE(file, nullptr) << sheet;
-    return file == nullptr ? Image() : Image::Decode(file->Read());
 }
 
 } // namespace
@@ -120,15 +87,8 @@ TEST_F(ActivitySheetsTest, TheWishesSheetDrawsItsSpritesAsTheMapDoes) {
             const Place& original = found->second;
             ASSERT_EQ(place.width, original.width) << name;
             ASSERT_EQ(place.height, original.height) << name;
-            int differing = 0;
-            for (int y = 0; y < place.height; ++y) {
-                for (int x = 0; x < place.width; ++x) {
-                    differing +=
-                        ownPage.Pixel(place.x + x, place.y + y) == mapPage.Pixel(original.x + x, original.y + y) ? 0
-                                                                                                                 : 1;
-                }
-            }
-            EXPECT_EQ(differing, 0) << name << " differs from " << sheet << "'s";
+            EXPECT_EQ(DifferingPixels(ownPage, place, mapPage, original), 0)
+                << name << " differs from " << sheet << "'s";
         }
     }
     // Each of them is one of the map's.
